@@ -1,0 +1,33 @@
+#pragma once
+// Text is UTF-8 in std::string. These helpers count and walk characters, convert at the
+// Windows-1252 boundary of files and 8-bit entry points, and fold case the way the system's
+// comparisons "without regard to case" do (ASCII and Latin-1 letters; ß stays ß).
+#include <string>
+#include <string_view>
+
+namespace platform::automation {
+
+// Code points of a UTF-8 text; a malformed byte decodes as U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+std::string EncodeUtf8(std::u32string_view text);
+void AppendUtf8(std::string& out, char32_t c);
+
+// Number of characters (code points) in a UTF-8 text.
+std::size_t CharCount(std::string_view utf8);
+
+// Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
+std::string FromWindows1252(std::string_view bytes);
+std::string ToWindows1252(std::string_view utf8);
+// The Windows-1252 byte of a character, or -1 when the code page lacks it.
+int Windows1252ByteOf(char32_t c);
+char32_t CharOfWindows1252Byte(unsigned char byte);
+
+char32_t FoldUpper(char32_t c);
+char32_t FoldLower(char32_t c);
+std::string UpperCase(std::string_view utf8);
+std::string LowerCase(std::string_view utf8);
+// Equality and three-way order (-1, 0, 1) of two texts compared without regard to case.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+int CompareNoCase(std::string_view a, std::string_view b);
+
+}  // namespace platform::automation

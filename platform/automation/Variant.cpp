@@ -1,0 +1,325 @@
+#include "platform/automation/Variant.h"
+
+#include "platform/automation/Convert.h"
+#include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
+
+namespace platform::automation {
+
+namespace {
+[[noreturn]] void TypeMismatch() { Raise(err::kTypeMismatch); }
+[[noreturn]] void OutOfRange() { Raise(err::kSubscriptOutOfRange); }
+}  // namespace
+
+// --- Variant ---------------------------------------------------------------------------------
+
+Variant::ArrayBox::ArrayBox(SafeArray array) : array_(std::make_unique<SafeArray>(std::move(array))) {}
+Variant::ArrayBox::ArrayBox(const ArrayBox& other) : array_(std::make_unique<SafeArray>(*other.array_)) {}
+Variant::ArrayBox& Variant::ArrayBox::operator=(const ArrayBox& other) {
+  if (this != &other) array_ = std::make_unique<SafeArray>(*other.array_);
+  return *this;
+}
+Variant::ArrayBox::ArrayBox(ArrayBox&&) noexcept = default;
+Variant::ArrayBox& Variant::ArrayBox::operator=(ArrayBox&&) noexcept = default;
+Variant::ArrayBox::~ArrayBox() = default;
+
+Variant::Variant(SafeArray array) : data_(ArrayBox(std::move(array))) {}
+Variant::Variant(const Variant&) = default;
+Variant::Variant(Variant&&) noexcept = default;
+Variant& Variant::operator=(const Variant&) = default;
+Variant& Variant::operator=(Variant&&) noexcept = default;
+Variant::~Variant() = default;
+
+Variant Variant::Null() {
+  Variant v;
+  v.data_ = NullTag{};
+  return v;
+}
+
+Variant Variant::Integer(std::int16_t x) {
+  Variant v;
+  v.data_ = x;
+  return v;
+}
+
+Variant Variant::Long(std::int32_t x) {
+  Variant v;
+  v.data_ = x;
+  return v;
+}
+
+Variant Variant::Single(float x) {
+  Variant v;
+  v.data_ = x;
+  return v;
+}
+
+Variant Variant::Byte(std::uint8_t x) {
+  Variant v;
+  v.data_ = x;
+  return v;
+}
+
+VarType Variant::Kind() const {
+  static constexpr VarType kByIndex[] = {
+      VarType::Empty,    VarType::Null,   VarType::Boolean, VarType::Integer, VarType::Long,
+      VarType::Single,   VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
+      VarType::String,   VarType::Object, VarType::Error,   VarType::Byte,    VarType::Array};
+  return kByIndex[data_.index()];
+}
+
+VarType Variant::Type() const {
+  if (!IsArray()) return Kind();
+  return static_cast<VarType>(static_cast<int>(VarType::Array) |
+                              static_cast<int>(AsArray().ElementType()));
+}
+
+bool Variant::IsNothing() const { return IsObject() && !std::get<ObjectRef>(data_); }
+
+bool Variant::IsMissing() const {
+  auto* e = std::get_if<ErrorValue>(&data_);
+  return e && e->scode == kMissingScode;
+}
+
+bool Variant::IsNumericKind() const {
+  switch (Kind()) {
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Decimal:
+    case VarType::Byte:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Variant::AsBool() const {
+  if (auto* p = std::get_if<bool>(&data_)) return *p;
+  TypeMismatch();
+}
+std::int16_t Variant::AsInteger() const {
+  if (auto* p = std::get_if<std::int16_t>(&data_)) return *p;
+  TypeMismatch();
+}
+std::int32_t Variant::AsLong() const {
+  if (auto* p = std::get_if<std::int32_t>(&data_)) return *p;
+  TypeMismatch();
+}
+float Variant::AsSingle() const {
+  if (auto* p = std::get_if<float>(&data_)) return *p;
+  TypeMismatch();
+}
+double Variant::AsDouble() const {
+  if (auto* p = std::get_if<double>(&data_)) return *p;
+  TypeMismatch();
+}
+Currency Variant::AsCurrency() const {
+  if (auto* p = std::get_if<Currency>(&data_)) return *p;
+  TypeMismatch();
+}
+const Decimal& Variant::AsDecimal() const {
+  if (auto* p = std::get_if<Decimal>(&data_)) return *p;
+  TypeMismatch();
+}
+double Variant::AsDate() const {
+  if (auto* p = std::get_if<DateValue>(&data_)) return p->value;
+  TypeMismatch();
+}
+const std::string& Variant::AsString() const {
+  if (auto* p = std::get_if<std::string>(&data_)) return *p;
+  TypeMismatch();
+}
+const ObjectRef& Variant::AsObject() const {
+  if (auto* p = std::get_if<ObjectRef>(&data_)) return *p;
+  TypeMismatch();
+}
+std::int32_t Variant::AsErrorCode() const {
+  if (auto* p = std::get_if<ErrorValue>(&data_)) return p->scode;
+  TypeMismatch();
+}
+std::uint8_t Variant::AsByte() const {
+  if (auto* p = std::get_if<std::uint8_t>(&data_)) return *p;
+  TypeMismatch();
+}
+const SafeArray& Variant::AsArray() const {
+  if (auto* p = std::get_if<ArrayBox>(&data_)) return p->get();
+  TypeMismatch();
+}
+SafeArray& Variant::AsArray() {
+  if (auto* p = std::get_if<ArrayBox>(&data_)) return p->get();
+  TypeMismatch();
+}
+
+// --- SafeArray -------------------------------------------------------------------------------
+
+SafeArray::SafeArray(VarType elementType) : elementType_(elementType) {}
+
+SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds) : elementType_(elementType) {
+  ReDim(std::move(bounds));
+}
+
+SafeArray SafeArray::Of(std::initializer_list<Variant> values) {
+  return Of(std::vector<Variant>(values));
+}
+
+SafeArray SafeArray::Of(std::vector<Variant> values) {
+  SafeArray a(VarType::Variant);
+  a.bounds_ = {ArrayBound{0, static_cast<std::int32_t>(values.size())}};
+  a.elements_ = std::move(values);
+  return a;
+}
+
+std::int32_t SafeArray::LBound(int dimension) const {
+  if (dimension < 1 || dimension > Dimensions()) OutOfRange();
+  return bounds_[dimension - 1].lower;
+}
+
+std::int32_t SafeArray::UBound(int dimension) const {
+  if (dimension < 1 || dimension > Dimensions()) OutOfRange();
+  return bounds_[dimension - 1].upper();
+}
+
+std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const {
+  if (subscripts.size() != bounds_.size()) OutOfRange();
+  std::size_t offset = 0;
+  std::size_t stride = 1;
+  for (std::size_t d = 0; d < bounds_.size(); ++d) {
+    const ArrayBound& b = bounds_[d];
+    std::int64_t rel = std::int64_t{subscripts[d]} - b.lower;
+    if (rel < 0 || rel >= b.count) OutOfRange();
+    offset += static_cast<std::size_t>(rel) * stride;
+    stride *= static_cast<std::size_t>(b.count);
+  }
+  return offset;
+}
+
+const Variant& SafeArray::At(std::int32_t i) const { return elements_[Offset({i})]; }
+const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const { return elements_[Offset({i, j})]; }
+const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const {
+  return elements_[Offset(subscripts)];
+}
+
+void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) {
+  Variant& slot = elements_[Offset(subscripts)];
+  if (elementType_ == VarType::Variant) {
+    slot = std::move(value);
+  } else {
+    slot = ConvertTo(value, elementType_);
+  }
+}
+void SafeArray::Set(std::int32_t i, Variant value) { Set(std::vector<std::int32_t>{i}, std::move(value)); }
+void SafeArray::Set(std::int32_t i, std::int32_t j, Variant value) {
+  Set(std::vector<std::int32_t>{i, j}, std::move(value));
+}
+
+Variant& SafeArray::Ref(std::int32_t i) {
+  if (elementType_ != VarType::Variant) TypeMismatch();
+  return elements_[Offset({i})];
+}
+
+Variant SafeArray::DefaultElement() const {
+  switch (elementType_) {
+    case VarType::Variant: return Variant();
+    case VarType::Integer: return Variant::Integer(0);
+    case VarType::Long: return Variant::Long(0);
+    case VarType::Single: return Variant::Single(0);
+    case VarType::Double: return Variant(0.0);
+    case VarType::Currency: return Variant(Currency{});
+    case VarType::Decimal: return Variant(Decimal{});
+    case VarType::Date: return Variant(DateValue{});
+    case VarType::String: return Variant(std::string());
+    case VarType::Object: return Variant::Nothing();
+    case VarType::Error: return Variant(ErrorValue{});
+    case VarType::Boolean: return Variant(false);
+    case VarType::Byte: return Variant::Byte(0);
+    default: return Variant();
+  }
+}
+
+void SafeArray::ReDim(std::vector<ArrayBound> bounds) {
+  std::size_t total = bounds.empty() ? 0 : 1;
+  for (const ArrayBound& b : bounds) {
+    if (b.count < 0) OutOfRange();
+    total *= static_cast<std::size_t>(b.count);
+  }
+  bounds_ = std::move(bounds);
+  elements_.assign(total, DefaultElement());
+}
+
+void SafeArray::ReDimPreserve(std::vector<ArrayBound> bounds) {
+  if (!IsDimensioned()) {
+    ReDim(std::move(bounds));
+    return;
+  }
+  if (bounds.size() != bounds_.size()) OutOfRange();
+  for (std::size_t d = 0; d + 1 < bounds.size(); ++d) {
+    if (bounds[d].lower != bounds_[d].lower || bounds[d].count != bounds_[d].count) OutOfRange();
+  }
+  if (bounds.back().count < 0) OutOfRange();
+  // With every dimension but the last fixed, column order makes the kept elements a prefix.
+  std::size_t slice = 1;
+  for (std::size_t d = 0; d + 1 < bounds.size(); ++d) slice *= static_cast<std::size_t>(bounds[d].count);
+  elements_.resize(slice * static_cast<std::size_t>(bounds.back().count), DefaultElement());
+  bounds_ = std::move(bounds);
+}
+
+void SafeArray::Erase() {
+  bounds_.clear();
+  elements_.clear();
+}
+
+// --- Runtime functions -----------------------------------------------------------------------
+
+std::string KindName(VarType kind) {
+  switch (kind) {
+    case VarType::Empty: return "Empty";
+    case VarType::Null: return "Null";
+    case VarType::Integer: return "Integer";
+    case VarType::Long: return "Long";
+    case VarType::Single: return "Single";
+    case VarType::Double: return "Double";
+    case VarType::Currency: return "Currency";
+    case VarType::Date: return "Date";
+    case VarType::String: return "String";
+    case VarType::Object: return "Object";
+    case VarType::Error: return "Error";
+    case VarType::Boolean: return "Boolean";
+    case VarType::Variant: return "Variant";
+    case VarType::DataObject: return "Unknown";
+    case VarType::Decimal: return "Decimal";
+    case VarType::Byte: return "Byte";
+    default: return "Unknown";
+  }
+}
+
+int VarTypeOf(const Variant& v) { return v.VarTypeNumber(); }
+
+std::string TypeName(const Variant& v) {
+  if (v.IsArray()) return KindName(v.AsArray().ElementType()) + "()";
+  if (v.IsObject()) {
+    const ObjectRef& o = v.AsObject();
+    return o ? o->TypeName() : "Nothing";
+  }
+  return KindName(v.Kind());
+}
+
+bool IsArray(const Variant& v) { return v.IsArray(); }
+bool IsObject(const Variant& v) { return v.IsObject(); }
+bool IsNull(const Variant& v) { return v.IsNull(); }
+bool IsEmpty(const Variant& v) { return v.IsEmpty(); }
+bool IsMissing(const Variant& v) { return v.IsMissing(); }
+
+std::int32_t LBound(const Variant& v, int dimension) {
+  if (!v.IsArray()) TypeMismatch();
+  return v.AsArray().LBound(dimension);
+}
+
+std::int32_t UBound(const Variant& v, int dimension) {
+  if (!v.IsArray()) TypeMismatch();
+  return v.AsArray().UBound(dimension);
+}
+
+}  // namespace platform::automation

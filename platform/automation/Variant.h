@@ -1,0 +1,228 @@
+#pragma once
+// The automation variant: the one value type that crosses every interface of the system.
+// Kinds, arrays with bounds per dimension and value semantics, and raw access. Conversions between
+// kinds live in Convert.h, comparison and arithmetic in Operators.h.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform::automation {
+
+class Dispatch;
+class SafeArray;
+
+// The runtime's VarType numbers; an array answers 8192 plus its element type.
+enum class VarType : std::uint16_t {
+  Empty = 0,
+  Null = 1,
+  Integer = 2,
+  Long = 3,
+  Single = 4,
+  Double = 5,
+  Currency = 6,
+  Date = 7,
+  String = 8,
+  Object = 9,
+  Error = 10,
+  Boolean = 11,
+  Variant = 12,
+  DataObject = 13,
+  Decimal = 14,
+  Byte = 17,
+  Array = 8192,
+};
+
+// Currency: a 64-bit integer scaled by 10,000.
+struct Currency {
+  std::int64_t scaled = 0;
+  friend bool operator==(const Currency&, const Currency&) = default;
+};
+
+// Decimal: a 96-bit unsigned mantissa, a power-of-ten scale (0..28) and a sign.
+struct Decimal {
+  unsigned __int128 mantissa = 0;
+  std::uint8_t scale = 0;
+  bool negative = false;
+  friend bool operator==(const Decimal&, const Decimal&) = default;
+};
+
+// Date: the OLE date, days since 30 December 1899 with the time as the fraction.
+struct DateValue {
+  double value = 0.0;
+  friend bool operator==(const DateValue&, const DateValue&) = default;
+};
+
+// An error value (VarType 10); the missing optional argument is kMissingScode.
+struct ErrorValue {
+  std::int32_t scode = 0;
+  friend bool operator==(const ErrorValue&, const ErrorValue&) = default;
+};
+
+inline constexpr std::int32_t kMissingScode = static_cast<std::int32_t>(0x80020004u);
+
+using ObjectRef = std::shared_ptr<Dispatch>;
+
+class Variant {
+ public:
+  Variant() = default;  // Empty
+  Variant(bool v) : data_(v) {}
+  Variant(int v) : data_(static_cast<std::int32_t>(v)) {}  // Long
+  Variant(long v) = delete;  // say which width is meant
+  Variant(double v) : data_(v) {}
+  Variant(const char* v) : data_(std::string(v)) {}
+  Variant(std::string v) : data_(std::move(v)) {}
+  Variant(std::string_view v) : data_(std::string(v)) {}
+  Variant(Currency v) : data_(v) {}
+  Variant(Decimal v) : data_(v) {}
+  Variant(DateValue v) : data_(v) {}
+  Variant(ErrorValue v) : data_(v) {}
+  Variant(ObjectRef v) : data_(std::move(v)) {}
+  Variant(std::nullptr_t) : data_(ObjectRef()) {}  // Nothing
+  Variant(SafeArray array);
+
+  static Variant Null();
+  static Variant Missing() { return Variant(ErrorValue{kMissingScode}); }
+  static Variant Nothing() { return Variant(ObjectRef()); }
+  static Variant Integer(std::int16_t v);
+  static Variant Long(std::int32_t v);
+  static Variant Single(float v);
+  static Variant Byte(std::uint8_t v);
+  static Variant Date(double oleDate) { return Variant(DateValue{oleDate}); }
+  static Variant CurrencyFromScaled(std::int64_t scaled) { return Variant(Currency{scaled}); }
+
+  Variant(const Variant&);
+  Variant(Variant&&) noexcept;
+  Variant& operator=(const Variant&);
+  Variant& operator=(Variant&&) noexcept;
+  ~Variant();
+
+  // Kind of the value; for an array the element type with the Array bit set.
+  VarType Type() const;
+  int VarTypeNumber() const { return static_cast<int>(Type()); }
+  // Kind without the array bit (Array itself for an array).
+  VarType Kind() const;
+
+  bool IsEmpty() const { return Kind() == VarType::Empty; }
+  bool IsNull() const { return Kind() == VarType::Null; }
+  bool IsObject() const { return Kind() == VarType::Object; }
+  bool IsNothing() const;
+  bool IsArray() const { return Kind() == VarType::Array; }
+  bool IsString() const { return Kind() == VarType::String; }
+  bool IsMissing() const;
+  bool IsNumericKind() const;  // Integer .. Decimal, Byte, Boolean excluded
+
+  // Raw access: the value must be of that kind (error 13 otherwise). No conversion.
+  bool AsBool() const;
+  std::int16_t AsInteger() const;
+  std::int32_t AsLong() const;
+  float AsSingle() const;
+  double AsDouble() const;
+  Currency AsCurrency() const;
+  const Decimal& AsDecimal() const;
+  double AsDate() const;
+  const std::string& AsString() const;
+  const ObjectRef& AsObject() const;
+  std::int32_t AsErrorCode() const;
+  std::uint8_t AsByte() const;
+  const SafeArray& AsArray() const;
+  SafeArray& AsArray();
+
+ private:
+  struct NullTag {
+    friend bool operator==(NullTag, NullTag) { return true; }
+  };
+  // Arrays are held behind a box that copies its array, so a Variant stays a value.
+  class ArrayBox {
+   public:
+    explicit ArrayBox(SafeArray array);
+    ArrayBox(const ArrayBox& other);
+    ArrayBox& operator=(const ArrayBox& other);
+    ArrayBox(ArrayBox&&) noexcept;
+    ArrayBox& operator=(ArrayBox&&) noexcept;
+    ~ArrayBox();
+    SafeArray& get() const { return *array_; }
+
+   private:
+    std::unique_ptr<SafeArray> array_;
+  };
+  using Data = std::variant<std::monostate, NullTag, bool, std::int16_t, std::int32_t, float, double,
+                            Currency, Decimal, DateValue, std::string, ObjectRef, ErrorValue,
+                            std::uint8_t, ArrayBox>;
+  Data data_;
+};
+
+// One dimension of an array: lower bound and element count.
+struct ArrayBound {
+  std::int32_t lower = 0;
+  std::int32_t count = 0;
+  std::int32_t upper() const { return lower + count - 1; }
+};
+
+// A safe array: element type (Variant for variant arrays), bounds per dimension, elements in
+// column order (first index fastest, so ReDim Preserve of the last dimension keeps positions).
+// No bounds at all is the undimensioned array; a dimension of count 0 is the empty array (0 to -1).
+class SafeArray {
+ public:
+  explicit SafeArray(VarType elementType = VarType::Variant);  // undimensioned
+  SafeArray(VarType elementType, std::vector<ArrayBound> bounds);
+
+  // A zero-based variant array holding the values in order (the runtime's Array()).
+  static SafeArray Of(std::initializer_list<Variant> values);
+  static SafeArray Of(std::vector<Variant> values);
+
+  VarType ElementType() const { return elementType_; }
+  bool IsDimensioned() const { return !bounds_.empty(); }
+  int Dimensions() const { return static_cast<int>(bounds_.size()); }
+  // Bounds of dimension 1..Dimensions(); error 9 for an undimensioned array or another dimension.
+  std::int32_t LBound(int dimension = 1) const;
+  std::int32_t UBound(int dimension = 1) const;
+  std::size_t ElementCount() const { return elements_.size(); }
+
+  // Elements by subscript; error 9 when a subscript lies outside its bounds.
+  const Variant& At(std::int32_t i) const;
+  const Variant& At(std::int32_t i, std::int32_t j) const;
+  const Variant& At(const std::vector<std::int32_t>& subscripts) const;
+  // Stores a value, converted to the element type of a typed array (the runtime's coercion).
+  void Set(std::int32_t i, Variant value);
+  void Set(std::int32_t i, std::int32_t j, Variant value);
+  void Set(const std::vector<std::int32_t>& subscripts, Variant value);
+  // Direct access to an element of a variant array (error 13 for a typed array).
+  Variant& Ref(std::int32_t i);
+
+  // ReDim: new bounds, every element reset. ReDim Preserve: only the last dimension may change
+  // (error 9 otherwise); elements inside the new bounds are kept.
+  void ReDim(std::vector<ArrayBound> bounds);
+  void ReDimPreserve(std::vector<ArrayBound> bounds);
+  void Erase();  // back to undimensioned (a dynamic array's Erase)
+
+  // All elements in storage order.
+  const std::vector<Variant>& Elements() const { return elements_; }
+
+ private:
+  std::size_t Offset(const std::vector<std::int32_t>& subscripts) const;
+  Variant DefaultElement() const;
+
+  VarType elementType_;
+  std::vector<ArrayBound> bounds_;
+  std::vector<Variant> elements_;
+};
+
+// The runtime's functions over variants.
+int VarTypeOf(const Variant& v);
+std::string TypeName(const Variant& v);
+bool IsArray(const Variant& v);
+bool IsObject(const Variant& v);
+bool IsNull(const Variant& v);
+bool IsEmpty(const Variant& v);
+bool IsMissing(const Variant& v);
+std::int32_t LBound(const Variant& v, int dimension = 1);
+std::int32_t UBound(const Variant& v, int dimension = 1);
+
+// The runtime's name of a kind, as TypeName gives it ("Long", "String", ...).
+std::string KindName(VarType kind);
+
+}  // namespace platform::automation
