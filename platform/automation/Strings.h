@@ -76,7 +76,7 @@ std::string StrReverse(std::string_view text);
 // Raises 93 for a malformed pattern.
 bool Like(std::string_view text, std::string_view pattern, CompareMode mode = CompareMode::Binary);
 
-// Variant forms with Null propagation (Null start or compare mode raise 94, as the runtime does).
+// Variant forms with Null propagation; a Null start raises 94, as the runtime does.
 Variant InStrVar(const Variant& start, const Variant& text, const Variant& find,
                  CompareMode mode = CompareMode::Binary);
 Variant InStrVar(const Variant& text, const Variant& find, CompareMode mode = CompareMode::Binary);
