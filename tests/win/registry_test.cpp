@@ -9,7 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/automation/Error.h"
+#include "platform/automation/Members.h"
 #include "platform/win/Registry.h"
+#include "platform/win/RegistryObject.h"
 
 namespace {
 
@@ -230,6 +233,157 @@ TEST_F(RegistryTest, AMalformedHiveFileIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(reg_.QueryValue(R"(HKLM\Kept)", "v")->text, "x");
   }
+}
+
+}  // namespace
+
+// ---- the registry automation object ----
+
+namespace {
+
+using platform::automation::Args;
+using platform::automation::CallMethod;
+using platform::automation::GetProperty;
+using platform::automation::ObjectRef;
+using platform::automation::RuntimeError;
+using platform::automation::Variant;
+
+template <typename F>
+int ErrorNumberOf(F&& step) {
+  try {
+    step();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+ObjectRef Obj(const Variant& v) { return v.AsObject(); }
+std::string Text(const Variant& v) { return v.AsString(); }
+
+// The add-in registration of a machine and its user, as the CAD system writes it.
+constexpr const char* kAddInHive =
+    "REGEDIT4\r\n\r\n"
+    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns\\{B0000000-0000-0000-0000-000000000002}]\r\n"
+    "@=dword:00000001\r\n"
+    "\"Description\"=\"Second\"\r\n"
+    "\"Title\"=\"Zweites\"\r\n"
+    "\r\n"
+    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns\\{A0000000-0000-0000-0000-000000000001}]\r\n"
+    "@=\"\"\r\n"
+    "\"Raw\"=hex:01,ff\r\n"
+    "\r\n"
+    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\Applications\\Old App]\r\n"
+    "\"CLSID\"=\"{C0000000-0000-0000-0000-000000000003}\"\r\n"
+    "\r\n";
+
+class RegistryObjectTest : public RegistryTest {
+ protected:
+  void SetUp() override {
+    RegistryTest::SetUp();
+    WriteBytes(folder_ / "HKLM.reg", kAddInHive);
+    platform::win::LoadRegistryHives(folder_);
+    registry_ = platform::win::CreateRegistryAccess();
+  }
+  ObjectRef Key(const std::string& name) {
+    return Obj(CallMethod(registry_, "RegKeyFromString", name));
+  }
+
+  ObjectRef registry_;
+};
+
+TEST_F(RegistryObjectTest, KeysByFullNameOrRootHandle) {
+  ObjectRef root = Obj(CallMethod(registry_, "RegKeyFromHKey", Variant::Long(static_cast<std::int32_t>(0x80000002u))));
+  EXPECT_EQ(registry_->TypeName(), "Registry");
+  EXPECT_EQ(root->TypeName(), "RegistryKey");
+  EXPECT_EQ(Text(GetProperty(root, "FullName")), "HKEY_LOCAL_MACHINE");
+  EXPECT_EQ(Text(GetProperty(root, "Name")), "HKEY_LOCAL_MACHINE");
+  EXPECT_TRUE(GetProperty(root, "Parent").IsNothing());
+
+  // The add-in readers build the name from the root's full name.
+  ObjectRef addIns = Key(Text(GetProperty(root, "FullName")) + "\\software\\solidworks\\ADDINS");
+  ASSERT_TRUE(addIns);
+  EXPECT_EQ(Text(GetProperty(addIns, "FullName")), R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns)");
+  EXPECT_EQ(Text(GetProperty(addIns, "Name")), "AddIns");
+  EXPECT_EQ(Text(GetProperty(Obj(GetProperty(addIns, "Parent")), "FullName")),
+            R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks)");
+
+  // A missing key is Nothing, not an error; using it is error 91.
+  Variant missing = CallMethod(registry_, "RegKeyFromString", R"(HKEY_CURRENT_USER\Software\SolidWorks\AddInsStartup)");
+  EXPECT_TRUE(missing.IsNothing());
+  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(missing.AsObject(), "SubKeys"); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(registry_, "RegKeyFromHKey", Variant::Long(5)); }), 5);
+}
+
+TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
+  ObjectRef subKeys = Obj(GetProperty(Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns)"), "SubKeys"));
+  ASSERT_EQ(GetProperty(subKeys, "Count").AsLong(), 2);
+  ObjectRef second = Obj(CallMethod(subKeys, "Item", 2));  // sub-keys come in name order
+  EXPECT_EQ(Text(GetProperty(second, "Name")), "{B0000000-0000-0000-0000-000000000002}");
+  EXPECT_EQ(Text(GetProperty(Obj(GetProperty(subKeys, "", Variant::Integer(1))), "Name")),
+            "{A0000000-0000-0000-0000-000000000001}");
+  EXPECT_EQ(Text(GetProperty(Obj(CallMethod(subKeys, "Item", "{b0000000-0000-0000-0000-000000000002}")), "FullName")),
+            R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
+
+  ObjectRef values = Obj(GetProperty(second, "Values"));
+  ASSERT_EQ(GetProperty(values, "Count").AsLong(), 3);
+  struct Expected {
+    const char* name;
+    int type;
+    Variant data;
+  } expected[] = {{"", 4, Variant::Long(1)}, {"Description", 1, "Second"}, {"Title", 1, "Zweites"}};
+  for (int i = 0; i < 3; ++i) {
+    ObjectRef value = Obj(CallMethod(values, "Item", i + 1));
+    EXPECT_EQ(value->TypeName(), "RegistryValue");
+    EXPECT_EQ(Text(GetProperty(value, "Name")), expected[i].name);
+    EXPECT_EQ(GetProperty(value, "Type").AsLong(), expected[i].type);
+    // The data is also the value's default member.
+    for (Variant data : {GetProperty(value, "Value"), platform::automation::DefaultValue(Variant(value))}) {
+      ASSERT_EQ(data.Type(), expected[i].data.Type());
+      if (data.IsString()) EXPECT_EQ(data.AsString(), expected[i].data.AsString());
+      else EXPECT_EQ(data.AsLong(), expected[i].data.AsLong());
+    }
+  }
+  EXPECT_EQ(Text(GetProperty(Obj(CallMethod(values, "Item", "title")), "Value")), "Zweites");
+
+  for (Variant bad : {Variant(0), Variant(3), Variant(-1)})
+    EXPECT_EQ(ErrorNumberOf([&] { CallMethod(subKeys, "Item", bad); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(values, "Item", 4); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(subKeys, "Item", "Nope"); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(values, "Item", "Nope"); }), 5);
+}
+
+TEST_F(RegistryObjectTest, DefaultValuesOfKeys) {
+  ObjectRef addIn = Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
+  EXPECT_EQ(GetProperty(addIn, "Value").AsLong(), 1);
+  EXPECT_EQ(Text(GetProperty(Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"), "")), "");
+  // A key without a default value answers an empty text, and lists no default value.
+  ObjectRef app = Key(R"(HKLM\SOFTWARE\SolidWorks\Applications\Old App)");
+  EXPECT_EQ(Text(GetProperty(app, "Value")), "");
+  EXPECT_EQ(GetProperty(Obj(GetProperty(app, "Values")), "Count").AsLong(), 1);
+}
+
+TEST_F(RegistryObjectTest, KeysAreReadWhenAsked) {
+  ObjectRef app = Key(R"(HKLM\SOFTWARE\SolidWorks\Applications\Old App)");
+  ObjectRef values = Obj(GetProperty(app, "Values"));
+  reg_.SetText(R"(HKLM\SOFTWARE\SolidWorks\Applications\Old App)", "", "default");
+  EXPECT_EQ(GetProperty(values, "Count").AsLong(), 2);
+  EXPECT_EQ(Text(GetProperty(app, "Value")), "default");
+
+  reg_.DeleteKey(R"(HKLM\SOFTWARE\SolidWorks\Applications)");
+  EXPECT_EQ(Text(GetProperty(app, "Name")), "Old App");
+  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(values, "Count"); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(app, "Value"); }), 5);
+}
+
+TEST_F(RegistryObjectTest, BinaryDataIsAByteArray) {
+  ObjectRef raw = Obj(CallMethod(Obj(GetProperty(Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"), "Values")), "Item", "Raw"));
+  EXPECT_EQ(GetProperty(raw, "Type").AsLong(), 3);
+  Variant data = GetProperty(raw, "Value");
+  EXPECT_EQ(platform::automation::TypeName(data), "Byte()");
+  ASSERT_EQ(data.AsArray().ElementCount(), 2u);
+  EXPECT_EQ(data.AsArray().At(0).AsByte(), 0x01);
+  EXPECT_EQ(data.AsArray().At(1).AsByte(), 0xff);
 }
 
 }  // namespace
