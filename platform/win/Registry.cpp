@@ -53,10 +53,14 @@ std::string RegistryValue::AsText() const {
 
 std::optional<std::string> RootKeyName(std::uint32_t hkey) {
   switch (hkey) {
-    case kHkeyClassesRoot: return std::string(detail::HiveRootName(detail::kClassesRoot));
-    case kHkeyLocalMachine: return std::string(detail::HiveRootName(detail::kLocalMachine));
-    case kHkeyCurrentUser: return std::string(detail::HiveRootName(detail::kCurrentUser));
-    default: return std::nullopt;
+    case kHkeyClassesRoot:
+      return std::string(detail::HiveRootName(detail::kClassesRoot));
+    case kHkeyLocalMachine:
+      return std::string(detail::HiveRootName(detail::kLocalMachine));
+    case kHkeyCurrentUser:
+      return std::string(detail::HiveRootName(detail::kCurrentUser));
+    default:
+      return std::nullopt;
   }
 }
 
@@ -75,9 +79,9 @@ constexpr struct {
   const char* name;
   int hive;
 } kRootAliases[] = {
-    {"HKEY_CLASSES_ROOT", kClassesRoot}, {"HKCR", kClassesRoot},
+    {"HKEY_CLASSES_ROOT", kClassesRoot},   {"HKCR", kClassesRoot},
     {"HKEY_LOCAL_MACHINE", kLocalMachine}, {"HKLM", kLocalMachine},
-    {"HKEY_CURRENT_USER", kCurrentUser}, {"HKCU", kCurrentUser},
+    {"HKEY_CURRENT_USER", kCurrentUser},   {"HKCU", kCurrentUser},
 };
 
 auto SubKeyPosition(const std::vector<std::unique_ptr<RegistryNode>>& keys, std::string_view name) {
@@ -141,7 +145,8 @@ std::optional<KeyPath> ParseKeyPath(std::string_view path) {
   std::size_t start = 0;
   while (true) {
     std::size_t end = path.find('\\', start);
-    std::string_view part = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+    std::string_view part =
+        path.substr(start, end == std::string_view::npos ? path.npos : end - start);
     if (part.empty() || !IsStorableName(part)) return std::nullopt;
     parts.emplace_back(part);
     if (end == std::string_view::npos) break;

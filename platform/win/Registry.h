@@ -23,7 +23,7 @@ inline constexpr std::uint32_t kNone = 0;
 inline constexpr std::uint32_t kSz = 1;        // text
 inline constexpr std::uint32_t kExpandSz = 2;  // text with %variables%, kept as bytes
 inline constexpr std::uint32_t kBinary = 3;
-inline constexpr std::uint32_t kDword = 4;     // 32-bit number
+inline constexpr std::uint32_t kDword = 4;  // 32-bit number
 inline constexpr std::uint32_t kMultiSz = 7;
 }  // namespace regtype
 
@@ -36,14 +36,15 @@ inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002u;
 std::optional<std::string> RootKeyName(std::uint32_t hkey);
 
 struct RegistryValue {
-  std::string name;                  // empty: the default value
+  std::string name;  // empty: the default value
   std::uint32_t type = regtype::kSz;
-  std::string text;                  // kSz: the text (UTF-8)
-  std::uint32_t number = 0;          // kDword
-  std::vector<std::uint8_t> bytes;   // every other type: the data as stored (text in Windows-1252)
+  std::string text;                 // kSz: the text (UTF-8)
+  std::uint32_t number = 0;         // kDword
+  std::vector<std::uint8_t> bytes;  // every other type: the data as stored (text in Windows-1252)
 
   static RegistryValue Text(std::string name, std::string text);
   static RegistryValue Dword(std::string name, std::uint32_t number);
+  // A value of a type other than text and 32-bit number.
   static RegistryValue Raw(std::string name, std::uint32_t type, std::vector<std::uint8_t> bytes);
 
   // The text of a kSz or kExpandSz value (an expand text up to its terminating zero).

@@ -33,7 +33,8 @@ std::string_view TrimLeft(std::string_view s) {
 
 std::string_view Trim(std::string_view s) {
   s = TrimLeft(s);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -190,7 +191,8 @@ class HiveParser {
       value.text = automation::FromWindows1252(std::string(bytes.begin(), end));
     } else if (type == regtype::kDword && bytes.size() == 4) {
       value.type = regtype::kDword;
-      value.number = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
+      value.number =
+          bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
     } else {
       value.type = type;
       value.bytes = std::move(bytes);
@@ -259,7 +261,8 @@ void AppendValue(std::string& out, const RegistryValue& value) {
 }
 
 // A key gets a section when it has values or no sub-keys; keys above others are implied by them.
-void AppendKey(std::string& out, const RegistryNode& node, const std::string& fullName, bool isRoot) {
+void AppendKey(std::string& out, const RegistryNode& node, const std::string& fullName,
+               bool isRoot) {
   bool implied = !node.subKeys.empty() && node.values.empty();
   bool emptyRoot = isRoot && node.subKeys.empty() && node.values.empty();
   if (!implied && !emptyRoot) {

@@ -25,10 +25,14 @@ namespace {
 // A whole number argument: integer kinds as they are, anything else as CLng converts it.
 std::int32_t WholeNumber(const Variant& v) {
   switch (v.Kind()) {
-    case VarType::Integer: return v.AsInteger();
-    case VarType::Long: return v.AsLong();
-    case VarType::Byte: return v.AsByte();
-    default: return automation::CLng(automation::DefaultValue(v));
+    case VarType::Integer:
+      return v.AsInteger();
+    case VarType::Long:
+      return v.AsLong();
+    case VarType::Byte:
+      return v.AsByte();
+    default:
+      return automation::CLng(automation::DefaultValue(v));
   }
 }
 
@@ -62,8 +66,10 @@ std::vector<RegistryValue> ValuesOf(const std::string& key) {
 Variant DataOf(const RegistryValue& value) {
   switch (value.type) {
     case regtype::kSz:
-    case regtype::kExpandSz: return Variant(value.AsText());
-    case regtype::kDword: return Variant::Long(static_cast<std::int32_t>(value.number));
+    case regtype::kExpandSz:
+      return Variant(value.AsText());
+    case regtype::kDword:
+      return Variant::Long(static_cast<std::int32_t>(value.number));
     default: {
       SafeArray bytes(VarType::Byte, {{0, static_cast<std::int32_t>(value.bytes.size())}});
       for (std::size_t i = 0; i < value.bytes.size(); ++i)
@@ -104,10 +110,11 @@ const MemberTable& RegistryAccessObject::Members() const {
                       return Variant(self.RegKeyFromString(
                           name.IsString() ? name.AsString() : automation::CStr(name)));
                     })
-          .Accessor("RegKeyFromHKey", {InvokeKind::Method, InvokeKind::PropertyGet}, {1, 0},
-                    [](Self& self, Args& a) {
-                      return Variant(self.RegKeyFromHKey(static_cast<std::uint32_t>(WholeNumber(a[0]))));
-                    });
+          .Accessor(
+              "RegKeyFromHKey", {InvokeKind::Method, InvokeKind::PropertyGet}, {1, 0},
+              [](Self& self, Args& a) {
+                return Variant(self.RegKeyFromHKey(static_cast<std::uint32_t>(WholeNumber(a[0]))));
+              });
   return table;
 }
 

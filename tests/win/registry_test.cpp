@@ -1,5 +1,7 @@
 // The machine's registry: keys and values, the REGEDIT4 hive files, and the registry automation
 // object that reads keys by full name with 1-based collections.
+#include "platform/win/Registry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
-#include "platform/win/Registry.h"
 #include "platform/win/RegistryObject.h"
 
 namespace {
@@ -122,7 +123,8 @@ constexpr const char* kHklmFile =
     "; a comment\r\n"
     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns\\{AA}]\r\n"
     "@=dword:00000001\r\n"
-    "\"Description\"=\"Pr\xfc" "fung \\\"quoted\\\" C:\\\\Tools\\\\x.dll\"\r\n"
+    "\"Description\"=\"Pr\xfc"
+    "fung \\\"quoted\\\" C:\\\\Tools\\\\x.dll\"\r\n"
     "\"Title\" = \"Tool\"\r\n"
     "\r\n"
     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\Applications\\Old App]\r\n"
@@ -173,14 +175,17 @@ TEST_F(RegistryTest, SavesEachHiveAsRegedit4InWindows1252WithCrLf) {
 
   EXPECT_EQ(ReadBytes(folder_ / "reg" / "HKLM.reg"),
             "REGEDIT4\r\n\r\n"
-            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\xc4" "b]\r\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\xc4"
+            "b]\r\n"
             "@=\"default\"\r\n"
-            "\"Path \\\"x\\\"\"=\"C:\\\\Programme\\\\Pr\xfc" "f\"\r\n"
+            "\"Path \\\"x\\\"\"=\"C:\\\\Programme\\\\Pr\xfc"
+            "f\"\r\n"
             "\"Multi\"=hex(1):61,0d,0a,62,00\r\n"
             "\"Bin\"=hex:00,ab\r\n"
             "\"Exp\"=hex(2):25,00\r\n"
             "\r\n"
-            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\xc4" "b\\Leaf]\r\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\\xc4"
+            "b\\Leaf]\r\n"
             "\r\n");
   EXPECT_EQ(ReadBytes(folder_ / "reg" / "HKCU.reg"),
             "REGEDIT4\r\n\r\n"
@@ -293,7 +298,8 @@ class RegistryObjectTest : public RegistryTest {
 };
 
 TEST_F(RegistryObjectTest, KeysByFullNameOrRootHandle) {
-  ObjectRef root = Obj(CallMethod(registry_, "RegKeyFromHKey", Variant::Long(static_cast<std::int32_t>(0x80000002u))));
+  ObjectRef root = Obj(CallMethod(registry_, "RegKeyFromHKey",
+                                  Variant::Long(static_cast<std::int32_t>(0x80000002u))));
   EXPECT_EQ(registry_->TypeName(), "Registry");
   EXPECT_EQ(root->TypeName(), "RegistryKey");
   EXPECT_EQ(Text(GetProperty(root, "FullName")), "HKEY_LOCAL_MACHINE");
@@ -303,13 +309,15 @@ TEST_F(RegistryObjectTest, KeysByFullNameOrRootHandle) {
   // The add-in readers build the name from the root's full name.
   ObjectRef addIns = Key(Text(GetProperty(root, "FullName")) + "\\software\\solidworks\\ADDINS");
   ASSERT_TRUE(addIns);
-  EXPECT_EQ(Text(GetProperty(addIns, "FullName")), R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns)");
+  EXPECT_EQ(Text(GetProperty(addIns, "FullName")),
+            R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns)");
   EXPECT_EQ(Text(GetProperty(addIns, "Name")), "AddIns");
   EXPECT_EQ(Text(GetProperty(Obj(GetProperty(addIns, "Parent")), "FullName")),
             R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks)");
 
   // A missing key is Nothing, not an error; using it is error 91.
-  Variant missing = CallMethod(registry_, "RegKeyFromString", R"(HKEY_CURRENT_USER\Software\SolidWorks\AddInsStartup)");
+  Variant missing = CallMethod(registry_, "RegKeyFromString",
+                               R"(HKEY_CURRENT_USER\Software\SolidWorks\AddInsStartup)");
   EXPECT_TRUE(missing.IsNothing());
   EXPECT_EQ(ErrorNumberOf([&] { GetProperty(missing.AsObject(), "SubKeys"); }), 91);
   EXPECT_EQ(ErrorNumberOf([&] { CallMethod(registry_, "RegKeyFromHKey", Variant::Long(5)); }), 5);
@@ -322,8 +330,10 @@ TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
   EXPECT_EQ(Text(GetProperty(second, "Name")), "{B0000000-0000-0000-0000-000000000002}");
   EXPECT_EQ(Text(GetProperty(Obj(GetProperty(subKeys, "", Variant::Integer(1))), "Name")),
             "{A0000000-0000-0000-0000-000000000001}");
-  EXPECT_EQ(Text(GetProperty(Obj(CallMethod(subKeys, "Item", "{b0000000-0000-0000-0000-000000000002}")), "FullName")),
-            R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
+  EXPECT_EQ(
+      Text(GetProperty(Obj(CallMethod(subKeys, "Item", "{b0000000-0000-0000-0000-000000000002}")),
+                       "FullName")),
+      R"(HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
 
   ObjectRef values = Obj(GetProperty(second, "Values"));
   ASSERT_EQ(GetProperty(values, "Count").AsLong(), 3);
@@ -338,10 +348,13 @@ TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
     EXPECT_EQ(Text(GetProperty(value, "Name")), expected[i].name);
     EXPECT_EQ(GetProperty(value, "Type").AsLong(), expected[i].type);
     // The data is also the value's default member.
-    for (Variant data : {GetProperty(value, "Value"), platform::automation::DefaultValue(Variant(value))}) {
+    for (Variant data :
+         {GetProperty(value, "Value"), platform::automation::DefaultValue(Variant(value))}) {
       ASSERT_EQ(data.Type(), expected[i].data.Type());
-      if (data.IsString()) EXPECT_EQ(data.AsString(), expected[i].data.AsString());
-      else EXPECT_EQ(data.AsLong(), expected[i].data.AsLong());
+      if (data.IsString())
+        EXPECT_EQ(data.AsString(), expected[i].data.AsString());
+      else
+        EXPECT_EQ(data.AsLong(), expected[i].data.AsLong());
     }
   }
   EXPECT_EQ(Text(GetProperty(Obj(CallMethod(values, "Item", "title")), "Value")), "Zweites");
@@ -354,9 +367,13 @@ TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
 }
 
 TEST_F(RegistryObjectTest, DefaultValuesOfKeys) {
-  ObjectRef addIn = Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
+  ObjectRef addIn =
+      Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{B0000000-0000-0000-0000-000000000002})");
   EXPECT_EQ(GetProperty(addIn, "Value").AsLong(), 1);
-  EXPECT_EQ(Text(GetProperty(Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"), "")), "");
+  EXPECT_EQ(
+      Text(GetProperty(
+          Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"), "")),
+      "");
   // A key without a default value answers an empty text, and lists no default value.
   ObjectRef app = Key(R"(HKLM\SOFTWARE\SolidWorks\Applications\Old App)");
   EXPECT_EQ(Text(GetProperty(app, "Value")), "");
@@ -377,7 +394,11 @@ TEST_F(RegistryObjectTest, KeysAreReadWhenAsked) {
 }
 
 TEST_F(RegistryObjectTest, BinaryDataIsAByteArray) {
-  ObjectRef raw = Obj(CallMethod(Obj(GetProperty(Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"), "Values")), "Item", "Raw"));
+  ObjectRef raw = Obj(CallMethod(
+      Obj(GetProperty(
+          Key(R"(HKLM\SOFTWARE\SolidWorks\AddIns\{A0000000-0000-0000-0000-000000000001})"),
+          "Values")),
+      "Item", "Raw"));
   EXPECT_EQ(GetProperty(raw, "Type").AsLong(), 3);
   Variant data = GetProperty(raw, "Value");
   EXPECT_EQ(platform::automation::TypeName(data), "Byte()");
