@@ -1,8 +1,8 @@
 #include "platform/automation/Collection.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 
@@ -13,34 +13,6 @@ struct Collection::Entry {
   std::string foldedKey;  // empty without key
   bool hasKey = false;
 };
-
-namespace {
-
-double DecimalToDouble(const Decimal& d) {
-  double value = static_cast<double>(d.mantissa);
-  for (int i = 0; i < d.scale; ++i) value /= 10.0;
-  return d.negative ? -value : value;
-}
-
-// A position given as a number, rounded half to even as the runtime's conversion to Long does.
-double NumberOf(const Variant& v) {
-  switch (v.Kind()) {
-    case VarType::Empty: return 0;
-    case VarType::Boolean: return v.AsBool() ? -1 : 0;
-    case VarType::Byte: return v.AsByte();
-    case VarType::Integer: return v.AsInteger();
-    case VarType::Long: return v.AsLong();
-    case VarType::Single: return v.AsSingle();
-    case VarType::Double: return v.AsDouble();
-    case VarType::Currency: return static_cast<double>(v.AsCurrency().scaled) / 10000.0;
-    case VarType::Decimal: return DecimalToDouble(v.AsDecimal());
-    case VarType::Date: return v.AsDate();
-    case VarType::Null: Raise(err::kInvalidUseOfNull);
-    default: Raise(err::kTypeMismatch);
-  }
-}
-
-}  // namespace
 
 Collection::Collection() = default;
 Collection::~Collection() = default;
@@ -55,10 +27,8 @@ std::size_t Collection::IndexOf(const Variant& index) const {
                             [entry](const auto& e) { return e.get() == entry; });
     return static_cast<std::size_t>(pos - entries_.begin());
   }
-  const double position = std::nearbyint(NumberOf(index));
-  if (position < 1 || position > static_cast<double>(entries_.size())) {
-    Raise(err::kSubscriptOutOfRange);
-  }
+  const std::int32_t position = CLng(index);  // rounds half to even
+  if (position < 1 || position > Count()) Raise(err::kSubscriptOutOfRange);
   return static_cast<std::size_t>(position) - 1;
 }
 
