@@ -10,6 +10,7 @@
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/NumberedFiles.h"
+#include "platform/win/Registry.h"
 
 namespace platform::win {
 
@@ -60,6 +61,7 @@ void Workspace::Save() const {
   std::ofstream out(SettingsFile(), std::ios::binary | std::ios::trunc);
   out << automation::ToWindows1252(settings_.ToIni());
   if (!out) throw std::runtime_error("cannot write " + SettingsFile().string());
+  SaveRegistryHives(HiveFolder());
 }
 
 void LoadWorkspace(const Workspace& workspace) {
@@ -68,6 +70,7 @@ void LoadWorkspace(const Workspace& workspace) {
   automation::SetCurrentLocale(automation::EqualsNoCase(settings.locale, "en-US") ? automation::Locale::English()
                                                                                   : automation::Locale::German());
   automation::SetTimeZoneOffsetMinutes(settings.timeZoneOffsetMinutes);
+  LoadRegistryHives(workspace.HiveFolder());
   TheDisk().Mount(workspace);
   CurrentSlot() = workspace;
 }
@@ -75,6 +78,7 @@ void LoadWorkspace(const Workspace& workspace) {
 void ResetMachine() {
   CloseFilesOfAllParties();
   TheDisk().Unmount();
+  Registry::Machine().Clear();
   CurrentSlot().reset();
 }
 

@@ -29,7 +29,7 @@ class Workspace {
 
   const MachineSettings& Settings() const { return settings_; }
   MachineSettings& Settings() { return settings_; }
-  // Writes the settings back to machine.ini.
+  // Writes the machine back: the settings to machine.ini, the registry to its hive files.
   void Save() const;
 
  private:
@@ -39,8 +39,8 @@ class Workspace {
   MachineSettings settings_;
 };
 
-// Mounts the workspace as the machine's: the disk maps its drives and shares, the runtime takes its
-// locale and time zone; open numbered files are closed.
+// Mounts the workspace as the machine's: the registry reads its hives, the disk maps its drives and
+// shares, the runtime takes its locale and time zone; open numbered files are closed.
 void LoadWorkspace(const Workspace& workspace);
 // Back to an empty machine: no workspace, no drives, no open numbered files.
 void ResetMachine();
