@@ -38,6 +38,7 @@ inline constexpr std::int32_t kObjectVariableNotSet = 91;
 inline constexpr std::int32_t kInvalidUseOfNull = 94;
 inline constexpr std::int32_t kCannotCreateObject = 429;
 inline constexpr std::int32_t kObjectDoesNotSupportProperty = 438;
+inline constexpr std::int32_t kArgumentNotOptional = 449;
 inline constexpr std::int32_t kWrongNumberOfArguments = 450;
 inline constexpr std::int32_t kKeyAlreadyAssociated = 457;
 inline constexpr std::int32_t kRemoteServerUnavailable = 462;
