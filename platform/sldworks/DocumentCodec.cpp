@@ -6,7 +6,7 @@
 
 #include "platform/automation/OleDate.h"
 
-namespace platform::sldworks {
+namespace platform::sldworks::model {
 
 namespace {
 
@@ -428,4 +428,4 @@ std::string WriteDocument(const Document& doc) {
   return WriteDocumentJson(doc).dump(2) + "\n";
 }
 
-}  // namespace platform::sldworks
+}  // namespace platform::sldworks::model

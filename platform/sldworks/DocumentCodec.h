@@ -9,7 +9,7 @@
 
 #include "platform/sldworks/DocumentModel.h"
 
-namespace platform::sldworks {
+namespace platform::sldworks::model {
 
 // A file text that is no document of ours (not JSON, or a member of the wrong kind).
 class DocumentFormatError : public std::runtime_error {
@@ -20,4 +20,4 @@ class DocumentFormatError : public std::runtime_error {
 Document ParseDocument(std::string_view text);
 std::string WriteDocument(const Document& doc);
 
-}  // namespace platform::sldworks
+}  // namespace platform::sldworks::model

@@ -2,7 +2,7 @@
 
 #include "platform/automation/Unicode.h"
 
-namespace platform::sldworks {
+namespace platform::sldworks::model {
 
 using automation::EqualsNoCase;
 
@@ -72,4 +72,4 @@ DocType DocTypeOfPath(std::string_view path) {
   return DocType::None;
 }
 
-}  // namespace platform::sldworks
+}  // namespace platform::sldworks::model

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sldworks {
+namespace platform::sldworks::model {
 
 // The document type numbers SolidWorks uses (swDocumentTypes_e).
 enum class DocType : int { None = 0, Part = 1, Assembly = 2, Drawing = 3 };
@@ -181,4 +181,4 @@ std::vector<std::string> DistinctFiles(const std::vector<Reference>& references)
 // .prtdot is a part, .asmdot an assembly, .drwdot and .slddrt a drawing); None for others.
 DocType DocTypeOfPath(std::string_view path);
 
-}  // namespace platform::sldworks
+}  // namespace platform::sldworks::model
