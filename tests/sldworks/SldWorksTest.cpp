@@ -460,6 +460,12 @@ TEST_F(SldWorksTest, InjectedFailuresReachTypedAndLateBoundCalls) {
   InjectFailure({other.get(), "", "GetPathName", server_error::kServerFault, -1});
   EXPECT_EQ(part->GetPathName(), "C:\\Work\\Bracket.sldprt");
   EXPECT_THROW(other->GetPathName(), RuntimeError);
+  // A rule for the general document reaches every kind of document, and no other class.
+  ClearInjectedFailures();
+  InjectFailure({nullptr, "ModelDoc2", "", server_error::kServerFault, -1});
+  EXPECT_THROW(part->GetType(), RuntimeError);
+  EXPECT_THROW(other->GetType(), RuntimeError);
+  EXPECT_EQ(app->RevisionNumber(), "17.0.0");
 }
 
 }  // namespace
