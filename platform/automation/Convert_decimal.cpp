@@ -338,6 +338,10 @@ Decimal detail::DecimalFromSignificant(double value, int significantDigits) {
     if (c != '.') digits.push_back(c);
   }
   int exponent = std::atoi(buf + e + 1) - (significantDigits - 1);
+  while (digits.size() > 1 && digits.back() == '0') {  // 0.1 has the scale 1, not 15
+    digits.pop_back();
+    ++exponent;
+  }
   return detail::DecimalFromDigits(digits, exponent, value < 0);
 }
 

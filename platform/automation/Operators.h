@@ -35,7 +35,8 @@ bool Equals(const Variant& a, const Variant& b, CompareMode mode = CompareMode::
 Variant Add(const Variant& a, const Variant& b);  // "+": two texts are joined; Empty + x is x
 Variant Subtract(const Variant& a, const Variant& b);
 Variant Multiply(const Variant& a, const Variant& b);
-// "/": a Double; a Single when both are Byte, Integer, Boolean or Single; a Decimal when either is.
+// "/": a Double; a Single when one is a Single and the other a Single, Byte, Integer or Boolean; a
+// Decimal when either is one.
 // 0 / 0 is error 6, x / 0 error 11.
 Variant Divide(const Variant& a, const Variant& b);
 // "\" and Mod: both operands rounded half to even to whole numbers (Long unless Byte or Integer);

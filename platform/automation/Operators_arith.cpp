@@ -172,8 +172,9 @@ Variant Divide(const Variant& a, const Variant& b) {
   double p = CDbl(x);
   double q = CDbl(y);
   if (q == 0) Raise(p == 0 ? err::kOverflow : err::kDivisionByZero);
+  // A Single divided by a Single or a small whole number stays a Single; all else gives a Double.
   auto small = [](Num n) { return n == Num::Byte || n == Num::Integer || n == Num::Single; };
-  if (small(nx) && small(ny)) return FitSingle(p / q);
+  if ((nx == Num::Single || ny == Num::Single) && small(nx) && small(ny)) return FitSingle(p / q);
   return CheckedDouble(p / q);
 }
 
