@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's conversions between kinds, under the current locale (decimal and thousands
 // separators, date patterns). Each raises error 13 for a value it cannot convert, 6 on overflow
-// and 94 for Null where the runtime does.
+// and 94 for Null. Empty converts as 0, "" or False; an object converts through its default member
+// (error 91 for Nothing); True is -1.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +11,11 @@
 
 namespace platform::automation {
 
+// Text of a value: "True"/"False", whole numbers plainly, Double with 15 and Single with 7
+// significant digits and the locale's decimal sign ("0,3", "1E+20", "1E-05"), Currency and Decimal
+// without trailing zeros, a date as GeneralDateText, an error value as "Error 5".
 std::string CStr(const Variant& v);
+// True/False: numbers (non-zero is True) and the texts "True"/"False" in any case or numeric texts.
 bool CBool(const Variant& v);
 std::uint8_t CByte(const Variant& v);
 std::int16_t CInt(const Variant& v);   // rounds half to even
@@ -19,7 +24,13 @@ float CSng(const Variant& v);
 double CDbl(const Variant& v);
 Currency CCur(const Variant& v);
 Decimal CDec(const Variant& v);
-double CDate(const Variant& v);        // the OLE date
+// The OLE date of a number, or of a text in the locale's short or long date form or the ISO form
+// (yyyy-mm-dd), each with or without a time; a time alone is on 1899-12-30.
+double CDate(const Variant& v);
+
+// The value a variant stands for in an expression: an object's default member (error 91 for
+// Nothing), anything else as it is.
+Variant ValueOf(const Variant& v);
 
 // The value converted to the given kind (Empty, Null and Variant leave it as it is); raises as
 // the matching C-function does. Used for typed-array elements and typed arguments.
@@ -34,18 +45,24 @@ bool IsNumeric(const Variant& v);
 // Date test: dates, and texts that read as a date under the locale.
 bool IsDate(const Variant& v);
 
-// Hexadecimal and octal text of a whole number (rounded as CLng, negative in two's complement).
+// Hexadecimal and octal text of a whole number: Byte, Integer and Boolean in 16 bits, anything
+// else rounded as CLng, negative in two's complement (Hex of the Integer -1 is "FFFF", of the
+// Long -1 "FFFFFFFF"); error 94 for Null.
 std::string Hex(const Variant& v);
 std::string Oct(const Variant& v);
 
-// Decimal arithmetic support.
+// Decimal support: a Decimal as the nearest Double, and a Double's 15 significant digits as a
+// Decimal (error 6 outside the Decimal range).
 double DecimalToDouble(const Decimal& d);
-Decimal DecimalFromDouble(double value);  // error 6 outside the Decimal range
+Decimal DecimalFromDouble(double value);
 
-// A date as the locale's Windows date or time picture renders it ("dd.MM.yyyy", "h:mm:ss tt").
+// A date as the locale's Windows date or time picture renders it ("dd.MM.yyyy", "h:mm:ss tt"):
+// d dd ddd dddd, M MM MMM MMMM, y yy yyyy, h hh H HH, m mm, s ss, t tt and 'quoted' literals,
+// with the locale's names; seconds rounded to the nearest.
 std::string FormatDatePicture(double oleDate, std::string_view picture);
 // The general date text (CStr of a date): the short date, then the long time, each only where
-// present (a date without time shows no time, a time on 1899-12-30 shows no date).
+// present (a date without time shows no time, a time on 1899-12-30 shows no date; the date 0
+// itself shows as the time "00:00:00").
 std::string GeneralDateText(double oleDate);
 
 }  // namespace platform::automation
