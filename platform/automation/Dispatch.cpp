@@ -14,4 +14,8 @@ Variant Dispatch::Invoke(std::string_view, InvokeKind, Args&) {
   Raise(err::kObjectDoesNotSupportProperty);
 }
 
+Variant Dispatch::InvokeByDispId(std::int32_t, InvokeKind, Args&) {
+  Raise(err::kObjectDoesNotSupportProperty);
+}
+
 }  // namespace platform::automation

@@ -1,6 +1,7 @@
 #pragma once
 // The automation object: type name, interfaces by IID and late-bound calls by name. Objects are
 // shared by std::shared_ptr; identity is pointer identity.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,13 @@ class Dispatch : public std::enable_shared_from_this<Dispatch> {
   // A late-bound call. `name` is matched without regard to case; an empty name is the default
   // member. Raises error 438 for a member the object does not have.
   virtual Variant Invoke(std::string_view name, InvokeKind kind, Args& args);
+  // The same call by dispatch id, as events reach their listeners; id 0 is the default member.
+  // Raises error 438 for an id the object does not know.
+  virtual Variant InvokeByDispId(std::int32_t dispId, InvokeKind kind, Args& args);
 };
+
+// The dispatch id of the default member (the value of an object).
+inline constexpr std::int32_t kDispIdValue = 0;
 
 // The interface I (which declares `static constexpr Guid kIid`) of an object, sharing the
 // object's lifetime; null when the object is Nothing or lacks the interface.

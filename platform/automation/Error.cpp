@@ -57,6 +57,7 @@ std::string ErrorDescription(std::int32_t number) {
       {451, "Property let procedure not defined and property get procedure did not return an object"},
       {457, "This key is already associated with an element of this collection"},
       {458, "Variable uses an Automation type not supported in Visual Basic"},
+      {459, "Object or class does not support the set of events"},
       {462, "The remote server machine does not exist or is unavailable"},
   };
   auto it = kTexts.find(number);

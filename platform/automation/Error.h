@@ -38,8 +38,10 @@ inline constexpr std::int32_t kObjectVariableNotSet = 91;
 inline constexpr std::int32_t kInvalidUseOfNull = 94;
 inline constexpr std::int32_t kCannotCreateObject = 429;
 inline constexpr std::int32_t kObjectDoesNotSupportProperty = 438;
+inline constexpr std::int32_t kArgumentNotOptional = 449;
 inline constexpr std::int32_t kWrongNumberOfArguments = 450;
 inline constexpr std::int32_t kKeyAlreadyAssociated = 457;
+inline constexpr std::int32_t kEventsNotSupported = 459;
 inline constexpr std::int32_t kRemoteServerUnavailable = 462;
 // Automation errors that the foundation's classes raise are numbered from this base.
 inline constexpr std::int32_t kObjectErrorBase = static_cast<std::int32_t>(0x80040000u);

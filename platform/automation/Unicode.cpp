@@ -11,34 +11,29 @@ constexpr char32_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
+std::size_t Utf8CharLength(std::string_view s, std::size_t at) {
+  unsigned char b = static_cast<unsigned char>(s[at]);
+  std::size_t extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
+  if (extra == 4 || at + extra >= s.size() + (extra == 0 ? 1 : 0)) return 1;  // stray or truncated
+  for (std::size_t k = 1; k <= extra; ++k)
+    if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80) return 1;
+  return extra + 1;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
+    std::size_t len = Utf8CharLength(s, i);
     unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-      out.push_back(0xFFFD);  // stray or truncated sequence
-      ++i;
-      continue;
+    if (len == 1) {
+      out.push_back(b < 0x80 ? b : 0xFFFD);  // a malformed byte reads as the replacement character
+    } else {
+      char32_t c = b & (0x7F >> len);
+      for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      out.push_back(c);
     }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char cont = static_cast<unsigned char>(s[i + k]);
-      if ((cont & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += extra + 1;
+    i += len;
   }
   return out;
 }
@@ -70,9 +65,14 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
-  for (unsigned char b : s)
-    if ((b & 0xC0) != 0x80) ++n;
+  for (std::size_t i = 0; i < s.size(); i += Utf8CharLength(s, i)) ++n;
   return n;
+}
+
+std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
+  std::size_t i = 0;
+  for (; i < s.size() && index > 0; --index) i += Utf8CharLength(s, i);
+  return i;
 }
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {

@@ -12,8 +12,13 @@ std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
 
-// Number of characters (code points) in a UTF-8 text.
+// Number of characters (code points) in a UTF-8 text, counted as DecodeUtf8 reads them.
 std::size_t CharCount(std::string_view utf8);
+// Bytes taken by the character that starts at byte `at` (1 for a malformed byte).
+std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
+// Byte offset at which the character with 0-based number `index` starts; the text's size when
+// the text has no more than `index` characters.
+std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index);
 
 // Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
 std::string FromWindows1252(std::string_view bytes);

@@ -1,0 +1,213 @@
+#include "platform/automation/Strings.h"
+
+#include <algorithm>
+
+#include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+#include "platform/automation/Variant.h"
+
+namespace platform::automation {
+
+namespace {
+
+[[noreturn]] void InvalidArgument() { Raise(err::kInvalidProcedureCall); }
+
+// A text as characters for searching, folded to upper case for text comparison, with the byte
+// offset of every character (and the text's size after the last) so that results are cut from
+// the original bytes.
+struct CharText {
+  std::u32string chars;
+  std::vector<std::size_t> at;
+
+  std::size_t Count() const { return chars.size(); }
+};
+
+std::u32string Fold(std::u32string chars, CompareMode mode) {
+  if (mode == CompareMode::Text)
+    for (char32_t& c : chars) c = FoldUpper(c);
+  return chars;
+}
+
+std::u32string Chars(std::string_view text, CompareMode mode) { return Fold(DecodeUtf8(text), mode); }
+
+CharText Index(std::string_view text, CompareMode mode) {
+  CharText t{Chars(text, mode), {}};
+  t.at.reserve(t.chars.size() + 1);
+  for (std::size_t i = 0; i < text.size(); i += Utf8CharLength(text, i)) t.at.push_back(i);
+  t.at.push_back(text.size());
+  return t;
+}
+
+std::string_view Slice(std::string_view text, const CharText& t, std::size_t from, std::size_t to) {
+  return text.substr(t.at[from], t.at[to] - t.at[from]);
+}
+
+// Byte length of the first `count` characters of `text`.
+std::size_t BytesOf(std::string_view text, std::int32_t count) {
+  return ByteOffsetOfChar(text, static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+// --- Searching ------------------------------------------------------------------------------
+
+std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mode) {
+  return InStr(1, text, find, mode);
+}
+
+std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
+  if (start < 1) InvalidArgument();
+  if (text.empty()) return 0;
+  std::u32string chars = Chars(text, mode);
+  std::size_t from = static_cast<std::size_t>(start) - 1;
+  if (find.empty()) return from <= chars.size() ? start : 0;
+  if (from >= chars.size()) return 0;
+  std::size_t pos = chars.find(Chars(find, mode), from);
+  return pos == std::u32string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+}
+
+std::int32_t InStrRev(std::string_view text, std::string_view find, std::int32_t start, CompareMode mode) {
+  if (start == 0 || start < -1) InvalidArgument();
+  if (text.empty()) return 0;
+  std::u32string chars = Chars(text, mode);
+  std::size_t last = start == -1 ? chars.size() : static_cast<std::size_t>(start);
+  if (last > chars.size()) return 0;
+  if (find.empty()) return static_cast<std::int32_t>(last);
+  std::u32string wanted = Chars(find, mode);
+  if (wanted.size() > last) return 0;
+  std::size_t pos = chars.rfind(wanted, last - wanted.size());
+  return pos == std::u32string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+}
+
+// --- Pieces ---------------------------------------------------------------------------------
+
+std::int32_t Len(std::string_view text) { return static_cast<std::int32_t>(CharCount(text)); }
+
+std::string Left(std::string_view text, std::int32_t length) {
+  if (length < 0) InvalidArgument();
+  return std::string(text.substr(0, BytesOf(text, length)));
+}
+
+std::string Right(std::string_view text, std::int32_t length) {
+  if (length < 0) InvalidArgument();
+  std::int32_t count = Len(text);
+  if (length >= count) return std::string(text);
+  return std::string(text.substr(BytesOf(text, count - length)));
+}
+
+std::string Mid(std::string_view text, std::int32_t start) {
+  if (start < 1) InvalidArgument();
+  return std::string(text.substr(BytesOf(text, start - 1)));
+}
+
+std::string Mid(std::string_view text, std::int32_t start, std::int32_t length) {
+  if (start < 1 || length < 0) InvalidArgument();
+  std::string_view rest = text.substr(BytesOf(text, start - 1));
+  return std::string(rest.substr(0, BytesOf(rest, length)));
+}
+
+void MidAssign(std::string& target, std::int32_t start, std::string_view replacement) {
+  MidAssign(target, start, INT32_MAX, replacement);
+}
+
+void MidAssign(std::string& target, std::int32_t start, std::int32_t length, std::string_view replacement) {
+  std::int32_t count = Len(target);
+  if (start < 1 || length < 0 || start > count) InvalidArgument();
+  std::int32_t n = std::min({length, Len(replacement), count - start + 1});
+  std::size_t from = BytesOf(target, start - 1);
+  std::size_t bytes = BytesOf(std::string_view(target).substr(from), n);
+  target.replace(from, bytes, replacement.substr(0, BytesOf(replacement, n)));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+std::string LTrim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string RTrim(std::string_view text) {
+  std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+// --- Replacing, splitting, joining ----------------------------------------------------------
+
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
+                    std::int32_t start, std::int32_t count, CompareMode mode) {
+  if (start < 1 || count < -1) InvalidArgument();
+  CharText t = Index(text, mode);
+  std::size_t from = static_cast<std::size_t>(start) - 1;
+  if (from >= t.Count()) return std::string();
+  if (find.empty() || count == 0) return std::string(Slice(text, t, from, t.Count()));
+  std::u32string wanted = Chars(find, mode);
+  std::string out;
+  std::size_t copied = from;
+  for (std::int32_t done = 0; count == -1 || done < count; ++done) {
+    std::size_t pos = t.chars.find(wanted, from);
+    if (pos == std::u32string::npos) break;
+    out += Slice(text, t, copied, pos);
+    out += replacement;
+    from = copied = pos + wanted.size();
+  }
+  out += Slice(text, t, copied, t.Count());
+  return out;
+}
+
+Variant Split(std::string_view text, std::string_view delimiter, std::int32_t limit, CompareMode mode) {
+  if (limit < -1) InvalidArgument();
+  std::vector<std::string_view> parts;
+  if (!text.empty() && limit != 0) {
+    CharText t = Index(text, mode);
+    std::u32string wanted = Chars(delimiter, mode);
+    std::size_t from = 0;
+    while (!wanted.empty() && (limit == -1 || parts.size() + 1 < static_cast<std::size_t>(limit))) {
+      std::size_t pos = t.chars.find(wanted, from);
+      if (pos == std::u32string::npos) break;
+      parts.push_back(Slice(text, t, from, pos));
+      from = pos + wanted.size();
+    }
+    parts.push_back(Slice(text, t, from, t.Count()));
+  }
+  SafeArray array(VarType::String, {ArrayBound{0, static_cast<std::int32_t>(parts.size())}});
+  for (std::size_t i = 0; i < parts.size(); ++i) array.Set(static_cast<std::int32_t>(i), Variant(parts[i]));
+  return Variant(std::move(array));
+}
+
+std::string Join(const Variant& list, std::string_view delimiter) {
+  if (!list.IsArray()) Raise(err::kTypeMismatch);
+  const SafeArray& array = list.AsArray();
+  if (!array.IsDimensioned()) return std::string();
+  if (array.Dimensions() != 1) InvalidArgument();
+  std::string out;
+  bool first = true;
+  for (const Variant& element : array.Elements()) {
+    if (!first) out += delimiter;
+    first = false;
+    out += element.IsString() ? element.AsString() : CStr(element);
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& list, std::string_view delimiter) {
+  std::string out;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += delimiter;
+    out += list[i];
+  }
+  return out;
+}
+
+// --- Case and comparison --------------------------------------------------------------------
+
+std::string UCase(std::string_view text) { return UpperCase(text); }
+std::string LCase(std::string_view text) { return LowerCase(text); }
+
+std::int32_t StrComp(std::string_view a, std::string_view b, CompareMode mode) {
+  if (mode == CompareMode::Text) return CompareNoCase(a, b);
+  int order = Chars(a, mode).compare(Chars(b, mode));
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+}  // namespace platform::automation

@@ -1,0 +1,50 @@
+#include "platform/automation/Unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace pa = platform::automation;
+
+namespace {
+
+TEST(Windows1252, GermanTextAndEuroRoundTrip) {
+  EXPECT_EQ(pa::ToWindows1252("Stückliste"), "St\xFC" "ckliste");
+  EXPECT_EQ(pa::FromWindows1252("St\xFC" "ckliste"), "Stückliste");
+  EXPECT_EQ(pa::ToWindows1252("€"), "\x80");
+  EXPECT_EQ(pa::FromWindows1252("\x80"), "€");
+  EXPECT_EQ(pa::FromWindows1252(pa::ToWindows1252("Maß: 5 € ÄÖÜäöü")), "Maß: 5 € ÄÖÜäöü");
+}
+
+TEST(Windows1252, CharacterTheCodePageLacksBecomesQuestionMark) {
+  EXPECT_EQ(pa::ToWindows1252("a→b"), "a?b");
+  EXPECT_EQ(pa::ToWindows1252("Ω"), "?");
+  EXPECT_EQ(pa::Windows1252ByteOf(U'→'), -1);
+  EXPECT_EQ(pa::Windows1252ByteOf(U'Š'), 0x8A);
+}
+
+TEST(CaseFolding, LatinOneLettersFoldAndSharpSStays) {
+  EXPECT_EQ(pa::FoldUpper(U'ä'), U'Ä');
+  EXPECT_EQ(pa::FoldLower(U'Ä'), U'ä');
+  EXPECT_EQ(pa::FoldUpper(U'é'), U'É');
+  EXPECT_EQ(pa::FoldLower(U'É'), U'é');
+  EXPECT_EQ(pa::FoldUpper(U'ß'), U'ß');
+  EXPECT_EQ(pa::FoldUpper(U'÷'), U'÷');  // a sign, not a letter
+  EXPECT_EQ(pa::UpperCase("straße äöü é"), "STRAßE ÄÖÜ É");
+  EXPECT_EQ(pa::LowerCase("STRAßE ÄÖÜ É"), "straße äöü é");
+  EXPECT_TRUE(pa::EqualsNoCase("Größe", "GRÖSSE") == false);
+  EXPECT_TRUE(pa::EqualsNoCase("Größe", "GRÖßE"));
+}
+
+TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
+  EXPECT_EQ(pa::CharCount("Stückliste"), 10u);
+  EXPECT_EQ(pa::ByteOffsetOfChar("Stückliste", 3), 4u);  // after the two bytes of "ü"
+  EXPECT_EQ(pa::ByteOffsetOfChar("ab", 5), 2u);
+  EXPECT_EQ(pa::Utf8CharLength("€", 0), 3u);
+  // Malformed bytes: a stray continuation byte, a truncated sequence. Each counts as one
+  // character, as the decoder reads it.
+  const std::string bad = "a\x80" "b\xE2\x82";
+  EXPECT_EQ(pa::DecodeUtf8(bad), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(pa::CharCount(bad), 5u);
+  EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
+}
+
+}  // namespace
