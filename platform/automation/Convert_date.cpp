@@ -280,6 +280,12 @@ bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int mo
 bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
   std::vector<Token> tokens;
   if (!Tokenize(text, tokens)) return false;
+  // "1,5" is a number where the comma is the decimal sign, never a day and month.
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (tokens[i].kind == Token::Number && tokens[i + 1].text == locale.decimalSeparator &&
+        tokens[i + 2].kind == Token::Number)
+      return false;
+  }
 
   // The time: h:m[:s], or an hour with a designator, optionally followed by AM/PM.
   bool hasTime = false;

@@ -277,7 +277,7 @@ TEST_F(ConvertGerman, DatesFromText) {
     EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), c.date) << c.text;
     EXPECT_TRUE(IsDate(Variant(c.text))) << c.text;
   }
-  for (const char* text : {"31.02.2026", "29.02.2025", "abc", "", "25:00", "12", "05.01.2026 abc", "1.2.3.4"}) {
+  for (const char* text : {"31.02.2026", "29.02.2025", "abc", "", "25:00", "12", "05.01.2026 abc", "1.2.3.4", "1,5"}) {
     EXPECT_EQ(ErrorOf([&] { CDate(Variant(text)); }), 13) << text;
     EXPECT_FALSE(IsDate(Variant(text))) << text;
   }
