@@ -307,11 +307,15 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
     }
 
     if (!empty) {
+      // The simple definitions are joined again after each extraction, so that the answer to
+      // type 0 holds both files' items whichever kind was asked for first.
       if (needIni && store.IniDefsFileReaded && !store.SpecificIniDefsExtracted) {
         ExtractIniDefs(store);
+        store.JoinedSimpleDefs = false;
       }
       if (needGui && store.GuiDefsFileReaded && !store.SpecificGuiDefsExtracted) {
         ExtractGuiDefs(store);
+        store.JoinedSimpleDefs = false;
       }
       // A temporary print-definition file answers this request only: its grid is never stored.
       Variant tempGrid;
