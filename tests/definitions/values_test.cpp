@@ -57,7 +57,7 @@ TEST_F(ValuesTest, InfosOfTheUpdateActionAreEvaluatedInTheirContext) {
   SetObjectValueByCallStringProc(&EvaluateOnObject);
   std::int32_t type = DefsTypeSimple;
   EXPECT_EQ(Show(Info("Execute_SaveAs_InSwAddIn", DefsActionUpDate, type)),
-            "\"=(VAR:SAVEAS_INADDIN)\"");
+            "\"value of VAR:SAVEAS_INADDIN\"");
   ASSERT_EQ(connection_->preps.size(), 1u);
   const auto& global = connection_->preps[0];
   EXPECT_EQ(global.requestChar, "?");
@@ -67,7 +67,7 @@ TEST_F(ValuesTest, InfosOfTheUpdateActionAreEvaluatedInTheirContext) {
   EXPECT_EQ(global.folderContext, NrvFolderAllDoc);
 
   type = DefsTypeCustomInfo;
-  EXPECT_EQ(Show(Info("CustomInfo", DefsActionUpDate, type, DefsDocPart)), "\"=(FLD:TITLE)\"");
+  EXPECT_EQ(Show(Info("CustomInfo", DefsActionUpDate, type, DefsDocPart)), "\"value of FLD:TITLE\"");
   const auto& record = connection_->preps.back();
   EXPECT_EQ(record.context, NrvRecord);
   EXPECT_TRUE(record.inContext);
@@ -107,15 +107,15 @@ TEST_F(ValuesTest, AllInfosOfAKindAreEvaluatedWithTheirMarkersReplaced) {
   ThisApp->SetCAD_IsAddInSession(true);
   EXPECT_EQ(Show(ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypePDMenu,
                                    DefsObjEngDoc, false, "", "")),
-            "(((\"PD-Menu\", \"1\"), (\"Caption\", \"=&Norvane\"), "
-            "((\"Item\", \"1\"), (\"Caption\", \"=Definitionen neu laden\"), "
-            "(\"Function\", \"=MenuItem94\")), "
-            "((\"Item\", \"2\"), (\"Caption\", \"=Info\r\nZeile\t2\"))))");
+            "(((\"PD-Menu\", \"1\"), (\"Caption\", \"&Norvane\"), "
+            "((\"Item\", \"1\"), (\"Caption\", \"Definitionen neu laden\"), "
+            "(\"Function\", \"MenuItem94\")), "
+            "((\"Item\", \"2\"), (\"Caption\", \"Info\r\nZeile\t2\"))))");
   const Variant simple = ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypeSimple,
                                            DefsObjEngDoc, false, "", "");
   // The menus were asked for first; the simple definitions still hold both files' items.
   ASSERT_TRUE(simple.IsArray());
-  EXPECT_EQ(Show(simple.AsArray().At(3)), "(\"ShowFuncInfoDlg\", \"=Info\r\nText\")");
+  EXPECT_EQ(Show(simple.AsArray().At(3)), "(\"ShowFuncInfoDlg\", \"Info\r\nText\")");
   EXPECT_EQ(UBound(simple), 4);  // the item whose evaluation failed is left out
   EXPECT_TRUE(ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypeCustomInfo,
                                 DefsObjEngDoc, false, "", "")

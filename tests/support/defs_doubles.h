@@ -59,14 +59,18 @@ class DefsConnectionDouble : public nrvsw::INRV4CAD3D {
   std::string DefineGuiFile(std::string& documentType) override {
     return documentType == "SOLIDWORKS_COMMON" ? defineGuiFile : std::string();
   }
-  // Norvane's answer: "=" and the expression; an expression "(FAIL)" raises.
+  // Norvane's answer: an expression in parentheses "(X)" gives "value of X", "(FAIL)" raises,
+  // and other texts are literals that stand as they are.
   std::string Prep(const std::string& expression, const std::string& requestChar,
                    std::int32_t context, bool inContext, const std::string& file,
                    const std::string& orxKey, std::int32_t folderContext, const std::string&,
                    const std::string&) override {
     preps.push_back({expression, requestChar, context, inContext, file, orxKey, folderContext});
     if (expression == "(FAIL)") platform::automation::Raise(5, "NRV4CAD3D", "Prep failed");
-    return "=" + expression;
+    if (expression.size() > 2 && expression.front() == '(' && expression.back() == ')') {
+      return "value of " + expression.substr(1, expression.size() - 2);
+    }
+    return expression;
   }
   bool IsOxaAddIn() override { return oxaAddIn; }
   std::string OxaAppProgID() override { return oxaProgId; }
