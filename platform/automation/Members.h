@@ -6,6 +6,7 @@
 //   class Counter : public AutomationObject {
 //    public:
 //     int Step(int by);
+//     int value = 0;
 //     const MemberTable& Members() const override;
 //   };
 //   const MemberTable& Counter::Members() const {

@@ -1,0 +1,48 @@
+#pragma once
+// The runtime's Collection: items in insertion order at 1-based positions, each with an optional
+// key; keys are compared without regard to case. Late-bound members Add, Item (the default
+// member), Remove and Count; C++ callers use the typed members and Items() for For Each.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/automation/Members.h"
+
+namespace platform::automation {
+
+class Collection : public AutomationObject {
+ public:
+  // Reaches a collection behind an ObjectRef: Query<Collection>(object).
+  static constexpr Guid kIid = Guid::Literal("{A4C46780-499F-101B-BB78-00AA00383CBB}");
+
+  Collection();
+  ~Collection() override;
+
+  // Adds an item with an optional key (a string), at the end or before/after an item given by
+  // position or key. Errors: 457 for a key already in use, 13 for a key that is no string, 5 for
+  // both Before and After or an unknown key, 9 for a position out of range.
+  void Add(const Variant& item, const Variant& key = Variant::Missing(),
+           const Variant& before = Variant::Missing(), const Variant& after = Variant::Missing());
+  // The item at a position (a number, rounded) or with a key (a string, also when it looks like a
+  // number). Error 9 for a position out of range, 5 for an unknown key.
+  Variant Item(const Variant& index) const;
+  void Remove(const Variant& index);
+  std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
+  // The items in order, for walking them (a copy: the walk may change the collection).
+  std::vector<Variant> Items() const;
+
+  void* QueryInterface(const Guid& iid) override;
+  const MemberTable& Members() const override;
+
+ private:
+  struct Entry;
+  // Index into entries_ of the item that `index` names, with the runtime's errors.
+  std::size_t IndexOf(const Variant& index) const;
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::unordered_map<std::string, Entry*> byKey_;  // keys folded to upper case
+};
+
+}  // namespace platform::automation
