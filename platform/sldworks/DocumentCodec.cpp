@@ -393,7 +393,7 @@ Json WriteDocumentJson(const Document& d) {
   Json j = {{"type", TypeText(d.type)}, {"fileVersion", d.fileVersion}};
   j["summary"] = WriteSummary(d.summary);
   WriteProperties(j, d.customProperties);
-  if (d.type != DocType::Drawing || !d.configurations.empty()) {
+  if (d.type != DocType::Drawing || !d.configurations.empty() || !d.activeConfiguration.empty()) {
     j["activeConfiguration"] = d.activeConfiguration;
     Json list = Json::array();
     for (const Configuration& c : d.configurations) list.push_back(WriteConfiguration(c, d.type));
@@ -404,7 +404,7 @@ Json WriteDocumentJson(const Document& d) {
     for (const Feature& f : d.features) list.push_back(WriteFeature(f));
     j["features"] = std::move(list);
   }
-  if (d.type == DocType::Drawing || !d.sheets.empty()) {
+  if (d.type == DocType::Drawing || !d.sheets.empty() || !d.activeSheet.empty()) {
     j["activeSheet"] = d.activeSheet;
     Json list = Json::array();
     for (const Sheet& s : d.sheets) list.push_back(WriteSheet(s));

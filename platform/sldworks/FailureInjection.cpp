@@ -14,6 +14,13 @@ std::vector<InjectedFailure>& Rules() {
   return *rules;
 }
 
+// A rule for the general document also reaches the three kinds of document.
+bool TypeMatches(const std::string& ruleType, std::string_view typeName) {
+  if (ruleType.empty() || automation::EqualsNoCase(ruleType, typeName)) return true;
+  return automation::EqualsNoCase(ruleType, "ModelDoc2") &&
+         (typeName == "PartDoc" || typeName == "AssemblyDoc" || typeName == "DrawingDoc");
+}
+
 }  // namespace
 
 void InjectFailure(InjectedFailure failure) { Rules().push_back(std::move(failure)); }
@@ -25,7 +32,7 @@ void CheckInjectedFailure(const automation::Dispatch& object, std::string_view t
   for (auto it = rules.begin(); it != rules.end(); ++it) {
     if (it->times == 0) continue;
     if (it->object && it->object != &object) continue;
-    if (!it->typeName.empty() && !automation::EqualsNoCase(it->typeName, typeName)) continue;
+    if (!TypeMatches(it->typeName, typeName)) continue;
     if (!it->member.empty() && !automation::EqualsNoCase(it->member, member)) continue;
     std::int32_t number = it->number;
     if (it->times > 0 && --it->times == 0) rules.erase(it);

@@ -14,7 +14,8 @@ namespace platform::sldworks {
 
 struct InjectedFailure {
   const automation::Dispatch* object = nullptr;  // one object, or null for every object
-  std::string typeName;  // the class ("ModelDoc2", "Component2", ...); empty for every class
+  // The class ("PartDoc", "Component2", ...; "ModelDoc2" for every document); empty for every class.
+  std::string typeName;
   std::string member;    // the member, without regard to case; empty for every member
   std::int32_t number = 0;
   int times = -1;  // how many calls raise before the rule is used up; -1 for ever

@@ -338,7 +338,7 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
     if (auto app = App()) {
       for (const std::string& file : md::DistinctFiles(md::ReferencesOf(model_))) {
         auto ref = app->FindLoaded(file);
-        int e = 0, w = 0;
+        int e = 0;
         if (ref && ref.get() != this && ref->dirty_ && !ref->readOnly_ && !ref->viewOnly_ && !ref->path_.empty() &&
             ref->WriteFile(ref->path_, e))
           ref->dirty_ = false;

@@ -9,7 +9,7 @@
 #include "platform/automation/OleDate.h"
 #include "platform/sldworks/DocumentCodec.h"
 
-namespace sw = platform::sldworks;
+namespace sw = platform::sldworks::model;
 
 namespace {
 
