@@ -29,7 +29,8 @@ Variant Objects(const std::vector<ObjectRef>& objects) {
 template <typename T>
 Variant TypedArray(VarType type, const std::vector<T>& values) {
   SafeArray array(type, {{0, static_cast<std::int32_t>(values.size())}});
-  for (std::size_t i = 0; i < values.size(); ++i) array.Set(static_cast<std::int32_t>(i), Variant(static_cast<T>(values[i])));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    array.Set(static_cast<std::int32_t>(i), Variant(static_cast<T>(values[i])));
   return Variant(std::move(array));
 }
 

@@ -48,7 +48,9 @@ void BaseMembers(List& m) {
               [](D& d, Args& a) { return Variant(d.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
       .Method("GetCustomProperty", {2, 0},
               [](D& d, Args& a) {
-                return WithCode(a, 1, [&](std::int32_t& type) { return Variant(d.GetCustomProperty(CStr(a[0]), type)); });
+                return WithCode(a, 1, [&](std::int32_t& type) {
+                  return Variant(d.GetCustomProperty(CStr(a[0]), type));
+                });
               })
       .Method("SetCustomProperty", {2, 0}, [](D& d, Args& a) { d.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
       .Method("DeleteCustomProperty", {1, 0}, [](D& d, Args& a) { return Variant(d.DeleteCustomProperty(CStr(a[0]))); })
@@ -93,7 +95,8 @@ void FirstGeneration(List& m) {
               [](D& d, Args& a) { d.SetInvisibleCustomProperty(CStr(a[0]), CStr(a[1])); })
       .Method("DeleteInvisibleCustomProperty", {1, 0},
               [](D& d, Args& a) { return Variant(d.DeleteInvisibleCustomProperty(CStr(a[0]))); })
-      .Method("GetInvisibleCustomPropertyCount", [](D& d, Args&) { return Variant(d.GetInvisibleCustomPropertyCount()); })
+      .Method("GetInvisibleCustomPropertyCount",
+              [](D& d, Args&) { return Variant(d.GetInvisibleCustomPropertyCount()); })
       .Method("GetInvisibleCustomPropertyNames", [](D& d, Args&) { return d.GetInvisibleCustomPropertyNames(); })
       .Method("GetAllCustomPropertyNamesAndValues", {4, 0},
               [](D& d, Args& a) { d.GetAllCustomPropertyNamesAndValues(a[0], a[1], a[2], a[3]); })
@@ -142,9 +145,13 @@ void LaterGenerations(List& m) {
       .Method("GetSheets", [](D& d, Args&) { return d.GetSheets(); })
       .Method("GetCutListItems", [](D& d, Args&) { return d.GetCutListItems(); })
       .Method("GetPreviewPNGBitmapBytes", {1, 0},
-              [](D& d, Args& a) { return WithCode(a, 0, [&](std::int32_t& r) { return d.GetPreviewPNGBitmapBytes(r); }); })
+              [](D& d, Args& a) {
+                return WithCode(a, 0, [&](std::int32_t& r) { return d.GetPreviewPNGBitmapBytes(r); });
+              })
       .Method("GetPreviewBitmapBytes", {1, 0},
-              [](D& d, Args& a) { return WithCode(a, 0, [&](std::int32_t& r) { return d.GetPreviewBitmapBytes(r); }); })
+              [](D& d, Args& a) {
+                return WithCode(a, 0, [&](std::int32_t& r) { return d.GetPreviewBitmapBytes(r); });
+              })
       .Method("GetAllExternalReferences3", {3, 0},
               [](D& d, Args& a) { return d.GetAllExternalReferences3(SearchOptionArg(a[0]), a[1], a[2]); });
 }
