@@ -1,0 +1,60 @@
+#pragma once
+// A component of an assembly configuration, seen from the assembly that was opened: its name is
+// the path of instance names from that assembly down ("SubFrame-1/Bracket-1"). The root component
+// of a configuration stands for the assembly itself. A component keeps no copy: it reads and
+// changes the entry of the document that holds it (the sub-assembly for a deeper component).
+#include <memory>
+#include <string>
+
+#include "platform/automation/Variant.h"
+#include "platform/sldworks/DocumentModel.h"
+#include "platform/sldworks/SwObject.h"
+
+namespace platform::sldworks {
+
+class ModelDoc2;
+
+class Component2 : public SwObject {
+ public:
+  static constexpr automation::Guid kIid = iid::kComponent2;
+
+  // The root component of `configuration` of `assembly`.
+  static std::shared_ptr<Component2> Root(std::shared_ptr<ModelDoc2> assembly, std::string configuration);
+  // The component `name` of `configuration` of `owner`, named below `prefix` ("" or "Sub-1/").
+  Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration, std::string name, std::string prefix);
+
+  std::string Name2() const;
+  // The components one level below, in file order (an empty array for none).
+  automation::Variant GetChildren();
+  std::string ReferencedConfiguration() const;
+  void SetReferencedConfiguration(const std::string& configuration);
+  int GetSuppression() const;
+  // A suppression state of model::suppression; answers a suppression_result code.
+  int SetSuppression2(int state);
+  // The component's model document; null for a suppressed component or a missing file.
+  std::shared_ptr<ModelDoc2> GetModelDoc2();
+  std::string GetPathName() const;
+  int Visible() const;  // swComponentVisibilityState_e: 1 visible, 0 hidden
+  void SetVisible(int visible);
+  bool ExcludeFromBOM() const;
+  void SetExcludeFromBOM(bool exclude);
+  bool IsRoot() const { return root_; }
+
+  void* QueryInterface(const automation::Guid& iid) override;
+  const automation::MemberTable& Members() const override;
+
+ private:
+  const model::Component& Data() const;
+  model::Component& Data();
+  std::shared_ptr<ModelDoc2> ModelOf(const model::Component& data);
+  void AppendChildren(std::vector<automation::ObjectRef>& out, bool allLevels);
+  friend class AssemblyDoc;
+
+  std::shared_ptr<ModelDoc2> owner_;
+  std::string configuration_;
+  std::string name_;
+  std::string prefix_;
+  bool root_ = false;
+};
+
+}  // namespace platform::sldworks

@@ -1,0 +1,184 @@
+#pragma once
+// What a SolidWorks document file holds, as plain values: the ground that both the CAD stand-in
+// and the Document Manager stand-in read and change. The file layout belongs to DocumentCodec
+// alone. Members of a file that this version does not know travel in `unknown` (an opaque text
+// that only the codec reads), so that a rewrite keeps them.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::sldworks::model {
+
+// The document type numbers SolidWorks uses (swDocumentTypes_e).
+enum class DocType : int { None = 0, Part = 1, Assembly = 2, Drawing = 3 };
+
+// Custom property types (swCustomInfoType_e).
+namespace custom_type {
+inline constexpr int kUnknown = 0;
+inline constexpr int kNumber = 3;
+inline constexpr int kYesOrNo = 11;
+inline constexpr int kText = 30;
+inline constexpr int kDate = 64;
+}  // namespace custom_type
+
+// Component suppression states (swComponentSuppressionState_e).
+namespace suppression {
+inline constexpr int kSuppressed = 0;
+inline constexpr int kLightweight = 1;
+inline constexpr int kFullyResolved = 2;
+inline constexpr int kResolved = 3;
+inline constexpr int kFullyLightweight = 4;
+}  // namespace suppression
+
+struct CustomProperty {
+  std::string name;
+  int type = custom_type::kText;
+  std::string value;      // as entered (may be an expression)
+  std::string evaluated;  // as SolidWorks evaluated it
+  std::string unknown;
+
+  friend bool operator==(const CustomProperty&, const CustomProperty&) = default;
+};
+
+// The ten summary fields; the dates are OLE dates, absent when the file has none.
+struct SummaryInfo {
+  std::string title;
+  std::string subject;
+  std::string author;
+  std::string keywords;
+  std::string comment;
+  std::string savedBy;
+  std::optional<double> created;
+  std::optional<double> saved;
+  std::string unknown;
+
+  friend bool operator==(const SummaryInfo&, const SummaryInfo&) = default;
+};
+
+// A component of an assembly configuration: a direct child of the assembly. Its own children
+// come from its file, in the configuration it references.
+struct Component {
+  std::string name;           // with instance number: "Bolt-1"
+  std::string file;           // Windows path of the component's model
+  std::string configuration;  // referenced configuration; empty: the model's active one
+  int suppression = suppression::kFullyResolved;
+  bool visible = true;
+  bool excludeFromBom = false;
+  // SolidWorks' math transform layout: 9 rotation values, 3 translation, scale, 3 unused.
+  std::array<double, 16> transform{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  std::string unknown;
+
+  friend bool operator==(const Component&, const Component&) = default;
+};
+
+struct Configuration {
+  std::string name;
+  std::string parent;  // parent of a derived configuration
+  bool derived = false;
+  std::vector<std::uint8_t> persistentId;
+  std::vector<CustomProperty> customProperties;
+  std::vector<Component> components;  // assemblies only
+  std::string unknown;
+
+  friend bool operator==(const Configuration&, const Configuration&) = default;
+};
+
+struct Feature {
+  std::string name;
+  std::string typeName;    // as GetTypeName2 answers ("Stock", "MirrorStock", ...)
+  std::string parentFile;  // the parent part of a derived or mirrored part
+  std::vector<Feature> subFeatures;
+  std::string unknown;
+
+  friend bool operator==(const Feature&, const Feature&) = default;
+};
+
+enum class TableKind : int {
+  BomTableAnnotation = 1,  // a table annotation of a BOM feature (table type 2)
+  BomTable = 2,            // the older BOM table that embeds a worksheet
+};
+
+// A table placed on a drawing view. Row 0 holds the column titles.
+struct Table {
+  TableKind kind = TableKind::BomTableAnnotation;
+  std::string name;
+  std::string configuration;
+  std::vector<std::vector<std::string>> cells;
+  std::array<double, 6> box{};  // two corner points: x1, y1, z1, x2, y2, z2
+  std::string unknown;
+
+  friend bool operator==(const Table&, const Table&) = default;
+};
+
+struct View {
+  std::string name;
+  int type = 7;  // swDrawingViewTypes_e; 7 is a named (model) view
+  std::string model;          // Windows path of the referenced model; empty for none
+  std::string configuration;  // referenced configuration
+  std::array<double, 2> position{};
+  std::vector<Table> tables;
+  std::string unknown;
+
+  friend bool operator==(const View&, const View&) = default;
+};
+
+struct Sheet {
+  std::string name;
+  int paperSize = 0;     // swDwgPaperSizes_e
+  int templateType = 0;  // swDwgTemplates_e
+  std::string templateName;  // sheet format file (.slddrt)
+  double scaleNumerator = 1;
+  double scaleDenominator = 1;
+  bool firstAngle = false;
+  double width = 0;   // metres
+  double height = 0;  // metres
+  std::vector<View> views;
+  std::string unknown;
+
+  friend bool operator==(const Sheet&, const Sheet&) = default;
+};
+
+struct Document {
+  DocType type = DocType::None;
+  int fileVersion = 0;
+  SummaryInfo summary;
+  std::vector<CustomProperty> customProperties;  // the document's own, of no configuration
+  std::vector<Configuration> configurations;     // parts and assemblies
+  std::string activeConfiguration;
+  std::vector<Feature> features;
+  std::vector<Sheet> sheets;  // drawings
+  std::string activeSheet;
+  std::string unknown;
+
+  friend bool operator==(const Document&, const Document&) = default;
+};
+
+// Finds by name without regard to case, as SolidWorks does; null when absent.
+CustomProperty* FindProperty(std::vector<CustomProperty>& properties, std::string_view name);
+const CustomProperty* FindProperty(const std::vector<CustomProperty>& properties, std::string_view name);
+Configuration* FindConfiguration(Document& doc, std::string_view name);
+const Configuration* FindConfiguration(const Document& doc, std::string_view name);
+Sheet* FindSheet(Document& doc, std::string_view name);
+
+// One referenced file of a document, derived from its components, features and views (never
+// stored on its own).
+struct Reference {
+  std::string file;
+  std::string configuration;  // the referenced configuration where the reference has one
+  std::string via;            // the component, feature or view that holds the reference
+};
+// All references in file order: components of every configuration, then features (with their
+// sub-features), then views of every sheet. Duplicates are kept; callers that want distinct files
+// use DistinctFiles.
+std::vector<Reference> ReferencesOf(const Document& doc);
+// The distinct files of the references, first occurrence first, compared without regard to case.
+std::vector<std::string> DistinctFiles(const std::vector<Reference>& references);
+
+// The document type that a file extension stands for (templates and sheet formats included:
+// .prtdot is a part, .asmdot an assembly, .drwdot and .slddrt a drawing); None for others.
+DocType DocTypeOfPath(std::string_view path);
+
+}  // namespace platform::sldworks::model

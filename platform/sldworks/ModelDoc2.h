@@ -1,0 +1,146 @@
+#pragma once
+// A SolidWorks document loaded in the application: the general document (ModelDoc2) and its three
+// kinds. One object answers both to the general and to its specific interface, as in SolidWorks.
+#include <memory>
+#include <string>
+
+#include "platform/automation/Variant.h"
+#include "platform/sldworks/DocumentModel.h"
+#include "platform/sldworks/SwObject.h"
+#include "platform/win/FileLocks.h"
+
+namespace platform::sldworks {
+
+class SldWorks;
+class Configuration;
+class ConfigurationManager;
+class Component2;
+class Feature;
+class Sheet;
+class View;
+
+class ModelDoc2 : public SwObject {
+ public:
+  static constexpr automation::Guid kIid = iid::kModelDoc2;
+
+  // A document of the model's type (PartDoc, AssemblyDoc or DrawingDoc).
+  static std::shared_ptr<ModelDoc2> Make(std::weak_ptr<SldWorks> app, std::string path, model::Document model);
+  ~ModelDoc2() override;
+
+  // --- identity and state
+  std::string GetPathName() const;
+  std::string GetTitle() const;
+  int GetType() const;
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool GetSaveFlag() const;  // changed since the last save
+  bool IsOpenedReadOnly() const;
+  bool IsOpenedViewOnly() const;
+
+  // --- configurations
+  automation::Variant GetConfigurationNames() const;  // array of strings
+  int GetConfigurationCount() const;
+  std::shared_ptr<Configuration> GetActiveConfiguration();
+  std::shared_ptr<Configuration> GetConfigurationByName(const std::string& name);
+  bool ShowConfiguration2(const std::string& name);
+  std::shared_ptr<ConfigurationManager> GetConfigurationManager();
+
+  // --- custom properties: `config` names a configuration; empty for the document's own
+  automation::Variant GetCustomInfoNames2(const std::string& config) const;  // strings, or Empty
+  int GetCustomInfoCount2(const std::string& config) const;
+  int GetCustomInfoType3(const std::string& config, const std::string& name) const;  // 0 when missing
+  std::string CustomInfo2(const std::string& config, const std::string& name) const;
+  void SetCustomInfo2(const std::string& config, const std::string& name, const std::string& value);
+  std::string GetCustomInfoValue(const std::string& config, const std::string& name) const;
+  bool AddCustomInfo3(const std::string& config, const std::string& name, int type, const std::string& value);
+  bool DeleteCustomInfo2(const std::string& config, const std::string& name);
+
+  // --- summary fields 0..9 (swSummInfoField_e); 5 to 9 are kept by SolidWorks itself
+  std::string SummaryInfo(int field) const;
+  void SetSummaryInfo(int field, const std::string& value);
+
+  // --- saving
+  bool Save3(int options, int& errors, int& warnings);
+  bool SaveAs4(const std::string& newName, int version, int options, int& errors, int& warnings);
+
+  // --- features
+  std::shared_ptr<Feature> FirstFeature();
+
+  void* QueryInterface(const automation::Guid& iid) override;
+
+  // --- for the application and the objects of this document
+  model::Document& Model() { return model_; }
+  const model::Document& Model() const { return model_; }
+  void MarkDirty() { dirty_ = true; }
+  std::shared_ptr<SldWorks> App() const { return app_.lock(); }
+  // How the user has the document: opened (true) or only loaded as a reference of another.
+  bool IsUserOpen() const { return userOpen_; }
+  void SetOpenState(bool userOpen, bool readOnly, bool viewOnly);
+  void SetLock(win::FileLock lock);
+  // Plain state for the application and the objects (no member call, so no injected failure).
+  const std::string& Path() const { return path_; }
+  std::string Title() const;
+  bool IsShown() const { return visible_; }
+  bool ReadOnly() const { return readOnly_; }
+  bool ViewOnly() const { return viewOnly_; }
+  void Show(bool visible) { visible_ = visible; }
+  // Makes a configuration the active one; false for an unknown name.
+  bool ActivateConfiguration(const std::string& name);
+  // Leaves the application: the file lock goes.
+  void Unload();
+  std::shared_ptr<ModelDoc2> SharedSelf();
+
+  // Use Make.
+  ModelDoc2(std::weak_ptr<SldWorks> app, std::string path, model::Document model);
+
+ private:
+  std::vector<model::CustomProperty>* PropertiesOf(const std::string& config);
+  const std::vector<model::CustomProperty>* PropertiesOf(const std::string& config) const;
+  bool WriteFile(const std::string& path, int& errors);
+
+  std::weak_ptr<SldWorks> app_;
+  std::string path_;
+  model::Document model_;
+  bool visible_ = false;
+  bool dirty_ = false;
+  bool userOpen_ = false;
+  bool readOnly_ = false;
+  bool viewOnly_ = false;
+  win::FileLock lock_;
+};
+
+class PartDoc : public ModelDoc2 {
+ public:
+  static constexpr automation::Guid kIid = iid::kPartDoc;
+  using ModelDoc2::ModelDoc2;
+  const automation::MemberTable& Members() const override;
+};
+
+class AssemblyDoc : public ModelDoc2 {
+ public:
+  static constexpr automation::Guid kIid = iid::kAssemblyDoc;
+  using ModelDoc2::ModelDoc2;
+  // The components of the active configuration: the first level, or all levels depth first.
+  automation::Variant GetComponents(bool topLevelOnly);
+  const automation::MemberTable& Members() const override;
+};
+
+class DrawingDoc : public ModelDoc2 {
+ public:
+  static constexpr automation::Guid kIid = iid::kDrawingDoc;
+  using ModelDoc2::ModelDoc2;
+  std::shared_ptr<Sheet> GetCurrentSheet();
+  int GetSheetCount() const;
+  automation::Variant GetSheetNames() const;
+  bool ActivateSheet(const std::string& name);
+  // Next and previous stay on the last and first sheet.
+  void SheetNext();
+  void SheetPrevious();
+  // The first view of the current sheet: the sheet itself; the drawing views follow it.
+  std::shared_ptr<View> GetFirstView();
+  const automation::MemberTable& Members() const override;
+
+  int CurrentSheetIndex() const;  // -1 without sheets
+};
+
+}  // namespace platform::sldworks

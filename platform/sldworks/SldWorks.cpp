@@ -1,0 +1,389 @@
+#include "platform/sldworks/SldWorks.h"
+
+#include <algorithm>
+
+#include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+#include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/DocumentCodec.h"
+#include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/SwConstants.h"
+#include "platform/win/Disk.h"
+
+namespace platform::sldworks {
+
+using automation::Args;
+using automation::EqualsNoCase;
+using automation::Variant;
+namespace md = model;
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  auto slash = path.find_last_of('\\');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The full path of a name on the disk; empty for a name the disk refuses.
+std::string FullPathOf(const std::string& name) {
+  if (name.empty()) return "";
+  try {
+    return win::TheDisk().FullPath(name);
+  } catch (const automation::RuntimeError&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<SldWorks> SldWorks::Create() { return std::shared_ptr<SldWorks>(new SldWorks()); }
+
+SldWorks::~SldWorks() = default;
+
+void* SldWorks::QueryInterface(const automation::Guid& iid) {
+  if (iid == kIid) return static_cast<SldWorks*>(this);
+  return SwObject::QueryInterface(iid);
+}
+
+std::string SldWorks::RevisionNumber() const {
+  Enter("RevisionNumber");
+  return revision_;
+}
+
+void SldWorks::SetRevisionNumber(std::string revision) { revision_ = std::move(revision); }
+
+bool SldWorks::Visible() const {
+  Enter("Visible");
+  return visible_;
+}
+
+void SldWorks::SetVisible(bool visible) {
+  Enter("Visible");
+  visible_ = visible;
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
+  std::string full = FullPathOf(name);
+  for (const auto& doc : docs_)
+    if (EqualsNoCase(doc->Path(), full.empty() ? name : full)) return doc;
+  return nullptr;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
+  if (auto doc = FindLoaded(name)) return doc;
+  for (const auto& doc : docs_)
+    if (EqualsNoCase(doc->Title(), name)) return doc;
+  return nullptr;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int options, int& errors, int& warnings) {
+  win::PartyScope party(party_);
+  auto& disk = win::TheDisk();
+  if (!disk.Exists(fullPath)) {
+    errors |= open_error::kFileNotFound;
+    return nullptr;
+  }
+  // SolidWorks keeps one document per file name: another file of the same name cannot be loaded.
+  for (const auto& doc : docs_) {
+    if (EqualsNoCase(doc->Title(), FileNameOf(fullPath))) {
+      errors |= open_error::kSameTitleAlreadyOpen;
+      return nullptr;
+    }
+  }
+  md::Document model;
+  try {
+    model = md::ParseDocument(disk.ReadBytes(fullPath));
+  } catch (const automation::RuntimeError&) {
+    errors |= open_error::kGeneric;
+    return nullptr;
+  } catch (const md::DocumentFormatError&) {
+    errors |= open_error::kGeneric;
+    return nullptr;
+  }
+  if (model.type != md::DocTypeOfPath(fullPath)) {
+    errors |= open_error::kInvalidFileType;
+    return nullptr;
+  }
+  bool readOnly = (options & open_option::kReadOnly) != 0;
+  bool viewOnly = (options & open_option::kViewOnly) != 0;
+  if (!readOnly && !viewOnly) {
+    if (disk.Attributes(fullPath) & win::attr::kReadOnly) {
+      readOnly = true;
+      warnings |= open_warning::kReadOnly;
+    } else if (disk.IsLockedByOther(fullPath)) {
+      readOnly = true;
+      warnings |= open_warning::kSharingViolation;
+    }
+  }
+  auto self = std::static_pointer_cast<SldWorks>(shared_from_this());
+  auto doc = ModelDoc2::Make(self, fullPath, std::move(model));
+  doc->SetOpenState(false, readOnly, viewOnly);
+  if (!readOnly && !viewOnly) doc->SetLock(disk.Lock(fullPath, win::LockMode::DenyWrite));
+  docs_.push_back(doc);
+  return doc;
+}
+
+namespace {
+
+void AddFeatureFiles(const std::vector<md::Feature>& features, std::vector<std::string>& files) {
+  for (const md::Feature& f : features) {
+    if (!f.parentFile.empty()) files.push_back(f.parentFile);
+    AddFeatureFiles(f.subFeatures, files);
+  }
+}
+
+}  // namespace
+
+// As SolidWorks does, a document comes with what it needs: the resolved components of its active
+// configuration, the parents of its derived features and the models of its drawing views.
+void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
+  const md::Document& model = doc->Model();
+  std::vector<std::string> files;
+  if (const md::Configuration* active = md::FindConfiguration(model, model.activeConfiguration))
+    for (const md::Component& component : active->components)
+      if (component.suppression != md::suppression::kSuppressed) files.push_back(component.file);
+  AddFeatureFiles(model.features, files);
+  for (const md::Sheet& sheet : model.sheets)
+    for (const md::View& view : sheet.views)
+      if (!view.model.empty()) files.push_back(view.model);
+  for (const std::string& file : files) LoadReference(file);
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::LoadReference(const std::string& fileName) {
+  std::string full = FullPathOf(fileName);
+  if (full.empty()) return nullptr;
+  if (auto doc = FindLoaded(full)) return doc;
+  int errors = 0, warnings = 0;
+  auto doc = Load(full, 0, errors, warnings);
+  if (doc) LoadReferencesOf(doc);
+  return doc;
+}
+
+void SldWorks::ReleaseUnusedReferences() {
+  // Keep what the user has open and everything it refers to, however deep.
+  std::vector<std::shared_ptr<ModelDoc2>> keep;
+  for (const auto& doc : docs_)
+    if (doc->IsUserOpen()) keep.push_back(doc);
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    for (const std::string& file : md::DistinctFiles(md::ReferencesOf(keep[i]->Model()))) {
+      auto ref = FindLoaded(file);
+      if (ref && std::find(keep.begin(), keep.end(), ref) == keep.end()) keep.push_back(ref);
+    }
+  }
+  for (auto it = docs_.begin(); it != docs_.end();) {
+    if (std::find(keep.begin(), keep.end(), *it) == keep.end()) {
+      (*it)->Unload();
+      it = docs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SldWorks::SetActive(const std::shared_ptr<ModelDoc2>& doc) { active_ = doc; }
+
+// ---- documents -------------------------------------------------------------------------------
+
+std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int type, int options,
+                                              const std::string& configuration, int& errors, int& warnings) {
+  Enter("OpenDoc6");
+  errors = 0;
+  warnings = 0;
+  std::string full = FullPathOf(fileName);
+  if (full.empty()) {
+    errors = open_error::kFileNotFound;
+    return nullptr;
+  }
+  if (type != static_cast<int>(md::DocTypeOfPath(full)) || type == 0) {
+    errors = open_error::kInvalidFileType;
+    return nullptr;
+  }
+  auto doc = FindLoaded(full);
+  if (doc && doc->IsUserOpen()) {
+    warnings |= open_warning::kAlreadyOpen;
+  } else if (doc) {
+    // Loaded as a reference of another document: now the user has it open too.
+    doc->SetOpenState(true, doc->ReadOnly(), doc->ViewOnly());
+  } else {
+    doc = Load(full, options, errors, warnings);
+    if (!doc) return nullptr;
+    doc->SetOpenState(true, doc->ReadOnly(), doc->ViewOnly());
+  }
+  if (!configuration.empty()) doc->ActivateConfiguration(configuration);
+  LoadReferencesOf(doc);
+  doc->Show(true);
+  active_ = doc;
+  return doc;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool /*silent*/, int& errors) {
+  Enter("ActivateDoc2");
+  errors = 0;
+  auto doc = FindByName(name);
+  if (!doc || !doc->IsUserOpen()) {
+    errors = activate_error::kGeneric;
+    return nullptr;
+  }
+  doc->Show(true);
+  active_ = doc;
+  return doc;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::ActiveDoc() const {
+  Enter("ActiveDoc");
+  return Active();
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::Active() const {
+  auto doc = active_.lock();
+  return doc && doc->IsUserOpen() ? doc : nullptr;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::GetOpenDocumentByName(const std::string& name) const {
+  Enter("GetOpenDocumentByName");
+  return FindByName(name);
+}
+
+void SldWorks::Close(const std::shared_ptr<ModelDoc2>& doc) {
+  if (!doc || !doc->IsUserOpen()) return;
+  doc->SetOpenState(false, doc->ReadOnly(), doc->ViewOnly());
+  doc->Show(false);
+  ReleaseUnusedReferences();
+  if (!Active()) {
+    // The document opened last among those still shown becomes the active one.
+    active_.reset();
+    for (auto it = docs_.rbegin(); it != docs_.rend(); ++it) {
+      if ((*it)->IsUserOpen() && (*it)->IsShown()) {
+        active_ = *it;
+        break;
+      }
+    }
+  }
+}
+
+void SldWorks::CloseDoc(const std::string& name) {
+  Enter("CloseDoc");
+  Close(FindByName(name));
+}
+
+void SldWorks::QuitDoc(const std::string& name) {
+  Enter("QuitDoc");
+  Close(FindByName(name));
+}
+
+void SldWorks::ExitApp() {
+  Enter("ExitApp");
+  for (const auto& doc : docs_) doc->Unload();
+  docs_.clear();
+  active_.reset();
+  visible_ = false;
+}
+
+std::vector<std::shared_ptr<ModelDoc2>> SldWorks::GetDocuments() const {
+  Enter("GetDocuments");
+  std::vector<std::shared_ptr<ModelDoc2>> out;
+  for (const auto& doc : docs_)
+    if (doc->IsUserOpen()) out.push_back(doc);
+  return out;
+}
+
+// ---- configurations of a file ----------------------------------------------------------------
+
+namespace {
+
+// The model of a file: the loaded document's, or read from the disk; nothing when unreadable.
+std::optional<md::Document> ModelOf(const SldWorks& app, const std::string& fileName) {
+  if (auto doc = app.FindLoaded(fileName)) return doc->Model();
+  try {
+    win::PartyScope party(app.Party());
+    return md::ParseDocument(win::TheDisk().ReadBytes(fileName));
+  } catch (const automation::RuntimeError&) {
+  } catch (const md::DocumentFormatError&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string SldWorks::GetActiveConfigurationName(const std::string& fileName) const {
+  Enter("GetActiveConfigurationName");
+  auto model = ModelOf(*this, fileName);
+  if (!model || model->configurations.empty()) return "";
+  const md::Configuration* active = md::FindConfiguration(*model, model->activeConfiguration);
+  return active ? active->name : model->configurations.front().name;
+}
+
+std::vector<std::string> SldWorks::GetConfigurationNames(const std::string& fileName) const {
+  Enter("GetConfigurationNames");
+  std::vector<std::string> names;
+  if (auto model = ModelOf(*this, fileName))
+    for (const md::Configuration& c : model->configurations) names.push_back(c.name);
+  return names;
+}
+
+int SldWorks::GetConfigurationCount(const std::string& fileName) const {
+  Enter("GetConfigurationCount");
+  auto model = ModelOf(*this, fileName);
+  return model ? static_cast<int>(model->configurations.size()) : 0;
+}
+
+// ---- members ---------------------------------------------------------------------------------
+
+const automation::MemberTable& SldWorks::Members() const {
+  using automation::CBool;
+  using automation::CLng;
+  using automation::CStr;
+  using automation::ObjectRef;
+  using automation::Params;
+  using S = SldWorks;
+  static const automation::MemberList<S> table = [] {
+    automation::MemberList<S> m("SldWorks");
+    m.Method("OpenDoc6", Params{6, 0},
+             [](S& s, Args& a) {
+               int errors = 0, warnings = 0;
+               auto doc = s.OpenDoc6(CStr(a[0]), CLng(a[1]), CLng(a[2]), CStr(a[3]), errors, warnings);
+               a[4] = Variant(errors);
+               a[5] = Variant(warnings);
+               return Variant(ObjectRef(doc));
+             })
+        .Method("ActivateDoc2", Params{3, 0},
+                [](S& s, Args& a) {
+                  int errors = 0;
+                  auto doc = s.ActivateDoc2(CStr(a[0]), CBool(a[1]), errors);
+                  a[2] = Variant(errors);
+                  return Variant(ObjectRef(doc));
+                })
+        .Get("ActiveDoc", [](S& s, Args&) { return Variant(ObjectRef(s.ActiveDoc())); })
+        .Method("GetOpenDocumentByName", Params{1, 0},
+                [](S& s, Args& a) { return Variant(ObjectRef(s.GetOpenDocumentByName(CStr(a[0])))); })
+        .Method("CloseDoc", Params{1, 0}, [](S& s, Args& a) { s.CloseDoc(CStr(a[0])); })
+        .Method("QuitDoc", Params{1, 0}, [](S& s, Args& a) { s.QuitDoc(CStr(a[0])); })
+        .Method("ExitApp", [](S& s, Args&) { s.ExitApp(); })
+        .Method("GetDocuments",
+                [](S& s, Args&) {
+                  std::vector<ObjectRef> docs;
+                  for (const auto& doc : s.GetDocuments()) docs.push_back(doc);
+                  return docs.empty() ? Variant() : detail::ObjectArray(docs);
+                })
+        .Method("GetDocumentCount", [](S& s, Args&) { return Variant(static_cast<int>(s.GetDocuments().size())); })
+        .Method("RevisionNumber", [](S& s, Args&) { return Variant(s.RevisionNumber()); })
+        .Get("Visible", [](S& s, Args&) { return Variant(s.Visible()); })
+        .Let("Visible", [](S& s, Args& a) { s.SetVisible(CBool(a[0])); })
+        .Method("GetActiveConfigurationName", Params{1, 0},
+                [](S& s, Args& a) { return Variant(s.GetActiveConfigurationName(CStr(a[0]))); })
+        .Method("GetConfigurationNames", Params{1, 0},
+                [](S& s, Args& a) {
+                  auto names = s.GetConfigurationNames(CStr(a[0]));
+                  return names.empty() ? Variant() : detail::StringArray(names);
+                })
+        .Method("GetConfigurationCount", Params{1, 0},
+                [](S& s, Args& a) { return Variant(s.GetConfigurationCount(CStr(a[0]))); });
+    return m;
+  }();
+  return table;
+}
+
+}  // namespace platform::sldworks

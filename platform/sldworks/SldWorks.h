@@ -1,0 +1,87 @@
+#pragma once
+// The SolidWorks application of the simulated machine: its open documents and their handling
+// (open, activate, close, quit), the active document, its visibility and its revision number.
+// Documents are read from and written to the simulated disk; an open, writable document locks
+// its file against other parties, as SolidWorks does.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sldworks/SwObject.h"
+#include "platform/win/FileLocks.h"
+
+namespace platform::sldworks {
+
+class ModelDoc2;
+
+class SldWorks : public SwObject {
+ public:
+  static constexpr automation::Guid kIid = iid::kSldWorks;
+
+  static std::shared_ptr<SldWorks> Create();
+  ~SldWorks() override;
+
+  // --- settings of the simulated installation
+  // The revision as SolidWorks reports it ("17.0.0"); the system gates members by it.
+  std::string RevisionNumber() const;
+  void SetRevisionNumber(std::string revision);
+  // The party (process) on whose behalf the application reads, writes and locks files.
+  win::PartyId Party() const { return party_; }
+  void SetParty(win::PartyId party) { party_ = party; }
+  bool Visible() const;
+  void SetVisible(bool visible);
+
+  // --- documents
+  // Opens a document (or returns it when it is open already). `type` is a DocType number; the
+  // options, errors and warnings are the SolidWorks bit sets of SwConstants.h. Nothing on failure.
+  std::shared_ptr<ModelDoc2> OpenDoc6(const std::string& fileName, int type, int options,
+                                      const std::string& configuration, int& errors, int& warnings);
+  // Makes an open document (by path or title) the active one.
+  std::shared_ptr<ModelDoc2> ActivateDoc2(const std::string& name, bool silent, int& errors);
+  std::shared_ptr<ModelDoc2> ActiveDoc() const;
+  // An open document by full path or by title; null when none.
+  std::shared_ptr<ModelDoc2> GetOpenDocumentByName(const std::string& name) const;
+  // Close without saving; changes since the last save are lost.
+  void CloseDoc(const std::string& name);
+  void QuitDoc(const std::string& name);
+  // Closes every document and hides the application.
+  void ExitApp();
+  // Open documents as the user has them (documents loaded only as references of others excluded).
+  std::vector<std::shared_ptr<ModelDoc2>> GetDocuments() const;
+  // Every loaded document, the references of assemblies and drawings included.
+  std::vector<std::shared_ptr<ModelDoc2>> LoadedDocuments() const { return docs_; }
+
+  // --- configurations of a file, open or not
+  std::string GetActiveConfigurationName(const std::string& fileName) const;
+  std::vector<std::string> GetConfigurationNames(const std::string& fileName) const;
+  int GetConfigurationCount(const std::string& fileName) const;
+
+  void* QueryInterface(const automation::Guid& iid) override;
+  const automation::MemberTable& Members() const override;
+
+  // --- for the documents of this application
+  // Loads the file (or finds it loaded) as a reference of another document: invisible, not open
+  // for the user. Null when the file cannot be loaded.
+  std::shared_ptr<ModelDoc2> LoadReference(const std::string& fileName);
+  // The loaded document of a full path; null when none.
+  std::shared_ptr<ModelDoc2> FindLoaded(const std::string& fullPath) const;
+  // Drops documents loaded only as references that no open document refers to any more.
+  void ReleaseUnusedReferences();
+  void SetActive(const std::shared_ptr<ModelDoc2>& doc);
+
+ private:
+  SldWorks() = default;
+  std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
+  void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
+  std::shared_ptr<ModelDoc2> FindByName(const std::string& name) const;
+  std::shared_ptr<ModelDoc2> Active() const;
+  void Close(const std::shared_ptr<ModelDoc2>& doc);
+
+  std::string revision_ = "17.0.0";
+  win::PartyId party_ = 0;
+  bool visible_ = true;
+  std::vector<std::shared_ptr<ModelDoc2>> docs_;
+  std::weak_ptr<ModelDoc2> active_;
+};
+
+}  // namespace platform::sldworks

@@ -1,0 +1,15 @@
+#include "platform/sldworks/SwObject.h"
+
+#include "platform/automation/Error.h"
+#include "platform/sldworks/FailureInjection.h"
+
+namespace platform::sldworks {
+
+void SwObject::Enter(std::string_view member) const { CheckInjectedFailure(*this, TypeName(), member); }
+
+void SwObject::Gone() {
+  // E_FAIL, as an object whose server-side counterpart no longer exists answers.
+  automation::Raise(static_cast<std::int32_t>(0x80004005u), "SldWorks", "Automation error: the object is no longer valid");
+}
+
+}  // namespace platform::sldworks
