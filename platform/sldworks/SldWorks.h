@@ -83,12 +83,13 @@ class SldWorks : public SwObject {
 
  protected:
   SldWorks() = default;
+  // The active document without a member call (so without an injected failure).
+  std::shared_ptr<ModelDoc2> Active() const;
 
  private:
   std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
   std::shared_ptr<ModelDoc2> FindByName(const std::string& name) const;
-  std::shared_ptr<ModelDoc2> Active() const;
   void Close(const std::shared_ptr<ModelDoc2>& doc);
 
   std::string revision_ = "17.0.0";
