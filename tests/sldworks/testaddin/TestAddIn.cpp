@@ -80,6 +80,7 @@ class TestAddIn : public AutomationObject, public sw::SwAddin {
   }
 
   bool ConnectToSW(const ObjectRef& app, std::int32_t cookie) override {
+    Journal().clear();  // each connection starts a journal of its own
     Note("ConnectToSW cookie=" + std::to_string(cookie) + " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
     app_ = app;
     cookie_ = cookie;
