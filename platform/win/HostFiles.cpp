@@ -1,0 +1,66 @@
+#include "platform/win/HostFiles.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/automation/Clock.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+#include "platform/win/DiskErrors.h"
+#include "platform/win/WinError.h"
+
+namespace platform::win::detail {
+
+namespace fs = std::filesystem;
+using automation::err::kDiskFull;
+using automation::err::kPathFileAccessError;
+
+std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  std::optional<fs::path> found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (entry == name) return it->path();
+    if (!found && automation::EqualsNoCase(entry, name)) found = it->path();
+  }
+  return found;
+}
+
+std::int64_t HostLastWriteUtcMicros(const fs::path& file) {
+  std::error_code ec;
+  auto time = fs::last_write_time(file, ec);
+  if (ec) return 0;
+  auto sys = std::chrono::file_clock::to_sys(time);
+  return std::chrono::duration_cast<std::chrono::microseconds>(sys.time_since_epoch()).count();
+}
+
+void SetHostLastWriteUtcMicros(const fs::path& file, std::int64_t utcMicros) {
+  std::chrono::sys_time<std::chrono::microseconds> sys{std::chrono::microseconds(utcMicros)};
+  std::error_code ec;
+  fs::last_write_time(file, std::chrono::file_clock::from_sys(sys), ec);
+}
+
+std::int64_t NowUtcMicros() { return automation::CurrentClock().UtcMicros(); }
+
+std::string ReadHostFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteHostFile(const fs::path& file, std::string_view bytes, bool append) {
+  std::FILE* out = std::fopen(file.c_str(), append ? "ab" : "wb");
+  if (!out) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
+  int writeErrno = errno;
+  bool closed = std::fclose(out) == 0;
+  if (written != bytes.size() || !closed) {
+    if (writeErrno == ENOSPC || errno == ENOSPC) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  }
+}
+
+}  // namespace platform::win::detail

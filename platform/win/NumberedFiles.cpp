@@ -1,0 +1,141 @@
+#include "platform/win/NumberedFiles.h"
+
+#include <array>
+#include <memory>
+
+#include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+#include "platform/win/Disk.h"
+#include "platform/win/DiskState.h"
+
+namespace platform::win {
+
+using namespace automation::err;
+using automation::Raise;
+
+namespace {
+
+constexpr int kMaxFileNumber = 511;
+
+struct NumberedFile {
+  OpenMode mode = OpenMode::Input;
+  std::string key;                 // the file's entry, whichever path form opened it
+  std::string content;             // input: the bytes up to the end-of-file mark
+  std::size_t position = 0;
+  std::int64_t length = 0;         // input: the file's length
+  std::unique_ptr<DiskFile> output;
+};
+
+using FileTable = std::array<std::unique_ptr<NumberedFile>, kMaxFileNumber + 1>;
+
+FileTable& Files() {
+  static auto* files = new FileTable;  // never destroyed
+  return *files;
+}
+
+NumberedFile& OpenFileOf(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Files()[fileNumber]) Raise(kBadFileNameOrNumber);
+  return *Files()[fileNumber];
+}
+
+bool Writes(OpenMode mode) { return mode != OpenMode::Input; }
+
+NumberedFile& WritableFile(int fileNumber) {
+  NumberedFile& file = OpenFileOf(fileNumber);
+  if (!Writes(file.mode)) Raise(kBadFileMode);
+  return file;
+}
+
+}  // namespace
+
+std::int16_t FreeFile(int range) {
+  if (range != 0 && range != 1) Raise(kInvalidProcedureCall);
+  int first = range == 0 ? 1 : 256;
+  for (int number = first; number < first + 255 + range; ++number) {
+    if (!Files()[number]) return static_cast<std::int16_t>(number);
+  }
+  Raise(kTooManyFiles);
+}
+
+void Open(std::string_view path, OpenMode mode, int fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) Raise(kBadFileNameOrNumber);
+  if (Files()[fileNumber]) Raise(kFileAlreadyOpen);
+  detail::Location location = detail::Resolve(path);
+  std::string key = location.Key();
+  for (const auto& open : Files()) {
+    // A file may be read under several numbers, but opened for writing only while no number has it.
+    if (open && open->key == key && Writes(mode)) Raise(kFileAlreadyOpen);
+  }
+  auto file = std::make_unique<NumberedFile>();
+  file->mode = mode;
+  file->key = key;
+  if (mode == OpenMode::Input) {
+    file->content = TheDisk().ReadBytes(path);
+    file->length = static_cast<std::int64_t>(file->content.size());
+    if (std::size_t end = file->content.find('\x1A'); end != std::string::npos) file->content.resize(end);
+  } else {
+    file->output = TheDisk().OpenForWrite(path, mode == OpenMode::Append);
+  }
+  Files()[fileNumber] = std::move(file);
+}
+
+void Print(int fileNumber, std::string_view text) {
+  WritableFile(fileNumber).output->Write(automation::ToWindows1252(text));
+}
+
+void PrintLine(int fileNumber, std::string_view text) {
+  WritableFile(fileNumber).output->Write(automation::ToWindows1252(text) + "\r\n");
+}
+
+std::string LineInput(int fileNumber) {
+  NumberedFile& file = OpenFileOf(fileNumber);
+  if (file.mode != OpenMode::Input) Raise(kBadFileMode);
+  if (file.position >= file.content.size()) Raise(kInputPastEndOfFile);
+  std::size_t end = file.content.find('\r', file.position);
+  if (end == std::string::npos) end = file.content.size();
+  std::string line = file.content.substr(file.position, end - file.position);
+  file.position = end;
+  if (file.position < file.content.size()) {
+    ++file.position;  // the CR
+    if (file.position < file.content.size() && file.content[file.position] == '\n') ++file.position;
+  }
+  return automation::FromWindows1252(line);
+}
+
+bool Eof(int fileNumber) {
+  NumberedFile& file = OpenFileOf(fileNumber);
+  return !Writes(file.mode) ? file.position >= file.content.size() : true;
+}
+
+std::int64_t Lof(int fileNumber) {
+  NumberedFile& file = OpenFileOf(fileNumber);
+  return Writes(file.mode) ? file.output->Length() : file.length;
+}
+
+void Close(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) Raise(kBadFileNameOrNumber);
+  auto& slot = Files()[fileNumber];
+  if (!slot) return;
+  if (slot->output) slot->output->Close();
+  slot.reset();
+}
+
+void CloseAll() {
+  for (int number = 1; number <= kMaxFileNumber; ++number) {
+    if (Files()[number]) Close(number);
+  }
+}
+
+bool IsFileNumberOpen(int fileNumber) {
+  return fileNumber >= 1 && fileNumber <= kMaxFileNumber && Files()[fileNumber] != nullptr;
+}
+
+bool IsPathOpen(std::string_view path, bool forWriting) {
+  std::string key = detail::Resolve(path).Key();
+  for (const auto& open : Files()) {
+    if (open && open->key == key && (!forWriting || Writes(open->mode))) return true;
+  }
+  return false;
+}
+
+}  // namespace platform::win

@@ -1,0 +1,88 @@
+#include "platform/win/Workspace.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/automation/Clock.h"
+#include "platform/automation/Locale.h"
+#include "platform/automation/Unicode.h"
+#include "platform/win/Disk.h"
+#include "platform/win/NumberedFiles.h"
+
+namespace platform::win {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<Workspace>& CurrentSlot() {
+  static auto* slot = new std::optional<Workspace>;  // never destroyed
+  return *slot;
+}
+
+}  // namespace
+
+Workspace Workspace::Open(const fs::path& root) {
+  std::ifstream in(root / "machine.ini", std::ios::binary);
+  if (!in) throw std::runtime_error("no workspace at " + root.string() + " (machine.ini is missing)");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Workspace(fs::absolute(root), MachineSettings::FromIni(automation::FromWindows1252(bytes)));
+}
+
+Workspace Workspace::Create(const fs::path& root, MachineSettings settings) {
+  if (settings.drives.empty()) {
+    DriveSetting c;
+    c.letter = 'C';
+    c.folder = "drives/C";
+    settings.drives.push_back(c);
+  }
+  fs::create_directories(root);
+  Workspace workspace(fs::absolute(root), std::move(settings));
+  for (const auto& drive : workspace.settings_.drives) {
+    if (drive.remoteName.empty()) fs::create_directories(workspace.HostFolder(drive.folder));
+  }
+  for (const auto& share : workspace.settings_.shares) {
+    if (share.localPath.empty()) fs::create_directories(workspace.HostFolder(share.folder));
+  }
+  fs::create_directories(workspace.HiveFolder());
+  workspace.Save();
+  return workspace;
+}
+
+fs::path Workspace::HostFolder(const std::string& settingsFolder) const {
+  fs::path folder(settingsFolder);
+  return (folder.is_absolute() ? folder : root_ / folder).lexically_normal();
+}
+
+void Workspace::Save() const {
+  std::ofstream out(SettingsFile(), std::ios::binary | std::ios::trunc);
+  out << automation::ToWindows1252(settings_.ToIni());
+  if (!out) throw std::runtime_error("cannot write " + SettingsFile().string());
+}
+
+void LoadWorkspace(const Workspace& workspace) {
+  CloseAll();
+  const MachineSettings& settings = workspace.Settings();
+  automation::SetCurrentLocale(automation::EqualsNoCase(settings.locale, "en-US") ? automation::Locale::English()
+                                                                                  : automation::Locale::German());
+  automation::SetTimeZoneOffsetMinutes(settings.timeZoneOffsetMinutes);
+  TheDisk().Mount(workspace);
+  CurrentSlot() = workspace;
+}
+
+void ResetMachine() {
+  CloseAll();
+  TheDisk().Unmount();
+  CurrentSlot().reset();
+}
+
+bool HasWorkspace() { return CurrentSlot().has_value(); }
+
+const Workspace& CurrentWorkspace() {
+  if (!CurrentSlot()) throw std::logic_error("no workspace is loaded");
+  return *CurrentSlot();
+}
+
+}  // namespace platform::win

@@ -1,0 +1,17 @@
+#pragma once
+// The library's own module as the machine's loader recorded it: its full file name, its folder and
+// its version resource (what App.Path, App.EXEName and the version information give).
+#include <string>
+
+#include "platform/win/ModuleInfo.h"
+
+namespace nrvsw {
+
+// The full Windows path of the library file ("C:\...\NrvSWAddIn.dll").
+std::string LibraryFileName();
+// The library's folder, ending with a backslash.
+std::string LibraryFolder();
+// The library's version resource (file description, major, minor, revision).
+platform::win::ModuleVersionInfo LibraryVersion();
+
+}  // namespace nrvsw

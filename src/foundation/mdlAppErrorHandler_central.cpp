@@ -1,0 +1,121 @@
+// CentralErrorHandler and the handler's texts.
+#include "app/clsApp.h"
+#include "foundation/Err.h"
+#include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppErrorHandler_state.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "platform/automation/Convert.h"
+#include "session/SessionCadApp.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::ErrorHandler;
+using detail::kErrorHandlerModule;
+
+namespace {
+bool IsFileError(std::int32_t number) {
+  return number == 52 || number == 53 || number == 70 || number == 76;
+}
+
+bool IsLostServer(std::int32_t number) {
+  return number == platform::automation::err::kRemoteServerUnavailable ||
+         number == kErrRpcServerFault || number == kErrRpcDisconnected;
+}
+
+// Clears a flag when the scope ends, whichever way.
+class ClearOnExit {
+ public:
+  explicit ClearOnExit(bool& flag) : flag_(flag) {}
+  ~ClearOnExit() { flag_ = false; }
+  ClearOnExit(const ClearOnExit&) = delete;
+  ClearOnExit& operator=(const ClearOnExit&) = delete;
+
+ private:
+  bool& flag_;
+};
+}  // namespace
+
+bool SetErrText(const Variant& TextArray, std::int32_t FirstIndex) {
+  auto& state = ErrorHandler();
+  try {
+    if (TextArray.IsArray() && !IsEmptyOrUnDim(TextArray, "SetErrText")) {
+      const auto& texts = TextArray.AsArray();
+      if (texts.LBound() <= FirstIndex && texts.UBound() >= FirstIndex + 8) {
+        for (std::int32_t i = 0; i < 9; ++i) {
+          state.ErrTexts[static_cast<std::size_t>(i)] =
+              platform::automation::CStr(texts.At(FirstIndex + i));
+        }
+        state.errTextsLoaded = true;
+      }
+    }
+  } catch (...) {
+    Err().SetFromCurrentException();
+    CentralErrorHandler(kErrorHandlerModule, "SetErrText");
+  }
+  return state.errTextsLoaded;
+}
+
+void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
+                         const Variant& ProcArgs, const Variant& ProcVars) {
+  auto& state = ErrorHandler();
+  const auto& texts = state.ErrTexts;
+  const std::int32_t number = Err().Number();
+  const std::string description = Err().Description();
+  const std::string source = Err().Source();
+  const std::string helpFile = Err().HelpFile();
+  const std::string helpContext = std::to_string(Err().HelpContext());
+  const std::int32_t lastDllError = Err().LastDllError();
+  Err().Clear();
+
+  std::string msg;
+  try {
+    if (number == kErrRpcBadStubData) SessionCadApp() = nullptr;
+
+    const auto showCritical = [&](const std::string& text) {
+      ThisApp->MsgToUser(Variant(text), Module, ProcName, vbCritical, Variant(description),
+                         Variant(helpFile), Variant(helpContext), 0);
+    };
+    const std::string quotedLogName = "\"" + state.ErrLogFileName + "\"";
+
+    if (IsFileError(number)) {
+      msg = texts[0] + "\r\n";
+      const std::string detail = (state.ErrLogOpen ? texts[1] : texts[2]) + "\r\n (" + texts[3] +
+                                 ": " + quotedLogName + ")";
+      if (ThisApp) showCritical(msg + detail);
+    }
+
+    if (IsLostServer(number) && ThisApp && !state.InNoServerHandling) {
+      state.InNoServerHandling = true;
+      ClearOnExit clear(state.InNoServerHandling);
+      ThisApp->CAD_OnNoServer();
+      if (!ThisApp->CAD_ShutDown()) {
+        msg = texts[4] + "\r\n";
+        showCritical(msg + texts[1] + " (" + quotedLogName + ")");
+      }
+    }
+  } catch (...) {
+    // The handler never raises: it runs inside error branches, whose callers go on with their
+    // clean-up. A reaction that fails (the lost-server step of the application core) still leaves
+    // the error line below.
+  }
+
+  std::string text = msg;
+  if (lastDllError != 0) {
+    text += texts[6] + " " + std::to_string(lastDllError) + "\r\n\r\n";
+  }
+  if (number != 0) {
+    text += texts[5] + " " + std::to_string(number) + ":\r\n'" + description + "'\r\n(" +
+            kErrorHandlerModule + ".CentralErrorHandler)";
+  }
+
+  // Error lines always pass the filter; App_LogMsg reports its own failures.
+  if (ThisApp) {
+    ThisApp->LogMsg(NrvLogErrMsg, text, Module, ProcName, ProcArgs, ProcVars, source);
+  } else {
+    App_LogMsg(NrvLogErrMsg, text, Module, ProcName, ProcArgs, ProcVars, source);
+  }
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,102 @@
+#pragma once
+// The application log: the log mode and its filter, the rendering of name/value lists, the three
+// line layouts, the lines kept in memory while no log file is open, the tracer and print-failure
+// boxes, and every message the library shows to the user (App_MsgToUser).
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// Log modes (NrvLogModes); a line's condition uses the same bits.
+inline constexpr std::int32_t NrvLogNoMsg = 0;
+inline constexpr std::int32_t NrvLogErrMsg = 0;
+inline constexpr std::int32_t NrvLogMsgToUser = 1;
+inline constexpr std::int32_t NrvLogCalls = 2;
+inline constexpr std::int32_t NrvLogPreps = 4;
+inline constexpr std::int32_t NrvLogProcEntry = 8;
+inline constexpr std::int32_t NrvLogProcExit = 16;
+inline constexpr std::int32_t NrvLogHiddenMsg = 32;
+inline constexpr std::int32_t NrvLogAnyMsg = 63;
+inline constexpr std::int32_t NrvLogShowInMsgBox = 128;
+inline constexpr std::int32_t NrvLogRaiseEvent = 256;
+// Bits of the application log only.
+inline constexpr std::int32_t LogModeReopenFile = 64;
+inline constexpr std::int32_t LogModeWriteFile = 256;
+inline constexpr std::int32_t LogModeLayout1 = 512;
+inline constexpr std::int32_t LogModeLayout2 = 1024;
+
+// Message-box style words and answers as the runtime names them.
+inline constexpr std::int32_t vbOKOnly = 0;
+inline constexpr std::int32_t vbOKCancel = 1;
+inline constexpr std::int32_t vbAbortRetryIgnore = 2;
+inline constexpr std::int32_t vbYesNoCancel = 3;
+inline constexpr std::int32_t vbYesNo = 4;
+inline constexpr std::int32_t vbRetryCancel = 5;
+inline constexpr std::int32_t vbCritical = 16;
+inline constexpr std::int32_t vbQuestion = 32;
+inline constexpr std::int32_t vbExclamation = 48;
+inline constexpr std::int32_t vbInformation = 64;
+inline constexpr std::int32_t vbDefaultButton2 = 256;
+inline constexpr std::int32_t vbDefaultButton3 = 512;
+inline constexpr std::int32_t vbDefaultButton4 = 768;
+inline constexpr std::int32_t vbSystemModal = 0x1000;
+inline constexpr std::int32_t vbMsgBoxHelpButton = 0x4000;
+inline constexpr std::int32_t vbMsgBoxSetForeground = 0x10000;
+inline constexpr std::int32_t vbMsgBoxRight = 0x80000;
+inline constexpr std::int32_t vbMsgBoxRtlReading = 0x100000;
+inline constexpr std::int32_t vbOK = 1;
+inline constexpr std::int32_t vbCancel = 2;
+inline constexpr std::int32_t vbAbort = 3;
+inline constexpr std::int32_t vbRetry = 4;
+inline constexpr std::int32_t vbIgnore = 5;
+inline constexpr std::int32_t vbYes = 6;
+inline constexpr std::int32_t vbNo = 7;
+
+// Message-box types of App_MsgToUser.
+inline constexpr std::int32_t MsgBoxTypeWindows = 1;
+inline constexpr std::int32_t MsgBoxTypeCad = 2;
+
+// Takes the module's nine texts from TextArray(FirstIndex .. FirstIndex + 8) when the array holds
+// them all; returns whether a complete set was ever taken.
+bool SetLogText(const platform::automation::Variant& TextArray, std::int32_t FirstIndex);
+
+void App_SetLogMode(std::int32_t Mode);
+std::int32_t App_GetLogMode();
+// True when GivenLogMode is 0 or shares a bit with the current mode.
+bool App_NeedLog(std::int32_t GivenLogMode);
+
+// Filters, renders, shows in the tracer box when asked, and writes or keeps one log line.
+void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& Module,
+                const std::string& ProcName,
+                const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+                const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
+                const std::string& SourceApp = {});
+// Formats one line (ProcName carries its markers) and writes it to the log file, or keeps it;
+// true only when it was written.
+bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+                     const std::string& ProcName, const std::string& SourceApp);
+// Writes the kept lines that the current mode admits into the open log file and empties the list.
+bool App_PrintMsgFromBuffer();
+
+// Shows a message (a Windows box or the CAD system's message function), or answers with the
+// default button when unattended, and logs it; returns the answer.
+std::int32_t App_MsgToUser(const platform::automation::Variant& Msg, const std::string& Module,
+                           const std::string& Proc, std::int32_t Buttons,
+                           const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
+                           const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
+                           const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
+                           std::int32_t MsgBoxType = 0);
+
+// One "name=value" text as log lines show it: strings in double quotes, "[Variant/Array]",
+// "[Variant/Empty]", "[Variant/Null]", anything else converted to text. No line end.
+std::string RenderNameValue(const std::string& name, const platform::automation::Variant& value);
+// A name/value list (pairs of name and value) rendered pair by pair, each ending with CR LF;
+// elements that are no pair are skipped.
+std::string RenderNameValueList(const platform::automation::Variant& list);
+
+// The number of lines kept in memory (for the application core's stop and for tests).
+std::int32_t App_LogBufferCount();
+
+}  // namespace nrvsw

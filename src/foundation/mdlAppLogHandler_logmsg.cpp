@@ -1,0 +1,75 @@
+// App_LogMsg: filter, markers, pairs, the tracer box, writing and the print-failure box.
+#include "app/mdlAppGlobals.h"
+#include "foundation/Err.h"
+#include "foundation/LibraryModule.h"
+#include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlAppLogHandler_state.h"
+#include "nrv/INRV4CAD3D.h"
+#include "platform/automation/Unicode.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::kLogHandlerModule;
+using detail::LogHandler;
+
+void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& Module,
+                const std::string& ProcName, const Variant& ProcArgs, const Variant& ProcVars,
+                const std::string& SourceApp) {
+  auto& state = LogHandler();
+  try {
+    if (!App_NeedLog(LogCondition)) return;
+    // The connection object's tracer lines pass only with bit 2 or 4; error lines always.
+    if (platform::automation::EqualsNoCase(SourceApp, kNrvApiSource) &&
+        !App_NeedLog(NrvLogCalls | NrvLogPreps) && LogCondition != 0) {
+      return;
+    }
+
+    std::string procField = ProcName;
+    if (LogCondition == 0) {
+      procField += "[Error -X-]";
+    } else {
+      if (LogCondition & NrvLogProcEntry) procField += "[begin ->]";
+      if (LogCondition & NrvLogProcExit) procField += "[done <--]";
+    }
+
+    const std::string argText = RenderNameValueList(ProcArgs);
+    const std::string varText = RenderNameValueList(ProcVars);
+    if (!argText.empty()) Msg += "\r\n" + argText;
+    if (!varText.empty()) Msg += "\r\n" + varText;
+
+    bool shown = LogCondition == NrvLogMsgToUser;
+    if (LogCondition != NrvLogMsgToUser && App_NeedLog(NrvLogShowInMsgBox)) {
+      const std::string title = LibraryVersion().fileDescription + " - Tracer";
+      const std::int32_t answer =
+          App_MsgToUser(Variant(Msg), Module, procField, vbOKCancel, Variant(title),
+                        Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);
+      // Clear the bit rather than subtract it: a nested line may have cleared it already.
+      if (answer == vbCancel) state.logMode &= ~NrvLogShowInMsgBox;
+      shown = true;
+    }
+
+    if (LogCondition != 0 && !App_NeedLog(LogModeWriteFile)) return;
+    App_PrintLogMsg(LogCondition, Msg, Module, procField, SourceApp);
+
+    if (LogPrintDisabled() && !shown && !state.PrintFailureBoxOff) {
+      std::string text = state.textsLoaded
+                             ? state.LogTexts[0] + "(" + state.LogTexts[1] + "):"
+                             : std::string("LogMessage (Print in LogFile is not enabled):");
+      text += "\r\n\r\n";
+      if (!Msg.empty()) text += Msg + "\r\n\r\n";
+      text += "[" + Module + "." + procField + "; LogCondition=" + std::to_string(LogCondition) +
+              "]";
+      const std::int32_t answer =
+          App_MsgToUser(Variant(text), Module, procField, vbOKCancel, Variant::Missing(),
+                        Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);
+      if (answer == vbCancel) state.PrintFailureBoxOff = true;
+    }
+  } catch (...) {
+    Err().SetFromCurrentException();
+    CentralErrorHandler(kLogHandlerModule, "App_LogMsg");
+  }
+}
+
+}  // namespace nrvsw

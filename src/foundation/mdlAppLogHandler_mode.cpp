@@ -1,0 +1,72 @@
+// The log mode, its filter and the module's texts.
+#include "app/mdlAppGlobals.h"
+#include "foundation/Err.h"
+#include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlAppLogHandler_state.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "nrv/INRV4CAD3D.h"
+#include "platform/automation/Convert.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::kLogHandlerModule;
+using detail::LogHandler;
+
+bool SetLogText(const Variant& TextArray, std::int32_t FirstIndex) {
+  auto& state = LogHandler();
+  try {
+    if (TextArray.IsArray() && !IsEmptyOrUnDim(TextArray, "SetLogText")) {
+      const auto& texts = TextArray.AsArray();
+      if (texts.LBound() <= FirstIndex && texts.UBound() >= FirstIndex + 8) {
+        for (std::int32_t i = 0; i < 9; ++i) {
+          state.LogTexts[static_cast<std::size_t>(i)] =
+              platform::automation::CStr(texts.At(FirstIndex + i));
+        }
+        state.textsLoaded = true;
+      }
+    }
+  } catch (...) {
+    Err().SetFromCurrentException();
+    CentralErrorHandler(kLogHandlerModule, "SetLogText");
+  }
+  return state.textsLoaded;
+}
+
+void App_SetLogMode(std::int32_t Mode) {
+  auto& state = LogHandler();
+  std::int32_t mode = Mode;
+  if ((mode & 255) != 0 && (mode & (LogModeWriteFile | NrvLogShowInMsgBox)) == 0) {
+    mode += LogModeWriteFile;
+  }
+  state.logMode = mode;
+  state.LogLineLayout = (mode & LogModeLayout1) ? 1 : (mode & LogModeLayout2) ? 2 : 0;
+  try {
+    if (gNRV4CAD3D) {
+      std::int32_t tracerMode = mode & 255;
+      gNRV4CAD3D->SetLogMode(tracerMode);
+    }
+  } catch (...) {
+    Err().SetFromCurrentException();
+    if (App_NeedLog(NrvLogHiddenMsg) || gAppDebug) {
+      App_MsgToUser(Variant("Will call CentralErrorHandler; Err.Number = " +
+                            std::to_string(Err().Number())),
+                    kLogHandlerModule, "App_SetLogMode", vbOKOnly, Variant::Missing(),
+                    Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);
+    }
+    CentralErrorHandler(kLogHandlerModule, "App_SetLogMode");
+  }
+}
+
+std::int32_t App_GetLogMode() { return LogHandler().logMode; }
+
+bool App_NeedLog(std::int32_t GivenLogMode) {
+  return GivenLogMode == 0 || (GivenLogMode & LogHandler().logMode) != 0;
+}
+
+std::int32_t App_LogBufferCount() {
+  return static_cast<std::int32_t>(LogHandler().LogBuffer.size());
+}
+
+}  // namespace nrvsw

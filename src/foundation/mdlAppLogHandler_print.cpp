@@ -1,0 +1,138 @@
+// App_PrintLogMsg (the three line layouts, writing or keeping a line) and App_PrintMsgFromBuffer.
+#include "foundation/Err.h"
+#include "foundation/LibraryModule.h"
+#include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlAppLogHandler_state.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "nrv/INRV4CAD3D.h"
+#include "platform/automation/Format.h"
+#include "platform/automation/OleDate.h"
+#include "platform/automation/Unicode.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::kLogHandlerModule;
+using detail::LogHandler;
+
+namespace {
+const std::string kSep(1, '\0');
+constexpr const char* kCrLf = "\r\n";
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t pos = text.find(what); pos != std::string::npos;
+       pos = text.find(what, pos + with.size())) {
+    text.replace(pos, what.size(), with);
+  }
+  return text;
+}
+
+// Sets a flag for the life of a scope.
+class FlagGuard {
+ public:
+  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagGuard() { flag_ = false; }
+  FlagGuard(const FlagGuard&) = delete;
+  FlagGuard& operator=(const FlagGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+bool KeptLineAdmitted(const detail::KeptLogLine& kept) {
+  if (!App_NeedLog(kept.condition)) return false;
+  return !(platform::automation::EqualsNoCase(kept.source, kNrvApiSource) &&
+           !App_NeedLog(NrvLogCalls | NrvLogPreps) && kept.condition != 0);
+}
+}  // namespace
+
+bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+                     const std::string& ProcName, const std::string& SourceApp) {
+  auto& state = LogHandler();
+  try {
+    std::string fileName = LibraryFileName();
+    const std::string libraryName = GetFileBaseName(fileName);
+    const Variant now = Variant::Date(platform::automation::NowOleDate());
+    const std::string date = platform::automation::Format(now, "dd.mm.yyyy");
+    const std::string time = state.logMode < 1 ? platform::automation::Format(now, "hh:mm:ss")
+                                               : GetTime(true, true);
+
+    std::string source = "[" + libraryName + "]";
+    std::string bufferSource = libraryName;
+    // Exact comparisons: the DLL's project name raises its own errors without the arrow.
+    if (!SourceApp.empty() && SourceApp != libraryName && SourceApp != "NrvSldWorksDLL") {
+      source += " -> [" + SourceApp + "]";
+      bufferSource = SourceApp;
+    }
+    const std::string level =
+        "[" + platform::automation::Format(Variant(LogCondition & 63), "000") + "]";
+
+    std::string line;
+    switch (state.LogLineLayout) {
+      case 1:
+        line = level + kSep + "#" + date + " " + time + "#" + kSep + kCrLf + source + kSep +
+               Module + "." + ProcName + kSep + kCrLf + Msg;
+        break;
+      case 2: {
+        const std::string header = level + kSep + date + " " + time + kSep + source + kSep +
+                                   Module + "." + ProcName + kSep + kCrLf;
+        const std::string indent(platform::automation::CharCount(header), ' ');
+        line = header + ReplaceAll(Msg, kCrLf, kSep + kCrLf + indent);
+        break;
+      }
+      default:
+        line = level + kSep + date + " " + time + kSep + source + kSep + Module + "." +
+               ProcName + kSep + ReplaceAll(Msg, kCrLf, kSep);
+        break;
+    }
+
+    if (ErrLogOpen()) {
+      // Lines kept while no file was open go first, so that none is lost and the order holds.
+      if (!state.LogBuffer.empty() && !state.flushingBuffer) {
+        FlagGuard flushing(state.flushingBuffer);
+        App_PrintMsgFromBuffer();
+      }
+      detail::WriteLogRecord(line);
+      if (state.logMode & LogModeReopenFile) {
+        const std::string name = DisableErrLogging();
+        const bool reopened = EnableErrLogging(name);
+        SetErrLogOpen(reopened);
+        SetLogPrintDisabled(!reopened);
+      }
+      return true;
+    }
+    if (!LogPrintDisabled()) {
+      state.LogBuffer.push_back(detail::KeptLogLine{LogCondition, line, bufferSource});
+    }
+    return false;
+  } catch (...) {
+    // The report of a failed write is itself a line: when writing that one fails as well, it is
+    // dropped, so that a failing file cannot make the reports recurse without end.
+    if (state.reportingWriteFailure) return false;
+    FlagGuard reporting(state.reportingWriteFailure);
+    Err().SetFromCurrentException();
+    CentralErrorHandler(kLogHandlerModule, "App_PrintLogMsg");
+    return false;
+  }
+}
+
+bool App_PrintMsgFromBuffer() {
+  auto& state = LogHandler();
+  try {
+    if (!ErrLogOpen()) return true;
+    // Each line leaves the list once written, so a failure midway writes no line twice later.
+    while (!state.LogBuffer.empty()) {
+      const detail::KeptLogLine kept = state.LogBuffer.front();
+      state.LogBuffer.pop_front();
+      if (KeptLineAdmitted(kept)) detail::WriteLogRecord(kept.line);
+    }
+    return true;
+  } catch (...) {
+    Err().SetFromCurrentException();
+    CentralErrorHandler(kLogHandlerModule, "App_PrintMsgFromBuffer");
+    return false;
+  }
+}
+
+}  // namespace nrvsw
