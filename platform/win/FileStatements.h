@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's file statements and functions over the machine's disk, with the runtime's errors:
 // Dir, MkDir, RmDir, Kill, FileCopy, Name, FileLen, FileDateTime, GetAttr, SetAttr, CurDir, ChDir,
-// ChDrive. A statement that names a file open under a number raises 55.
+// ChDrive. Kill, Name and SetAttr of a file this runtime has open under a number raise 55; FileCopy
+// of a file it writes raises 70, as Windows' sharing rules hold inside one process too.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,12 +1,14 @@
 #include "platform/win/NumberedFiles.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/DiskState.h"
+#include "platform/win/FileLocks.h"
 
 namespace platform::win {
 
@@ -28,10 +30,13 @@ struct NumberedFile {
 
 using FileTable = std::array<std::unique_ptr<NumberedFile>, kMaxFileNumber + 1>;
 
-FileTable& Files() {
-  static auto* files = new FileTable;  // never destroyed
-  return *files;
+// Each party (a process of the machine) has its own runtime and so its own file numbers.
+std::map<PartyId, FileTable>& Tables() {
+  static auto* tables = new std::map<PartyId, FileTable>;  // never destroyed
+  return *tables;
 }
+
+FileTable& Files() { return Tables()[CurrentParty()]; }
 
 NumberedFile& OpenFileOf(int fileNumber) {
   if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Files()[fileNumber]) Raise(kBadFileNameOrNumber);
@@ -124,6 +129,16 @@ void CloseAll() {
   for (int number = 1; number <= kMaxFileNumber; ++number) {
     if (Files()[number]) Close(number);
   }
+}
+
+void CloseFilesOfAllParties() {
+  for (auto& [party, table] : Tables()) {
+    for (auto& slot : table) {
+      if (slot && slot->output) slot->output->Close();
+      slot.reset();
+    }
+  }
+  Tables().clear();
 }
 
 bool IsFileNumberOpen(int fileNumber) {

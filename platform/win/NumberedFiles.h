@@ -3,6 +3,7 @@
 // Print #, Line Input #, EOF, LOF, Close. Text is UTF-8 here and Windows-1252 in the file; a
 // character the code page lacks is written as "?". Lines end with CR LF; Line Input ends a line at
 // CR or CR LF (a lone LF stays in the line) and an input file ends at its first Ctrl-Z.
+// File numbers belong to the current party (FileLocks.h): each process has its own runtime.
 // Errors as the runtime raises them: 52 bad file number, 53 file not found, 54 bad file mode,
 // 55 file already open, 62 input past end of file, 67 too many files, 70 permission denied,
 // 75 path/file access error, 76 path not found.
@@ -31,8 +32,10 @@ bool Eof(int fileNumber);
 std::int64_t Lof(int fileNumber);
 // Closing a number that is not open does nothing.
 void Close(int fileNumber);
-// Close (without numbers): every open file.
+// Close (without numbers): every open file of the current party.
 void CloseAll();
+// Closes the open files of every party (the machine is reset).
+void CloseFilesOfAllParties();
 
 bool IsFileNumberOpen(int fileNumber);
 // True when the file (any path form) is open under some number; `forWriting` asks only about

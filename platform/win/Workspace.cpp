@@ -63,7 +63,7 @@ void Workspace::Save() const {
 }
 
 void LoadWorkspace(const Workspace& workspace) {
-  CloseAll();
+  CloseFilesOfAllParties();
   const MachineSettings& settings = workspace.Settings();
   automation::SetCurrentLocale(automation::EqualsNoCase(settings.locale, "en-US") ? automation::Locale::English()
                                                                                   : automation::Locale::German());
@@ -73,7 +73,7 @@ void LoadWorkspace(const Workspace& workspace) {
 }
 
 void ResetMachine() {
-  CloseAll();
+  CloseFilesOfAllParties();
   TheDisk().Unmount();
   CurrentSlot().reset();
 }

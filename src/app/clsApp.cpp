@@ -1,6 +1,7 @@
 #include "app/clsApp.h"
 
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_state.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"

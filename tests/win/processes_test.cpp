@@ -80,7 +80,7 @@ TEST_F(Processes, ProcessStatusCallsReadModulesThroughAHandle) {
   EXPECT_EQ(pw::GetModuleBaseNameA(h, modules[2], name, 260), 14u);
   EXPECT_EQ(name, "NrvSWAddIn.dll");
   EXPECT_EQ(pw::GetModuleFileNameExA(h, modules[0], name, 8), 7u);
-  EXPECT_EQ(name, "C:\\Progr") << "cut to the buffer";
+  EXPECT_EQ(name, "C:\\Prog") << "cut to the buffer";
   pw::ModuleInformation info;
   ASSERT_TRUE(pw::GetModuleInformation(h, modules[2], info));
   EXPECT_EQ(info.lpBaseOfDll, modules[2]);

@@ -1,0 +1,89 @@
+// The procedure scope: entry and exit lines, the error branch's report, errors passing through.
+#include <gtest/gtest.h>
+
+#include "foundation/ProcScope.h"
+#include "foundation/library_fixture.h"
+
+namespace {
+
+using namespace nrvsw;
+using platform::automation::Variant;
+using nrvtest::Fields;
+
+constexpr const char* kTime = "05.01.2026 09:00:00,000";
+
+class ProcScopeTest : public nrvtest::LibraryTest {
+ protected:
+  ProcScopeTest() {
+    App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+    workspace_.MakeFolders("C:\\Logs");
+    OpenLog("C:\\Logs\\log.txt");
+  }
+  std::string Log() const { return FileText("C:\\Logs\\log.txt"); }
+};
+
+bool Succeeds(const std::string& doc) {
+  ProcScope scope("mdlTest", "Succeeds", {{"Doc", doc}, {"Count", 2}});
+  try {
+    scope.Var("Success", true);
+    return true;
+  } catch (...) {
+    scope.ReportError();
+    return false;
+  }
+}
+
+bool FailsAndReports(const std::string& doc) {
+  ProcScope scope("mdlTest", "FailsAndReports", {{"Doc", doc}});
+  try {
+    scope.Var("Step", 1);
+    platform::automation::Raise(53);
+  } catch (...) {
+    scope.ReportError();
+    return false;
+  }
+}
+
+void PassesTheErrorOn() {
+  ProcScope scope("mdlTest", "PassesTheErrorOn");
+  platform::automation::Raise(5);
+}
+
+TEST_F(ProcScopeTest, EntryShowsTheArgumentsAndExitTheVariables) {
+  EXPECT_TRUE(Succeeds("a.sldprt"));
+  EXPECT_EQ(Log(), Fields({"[008]", kTime, "[NrvSWAddIn]", "mdlTest.Succeeds[begin ->]",
+                           "Doc=\"a.sldprt\"", "Count=2"}) +
+                       "\r\n" +
+                       Fields({"[016]", kTime, "[NrvSWAddIn]", "mdlTest.Succeeds[done <--]",
+                               "Success=True"}) +
+                       "\r\n");
+}
+
+TEST_F(ProcScopeTest, ErrorBranchReportsWithBothListsAndStillWritesTheExitLine) {
+  EXPECT_FALSE(FailsAndReports("x"));
+  EXPECT_EQ(Err().Number(), 0);
+  const std::string log = Log();
+  // No texts loaded: the label before the number is empty.
+  EXPECT_NE(log.find(Fields({"mdlTest.FailsAndReports[Error -X-]", " 53:", "'File not found'",
+                             "(mdlAppErrorHandler.CentralErrorHandler)", "Doc=\"x\"", "",
+                             "Step=1", ""}) +
+                     "\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("mdlTest.FailsAndReports[done <--]" + nrvtest::kSep + "Step=1\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ProcScopeTest, AnErrorPassingThroughSkipsTheExitLine) {
+  EXPECT_THROW(PassesTheErrorOn(), platform::automation::RuntimeError);
+  EXPECT_NE(Log().find("PassesTheErrorOn[begin ->]"), std::string::npos);
+  EXPECT_EQ(Log().find("PassesTheErrorOn[done <--]"), std::string::npos);
+}
+
+TEST_F(ProcScopeTest, ResumeNextSetsErrAndGoesOn) {
+  EXPECT_FALSE(ResumeNext([] { platform::automation::Raise(9); }));
+  EXPECT_EQ(Err().Number(), 9);
+  EXPECT_TRUE(ResumeNext([] {}));
+}
+
+}  // namespace
