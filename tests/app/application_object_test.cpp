@@ -45,14 +45,17 @@ TEST_F(ApplicationObjectTest, ConnectionMovesTheLogIntoTheCreatedLogPath) {
   connection->logPath = "C:\\NrvLogs\\SW";
   gNRV4CAD3D = connection;
   ThisApp->Start();
-  EXPECT_EQ(connection->tracerMode, -1);  // the connection came after the start
+  EXPECT_EQ(connection->tracerMode, 127);  // the tracer gets the low byte of the mode
   AppEDM_OnConnection();
   EXPECT_TRUE(ErrLogOpen());
   EXPECT_EQ(ErrLogFileName(), "C:\\NrvLogs\\SW\\NrvSW-AddIn-ErrLog.txt");
   EXPECT_EQ(App_LogBufferCount(), 0);
   ThisApp->Finish();
   const std::string log = FileText("C:\\NrvLogs\\SW\\NrvSW-AddIn-ErrLog.txt");
-  EXPECT_EQ(log.rfind("[008]", 0), 0u);  // clsApp.Start's entry line comes first
+  // The kept lines come first, from the banner on (Start's entry line came before any mode).
+  EXPECT_EQ(log.find("[032]"), 0u);
+  EXPECT_EQ(log.find("*** LOG BEGIN ***"), log.find(nrvtest::kSep + "*** ") + 1);
+  EXPECT_LT(log.find("*** LOG BEGIN ***"), log.find("*** LOG END ***"));
   EXPECT_NE(log.find("*** LOG END ***"), std::string::npos);
   EXPECT_FALSE(platform::win::TheDisk().Exists(kInterim));
 }

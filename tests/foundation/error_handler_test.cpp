@@ -3,6 +3,7 @@
 
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
+#include "platform/automation/Dispatch.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ TEST_F(ErrorHandlerTest, NoErrorGivesTheProcedureAndItsPairsOnly) {
 
 TEST_F(ErrorHandlerTest, LastDllErrorAndAForeignSourceWithoutApplicationObject) {
   ThisApp.reset();
+  App_SetLogMode(NrvLogHiddenMsg);
   MoveLogToLogs();
   RuntimeError error(5, "NrvSldWorks");
   error.SetLastDllError(87);

@@ -94,6 +94,7 @@ class LibraryTest : public ::testing::Test {
 
   // Opens a log file the way the application core does once it has a log folder.
   void OpenLog(const std::string& path) {
+    nrvsw::detail::ErrorHandler().ErrLogFileName = path;
     ASSERT_TRUE(nrvsw::EnableErrLogging(path));
     nrvsw::SetErrLogOpen(true);
   }

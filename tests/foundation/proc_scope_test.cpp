@@ -63,8 +63,8 @@ TEST_F(ProcScopeTest, ErrorBranchReportsWithBothListsAndStillWritesTheExitLine) 
   EXPECT_FALSE(FailsAndReports("x"));
   EXPECT_EQ(Err().Number(), 0);
   const std::string log = Log();
-  // No texts loaded: the label before the number is empty.
-  EXPECT_NE(log.find(Fields({"mdlTest.FailsAndReports[Error -X-]", " 53:", "'File not found'",
+  // No texts loaded: the file-error line and the label before the number are empty.
+  EXPECT_NE(log.find(Fields({"mdlTest.FailsAndReports[Error -X-]", "", " 53:", "'File not found'",
                              "(mdlAppErrorHandler.CentralErrorHandler)", "Doc=\"x\"", "",
                              "Step=1", ""}) +
                      "\r\n"),
