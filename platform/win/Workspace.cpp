@@ -10,7 +10,13 @@
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/NumberedFiles.h"
+#include "platform/win/MessageLoop.h"
+#include "platform/win/Network.h"
+#include "platform/win/OsVersion.h"
+#include "platform/win/Processes.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Shell.h"
+#include "platform/win/WindowTable.h"
 
 namespace platform::win {
 
@@ -76,6 +82,12 @@ void LoadWorkspace(const Workspace& workspace) {
 }
 
 void ResetMachine() {
+  ResetShell();
+  ResetProcesses();
+  ResetWindows();
+  ResetMessageLoop();
+  ResetNetwork();
+  ResetOsVersion();
   CloseFilesOfAllParties();
   TheDisk().Unmount();
   Registry::Machine().Clear();

@@ -42,7 +42,8 @@ class Workspace {
 // Mounts the workspace as the machine's: the registry reads its hives, the disk maps its drives and
 // shares, the runtime takes its locale and time zone; open numbered files are closed.
 void LoadWorkspace(const Workspace& workspace);
-// Back to an empty machine: no workspace, no drives, no open numbered files.
+// Back to an empty machine: no workspace, drives, open numbered files or registry keys, and no
+// processes, windows, timers, posted messages, shell programs or network and version overrides.
 void ResetMachine();
 bool HasWorkspace();
 // The mounted workspace; throws std::logic_error when none is mounted.

@@ -5,6 +5,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
+#include "platform/win/Workspace.h"
 #include "support/pinned_runtime.h"
 
 namespace pw = platform::win;
@@ -15,11 +16,7 @@ class MessageLoop : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
-  static void Reset() {
-    pw::ResetProcesses();
-    pw::ResetWindows();
-    pw::ResetMessageLoop();
-  }
+  static void Reset() { pw::ResetMachine(); }
   nrvtest::PinnedRuntime runtime_;
   std::int64_t Tick() { return runtime_.Clock().TickMillis(); }
 };

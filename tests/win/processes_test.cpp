@@ -5,6 +5,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
+#include "platform/win/Workspace.h"
 
 namespace pw = platform::win;
 
@@ -14,11 +15,7 @@ class Processes : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
-  static void Reset() {
-    pw::ResetProcesses();
-    pw::ResetWindows();
-    pw::ResetMessageLoop();
-  }
+  static void Reset() { pw::ResetMachine(); }
   static std::int32_t StartCad(std::function<void(std::uint32_t)> onEnd = {}) {
     pw::ProcessSpec spec;
     spec.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";

@@ -4,6 +4,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
+#include "platform/win/Workspace.h"
 
 namespace pw = platform::win;
 
@@ -13,11 +14,7 @@ class Windows : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
-  static void Reset() {
-    pw::ResetProcesses();
-    pw::ResetWindows();
-    pw::ResetMessageLoop();
-  }
+  static void Reset() { pw::ResetMachine(); }
 };
 
 std::vector<std::pair<pw::Hwnd, std::uint32_t>> seen;
