@@ -1,0 +1,230 @@
+#include "platform/win/MessageLoop.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/automation/Clock.h"
+#include "platform/win/Processes.h"
+#include "platform/win/WindowTable.h"
+
+namespace platform::win {
+namespace {
+
+using automation::CurrentClock;
+
+struct Timer {
+  Hwnd window = 0;
+  std::uintptr_t id = 0;
+  std::int32_t threadId = 0;
+  std::int64_t periodMillis = 0;
+  std::int64_t dueTick = 0;
+  TimerProc proc = nullptr;
+  std::uint64_t generation = 0;  // tells a timer from a later one with the same id
+};
+
+struct Posted {
+  std::uint64_t order = 0;
+  std::int32_t threadId = 0;
+  std::int64_t dueTick = 0;
+  Hwnd window = 0;  // 0: thread work
+  std::uint32_t message = 0;
+  std::intptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::function<void()> work;
+};
+
+struct Loop {
+  std::vector<Timer> timers;
+  std::vector<Posted> posted;
+  std::uint64_t nextOrder = 1;
+  std::uint64_t nextGeneration = 1;
+  bool timerCreationFails = false;
+  int escapedErrors = 0;
+};
+
+Loop& TheLoop() {
+  static Loop* loop = new Loop;  // never destroyed
+  return *loop;
+}
+
+std::int64_t Now() { return CurrentClock().TickMillis(); }
+
+// Runs a callback in the context of its thread; an error is stopped here so that it never reaches
+// the unrelated procedure that happened to process messages.
+template <typename F>
+void RunAs(std::int32_t threadId, F&& f) {
+  ProcessContextScope context(ProcessOfThread(threadId), threadId);
+  try {
+    f();
+  } catch (...) {
+    ++TheLoop().escapedErrors;
+  }
+}
+
+bool RunPostedDue() {
+  auto& loop = TheLoop();
+  auto now = Now();
+  std::vector<Posted> due;
+  for (auto it = loop.posted.begin(); it != loop.posted.end();) {
+    if (it->dueTick <= now) {
+      due.push_back(std::move(*it));
+      it = loop.posted.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](auto& a, auto& b) {
+    return a.dueTick != b.dueTick ? a.dueTick < b.dueTick : a.order < b.order;
+  });
+  for (auto& p : due) {
+    if (p.work) {
+      RunAs(p.threadId, p.work);
+    } else if (IsWindow(p.window)) {
+      RunAs(p.threadId, [&] {
+        CallWindowProcA(GetWindowLongA(p.window, GWL_WNDPROC), p.window, p.message, p.wParam, p.lParam);
+      });
+    }
+  }
+  return !due.empty();
+}
+
+bool RunTimersDue() {
+  auto& loop = TheLoop();
+  auto now = Now();
+  struct Pick {
+    std::int64_t due;
+    std::uint64_t generation;
+  };
+  std::vector<Pick> picks;
+  for (auto& t : loop.timers)
+    if (t.dueTick <= now) picks.push_back({t.dueTick, t.generation});
+  std::sort(picks.begin(), picks.end(), [](auto& a, auto& b) {
+    return a.due != b.due ? a.due < b.due : a.generation < b.generation;
+  });
+  bool ran = false;
+  for (auto& pick : picks) {
+    auto it = std::find_if(loop.timers.begin(), loop.timers.end(),
+                           [&](auto& t) { return t.generation == pick.generation; });
+    if (it == loop.timers.end()) continue;  // killed by an earlier tick of this pass
+    // Overdue periods fold into one tick, as WM_TIMER does; the next comes a period from now.
+    it->dueTick = Now() + it->periodMillis;
+    Timer t = *it;
+    ran = true;
+    auto tick = static_cast<std::uint32_t>(Now());
+    RunAs(t.threadId, [&] {
+      if (t.proc)
+        t.proc(t.window, WM_TIMER, t.id, tick);
+      else if (IsWindow(t.window))
+        CallWindowProcA(GetWindowLongA(t.window, GWL_WNDPROC), t.window, WM_TIMER,
+                        static_cast<std::intptr_t>(t.id), 0);
+    });
+  }
+  return ran;
+}
+
+std::int64_t NextDueTick() {
+  auto& loop = TheLoop();
+  auto next = std::numeric_limits<std::int64_t>::max();
+  for (auto& t : loop.timers) next = std::min(next, t.dueTick);
+  for (auto& p : loop.posted) next = std::min(next, p.dueTick);
+  return next;
+}
+
+}  // namespace
+
+std::uintptr_t SetTimer(Hwnd window, std::uintptr_t idEvent, std::uint32_t elapseMillis,
+                        TimerProc proc) {
+  auto& loop = TheLoop();
+  if (loop.timerCreationFails) return 0;
+  if (window != 0 && !IsWindow(window)) return 0;
+  Timer t;
+  t.window = window;
+  t.periodMillis = std::max<std::int64_t>(10, elapseMillis);
+  t.dueTick = Now() + t.periodMillis;
+  t.proc = proc;
+  t.generation = loop.nextGeneration++;
+  if (window != 0) {
+    t.threadId = GetWindowThreadProcessId(window, nullptr);
+    t.id = idEvent;
+    std::erase_if(loop.timers, [&](auto& x) { return x.window == window && x.id == idEvent; });
+  } else {
+    t.threadId = GetCurrentThreadId();
+    // Thread timers take the smallest free id, so a freed id comes back.
+    std::uintptr_t id = 1;
+    while (std::any_of(loop.timers.begin(), loop.timers.end(),
+                       [&](auto& x) { return x.window == 0 && x.id == id; }))
+      ++id;
+    t.id = id;
+  }
+  loop.timers.push_back(t);
+  return t.id;
+}
+
+bool KillTimer(Hwnd window, std::uintptr_t idEvent) {
+  auto thread = GetCurrentThreadId();
+  auto removed = std::erase_if(TheLoop().timers, [&](auto& t) {
+    return t.window == window && t.id == idEvent && (window != 0 || t.threadId == thread);
+  });
+  return removed > 0;
+}
+
+void SetTimerCreationFails(bool fails) { TheLoop().timerCreationFails = fails; }
+int ActiveTimerCount() { return static_cast<int>(TheLoop().timers.size()); }
+
+bool PostMessageA(Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam) {
+  if (!IsWindow(window)) return false;
+  auto& loop = TheLoop();
+  Posted p;
+  p.order = loop.nextOrder++;
+  p.threadId = GetWindowThreadProcessId(window, nullptr);
+  p.dueTick = Now();
+  p.window = window;
+  p.message = message;
+  p.wParam = wParam;
+  p.lParam = lParam;
+  loop.posted.push_back(std::move(p));
+  return true;
+}
+
+void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, std::function<void()> work) {
+  auto& loop = TheLoop();
+  Posted p;
+  p.order = loop.nextOrder++;
+  p.threadId = threadId;
+  p.dueTick = Now() + std::max<std::int64_t>(0, delayMillis);
+  p.work = std::move(work);
+  loop.posted.push_back(std::move(p));
+}
+
+bool ProcessPendingMessages() {
+  bool ran = RunPostedDue();
+  ran = RunTimersDue() || ran;
+  if (ran) return true;
+  auto next = NextDueTick();
+  if (next == std::numeric_limits<std::int64_t>::max()) return false;
+  auto wait = next - Now();
+  if (auto* virtualClock = automation::CurrentVirtualClock()) {
+    virtualClock->AdvanceMillis(wait);
+  } else {
+    // On the system clock a pass does not block; a short nap keeps waiting loops from spinning.
+    CurrentClock().Sleep(std::min<std::int64_t>(wait, 10));
+  }
+  ran = RunPostedDue();
+  return RunTimersDue() || ran;
+}
+
+void SleepMillis(std::int64_t millis) {
+  if (millis > 0) CurrentClock().Sleep(millis);
+}
+
+void DiscardThreadWork(std::int32_t threadId) {
+  auto& loop = TheLoop();
+  std::erase_if(loop.timers, [&](auto& t) { return t.threadId == threadId; });
+  std::erase_if(loop.posted, [&](auto& p) { return p.threadId == threadId; });
+}
+
+void ResetMessageLoop() { TheLoop() = Loop{}; }
+int EscapedCallbackErrors() { return TheLoop().escapedErrors; }
+
+}  // namespace platform::win

@@ -1,0 +1,20 @@
+#include "foundation/WhileAppLogChannel.h"
+
+#include "app/clsApp.h"
+#include "foundation/mdlAppErrorHandler.h"
+
+namespace nrvsw {
+
+namespace {
+void LogWhileAppExists(std::int32_t condition, const std::string& msg, const std::string& module,
+                       const std::string& proc) {
+  if (ThisApp) ThisApp->LogMsg(condition, msg, module, proc);
+}
+}  // namespace
+
+const LogChannel& WhileAppLogChannel() {
+  static const LogChannel channel{&LogWhileAppExists, &CentralErrorHandler};
+  return channel;
+}
+
+}  // namespace nrvsw
