@@ -36,6 +36,8 @@ class SessionDouble : public nrvsw::clsISldWorks4EDM {
   bool addInSession = false;
   bool validSession = true;
   bool openSession = false;
+  // The running CAD application that UseOpenSession attaches (when openSession is set).
+  platform::automation::ObjectRef openApp;
   std::int32_t processId = 0;
   std::int32_t window = 0;
   platform::automation::ObjectRef addIn;
@@ -52,6 +54,7 @@ class SessionDouble : public nrvsw::clsISldWorks4EDM {
   bool IsValidSession() override { return validSession; }
   bool UseOpenSession() override {
     ++useOpenSessionCalls;
+    if (openSession && openApp) cadApp = openApp;
     return openSession;
   }
   std::int32_t ProcessID() override { return processId; }
