@@ -7,18 +7,12 @@
 #include <string>
 
 #include "platform/automation/Error.h"
+#include "support/error_of.h"
 
 namespace platform::automation {
 namespace {
 
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 std::string Joined(const Collection& c) {
   std::string out;

@@ -8,19 +8,13 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/OleDate.h"
 #include "support/pinned_runtime.h"
+#include "support/error_of.h"
 
 namespace {
 
-using namespace platform::automation;
+using nrvtest::ErrorOf;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using namespace platform::automation;
 
 double At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return OleDateFromParts(DateParts{y, mo, d, h, mi, s, 0});

@@ -6,8 +6,11 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Format.h"
 #include "support/pinned_runtime.h"
+#include "support/error_of.h"
 
 namespace {
+
+using nrvtest::ErrorOf;
 
 using namespace platform::automation;
 using nrvtest::PinnedRuntime;
@@ -17,15 +20,6 @@ Variant At(int year, int month, int day, int hour = 0, int minute = 0, int secon
 }
 
 std::string Text(const Variant& date) { return Format(date, "yyyy-mm-dd hh:nn:ss"); }
-
-int ErrorOf(auto&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 class DateTimeTest : public ::testing::Test {
  protected:

@@ -5,18 +5,12 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
+#include "support/error_of.h"
 
 namespace platform::automation {
 namespace {
 
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 // A second interface of the test object, reached through QueryInterface.
 class IAudit {

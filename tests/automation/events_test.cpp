@@ -8,24 +8,18 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
+#include "support/error_of.h"
 
 namespace platform::automation {
 namespace {
+
+using nrvtest::ErrorOf;
 
 constexpr Guid kDocumentEvents = Guid::Literal("{11111111-2222-3333-4444-555555555555}");
 constexpr Guid kOtherEvents = Guid::Literal("{11111111-2222-3333-4444-666666666666}");
 constexpr Guid kUnraisedEvents = Guid::Literal("{11111111-2222-3333-4444-777777777777}");
 constexpr std::int32_t kBeforeClose = 1;  // BeforeClose(ByRef Cancel)
 constexpr std::int32_t kRenamed = 2;      // Renamed(NewName)
-
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // A source: closing asks its listeners first, any of them may cancel.
 class Document : public AutomationObject {

@@ -8,8 +8,11 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/OleDate.h"
 #include "support/pinned_runtime.h"
+#include "support/error_of.h"
 
 namespace {
+
+using nrvtest::ErrorOf;
 
 using namespace platform::automation;
 using nrvtest::PinnedRuntime;
@@ -37,15 +40,6 @@ void ExpectCases(const std::vector<Case>& cases) {
     PinnedRuntime pinned(Locale::English());
     EXPECT_EQ(Format(c.value, c.pattern), c.english ? c.english : c.german) << "English, pattern " << c.pattern;
   }
-}
-
-int ErrorOf(auto&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
 }
 
 TEST(Format, DigitPlaceholdersPointAndGrouping) {

@@ -8,19 +8,13 @@
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
 #include "support/pinned_runtime.h"
+#include "support/error_of.h"
 
 namespace {
 
-using namespace platform::automation;
+using nrvtest::ErrorOf;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using namespace platform::automation;
 
 class Named : public Dispatch {
  public:

@@ -14,8 +14,11 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/win/RegistryObject.h"
+#include "support/error_of.h"
 
 namespace {
+
+using nrvtest::ErrorOf;
 
 namespace fs = std::filesystem;
 using platform::win::Registry;
@@ -253,16 +256,6 @@ using platform::automation::ObjectRef;
 using platform::automation::RuntimeError;
 using platform::automation::Variant;
 
-template <typename F>
-int ErrorNumberOf(F&& step) {
-  try {
-    step();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
 ObjectRef Obj(const Variant& v) { return v.AsObject(); }
 std::string Text(const Variant& v) { return v.AsString(); }
 
@@ -319,8 +312,8 @@ TEST_F(RegistryObjectTest, KeysByFullNameOrRootHandle) {
   Variant missing = CallMethod(registry_, "RegKeyFromString",
                                R"(HKEY_CURRENT_USER\Software\SolidWorks\AddInsStartup)");
   EXPECT_TRUE(missing.IsNothing());
-  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(missing.AsObject(), "SubKeys"); }), 91);
-  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(registry_, "RegKeyFromHKey", Variant::Long(5)); }), 5);
+  EXPECT_EQ(ErrorOf([&] { GetProperty(missing.AsObject(), "SubKeys"); }), 91);
+  EXPECT_EQ(ErrorOf([&] { CallMethod(registry_, "RegKeyFromHKey", Variant::Long(5)); }), 5);
 }
 
 TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
@@ -360,10 +353,10 @@ TEST_F(RegistryObjectTest, SubKeysAndValuesCountFromOne) {
   EXPECT_EQ(Text(GetProperty(Obj(CallMethod(values, "Item", "title")), "Value")), "Zweites");
 
   for (Variant bad : {Variant(0), Variant(3), Variant(-1)})
-    EXPECT_EQ(ErrorNumberOf([&] { CallMethod(subKeys, "Item", bad); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(values, "Item", 4); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(subKeys, "Item", "Nope"); }), 5);
-  EXPECT_EQ(ErrorNumberOf([&] { CallMethod(values, "Item", "Nope"); }), 5);
+    EXPECT_EQ(ErrorOf([&] { CallMethod(subKeys, "Item", bad); }), 9);
+  EXPECT_EQ(ErrorOf([&] { CallMethod(values, "Item", 4); }), 9);
+  EXPECT_EQ(ErrorOf([&] { CallMethod(subKeys, "Item", "Nope"); }), 5);
+  EXPECT_EQ(ErrorOf([&] { CallMethod(values, "Item", "Nope"); }), 5);
 }
 
 TEST_F(RegistryObjectTest, DefaultValuesOfKeys) {
@@ -389,8 +382,8 @@ TEST_F(RegistryObjectTest, KeysAreReadWhenAsked) {
 
   reg_.DeleteKey(R"(HKLM\SOFTWARE\SolidWorks\Applications)");
   EXPECT_EQ(Text(GetProperty(app, "Name")), "Old App");
-  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(values, "Count"); }), 5);
-  EXPECT_EQ(ErrorNumberOf([&] { GetProperty(app, "Value"); }), 5);
+  EXPECT_EQ(ErrorOf([&] { GetProperty(values, "Count"); }), 5);
+  EXPECT_EQ(ErrorOf([&] { GetProperty(app, "Value"); }), 5);
 }
 
 TEST_F(RegistryObjectTest, BinaryDataIsAByteArray) {
