@@ -25,9 +25,9 @@ class CadSideTest : public nrvtest::AppTest {
     return Session();
   }
   static std::int32_t StartCadProcess() {
-    platform::win::ProcessSpec spec;
-    spec.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
-    return platform::win::StartSimulatedProcess(std::move(spec));
+    platform::win::ProcessSpec process;
+    process.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
+    return platform::win::StartSimulatedProcess(std::move(process));
   }
   static CAD_AddIn AddIn(const std::string& clsid, const std::string& path) {
     CAD_AddIn addIn;
