@@ -224,11 +224,13 @@ Configuration ReadConfiguration(const Json& j) {
   c.name = Get<std::string>(j, "name", "");
   c.parent = Get<std::string>(j, "parent", "");
   c.derived = Get<bool>(j, "derived", !c.parent.empty());
+  c.description = Get<std::string>(j, "description", "");
   c.persistentId = ParseHex(Get<std::string>(j, "persistentId", ""));
   c.customProperties = ReadProperties(j);
   if (const Json* list = Array(j, "components"))
     for (const Json& item : *list) c.components.push_back(ReadComponent(item));
-  c.unknown = UnknownOf(j, {"name", "parent", "derived", "persistentId", "customProperties", "components"});
+  c.unknown = UnknownOf(j, {"name", "parent", "derived", "description", "persistentId", "customProperties",
+                            "components"});
   return c;
 }
 
@@ -238,6 +240,7 @@ Json WriteConfiguration(const Configuration& c, DocType type) {
     j["parent"] = c.parent;
     j["derived"] = c.derived;
   }
+  if (!c.description.empty()) j["description"] = c.description;
   if (!c.persistentId.empty()) j["persistentId"] = HexText(c.persistentId);
   WriteProperties(j, c.customProperties);
   if (type == DocType::Assembly || !c.components.empty()) {
@@ -374,6 +377,7 @@ Document ReadDocument(const Json& j) {
   Document d;
   d.type = ParseType(j.at("type").get<std::string>());
   d.fileVersion = Get<int>(j, "fileVersion", 0);
+  d.toolboxPart = Get<int>(j, "toolboxPart", toolbox::kNotToolbox);
   if (auto it = j.find("summary"); it != j.end()) d.summary = ReadSummary(*it);
   d.customProperties = ReadProperties(j);
   d.activeConfiguration = Get<std::string>(j, "activeConfiguration", "");
@@ -384,13 +388,14 @@ Document ReadDocument(const Json& j) {
   d.activeSheet = Get<std::string>(j, "activeSheet", "");
   if (const Json* list = Array(j, "sheets"))
     for (const Json& item : *list) d.sheets.push_back(ReadSheet(item));
-  d.unknown = UnknownOf(j, {"type", "fileVersion", "summary", "customProperties", "activeConfiguration",
+  d.unknown = UnknownOf(j, {"type", "fileVersion", "toolboxPart", "summary", "customProperties", "activeConfiguration",
                             "configurations", "features", "activeSheet", "sheets"});
   return d;
 }
 
 Json WriteDocumentJson(const Document& d) {
   Json j = {{"type", TypeText(d.type)}, {"fileVersion", d.fileVersion}};
+  if (d.toolboxPart != toolbox::kNotToolbox) j["toolboxPart"] = d.toolboxPart;
   j["summary"] = WriteSummary(d.summary);
   WriteProperties(j, d.customProperties);
   if (d.type != DocType::Drawing || !d.configurations.empty() || !d.activeConfiguration.empty()) {

@@ -78,6 +78,7 @@ struct Configuration {
   std::string name;
   std::string parent;  // parent of a derived configuration
   bool derived = false;
+  std::string description;
   std::vector<std::uint8_t> persistentId;
   std::vector<CustomProperty> customProperties;
   std::vector<Component> components;  // assemblies only
@@ -141,9 +142,17 @@ struct Sheet {
   friend bool operator==(const Sheet&, const Sheet&) = default;
 };
 
+// Toolbox part states (swToolboxPartType_e).
+namespace toolbox {
+inline constexpr int kNotToolbox = 0;
+inline constexpr int kToolboxPart = 1;
+inline constexpr int kCopiedPart = 2;
+}  // namespace toolbox
+
 struct Document {
   DocType type = DocType::None;
   int fileVersion = 0;
+  int toolboxPart = toolbox::kNotToolbox;
   SummaryInfo summary;
   std::vector<CustomProperty> customProperties;  // the document's own, of no configuration
   std::vector<Configuration> configurations;     // parts and assemblies
