@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "library_identity.h"
+#include "library_load.h"
 #include "platform/com/ClassFactory.h"
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(
@@ -11,5 +12,6 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject
   (void)clsid;
   (void)object;
   (void)nrvsw::ThisLibrary();
+  nrvsw::InstallSharedClasses();
   return platform::com::kClassNotAvailable;
 }

@@ -1,0 +1,14 @@
+#include "library_load.h"
+
+#include "nrv/NRV4CAD3D.h"
+
+namespace nrvsw {
+
+void InstallSharedClasses() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  InstallNrvConnectionClasses();
+}
+
+}  // namespace nrvsw
