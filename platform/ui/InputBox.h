@@ -37,6 +37,7 @@ class InputBoxScript {
   InputBoxScript(const InputBoxScript&) = delete;
   InputBoxScript& operator=(const InputBoxScript&) = delete;
 
+  void Answer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
   const std::vector<ShownInputBox>& Shown() const { return ShownInputBoxes(); }
 
  private:

@@ -14,6 +14,18 @@ class INRV4CAD3D {
  public:
   virtual ~INRV4CAD3D() = default;
 
+  // --- what the application core's start, stop and CAD side use. A connection object that does
+  // not offer one of these members raises error 438 for it.
+  virtual void SetAppDebug(bool value);
+  // Ends the connection object's work before the library drops it.
+  virtual void Finish();
+  // The path of Norvane's icon file and of Norvane's help file for the add-in.
+  virtual std::string Icon();
+  virtual std::string Helpfile();
+  // Norvane's answer whether the document must be opened visible.
+  virtual bool ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+
+
   // The tracer's log mode. A non-zero mode without bit 128 or 256 gets 256 added; the caller's
   // variable sees it.
   virtual void SetLogMode(std::int32_t& mode) = 0;

@@ -6,12 +6,39 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/ISwEventSink.h"
 
 namespace nrvsw {
 
 class clsISldWorks4EDM {
  public:
   virtual ~clsISldWorks4EDM() = default;
+
+  // --- what the CAD side of the application core uses. A session object that does not offer one
+  // of these members raises error 438 for it.
+  // Takes the CAD application object over; Nothing detaches it.
+  virtual void SetSession(const platform::automation::ObjectRef& cadApp);
+  // True when the CAD application object is set and answers.
+  virtual bool IsValidSession();
+  // Attaches to a CAD session that is already running; true on success (false inside the add-in).
+  virtual bool UseOpenSession();
+  // The CAD process's id and its main window (0 without one).
+  virtual std::int32_t ProcessID();
+  virtual std::int32_t hwnd();
+  // The add-in's callback object (clsSwAddInCallbacks), the CAD event sink and the OLE message
+  // handler; setting Nothing drops them.
+  virtual platform::automation::ObjectRef AddIn();
+  virtual void SetAddIn(const platform::automation::ObjectRef& addIn);
+  virtual std::shared_ptr<ISwEventSink> Events();
+  virtual void SetEvents(const std::shared_ptr<ISwEventSink>& events);
+  virtual platform::automation::ObjectRef MessageHandler();
+  virtual void SetMessageHandler(const platform::automation::ObjectRef& handler);
+  virtual void SetCustomEventHandlingEnabled(bool enabled);
+  // GUIType 9 pull-down menu, 10 pop-up menu, 11 toolbar; Number 0..99.
+  virtual void SetGUIDisplayStatus(std::int32_t GUIType, std::int32_t Number, std::int32_t status);
+  // Unloads the add-in library from the CAD system.
+  virtual void UnLoadAddIn(const std::string& AddInDLL);
+
   // The session's CAD application object; Nothing without one.
   virtual platform::automation::ObjectRef Session() = 0;
   // True when the library runs inside the CAD process as its add-in.
@@ -25,5 +52,10 @@ class clsISldWorks4EDM {
 };
 
 extern std::shared_ptr<clsISldWorks4EDM> gSldWorks4EDM;
+
+// The Boolean property of the CAD application object that is set to True when a session outside
+// the add-in takes over a running CAD application (the session attach and the application core's
+// server search set the same one).
+inline constexpr const char* kCadAttachFlagProperty = "Visible";
 
 }  // namespace nrvsw
