@@ -2,7 +2,7 @@
 
 #include "app/mdlAppMainFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
-#include "nrv/NrvConstPending.h"
+#include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
 

@@ -1,7 +1,7 @@
 #include "nrv/NrvContextSyntax.h"
 
 #include "foundation/mdlCommonHelperFuncs_texts.h"
-#include "nrv/NrvConstPending.h"
+#include "nrv/NrvEnums.h"
 #include "platform/automation/Strings.h"
 
 namespace nrvsw::nrvsyntax {

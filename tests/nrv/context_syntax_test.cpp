@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "nrv/NrvConstPending.h"
+#include "nrv/NrvEnums.h"
 #include "nrv/NrvContextSyntax.h"
 
 namespace {
