@@ -49,6 +49,14 @@ class clsISldWorks4EDM {
   virtual std::int32_t CallBackAddIn(const std::string& AddInName,
                                      const std::string& CallbackFuncName,
                                      const std::string& CallbackArgs);
+  // Runs the CAD function FnName with its arguments through the function dispatch (possibly a
+  // little later, by the dispatch's rules); returns its result, 0 meaning failure. A session that
+  // does not offer it raises error 438.
+  virtual std::int32_t CallFunc(const std::string& FnName, const platform::automation::Variant& FnArgs,
+                                const platform::automation::ObjectRef& swDoc,
+                                std::int32_t EDM_Context, bool EDM_IsInContext,
+                                const std::string& EDM_ContextFile,
+                                const std::string& EDM_ContextKEY, std::int32_t EDM_ReturnType);
 };
 
 extern std::shared_ptr<clsISldWorks4EDM> gSldWorks4EDM;
