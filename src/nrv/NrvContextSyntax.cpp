@@ -39,16 +39,6 @@ std::string DefaultRequestChar(std::int32_t context) {
   return {};
 }
 
-std::string FolderNameOfFolderType(std::int32_t folderType) {
-  switch (folderType) {
-    case NrvFolderAllDoc: return "Folder_All_Document";
-    case NrvFolderEngDoc: return "Folder_EngineeringDocument";
-    case NrvFolderStdPart: return "Folder_StandardPart";
-    case NrvFolderPart: return "Folder_Part";
-    default: return {};
-  }
-}
-
 bool HoldsQuote(const std::string& value) { return value.find('"') != std::string::npos; }
 
 std::string WhereAllRecords(const std::string& folder) {
@@ -272,7 +262,7 @@ std::string RecordFolderPart(std::int32_t recordFolderContext, const std::string
   if (recordFolderContext == NrvFolderByName) {
     return contextFolder.empty() ? std::string() : "db=" + contextFolder + " ";
   }
-  const std::string folder = FolderNameOfFolderType(recordFolderContext);
+  const std::string folder = NrvFolderName(recordFolderContext);
   return folder.empty() ? std::string() : "db=" + folder + " ";
 }
 
