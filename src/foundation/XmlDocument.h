@@ -14,6 +14,9 @@ namespace nrvsw {
 class XmlDocument {
  public:
   XmlDocument();
+  // A document owns its root: copying one would share it.
+  XmlDocument(const XmlDocument&) = delete;
+  XmlDocument& operator=(const XmlDocument&) = delete;
 
   void AppendNode(const std::shared_ptr<XmlElement>& Element) { root_->AppendNode(Element); }
   // Parses a document text into the root. Raises 13 for a value that is no string,

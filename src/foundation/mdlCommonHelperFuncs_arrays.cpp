@@ -125,7 +125,6 @@ void AddItemToArray(Variant& list, const Variant& item) {
 
 Variant JoinArrays(const Variant& first, const Variant& second) {
   std::vector<Variant> joined;
-  bool dimensioned = false;
   try {
     for (const Variant* part : {&first, &second}) {
       if (!HasElements(*part)) continue;
@@ -133,12 +132,11 @@ Variant JoinArrays(const Variant& first, const Variant& second) {
       for (std::int32_t i = array.LBound(1); i <= array.UBound(1); ++i) {
         joined.push_back(array.At(i));
       }
-      dimensioned = true;
     }
   } catch (...) {
     ReportHelperError("JoinArrays");
   }
-  if (!dimensioned && joined.empty()) return Variant();
+  if (joined.empty()) return Variant();
   return Variant(SafeArray::Of(std::move(joined)));
 }
 

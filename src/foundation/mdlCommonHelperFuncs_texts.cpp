@@ -3,7 +3,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 
 #include "app/mdlAppMainFuncs.h"
-#include "foundation/ProcScope.h"
+#include "foundation/ProcScope.h"  // AppLogChannel
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"

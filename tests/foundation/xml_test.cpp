@@ -195,11 +195,10 @@ TEST_F(XmlTest, PendingMessagesRunWhileReading) {
 
 TEST_F(XmlTest, FileRoundTrip) {
   workspace_.MakeFolders("C:\\Work");
-  XmlDocument built;
-  built.Root()->SetName("ModelDoc2");
-  built.Root()->AppendAtribute(Attribute("PathName", "C:\\Work\\Größe & Form.sldprt"));
-  built.AppendNode(Element("Configurations"));
-  auto document = std::make_shared<XmlDocument>(built);
+  auto document = std::make_shared<XmlDocument>();
+  document->Root()->SetName("ModelDoc2");
+  document->Root()->AppendAtribute(Attribute("PathName", "C:\\Work\\Größe & Form.sldprt"));
+  document->AppendNode(Element("Configurations"));
   SaveXmlToFile(document, "C:\\Work\\ids.xml");
   EXPECT_EQ(workspace_.ReadFile("C:\\Work\\ids.xml"),
             "<ModelDoc2 PathName=\"C:\\Work\\Gr\xF6\xDF" "e &amp; Form.sldprt\">\r\n"
