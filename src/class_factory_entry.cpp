@@ -1,10 +1,15 @@
 // The one symbol a deliverable exports: the class factory that the class registry of the
-// simulated machine asks for a class by its CLSID text. It answers null for a class the library
-// does not serve.
-#include "library_identity.h"
+// simulated machine asks for a new object of a class by its class id text (see
+// platform/com/ClassFactory.h). It answers "not available" for a class the library does not serve.
+#include <cstdint>
 
-extern "C" __attribute__((visibility("default"))) void* DllGetClassObject(const char* clsid) {
+#include "library_identity.h"
+#include "platform/com/ClassFactory.h"
+
+extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(
+    const char* clsid, platform::automation::ObjectRef* object) {
   (void)clsid;
+  (void)object;
   (void)nrvsw::ThisLibrary();
-  return nullptr;
+  return platform::com::kClassNotAvailable;
 }

@@ -5,6 +5,8 @@
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/SldWorks.h"
+#include "platform/sldworks/SwEvents.h"
 
 namespace platform::sldworks {
 
@@ -45,6 +47,7 @@ void Configuration::SetName(const std::string& name) {
   if (model.activeConfiguration == old) model.activeConfiguration = name;
   name_ = name;
   doc_->MarkDirty();
+  if (auto app = doc_->App()) app->OnItemRenamed(*doc_, notify_entity::kConfiguration, old, name);
 }
 
 bool Configuration::IsDerived() const {

@@ -13,6 +13,7 @@
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SwConstants.h"
+#include "platform/sldworks/SwEvents.h"
 #include "platform/win/Disk.h"
 
 namespace platform::sldworks {
@@ -63,7 +64,13 @@ std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::str
 }
 
 ModelDoc2::ModelDoc2(std::weak_ptr<SldWorks> app, std::string path, md::Document model)
-    : app_(std::move(app)), path_(std::move(path)), model_(std::move(model)) {}
+    : app_(std::move(app)), path_(std::move(path)), model_(std::move(model)) {
+  using namespace event_iid;
+  const automation::Guid& events = model_.type == md::DocType::Assembly ? kAssemblyDocEvents
+                                   : model_.type == md::DocType::Drawing ? kDrawingDocEvents
+                                                                         : kPartDocEvents;
+  events_ = std::make_unique<automation::ConnectionPoints>(std::initializer_list<automation::Guid>{events});
+}
 
 ModelDoc2::~ModelDoc2() = default;
 
@@ -76,6 +83,7 @@ void* ModelDoc2::QueryInterface(const automation::Guid& iid) {
   if (iid == PartDoc::kIid && model_.type == md::DocType::Part) return static_cast<PartDoc*>(this);
   if (iid == AssemblyDoc::kIid && model_.type == md::DocType::Assembly) return static_cast<AssemblyDoc*>(this);
   if (iid == DrawingDoc::kIid && model_.type == md::DocType::Drawing) return static_cast<DrawingDoc*>(this);
+  if (iid == automation::ConnectionPoints::kIid) return events_.get();
   return SwObject::QueryInterface(iid);
 }
 
@@ -345,8 +353,11 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
       }
     }
   }
+  auto app = App();
+  if (app) app->OnFileSaving(*this, path_, false);
   if (!WriteFile(path_, errors)) return false;
   dirty_ = false;
+  if (app) app->OnFileSaved(*this, path_, save_type::kSave);
   return true;
 }
 
@@ -382,8 +393,12 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int /*version*/, int options
     errors = save_error::kGeneric;
     return false;
   }
+  if (app) app->OnFileSaving(*this, full, true);
   if (!WriteFile(full, errors)) return false;
-  if (options & save_option::kCopy) return true;  // the document stays with its file
+  if (options & save_option::kCopy) {
+    if (app) app->OnFileSaved(*this, full, save_type::kSaveAsCopy);
+    return true;  // the document stays with its file
+  }
   // The document now is the new file, writable, and the old file is free again.
   lock_.Release();
   path_ = full;
@@ -395,6 +410,7 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int /*version*/, int options
     readOnly_ = true;  // another party took the file right after the write
   }
   dirty_ = false;
+  if (app) app->OnFileSaved(*this, full, save_type::kSaveAs);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/automation/Events.h"
 #include "platform/automation/Variant.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SwObject.h"
@@ -89,6 +90,8 @@ class ModelDoc2 : public SwObject {
   // Leaves the application: the file lock goes.
   void Unload();
   std::shared_ptr<ModelDoc2> SharedSelf();
+  // The document's events: the part, assembly or drawing event interface by its kind.
+  automation::ConnectionPoints& EventPoints() { return *events_; }
 
   // Use Make.
   ModelDoc2(std::weak_ptr<SldWorks> app, std::string path, model::Document model);
@@ -107,6 +110,7 @@ class ModelDoc2 : public SwObject {
   bool readOnly_ = false;
   bool viewOnly_ = false;
   win::FileLock lock_;
+  std::unique_ptr<automation::ConnectionPoints> events_;
 };
 
 class PartDoc : public ModelDoc2 {

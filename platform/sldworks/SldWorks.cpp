@@ -123,6 +123,7 @@ std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int optio
   doc->SetOpenState(false, readOnly, viewOnly);
   if (!readOnly && !viewOnly) doc->SetLock(disk.Lock(fullPath, win::LockMode::DenyWrite));
   docs_.push_back(doc);
+  OnDocumentLoaded(doc);
   return doc;
 }
 
@@ -173,13 +174,19 @@ void SldWorks::ReleaseUnusedReferences() {
       if (ref && std::find(keep.begin(), keep.end(), ref) == keep.end()) keep.push_back(ref);
     }
   }
+  std::vector<std::shared_ptr<ModelDoc2>> gone;
   for (auto it = docs_.begin(); it != docs_.end();) {
     if (std::find(keep.begin(), keep.end(), *it) == keep.end()) {
-      (*it)->Unload();
+      gone.push_back(*it);
       it = docs_.erase(it);
     } else {
       ++it;
     }
+  }
+  // Told after the list is consistent: a listener may call back into the application.
+  for (const auto& doc : gone) {
+    OnDocumentUnloading(doc);
+    doc->Unload();
   }
 }
 
@@ -216,6 +223,8 @@ std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int t
   LoadReferencesOf(doc);
   doc->Show(true);
   active_ = doc;
+  OnFileOpened(doc);
+  OnActiveDocMaybeChanged();
   return doc;
 }
 
@@ -229,6 +238,7 @@ std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool 
   }
   doc->Show(true);
   active_ = doc;
+  OnActiveDocMaybeChanged();
   return doc;
 }
 
@@ -262,6 +272,7 @@ void SldWorks::Close(const std::shared_ptr<ModelDoc2>& doc) {
       }
     }
   }
+  OnActiveDocMaybeChanged();
 }
 
 void SldWorks::CloseDoc(const std::string& name) {
@@ -276,9 +287,13 @@ void SldWorks::QuitDoc(const std::string& name) {
 
 void SldWorks::ExitApp() {
   Enter("ExitApp");
-  for (const auto& doc : docs_) doc->Unload();
-  docs_.clear();
+  std::vector<std::shared_ptr<ModelDoc2>> gone;
+  gone.swap(docs_);
   active_.reset();
+  for (const auto& doc : gone) {
+    OnDocumentUnloading(doc);
+    doc->Unload();
+  }
   visible_ = false;
 }
 

@@ -69,12 +69,27 @@ class SldWorks : public SwObject {
   void ReleaseUnusedReferences();
   void SetActive(const std::shared_ptr<ModelDoc2>& doc);
 
- private:
+  // --- what the document handling tells the application side, which raises SolidWorks' events
+  virtual void OnDocumentLoaded(const std::shared_ptr<ModelDoc2>& /*doc*/) {}
+  virtual void OnFileOpened(const std::shared_ptr<ModelDoc2>& /*doc*/) {}
+  virtual void OnActiveDocMaybeChanged() {}
+  // The document leaves the application (closed, or no longer referenced).
+  virtual void OnDocumentUnloading(const std::shared_ptr<ModelDoc2>& /*doc*/) {}
+  // Before a save writes `fileName` (the document's own file, or the new one of a save as).
+  virtual void OnFileSaving(ModelDoc2& /*doc*/, const std::string& /*fileName*/, bool /*saveAs*/) {}
+  virtual void OnFileSaved(ModelDoc2& /*doc*/, const std::string& /*fileName*/, int /*saveType*/) {}
+  virtual void OnItemRenamed(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*oldName*/,
+                             const std::string& /*newName*/) {}
+
+ protected:
   SldWorks() = default;
+  // The active document without a member call (so without an injected failure).
+  std::shared_ptr<ModelDoc2> Active() const;
+
+ private:
   std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
   std::shared_ptr<ModelDoc2> FindByName(const std::string& name) const;
-  std::shared_ptr<ModelDoc2> Active() const;
   void Close(const std::shared_ptr<ModelDoc2>& doc);
 
   std::string revision_ = "17.0.0";

@@ -2,10 +2,12 @@
 // a computer.
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
+#include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonWinAPI32Funcs.h"
 #include "foundation/mdlCommonWinAPI32Funcs_version.h"
 #include "foundation/mdlWinApiErrorHandler.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/Network.h"
 
@@ -14,6 +16,7 @@ namespace nrvsw {
 namespace pw = platform::win;
 using detail::ForwardWinApi32Error;
 using detail::kWinApi32Module;
+using platform::automation::Trim;
 
 namespace {
 
@@ -21,26 +24,6 @@ constexpr std::int32_t kMoreData = 234;
 constexpr std::int32_t kNotConnected = 2250;
 constexpr std::int32_t kAccessDenied = 5;
 constexpr std::uint32_t kSpecialShare = 0x80000000u;
-
-// Private forms of the path helpers these procedures need, as the file and path helpers define
-// them: only what is used here.
-std::string Trim(const std::string& text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-bool IsUNCPath(const std::string& path) { return Trim(path).starts_with("\\\\"); }
-std::string GetDriveRoot(const std::string& path) {
-  auto t = Trim(path);
-  return t.size() >= 3 && t.substr(1, 2) == ":\\" ? t.substr(0, 3) : std::string();
-}
-std::string CutDriveFromPath(const std::string& path) {
-  return path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
-}
-std::string WithoutTrailingBackslash(std::string path) {
-  while (!path.empty() && path.back() == '\\') path.pop_back();
-  return path;
-}
 
 // A share's folder covers the path when the path is that folder or lies inside it: the match
 // ends at a backslash, so a share of C:\DAT does not cover C:\DATA\x.
@@ -79,7 +62,7 @@ void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocatio
           RemoteName = GetRemoteName(DefaultRootLocation, Server, Share, ownRest);
           if (!RemoteName.empty()) {
             RemainingPath = PathToCheck;
-            UNC_Path = WithoutTrailingBackslash(RemoteName) + RemainingPath;
+            UNC_Path = SetTrailingBackslash(RemoteName, false) + RemainingPath;
           }
         } else {
           Drive = GetDriveRoot(DefaultRootLocation);
@@ -180,7 +163,7 @@ std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive, st
       if (IsWNetSuccess(status)) {
         RemoteName = platform::automation::CStr(TrimNullChars(buffer));
         RemainingPath = CutDriveFromPath(DriveBasedPath);
-        unc = WithoutTrailingBackslash(RemoteName) + RemainingPath;
+        unc = SetTrailingBackslash(RemoteName, false) + RemainingPath;
       }
     }
     if (!unc.empty()) RemoteName = GetRemoteName(unc, Server, Share, RemainingPath);

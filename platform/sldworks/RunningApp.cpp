@@ -1,0 +1,98 @@
+#include "platform/sldworks/RunningApp.h"
+
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/RunningObjects.h"
+#include "platform/sldworks/SldWorksApp.h"
+#include "platform/sldworks/SwConstants.h"
+#include "platform/win/MessageLoop.h"
+#include "platform/win/Processes.h"
+#include "platform/win/WindowTable.h"
+
+namespace platform::sldworks {
+
+namespace {
+
+std::vector<std::shared_ptr<SolidWorksProcess>>& Started() {
+  static auto* started = new std::vector<std::shared_ptr<SolidWorksProcess>>();  // never destroyed
+  return *started;
+}
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup) {
+  std::shared_ptr<SolidWorksProcess> process(new SolidWorksProcess());
+  std::weak_ptr<SolidWorksProcess> weak = process;
+  win::ProcessSpec spec;
+  spec.exeFileName = setup.exeFileName;
+  spec.onEnd = [weak](std::uint32_t) {
+    if (auto p = weak.lock()) p->Ended();
+  };
+  process->processId_ = win::StartSimulatedProcess(std::move(spec));
+  win::ProcessContextScope context(process->processId_);
+
+  win::WindowSpec window;
+  window.className = setup.windowClass;
+  window.title = setup.windowTitle;
+  window.processId = process->processId_;
+  process->mainWindow_ = win::CreateSimulatedWindow(window);
+
+  auto app = SldWorksApp::Create();
+  app->SetRevisionNumber(setup.revision);
+  app->SetDateCode(setup.dateCode);
+  app->SetProcess(process->processId_, process->mainWindow_);
+  app->SetParty(static_cast<win::PartyId>(process->processId_));
+  app->SetExecutablePath(FolderOf(setup.exeFileName));
+  app->SetOnExit([weak] {
+    if (auto p = weak.lock()) win::ExitSimulatedProcess(p->processId_, 0);
+  });
+  process->app_ = app;
+  Started().push_back(process);
+
+  // The application registers itself once it has finished starting.
+  auto record = win::FindSimulatedProcess(process->processId_);
+  win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, [weak] {
+    auto p = weak.lock();
+    if (p && p->IsRunning() && p->rotCookie_ == 0) p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
+  });
+  if (setup.loadStartupAddIns) app->LoadStartupAddIns();
+  return process;
+}
+
+bool SolidWorksProcess::IsRunning() const { return win::IsProcessRunning(processId_); }
+
+void SolidWorksProcess::Hang(std::int32_t number) { app_->LoseServer(number); }
+
+void SolidWorksProcess::Die(std::uint32_t exitCode) { win::ExitSimulatedProcess(processId_, exitCode); }
+
+void SolidWorksProcess::Ended() {
+  if (rotCookie_ != 0) com::RevokeActiveObject(rotCookie_);
+  rotCookie_ = 0;
+  app_->LoseServer(server_error::kRemoteServerUnavailable);
+  app_->Abandon();
+}
+
+void InstallSolidWorks(const SolidWorksSetup& setup) {
+  com::RegisterClass(com::ClassRegistration{kSldWorksClsid, kSldWorksProgId, "SldWorks Application", "", setup.exeFileName});
+  com::RegisterLocalServerStarter(setup.exeFileName, [setup](const automation::Guid&) {
+    automation::ObjectRef app = SolidWorksProcess::Start(setup)->App();
+    return app;
+  });
+}
+
+std::vector<std::shared_ptr<SolidWorksProcess>> SolidWorksProcesses() { return Started(); }
+
+void ResetSolidWorks() {
+  std::vector<std::shared_ptr<SolidWorksProcess>> gone;
+  gone.swap(Started());
+  for (const auto& p : gone) {
+    if (p->IsRunning()) p->Die(0);
+    else p->App()->Abandon();
+  }
+}
+
+}  // namespace platform::sldworks
