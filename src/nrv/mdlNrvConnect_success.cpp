@@ -14,6 +14,7 @@
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvConnect_texttable.h"
 #include "nrv/mdlNrvLogHandler.h"
+#include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "platform/automation/Convert.h"
 
@@ -141,7 +142,10 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     std::string title;
     std::string message;
     const std::string tail = kCrLf + std::string(kCrLf) + ConnText(9) + kCrLf;
-    if (Silent) {
+    // Unattended, a box would answer its default button, Retry, and the DDE connect would try
+    // again for ever: an unattended run takes the failure as Cancel without a box.
+    const bool unattended = ThisApp && ThisApp->UnattendedApp();
+    if (Silent || unattended) {
       answer = kCancel;
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {
       if (f.CbConnOnceEstablished) {

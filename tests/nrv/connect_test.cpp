@@ -185,6 +185,13 @@ TEST_F(Connecting, DdeFailureRepeatsUntilCancel) {
   EXPECT_EQ(user.Shown().size(), 2u);
 }
 
+TEST_F(Connecting, UnattendedDdeFailureEndsWithoutABox) {
+  ThisApp->SetUnattendedApp(true);
+  EXPECT_FALSE(NrvConnect(NrvDdeConnection, "SW", kProgID));
+  EXPECT_TRUE(user.Shown().empty());
+  EXPECT_TRUE(State().flags.DdeConnFailureAccepted);
+}
+
 TEST_F(Connecting, NorvaneWindowByTitleWordOfTheExtendedVersion) {
   platform::win::ProcessSpec norvaneProcess;
   norvaneProcess.exeFileName = "C:\\Programme\\Norvane\\bin\\Norvane.exe";
