@@ -1,7 +1,9 @@
 #pragma once
-// The application object of a library: the one door through which every part logs, shows
-// messages, reads texts and asks for the state of the application. Most members hand their
-// arguments unchanged to a procedure of the application core or the foundation.
+// The application object of a library: the one door through which every part starts and stops the
+// application, logs, shows messages, reads texts and asks for or changes the state of the CAD side
+// (members CAD_...) and of Norvane (members EDM_...). Most members hand their arguments unchanged
+// to a procedure of the application core or the foundation. Members marked "per library" have one
+// version in each deliverable.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,15 +14,28 @@ namespace nrvsw {
 
 class clsApp {
  public:
+  // ---------------------------------------------------------------- general members
   // Start and stop of the library (OnAppStart / OnAppStop between an entry and an exit line).
   void Start();
   void Finish();
 
-  // The library's folder (the named value "AppPath").
+  // The library's application title, folder ("AppPath"), main window (per library), thread and
+  // process.
+  std::string Title();
   std::string Path();
+  std::int32_t hwnd();
+  std::int32_t ThreadID();
+  std::int32_t ProcessID();
 
   bool UnattendedApp();
   void SetUnattendedApp(bool SetValue);
+  bool CAD_NoExitApp();
+  void SetCAD_NoExitApp(bool SetValue);
+  // The path of Norvane's icon file (from the connection object while the state keeps none).
+  std::string Icon();
+  void SetIcon(const std::string& Path);
+  // Opens Norvane's help file with the shell, owned by the CAD window.
+  void ShowHelpFile();
 
   std::string Text(std::int32_t Index);
   void SetText(std::int32_t Index, const std::string& SetText);
@@ -44,13 +59,49 @@ class clsApp {
   bool PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
                    const std::string& ProcName, const std::string& SourceApp);
 
-  // The CAD side.
+  bool SubClassWindow(std::int32_t hwnd, std::int32_t WndMsg);
+  bool UnSubClassWindow(std::int32_t hwnd);
+  // Acts on WM_DESTROY (2) only: Norvane's window going away means Norvane shuts down.
+  void OnWindowMessages(std::int32_t hwnd, std::int32_t WndMsg);
+
+  // ---------------------------------------------------------------- the CAD side
+  void CAD_Initialize();
+  void CAD_Terminate();
   bool CAD_IsAddInSession();
   void SetCAD_IsAddInSession(bool SetCAD_IsAddInSession);
+  std::int32_t CAD_MainVersion();
+  void SetCAD_MainVersion(std::int32_t SetCAD_MainVersion);
   bool CAD_ShutDown();
   bool CAD_NoServer();
-  void CAD_OnShutDown();
+  bool CAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+  bool CAD_DisableCreateObject();
+  bool CAD_AutomaticAppStart();
+  bool CAD_ShowProcessViewer();
+  std::int32_t CAD_WaitAfterAddInConnectedOnAppStart();
+  void CAD_LoadStartUpAddIns();
+  void CAD_OnConnection(bool StartedByApp);
+  void CAD_OnDisconnect();
+  void CAD_OnAddInConnected(bool StartedByApp);
   void CAD_OnNoServer();
+  void CAD_OnShutDown();
+
+  // ---------------------------------------------------------------- the Norvane side
+  std::int32_t EDM_MainVersion();
+  void SetEDM_MainVersion(std::int32_t SetEDM_MainVersion);
+  std::int32_t EDM_hWnd();
+  void SetEDM_hWnd(std::int32_t SetEDM_hWnd);
+  bool EDM_ShutDown();
+  bool EDM_NoServer();
+  void EDM_OnNoServer();
+  void EDM_OnShutDown();
+  void EDM_OnConnection();
+  // A CAD function called back by Norvane's side (per library; no work in the add-in).
+  std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
+  bool EDM_SetAddIn();
+
+ private:
+  // The main window once found (0 until then).
+  std::int32_t hwnd_ = 0;
 };
 
 // The library's application object; null before the add-in class creates it and after it is

@@ -1,17 +1,30 @@
 #include "app/mdlAppGlobals_state.h"
 
 #include "app/mdlAppGlobals.h"
+#include "foundation/Err.h"
+#include "foundation/mdlAppErrorHandler.h"
 
 namespace nrvsw {
 
-bool gAppDebug = false;
+std::string gLibFolder;
 std::int32_t EDM_DefaultConnectType = 0;
+bool gAppDebug = false;
+std::int32_t DiagnosticLogMode = 0;
+platform::automation::ObjectRef gSwApp;
+platform::automation::ObjectRef gNrvEventListener;
 
 namespace detail {
+
 AppGlobalsState& AppGlobals() {
   static auto* state = new AppGlobalsState();
   return *state;
 }
+
+void ReportAppGlobalsError(const char* procName) {
+  Err().SetFromCurrentException();
+  CentralErrorHandler(kAppGlobalsModule, procName);
+}
+
 }  // namespace detail
 
 }  // namespace nrvsw

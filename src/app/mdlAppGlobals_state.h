@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/CAD_AddIn.h"
+#include "platform/automation/Variant.h"
+
 namespace nrvsw::detail {
 
 struct AppGlobalsState {
@@ -18,13 +21,35 @@ struct AppGlobalsState {
   bool EDM_NoServer = false;
   bool CAD_ShutDown = false;
   bool CAD_NoServer = false;
-  // Start values.
+  // Values of the start.
   bool gAppStarted = false;
+  std::string gAppTitle;
   std::string gLibFile;
   std::string gLibVersion;
   std::string gAppThreadID;
   std::string gInterimLogFile;
+  // The CAD add-ins and the CAD start options.
+  std::vector<CAD_AddIn> gAllAddIns;
+  std::vector<CAD_AddIn> gStartUpAddIns;
+  std::string gCadExeFile;
+  bool gAllAddInsRead = false;
+  bool gStartUpAddInsRead = false;
+  bool gCadStartOptionsRead = false;
+  bool DisableCreateObject = false;
+  bool AutomaticAppStart = false;
+  bool ShowProcessViewer = false;
+  std::int32_t WaitAfterAddInConnectedOnAppStart = 0;
+  // The Norvane side.
+  platform::automation::ObjectRef gNrvCallback;
   bool gNrvLogFolderSet = false;
+  bool gEdmConnectionInit = false;
+
+  // Values that neither reset touches.
+  bool gStartUpAddInsLoaded = false;
+  std::int32_t gCrashedCadProcessID = 0;
+  bool gNoServerBusy = false;
+  // The library's help-file setting.
+  std::string AppHelpFile;
   // The text table; no entries before the first start.
   std::vector<std::string> AppTextTable;
 };
@@ -32,5 +57,9 @@ struct AppGlobalsState {
 AppGlobalsState& AppGlobals();
 
 inline constexpr const char* kAppGlobalsModule = "mdlAppGlobals";
+
+// Sets the library's Err from the error in flight and reports it to the central error handler
+// under module mdlAppGlobals. Call inside a catch block.
+void ReportAppGlobalsError(const char* procName);
 
 }  // namespace nrvsw::detail

@@ -1,13 +1,11 @@
 // The text table: every user-visible text by number, with built-in German texts for the entries
-// that the log, the error handler and the connection need before Norvane's texts arrive.
+// that the log, the error handler and the connection need before Norvane's texts arrive. Taking a
+// whole array of texts (AppSetTextRessource) has one version per library.
 #include <utility>
+#include <vector>
 
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
-#include "foundation/Err.h"
-#include "foundation/mdlAppErrorHandler.h"
-#include "platform/automation/Convert.h"
-#include "platform/automation/Error.h"
 
 namespace nrvsw {
 
@@ -59,13 +57,6 @@ bool InTable(std::int32_t index) {
   return index >= 0 && index < static_cast<std::int32_t>(AppGlobals().AppTextTable.size());
 }
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (auto pos = text.find(what); pos != std::string::npos;
-       pos = text.find(what, pos + with.size())) {
-    text.replace(pos, what.size(), with);
-  }
-  return text;
-}
 }  // namespace
 
 void AppInitTexts() {
@@ -93,21 +84,6 @@ std::string AppGetText(std::int32_t Index) {
   const std::string text =
       InTable(Index) ? AppGlobals().AppTextTable[static_cast<std::size_t>(Index)] : std::string();
   return text.empty() ? "Text_" + std::to_string(Index) : text;
-}
-
-void AppSetTextRessource(const Variant& texts) {
-  if (!texts.IsArray()) return;
-  const auto& array = texts.AsArray();
-  if (!array.IsDimensioned() || array.ElementCount() == 0) return;
-  for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i) {
-    const Variant& element = array.At(i);
-    if (!InTable(i) || element.IsArray()) continue;
-    std::string text = platform::automation::CStr(element);
-    text = ReplaceAll(std::move(text), "[vbCrLf]", "\r\n");
-    text = ReplaceAll(std::move(text), "[vbTab]", "\t");
-    text = ReplaceAll(std::move(text), "[Space]", " ");
-    AppGlobals().AppTextTable[static_cast<std::size_t>(i)] = std::move(text);
-  }
 }
 
 Variant AppGetTextRessource() {

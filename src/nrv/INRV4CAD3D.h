@@ -14,6 +14,18 @@ class INRV4CAD3D {
  public:
   virtual ~INRV4CAD3D() = default;
 
+  // --- what the application core's start, stop and CAD side use. A connection object that does
+  // not offer one of these members raises error 438 for it.
+  virtual void SetAppDebug(bool value);
+  // Ends the connection object's work before the library drops it.
+  virtual void Finish();
+  // The path of Norvane's icon file and of Norvane's help file for the add-in.
+  virtual std::string Icon();
+  virtual std::string Helpfile();
+  // Norvane's answer whether the document must be opened visible.
+  virtual bool ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+
+
   // The tracer's log mode. A non-zero mode without bit 128 or 256 gets 256 added; the caller's
   // variable sees it.
   virtual void SetLogMode(std::int32_t& mode) = 0;
@@ -26,7 +38,43 @@ class INRV4CAD3D {
                                                     const std::string& parent,
                                                     const std::string& contextKey,
                                                     bool inContext) = 0;
+
+  // What the definitions store, the value queries and the reload ask of the connection. A
+  // connection object that does not offer a member raises error 438 for it.
+
+  // True when connected by that connection type, making the connection when it is not; with
+  // Silent at most one attempt and nothing shown.
+  virtual bool GetConnection(std::int32_t& ConnectType, bool& Silent);
+  // The path of the transfer-data definitions and of the GUI definitions of a document type
+  // (main version 4: the template folder and "NrvSW.ini" / "NrvSW.mnu"; main version 5: the
+  // document type's value; otherwise empty).
+  virtual std::string TransferDataFile(std::string& DocumentType);
+  virtual std::string DefineGuiFile(std::string& DocumentType);
+  // An expression evaluated by Norvane: request character ("?" takes it from the expression),
+  // context (0 lets the layer derive it), in-context flag, context file name and ORXKEY, record
+  // folder context, where clause and context folder.
+  virtual std::string Prep(const std::string& Expression, const std::string& RequestChar,
+                           std::int32_t Context, bool IsInContext, const std::string& ContextFile,
+                           const std::string& ContextORXKEY, std::int32_t FolderContext,
+                           const std::string& WhereClause, const std::string& ContextFolder);
+  // Whether the connection runs inside Norvane as part of an OXA add-in, and that add-in's ProgID.
+  virtual bool IsOxaAddIn();
+  virtual std::string OxaAppProgID();
+  // Runs a function of the Norvane-side OXA add-in through Norvane.
+  virtual std::int32_t OxaCall(const std::string& ProgID, const std::string& FuncName,
+                               const platform::automation::Variant& FuncArgs,
+                               std::int32_t Context, bool IsInContext,
+                               const std::string& ContextFile, const std::string& ContextORXKEY,
+                               std::int32_t CallReturnMode);
 };
+
+// Contexts and folder contexts of Norvane calls as the definitions pass them.
+inline constexpr std::int32_t NrvUnknown = 0;
+inline constexpr std::int32_t NrvGlobal = 1;
+inline constexpr std::int32_t NrvRecord = 3;
+inline constexpr std::int32_t NrvEngDoc = 5;
+inline constexpr std::int32_t NrvFolderAllDoc = 1;
+inline constexpr std::int32_t NrvCbCallReturn = 0;
 
 // The tracer's own log lines reach the application log through the connection object's event
 // NrvLogMsg; its listener passes each one to clsApp.LogMsg with this source.

@@ -81,7 +81,7 @@ TEST_F(ErrorHandlerTest, FileErrorBeforeAnyLogWaitsInMemory) {
 
 TEST_F(ErrorHandlerTest, LostServerReactsOnceAtATime) {
   MoveLogToLogs();
-  SessionCadApp() = std::make_shared<platform::automation::Dispatch>();
+  gSwApp = std::make_shared<platform::automation::Dispatch>();
   int boxes = 0;
   platform::ui::SetMessageBoxAnswerer([&](const platform::ui::ShownMessageBox&) {
     // While the box waits, an event runs into the same lost server.
@@ -91,7 +91,7 @@ TEST_F(ErrorHandlerTest, LostServerReactsOnceAtATime) {
   Report(462);
   EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(ThisApp->CAD_NoServer());
-  EXPECT_EQ(SessionCadApp(), nullptr);
+  EXPECT_EQ(gSwApp, nullptr);  // the application core drops its CAD object
   EXPECT_NE(platform::ui::ShownMessageBoxes()[0].text.find(
                 "Keine Vebindung zum Server vorhanden.\r\nWeitere Informationen in der "
                 "Fehler-Protokolldatei. (\"C:\\Logs\\NrvSW-AddIn-ErrLog.txt\")"),

@@ -67,6 +67,8 @@ inline void ResetLibraryState() {
   gNRV4CAD3D.reset();
   gSldWorks4EDM.reset();
   SessionCadApp() = nullptr;
+  gSwApp = nullptr;
+  gNrvEventListener = nullptr;
   detail::LogHandler() = detail::LogHandlerState();
   detail::ErrorHandler() = detail::ErrorHandlerState();
   detail::AppGlobals() = detail::AppGlobalsState();

@@ -1,7 +1,9 @@
-// The named application state.
+// The named application state of the add-in library and the taking over of a whole text table.
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
+#include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Strings.h"
 
 namespace nrvsw {
 
@@ -36,6 +38,21 @@ Variant AppGetGlobalVar(const std::string& name) {
   if (name == "CAD_ShutDown") return Variant(state.CAD_ShutDown);
   if (name == "CAD_NoServer") return Variant(state.CAD_NoServer);
   return Variant();
+}
+
+void AppSetTextRessource(const Variant& texts) {
+  if (!texts.IsArray() || IsEmptyOrUnDim(texts, "AppSetTextRessource")) return;
+  auto& table = AppGlobals().AppTextTable;
+  const auto& array = texts.AsArray();
+  for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i) {
+    const Variant& element = array.At(i);
+    if (i < 0 || i >= static_cast<std::int32_t>(table.size()) || element.IsArray()) continue;
+    std::string text = platform::automation::CStr(element);
+    text = platform::automation::Replace(text, "[vbCrLf]", "\r\n");
+    text = platform::automation::Replace(text, "[vbTab]", "\t");
+    text = platform::automation::Replace(text, "[Space]", " ");
+    table[static_cast<std::size_t>(i)] = std::move(text);
+  }
 }
 
 }  // namespace nrvsw

@@ -1,0 +1,165 @@
+// The CAD side of the add-in library: the session object with the add-in's callback object, event
+// sink and GUI states, the moments of a CAD session, the lost server and the search for a running
+// one, and the start-up add-ins.
+#include "app/AppNeighbours.h"
+#include "app/CAD_AddIn.h"
+#include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_state.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlCommonWinAPI32Funcs.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
+#include "session/ISwEventSink.h"
+#include "session/clsISldWorks4EDM.h"
+#include "session/mdlswSession.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::AppGlobals;
+using detail::kAppGlobalsModule;
+
+namespace {
+constexpr std::int32_t kGuiPullDownMenu = 9;
+constexpr std::int32_t kGuiToolBar = 11;
+constexpr std::int32_t kGuiStatusAtCreation = 3;
+
+// Clears a flag when the scope ends, whichever way.
+class ClearOnExit {
+ public:
+  explicit ClearOnExit(bool& flag) : flag_(flag) {}
+  ~ClearOnExit() { flag_ = false; }
+  ClearOnExit(const ClearOnExit&) = delete;
+  ClearOnExit& operator=(const ClearOnExit&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
+
+std::int32_t TellUser(const std::string& text) {
+  return App_MsgToUser(Variant(text), kAppGlobalsModule, "AppCAD_GetRunningServer", vbOKOnly,
+                       Variant::Missing(), Variant::Missing(), Variant::Missing(), 0);
+}
+}  // namespace
+
+void AppCAD_Initialize() {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_Initialize");
+  try {
+    if (gSldWorks4EDM) return;
+    gSldWorks4EDM = detail::NewSldWorks4EDM();
+    if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
+      gSldWorks4EDM->SetAddIn(detail::NewSwAddInCallbacks());
+      gSldWorks4EDM->SetEvents(detail::NewSwEvents());
+      gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
+      for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
+        for (std::int32_t number = 0; number <= 99; ++number) {
+          gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
+        }
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+void AppCAD_OnConnection(bool StartedByApp) {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_OnConnection", {{"StartedByApp", StartedByApp}});
+  try {
+    if (!HasCadApp()) return;
+    gSwApp = gSldWorks4EDM->Session();
+    if (gSldWorks4EDM->IsAddInSession()) {
+      if (gSldWorks4EDM->MessageHandler()) gSldWorks4EDM->SetMessageHandler(nullptr);
+      gSldWorks4EDM->SetMessageHandler(detail::NewSwOleMessageHandler());
+    } else if (StartedByApp && !AppCAD_DisableCreateObject()) {
+      AppCAD_LoadStartUpAddIns();
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+void AppCAD_OnDisconnect() {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_OnDisconnect");
+  try {
+    if (!HasCadApp()) return;
+    if (gSldWorks4EDM->IsAddInSession()) {
+      if (gSldWorks4EDM->MessageHandler()) gSldWorks4EDM->SetMessageHandler(nullptr);
+      return;
+    }
+    const auto& state = AppGlobals();
+    if (!state.gStartUpAddInsRead) return;
+    // The system's own add-in stays loaded.
+    for (const auto& addIn : state.gStartUpAddIns) {
+      if (!addIn.InProcServer32.empty() && addIn.CLSID.String != kClsSW4NRV_CLSID) {
+        gSldWorks4EDM->UnLoadAddIn(addIn.InProcServer32);
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+void AppCAD_OnNoServer() {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_OnNoServer");
+  auto& state = AppGlobals();
+  state.CAD_NoServer = true;
+  gSwApp = nullptr;
+  if (!gSldWorks4EDM) return;
+  if (const auto events = gSldWorks4EDM->Events()) {
+    events->SetSession(nullptr);
+    events->UnRegisterDocs();
+    gSldWorks4EDM->SetEvents(nullptr);
+  }
+  if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
+  if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
+    state.gNoServerBusy = true;
+    ClearOnExit notBusy(state.gNoServerBusy);
+    AppCAD_GetRunningServer();
+  }
+  if (!gSwApp && HasCadApp()) gSwApp = gSldWorks4EDM->Session();
+}
+
+void AppCAD_GetRunningServer() {
+  auto& state = AppGlobals();
+  ProcScope scope(kAppGlobalsModule, "AppCAD_GetRunningServer",
+                  {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
+  if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
+    if (gSldWorks4EDM->IsValidSession()) {
+      platform::automation::Args args{Variant(true)};
+      const auto cadApp = gSldWorks4EDM->Session();
+      if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+      cadApp->Invoke(kCadAttachFlagProperty, platform::automation::InvokeKind::PropertyPut, args);
+    } else {
+      // The attached CAD process does not answer: a new session object takes the old one's place.
+      state.gCrashedCadProcessID = gSldWorks4EDM->ProcessID();
+      gSwApp = nullptr;
+      gSldWorks4EDM = nullptr;
+      AppCAD_Initialize();
+      const std::int32_t pid = state.gCrashedCadProcessID;
+      if (gSldWorks4EDM && pid > 0 && platform::automation::CBool(SW_IsProcessAlive(pid, ""))) {
+        const std::string pidText = " PID=" + std::to_string(pid);
+        TellUser(AppGetText(632) + "\r\n\r\n" + AppGetText(633) + pidText);
+        if (KillProcess(pid)) {
+          TellUser(AppGetText(634) + pidText);
+          state.gCrashedCadProcessID = 0;
+        }
+      }
+    }
+  }
+  scope.Var("CAD_Crashed_Process", state.gCrashedCadProcessID);
+}
+
+void AppCAD_LoadStartUpAddIns() {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_LoadStartUpAddIns");
+  auto& state = AppGlobals();
+  if (state.gStartUpAddInsLoaded) return;
+  // This library has no registry reader: its start-up list stays empty, so nothing loads, and
+  // the loading is not tried again in this process.
+  state.gStartUpAddInsLoaded = true;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,23 @@
+#include "dde/clsDDEconst.h"
+
+#include "dde/mdlDdeLogHandler.h"
+
+namespace nrvsw {
+
+namespace {
+constexpr std::int32_t kEntryAndExit = DdeLogProcEntry | DdeLogProcExit;  // 24
+}
+
+std::shared_ptr<clsDDEconst> clsDDEconst::New() {
+  DDE_LogMsg(kEntryAndExit, "", "clsDDEconst", "Class_Initialize");
+  return std::shared_ptr<clsDDEconst>(new clsDDEconst(), [](clsDDEconst* object) {
+    delete object;
+    try {
+      DDE_LogMsg(kEntryAndExit, "", "clsDDEconst", "Class_Terminate");
+    } catch (...) {
+      // The DDE log reports its own failures; a terminate line that cannot go out is lost.
+    }
+  });
+}
+
+}  // namespace nrvsw

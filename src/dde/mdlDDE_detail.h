@@ -1,0 +1,41 @@
+#pragma once
+// Helpers that the procedures of mdlDDE share.
+#include <cstdint>
+#include <string>
+
+#include "dde/mdlDDE_state.h"
+
+namespace nrvsw::detail {
+
+inline constexpr const char* kDdeModule = "mdlDDE";
+
+// A note of a procedure (condition DdeLogAnyMsg).
+void DdeNote(const std::string& procName, const std::string& message);
+// The text of a string handle of the library's instance (in UTF-8); empty for an unknown handle.
+std::string DdeHandleText(std::uint32_t hsz);
+// The text of a data handle: its bytes without the last one (the terminating NUL), from ANSI.
+std::string DdeDataText(std::uint32_t hData);
+
+// Marks one client transaction as waiting for DDEML, on every path.
+class TransactionPendingScope {
+ public:
+  TransactionPendingScope() { Dde().transactionPending = true; }
+  ~TransactionPendingScope() { Dde().transactionPending = false; }
+  TransactionPendingScope(const TransactionPendingScope&) = delete;
+  TransactionPendingScope& operator=(const TransactionPendingScope&) = delete;
+};
+
+// Frees the string handle of an item when the transaction is done, on every path.
+class ItemHandleScope {
+ public:
+  explicit ItemHandleScope(const std::string& item);
+  ~ItemHandleScope();
+  ItemHandleScope(const ItemHandleScope&) = delete;
+  ItemHandleScope& operator=(const ItemHandleScope&) = delete;
+  std::uint32_t Handle() const { return handle_; }
+
+ private:
+  std::uint32_t handle_ = 0;
+};
+
+}  // namespace nrvsw::detail

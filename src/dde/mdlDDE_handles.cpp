@@ -1,0 +1,134 @@
+// String and data handles, the error index and the handler of DDEML failures.
+#include "dde/clsDDEconst.h"
+#include "dde/mdlDDE.h"
+#include "dde/mdlDDE_detail.h"
+#include "dde/mdlDdeLogHandler.h"
+#include "foundation/Err.h"
+#include "foundation/ProcScope.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+
+namespace nrvsw {
+
+using detail::Dde;
+using detail::kDdeModule;
+namespace ddeml = platform::ddeml;
+
+namespace detail {
+
+void DdeNote(const std::string& procName, const std::string& message) {
+  DDE_LogMsg(DdeLogAnyMsg, message, kDdeModule, procName);
+}
+
+std::string DdeHandleText(std::uint32_t hsz) {
+  const auto instance = Dde().lInstID;
+  const auto length = ddeml::DdeQueryStringA(instance, hsz, nullptr, 0, ddeml::CP_WINANSI);
+  std::string buffer(length + 1, '\0');
+  const auto copied = ddeml::DdeQueryStringA(instance, hsz, buffer.data(), length + 1,
+                                             ddeml::CP_WINANSI);
+  buffer.resize(copied);
+  return platform::automation::FromWindows1252(buffer);
+}
+
+std::string DdeDataText(std::uint32_t hData) {
+  const auto size = ddeml::DdeGetData(hData, nullptr, 0, 0);
+  // A handle without bytes carries no text, not even its terminating NUL: the empty text.
+  if (size == 0) return {};
+  std::string bytes(size, '\0');
+  ddeml::DdeGetData(hData, reinterpret_cast<std::uint8_t*>(bytes.data()), size, 0);
+  bytes.resize(size - 1);
+  return platform::automation::FromWindows1252(bytes);
+}
+
+ItemHandleScope::ItemHandleScope(const std::string& item) {
+  auto handles = DdeCreateStringHandles({item});
+  if (!handles.empty()) handle_ = handles[0];
+}
+
+ItemHandleScope::~ItemHandleScope() {
+  try {
+    DdeFreeStringHandles({handle_});
+  } catch (...) {
+    Err().SetFromCurrentException();  // reported by the DDE error handler on its way here
+  }
+}
+
+}  // namespace detail
+
+std::vector<std::uint32_t> DdeCreateStringHandles(const std::vector<std::string>& texts) {
+  ProcScope scope(kDdeModule, "DdeCreateStringHandles", {}, ScopeLines::None, DdeLogChannel());
+  try {
+    std::vector<std::uint32_t> handles;
+    for (const auto& text : texts) {
+      const std::string ansi = platform::automation::ToWindows1252(text);
+      handles.push_back(ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(),
+                                                      ddeml::CP_WINANSI));
+    }
+    return handles;
+  } catch (...) {
+    scope.ReportError();
+    return {};
+  }
+}
+
+void DdeFreeStringHandles(const std::vector<std::uint32_t>& handles) {
+  ProcScope scope(kDdeModule, "DdeFreeStringHandles", {}, ScopeLines::None, DdeLogChannel());
+  try {
+    for (auto handle : handles) {
+      if (handle != 0) ddeml::DdeFreeStringHandle(Dde().lInstID, handle);
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+std::int32_t DdeErrorIndex(std::uint32_t code) {
+  if (code >= static_cast<std::uint32_t>(DMLERR_ADVACKTIMEOUT) &&
+      code <= static_cast<std::uint32_t>(DMLERR_UNFOUND_QUEUE_ID)) {
+    return static_cast<std::int32_t>(code) - 16383;
+  }
+  return 0;
+}
+
+std::int32_t DdeWinApiErrorHandler(const std::string& sProcName, const std::string& service,
+                                   const std::string& topic, const std::string& item,
+                                   const std::string& data, std::int32_t hDDEConv,
+                                   std::uint32_t instance) {
+  ProcScope scope(kDdeModule, "DdeWinApiErrorHandler", {}, ScopeLines::None, DdeLogChannel());
+  std::int32_t index = 0;
+  try {
+    auto& s = Dde();
+    const auto code = ddeml::DdeGetLastError(s.lInstID);
+    index = DdeErrorIndex(code);
+    if (index == 0) return 0;
+    const auto i = static_cast<std::size_t>(index);
+    std::string message = s.errMsgStrings[i];
+    if (message.empty()) {
+      message = "DML_ERROR " + std::to_string(code) + " [DDE_ErrString " + std::to_string(index) + "]";
+    }
+    if (s.errRaiseOnDdeError && !s.ignoreError[i]) {
+      throw platform::automation::RuntimeError(static_cast<std::int32_t>(code), "DDE", message);
+    }
+    if (s.ignoreError[i] && (s.logMode & DdeLogAnyMsg) == 0) return index;
+    const std::string handle = "\r\nhDDEConv=" + std::to_string(hDDEConv);
+    if (sProcName == "Dde_Initialize" || sProcName == "Dde_Uninitialize") {
+      message += "\r\nlInstID=" + std::to_string(instance);
+    } else if (sProcName == "DDE_Initiate") {
+      message += "\r\nDDEService = " + service + "\r\nDDETopic = " + topic + handle;
+    } else if (sProcName == "Dde_Disconnect") {
+      message += handle;
+    } else if (sProcName == "DDE_Execute" || sProcName == "DDE_Request") {
+      message += "\r\nDDEItem = " + item + handle;
+    } else if (sProcName == "DDE_Poke") {
+      message += "\r\nDDEItem = " + item + "\r\nDDEretData = " + data + handle;
+    }
+    DDE_LogMsg(DdeLogErrMsg, sProcName + ": " + message, kDdeModule, "DdeWinApiErrorHandler");
+    return index;
+  } catch (...) {
+    scope.ReportError();
+    // Handled by a listener: the failure still counts, so its index is the result.
+    return index;
+  }
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,214 @@
+// The request transaction with its optional repetition loop: attempts counted, the total time
+// measured by the tick form, a pause after each failed attempt while messages keep running, a
+// report of the attempts and, when the DDE log mode asks for messages to the user, new limits.
+#include <cmath>
+
+#include "dde/frmDDETimer.h"
+#include "dde/mdlDDE.h"
+#include "dde/mdlDDE_detail.h"
+#include "dde/mdlDdeLogHandler.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "platform/automation/Convert.h"
+#include "platform/ui/InputBox.h"
+#include "platform/win/MessageLoop.h"
+
+namespace nrvsw {
+
+using detail::Dde;
+using detail::kDdeModule;
+using platform::automation::CLng;
+using platform::automation::CStr;
+using platform::automation::Val;
+using platform::automation::Variant;
+namespace ddeml = platform::ddeml;
+
+namespace {
+constexpr const char* kProc = "DDE_Request";
+constexpr const char* kCrLf = "\r\n";
+constexpr std::int32_t kRetryCancelQuestion = vbRetryCancel + vbQuestion;  // 37
+
+std::string Number(double value) { return CStr(Variant(value)); }
+
+// Stops the tick timer and resets its counter when the call leaves, errors included: a loop that
+// ends normally has done so already.
+class TickTimerScope {
+ public:
+  void Start(std::int32_t ticksPerSecond) {
+    frmDDETimer::SetTimer1Interval(static_cast<std::int32_t>(std::nearbyint(1000.0 / ticksPerSecond)));
+    frmDDETimer::SetTimer1Enabled(true);
+    started_ = true;
+  }
+  ~TickTimerScope() {
+    if (!started_) return;
+    frmDDETimer::SetTimer1Enabled(false);
+    frmDDETimer::SetTimerIntervals(0);
+  }
+
+ private:
+  bool started_ = false;
+};
+
+// One request transaction: the item's text, or Empty when no data came.
+Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uint32_t hszItem) {
+  auto& s = Dde();
+  ddeml::DWORD status = 0;
+  ddeml::HDDEDATA data = 0;
+  {
+    detail::TransactionPendingScope pending;
+    data = ddeml::DdeClientTransaction(nullptr, 0, static_cast<ddeml::HCONV>(hDDEConv), hszItem,
+                                       ddeml::CF_TEXT, ddeml::XTYP_REQUEST,
+                                       static_cast<ddeml::DWORD>(s.requestTimeOut), &status);
+  }
+  Variant result;
+  if (data != 0) {
+    result = Variant(detail::DdeDataText(data));
+    ddeml::DdeFreeDataHandle(data);
+  }
+  DDE_LogMsg(DdeLogRequests,
+             std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
+                 " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
+             kDdeModule, kProc);
+  s.lastDdeError = data != 0 ? 0
+                             : DdeWinApiErrorHandler(kProc, "", "", sReqItem, "", hDDEConv,
+                                                     s.lInstID);
+  return result;
+}
+
+// Processes messages until the tick counter has grown by `ticks`. A pause ends early when the
+// timer stops or its counter is reset (a nested loop ended), since no further tick would come.
+void Pause(std::int64_t ticks) {
+  const std::int32_t noted = frmDDETimer::TimerIntervals();
+  while (frmDDETimer::Timer1Enabled() && frmDDETimer::TimerIntervals() >= noted &&
+         frmDDETimer::TimerIntervals() - noted < ticks) {
+    platform::win::ProcessPendingMessages();
+  }
+}
+}  // namespace
+
+Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
+  auto& s = Dde();
+  const NameValues entry{{"hDDEConv", Variant(hDDEConv)},
+                         {"sReqItem", Variant(sReqItem)},
+                         {"DDE_RequestTimeOut", Variant(s.requestTimeOut)}};
+  ProcScope scope(kDdeModule, kProc, entry, ScopeLines::EntryAndExit, DdeLogChannel());
+  for (const auto& [name, value] : entry) scope.Var(name, value);
+  Variant result;
+  try {
+    if (hDDEConv != 0 && !DdeConvValid(hDDEConv)) {
+      Dde_Disconnect(hDDEConv, true);
+      hDDEConv = 0;
+    } else if (hDDEConv != 0) {
+      if (sReqItem.empty()) {
+        scope.SkipExitLine();
+        return result;
+      }
+      detail::ItemHandleScope item(sReqItem);
+      const bool loop = s.loopOnNoReturn || s.loopOnEmptyStringReturn;
+      const std::int32_t ticksPerSecond = s.loopTicksPerSecond;
+      std::int32_t maxRepetitions = s.loopMaxRepetitions;
+      std::int32_t totalTimeLimit = s.loopTimeOut;
+      std::int64_t pauseTicks = 0;
+      TickTimerScope timer;
+      if (loop) {
+        pauseTicks = static_cast<std::int64_t>(s.loopWaitAfterFailed) * ticksPerSecond;
+        timer.Start(ticksPerSecond);
+      }
+      std::int32_t attempts = 0;
+      bool success = false;
+      bool stop = true;
+      std::string report;
+      std::string firstInput;
+      std::string secondInput;
+      do {
+        stop = true;
+        std::string line;
+        result = RequestOnce(hDDEConv, sReqItem, item.Handle());
+        const auto n = std::to_string(attempts + 1);
+        const auto seconds = [&] {
+          return Number(static_cast<double>(frmDDETimer::TimerIntervals()) / ticksPerSecond);
+        };
+        if (loop) {
+          if (result.IsEmpty()) {
+            if (s.loopGoesOnAfterError[static_cast<std::size_t>(s.lastDdeError)]) {
+              stop = false;
+            } else {
+              line = "DDE_Request abandoned for non-timeout error condition";
+            }
+          } else if (s.loopOnEmptyStringReturn) {
+            if (result.AsString().empty()) {
+              stop = false;
+            } else {
+              success = true;
+              if (attempts > 0) {
+                line = "DDE_Request: Success with non-empty string" + std::string(kCrLf) +
+                       "after " + n + " Request-Intents and " + kCrLf + seconds() +
+                       " s of total requesting time.";
+              }
+            }
+          } else {
+            success = true;
+            if (attempts > 0) {
+              line = "DDE_Request: Success after " + n + " Request-Intents and " + kCrLf +
+                     seconds() + " s of total requesting time.";
+            }
+          }
+        }
+        if (!stop) {
+          if (attempts > maxRepetitions) {
+            stop = true;
+            line = "DDE_Request: No Success after " + n + " Request-Intents and " + kCrLf +
+                   seconds() + " s of total requesting time.";
+          } else if (frmDDETimer::TimerIntervals() >
+                     static_cast<double>(totalTimeLimit) * ticksPerSecond / 1000.0) {
+            stop = true;
+            line = "DDE_Request: No Success after " + n + " Request-Intents and " + kCrLf +
+                   Number(totalTimeLimit / 1000.0) + " s of total requesting time.";
+          } else {
+            Pause(pauseTicks);
+          }
+          ++attempts;
+        }
+        if (stop && loop) {
+          frmDDETimer::SetTimer1Enabled(false);
+          frmDDETimer::SetTimerIntervals(0);
+          if (!success && (s.logMode & DdeLogMsgToUser) != 0) {
+            const std::string prompt = s.msgStrings[0] + " \"" + sReqItem + "\"" + kCrLf +
+                                       s.msgStrings[1] + kCrLf + s.msgStrings[2];
+            std::int32_t buttons = kRetryCancelQuestion;
+            if (DDE_MsgToUser(Variant(prompt), kDdeModule, kProc, buttons) == vbRetry) {
+              const std::string firstPrompt = s.msgStrings[3] + kCrLf + s.msgStrings[4] + kCrLf;
+              const std::string firstAnswer =
+                  platform::ui::ShowInputBox(firstPrompt, kProc, std::to_string(maxRepetitions));
+              maxRepetitions = CLng(Variant(Val(firstAnswer)));
+              const std::string secondPrompt =
+                  "Maximal total time to repeat a DDE_Request in seconds:" + std::string(kCrLf);
+              const std::string secondAnswer = platform::ui::ShowInputBox(
+                  secondPrompt, kProc, Number(totalTimeLimit / 1000.0));
+              totalTimeLimit = CLng(Variant(Val(secondAnswer) * 1000.0));
+              firstInput = firstPrompt + firstAnswer;
+              secondInput = secondPrompt + secondAnswer + " s";
+              frmDDETimer::SetTimer1Enabled(true);
+              stop = false;
+            }
+            report += kCrLf + line + kCrLf + prompt + kCrLf + firstInput + kCrLf + secondInput +
+                      kCrLf;
+          } else if (!line.empty()) {
+            report += kCrLf + line + kCrLf;
+          }
+        }
+      } while (!stop);
+      if (!report.empty() && (s.logMode & DdeLogMsgToUser) != 0) {
+        DDE_LogMsg(DdeLogMsgToUser, report, kDdeModule, kProc);
+      }
+    }
+  } catch (...) {
+    scope.Var("FuncReturn", result);
+    scope.ReportError();
+    return result;
+  }
+  scope.Var("FuncReturn", result);
+  return result;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,33 @@
+// The members of the connection object that a connection may lack: each raises error 438, so a
+// caller never takes a missing member for an answer.
+#include "nrv/INRV4CAD3D.h"
+
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+namespace {
+[[noreturn]] void NotSupported(const char* member) {
+  platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
+                              "NRV4CAD3D",
+                              std::string("Object doesn't support this property or method: ") + member);
+}
+}  // namespace
+
+bool INRV4CAD3D::GetConnection(std::int32_t&, bool&) { NotSupported("GetConnection"); }
+std::string INRV4CAD3D::TransferDataFile(std::string&) { NotSupported("TransferDataFile"); }
+std::string INRV4CAD3D::DefineGuiFile(std::string&) { NotSupported("DefineGuiFile"); }
+std::string INRV4CAD3D::Prep(const std::string&, const std::string&, std::int32_t, bool,
+                             const std::string&, const std::string&, std::int32_t,
+                             const std::string&, const std::string&) {
+  NotSupported("Prep");
+}
+bool INRV4CAD3D::IsOxaAddIn() { NotSupported("IsOxaAddIn"); }
+std::string INRV4CAD3D::OxaAppProgID() { NotSupported("OxaAppProgID"); }
+std::int32_t INRV4CAD3D::OxaCall(const std::string&, const std::string&,
+                                 const platform::automation::Variant&, std::int32_t, bool,
+                                 const std::string&, const std::string&, std::int32_t) {
+  NotSupported("OxaCall");
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,58 @@
+// The SolidWorks processes of the machine.
+#include "foundation/ProcScope.h"
+#include "platform/automation/Strings.h"
+#include "session/mdlswSession.h"
+
+namespace nrvsw {
+
+using platform::automation::UCase;
+using platform::automation::Variant;
+
+namespace {
+constexpr const char* kModule = "mdlswSession";
+constexpr const char* kCadExeName = "SLDWORKS.EXE";
+}  // namespace
+
+std::vector<ProcInfo> SW_GetProcesses(std::vector<ModList>* Modules) {
+  ProcScope scope(kModule, "SW_GetProcesses");
+  std::vector<ProcInfo> cadProcesses;
+  std::vector<ModList> modules;
+  std::vector<ProcInfo> processes;
+  try {
+    processes = GetProcessList(Modules ? &modules : nullptr);
+  } catch (...) {
+    scope.ReportError();
+  }
+  for (std::size_t i = 0; i < processes.size(); ++i) {
+    try {
+      if (UCase(processes[i].ExeName) != kCadExeName) continue;
+      cadProcesses.push_back(processes[i]);
+      if (Modules) Modules->push_back(i < modules.size() ? modules[i] : ModList());
+    } catch (...) {
+      scope.ReportError();
+    }
+  }
+  scope.Var("ProcessCount", static_cast<std::int32_t>(processes.size()));
+  return cadProcesses;
+}
+
+Variant SW_IsProcessAlive(std::int32_t ProcessID, const std::string& ExeFullFile) {
+  ProcScope scope(kModule, "SW_IsProcessAlive", {{"PID", ProcessID}, {"ExeFullFile", ExeFullFile}});
+  bool alive = false;
+  try {
+    std::vector<ModList> modules;
+    const auto processes = SW_GetProcesses(&modules);
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+      if (processes[i].ProcessID != ProcessID || i >= modules.size() || modules[i].empty()) continue;
+      if (ExeFullFile.empty() || UCase(modules[i].front().ModuleFileName) == UCase(ExeFullFile)) {
+        alive = true;
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+  scope.Var("Return", alive);
+  return Variant(alive);
+}
+
+}  // namespace nrvsw
