@@ -33,7 +33,9 @@ struct DdeServerReply {
   // How long the server works on the transaction before its answer arrives.
   std::int64_t delayMillis = 0;
 
-  static DdeServerReply Accept(std::string data = {}) { return {Outcome::Accepted, std::move(data)}; }
+  static DdeServerReply Accept(std::string data = {}) {
+    return {Outcome::Accepted, std::move(data)};
+  }
   static DdeServerReply NotProcessed() { return {Outcome::NotProcessed, {}}; }
   static DdeServerReply Busy() { return {Outcome::Busy, {}}; }
   DdeServerReply& After(std::int64_t millis) {

@@ -73,8 +73,8 @@ UINT DdeQueryConvInfo(HCONV hConv, DWORD idTransaction, CONVINFO* pConvInfo) {
   info.hszSvcPartner = c.hszService;
   info.hszServiceReq = c.hszService;
   info.hszTopic = c.hszTopic;
-  info.wStatus = ST_CLIENT | (c.local ? ST_ISLOCAL : 0) |
-                 (c.terminated ? ST_TERMINATED : ST_CONNECTED);
+  info.wStatus =
+      ST_CLIENT | (c.local ? ST_ISLOCAL : 0) | (c.terminated ? ST_TERMINATED : ST_CONNECTED);
   info.ConvCtxt.cb = sizeof(CONVCONTEXT);
   info.ConvCtxt.iCodePage = CP_WINANSI;
   *pConvInfo = info;

@@ -60,9 +60,8 @@ std::shared_ptr<Pending> SendAndWait(HCONV hConv, UINT type, DdeServerCall call,
   auto pending = std::make_shared<Pending>();
   const std::int32_t clientThread = win::GetCurrentThreadId();
   win::PostThreadWork(serverThread, 0, [=]() mutable {
-    Service* service = ConversationAlive(hConv)
-                           ? FindService(TheState().conversations[hConv].service)
-                           : nullptr;
+    Service* service =
+        ConversationAlive(hConv) ? FindService(TheState().conversations[hConv].service) : nullptr;
     if (service == nullptr) {
       pending->error = DMLERR_NO_CONV_ESTABLISHED;
       pending->answered = true;
@@ -155,10 +154,8 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
     case DdeServerReply::Outcome::Busy:
       if (pdwResult != nullptr) *pdwResult = DDE_FBUSY;
       return Fail(instance, DMLERR_BUSY);
-    case DdeServerReply::Outcome::NotProcessed:
-      return Fail(instance, DMLERR_NOTPROCESSED);
-    case DdeServerReply::Outcome::Accepted:
-      break;
+    case DdeServerReply::Outcome::NotProcessed: return Fail(instance, DMLERR_NOTPROCESSED);
+    case DdeServerReply::Outcome::Accepted: break;
   }
   if (pdwResult != nullptr) *pdwResult = DDE_FACK;
   if (!isRequest) return 1;

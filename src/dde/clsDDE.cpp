@@ -39,12 +39,12 @@ const char* const kMsgStrings[5] = {
 };
 
 const char* const kErrMsgStrings[kDdeErrorCount] = {
-    "DMLERR_NO_ERROR",          "DMLERR_ADVACKTIMEOUT",     "DMLERR_BUSY",
-    "DMLERR_DATAACKTIMEOUT",    "DMLERR_NOT_INITIALIZED",   "DMLERR_USAGE",
-    "DMLERR_EXECACKTIMEOUT",    "DMLERR_INVALIDPARAMETER",  "DMLERR_LOW_MEMORY",
-    "DMLERR_MEMORY_ERROR",      "DMLERR_NOTPROCESSED",      "DMLERR_NO_CONV_ESTABLISHED",
-    "DMLERR_POKEACKTIMEOUT",    "DMLERR_POSTMSG_FAILED",    "DMLERR_REENTRANCY",
-    "DMLERR_SERVER_DIED",       "DMLERR_SYS_ERROR",         "DMLERR_UNADVACKTIMEOUT",
+    "DMLERR_NO_ERROR",         "DMLERR_ADVACKTIMEOUT",    "DMLERR_BUSY",
+    "DMLERR_DATAACKTIMEOUT",   "DMLERR_NOT_INITIALIZED",  "DMLERR_USAGE",
+    "DMLERR_EXECACKTIMEOUT",   "DMLERR_INVALIDPARAMETER", "DMLERR_LOW_MEMORY",
+    "DMLERR_MEMORY_ERROR",     "DMLERR_NOTPROCESSED",     "DMLERR_NO_CONV_ESTABLISHED",
+    "DMLERR_POKEACKTIMEOUT",   "DMLERR_POSTMSG_FAILED",   "DMLERR_REENTRANCY",
+    "DMLERR_SERVER_DIED",      "DMLERR_SYS_ERROR",        "DMLERR_UNADVACKTIMEOUT",
     "DMLERR_UNFOUND_QUEUE_ID",
 };
 
@@ -166,7 +166,8 @@ Variant clsDDE::DDE_Parameter(std::int32_t parameter, std::int32_t index) {
       case DDE_RequestLoop_OnNoReturn: return Variant(s.loopOnNoReturn);
       case DDE_RequestLoop_OnEmptyStringReturn: return Variant(s.loopOnEmptyStringReturn);
       case DDE_RequestLoop_ExitOnDDEerror:
-        return Variant(!s.loopGoesOnAfterError[Checked(index, 18, "DDE_RequestLoop_ExitOnDDEerror")]);
+        return Variant(
+            !s.loopGoesOnAfterError[Checked(index, 18, "DDE_RequestLoop_ExitOnDDEerror")]);
       case DDE_Conversation_IsLost: return Variant(s.conversationIsLost);
       case DDE_ConvLost_Acknowledged: return Variant(s.convLostAcknowledged);
       case DDE_LostConversations: return LostConversationsList();
@@ -316,7 +317,7 @@ std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, const Variant& 
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeLogMsg, args);
     } else if (eventName == "DdeCallback") {
       Args args{Variant(CLng(a1)), Variant(CLng(a2)), Variant(CLng(a3)), Variant(CStr(a4)),
-                Variant(CStr(a5)),  Variant(CStr(a6)), Variant(0)};
+                Variant(CStr(a5)), Variant(CStr(a6)), Variant(0)};
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeCallback, args);
       return CLng(args[6]);
     }
@@ -336,7 +337,8 @@ const MemberTable& clsDDE::Members() const {
   using Self = clsDDE;
   static const MemberTable table =
       MemberList<Self>("clsDDE")
-          .Get("DDE", [](Self& o, Args&) { return Variant(platform::automation::ObjectRef(o.DDE())); })
+          .Get("DDE",
+               [](Self& o, Args&) { return Variant(platform::automation::ObjectRef(o.DDE())); })
           .Set("DDE", {0, 0},
                [](Self& o, Args& a) {
                  // Only Nothing has an effect; another object is ignored, whatever it is.

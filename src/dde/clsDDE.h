@@ -19,9 +19,11 @@ namespace nrvsw {
 // The event interface of clsDDE and the dispatch ids of its events, in declaration order.
 inline constexpr platform::automation::Guid kIID_clsDDEEvents =
     platform::automation::Guid::Literal("{5E0B3C71-4D2A-4F1B-9C8E-2A7D11D0DE01}");
-inline constexpr std::int32_t kDispId_DdeLogMsg = 1;     // (Msg, Module, ProcName, ProcArgs, ProcVars)
-inline constexpr std::int32_t kDispId_DdeErrRaised = 2;  // (ByRef ErrObj, Module, ProcName, ProcArgs, ProcVars)
-inline constexpr std::int32_t kDispId_DdeCallback = 3;   // (Type, Format, Channel, Topic, Item, Data, ByRef ReturnValue)
+inline constexpr std::int32_t kDispId_DdeLogMsg = 1;  // (Msg, Module, ProcName, ProcArgs, ProcVars)
+inline constexpr std::int32_t kDispId_DdeErrRaised =
+    2;  // (ByRef ErrObj, Module, ProcName, ProcArgs, ProcVars)
+inline constexpr std::int32_t kDispId_DdeCallback =
+    3;  // (Type, Format, Channel, Topic, Item, Data, ByRef ReturnValue)
 
 class clsDDE : public platform::automation::AutomationObject {
  public:
@@ -59,7 +61,6 @@ class clsDDE : public platform::automation::AutomationObject {
   platform::automation::ConnectionPoints& Events() { return events_; }
   void* QueryInterface(const platform::automation::Guid& iid) override;
   const platform::automation::MemberTable& Members() const override;
-
 
  private:
   clsDDE();

@@ -42,7 +42,8 @@ class clsDdeEventListener : public std::enable_shared_from_this<clsDdeEventListe
                              const std::string& Item, const std::string& RequestedData,
                              std::int32_t& ReturnValue);
   void EventSink_DdeLogMsg(const std::string& Msg, const std::string& Module,
-                           const std::string& ProcName, const platform::automation::Variant& ProcArgs,
+                           const std::string& ProcName,
+                           const platform::automation::Variant& ProcArgs,
                            const platform::automation::Variant& ProcVars);
   void EventSink_DdeErrRaised(platform::automation::Variant& ErrObj, const std::string& Module,
                               const std::string& ProcName,

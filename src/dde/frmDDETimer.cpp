@@ -21,8 +21,8 @@ void Timer1_Timer(platform::win::Hwnd, std::uint32_t, std::uintptr_t, std::uint3
 }
 
 void Start(Form& form) {
-  form.timerId = platform::win::SetTimer(0, 0, static_cast<std::uint32_t>(form.interval),
-                                         &Timer1_Timer);
+  form.timerId =
+      platform::win::SetTimer(0, 0, static_cast<std::uint32_t>(form.interval), &Timer1_Timer);
 }
 
 void Stop(Form& form) {

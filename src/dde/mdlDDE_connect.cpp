@@ -23,8 +23,7 @@ std::string Ansi(const std::string& text) { return platform::automation::ToWindo
 
 // The handle's text compared, in the code page, with the text it should stand for.
 bool HandleNames(std::uint32_t hsz, const std::string& text) {
-  return hsz != 0 &&
-         Ansi(detail::DdeHandleText(hsz)) == Ansi(text);
+  return hsz != 0 && Ansi(detail::DdeHandleText(hsz)) == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.
@@ -56,8 +55,8 @@ void Dde_Initialize() {
       DdeNote("Dde_Initialize", "DDE is yet initialized!");
     } else {
       s.lInstID = 0;
-      const auto result = ddeml::DdeInitializeA(&s.lInstID, &DDECallBack,
-                                                ddeml::CBF_SKIP_ALLNOTIFICATIONS, 0);
+      const auto result =
+          ddeml::DdeInitializeA(&s.lInstID, &DDECallBack, ddeml::CBF_SKIP_ALLNOTIFICATIONS, 0);
       if ((result & 0xFFFF) == 0) {
         s.DdeIsInitialized = true;
         s.lastDdeError = 0;
@@ -145,7 +144,9 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
     if (existed && valid) {
       DdeNote(kProc, "The requested DDE Connection exists. It does'nt need to be opened. Use it!");
       if (!stringsValid) {
-        DdeNote(kProc, "The string handles of the valid DDE Connection are no longer valid. Make them new!");
+        DdeNote(
+            kProc,
+            "The string handles of the valid DDE Connection are no longer valid. Make them new!");
         DdeFreeStringHandles({hszService, hszTopic});
         auto handles = DdeCreateStringHandles({sService, sTopic});
         handles.resize(2, 0);
@@ -161,7 +162,8 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
     }
 
     if (existed) {
-      DdeNote(kProc, "The requested DDE Connection existed, but it is no longer valid. Disconnect it!");
+      DdeNote(kProc,
+              "The requested DDE Connection existed, but it is no longer valid. Disconnect it!");
       std::int32_t ended = hDDEConv;
       Dde_Disconnect(ended, !stringsValid);
       hDDEConv = 0;

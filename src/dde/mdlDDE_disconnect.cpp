@@ -26,8 +26,8 @@ void DisconnectOne(std::int32_t hDDEConv, std::int32_t reportedHandle) {
   }
   const bool ok = ddeml::DdeDisconnect(static_cast<ddeml::HCONV>(hDDEConv));
   pairs.emplace_back("lngReturn", Variant(ok ? 1 : 0));
-  DDE_LogMsg(DdeLogAnyMsg, ok ? "DDE Disconnect Success!" : "DDE Disconnect Failure!",
-             kDdeModule, "DdeDisconnect", NameValueList(pairs));
+  DDE_LogMsg(DdeLogAnyMsg, ok ? "DDE Disconnect Success!" : "DDE Disconnect Failure!", kDdeModule,
+             "DdeDisconnect", NameValueList(pairs));
   if (ok) {
     s.lastDdeError = 0;
   } else {

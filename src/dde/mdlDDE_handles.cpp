@@ -24,8 +24,8 @@ std::string DdeHandleText(std::uint32_t hsz) {
   const auto instance = Dde().lInstID;
   const auto length = ddeml::DdeQueryStringA(instance, hsz, nullptr, 0, ddeml::CP_WINANSI);
   std::string buffer(length + 1, '\0');
-  const auto copied = ddeml::DdeQueryStringA(instance, hsz, buffer.data(), length + 1,
-                                             ddeml::CP_WINANSI);
+  const auto copied =
+      ddeml::DdeQueryStringA(instance, hsz, buffer.data(), length + 1, ddeml::CP_WINANSI);
   buffer.resize(copied);
   return platform::automation::FromWindows1252(buffer);
 }
@@ -61,8 +61,8 @@ std::vector<std::uint32_t> DdeCreateStringHandles(const std::vector<std::string>
     std::vector<std::uint32_t> handles;
     for (const auto& text : texts) {
       const std::string ansi = platform::automation::ToWindows1252(text);
-      handles.push_back(ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(),
-                                                      ddeml::CP_WINANSI));
+      handles.push_back(
+          ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(), ddeml::CP_WINANSI));
     }
     return handles;
   } catch (...) {
@@ -104,7 +104,8 @@ std::int32_t DdeWinApiErrorHandler(const std::string& sProcName, const std::stri
     const auto i = static_cast<std::size_t>(index);
     std::string message = s.errMsgStrings[i];
     if (message.empty()) {
-      message = "DML_ERROR " + std::to_string(code) + " [DDE_ErrString " + std::to_string(index) + "]";
+      message =
+          "DML_ERROR " + std::to_string(code) + " [DDE_ErrString " + std::to_string(index) + "]";
     }
     if (s.errRaiseOnDdeError && !s.ignoreError[i]) {
       throw platform::automation::RuntimeError(static_cast<std::int32_t>(code), "DDE", message);

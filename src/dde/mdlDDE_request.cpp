@@ -35,7 +35,8 @@ std::string Number(double value) { return CStr(Variant(value)); }
 class TickTimerScope {
  public:
   void Start(std::int32_t ticksPerSecond) {
-    frmDDETimer::SetTimer1Interval(static_cast<std::int32_t>(std::nearbyint(1000.0 / ticksPerSecond)));
+    frmDDETimer::SetTimer1Interval(
+        static_cast<std::int32_t>(std::nearbyint(1000.0 / ticksPerSecond)));
     frmDDETimer::SetTimer1Enabled(true);
     started_ = true;
   }
@@ -69,9 +70,8 @@ Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uin
              std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
                  " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
              kDdeModule, kProc);
-  s.lastDdeError = data != 0 ? 0
-                             : DdeWinApiErrorHandler(kProc, "", "", sReqItem, "", hDDEConv,
-                                                     s.lInstID);
+  s.lastDdeError =
+      data != 0 ? 0 : DdeWinApiErrorHandler(kProc, "", "", sReqItem, "", hDDEConv, s.lInstID);
   return result;
 }
 
@@ -183,16 +183,16 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
               maxRepetitions = CLng(Variant(Val(firstAnswer)));
               const std::string secondPrompt =
                   "Maximal total time to repeat a DDE_Request in seconds:" + std::string(kCrLf);
-              const std::string secondAnswer = platform::ui::ShowInputBox(
-                  secondPrompt, kProc, Number(totalTimeLimit / 1000.0));
+              const std::string secondAnswer =
+                  platform::ui::ShowInputBox(secondPrompt, kProc, Number(totalTimeLimit / 1000.0));
               totalTimeLimit = CLng(Variant(Val(secondAnswer) * 1000.0));
               firstInput = firstPrompt + firstAnswer;
               secondInput = secondPrompt + secondAnswer + " s";
               frmDDETimer::SetTimer1Enabled(true);
               stop = false;
             }
-            report += kCrLf + line + kCrLf + prompt + kCrLf + firstInput + kCrLf + secondInput +
-                      kCrLf;
+            report +=
+                kCrLf + line + kCrLf + prompt + kCrLf + firstInput + kCrLf + secondInput + kCrLf;
           } else if (!line.empty()) {
             report += kCrLf + line + kCrLf;
           }

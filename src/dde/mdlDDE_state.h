@@ -18,7 +18,7 @@ class clsDDE;
 namespace nrvsw::detail {
 
 struct DdeConversationEntry {
-  std::int32_t hDDEConv = 0;    // never 0 in the table
+  std::int32_t hDDEConv = 0;  // never 0 in the table
   std::uint32_t hszService = 0;
   std::uint32_t hszTopic = 0;
   std::string sService;  // as the caller gave them

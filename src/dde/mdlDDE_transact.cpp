@@ -90,8 +90,8 @@ bool DDE_Poke(std::int32_t& hDDEConv, const std::string& sPokeItem, const std::s
         return false;
       }
       detail::ItemHandleScope item(sPokeItem);
-      lngReturn = Transact(hDDEConv, sData, item.Handle(), ddeml::CF_TEXT, ddeml::XTYP_POKE,
-                           s.pokeTimeOut);
+      lngReturn =
+          Transact(hDDEConv, sData, item.Handle(), ddeml::CF_TEXT, ddeml::XTYP_POKE, s.pokeTimeOut);
       accepted = lngReturn != 0;
       DDE_LogMsg(DdeLogPokes, accepted ? "DDE Poke Success" : "DDE Poke Failed", kDdeModule,
                  "DDE_Poke");
@@ -129,10 +129,10 @@ ddeml::HDDEDATA DDECallBack(ddeml::UINT uType, ddeml::UINT uFmt, ddeml::HCONV hC
       }
       if (auto current = Dde().current) {
         Variant noError;
-        result = current->RaiseDdeEvent(
-            "DdeCallback", Variant(static_cast<std::int32_t>(uType)),
-            Variant(static_cast<std::int32_t>(uFmt)), Variant(static_cast<std::int32_t>(hConv)),
-            Variant(topic), Variant(item), Variant(requestedData), noError);
+        result = current->RaiseDdeEvent("DdeCallback", Variant(static_cast<std::int32_t>(uType)),
+                                        Variant(static_cast<std::int32_t>(uFmt)),
+                                        Variant(static_cast<std::int32_t>(hConv)), Variant(topic),
+                                        Variant(item), Variant(requestedData), noError);
       }
     } catch (...) {
       scope.ReportError();

@@ -29,10 +29,9 @@ void DdeErrorHandler(const std::string& module, const std::string& procName,
   }
   const auto& object = errObject.AsObject();
   const std::int32_t number = CLng(GetProperty(object, "Number"));
-  RuntimeError error(number, CStr(GetProperty(object, "Source")),
-                     CStr(GetProperty(object, "Description")),
-                     CStr(GetProperty(object, "HelpFile")),
-                     CLng(GetProperty(object, "HelpContext")));
+  RuntimeError error(
+      number, CStr(GetProperty(object, "Source")), CStr(GetProperty(object, "Description")),
+      CStr(GetProperty(object, "HelpFile")), CLng(GetProperty(object, "HelpContext")));
   Err().Clear();
   if (number == 0) return;  // a listener handled it
   throw error;

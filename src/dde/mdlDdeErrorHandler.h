@@ -9,8 +9,9 @@
 
 namespace nrvsw {
 
-void DdeErrorHandler(const std::string& module, const std::string& procName,
-                     const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
-                     const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
+void DdeErrorHandler(
+    const std::string& module, const std::string& procName,
+    const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
 
 }  // namespace nrvsw

@@ -19,9 +19,7 @@ constexpr const char* kModule = "mdlDdeLogHandler";
 constexpr std::int32_t kForeground = 65536;
 constexpr std::int32_t kOkCancelForeground = 65537;
 
-bool NeedLog(std::int32_t condition) {
-  return condition == 0 || (condition & Dde().logMode) != 0;
-}
+bool NeedLog(std::int32_t condition) { return condition == 0 || (condition & Dde().logMode) != 0; }
 
 void Report(const char* procName) {
   Err().SetFromCurrentException();

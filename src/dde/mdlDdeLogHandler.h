@@ -15,17 +15,19 @@ namespace nrvsw {
 void DDE_SetLogMode(std::int32_t mode);
 // True (as a Variant) when the condition is 0 or shares a bit with the DDE log mode.
 platform::automation::Variant DDE_NeedLog(std::int32_t condition);
-void DDE_LogMsg(std::int32_t condition, std::string message, const std::string& module,
-                const std::string& procName,
-                const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
-                const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
+void DDE_LogMsg(
+    std::int32_t condition, std::string message, const std::string& module,
+    const std::string& procName,
+    const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
 // Shows a message box (title "NORVANE-API" when none is given; the foreground flag is added to
 // the caller's buttons) and returns the button pressed.
-std::int32_t DDE_MsgToUser(const platform::automation::Variant& message, const std::string& module,
-                           const std::string& procName, std::int32_t& buttons,
-                           const platform::automation::Variant& title = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& helpFile = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& helpContext = platform::automation::Variant::Missing());
+std::int32_t DDE_MsgToUser(
+    const platform::automation::Variant& message, const std::string& module,
+    const std::string& procName, std::int32_t& buttons,
+    const platform::automation::Variant& title = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& helpFile = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& helpContext = platform::automation::Variant::Missing());
 
 // The DDE client's procedures log through the DDE log and report to the DDE error handler.
 const LogChannel& DdeLogChannel();

@@ -16,7 +16,9 @@ namespace ddeml = platform::ddeml;
 
 class DdeConversation : public nrvtest::DdeTest {
  protected:
-  DdeConversation() { DDE_SetLogMode(DdeLogAnyMsg | DdeLogExecutes | DdeLogProcEntry | DdeLogProcExit); }
+  DdeConversation() {
+    DDE_SetLogMode(DdeLogAnyMsg | DdeLogExecutes | DdeLogProcEntry | DdeLogProcExit);
+  }
   std::int32_t LastError() { return detail::Dde().lastDdeError; }
 };
 
@@ -29,9 +31,9 @@ TEST_F(DdeConversation, ASecondInitiateReusesTheOpenConversation) {
   EXPECT_EQ(ddeml::OpenDdeConversationCount("NORVANE"), 1);
   EXPECT_TRUE(Logged("DDE_Initiate",
                      "The requested DDE Connection exists. It does'nt need to be opened. Use it!"));
-  EXPECT_TRUE(Logged("DDE_Initiate[begin ->]",
-                     "lInstID=" + std::to_string(detail::Dde().lInstID) +
-                         "\r\nsService=\"NORVANE\"\r\nsTopic=\"System\""));
+  EXPECT_TRUE(
+      Logged("DDE_Initiate[begin ->]", "lInstID=" + std::to_string(detail::Dde().lInstID) +
+                                           "\r\nsService=\"NORVANE\"\r\nsTopic=\"System\""));
   EXPECT_TRUE(Logged("DDE_Initiate[done <--]",
                      "hDDEConv=" + std::to_string(first) +
                          "\r\nblnConvExisted=True\r\nblnConvValid=True\r\nblnStringsValid=True"));
@@ -67,7 +69,8 @@ TEST_F(DdeConversation, ExecuteAndPokeAcceptedAndRefused) {
   EXPECT_FALSE(dde->DDEPoke(channel, "Benennung", "x"));
   EXPECT_TRUE(Logged("DdeWinApiErrorHandler[Error -X-]",
                      "DDE_Poke: DMLERR_NOTPROCESSED\r\nDDEItem = Benennung\r\nDDEretData = x\r\n"
-                     "hDDEConv=" + std::to_string(channel)));
+                     "hDDEConv=" +
+                         std::to_string(channel)));
   EXPECT_TRUE(errors.empty()) << "DDE errors are logged, not raised, by default";
   EXPECT_EQ(channel, detail::Dde().DdeConversations[0].hDDEConv);
 
@@ -100,8 +103,9 @@ TEST_F(DdeConversation, AConversationTheServerEndedIsRemovedAndItsChannelSetTo0)
   const std::int32_t reopened = dde->DDEInitiate("NORVANE", "Ölkatalog");
   EXPECT_NE(reopened, 0);
   EXPECT_NE(reopened, other);
-  EXPECT_TRUE(Logged("DDE_Initiate",
-                     "The requested DDE Connection existed, but it is no longer valid. Disconnect it!"));
+  EXPECT_TRUE(
+      Logged("DDE_Initiate",
+             "The requested DDE Connection existed, but it is no longer valid. Disconnect it!"));
   EXPECT_FALSE(detail::Dde().conversationIsLost);
   EXPECT_EQ(ddeml::LiveStringHandleCount(), 2) << "the valid handles were taken over";
 }
@@ -138,10 +142,10 @@ TEST_F(DdeConversation, AnExecuteWaitsForItsTimeOutWhileMessagesRun) {
   server->onExecute = [](auto&) { return Reply::Accept().After(45000); };
   static bool pendingSeen;
   pendingSeen = false;
-  auto timer = platform::win::SetTimer(0, 0, 1000, [](platform::win::Hwnd, std::uint32_t,
-                                                      std::uintptr_t, std::uint32_t) {
-    pendingSeen = detail::Dde().transactionPending;
-  });
+  auto timer = platform::win::SetTimer(
+      0, 0, 1000, [](platform::win::Hwnd, std::uint32_t, std::uintptr_t, std::uint32_t) {
+        pendingSeen = detail::Dde().transactionPending;
+      });
   const auto start = Tick();
   EXPECT_FALSE(dde->DDEExecute(channel, "[Lang]"));
   platform::win::KillTimer(0, timer);
@@ -232,7 +236,10 @@ TEST_F(DdeConversation, TheCallbackRaisesItsEventWithTheTextsItWasGiven) {
     return Variant();
   });
   const auto topic = ddeml::DdeCreateStringHandleA(instance, "System", ddeml::CP_WINANSI);
-  const std::string text("Gr\xF6\xDF" "e", 6);  // with its NUL
+  const std::string text(
+      "Gr\xF6\xDF"
+      "e",
+      6);  // with its NUL
   const auto data = ddeml::DdeCreateDataHandle(
       instance, reinterpret_cast<const std::uint8_t*>(text.data()), 6, 0, 0, ddeml::CF_TEXT, 0);
   EXPECT_EQ(DDECallBack(ddeml::XTYP_ADVDATA, ddeml::CF_TEXT, 5, topic, 0, data, 0, 0), 0x8000u);
@@ -242,9 +249,10 @@ TEST_F(DdeConversation, TheCallbackRaisesItsEventWithTheTextsItWasGiven) {
   EXPECT_EQ(heard[0], "System|Größe");
   EXPECT_EQ(heard[1], "|") << "a data handle without bytes gives the empty text";
   EXPECT_EQ(ddeml::LiveDataHandleCount(), 0);
-  EXPECT_TRUE(Logged("DDECallBack[done <--]",
-                     "TransactionType=16400\r\nClipboardDataFormat=1\r\nChannel=5\r\n"
-                     "Topic=\"System\"\r\nItem=\"\"\r\nRequestedData=\"Größe\"\r\nReturnValue=32768"));
+  EXPECT_TRUE(
+      Logged("DDECallBack[done <--]",
+             "TransactionType=16400\r\nClipboardDataFormat=1\r\nChannel=5\r\n"
+             "Topic=\"System\"\r\nItem=\"\"\r\nRequestedData=\"Größe\"\r\nReturnValue=32768"));
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ class DdeTest : public ::testing::Test {
         [](std::int32_t) { return true; },
         [this](std::int32_t, const std::string& msg, const std::string& module,
                const std::string& proc, const platform::automation::Variant&,
-               const platform::automation::Variant&) { lines.push_back({msg, module, proc}); },
+               const platform::automation::Variant&) {
+          lines.push_back({msg, module, proc});
+        },
         [this](const std::string& module, const std::string& proc,
                const platform::automation::Variant&, const platform::automation::Variant&) {
           auto& err = nrvsw::Err();

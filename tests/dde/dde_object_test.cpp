@@ -8,10 +8,10 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::Shown;
 using platform::automation::RuntimeError;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using nrvtest::Shown;
 
 class DdeObject : public nrvtest::DdeTest {};
 
@@ -153,7 +153,8 @@ TEST_F(DdeObject, TheNewestObjectIsCurrentAndResetsTheDefaults) {
   auto second = clsDDE::New();
   EXPECT_EQ(Shown(Param(DDE_Request_TimeOut)), "Double 5") << "the store is shared and reset";
   EXPECT_EQ(Shown(Param(DDE_RequestLoop_OnEmptyStringReturn)), "Boolean False");
-  EXPECT_EQ(Shown(Param(DDE_RequestLoop_OnNoReturn)), "Boolean True") << "untouched by construction";
+  EXPECT_EQ(Shown(Param(DDE_RequestLoop_OnNoReturn)), "Boolean True")
+      << "untouched by construction";
   EXPECT_EQ(Shown(Param(DDE_Logmode)), "Long 288");
 
   // The second object's events fire now; the first one's listener hears nothing.

@@ -76,7 +76,8 @@ TEST_F(DdeRequest, ABusyServerOutlastsTheLoopWithItsDefaults) {
   EXPECT_EQ(boxes.Shown()[0].style, 37 + 65536);
   EXPECT_EQ(Report(),
             "\r\nDDE_Request: No Success after 3 Request-Intents and \r\n300 s of total requesting "
-            "time.\r\n" + std::string(kPrompt) + "\r\n\r\n\r\n");
+            "time.\r\n" +
+                std::string(kPrompt) + "\r\n\r\n\r\n");
   ExpectTimerStopped();
   EXPECT_EQ(detail::Dde().lastDdeError, 2);
 }
@@ -90,7 +91,8 @@ TEST_F(DdeRequest, WithoutPausesTheRepetitionLimitStopsAfterLimitPlusTwo) {
   EXPECT_EQ(Requests(), 7u);
   EXPECT_EQ(Report(),
             "\r\nDDE_Request: No Success after 7 Request-Intents and \r\n0 s of total requesting "
-            "time.\r\n" + std::string(kPrompt) + "\r\n\r\n\r\n");
+            "time.\r\n" +
+                std::string(kPrompt) + "\r\n\r\n\r\n");
   ExpectTimerStopped();
 }
 
@@ -145,11 +147,14 @@ TEST_F(DdeRequest, RetryLetsTheUserSetNewLimitsForThisCall) {
       "\r\nBitte geben Sie an, wie oft hintereinander versucht werden soll,\r\n"
       "einen Rückgabewert von NORVANE zu erhalten:\r\nabc\r\n"
       "Maximal total time to repeat a DDE_Request in seconds:\r\n300 s\r\n";
-  EXPECT_EQ(Report(),
-            "\r\nDDE_Request: No Success after 7 Request-Intents and \r\n0 s of total requesting "
-            "time.\r\n" + std::string(kPrompt) + again +
-            "\r\nDDE_Request: No Success after 8 Request-Intents and \r\n0 s of total requesting "
-            "time.\r\n" + std::string(kPrompt) + again);
+  EXPECT_EQ(
+      Report(),
+      "\r\nDDE_Request: No Success after 7 Request-Intents and \r\n0 s of total requesting "
+      "time.\r\n" +
+          std::string(kPrompt) + again +
+          "\r\nDDE_Request: No Success after 8 Request-Intents and \r\n0 s of total requesting "
+          "time.\r\n" +
+          std::string(kPrompt) + again);
   EXPECT_EQ(Param(DDE_RequestLoop_MaxRepetitions).AsLong(), 5) << "the settings stay";
   ExpectTimerStopped();
 }
@@ -167,11 +172,11 @@ TEST_F(DdeRequest, ANestedLoopThatStopsTheTimerEndsTheOuterPauseInsteadOfHanging
   nested.clear();
   // A call into the library while the outer loop pauses: its own loop ends at once and, as the
   // loops share the tick form, stops the timer for the outer loop as well.
-  auto timer = platform::win::SetTimer(0, 0, 1000, [](platform::win::Hwnd, std::uint32_t,
-                                                      std::uintptr_t id, std::uint32_t) {
-    platform::win::KillTimer(0, id);
-    nested = client->DDERequest(nestedChannel, "Nested").AsString();
-  });
+  auto timer = platform::win::SetTimer(
+      0, 0, 1000, [](platform::win::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+        platform::win::KillTimer(0, id);
+        nested = client->DDERequest(nestedChannel, "Nested").AsString();
+      });
   ASSERT_NE(timer, 0u);
   const auto start = Tick();
   EXPECT_TRUE(Request().IsEmpty());

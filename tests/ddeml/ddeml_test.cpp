@@ -1,12 +1,13 @@
 // The DDE management library of the simulated machine: conversations with registered services,
 // synchronous transactions on the virtual clock, data and string handles, conversation status and
 // the last error of an instance.
+#include "platform/ddeml/Ddeml.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/ddeml/DdeServer.h"
-#include "platform/ddeml/Ddeml.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "support/dde_server_double.h"
@@ -55,8 +56,8 @@ class Ddeml : public ::testing::Test {
   }
   dde::HDDEDATA Request(dde::HCONV conv, const std::string& item, dde::DWORD timeout = 5000) {
     dde::DWORD result = 0;
-    return dde::DdeClientTransaction(nullptr, 0, conv, Hsz(item), dde::CF_TEXT,
-                                     dde::XTYP_REQUEST, timeout, &result);
+    return dde::DdeClientTransaction(nullptr, 0, conv, Hsz(item), dde::CF_TEXT, dde::XTYP_REQUEST,
+                                     timeout, &result);
   }
   std::string Bytes(dde::HDDEDATA data) {
     std::string bytes(dde::DdeGetData(data, nullptr, 0, 0), '\0');
