@@ -157,7 +157,8 @@ class Parser {
       if (StartsWithNoCase(body, "INI:")) return TwoPartKey(ExprKind::IniValue, body.substr(4));
       if (StartsWithNoCase(body, "Tx:")) {
         Expr e;
-        if (version_ != 4 || body.size() < 4 || body[3] != '#' || !ParseTextName(body.substr(4), e)) {
+        if (version_ != 4 || body.size() < 4 || body[3] != '#' ||
+            !ParseTextName(body.substr(4), e)) {
           Fail("unknown text form", whole_);
         }
         return e;
@@ -228,7 +229,8 @@ class Parser {
     skipBlanks();
     if (StartsWithNoCase(rest, "db=")) {
       std::size_t blank = rest.find(' ');
-      e.text = std::string(rest.substr(3, blank == std::string_view::npos ? std::string_view::npos : blank - 3));
+      e.text = std::string(
+          rest.substr(3, blank == std::string_view::npos ? std::string_view::npos : blank - 3));
       rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank);
       if (e.text.empty()) Fail("no folder after db=", whole_);
     } else if (StartsWithNoCase(rest, "\"db=")) {
@@ -265,7 +267,8 @@ class Parser {
       if (items.front() != ',') Fail("procedure items must be separated by commas", whole_);
       items.remove_prefix(1);
     }
-    if (values.size() != 3) Fail("a procedure takes its name, its arguments and its result", whole_);
+    if (values.size() != 3)
+      Fail("a procedure takes its name, its arguments and its result", whole_);
     std::string_view result = values[2];
     if (result.size() < 4 || result.substr(0, 2) != "$(" || result.back() != ')' ||
         !IsName(result.substr(2, result.size() - 3)) || !IsName(values[0])) {

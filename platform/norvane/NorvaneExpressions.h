@@ -8,8 +8,10 @@
 //   #TxNAMEINDEX (main version 5), #(Tx:#TxNAMEINDEX) (main version 4)   a text of a text file
 //   #(DTYID:TYPE:KEY)  #(DTY:KEY)  #(INI:SECTION:KEY) configuration values: of a document type, of
 //                                                    the record's document type, of an ini section
-//   #(where [db=FOLDER] "CONDITION" EXPR)            EXPR for the first record the condition selects
-//   @(=calldbpproc("PROC", "ARGS", "$(RESULT)"))     a database procedure; its result lands in RESULT
+//   #(where [db=FOLDER] "CONDITION" EXPR)            EXPR for the first record the condition
+//   selects
+//   @(=calldbpproc("PROC", "ARGS", "$(RESULT)"))     a database procedure; its result lands in
+//   RESULT
 //   @(#)(...)                                        the same as #(...)
 //   R((GROUP)REST)                                   R applied to GROUP, followed by the text REST
 // Everything else is literal text; double-quoted text is taken as it stands. An unbalanced
@@ -28,16 +30,16 @@ class ExpressionError : public std::runtime_error {
 };
 
 enum class ExprKind {
-  Literal,         // text
-  Variable,        // name, modifier
-  Field,           // name, modifier
-  Text,            // name (the text file), index
-  TypeValue,       // name (the document type), key
-  RecordTypeValue, // key
-  IniValue,        // name (the section), key
-  Where,           // name (the folder), condition, children[0] the expression
-  Procedure,       // name, arguments, result (the variable)
-  Concat,          // children
+  Literal,          // text
+  Variable,         // name, modifier
+  Field,            // name, modifier
+  Text,             // name (the text file), index
+  TypeValue,        // name (the document type), key
+  RecordTypeValue,  // key
+  IniValue,         // name (the section), key
+  Where,            // name (the folder), condition, children[0] the expression
+  Procedure,        // name, arguments, result (the variable)
+  Concat,           // children
 };
 
 enum class Modifier { None, TrailingBackslash, Default };  // Default: children[0]

@@ -50,8 +50,8 @@ void CheckQuotes(std::string_view arguments) {
   }
 }
 
-const std::string* Find(const std::map<std::string, NoCaseMap, NoCaseLess>& sections, const std::string& section,
-                        const std::string& key) {
+const std::string* Find(const std::map<std::string, NoCaseMap, NoCaseLess>& sections,
+                        const std::string& section, const std::string& key) {
   auto s = sections.find(section);
   if (s == sections.end()) return nullptr;
   auto k = s->second.find(key);
@@ -142,7 +142,8 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
   return value;
 }
 
-NorvaneInterpreter::Loop NorvaneInterpreter::ParseLoop(std::string_view arguments, bool withCondition) const {
+NorvaneInterpreter::Loop NorvaneInterpreter::ParseLoop(std::string_view arguments,
+                                                       bool withCondition) const {
   Loop loop;
   auto quoted = [&]() -> std::string {
     std::size_t close = arguments.find('"', 1);
@@ -187,7 +188,8 @@ void NorvaneInterpreter::CheckCommand(std::string_view command) const {
   } else if (EqualsNoCase(function, "___ForTable") || EqualsNoCase(function, "___ForRela")) {
     CheckCommand(ParseLoop(arguments, EqualsNoCase(function, "___ForRela")).command);
   } else if (functions_.find(std::string(function)) == functions_.end()) {
-    automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no function " + std::string(function));
+    automation::Raise(kNorvaneUnknownFunction, kSource,
+                      "Norvane knows no function " + std::string(function));
   }
 }
 
@@ -207,13 +209,15 @@ std::int32_t NorvaneInterpreter::Call(std::string_view function, std::string_vie
     Loop loop = ParseLoop(arguments, EqualsNoCase(function, "___ForRela"));
     CheckCommand(loop.command);
     if (records_) {
-      for (const std::string& key : records_->Select(loop.folder, loop.condition)) Execute(loop.command, key);
+      for (const std::string& key : records_->Select(loop.folder, loop.condition))
+        Execute(loop.command, key);
     }
     return 0;
   }
   auto it = functions_.find(std::string(function));
   if (it == functions_.end()) {
-    automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no function " + std::string(function));
+    automation::Raise(kNorvaneUnknownFunction, kSource,
+                      "Norvane knows no function " + std::string(function));
   }
   Function f = it->second;  // a function may define others while it runs
   std::int32_t result = f(std::string(arguments), recordKey);

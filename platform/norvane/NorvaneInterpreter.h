@@ -2,7 +2,8 @@
 // The heart of the simulated Norvane: its variables, configuration values and text files (from
 // its settings), the evaluation of expression texts (NorvaneExpressions.h) and the functions that
 // calls and DDE executes run:
-//   ___Environment NAME=TEXT               sets the variable to the evaluated TEXT (empty: empties it)
+//   ___Environment NAME=TEXT               sets the variable to the evaluated TEXT (empty: empties
+//   it)
 //   ___ForTable db=FOLDER FUNC ARGS        FUNC ARGS for each record of the folder
 //   ___ForRela [db=FOLDER] "COND" FUNC ARGS   FUNC ARGS for each record the condition selects
 // and the functions that the host or the database define. A text Norvane cannot read, or an
@@ -32,9 +33,11 @@ class NorvaneInterpreter {
  public:
   // A function: its argument string and the key of the record in context (empty: none); its
   // result is the call's Long, which also becomes the variable Errorlevel.
-  using Function = std::function<std::int32_t(const std::string& arguments, const std::string& recordKey)>;
+  using Function =
+      std::function<std::int32_t(const std::string& arguments, const std::string& recordKey)>;
   // A database procedure: its argument string and the record key; its result text.
-  using Procedure = std::function<std::string(const std::string& arguments, const std::string& recordKey)>;
+  using Procedure =
+      std::function<std::string(const std::string& arguments, const std::string& recordKey)>;
 
   explicit NorvaneInterpreter(NorvaneSettings settings);
 
@@ -48,7 +51,8 @@ class NorvaneInterpreter {
   // Evaluates an expression text in the context of a record (empty key: none).
   std::string Evaluate(std::string_view text, const std::string& recordKey = {});
   // Runs a function with its argument string.
-  std::int32_t Call(std::string_view function, std::string_view arguments, const std::string& recordKey = {});
+  std::int32_t Call(std::string_view function, std::string_view arguments,
+                    const std::string& recordKey = {});
   // Runs a command: the function name, a blank and the argument string (or the name alone).
   std::int32_t Execute(std::string_view command, const std::string& recordKey = {});
 

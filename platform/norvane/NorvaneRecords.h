@@ -13,7 +13,8 @@ class NorvaneRecords {
   virtual ~NorvaneRecords() = default;
   // The keys (ORXKEY) of the records of `folder` (empty: every folder) that satisfy `condition`
   // (Norvane's condition syntax, e.g. "ORXKEY=815"; empty: all records).
-  virtual std::vector<std::string> Select(const std::string& folder, const std::string& condition) = 0;
+  virtual std::vector<std::string> Select(const std::string& folder,
+                                          const std::string& condition) = 0;
   virtual std::string Field(const std::string& key, const std::string& name) = 0;
   // The document type whose configuration values apply to the record ("SLDPRT", ...).
   virtual std::string DocumentType(const std::string& key) = 0;

@@ -12,7 +12,9 @@ namespace platform::norvane {
 using automation::CompareNoCase;
 using automation::EqualsNoCase;
 
-bool NoCaseLess::operator()(const std::string& a, const std::string& b) const { return CompareNoCase(a, b) < 0; }
+bool NoCaseLess::operator()(const std::string& a, const std::string& b) const {
+  return CompareNoCase(a, b) < 0;
+}
 
 namespace {
 
@@ -21,7 +23,9 @@ constexpr auto kVariables = "Variables";
 constexpr std::string_view kTypePrefix = "Type ";
 constexpr std::string_view kIniPrefix = "Ini ";
 
-[[noreturn]] void Invalid(const std::string& what) { throw std::invalid_argument("norvane.ini: " + what); }
+[[noreturn]] void Invalid(const std::string& what) {
+  throw std::invalid_argument("norvane.ini: " + what);
+}
 
 int ParseInt(const std::string& text, const char* key) {
   int value = 0;
@@ -38,13 +42,16 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 NoCaseMap SectionValues(const win::IniDocument& ini, const std::string& section) {
   NoCaseMap values;
-  for (const std::string& key : ini.KeyNames(section)) values.emplace(key, ini.Value(section, key).value_or(""));
+  for (const std::string& key : ini.KeyNames(section))
+    values.emplace(key, ini.Value(section, key).value_or(""));
   return values;
 }
 
 }  // namespace
 
-std::string NorvaneSettings::TitleWord() const { return extendedVersion > 559 ? "Brisvale" : "NORVANE"; }
+std::string NorvaneSettings::TitleWord() const {
+  return extendedVersion > 559 ? "Brisvale" : "NORVANE";
+}
 
 std::string NorvaneSettings::MainWindowTitle() const {
   return windowTitle.empty() ? TitleWord() + " " + std::to_string(extendedVersion) : windowTitle;
@@ -68,12 +75,15 @@ NoCaseMap NorvaneSettings::InitialVariables() const {
 NorvaneSettings ParseNorvaneSettings(std::string_view iniText) {
   const auto ini = win::IniDocument::Parse(iniText);
   NorvaneSettings settings;
-  if (auto v = ini.Value(kNorvane, "MainVersion")) settings.mainVersion = ParseInt(*v, "MainVersion");
+  if (auto v = ini.Value(kNorvane, "MainVersion"))
+    settings.mainVersion = ParseInt(*v, "MainVersion");
   if (settings.mainVersion != 4 && settings.mainVersion != 5) {
     Invalid("MainVersion must be 4 or 5: " + std::to_string(settings.mainVersion));
   }
-  if (auto v = ini.Value(kNorvane, "ExtendedVersion")) settings.extendedVersion = ParseInt(*v, "ExtendedVersion");
-  if (auto v = ini.Value(kNorvane, "Jobserver")) settings.jobserver = ParseInt(*v, "Jobserver") != 0;
+  if (auto v = ini.Value(kNorvane, "ExtendedVersion"))
+    settings.extendedVersion = ParseInt(*v, "ExtendedVersion");
+  if (auto v = ini.Value(kNorvane, "Jobserver"))
+    settings.jobserver = ParseInt(*v, "Jobserver") != 0;
   if (auto v = ini.Value(kNorvane, "Program"); v && !v->empty()) settings.program = *v;
   if (auto v = ini.Value(kNorvane, "WindowTitle")) settings.windowTitle = *v;
   if (auto v = ini.Value(kNorvane, "Database")) settings.database = *v;
@@ -99,8 +109,10 @@ void ParseNorvaneTextFile(std::string_view text, std::map<std::int32_t, std::str
     if (line.empty() || line.front() == ';') continue;
     std::size_t equals = line.find('=');
     std::int32_t index = 0;
-    auto [stop, ec] = std::from_chars(line.data(), line.data() + (equals == std::string_view::npos ? 0 : equals), index);
-    if (equals == std::string_view::npos || equals == 0 || ec != std::errc() || stop != line.data() + equals) {
+    auto [stop, ec] = std::from_chars(
+        line.data(), line.data() + (equals == std::string_view::npos ? 0 : equals), index);
+    if (equals == std::string_view::npos || equals == 0 || ec != std::errc() ||
+        stop != line.data() + equals) {
       throw std::invalid_argument("text file: not an \"index=text\" line: " + std::string(line));
     }
     texts[index] = std::string(line.substr(equals + 1));
@@ -113,11 +125,13 @@ NorvaneSettings LoadNorvaneSettings(const std::filesystem::path& root) {
   if (!std::filesystem::is_regular_file(iniFile)) {
     throw std::runtime_error("the workspace has no Norvane settings: " + iniFile.string());
   }
-  NorvaneSettings settings = ParseNorvaneSettings(automation::FromWindows1252(win::detail::ReadHostFile(iniFile)));
+  NorvaneSettings settings =
+      ParseNorvaneSettings(automation::FromWindows1252(win::detail::ReadHostFile(iniFile)));
   const auto textFolder = folder / "texts";
   if (std::filesystem::is_directory(textFolder)) {
     for (const auto& entry : std::filesystem::directory_iterator(textFolder)) {
-      if (!entry.is_regular_file() || !EqualsNoCase(entry.path().extension().string(), ".txt")) continue;
+      if (!entry.is_regular_file() || !EqualsNoCase(entry.path().extension().string(), ".txt"))
+        continue;
       ParseNorvaneTextFile(automation::FromWindows1252(win::detail::ReadHostFile(entry.path())),
                            settings.texts[entry.path().stem().string()]);
     }

@@ -21,15 +21,19 @@ std::vector<std::shared_ptr<NorvaneProcess>>& Started() {
 class NorvaneCallback final : public OxaCallback {
  public:
   explicit NorvaneCallback(std::weak_ptr<NorvaneProcess> norvane) : norvane_(std::move(norvane)) {}
-  std::int32_t Call(const std::string& FnName, const std::string& Arg1, const std::string&) override {
+  std::int32_t Call(const std::string& FnName, const std::string& Arg1,
+                    const std::string&) override {
     return Norvane()->RunCall(FnName, Arg1);
   }
-  std::string Prep(const std::string& Expression) override { return Norvane()->RunPrep(Expression); }
+  std::string Prep(const std::string& Expression) override {
+    return Norvane()->RunPrep(Expression);
+  }
 
  private:
   std::shared_ptr<NorvaneProcess> Norvane() const {
     auto norvane = norvane_.lock();
-    if (!norvane) automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
+    if (!norvane)
+      automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
     return norvane;
   }
   std::weak_ptr<NorvaneProcess> norvane_;
@@ -40,15 +44,19 @@ class NorvaneDdeServer final : public ddeml::DdeServer {
   explicit NorvaneDdeServer(std::weak_ptr<NorvaneProcess> norvane) : norvane_(std::move(norvane)) {}
   ddeml::DdeServerReply Execute(const ddeml::DdeServerCall& call) override {
     auto norvane = norvane_.lock();
-    return norvane && norvane->RunExecute(call.topic, call.data) ? ddeml::DdeServerReply::Accept()
-                                                                 : ddeml::DdeServerReply::NotProcessed();
+    return norvane && norvane->RunExecute(call.topic, call.data)
+               ? ddeml::DdeServerReply::Accept()
+               : ddeml::DdeServerReply::NotProcessed();
   }
-  ddeml::DdeServerReply Poke(const ddeml::DdeServerCall&) override { return ddeml::DdeServerReply::NotProcessed(); }
+  ddeml::DdeServerReply Poke(const ddeml::DdeServerCall&) override {
+    return ddeml::DdeServerReply::NotProcessed();
+  }
   ddeml::DdeServerReply Request(const ddeml::DdeServerCall& call) override {
     auto norvane = norvane_.lock();
     std::string answer;
-    return norvane && norvane->RunRequest(call.topic, call.item, answer) ? ddeml::DdeServerReply::Accept(answer)
-                                                                         : ddeml::DdeServerReply::NotProcessed();
+    return norvane && norvane->RunRequest(call.topic, call.item, answer)
+               ? ddeml::DdeServerReply::Accept(answer)
+               : ddeml::DdeServerReply::NotProcessed();
   }
 
  private:
@@ -90,7 +98,8 @@ std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) 
   if (norvane->Settings().mainVersion == 4 && !norvane->Settings().database.empty()) {
     topics.push_back(norvane->Settings().database);
   }
-  ddeml::RegisterDdeService(service, std::move(topics), std::make_shared<NorvaneDdeServer>(weak), norvane->threadId_);
+  ddeml::RegisterDdeService(service, std::move(topics), std::make_shared<NorvaneDdeServer>(weak),
+                            norvane->threadId_);
   norvane->ddeService_ = service;
   Started().push_back(norvane);
   return norvane;
@@ -106,7 +115,9 @@ std::shared_ptr<OxaCallback> NorvaneProcess::NewCallback() {
   return std::make_shared<NorvaneCallback>(weak_from_this());
 }
 
-void NorvaneProcess::Exit(std::uint32_t exitCode) { win::ExitSimulatedProcess(processId_, exitCode); }
+void NorvaneProcess::Exit(std::uint32_t exitCode) {
+  win::ExitSimulatedProcess(processId_, exitCode);
+}
 
 void NorvaneProcess::Ended() {
   ended_ = true;
@@ -115,7 +126,8 @@ void NorvaneProcess::Ended() {
 }
 
 void NorvaneProcess::ThrowWhenEnded() const {
-  if (!IsRunning()) automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
+  if (!IsRunning())
+    automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
 }
 
 std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::string& arguments) {
@@ -142,7 +154,8 @@ bool NorvaneProcess::RunExecute(const std::string& topic, const std::string& com
   }
 }
 
-bool NorvaneProcess::RunRequest(const std::string& topic, const std::string& item, std::string& answer) {
+bool NorvaneProcess::RunRequest(const std::string& topic, const std::string& item,
+                                std::string& answer) {
   heard_.push_back({NorvaneCall::Kind::Request, item, {}, topic});
   try {
     answer = interpreter_.Evaluate(item);

@@ -21,7 +21,8 @@ using platform::norvane::ParseNorvaneSettings;
 NorvaneSettings Version5() {
   return ParseNorvaneSettings(
       "[Norvane]\nMainVersion=5\nExtendedVersion=560\n"
-      "[Variables]\nWSPATH=C:\\Work\nPRGPATH=C:\\Norvane\nLANGPOSTFIX=deu\nDOCPATH=C:\\Norvane\\doc\\\n"
+      "[Variables]\nWSPATH=C:\\Work\nPRGPATH=C:\\Norvane\nLANGPOSTFIX=deu\nDOCPATH=C:"
+      "\\Norvane\\doc\\\n"
       "[Type SOLIDWORKS]\nLogPath=C:\\Logs\nStdPartDef(1)=C:\\Norm\n"
       "[Type SLDPRT]\nBrowserNamePattern=<PartNo>\n"
       "[Ini NRVSW]\nDiagnose=1\n");
@@ -30,13 +31,15 @@ NorvaneSettings Version5() {
 NorvaneSettings Version4() {
   return ParseNorvaneSettings(
       "[Norvane]\nMainVersion=4\nExtendedVersion=480\n"
-      "[Variables]\nNRVPFAD=C:\\NRV4\nVORLAGENPFAD=C:\\NRV4\\vorlagen\nPRGS=sw\nNRVETC=C:\\NRV4\\etc\\\nLANGPOSTFIX=deu\n");
+      "[Variables]\nNRVPFAD=C:\\NRV4\nVORLAGENPFAD=C:\\NRV4\\vorlagen\nPRGS=sw\nNRVETC=C:"
+      "\\NRV4\\etc\\\nLANGPOSTFIX=deu\n");
 }
 
 // Two documents in one folder.
 class TwoRecords : public NorvaneRecords {
  public:
-  std::vector<std::string> Select(const std::string& folder, const std::string& condition) override {
+  std::vector<std::string> Select(const std::string& folder,
+                                  const std::string& condition) override {
     selections.push_back(folder + "|" + condition);
     if (condition == "ORXKEY=815") return {"815"};
     if (condition.empty() || condition == "ORXKEY>0") return {"815", "816"};
@@ -76,7 +79,8 @@ TEST(NorvaneExpressions, VariablesAndTheirModifiersAsThePathsAskThem) {
   NorvaneInterpreter v4(Version4());
   EXPECT_EQ(v4.Evaluate("$(NRVPFAD:|+)"), "C:\\NRV4\\");
   EXPECT_EQ(v4.Evaluate("$((VORLAGENPFAD:|+)$(PRGS:|+))"), "C:\\NRV4\\vorlagen\\sw\\");
-  EXPECT_EQ(v4.Evaluate("$((NRVETC:|+)Help.$(LANGPOSTFIX:|+)NRVSW.chm)"), "C:\\NRV4\\etc\\Help.deu\\NRVSW.chm");
+  EXPECT_EQ(v4.Evaluate("$((NRVETC:|+)Help.$(LANGPOSTFIX:|+)NRVSW.chm)"),
+            "C:\\NRV4\\etc\\Help.deu\\NRVSW.chm");
 }
 
 TEST(NorvaneExpressions, TextsInTheFormOfEachMainVersion) {
@@ -102,7 +106,8 @@ TEST(NorvaneExpressions, ConfigurationValuesByTypeSectionAndRecord) {
   NorvaneInterpreter v5(Version5());
   EXPECT_EQ(v5.Evaluate("#(DTYID:SOLIDWORKS:LogPath)"), "C:\\Logs");
   EXPECT_EQ(v5.Evaluate("#(DTYID:SolidWorks:StdPartDef(1))"), "C:\\Norm");
-  EXPECT_EQ(v5.Evaluate("@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\Bolt.sldprt"), "C:\\Norm\\Bolt.sldprt");
+  EXPECT_EQ(v5.Evaluate("@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\Bolt.sldprt"),
+            "C:\\Norm\\Bolt.sldprt");
   EXPECT_EQ(v5.Evaluate("#(DTYID:SOLIDWORKS_COMMON:DefineGuiFile)"), "");
   EXPECT_EQ(v5.Evaluate("#(INI:NRVSW:Diagnose)"), "1");
   EXPECT_EQ(v5.Evaluate("#(DTY:BrowserNamePattern)"), "");  // no record in context
@@ -133,8 +138,10 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
   auto records = std::make_shared<TwoRecords>();
   NorvaneInterpreter v5(Version5());
   v5.SetRecords(records);
-  EXPECT_EQ(v5.Evaluate("#(where db=Folder_EngineeringDocument \"ORXKEY=815\" #SHORT_DESC)"), "Halter 815");
-  EXPECT_EQ(v5.Evaluate("#(where \"db=Folder_All_Document\" \"ORXKEY=815\" #SHORT_DESC)"), "Halter 815");
+  EXPECT_EQ(v5.Evaluate("#(where db=Folder_EngineeringDocument \"ORXKEY=815\" #SHORT_DESC)"),
+            "Halter 815");
+  EXPECT_EQ(v5.Evaluate("#(where \"db=Folder_All_Document\" \"ORXKEY=815\" #SHORT_DESC)"),
+            "Halter 815");
   EXPECT_EQ(v5.Evaluate("#(where \"ORXKEY=999\" #SHORT_DESC)"), "");
   EXPECT_EQ(records->selections.back(), "|ORXKEY=999");
   EXPECT_EQ(v5.Evaluate("#SHORT_DESC", "816"), "Halter 816");  // a record topic's own context
@@ -150,8 +157,10 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
     ran.push_back(key + ":" + args);
     return 0;
   });
-  v5.Call("___ForRela", "db=Folder_EngineeringDocument \"ORXKEY=815\" UpdateUserDateAndName Part1.sldprt");
-  v5.Call("___ForRela", "\"(ORXKEY=815) AND (FILE_TYPE LIKE 'STD%')\" UpdateUserDateAndName Part1.sldprt");
+  v5.Call("___ForRela",
+          "db=Folder_EngineeringDocument \"ORXKEY=815\" UpdateUserDateAndName Part1.sldprt");
+  v5.Call("___ForRela",
+          "\"(ORXKEY=815) AND (FILE_TYPE LIKE 'STD%')\" UpdateUserDateAndName Part1.sldprt");
   EXPECT_EQ(ran, (std::vector<std::string>{"815:Part1.sldprt"}));
   EXPECT_EQ(records->selections.back(), "|(ORXKEY=815) AND (FILE_TYPE LIKE 'STD%')");
 
@@ -159,8 +168,10 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
   v5.DefineProcedure("GetConfigORXKEY", [](const std::string& args, const std::string& key) {
     return key + "/" + args;
   });
-  const std::string call = "@(=calldbpproc(\"GetConfigORXKEY\", \"#(ORXKEY) 'Default'\", \"$(ConfigORXKEY)\"))";
-  EXPECT_EQ(v5.Evaluate("#(where db=Folder_All_Document \"ORXKEY=815\" " + call + ")"), "815/#(ORXKEY) 'Default'");
+  const std::string call =
+      "@(=calldbpproc(\"GetConfigORXKEY\", \"#(ORXKEY) 'Default'\", \"$(ConfigORXKEY)\"))";
+  EXPECT_EQ(v5.Evaluate("#(where db=Folder_All_Document \"ORXKEY=815\" " + call + ")"),
+            "815/#(ORXKEY) 'Default'");
   v5.Execute("___Environment ConfigORXKEY=");
   v5.Execute("___Environment ConfigORXKEY=#(where \"ORXKEY=815\" " + call + ")");
   EXPECT_EQ(v5.Evaluate("$(ConfigORXKEY)"), "815/#(ORXKEY) 'Default'");
@@ -171,7 +182,9 @@ TEST(NorvaneExpressions, WithoutDatabaseRecordContextsSelectNothing) {
   EXPECT_EQ(v5.Evaluate("#(where db=Folder_Part \"ORXKEY>0\" #SHORT_DESC)"), "");
   EXPECT_EQ(v5.Evaluate("#SHORT_DESC"), "");
   v5.Execute("___Environment DDEreturn=old");
-  EXPECT_EQ(v5.Execute("___ForTable db=Folder_EngineeringDocument ___Environment DDEreturn=#SHORT_DESC"), 0);
+  EXPECT_EQ(
+      v5.Execute("___ForTable db=Folder_EngineeringDocument ___Environment DDEreturn=#SHORT_DESC"),
+      0);
   EXPECT_EQ(v5.Evaluate("$DDEreturn"), "old");
   // A procedure behind a wrapper that selects nothing is never asked for.
   EXPECT_EQ(v5.Evaluate("#(where \"ORXKEY=1\" @(=calldbpproc(\"Nobody\", \"\", \"$(R)\")))"), "");
@@ -180,19 +193,19 @@ TEST(NorvaneExpressions, WithoutDatabaseRecordContextsSelectNothing) {
 TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
   NorvaneInterpreter v5(Version5());
   const char* syntaxErrors[] = {
-      "$",                                   // no name
-      "$$WSPATH",                            // a request character twice
-      "$(WSPATH",                            // unbalanced parenthesis
+      "$",         // no name
+      "$$WSPATH",  // a request character twice
+      "$(WSPATH",  // unbalanced parenthesis
       "$WSPATH)",
-      "$(WSPATH:?)",                         // unknown modifier
+      "$(WSPATH:?)",  // unknown modifier
       "$( WSPATH)",
-      "@Fn",                                 // unknown function form
+      "@Fn",  // unknown function form
       "@(=unknownproc(\"a\"))",
-      "@(=calldbpproc(\"P\", \"a\"))",       // the result item is missing
+      "@(=calldbpproc(\"P\", \"a\"))",          // the result item is missing
       "@(=calldbpproc(\"P\", \"a, \"$(R)\"))",  // unbalanced quote
-      "#(where x)",                          // no quoted condition
-      "#(where db=Folder_Part \"ORXKEY>0)",  // unbalanced quote inside
-      "#(where db= \"ORXKEY>0\" #F)",        // no folder
+      "#(where x)",                             // no quoted condition
+      "#(where db=Folder_Part \"ORXKEY>0)",     // unbalanced quote inside
+      "#(where db= \"ORXKEY>0\" #F)",           // no folder
       "#(INI:NRVSW)",
       "say \"hello",
   };
@@ -201,14 +214,14 @@ TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
   }
   const char* badCommands[] = {
       "",
-      "___Environment CbReturn",                                    // no "="
-      "___Environment =5",                                          // no name
-      "___Environment X=\"open",                                    // unbalanced quote
-      "___Environment X=$(Y",                                       // unreadable value
-      "___ForTable ___Environment X=1",                             // no folder
-      "___ForTable db=Folder_Part",                                 // no command
-      "___ForRela db=Folder_Part ___Environment X=1",               // no condition
-      "___ForTable db=Folder_Part ___Environment X=$(",             // unreadable inner command
+      "___Environment CbReturn",                         // no "="
+      "___Environment =5",                               // no name
+      "___Environment X=\"open",                         // unbalanced quote
+      "___Environment X=$(Y",                            // unreadable value
+      "___ForTable ___Environment X=1",                  // no folder
+      "___ForTable db=Folder_Part",                      // no command
+      "___ForRela db=Folder_Part ___Environment X=1",    // no condition
+      "___ForTable db=Folder_Part ___Environment X=$(",  // unreadable inner command
   };
   for (const char* command : badCommands) {
     EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Execute(command); }), kNorvaneSyntaxError) << command;
@@ -219,7 +232,9 @@ TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
             kNorvaneUnknownFunction);
   auto records = std::make_shared<TwoRecords>();
   v5.SetRecords(records);
-  EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Evaluate("#(where \"ORXKEY=815\" @(=calldbpproc(\"Nobody\", \"\", \"$(R)\")))"); }),
+  EXPECT_EQ(nrvtest::ErrorOf([&] {
+              v5.Evaluate("#(where \"ORXKEY=815\" @(=calldbpproc(\"Nobody\", \"\", \"$(R)\")))");
+            }),
             kNorvaneUnknownFunction);
 }
 

@@ -21,7 +21,8 @@ std::filesystem::path Fixture(const char* name) {
 
 TEST(NorvaneSettings, WorkspaceFixtureGivesVersionsVariablesValuesAndTexts) {
   nrvtest::TempWorkspace ws;
-  std::filesystem::copy(Fixture("v5"), ws.Root() / "norvane", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(Fixture("v5"), ws.Root() / "norvane",
+                        std::filesystem::copy_options::recursive);
   auto settings = LoadNorvaneSettings(ws.Root());
   EXPECT_EQ(settings.mainVersion, 5);
   EXPECT_EQ(settings.DdeService(), "ORX.NORVANE5.DDE");
@@ -33,7 +34,8 @@ TEST(NorvaneSettings, WorkspaceFixtureGivesVersionsVariablesValuesAndTexts) {
   EXPECT_EQ(settings.types["solidworks"]["StdPartDef(2)"], "LIBRARYPATH=\"C:\\Kaufteile\"");
   EXPECT_EQ(settings.iniSections["NRVSW"]["Diagnose"], "1");
   // The text file is read in its code page, each text exactly as it stands.
-  EXPECT_EQ(settings.texts["sldw"][509], "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
+  EXPECT_EQ(settings.texts["sldw"][509],
+            "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
   EXPECT_EQ(settings.texts["SLDW"][12], "Dokument speichern");
 }
 
@@ -42,7 +44,8 @@ TEST(NorvaneSettings, TitleWordAndServiceFollowTheVersions) {
   EXPECT_EQ(v4.TitleWord(), "NORVANE");
   EXPECT_EQ(v4.DdeService(), "ORX.NORVANE.DDE");
   EXPECT_EQ(ParseNorvaneSettings("[Norvane]\nExtendedVersion=560\n").TitleWord(), "Brisvale");
-  auto odd = ParseNorvaneSettings("[Norvane]\nJobserver=1\nWindowTitle=Norvane Client\n[Variables]\n_NRVHVER=x\n");
+  auto odd = ParseNorvaneSettings(
+      "[Norvane]\nJobserver=1\nWindowTitle=Norvane Client\n[Variables]\n_NRVHVER=x\n");
   EXPECT_EQ(odd.InitialVariables()["_NRVHVER"], "x");
   EXPECT_EQ(odd.InitialVariables()["IsJobserver"], "1");
   EXPECT_EQ(odd.MainWindowTitle(), "Norvane Client");

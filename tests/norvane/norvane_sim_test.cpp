@@ -1,15 +1,14 @@
 // Norvane as a program of the simulated machine: its process and main window, the callback
 // objects it hands over, its DDE server, and its end.
-#include "platform/norvane/NorvaneSim.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/automation/Unicode.h"
-#include "platform/ddeml/Ddeml.h"
 #include "platform/ddeml/DdeServer.h"
+#include "platform/ddeml/Ddeml.h"
+#include "platform/norvane/NorvaneSim.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
@@ -24,8 +23,8 @@ using platform::norvane::NorvaneProcess;
 
 namespace {
 
-dde::HDDEDATA NoCallback(dde::UINT, dde::UINT, dde::HCONV, dde::HSZ, dde::HSZ, dde::HDDEDATA, std::uintptr_t,
-                         std::uintptr_t) {
+dde::HDDEDATA NoCallback(dde::UINT, dde::UINT, dde::HCONV, dde::HSZ, dde::HSZ, dde::HDDEDATA,
+                         std::uintptr_t, std::uintptr_t) {
   return 0;
 }
 
@@ -33,7 +32,8 @@ class NorvaneSim : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    ASSERT_EQ(dde::DdeInitializeA(&inst_, &NoCallback, dde::APPCMD_CLIENTONLY, 0), dde::DMLERR_NO_ERROR);
+    ASSERT_EQ(dde::DdeInitializeA(&inst_, &NoCallback, dde::APPCMD_CLIENTONLY, 0),
+              dde::DMLERR_NO_ERROR);
   }
   void TearDown() override { Reset(); }
   static void Reset() {
@@ -46,29 +46,33 @@ class NorvaneSim : public ::testing::Test {
 
   std::shared_ptr<NorvaneProcess> StartFixture(const char* version) {
     const char* root = std::getenv("NRV_TEST_FIXTURES");
-    std::filesystem::copy(std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / version / "norvane",
-                          ws_.Root() / "norvane", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / version / "norvane",
+        ws_.Root() / "norvane", std::filesystem::copy_options::recursive);
     return NorvaneProcess::StartFromWorkspace();
   }
 
-  dde::HSZ Hsz(const std::string& ansi) { return dde::DdeCreateStringHandleA(inst_, ansi.c_str(), dde::CP_WINANSI); }
+  dde::HSZ Hsz(const std::string& ansi) {
+    return dde::DdeCreateStringHandleA(inst_, ansi.c_str(), dde::CP_WINANSI);
+  }
   dde::HCONV Connect(const std::string& service, const std::string& topic = "System") {
     return dde::DdeConnect(inst_, Hsz(service), Hsz(topic), nullptr);
   }
   bool Execute(dde::HCONV conv, const std::string& command) {
     dde::DWORD result = 0;
     return dde::DdeClientTransaction(reinterpret_cast<const std::uint8_t*>(command.data()),
-                                     static_cast<dde::DWORD>(command.size()), conv, 0, 0, dde::XTYP_EXECUTE, 5000,
-                                     &result) != 0;
+                                     static_cast<dde::DWORD>(command.size()), conv, 0, 0,
+                                     dde::XTYP_EXECUTE, 5000, &result) != 0;
   }
   // The answer's text (it crosses in the ANSI code page), or "<refused>".
   std::string Request(dde::HCONV conv, const std::string& item) {
     dde::DWORD result = 0;
-    dde::HDDEDATA data =
-        dde::DdeClientTransaction(nullptr, 0, conv, Hsz(item), dde::CF_TEXT, dde::XTYP_REQUEST, 5000, &result);
+    dde::HDDEDATA data = dde::DdeClientTransaction(nullptr, 0, conv, Hsz(item), dde::CF_TEXT,
+                                                   dde::XTYP_REQUEST, 5000, &result);
     if (data == 0) return "<refused>";
     std::string bytes(dde::DdeGetData(data, nullptr, 0, 0), '\0');
-    dde::DdeGetData(data, reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<dde::DWORD>(bytes.size()), 0);
+    dde::DdeGetData(data, reinterpret_cast<std::uint8_t*>(bytes.data()),
+                    static_cast<dde::DWORD>(bytes.size()), 0);
     return platform::automation::FromWindows1252(bytes.c_str());
   }
 
@@ -111,8 +115,10 @@ TEST_F(NorvaneSim, CallbackObjectEvaluatesAndCallsInNorvanesProcess) {
   platform::automation::ObjectRef object = cb;
   EXPECT_EQ(platform::automation::CallMethod(object, "Call", "Where", "", "").AsLong(), 3);
   EXPECT_EQ(ranIn, norvane->ProcessId());
-  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Prep("$(WSPATH"); }), platform::norvane::kNorvaneSyntaxError);
-  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("NoSuchFunction", "", ""); }), platform::norvane::kNorvaneUnknownFunction);
+  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Prep("$(WSPATH"); }),
+            platform::norvane::kNorvaneSyntaxError);
+  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("NoSuchFunction", "", ""); }),
+            platform::norvane::kNorvaneUnknownFunction);
 
   ASSERT_GE(norvane->Heard().size(), 4u);
   EXPECT_EQ(norvane->Heard()[3].kind, NorvaneCall::Kind::Call);
@@ -122,14 +128,15 @@ TEST_F(NorvaneSim, CallbackObjectEvaluatesAndCallsInNorvanesProcess) {
 
 TEST_F(NorvaneSim, DdeServerAnswersExecutesAndRequestsOnItsTopics) {
   auto norvane = StartFixture("v5");
-  EXPECT_EQ(Connect("ORX.NORVANE.DDE"), 0u);  // the service of main version 4
+  EXPECT_EQ(Connect("ORX.NORVANE.DDE"), 0u);          // the service of main version 4
   EXPECT_EQ(Connect("ORX.NORVANE5.DDE", "815"), 0u);  // no database: no record topics
   dde::HCONV system = Connect("ORX.NORVANE5.DDE", "system");
   ASSERT_NE(system, 0u);
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn="));
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn=$(PRGPATH:|+)icons"));
   EXPECT_EQ(Request(system, "$DDEreturn"), "C:\\Norvane\\icons");
-  EXPECT_EQ(Request(system, "#Txsldw509"), "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
+  EXPECT_EQ(Request(system, "#Txsldw509"),
+            "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
   // What Norvane cannot read is not processed.
   EXPECT_EQ(Request(system, "$(PRGPATH:|+"), "<refused>");
   EXPECT_FALSE(Execute(system, "___Environment DDEreturn"));
@@ -144,7 +151,8 @@ TEST_F(NorvaneSim, DdeServerAnswersExecutesAndRequestsOnItsTopics) {
 
 TEST_F(NorvaneSim, MainVersion4ServesItsOwnServiceAndDatabaseTopic) {
   auto settings = platform::norvane::ParseNorvaneSettings(
-      "[Norvane]\nMainVersion=4\nExtendedVersion=480\nDatabase=CADDB\n[Variables]\nNRVPFAD=C:\\NRV4\n");
+      "[Norvane]\nMainVersion=4\nExtendedVersion=480\nDatabase=CADDB\n[Variables]\nNRVPFAD=C:"
+      "\\NRV4\n");
   settings.texts["sldw"][12] = "Dokument sichern";
   auto norvane = NorvaneProcess::Start(settings);
   EXPECT_EQ(pw::FindWindowA(NorvaneProcess::kWindowClass, "NORVANE 480"), norvane->MainWindow());
@@ -158,7 +166,8 @@ TEST_F(NorvaneSim, MainVersion4ServesItsOwnServiceAndDatabaseTopic) {
 
 TEST_F(NorvaneSim, FrontBringsTheMainWindowForward) {
   auto norvane = StartFixture("v5");
-  pw::Hwnd other = pw::CreateSimulatedWindow({"Other", "Other", 0, -1, 0, 0, nullptr, pw::SW_SHOWNORMAL});
+  pw::Hwnd other =
+      pw::CreateSimulatedWindow({"Other", "Other", 0, -1, 0, 0, nullptr, pw::SW_SHOWNORMAL});
   pw::SetForegroundWindow(other);
   pw::AllowSetForegroundWindow(norvane->ProcessId());
   EXPECT_EQ(norvane->NewCallback()->Call("front", "", ""), 0);
