@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "nrv/NrvEnums.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -67,14 +68,6 @@ class INRV4CAD3D {
                                const std::string& ContextFile, const std::string& ContextORXKEY,
                                std::int32_t CallReturnMode);
 };
-
-// Contexts and folder contexts of Norvane calls as the definitions pass them.
-inline constexpr std::int32_t NrvUnknown = 0;
-inline constexpr std::int32_t NrvGlobal = 1;
-inline constexpr std::int32_t NrvRecord = 3;
-inline constexpr std::int32_t NrvEngDoc = 5;
-inline constexpr std::int32_t NrvFolderAllDoc = 1;
-inline constexpr std::int32_t NrvCbCallReturn = 0;
 
 // The tracer's own log lines reach the application log through the connection object's event
 // NrvLogMsg; its listener passes each one to clsApp.LogMsg with this source.

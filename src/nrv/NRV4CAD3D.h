@@ -1,0 +1,200 @@
+#pragma once
+// NRV4CAD3D: the one object through which a library talks to Norvane. Its members forward to the
+// connection module, the call layer, the tracer and the record functions; it decides itself only
+// its construction and finish, the blocked-connection test, the configuration-value expressions,
+// the record-field addressing, the connection through a newly handed callback object and a few
+// version-dependent queries. Its eleven events are raised by name through RaiseNrvEvent.
+//
+// The tracer, the error handler and the connection module hold the newest object until Finish, so
+// the owner calls Finish before it drops its own reference.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "nrv/INRV4CAD3D.h"
+#include "nrv/NrvEnums.h"
+#include "platform/automation/Events.h"
+#include "platform/automation/Members.h"
+
+namespace nrvsw {
+
+class clsDDE;
+class clsDdeEventListener;
+
+// The event interface __NRV4CAD3D and its events' dispatch ids, in declaration order.
+inline constexpr platform::automation::Guid kIID_NRV4CAD3DEvents =
+    platform::automation::Guid::Literal("{3C8E5B20-7A41-4D9C-B0E6-5F12A8C4D301}");
+enum NrvEventDispId : std::int32_t {
+  kDispId_CreateNewDoc = 1,      // (Args, ByRef EventReturn)
+  kDispId_OpenDocument = 2,      // (Args, ByRef EventReturn)
+  kDispId_InsertDocument = 3,    // (Args, ByRef EventReturn)
+  kDispId_PrintDocument = 4,     // (Args, ByRef EventReturn)
+  kDispId_ReplaceComponent = 5,  // (Args, ByRef EventReturn)
+  kDispId_ChangeReference = 6,   // (Args, ByRef EventReturn)
+  kDispId_DocInfoChanged = 7,    // (Args, ByRef EventReturn)
+  kDispId_OxaCustomCall = 8,     // (ProcName, Args, ByRef EventReturn)
+  kDispId_NrvLogMsg = 9,         // (Message, Module, ProcName, ProcArgs, ProcVars)
+  kDispId_NrvErrRaised = 10,     // (ByRef NrvApiError, Module, ProcName, ProcArgs, ProcVars)
+  kDispId_NorvaneTerminate = 11,
+};
+
+class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD3D {
+ public:
+  using Variant = platform::automation::Variant;
+  using ObjectRef = platform::automation::ObjectRef;
+
+  // Construction: tracer mode 63, the first object initialises the module's variables, the new
+  // object becomes the connection object of the tracer, the error handler and the module.
+  static std::shared_ptr<NRV4CAD3D> New();
+
+  std::int32_t InstanceNumber() const { return instanceNumber_; }
+
+  // ------------------------------------------------------------ connection and calls
+  bool Connect(std::int32_t ConnType, const std::string& CAD_Initials,
+               const std::string& OXA_AppProgID, const ObjectRef& Callback,
+               const std::string& TexFileName, std::int32_t TexNrvOffset, Variant& TexArray,
+               bool& ReConnectCbByDde);
+  void DisConnect(std::int32_t ConnType);
+  void Finish() override;
+  std::int32_t OxaCall(const std::string& ProgID, const std::string& OxaFunc,
+                       const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
+                       const std::string& ContextFileName, const std::string& ContextORXKEY,
+                       std::int32_t CallReturn) override;
+  std::int32_t CallFunc(const std::string& NrvFunc, const Variant& FuncArgs = Variant::Missing(),
+                        std::int32_t Context = NrvGlobal, bool IsInContext = false,
+                        const std::string& ContextFileName = {},
+                        const std::string& ContextORXKEY = {},
+                        std::int32_t CallReturn = NrvCbCallReturn,
+                        std::int32_t RecordFolderContext = NrvFolderAllDoc,
+                        const std::string& RecordWhereClause = {},
+                        const std::string& ContextFolder = {});
+  std::string PrepFunc(const std::string& PublicFunc, const Variant& FuncArgs = Variant::Missing(),
+                       const std::string& ReturnVarName = {}, std::int32_t Context = NrvGlobal,
+                       bool IsInContext = false, const std::string& ContextFileName = {},
+                       const std::string& ContextORXKEY = {},
+                       std::int32_t RecordFolderContext = NrvFolderAllDoc,
+                       const std::string& RecordWhereClause = {},
+                       const std::string& ContextFolder = {});
+  std::string Prep(const std::string& Expression, const std::string& RequestChar,
+                   std::int32_t Context, bool IsInContext, const std::string& ContextFileName,
+                   const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
+                   const std::string& RecordWhereClause, const std::string& ContextFolder) override;
+  std::string OxaAppProgID() override;
+
+  // ------------------------------------------------------------ tracer front
+  // A non-zero mode without 128 or 256 gets 256 added, in the caller's variable too.
+  void SetLogMode(std::int32_t& value) override;
+  std::int32_t LogMode();
+  Variant NeedLog(std::int32_t GivenLogMode);
+  void LogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+              const std::string& ProcName, const Variant& ProcArgs = Variant::Missing(),
+              const Variant& ProcVars = Variant::Missing());
+  std::int32_t MsgToUser(const Variant& Msg, const std::string& Module, const std::string& Proc,
+                         std::int32_t Buttons = 0, const Variant& Title = Variant::Missing(),
+                         const Variant& Helpfile = Variant::Missing(),
+                         const Variant& Context = Variant::Missing());
+
+  // ------------------------------------------------------------ state of the connection
+  void SetAppDebug(bool value) override;
+  bool AppDebug();
+  bool IsShutDown();
+  bool IsOxaAddIn() override;
+  bool IsJobserver();
+  bool IsConnected(bool& ReConnectCbByDde, bool Silent = false);
+  std::int32_t ConnectType();
+  // True while a DDE transaction of this library waits for its answer; with TestDdeExecute a
+  // free DDE connection is tried for real.
+  bool ConnectionIsBlocked(bool TestDdeExecute = false);
+  std::int32_t MainVersion();
+  std::int32_t XVersion();
+  std::string Version();
+  std::string DBName();
+
+  std::string WorkPath() override;
+  std::string TemplatePath();
+  std::string Helpfile() override;
+  std::string WndTitle();
+  std::int32_t hwnd();
+  std::int32_t ThreadID();
+  std::int32_t ProcessID();
+  std::int32_t OXARunCount();
+  void SetOXARunCount(std::int32_t value);
+  std::string NoneCbPrepVar();
+  void SetNoneCbPrepVar(const std::string& value);
+  std::string Icon() override;
+
+  // ------------------------------------------------------------ configuration and records
+  // One field of one record; a key looked up by file name goes back into ORXKEY.
+  std::string Field(const std::string& FieldName, std::string& ORXKEY,
+                    std::int32_t RecordFolderContext, const std::string& FullFileName = {},
+                    const std::string& RecordWhereClause = {});
+  void SetField(const std::string& FieldName, const std::string& ORXKEY,
+                std::int32_t RecordFolderContext, const std::string& FullFileName,
+                const std::string& RecordWhereClause, const std::string& value);
+  // A configuration value as String, Empty when Norvane answers nothing or is not asked.
+  Variant ConfigValue(const std::string& Key, std::int32_t KeyType, const std::string& KeyParent,
+                      const std::string& ContextORXKEY, bool IsInContext) override;
+  std::int32_t AutomaticPropertyUpdate(const std::string& NrvDocType = {},
+                                       const std::string& UpdateDef = {},
+                                       std::int32_t CustomDocTypeID = -1,
+                                       const std::string& ORXKEY = {});
+  std::int32_t AutomaticBrowserNameUpdate(const std::string& NrvDocType = {},
+                                          const std::string& UpdateDef = {},
+                                          std::int32_t CustomDocTypeID = -1,
+                                          const std::string& ORXKEY = {});
+  std::string BrowserName(const std::string& NrvDocType, const std::string& PatternDef,
+                          std::int32_t CustomDocTypeID, const std::string& FullFileName,
+                          std::string& ORXKEY);
+  std::string DocumentType(const std::string& FullFileName = {}, const std::string& ORXKEY = {});
+  std::string ORXKEY(bool NrvIsInContext = true, const std::string& FullFileName = {});
+
+  // ------------------------------------------------------------ callback object, DDE parameters
+  // Connects through a callback object that Norvane hands over; Nothing ends a callback
+  // connection. The three context arguments are not used.
+  void SetCallback(const ObjectRef& value);
+  ObjectRef Callback();
+  Variant DDEConnectionParams(std::int32_t ParamType, std::int32_t Index = 0);
+  void SetDDEConnectionParams(std::int32_t ParamType, std::int32_t Index, const Variant& value);
+
+  // Norvane announces its shut-down.
+  void OnShutDown();
+
+  // ------------------------------------------------------------ internal operations
+  void SethWnd(std::int32_t value);
+  void SetThreadID(std::int32_t value);
+  void SetProcessID(std::int32_t value);
+  void SetIsOxaAddIn(bool value);
+  void SetIsJobserver(bool value);
+  std::shared_ptr<clsDDE> DDEObject() const { return ddeObject_; }
+  void SetDDEObject(const std::shared_ptr<clsDDE>& value) { ddeObject_ = value; }
+  std::shared_ptr<clsDdeEventListener> DDEEventListener() const { return ddeListener_; }
+  void SetDDEEventListener(const std::shared_ptr<clsDdeEventListener>& value) {
+    ddeListener_ = value;
+  }
+  // Raises the event that EventName names exactly, with P1..P5 mapped to its arguments; returns
+  // the EventReturn the handlers left (0 for events without one and for unknown names).
+  std::int32_t RaiseNrvEvent(const std::string& EventName, const Variant& P1, const Variant& P2,
+                             const Variant& P3, const Variant& P4, const Variant& P5,
+                             Variant& NrvApiError);
+
+  platform::automation::ConnectionPoints& Events() { return events_; }
+  void* QueryInterface(const platform::automation::Guid& iid) override;
+  const platform::automation::MemberTable& Members() const override;
+
+ private:
+  NRV4CAD3D() = default;
+  // The last release: the Class_Terminate line, Finish, one instance fewer.
+  static void Terminate(NRV4CAD3D* self) noexcept;
+  std::int32_t AutomaticUpdate(const char* key, const std::string& NrvDocType,
+                               const std::string& ORXKEY);
+
+  std::int32_t instanceNumber_ = 0;
+  std::shared_ptr<clsDDE> ddeObject_;
+  std::shared_ptr<clsDdeEventListener> ddeListener_;
+  platform::automation::ConnectionPoints events_{kIID_NRV4CAD3DEvents};
+};
+
+// Makes the application core's start create this connection object and its listener.
+void InstallNrvConnectionClasses();
+
+}  // namespace nrvsw

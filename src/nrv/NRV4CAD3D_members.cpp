@@ -1,0 +1,185 @@
+// The members of _NRV4CAD3D for late-bound callers (the Norvane-side add-ins, scripts).
+#include "nrv/NRV4CAD3D.h"
+
+#include "platform/automation/Convert.h"
+
+namespace nrvsw {
+
+using platform::automation::Args;
+using platform::automation::CBool;
+using platform::automation::CLng;
+using platform::automation::CStr;
+using platform::automation::MemberList;
+using platform::automation::MemberTable;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace {
+
+std::string StrOr(const Args& a, std::size_t i, std::string fallback = {}) {
+  return i < a.size() && !a[i].IsMissing() ? CStr(a[i]) : fallback;
+}
+std::int32_t LngOr(const Args& a, std::size_t i, std::int32_t fallback) {
+  return i < a.size() && !a[i].IsMissing() ? CLng(a[i]) : fallback;
+}
+bool BoolOr(const Args& a, std::size_t i, bool fallback) {
+  return i < a.size() && !a[i].IsMissing() ? CBool(a[i]) : fallback;
+}
+Variant VarOr(const Args& a, std::size_t i) { return i < a.size() ? a[i] : Variant::Missing(); }
+ObjectRef ObjOr(const Args& a, std::size_t i) {
+  return i < a.size() && a[i].IsObject() ? a[i].AsObject() : ObjectRef();
+}
+
+}  // namespace
+
+const MemberTable& NRV4CAD3D::Members() const {
+  using Self = NRV4CAD3D;
+  static const MemberTable table =
+      MemberList<Self>("NRV4CAD3D")
+          .Method("Connect", {3, 5},
+                  [](Self& o, Args& a) {
+                    Variant texts = a.size() > 6 ? a[6] : Variant::Missing();
+                    bool reconnect = BoolOr(a, 7, false);
+                    const bool ok = o.Connect(CLng(a[0]), CStr(a[1]), CStr(a[2]), ObjOr(a, 3),
+                                              StrOr(a, 4), LngOr(a, 5, 0), texts, reconnect);
+                    if (a.size() > 6) a[6] = texts;
+                    if (a.size() > 7) a[7] = Variant(reconnect);
+                    return Variant(ok);
+                  })
+          .Method("DisConnect", {1, 0}, [](Self& o, Args& a) { o.DisConnect(CLng(a[0])); })
+          .Method("Finish", [](Self& o, Args&) { o.Finish(); })
+          .Method("OxaCall", {3, 5},
+                  [](Self& o, Args& a) {
+                    return Variant(o.OxaCall(CStr(a[0]), CStr(a[1]), a[2], LngOr(a, 3, NrvRecord),
+                                             BoolOr(a, 4, false), StrOr(a, 5), StrOr(a, 6),
+                                             LngOr(a, 7, NrvCbCallReturn)));
+                  })
+          .Method("CallFunc", {1, 9},
+                  [](Self& o, Args& a) {
+                    return Variant(o.CallFunc(CStr(a[0]), VarOr(a, 1), LngOr(a, 2, NrvGlobal),
+                                              BoolOr(a, 3, false), StrOr(a, 4), StrOr(a, 5),
+                                              LngOr(a, 6, NrvCbCallReturn),
+                                              LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8),
+                                              StrOr(a, 9)));
+                  })
+          .Method("PrepFunc", {1, 9},
+                  [](Self& o, Args& a) {
+                    return Variant(o.PrepFunc(CStr(a[0]), VarOr(a, 1), StrOr(a, 2),
+                                              LngOr(a, 3, NrvGlobal), BoolOr(a, 4, false),
+                                              StrOr(a, 5), StrOr(a, 6),
+                                              LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8),
+                                              StrOr(a, 9)));
+                  })
+          .Method("Prep", {1, 8},
+                  [](Self& o, Args& a) {
+                    return Variant(o.Prep(CStr(a[0]), StrOr(a, 1, "$"), LngOr(a, 2, NrvGlobal),
+                                          BoolOr(a, 3, false), StrOr(a, 4), StrOr(a, 5),
+                                          LngOr(a, 6, NrvFolderAllDoc), StrOr(a, 7), StrOr(a, 8)));
+                  })
+          .Get("OxaAppProgID", [](Self& o, Args&) { return Variant(o.OxaAppProgID()); })
+          .Let("LogMode",
+               [](Self& o, Args& a) {
+                 std::int32_t mode = CLng(a.back());
+                 o.SetLogMode(mode);
+                 a.back() = Variant(mode);
+               })
+          .Get("LogMode", [](Self& o, Args&) { return Variant(o.LogMode()); })
+          .Method("NeedLog", {1, 0}, [](Self& o, Args& a) { return o.NeedLog(CLng(a[0])); })
+          .Method("LogMsg", {4, 2},
+                  [](Self& o, Args& a) {
+                    o.LogMsg(CLng(a[0]), CStr(a[1]), CStr(a[2]), CStr(a[3]), VarOr(a, 4),
+                             VarOr(a, 5));
+                  })
+          .Method("MsgToUser", {3, 4},
+                  [](Self& o, Args& a) {
+                    return Variant(o.MsgToUser(a[0], CStr(a[1]), CStr(a[2]), LngOr(a, 3, 0),
+                                               VarOr(a, 4), VarOr(a, 5), VarOr(a, 6)));
+                  })
+          .Let("AppDebug", [](Self& o, Args& a) { o.SetAppDebug(CBool(a.back())); })
+          .Get("AppDebug", [](Self& o, Args&) { return Variant(o.AppDebug()); })
+          .Get("IsShutDown", [](Self& o, Args&) { return Variant(o.IsShutDown()); })
+          .Get("IsOxaAddIn", [](Self& o, Args&) { return Variant(o.IsOxaAddIn()); })
+          .Get("IsJobserver", [](Self& o, Args&) { return Variant(o.IsJobserver()); })
+          .Get("IsConnected", {0, 2},
+               [](Self& o, Args& a) {
+                 bool reconnect = BoolOr(a, 0, false);
+                 const bool ok = o.IsConnected(reconnect, BoolOr(a, 1, false));
+                 if (!a.empty()) a[0] = Variant(reconnect);
+                 return Variant(ok);
+               })
+          .Get("ConnectType", [](Self& o, Args&) { return Variant(o.ConnectType()); })
+          .Get("ConnectionIsBlocked", {0, 1},
+               [](Self& o, Args& a) { return Variant(o.ConnectionIsBlocked(BoolOr(a, 0, false))); })
+          .Get("MainVersion", [](Self& o, Args&) { return Variant(o.MainVersion()); })
+          .Get("XVersion", [](Self& o, Args&) { return Variant(o.XVersion()); })
+          .Get("Version", [](Self& o, Args&) { return Variant(o.Version()); })
+          .Get("DBName", [](Self& o, Args&) { return Variant(o.DBName()); })
+          .Get("WorkPath", [](Self& o, Args&) { return Variant(o.WorkPath()); })
+          .Get("TemplatePath", [](Self& o, Args&) { return Variant(o.TemplatePath()); })
+          .Get("Helpfile", [](Self& o, Args&) { return Variant(o.Helpfile()); })
+          .Get("WndTitle", [](Self& o, Args&) { return Variant(o.WndTitle()); })
+          .Get("hwnd", [](Self& o, Args&) { return Variant(o.hwnd()); })
+          .Get("ThreadID", [](Self& o, Args&) { return Variant(o.ThreadID()); })
+          .Get("ProcessID", [](Self& o, Args&) { return Variant(o.ProcessID()); })
+          .Get("OXARunCount", [](Self& o, Args&) { return Variant(o.OXARunCount()); })
+          .Let("OXARunCount", [](Self& o, Args& a) { o.SetOXARunCount(CLng(a.back())); })
+          .Get("NoneCbPrepVar", [](Self& o, Args&) { return Variant(o.NoneCbPrepVar()); })
+          .Let("NoneCbPrepVar", [](Self& o, Args& a) { o.SetNoneCbPrepVar(CStr(a.back())); })
+          .Get("Icon", [](Self& o, Args&) { return Variant(o.Icon()); })
+          .Get("Field", {3, 2},
+               [](Self& o, Args& a) {
+                 std::string key = CStr(a[1]);
+                 const std::string value =
+                     o.Field(CStr(a[0]), key, CLng(a[2]), StrOr(a, 3), StrOr(a, 4));
+                 a[1] = Variant(key);
+                 return Variant(value);
+               })
+          .Let("Field", {3, 2},
+               [](Self& o, Args& a) {
+                 // The optional parameters come before the value, which is always last.
+                 const std::size_t n = a.size() - 1;
+                 o.SetField(CStr(a[0]), CStr(a[1]), CLng(a[2]), n > 3 ? StrOr(a, 3) : "",
+                            n > 4 ? StrOr(a, 4) : "", CStr(a.back()));
+               })
+          .Get("ConfigValue", {2, 3},
+               [](Self& o, Args& a) {
+                 return o.ConfigValue(CStr(a[0]), CLng(a[1]), StrOr(a, 2), StrOr(a, 3),
+                                      BoolOr(a, 4, false));
+               })
+          .Get("AutomaticPropertyUpdate", {0, 4},
+               [](Self& o, Args& a) {
+                 return Variant(o.AutomaticPropertyUpdate(StrOr(a, 0), StrOr(a, 1), LngOr(a, 2, -1),
+                                                          StrOr(a, 3)));
+               })
+          .Get("AutomaticBrowserNameUpdate", {0, 4},
+               [](Self& o, Args& a) {
+                 return Variant(o.AutomaticBrowserNameUpdate(StrOr(a, 0), StrOr(a, 1),
+                                                             LngOr(a, 2, -1), StrOr(a, 3)));
+               })
+          .Get("BrowserName", {0, 5},
+               [](Self& o, Args& a) {
+                 std::string key = StrOr(a, 4);
+                 const std::string name =
+                     o.BrowserName(StrOr(a, 0), StrOr(a, 1), LngOr(a, 2, -1), StrOr(a, 3), key);
+                 if (a.size() > 4) a[4] = Variant(key);
+                 return Variant(name);
+               })
+          .Get("DocumentType", {0, 2},
+               [](Self& o, Args& a) { return Variant(o.DocumentType(StrOr(a, 0), StrOr(a, 1))); })
+          .Get("ORXKEY", {0, 2},
+               [](Self& o, Args& a) {
+                 return Variant(o.ORXKEY(BoolOr(a, 0, true), StrOr(a, 1)));
+               })
+          .Set("Callback", {0, 3}, [](Self& o, Args& a) { o.SetCallback(ObjOr(a, a.size() - 1)); })
+          .Get("Callback", {0, 3}, [](Self& o, Args&) { return Variant(o.Callback()); })
+          .Let("DDEConnectionParams", {1, 1},
+               [](Self& o, Args& a) {
+                 o.SetDDEConnectionParams(CLng(a[0]), a.size() > 2 ? LngOr(a, 1, 0) : 0, a.back());
+               })
+          .Get("DDEConnectionParams", {1, 1},
+               [](Self& o, Args& a) { return o.DDEConnectionParams(CLng(a[0]), LngOr(a, 1, 0)); })
+          .Method("OnShutDown", [](Self& o, Args&) { o.OnShutDown(); });
+  return table;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,25 @@
+#include "nrv/NrvLayerHooks.h"
+
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+NrvCallLayerHooks& TheNrvCallLayer() {
+  static auto* hooks = new NrvCallLayerHooks;
+  return *hooks;
+}
+
+NrvRecordHooks& TheNrvRecordFuncs() {
+  static auto* hooks = new NrvRecordHooks;
+  return *hooks;
+}
+
+namespace detail {
+void RaiseMissingProcedure(const char* name) {
+  platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty, "NRV4CAD3D",
+                              std::string("Object doesn't support this property or method: ") +
+                                  name);
+}
+}  // namespace detail
+
+}  // namespace nrvsw

@@ -1,0 +1,90 @@
+#pragma once
+// Where the connection object and the connection module reach procedures that other parts of the
+// layer and the record functions supply: the connect and call procedures of the connection module
+// and the record-key and record-field procedures of the record functions. The owner of each
+// procedure fills its slot when the library loads; tests fill them with doubles. An empty slot
+// raises error 438, as a member the object does not offer.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+// Connecting, disconnecting, calls and expressions.
+struct NrvCallLayerHooks {
+  std::function<bool(std::int32_t ConnType, const std::string& CAD_Initials,
+                     const std::string& OXA_AppProgID, const ObjectRef& Callback,
+                     const std::string& TexFileName, std::int32_t TexNrvOffset, Variant& TexArray,
+                     bool& ReConnectCbByDde)>
+      NrvConnect;
+  std::function<void(std::int32_t ConnType)> NrvDisConnect;
+  std::function<bool(bool& ReConnectCbByDde, bool Silent)> NrvIsConnected;
+  std::function<std::int32_t(const std::string& NrvFunc, const Variant& FuncArgs,
+                             std::int32_t Context, bool IsInContext,
+                             const std::string& ContextFileName, const std::string& ContextORXKEY,
+                             std::int32_t CallReturn, std::int32_t RecordFolderContext,
+                             const std::string& RecordWhereClause, const std::string& ContextFolder)>
+      NrvCallFunc;
+  std::function<std::string(const std::string& PublicFunc, const Variant& FuncArgs,
+                            const std::string& ReturnVarName, std::int32_t Context,
+                            bool IsInContext, const std::string& ContextFileName,
+                            const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
+                            const std::string& RecordWhereClause, const std::string& ContextFolder)>
+      NrvPrepFunc;
+  std::function<std::string(const std::string& Expression, const std::string& RequestChar,
+                            std::int32_t Context, bool IsInContext,
+                            const std::string& ContextFileName, const std::string& ContextORXKEY,
+                            std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
+                            const std::string& ContextFolder)>
+      NrvPrep;
+  std::function<std::int32_t(const std::string& ProgID, const std::string& OxaFunc,
+                             const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
+                             const std::string& ContextFileName, const std::string& ContextORXKEY,
+                             std::int32_t CallReturn)>
+      NrvOxaCall;
+};
+
+// The record functions that the connection layer itself needs: the call layer asks for a file's
+// record key, the connection object reads and writes record fields.
+struct NrvRecordHooks {
+  // FileName is trimmed in place.
+  std::function<std::string(std::string& FileName, bool IsInContext)> NrvGetORXKEY;
+  std::function<std::string(const std::string& FullFileName)> NrvGetLibPartORXKEY;
+  std::function<Variant(const std::string& FieldName, const std::string& Selection,
+                        const std::string& FolderName)>
+      NrvGetRecordField;
+  std::function<void(const std::string& FieldName, const std::string& Value,
+                     const std::string& ORXKEY, std::int32_t RecordFolderContext,
+                     const std::string& FullFileName, const std::string& RecordWhereClause)>
+      NrvSetRecordField;
+};
+
+NrvCallLayerHooks& TheNrvCallLayer();
+NrvRecordHooks& TheNrvRecordFuncs();
+
+namespace detail {
+[[noreturn]] void RaiseMissingProcedure(const char* name);
+}  // namespace detail
+
+// The filled slot of the call layer or the record functions; error 438 when it is empty.
+template <typename Hooks, typename Slot>
+const Slot& Required(Hooks& hooks, Slot Hooks::*slot, const char* name) {
+  const Slot& fn = hooks.*slot;
+  if (!fn) detail::RaiseMissingProcedure(name);
+  return fn;
+}
+template <typename Slot>
+const Slot& CallLayer(Slot NrvCallLayerHooks::*slot, const char* name) {
+  return Required(TheNrvCallLayer(), slot, name);
+}
+template <typename Slot>
+const Slot& RecordFunc(Slot NrvRecordHooks::*slot, const char* name) {
+  return Required(TheNrvRecordFuncs(), slot, name);
+}
+
+}  // namespace nrvsw
