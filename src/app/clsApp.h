@@ -99,6 +99,49 @@ class clsApp {
   std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
   bool EDM_SetAddIn();
 
+  // The definitions (forwarded unchanged to the definitions store and its helpers).
+  platform::automation::Variant ReadFromIniFile(const std::string& IniFile,
+                                                const platform::automation::Variant& ReadSections,
+                                                const platform::automation::Variant& StartIgnoreStrings,
+                                                double& DefsVersion);
+  platform::automation::Variant ExtractDefs(const platform::automation::Variant& DefsByLines,
+                                            const platform::automation::Variant& AllSections,
+                                            std::string& SelectedSection);
+  platform::automation::Variant GetSpecificDefs(const platform::automation::Variant& Defs,
+                                                const platform::automation::Variant& PatternMainKeys,
+                                                const platform::automation::Variant& PatternSubKeys,
+                                                const platform::automation::Variant& PatternSubSubKeys,
+                                                bool JoinByCommonKey, bool CutMainLevel);
+  bool ConvertDefFile(std::string& IniDefsFile, std::string& GuiDefsFile,
+                      platform::automation::Variant& StartIgnoreStrings, double& IsVersion,
+                      std::string& OldDefsFile);
+  platform::automation::Variant Defs(std::int32_t& CADDocType, std::int32_t& DefsAction,
+                                     std::int32_t& DefsType, std::int32_t& DefsObjectType,
+                                     std::string& TempDefsFile, bool& ReloadIniDefs);
+  platform::automation::Variant Def(const std::string& MainKey, const std::string& SubKey,
+                                    const std::string& SubSubKey, std::int32_t& DefsAction,
+                                    std::int32_t& DefsType, std::int32_t DefsObjectType,
+                                    std::int32_t CADDocType, bool ReloadIniDefs = false);
+  platform::automation::Variant GetInfo(
+      const std::string& MainKey, const std::string& SubKey, const std::string& SubSubKey,
+      std::int32_t& DefsAction, std::int32_t& DefsType, std::int32_t DefsObjectType,
+      std::int32_t CADDocType, bool NrvIsInContext, const std::string& DocFullName,
+      const std::string& DocORXKEY,
+      const platform::automation::Variant& swObject = platform::automation::Variant::Missing(),
+      bool ReloadIniDefs = false);
+  platform::automation::Variant GetInfos(
+      std::int32_t CADDocType, std::int32_t DefsAction, std::int32_t DefsType,
+      std::int32_t DefsObjectType, bool IsInContext, const std::string& DocFullName,
+      const std::string& DocORXKEY,
+      const platform::automation::Variant& swObject = platform::automation::Variant::Missing(),
+      bool ReloadIniDefs = false);
+  platform::automation::Variant SelectSimpleDefsByDLL(const platform::automation::Variant& SimpleDefs);
+  platform::automation::Variant ReloadIniDefs(bool& BlockForwarding);
+
+  // True when the document-management connection object is connected by that type, making the
+  // connection when it is not; false without a connection object.
+  bool EDM_GetConnection(std::int32_t& ConnectType, bool& Silent);
+
  private:
   // The main window once found (0 until then).
   std::int32_t hwnd_ = 0;

@@ -241,6 +241,10 @@ Variant NrvLogBufferLine(std::int32_t index) {
   return Tracer().buffer.at(static_cast<std::size_t>(index));
 }
 
+namespace detail {
+void ResetNrvTracer() { Tracer() = TracerState{}; }
+}  // namespace detail
+
 const LogChannel& NrvLogChannel() {
   static const LogChannel channel{&LogToChannel, &ErrorToChannel};
   return channel;

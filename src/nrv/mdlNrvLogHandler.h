@@ -54,4 +54,9 @@ platform::automation::Variant NrvLogBufferLine(std::int32_t index);
 // NrvErrorHandler.
 const LogChannel& NrvLogChannel();
 
+namespace detail {
+// Back to the library's load state: mode 0, no held lines, no connection object.
+void ResetNrvTracer();
+}  // namespace detail
+
 }  // namespace nrvsw

@@ -40,13 +40,12 @@ Variant SW_IsProcessAlive(std::int32_t ProcessID, const std::string& ExeFullFile
   ProcScope scope(kModule, "SW_IsProcessAlive", {{"PID", ProcessID}, {"ExeFullFile", ExeFullFile}});
   bool alive = false;
   try {
+    // A process is listed only when its modules could be read; its program file is the one the
+    // process runs (the module lists start after it).
     std::vector<ModList> modules;
-    const auto processes = SW_GetProcesses(&modules);
-    for (std::size_t i = 0; i < processes.size(); ++i) {
-      if (processes[i].ProcessID != ProcessID || i >= modules.size() || modules[i].empty()) continue;
-      if (ExeFullFile.empty() || UCase(modules[i].front().ModuleFileName) == UCase(ExeFullFile)) {
-        alive = true;
-      }
+    for (const auto& process : SW_GetProcesses(&modules)) {
+      if (process.ProcessID != ProcessID) continue;
+      if (ExeFullFile.empty() || UCase(process.ExeFileName) == UCase(ExeFullFile)) alive = true;
     }
   } catch (...) {
     scope.ReportError();

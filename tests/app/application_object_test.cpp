@@ -1,76 +1,83 @@
-// The application object's start and stop, and the move of the log once Norvane is connected.
+// The members of the application object with logic of their own.
 #include <gtest/gtest.h>
 
-#include "foundation/library_fixture.h"
-#include "platform/win/Disk.h"
+#include "app/app_fixture.h"
+#include "app/clsApp.h"
+#include "foundation/mdlCommonWinAPI32Funcs.h"
 
 namespace {
 
 using namespace nrvsw;
+using platform::automation::Variant;
 
-constexpr const char* kInterim = "C:\\Program Files\\Norvane\\NrvSW-AddIn-ErrLog_WS-CAD01_cad.txt";
-
-class ApplicationObjectTest : public nrvtest::LibraryTest {
+class ApplicationObjectTest : public nrvtest::AppTest {
  protected:
-  ApplicationObjectTest() { ThisApp = std::make_shared<clsApp>(); }
+  static platform::win::Hwnd Window(const std::string& title) {
+    platform::win::WindowSpec spec;
+    spec.className = "ThunderRT6Main";
+    spec.title = title;
+    return platform::win::CreateSimulatedWindow(spec);
+  }
 };
 
-TEST_F(ApplicationObjectTest, StartKeepsLinesInMemoryAndStopWritesTheInterimFile) {
-  ThisApp->Start();
-  EXPECT_EQ(ThisApp->LogMode(), 383);
-  EXPECT_EQ(EDM_DefaultConnectType, 1);
-  EXPECT_EQ(ThisApp->Path(), "C:\\Program Files\\Norvane\\");
-  EXPECT_EQ(ThisApp->Text(559), "Fehler beim Versuch, auf eine Datei zuzugreifen.");
-  EXPECT_EQ(ThisApp->Text(92), "Text_92");
-  EXPECT_FALSE(ErrLogOpen());
-  EXPECT_GT(App_LogBufferCount(), 0);
-
-  ThisApp->Finish();
-  EXPECT_FALSE(ErrLogOpen());
-  EXPECT_TRUE(LogPrintDisabled());
-  EXPECT_EQ(EDM_DefaultConnectType, 0);
-  const std::string log = FileText(kInterim);
-  const auto begin = log.find("*** LOG BEGIN ***");
-  const auto banner = log.find("NORVANE SolidWorks AddIn" + nrvtest::kSep + "DLL-Version=4.2.17" +
-                               nrvtest::kSep + "DLL-File=C:\\Program Files\\Norvane\\NrvSWAddIn");
-  const auto end = log.find("*** LOG END ***" + nrvtest::kSep + std::string(65, '*'));
-  EXPECT_LT(begin, banner);
-  EXPECT_LT(banner, end);
-  EXPECT_NE(end, std::string::npos);
-  EXPECT_NE(log.find("clsApp.Finish[begin ->]"), std::string::npos);
+TEST_F(ApplicationObjectTest, TheMainWindowIsSearchedUntilFoundAndThenKept) {
+  EXPECT_EQ(ThisApp->hwnd(), 0);
+  const auto window = Window("Host - NrvSWAddIn");  // the title contains the application title
+  EXPECT_EQ(ThisApp->hwnd(), window);
+  platform::win::DestroyWindow(window);
+  EXPECT_EQ(ThisApp->hwnd(), window);
 }
 
-TEST_F(ApplicationObjectTest, ConnectionMovesTheLogIntoTheCreatedLogPath) {
-  auto connection = std::make_shared<nrvtest::FakeConnection>();
-  connection->logPath = "C:\\NrvLogs\\SW";
-  gNRV4CAD3D = connection;
-  ThisApp->Start();
-  EXPECT_EQ(connection->tracerMode, 127);  // the tracer gets the low byte of the mode
-  AppEDM_OnConnection();
-  EXPECT_TRUE(ErrLogOpen());
-  EXPECT_EQ(ErrLogFileName(), "C:\\NrvLogs\\SW\\NrvSW-AddIn-ErrLog.txt");
-  EXPECT_EQ(App_LogBufferCount(), 0);
-  ThisApp->Finish();
-  const std::string log = FileText("C:\\NrvLogs\\SW\\NrvSW-AddIn-ErrLog.txt");
-  // The kept lines come first, from the banner on (Start's entry line came before any mode).
-  EXPECT_EQ(log.find("[032]"), 0u);
-  EXPECT_EQ(log.find("*** LOG BEGIN ***"), log.find(nrvtest::kSep + "*** ") + 1);
-  EXPECT_LT(log.find("*** LOG BEGIN ***"), log.find("*** LOG END ***"));
-  EXPECT_NE(log.find("*** LOG END ***"), std::string::npos);
-  EXPECT_FALSE(platform::win::TheDisk().Exists(kInterim));
+TEST_F(ApplicationObjectTest, TheDestructionOfNorvanesWindowMeansNorvaneShutsDown) {
+  ThisApp->OnWindowMessages(5, 16);  // any other message: nothing
+  EXPECT_TRUE(user_.Shown().empty());
+  ThisApp->OnWindowMessages(5, 2);  // not Norvane's window
+  ASSERT_EQ(user_.Shown().size(), 1u);
+  EXPECT_EQ(user_.Shown()[0].text, "ThisApp.OnWindowMessages got WM_DESTROY-Message");
+  EXPECT_FALSE(ThisApp->EDM_ShutDown());
+
+  const auto window = Window("NORVANE");
+  ThisApp->SetEDM_hWnd(window);
+  ASSERT_TRUE(ThisApp->SubClassWindow(window, 2));
+  ThisApp->OnWindowMessages(window, 2);
+  EXPECT_TRUE(ThisApp->EDM_ShutDown());
+  std::vector<std::string> ours;  // the subclassing shows boxes of its own
+  for (const auto& box : user_.Shown()) {
+    if (box.text.rfind("ThisApp.", 0) == 0) ours.push_back(box.text);
+  }
+  EXPECT_EQ(ours, (std::vector<std::string>{"ThisApp.OnWindowMessages got WM_DESTROY-Message",
+                                            "ThisApp.OnWindowMessages got WM_DESTROY-Message",
+                                            "ThisApp.OnWindowMessages: CleanUp performed",
+                                            "ThisApp.OnWindowMessages: UnSubClassing performed"}));
+  EXPECT_FALSE(ThisApp->UnSubClassWindow(window));  // already removed
 }
 
-TEST_F(ApplicationObjectTest, ConnectionFallsBackToTheWorkPath) {
-  auto connection = std::make_shared<nrvtest::FakeConnection>();
-  connection->logPath = "Q:\\NoDrive";
-  connection->workPath = "C:\\Work\\";
-  workspace_.MakeFolders("C:\\Work");
-  gNRV4CAD3D = connection;
+TEST_F(ApplicationObjectTest, TheHelpFileOpensOnlyWithACadWindowAndAHelpFile) {
   ThisApp->Start();
-  ThisApp->SetUnattendedApp(true);
-  AppEDM_OnConnection();
-  EXPECT_EQ(ErrLogFileName(), "C:\\Work\\NrvSW-AddIn-ErrLog.txt");
-  EXPECT_TRUE(ErrLogOpen());
+  ThisApp->ShowHelpFile();  // no CAD window
+  connections[0]->helpFile = "C:\\Norvane\\help.chm";
+  ThisApp->ShowHelpFile();
+  EXPECT_TRUE(platform::win::ShellLaunches().empty());
+  Session().window = Window("SolidWorks");
+  connections[0]->helpFile = "";
+  ThisApp->ShowHelpFile();
+  EXPECT_TRUE(platform::win::ShellLaunches().empty());
+  workspace_.WriteFile("C:\\Norvane\\help.chm", "help");
+  platform::win::RegisterAssociation(".chm", "open", "C:\\Windows\\hh.exe");
+  platform::win::RegisterProgram("C:\\Windows\\hh.exe", nullptr);
+  connections[0]->helpFile = "C:\\Norvane\\help.chm";
+  ThisApp->ShowHelpFile();
+  ASSERT_EQ(platform::win::ShellLaunches().size(), 1u);
+  EXPECT_EQ(platform::win::ShellLaunches()[0].verb, "open");
+  EXPECT_EQ(platform::win::ShellLaunches()[0].file, "C:\\Norvane\\help.chm");
+  EXPECT_EQ(platform::win::ShellLaunches()[0].showCommand, 1);
+}
+
+TEST_F(ApplicationObjectTest, TheNorvaneSideMembersHaveNoWorkInTheAddIn) {
+  EXPECT_EQ(ThisApp->EDM_OnCallBack("NEWDOC", Variant()), 0);
+  EXPECT_FALSE(ThisApp->EDM_SetAddIn());
+  EXPECT_EQ(ThisApp->Title(), "NrvSWAddIn");
+  EXPECT_EQ(ThisApp->ProcessID(), platform::win::GetCurrentProcessId());
 }
 
 }  // namespace

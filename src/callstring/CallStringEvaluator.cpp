@@ -1,0 +1,30 @@
+#include "callstring/CallStringEvaluator.h"
+
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+namespace {
+ObjectValueByCallStringProc& InstalledProc() {
+  static ObjectValueByCallStringProc proc = nullptr;
+  return proc;
+}
+}  // namespace
+
+void SetObjectValueByCallStringProc(ObjectValueByCallStringProc proc) { InstalledProc() = proc; }
+
+platform::automation::Variant EvaluateObjectValueByCallString(
+    const platform::automation::Variant& CallObject, const std::string& CallString,
+    const platform::automation::Variant& FormatFunction, std::int32_t Level,
+    std::int32_t ImportObjectType, std::int32_t ImportOption, const std::string& ImportTargetName) {
+  const auto proc = InstalledProc();
+  if (proc == nullptr) {
+    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
+                                "SW_GetObjectValueByCallString",
+                                "No call-string evaluator is installed");
+  }
+  return proc(CallObject, CallString, FormatFunction, Level, ImportObjectType, ImportOption,
+              ImportTargetName);
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,103 @@
+// The DefItems of one section: keys split into their levels, values without enclosing quotes.
+#include <vector>
+
+#include "definitions/DefsShapes.h"
+#include "definitions/mdlAppIniFile.h"
+#include "definitions/mdlAppIniFile_state.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "foundation/mdlCommonHelperFuncs_texts.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Strings.h"
+
+namespace nrvsw {
+
+using platform::automation::CStr;
+using platform::automation::InStr;
+using platform::automation::Left;
+using platform::automation::Mid;
+using platform::automation::Trim;
+using platform::automation::Variant;
+
+namespace {
+
+// Key levels after the third are dropped.
+constexpr int kMaxKeyLevels = 3;
+
+bool IsPair(const Variant& value) {
+  return detail::HasElements(value) && detail::Lower(value) == 0 && detail::Upper(value) == 1;
+}
+
+Variant DefItemOf(const Variant& pair) {
+  std::vector<Variant> item;
+  std::string rest = CStr(detail::At(pair, 0));
+  for (int level = 1; level <= kMaxKeyLevels; ++level) {
+    std::int32_t next = 0;
+    item.push_back(GetKeyItemFromKeyString(rest, next));
+    if (next == 0) break;
+    rest = Mid(rest, next + 1);
+  }
+  item.emplace_back(UnQuoteString(CStr(detail::At(pair, 1)), true));
+  return Variant(platform::automation::SafeArray::Of(std::move(item)));
+}
+
+}  // namespace
+
+Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
+                       const std::string& SelectedSection) {
+  try {
+    if (!detail::HasElements(AllSections) || !detail::HasElements(DefsByLines) ||
+        SelectedSection.empty()) {
+      return Variant();
+    }
+    std::vector<Variant> defs;
+    for (std::int32_t i = detail::Lower(AllSections); i <= detail::Upper(AllSections); ++i) {
+      const std::string name = CStr(detail::At(AllSections, i));
+      if (name != SelectedSection) continue;
+      if (i < detail::Lower(DefsByLines) || i > detail::Upper(DefsByLines)) continue;
+      const Variant& section = detail::At(DefsByLines, i);
+      if (!detail::HasElements(section)) continue;
+      const Variant& head = detail::At(section, detail::Lower(section));
+      if (!IsPair(head) || !detail::SameText(CStr(detail::At(head, 1)), name)) continue;
+      for (std::int32_t k = detail::Lower(section) + 1; k <= detail::Upper(section); ++k) {
+        const Variant& pair = detail::At(section, k);
+        if (IsPair(pair)) defs.push_back(DefItemOf(pair));
+      }
+    }
+    return detail::ListOrEmpty(std::move(defs));
+  } catch (...) {
+    detail::ReportDefsError(detail::kIniFileModule, "AppExtractDefs");
+    return Variant();
+  }
+}
+
+Variant GetKeyItemFromKeyString(const std::string& KeyString, std::int32_t& NextLevelPos) {
+  try {
+    std::int32_t dot = InStr(KeyString, ".");
+    const std::int32_t open = InStr(KeyString, "(");
+    std::int32_t close = 0;
+    if (open > 0 && (dot == 0 || open < dot)) close = GetEncloseCharPair(KeyString, "(", ")", open);
+    std::string name;
+    std::string qualifier;
+    if (close > open) {
+      qualifier = Mid(KeyString, open + 1, close - open - 1);
+      name = Trim(Left(KeyString, open - 1));
+      if (dot > 0 && dot < close) dot = InStr(close + 1, KeyString, ".");
+    } else {
+      name = Trim(dot == 0 ? KeyString : Left(KeyString, dot - 1));
+    }
+    qualifier = UnQuoteString(qualifier, true);
+    NextLevelPos = dot;
+    if (qualifier.empty()) return Variant(name);
+    return detail::Pair(name, qualifier);
+  } catch (...) {
+    detail::ReportDefsError(detail::kIniFileModule, "GetKeyItemFromKeyString");
+    return Variant();
+  }
+}
+
+std::string GetKeyStringFromKeyItem(const Variant& Name, const Variant& Qualifier) {
+  if (Qualifier.IsEmpty()) return CStr(Name);
+  return CStr(Name) + "(" + CStr(Qualifier) + ")";
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,272 @@
+// Reading a definition file: the version line, the requested sections and their item lines.
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/mdlAppMainFuncs.h"
+#include "definitions/DefsShapes.h"
+#include "definitions/mdlAppIniFile.h"
+#include "definitions/mdlAppIniFile_state.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "foundation/mdlCommonHelperFuncs_arrays.h"
+#include "foundation/mdlCommonHelperFuncs_texts.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Strings.h"
+#include "platform/win/NumberedFiles.h"
+
+namespace nrvsw {
+
+using platform::automation::CStr;
+using platform::automation::InStr;
+using platform::automation::Left;
+using platform::automation::Len;
+using platform::automation::Mid;
+using platform::automation::Trim;
+using platform::automation::UCase;
+using platform::automation::Variant;
+
+namespace {
+
+constexpr const char* kProc = "AppReadFromIniFile";
+constexpr const char* kVersionTag = "NORVANE-SOLIDWORKS-Defs";
+
+// One occurrence of a requested section: its header as the file spells it and its stored lines.
+struct SectionSlot {
+  std::string header;
+  std::vector<std::string> lines;
+};
+
+void Hidden(const std::vector<std::string>& parts) {
+  detail::DefsLog(NrvLogHiddenMsg, detail::JoinParts(parts), detail::kIniFileModule, kProc);
+}
+
+// The key and value of an item line: split at the first "=" outside parentheses.
+std::optional<std::pair<std::string, std::string>> SplitItemLine(const std::string& line) {
+  std::int32_t equal = InStr(line, "=");
+  std::int32_t open = InStr(line, "(");
+  while (open > 0 && equal > 0 && open < equal) {
+    const std::int32_t close = GetEncloseCharPair(line, "(", ")", open);
+    if (close <= open) {
+      equal = 0;
+      break;
+    }
+    if (close > equal) equal = InStr(close + 1, line, "=");
+    open = InStr(close + 1, line, "(");
+  }
+  if (equal == 0) return std::nullopt;
+  std::string key = Trim(Left(line, equal - 1));
+  std::string value = Trim(Mid(line, equal + 1));
+  if (key.empty() || value.empty()) return std::nullopt;
+  return std::make_pair(std::move(key), std::move(value));
+}
+
+// The version token ends at the next blank or at the ">" that closes the version line.
+std::string VersionToken(const std::string& text) {
+  std::int32_t end = Len(text) + 1;
+  for (const char* stop : {" ", ">"}) {
+    const std::int32_t at = InStr(text, stop);
+    if (at > 0 && at < end) end = at;
+  }
+  return Trim(Left(text, end - 1));
+}
+
+// Parses a line beginning with "<"; sets DefsVersion when it names a numeric version.
+void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
+  std::string rest = Trim(Mid(trimmedLine, 2));
+  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+          detail::QuotedPart("VersionLine", rest)});
+  if (!detail::SameText(Left(rest, 23), kVersionTag)) return;
+  rest = Trim(Mid(rest, 24));
+  if (!detail::SameText(Left(rest, 7), "Version")) return;
+  rest = Trim(Mid(rest, 8));
+  if (Left(rest, 1) != "=") return;
+  rest = Trim(Mid(rest, 2));
+  const std::string token = VersionToken(rest);
+  bool numeric = false;
+  if (!token.empty()) {
+    numeric = App_IsNumeric(Variant(token)) ||
+              App_IsNumeric(Variant(platform::automation::Replace(token, ".", ",")));
+    if (numeric) DefsVersion = platform::automation::Val(token);
+  }
+  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+          detail::QuotedPart("VersionString", token), detail::Part("IsVersionStringNumeric", numeric),
+          detail::Part("DefsVersion", DefsVersion)});
+}
+
+bool NeedsConversion(double DefsVersion) {
+  const bool needs = DefsVersion < CurrentDefsVersion;
+  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+          detail::Part("DefsVersion", DefsVersion),
+          detail::Part("CurrentDefsVersion", CurrentDefsVersion),
+          detail::Part("NeedsDefConvert", needs)});
+  return needs;
+}
+
+// The text before the earliest comment marker, trimmed.
+std::string CutComment(const std::string& line, const std::vector<std::string>& markers) {
+  std::int32_t cut = 0;
+  for (const auto& marker : markers) {
+    const std::int32_t at = InStr(line, marker);
+    if (at > 0 && (cut == 0 || at < cut)) cut = at;
+  }
+  return Trim(cut > 0 ? Left(line, cut - 1) : line);
+}
+
+std::vector<std::string> TextsOf(const Variant& list) {
+  std::vector<std::string> texts;
+  if (!detail::HasElements(list)) return texts;
+  for (std::int32_t i = detail::Lower(list); i <= detail::Upper(list); ++i) {
+    texts.push_back(CStr(detail::At(list, i)));
+  }
+  return texts;
+}
+
+// Section headers are matched without regard to case, in reading and in delivering alike.
+bool HeaderNames(const std::string& trimmedLine, const std::string& name) {
+  return detail::SameText(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
+}
+
+// The reading itself: fills the slots; false when the file must be converted.
+class SectionReader {
+ public:
+  SectionReader(std::vector<std::string> names, std::vector<std::string> markers,
+                double& DefsVersion)
+      : names_(std::move(names)), markers_(std::move(markers)), version_(DefsVersion),
+        slots_(names_.size()) {}
+
+  // Takes one physical line; false ends the reading (conversion needed or all slots taken).
+  bool Take(const std::string& rawLine) {
+    Hidden({detail::QuotedPart("LineInput", rawLine)});
+    const std::string line = detail::TabsToBlanks(rawLine);
+    const std::string trimmed = Trim(line);
+    const std::string first = Left(trimmed, 1);
+    if (inSection_) {
+      if (first == "[") {
+        if (slot_ + 1 >= slots_.size()) return false;
+        ++slot_;
+        inSection_ = false;
+        return TakeHeader(trimmed, false);
+      }
+      if (trimmed.empty()) return true;
+      std::string content = CutComment(line, markers_);
+      if (!content.empty()) slots_[slot_].lines.push_back(std::move(content));
+      return true;
+    }
+    if (first == "<") {
+      if (!anyBegun_) {
+        ParseVersionLine(trimmed, version_);
+        if (NeedsConversion(version_)) {
+          needsConvert_ = true;
+          return false;
+        }
+      }
+      return true;
+    }
+    if (first == "[") return TakeHeader(trimmed, !anyBegun_);
+    return true;
+  }
+
+  bool NeedsConvert() const { return needsConvert_; }
+  const std::vector<SectionSlot>& Slots() const { return slots_; }
+
+ private:
+  bool TakeHeader(const std::string& trimmed, bool versionTest) {
+    if (versionTest && NeedsConversion(version_)) {
+      needsConvert_ = true;
+      return false;
+    }
+    for (const auto& name : names_) {
+      if (HeaderNames(trimmed, name)) {
+        slots_[slot_].header = Left(trimmed, Len(name) + 2);
+        slots_[slot_].lines.clear();
+        inSection_ = true;
+        anyBegun_ = true;
+        break;
+      }
+    }
+    return true;
+  }
+
+  std::vector<std::string> names_;
+  std::vector<std::string> markers_;
+  double& version_;
+  std::vector<SectionSlot> slots_;
+  std::size_t slot_ = 0;
+  bool inSection_ = false;
+  bool anyBegun_ = false;
+  bool needsConvert_ = false;
+};
+
+// The section list of one slot: ("DefSection", name) and the item pairs.
+Variant SectionList(const SectionSlot& slot, std::size_t slotNr) {
+  std::vector<Variant> list;
+  list.push_back(detail::Pair("DefSection", Mid(slot.header, 2, Len(slot.header) - 2)));
+  for (const auto& line : slot.lines) {
+    auto item = SplitItemLine(line);
+    if (!item) continue;
+    Hidden({detail::Part("SectionNr", static_cast<int>(slotNr)),
+            detail::QuotedPart("Section", slot.header),
+            detail::Part("DefNr", static_cast<int>(list.size())),
+            detail::QuotedPart("DefKey", item->first), detail::QuotedPart("DefValue", item->second)});
+    list.push_back(detail::Pair(item->first, item->second));
+  }
+  return Variant(platform::automation::SafeArray::Of(std::move(list)));
+}
+
+}  // namespace
+
+Variant AppReadFromIniFile(const std::string& IniFile, const Variant& ReadSections,
+                           const Variant& StartIgnoreStrings, double& DefsVersion) {
+  ProcScope scope(detail::kIniFileModule, kProc,
+                  {{"IniFile", IniFile}, {"CurrentDefsVersion", CurrentDefsVersion}});
+  Variant result;
+  bool needsConvert = false;
+  std::int16_t fileNo = 0;
+  try {
+    DefsVersion = 1.0;
+    fileNo = platform::win::FreeFile();
+    platform::win::Open(IniFile, platform::win::OpenMode::Input, fileNo);
+    if (!IsEmptyOrUnDim(ReadSections)) {
+      std::vector<std::string> markers;
+      for (const auto& marker : TextsOf(StartIgnoreStrings)) markers.push_back(Trim(marker));
+      const std::vector<std::string> names = TextsOf(ReadSections);
+      SectionReader reader(names, std::move(markers), DefsVersion);
+      bool reading = true;
+      while (reading && !platform::win::Eof(fileNo)) {
+        for (const auto& line : detail::SplitAtLineFeeds(platform::win::LineInput(fileNo))) {
+          if (!reader.Take(line)) {
+            reading = false;
+            break;
+          }
+        }
+      }
+      needsConvert = reader.NeedsConvert();
+      if (!needsConvert) {
+        std::vector<Variant> sections(names.size());
+        const auto& slots = reader.Slots();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          for (std::size_t s = 0; s < slots.size(); ++s) {
+            if (detail::SameText(slots[s].header, "[" + names[i] + "]")) {
+              sections[i] = SectionList(slots[s], s);
+            }
+          }
+        }
+        result = detail::ListOrEmpty(std::move(sections));
+      }
+    }
+    platform::win::Close(fileNo);
+  } catch (...) {
+    detail::ReportDefsError(detail::kIniFileModule, kProc);
+    if (fileNo != 0) platform::win::Close(fileNo);
+    UnInit(result);
+    needsConvert = false;
+  }
+  scope.Var("IniFile", IniFile);
+  scope.Var("DefsVersion", DefsVersion);
+  scope.Var("NeedsDefConvert", needsConvert);
+  return result;
+}
+
+}  // namespace nrvsw

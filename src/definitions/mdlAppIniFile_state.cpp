@@ -1,0 +1,25 @@
+#include "definitions/mdlAppIniFile_state.h"
+
+#include "platform/automation/Strings.h"
+
+namespace nrvsw::detail {
+
+std::vector<std::string> SplitAtLineFeeds(const std::string& line) {
+  std::vector<std::string> pieces;
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto end = line.find('\n', start);
+    if (end == std::string::npos) break;
+    pieces.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  // A line feed at the very end closes the last line; it opens no further one.
+  if (pieces.empty() || start < line.size()) pieces.push_back(line.substr(start));
+  return pieces;
+}
+
+std::string TabsToBlanks(const std::string& line) {
+  return platform::automation::Replace(line, "\t", "        ");
+}
+
+}  // namespace nrvsw::detail

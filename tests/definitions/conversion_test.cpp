@@ -1,0 +1,101 @@
+// Converting older definition files into the current transfer-data and GUI files.
+#include <gtest/gtest.h>
+
+#include "definitions/defs_fixture.h"
+
+namespace {
+
+using namespace nrvsw;
+using nrvtest::List;
+using platform::automation::Variant;
+
+constexpr const char* kVersionLine =
+    "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>";
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class ConversionTest : public nrvtest::DefsTest {
+ protected:
+  bool Convert(std::string ini, std::string gui, std::string old, double version) {
+    Variant markers = List({"//"});
+    return AppConvertDefFile(ini, gui, markers, version, old);
+  }
+  bool Exists(const std::string& path) { return FileExists(path); }
+};
+
+TEST_F(ConversionTest, FirstFormIsSplitIntoBothCurrentFilesAndItsOriginalKept) {
+  PutFixture("NrvSW_1_0.Def", kDef);
+  ASSERT_TRUE(Convert(kIni, kMnu, kDef, 1.0));
+  EXPECT_EQ(FileText(kIni),
+            Lines({kVersionLine, "// Combined definitions of the first form", "[Session]",
+                   "SW_LogMode = 7", "[Part]",
+                   "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
+                   "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
+                   "UpDate(EngDoc).SummaryInfo(\"Author\").Value = \"Smith\"",
+                   "// directly under an item", "", "[Assembly]", "[Drawing]", "Count = 5"}));
+  EXPECT_EQ(FileText(kMnu),
+            Lines({kVersionLine, "// Combined definitions of the first form", "[Session]",
+                   "Menu1.Caption = \"Norvane\"", "[Part]",
+                   "// after an empty line: waits for the next item",
+                   "Toolbar1.Name = \"Norvane\"", "[Assembly]", "[Drawing]"}));
+  // The first step saved the original and left its 1.1 form in its place.
+  EXPECT_EQ(workspace_.ReadFile("C:\\Norvane\\Templates\\NrvSW_OLD.Def"),
+            nrvtest::DefsFixture("NrvSW_1_0.Def"));
+  double version = 0;
+  EXPECT_TRUE(AppReadFromIniFile(kDef, List({"Part"}), List({"//"}), version).IsEmpty());
+  EXPECT_DOUBLE_EQ(version, 1.1);
+  EXPECT_NE(FileText(kDef).find("Material.PropertyType=Text\r\n"), std::string::npos);
+}
+
+TEST_F(ConversionTest, OldFileNamedAsOutputInOtherCaseIsBackedUpFirst) {
+  PutFixture("NrvSW_1_1.Def", kIni);
+  ASSERT_TRUE(Convert(kIni, kMnu, "C:\\NORVANE\\Templates\\nrvsw.INI", 1.1));
+  EXPECT_EQ(workspace_.ReadFile("C:\\Norvane\\Templates\\NrvSW_OLD.ini"),
+            nrvtest::DefsFixture("NrvSW_1_1.Def"));
+  EXPECT_EQ(FileText(kIni),
+            Lines({kVersionLine, "// Combined definitions of version 1.1", "[Session]",
+                   "SW_LogMode = 7", "[Part]",
+                   "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
+                   "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
+                   "Title = \"Hello\"", "Caption = \"Open\"", "Item1 = Separator",
+                   "Half = \"\"open\"", "[Assembly]", "[Drawing]"}));
+  EXPECT_EQ(FileText(kMnu),
+            Lines({kVersionLine, "// Combined definitions of version 1.1", "[Session]",
+                   "PD-Menu(1).Caption = \"Norvane\"", "[Part]", "[Assembly]", "[Drawing]"}));
+}
+
+TEST_F(ConversionTest, ChainOnTheTransferDataFileKeepsTheBackupOfTheOriginal) {
+  PutFixture("NrvSW_1_0.Def", kIni);
+  ASSERT_TRUE(Convert(kIni, kMnu, kIni, 1.0));
+  EXPECT_EQ(workspace_.ReadFile("C:\\Norvane\\Templates\\NrvSW_OLD.ini"),
+            nrvtest::DefsFixture("NrvSW_1_0.Def"));
+  double version = 0;
+  EXPECT_TRUE(AppReadFromIniFile(kIni, List({"Part"}), List({"//"}), version).IsArray());
+  EXPECT_DOUBLE_EQ(version, 2.1);
+}
+
+TEST_F(ConversionTest, VersionChoosesTheChainAndFailedWritesFail) {
+  PutFixture("NrvSW_1_1.Def", kDef);
+  EXPECT_FALSE(Convert(kIni, kMnu, kDef, 2.0));
+  EXPECT_FALSE(Convert(kIni, kMnu, kDef, 1.95));
+  EXPECT_FALSE(Convert("", kMnu, kDef, 1.1));
+  EXPECT_FALSE(Exists(kIni));
+  EXPECT_FALSE(Exists(kMnu));
+
+  // A transfer-data file that cannot be written anywhere fails the conversion, although the GUI
+  // file is written.
+  connection_->workPath.clear();
+  EXPECT_FALSE(Convert("C:\\Missing\\NrvSW.ini", kMnu, kDef, 1.9));
+  EXPECT_TRUE(Exists(kMnu));
+
+  // A target that cannot be opened is written into the work folder instead.
+  connection_->workPath = "C:\\Work\\";
+  EXPECT_TRUE(Convert("C:\\Missing\\NrvSW.ini", kMnu, kDef, 1.9));
+  EXPECT_TRUE(Exists("C:\\Work\\NrvSW.ini"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Reading definition files: the version line, sections, items and key levels.
+#include <gtest/gtest.h>
+
+#include "definitions/defs_fixture.h"
+
+namespace {
+
+using namespace nrvsw;
+using nrvtest::List;
+using nrvtest::Show;
+using platform::automation::Variant;
+
+class ReaderTest : public nrvtest::DefsTest {
+ protected:
+  static constexpr const char* kFile = "C:\\Defs\\test.ini";
+  const Variant kSections = List({"Session", "Part", "Assembly", "Drawing"});
+  const Variant kMarkers = List({" // "});
+
+  Variant Read(std::initializer_list<std::string> lines, double& version) {
+    PutLines(kFile, lines);
+    return AppReadFromIniFile(kFile, kSections, kMarkers, version);
+  }
+};
+
+TEST_F(ReaderTest, VersionLineDecidesWhetherTheFileIsReadOrMustBeConverted) {
+  struct Case {
+    std::string firstLine;
+    double version;
+    bool read;
+  } cases[] = {
+      {"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>", 2.1, true},
+      {"  <norvane-solidworks-defs version = 3 >", 3.0, true},
+      {"<NORVANE-SOLIDWORKS-DefsVersion=2.5 x", 2.5, true},
+      // The version token also ends at the ">" that closes the line.
+      {"<NORVANE-SOLIDWORKS-Defs Version=2.1>", 2.1, true},
+      {"<NORVANE-SOLIDWORKS-Defs Version=2.0 Date='20000101'>", 2.0, false},
+      {"<NORVANE-SOLIDWORKS-Defs Version=\"2.1\" >", 1.0, false},
+      {"<NORVANE-SOLIDWORKS-Defs Version=2,1 >", 2.0, false},
+      {"<NORVANE-SOLIDWORKS Version=2.1 >", 1.0, false},
+      {"[Session]", 1.0, false},
+  };
+  for (const auto& c : cases) {
+    double version = 0;
+    const Variant result = Read({"// comment first", c.firstLine, "[Session]", "A = 1"}, version);
+    EXPECT_DOUBLE_EQ(version, c.version) << c.firstLine;
+    EXPECT_EQ(result.IsArray(), c.read) << c.firstLine;
+  }
+}
+
+TEST_F(ReaderTest, FileWithoutVersionOrSectionsNeedsNoTestAndDeliversEmptySections) {
+  double version = 0;
+  const Variant result = Read({"// only a comment", ""}, version);
+  EXPECT_EQ(Show(result), "(Empty, Empty, Empty, Empty)");
+  EXPECT_DOUBLE_EQ(version, 1.0);
+  EXPECT_TRUE(AppReadFromIniFile(kFile, Variant(), kMarkers, version).IsEmpty());
+}
+
+TEST_F(ReaderTest, SectionsHoldTheirItemsInFileOrder) {
+  double version = 0;
+  const Variant result = Read(
+      {"<NORVANE-SOLIDWORKS-Defs Version=2.1 >",
+       "[Part] // trailing text",
+       "  A = 1 // comment after the value",
+       "\tB(x=y).C = v=w",
+       "NoSeparator",
+       "= no key",
+       "Key =",
+       "D(open = 2",
+       "E = has//inside",
+       "[Other]",
+       "Z = 9",
+       "[Drawing]",
+       "Old = 1",
+       "[drawing]",
+       "New = 2",
+       "[Session]"},
+      version);
+  // A marker cuts a value too; a later occurrence of a section replaces the earlier one, and a
+  // header that differs in letter case counts as the same section.
+  EXPECT_EQ(Show(result),
+            "(((\"DefSection\", \"Session\")), "
+            "((\"DefSection\", \"Part\"), (\"A\", \"1\"), (\"B(x=y).C\", \"v=w\"), (\"E\", \"has\")), "
+            "Empty, ((\"DefSection\", \"drawing\"), (\"New\", \"2\")))");
+}
+
+TEST_F(ReaderTest, ExtractSplitsKeysIntoAtMostThreeLevelsAndUnquotes) {
+  const Variant byLines =
+      List({Variant(), List({List({"DefSection", "Part"}), List({"A", "\"quoted\""}),
+                             List({"UpDate(EngDoc).CustomInfo(\"Mat.Nr\").Type", "Text"}),
+                             List({"A.B.C.D", "4"}), List({"Q(\"\").R", "x"}), Variant("junk")})});
+  std::string part = "Part";
+  EXPECT_EQ(Show(AppExtractDefs(byLines, List({"Session", "Part"}), part)),
+            "((\"A\", \"quoted\"), "
+            "((\"UpDate\", \"EngDoc\"), (\"CustomInfo\", \"Mat.Nr\"), \"Type\", \"Text\"), "
+            "(\"A\", \"B\", \"C\", \"4\"), (\"Q\", \"R\", \"x\"))");
+  EXPECT_TRUE(AppExtractDefs(byLines, List({"Session", "Part"}), "Session").IsEmpty());
+
+  std::int32_t next = -1;
+  EXPECT_EQ(Show(GetKeyItemFromKeyString("CustomInfo(\"a.b\") .Value", next)),
+            "(\"CustomInfo\", \"a.b\")");
+  EXPECT_EQ(next, 19);
+  EXPECT_EQ(GetKeyStringFromKeyItem("CustomInfo", "a b"), "CustomInfo(a b)");
+  EXPECT_EQ(GetKeyStringFromKeyItem("Name", Variant()), "Name");
+}
+
+}  // namespace
