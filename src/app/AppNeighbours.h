@@ -28,9 +28,6 @@ struct AppNeighbours {
   std::function<platform::automation::ObjectRef()> NewSwOleMessageHandler;
   // ClearEnum (list name, document-type index).
   std::function<void(const std::string& EnumName, std::int32_t index)> ClearEnum;
-  // The definitions' info value of a main key for the session without document (definitions
-  // action 2, all types 0, in context, no document, no reload); empty slot: no definitions.
-  std::function<platform::automation::Variant(const std::string& MainKey)> DefinitionInfo;
   // Unloads the named form when it is loaded and drops the library's reference to it.
   std::function<void(const std::string& formName)> UnloadForm;
 };

@@ -2,6 +2,7 @@
 
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
+#include "app/mdlAppMainFuncs.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -167,6 +168,7 @@ void clsApp::CAD_OnDisconnect() { AppCAD_OnDisconnect(); }
 void clsApp::CAD_OnAddInConnected(bool StartedByApp) { AppCAD_OnAddInConnected(StartedByApp); }
 void clsApp::CAD_OnNoServer() { AppCAD_OnNoServer(); }
 void clsApp::CAD_OnShutDown() { detail::AppGlobals().CAD_ShutDown = true; }
+bool clsApp::IsNumeric(const Variant& Expression) { return App_IsNumeric(Expression); }
 
 // ---------------------------------------------------------------- the Norvane side
 

@@ -59,46 +59,6 @@ class clsApp {
   bool PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
                    const std::string& ProcName, const std::string& SourceApp);
 
-  bool SubClassWindow(std::int32_t hwnd, std::int32_t WndMsg);
-  bool UnSubClassWindow(std::int32_t hwnd);
-  // Acts on WM_DESTROY (2) only: Norvane's window going away means Norvane shuts down.
-  void OnWindowMessages(std::int32_t hwnd, std::int32_t WndMsg);
-
-  // ---------------------------------------------------------------- the CAD side
-  void CAD_Initialize();
-  void CAD_Terminate();
-  bool CAD_IsAddInSession();
-  void SetCAD_IsAddInSession(bool SetCAD_IsAddInSession);
-  std::int32_t CAD_MainVersion();
-  void SetCAD_MainVersion(std::int32_t SetCAD_MainVersion);
-  bool CAD_ShutDown();
-  bool CAD_NoServer();
-  bool CAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
-  bool CAD_DisableCreateObject();
-  bool CAD_AutomaticAppStart();
-  bool CAD_ShowProcessViewer();
-  std::int32_t CAD_WaitAfterAddInConnectedOnAppStart();
-  void CAD_LoadStartUpAddIns();
-  void CAD_OnConnection(bool StartedByApp);
-  void CAD_OnDisconnect();
-  void CAD_OnAddInConnected(bool StartedByApp);
-  void CAD_OnNoServer();
-  void CAD_OnShutDown();
-
-  // ---------------------------------------------------------------- the Norvane side
-  std::int32_t EDM_MainVersion();
-  void SetEDM_MainVersion(std::int32_t SetEDM_MainVersion);
-  std::int32_t EDM_hWnd();
-  void SetEDM_hWnd(std::int32_t SetEDM_hWnd);
-  bool EDM_ShutDown();
-  bool EDM_NoServer();
-  void EDM_OnNoServer();
-  void EDM_OnShutDown();
-  void EDM_OnConnection();
-  // A CAD function called back by Norvane's side (per library; no work in the add-in).
-  std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
-  bool EDM_SetAddIn();
-
   // The definitions (forwarded unchanged to the definitions store and its helpers).
   platform::automation::Variant ReadFromIniFile(const std::string& IniFile,
                                                 const platform::automation::Variant& ReadSections,
@@ -138,9 +98,50 @@ class clsApp {
   platform::automation::Variant SelectSimpleDefsByDLL(const platform::automation::Variant& SimpleDefs);
   platform::automation::Variant ReloadIniDefs(bool& BlockForwarding);
 
+  bool SubClassWindow(std::int32_t hwnd, std::int32_t WndMsg);
+  bool UnSubClassWindow(std::int32_t hwnd);
+  // Acts on WM_DESTROY (2) only: Norvane's window going away means Norvane shuts down.
+  void OnWindowMessages(std::int32_t hwnd, std::int32_t WndMsg);
+
+  // ---------------------------------------------------------------- the CAD side
+  void CAD_Initialize();
+  void CAD_Terminate();
+  bool CAD_IsAddInSession();
+  void SetCAD_IsAddInSession(bool SetCAD_IsAddInSession);
+  std::int32_t CAD_MainVersion();
+  void SetCAD_MainVersion(std::int32_t SetCAD_MainVersion);
+  bool CAD_ShutDown();
+  bool CAD_NoServer();
+  bool CAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+  bool CAD_DisableCreateObject();
+  bool CAD_AutomaticAppStart();
+  bool CAD_ShowProcessViewer();
+  std::int32_t CAD_WaitAfterAddInConnectedOnAppStart();
+  void CAD_LoadStartUpAddIns();
+  void CAD_OnConnection(bool StartedByApp);
+  void CAD_OnDisconnect();
+  void CAD_OnAddInConnected(bool StartedByApp);
+  void CAD_OnNoServer();
+  void CAD_OnShutDown();
+  // The runtime's numeric test, logged.
+  bool IsNumeric(const platform::automation::Variant& Expression);
+
+  // ---------------------------------------------------------------- the Norvane side
+  std::int32_t EDM_MainVersion();
+  void SetEDM_MainVersion(std::int32_t SetEDM_MainVersion);
+  std::int32_t EDM_hWnd();
+  void SetEDM_hWnd(std::int32_t SetEDM_hWnd);
+  bool EDM_ShutDown();
+  bool EDM_NoServer();
+  void EDM_OnNoServer();
+  void EDM_OnShutDown();
+  void EDM_OnConnection();
   // True when the document-management connection object is connected by that type, making the
   // connection when it is not; false without a connection object.
   bool EDM_GetConnection(std::int32_t& ConnectType, bool& Silent);
+  // A CAD function called back by Norvane's side (per library; no work in the add-in).
+  std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
+  bool EDM_SetAddIn();
 
  private:
   // The main window once found (0 until then).

@@ -1,8 +1,8 @@
 // The CAD side of the application that both libraries share: the release of the session object,
 // the add-in's connection notice, the visibility question and the CAD start options.
-#include "app/AppNeighbours.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
+#include "definitions/mdlAppDefs.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
@@ -27,9 +27,10 @@ Variant StartOptionValue(const char* key) {
   return Connection().ConfigValue(key, NrvApplication, "SolidWorks", "", false);
 }
 
+// A definitions info of the session without document (action 2, all types 0, in context).
 Variant DefinitionInfo(const char* key) {
-  const auto& info = TheAppNeighbours().DefinitionInfo;
-  return info ? info(key) : Variant();
+  std::int32_t defsType = 0;
+  return AppGetInfo(key, "", "", 2, defsType, 0, 0, true, "", "", Variant::Missing(), false);
 }
 
 // Reads the options on the first question (and again after a failed read).

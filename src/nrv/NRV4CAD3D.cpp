@@ -10,6 +10,7 @@
 #include "nrv/NrvLayerHooks.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrv/mdlNrvConnect.h"
+#include "nrv/mdlNrvConnect_install.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvErrorHandler.h"
 #include "nrv/mdlNrvLogHandler.h"
@@ -57,6 +58,7 @@ std::shared_ptr<NRV4CAD3D> NRV4CAD3D::New() {
     NrvInitializeGlobals();
     NrvInitializeLocals();
     InstallDdeListenerTracer();
+    InstallNrvCallLayer();
   }
   if (g.NrvInitCounter == std::numeric_limits<std::int32_t>::max()) {
     platform::automation::Raise(platform::automation::err::kOverflow, kModule);

@@ -56,6 +56,8 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                bool& ReConnectCbByDde);
   void DisConnect(std::int32_t ConnType);
   void Finish() override;
+  // Norvane's main window to the front.
+  void Front();
   std::int32_t OxaCall(const std::string& ProgID, const std::string& OxaFunc,
                        const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
                        const std::string& ContextFileName, const std::string& ContextORXKEY,
@@ -112,6 +114,10 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
 
   std::string WorkPath() override;
   std::string TemplatePath();
+  // The definition files that Norvane names per document type.
+  std::string BOMDefinitionFile(const std::string& DrawingDocType);
+  std::string DefineGuiFile(std::string& DocumentType) override;
+  std::string TransferDataFile(std::string& DocumentType) override;
   std::string Helpfile() override;
   std::string WndTitle();
   std::int32_t hwnd();
@@ -122,6 +128,10 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::string NoneCbPrepVar();
   void SetNoneCbPrepVar(const std::string& value);
   std::string Icon() override;
+  // Without TxArray one text of Norvane's text file; with it the filled copy of the array, or
+  // Null (Index is then not used).
+  Variant Text(const std::string& TxFileName, std::int32_t Index,
+               const Variant& TxArray = Variant::Missing());
 
   // ------------------------------------------------------------ configuration and records
   // One field of one record; a key looked up by file name goes back into ORXKEY.

@@ -48,6 +48,7 @@ const MemberTable& NRV4CAD3D::Members() const {
                   })
           .Method("DisConnect", {1, 0}, [](Self& o, Args& a) { o.DisConnect(CLng(a[0])); })
           .Method("Finish", [](Self& o, Args&) { o.Finish(); })
+          .Method("Front", [](Self& o, Args&) { o.Front(); })
           .Method("OxaCall", {3, 5},
                   [](Self& o, Args& a) {
                     return Variant(o.OxaCall(CStr(a[0]), CStr(a[1]), a[2], LngOr(a, 3, NrvRecord),
@@ -116,6 +117,18 @@ const MemberTable& NRV4CAD3D::Members() const {
           .Get("DBName", [](Self& o, Args&) { return Variant(o.DBName()); })
           .Get("WorkPath", [](Self& o, Args&) { return Variant(o.WorkPath()); })
           .Get("TemplatePath", [](Self& o, Args&) { return Variant(o.TemplatePath()); })
+          .Get("BOMDefinitionFile", {1, 0},
+               [](Self& o, Args& a) { return Variant(o.BOMDefinitionFile(CStr(a[0]))); })
+          .Get("DefineGuiFile", {1, 0},
+               [](Self& o, Args& a) {
+                 std::string type = CStr(a[0]);
+                 return Variant(o.DefineGuiFile(type));
+               })
+          .Get("TransferDataFile", {1, 0},
+               [](Self& o, Args& a) {
+                 std::string type = CStr(a[0]);
+                 return Variant(o.TransferDataFile(type));
+               })
           .Get("Helpfile", [](Self& o, Args&) { return Variant(o.Helpfile()); })
           .Get("WndTitle", [](Self& o, Args&) { return Variant(o.WndTitle()); })
           .Get("hwnd", [](Self& o, Args&) { return Variant(o.hwnd()); })
@@ -126,6 +139,8 @@ const MemberTable& NRV4CAD3D::Members() const {
           .Get("NoneCbPrepVar", [](Self& o, Args&) { return Variant(o.NoneCbPrepVar()); })
           .Let("NoneCbPrepVar", [](Self& o, Args& a) { o.SetNoneCbPrepVar(CStr(a.back())); })
           .Get("Icon", [](Self& o, Args&) { return Variant(o.Icon()); })
+          .Get("Text", {2, 1},
+               [](Self& o, Args& a) { return o.Text(CStr(a[0]), CLng(a[1]), VarOr(a, 2)); })
           .Get("Field", {3, 2},
                [](Self& o, Args& a) {
                  std::string key = CStr(a[1]);

@@ -13,10 +13,10 @@ using platform::automation::Variant;
 class ApplicationObjectTest : public nrvtest::AppTest {
  protected:
   static platform::win::Hwnd Window(const std::string& title) {
-    platform::win::WindowSpec spec;
-    spec.className = "ThunderRT6Main";
-    spec.title = title;
-    return platform::win::CreateSimulatedWindow(spec);
+    platform::win::WindowSpec window;
+    window.className = "ThunderRT6Main";
+    window.title = title;
+    return platform::win::CreateSimulatedWindow(window);
   }
 };
 

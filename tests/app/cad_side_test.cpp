@@ -25,9 +25,9 @@ class CadSideTest : public nrvtest::AppTest {
     return Session();
   }
   static std::int32_t StartCadProcess() {
-    platform::win::ProcessSpec spec;
-    spec.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
-    return platform::win::StartSimulatedProcess(std::move(spec));
+    platform::win::ProcessSpec process;
+    process.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
+    return platform::win::StartSimulatedProcess(std::move(process));
   }
   static CAD_AddIn AddIn(const std::string& clsid, const std::string& path) {
     CAD_AddIn addIn;
@@ -157,13 +157,10 @@ TEST_F(CadSideTest, TheStartOptionsAreReadOnceWhileReadingSucceeds) {
   EXPECT_FALSE(ThisApp->CAD_AutomaticAppStart());  // read again, failing again
   EXPECT_EQ(connection.configReads, 2);
   connection.config["DisableCreateObject"] = Variant("True");
-  TheAppNeighbours().DefinitionInfo = [](const std::string& key) {
-    return key == "WaitAfterAddInConnectedOnAppStart" ? Variant("1500") : Variant();
-  };
   EXPECT_TRUE(ThisApp->CAD_DisableCreateObject());
   EXPECT_TRUE(ThisApp->CAD_AutomaticAppStart());
   EXPECT_FALSE(ThisApp->CAD_ShowProcessViewer());
-  EXPECT_EQ(ThisApp->CAD_WaitAfterAddInConnectedOnAppStart(), 1500);
+  EXPECT_EQ(ThisApp->CAD_WaitAfterAddInConnectedOnAppStart(), 0);  // no definitions: 0
   EXPECT_EQ(connection.configReads, 4);
   EXPECT_EQ(JournalOf("ConfigValue DisableCreateObject").back(), "ConfigValue DisableCreateObject 2 SolidWorks");
 }

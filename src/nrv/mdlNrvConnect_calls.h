@@ -1,0 +1,73 @@
+#pragma once
+// The call layer of the connection module: everything the libraries ask of Norvane goes through
+// NrvCallFunc, NrvPrep, NrvPrepFunc and NrvOxaCall, which write the context into the texts, send
+// them over the callback object or a DDE conversation and turn the answer into a result by
+// return mode. Below them lie the callback transport (CbCall, CbPrep) and the choice of the DDE
+// conversation (PrepareDDE).
+#include <cstdint>
+#include <string>
+
+#include "nrv/NrvContextSyntax.h"
+#include "nrv/NrvEnums.h"
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// The request character for an expression (a character taken from the expression is removed
+// from it); "" after an error.
+std::string GetRequestChar(const std::string& RequestChar, std::string& Expression,
+                           std::int32_t Context);
+// The context of an expression whose caller gave none; NrvUnknown after an error.
+std::int32_t GetContext(const std::string& RequestChar, const std::string& Expression,
+                        const std::string& ContextFileName, const std::string& ContextORXKEY);
+// Writes the context into the texts of a function call (FunctionName, ArgumentString), a
+// prepared function (FunctionName, ArgumentString, Text: the result-variable name, on return
+// the expression to evaluate) or an expression (Text). False when the context cannot be written
+// or a value cannot be placed; the texts and the context are then unchanged.
+bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
+                         std::string& FunctionName, std::string& ArgumentString,
+                         const std::string& ContextFileName, std::string& ContextORXKEY,
+                         std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
+                         const std::string& ContextFolder, bool& IsInContext);
+
+std::int32_t NrvCallFunc(std::string NrvFunc,
+                         const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+                         std::int32_t Context = NrvGlobal, bool IsInContext = false,
+                         const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                         std::int32_t CallReturn = NrvCbCallReturn,
+                         std::int32_t RecordFolderContext = NrvFolderAllDoc,
+                         const std::string& RecordWhereClause = {},
+                         const std::string& ContextFolder = {});
+
+std::string NrvPrep(const std::string& Expression, const std::string& RequestChar = "$",
+                    std::int32_t Context = NrvGlobal, bool IsInContext = false,
+                    const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                    std::int32_t RecordFolderContext = NrvFolderAllDoc,
+                    const std::string& RecordWhereClause = {}, const std::string& ContextFolder = {});
+
+std::string NrvPrepFunc(std::string PublicFunc,
+                        const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+                        std::string ReturnVarName = {}, std::int32_t Context = NrvGlobal,
+                        bool IsInContext = false, const std::string& ContextFileName = {},
+                        std::string* ContextORXKEY = nullptr,
+                        std::int32_t RecordFolderContext = NrvFolderAllDoc,
+                        const std::string& RecordWhereClause = {},
+                        const std::string& ContextFolder = {});
+
+// ProgID and OxaFunc are trimmed in the caller's variables.
+std::int32_t NrvOxaCall(std::string& ProgID, std::string& OxaFunc,
+                        const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+                        std::int32_t Context = NrvRecord, bool IsInContext = false,
+                        const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                        std::int32_t CallReturn = NrvCbCallReturn);
+
+// Norvane's Call and Prep through the callback object in "Cb", with their trace lines.
+std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const std::string& Arg2);
+std::string CbPrep(const std::string& Expression);
+
+// The DDE conversation for a context (opened where needed); 0 on failure. A ReturnMode 1 or 2
+// opens the System conversation as well.
+std::int32_t PrepareDDE(std::int32_t Context, const std::string& ContextORXKEY,
+                        const platform::automation::Variant& ReturnMode = platform::automation::Variant::Missing());
+
+}  // namespace nrvsw

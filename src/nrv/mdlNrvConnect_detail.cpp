@@ -1,0 +1,21 @@
+#include "nrv/mdlNrvConnect_detail.h"
+
+#include "nrv/mdlNrvLogHandler.h"
+#include "platform/automation/Error.h"
+
+namespace nrvsw::detail {
+
+void NrvTrace(std::int32_t condition, const std::string& message, const std::string& procName) {
+  NRV_LogMsg(condition, message, kNrvConnectModule, procName);
+}
+
+void RaiseQuoteInValue(const std::string& value, const std::string& quote) {
+  platform::automation::Raise(
+      platform::automation::err::kInvalidProcedureCall, kNrvConnectModule,
+      "The value " + value + " holds the quote character " + quote +
+          " that encloses it in a Norvane call; Norvane cannot read it, so the call was not sent.");
+}
+
+std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace nrvsw::detail
