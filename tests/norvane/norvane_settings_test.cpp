@@ -34,8 +34,9 @@ TEST(NorvaneSettings, WorkspaceFixtureGivesVersionsVariablesValuesAndTexts) {
   EXPECT_EQ(settings.types["solidworks"]["StdPartDef(2)"], "LIBRARYPATH=\"C:\\Kaufteile\"");
   EXPECT_EQ(settings.iniSections["NRVSW"]["Diagnose"], "1");
   // The text file is read in its code page, each text exactly as it stands.
-  EXPECT_EQ(settings.texts["sldw"][509],
-            "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
+  EXPECT_EQ(
+      settings.texts["sldw"][509],
+      "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten.");
   EXPECT_EQ(settings.texts["SLDW"][12], "Dokument speichern");
 }
 

@@ -135,8 +135,9 @@ TEST_F(NorvaneSim, DdeServerAnswersExecutesAndRequestsOnItsTopics) {
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn="));
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn=$(PRGPATH:|+)icons"));
   EXPECT_EQ(Request(system, "$DDEreturn"), "C:\\Norvane\\icons");
-  EXPECT_EQ(Request(system, "#Txsldw509"),
-            "Wenn Sie auf \"Abbrechen\" drücken, geht es ohne NORVANE weiter.");
+  EXPECT_EQ(
+      Request(system, "#Txsldw509"),
+      "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten.");
   // What Norvane cannot read is not processed.
   EXPECT_EQ(Request(system, "$(PRGPATH:|+"), "<refused>");
   EXPECT_FALSE(Execute(system, "___Environment DDEreturn"));
