@@ -22,7 +22,7 @@ namespace platform::norvane {
 
 class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
  public:
-  inline static const char* const kWindowClass = "NorvaneMainFrame";
+  static constexpr const char* kWindowClass = "NorvaneMainFrame";
 
   // Starts Norvane with the settings: process, main window, DDE server. Fails with
   // std::runtime_error when another Norvane already serves the DDE service.
