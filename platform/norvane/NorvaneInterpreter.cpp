@@ -1,0 +1,242 @@
+#include "platform/norvane/NorvaneInterpreter.h"
+
+#include <algorithm>
+
+#include "platform/automation/Unicode.h"
+#include "platform/norvane/NorvaneExpressions.h"
+#include "platform/norvane/NorvaneRecords.h"
+
+namespace platform::norvane {
+
+using automation::EqualsNoCase;
+using detail::Expr;
+using detail::ExprKind;
+
+namespace {
+
+constexpr auto kSource = "Norvane";
+
+[[noreturn]] void SyntaxError(const std::string& what) {
+  automation::Raise(kNorvaneSyntaxError, kSource, "Norvane cannot read the text: " + what);
+}
+
+Expr Parse(std::string_view text, int mainVersion) {
+  try {
+    return detail::ParseExpression(text, mainVersion);
+  } catch (const detail::ExpressionError& e) {
+    SyntaxError(e.what());
+  }
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+void SkipBlanks(std::string_view& text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+}
+
+// The function name and the argument string of a command.
+std::pair<std::string_view, std::string_view> SplitCommand(std::string_view command) {
+  SkipBlanks(command);
+  std::size_t blank = command.find(' ');
+  if (blank == std::string_view::npos) return {command, {}};
+  return {command.substr(0, blank), command.substr(blank + 1)};
+}
+
+void CheckQuotes(std::string_view arguments) {
+  if (std::count(arguments.begin(), arguments.end(), '"') % 2 != 0) {
+    SyntaxError("unbalanced quote: " + std::string(arguments));
+  }
+}
+
+const std::string* Find(const std::map<std::string, NoCaseMap, NoCaseLess>& sections,
+                        const std::string& section, const std::string& key) {
+  auto s = sections.find(section);
+  if (s == sections.end()) return nullptr;
+  auto k = s->second.find(key);
+  return k == s->second.end() ? nullptr : &k->second;
+}
+
+std::string ValueOr(const std::string* value) { return value ? *value : std::string(); }
+
+}  // namespace
+
+struct NorvaneInterpreter::Loop {
+  std::string folder;
+  std::string condition;
+  std::string_view command;
+};
+
+NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
+    : settings_(std::move(settings)), variables_(settings_.InitialVariables()) {}
+
+std::string NorvaneInterpreter::Variable(const std::string& name) const {
+  if (EqualsNoCase(name, "NrvErrorlevelReturn")) return Variable("Errorlevel");
+  auto it = variables_.find(name);
+  return it == variables_.end() ? std::string() : it->second;
+}
+
+void NorvaneInterpreter::SetVariable(const std::string& name, std::string value) {
+  variables_[name] = std::move(value);
+}
+
+std::string NorvaneInterpreter::Evaluate(std::string_view text, const std::string& recordKey) {
+  return EvaluateTree(Parse(text, MainVersion()), recordKey);
+}
+
+std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& recordKey) {
+  std::string value;
+  switch (e.kind) {
+    case ExprKind::Literal:
+      return e.text;
+    case ExprKind::Concat:
+      for (const Expr& child : e.children) value += EvaluateTree(child, recordKey);
+      return value;
+    case ExprKind::Variable:
+      value = Variable(e.text);
+      break;
+    case ExprKind::Field:
+      if (records_ && !recordKey.empty()) value = records_->Field(recordKey, e.text);
+      break;
+    case ExprKind::Text: {
+      auto file = settings_.texts.find(e.text);
+      if (file != settings_.texts.end()) {
+        auto text = file->second.find(e.index);
+        if (text != file->second.end()) value = text->second;
+      }
+      return value;
+    }
+    case ExprKind::TypeValue:
+      return ValueOr(Find(settings_.types, e.text, e.key));
+    case ExprKind::RecordTypeValue:
+      if (!records_ || recordKey.empty()) return {};
+      return ValueOr(Find(settings_.types, records_->DocumentType(recordKey), e.key));
+    case ExprKind::IniValue:
+      return ValueOr(Find(settings_.iniSections, e.text, e.key));
+    case ExprKind::Where: {
+      if (!records_) return {};
+      auto keys = records_->Select(e.text, e.key);
+      return keys.empty() ? std::string() : EvaluateTree(e.children.front(), keys.front());
+    }
+    case ExprKind::Procedure: {
+      auto it = procedures_.find(e.text);
+      if (it == procedures_.end()) {
+        automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no procedure " + e.text);
+      }
+      value = it->second(e.key, recordKey);
+      SetVariable(e.result, value);
+      return value;
+    }
+  }
+  switch (e.modifier) {
+    case detail::Modifier::None:
+      break;
+    case detail::Modifier::TrailingBackslash:
+      if (!value.empty() && value.back() != '\\') value += '\\';
+      break;
+    case detail::Modifier::Default:
+      if (value.empty()) value = EvaluateTree(e.children.front(), recordKey);
+      break;
+  }
+  return value;
+}
+
+NorvaneInterpreter::Loop NorvaneInterpreter::ParseLoop(std::string_view arguments,
+                                                       bool withCondition) const {
+  Loop loop;
+  auto quoted = [&]() -> std::string {
+    std::size_t close = arguments.find('"', 1);
+    if (close == std::string_view::npos) SyntaxError("unbalanced quote");
+    std::string inside(arguments.substr(1, close - 1));
+    arguments.remove_prefix(close + 1);
+    return inside;
+  };
+  SkipBlanks(arguments);
+  bool hasFolder = true;
+  if (StartsWithNoCase(arguments, "db=")) {
+    std::size_t blank = arguments.find(' ');
+    if (blank == std::string_view::npos) SyntaxError("no command after the folder");
+    loop.folder = std::string(arguments.substr(3, blank - 3));
+    arguments.remove_prefix(blank);
+  } else if (StartsWithNoCase(arguments, "\"db=")) {
+    loop.folder = quoted().substr(3);
+  } else {
+    hasFolder = false;
+  }
+  if (hasFolder ? loop.folder.empty() : !withCondition) SyntaxError("no folder");
+  SkipBlanks(arguments);
+  if (withCondition) {
+    if (arguments.empty() || arguments.front() != '"') SyntaxError("no quoted condition");
+    loop.condition = quoted();
+    SkipBlanks(arguments);
+  }
+  if (arguments.empty()) SyntaxError("no command");
+  loop.command = arguments;
+  return loop;
+}
+
+void NorvaneInterpreter::CheckCommand(std::string_view command) const {
+  auto [function, arguments] = SplitCommand(command);
+  CheckQuotes(arguments);
+  if (EqualsNoCase(function, "___Environment")) {
+    std::size_t equals = arguments.find('=');
+    if (equals == std::string_view::npos || !detail::IsName(arguments.substr(0, equals))) {
+      SyntaxError("___Environment needs NAME=value: " + std::string(arguments));
+    }
+    Parse(arguments.substr(equals + 1), MainVersion());
+  } else if (EqualsNoCase(function, "___ForTable") || EqualsNoCase(function, "___ForRela")) {
+    CheckCommand(ParseLoop(arguments, EqualsNoCase(function, "___ForRela")).command);
+  } else if (functions_.find(std::string(function)) == functions_.end()) {
+    automation::Raise(kNorvaneUnknownFunction, kSource,
+                      "Norvane knows no function " + std::string(function));
+  }
+}
+
+std::int32_t NorvaneInterpreter::Call(std::string_view function, std::string_view arguments,
+                                      const std::string& recordKey) {
+  CheckQuotes(arguments);
+  if (EqualsNoCase(function, "___Environment")) {
+    std::size_t equals = arguments.find('=');
+    if (equals == std::string_view::npos || !detail::IsName(arguments.substr(0, equals))) {
+      SyntaxError("___Environment needs NAME=value: " + std::string(arguments));
+    }
+    Expr value = Parse(arguments.substr(equals + 1), MainVersion());
+    SetVariable(std::string(arguments.substr(0, equals)), EvaluateTree(value, recordKey));
+    return 0;
+  }
+  if (EqualsNoCase(function, "___ForTable") || EqualsNoCase(function, "___ForRela")) {
+    Loop loop = ParseLoop(arguments, EqualsNoCase(function, "___ForRela"));
+    CheckCommand(loop.command);
+    if (records_) {
+      for (const std::string& key : records_->Select(loop.folder, loop.condition))
+        Execute(loop.command, key);
+    }
+    return 0;
+  }
+  auto it = functions_.find(std::string(function));
+  if (it == functions_.end()) {
+    automation::Raise(kNorvaneUnknownFunction, kSource,
+                      "Norvane knows no function " + std::string(function));
+  }
+  Function f = it->second;  // a function may define others while it runs
+  std::int32_t result = f(std::string(arguments), recordKey);
+  SetVariable("Errorlevel", std::to_string(result));
+  return result;
+}
+
+std::int32_t NorvaneInterpreter::Execute(std::string_view command, const std::string& recordKey) {
+  auto [function, arguments] = SplitCommand(command);
+  if (function.empty()) SyntaxError("empty command");
+  return Call(function, arguments, recordKey);
+}
+
+void NorvaneInterpreter::DefineFunction(const std::string& name, Function function) {
+  functions_[name] = std::move(function);
+}
+
+void NorvaneInterpreter::DefineProcedure(const std::string& name, Procedure procedure) {
+  procedures_[name] = std::move(procedure);
+}
+
+}  // namespace platform::norvane

@@ -1,0 +1,186 @@
+#include "platform/norvane/NorvaneSim.h"
+
+#include <stdexcept>
+
+#include "platform/automation/Error.h"
+#include "platform/ddeml/DdeServer.h"
+#include "platform/win/Processes.h"
+#include "platform/win/WindowTable.h"
+#include "platform/win/Workspace.h"
+
+namespace platform::norvane {
+
+namespace {
+
+std::vector<std::shared_ptr<NorvaneProcess>>& Started() {
+  static auto* started = new std::vector<std::shared_ptr<NorvaneProcess>>();  // never destroyed
+  return *started;
+}
+
+// The callback object holds its Norvane weakly: a callback kept after Norvane went away raises.
+class NorvaneCallback final : public OxaCallback {
+ public:
+  explicit NorvaneCallback(std::weak_ptr<NorvaneProcess> norvane) : norvane_(std::move(norvane)) {}
+  std::int32_t Call(const std::string& FnName, const std::string& Arg1,
+                    const std::string&) override {
+    return Norvane()->RunCall(FnName, Arg1);
+  }
+  std::string Prep(const std::string& Expression) override {
+    return Norvane()->RunPrep(Expression);
+  }
+
+ private:
+  std::shared_ptr<NorvaneProcess> Norvane() const {
+    auto norvane = norvane_.lock();
+    if (!norvane)
+      automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
+    return norvane;
+  }
+  std::weak_ptr<NorvaneProcess> norvane_;
+};
+
+class NorvaneDdeServer final : public ddeml::DdeServer {
+ public:
+  explicit NorvaneDdeServer(std::weak_ptr<NorvaneProcess> norvane) : norvane_(std::move(norvane)) {}
+  ddeml::DdeServerReply Execute(const ddeml::DdeServerCall& call) override {
+    auto norvane = norvane_.lock();
+    return norvane && norvane->RunExecute(call.topic, call.data)
+               ? ddeml::DdeServerReply::Accept()
+               : ddeml::DdeServerReply::NotProcessed();
+  }
+  ddeml::DdeServerReply Poke(const ddeml::DdeServerCall&) override {
+    return ddeml::DdeServerReply::NotProcessed();
+  }
+  ddeml::DdeServerReply Request(const ddeml::DdeServerCall& call) override {
+    auto norvane = norvane_.lock();
+    std::string answer;
+    return norvane && norvane->RunRequest(call.topic, call.item, answer)
+               ? ddeml::DdeServerReply::Accept(answer)
+               : ddeml::DdeServerReply::NotProcessed();
+  }
+
+ private:
+  std::weak_ptr<NorvaneProcess> norvane_;
+};
+
+}  // namespace
+
+NorvaneProcess::NorvaneProcess(NorvaneSettings settings) : interpreter_(std::move(settings)) {}
+
+std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) {
+  const std::string service = settings.DdeService();
+  if (ddeml::IsDdeServiceRegistered(service)) {
+    throw std::runtime_error("another program serves " + service + " already");
+  }
+  std::shared_ptr<NorvaneProcess> norvane(new NorvaneProcess(std::move(settings)));
+  std::weak_ptr<NorvaneProcess> weak = norvane;
+  win::ProcessSpec spec;
+  spec.exeFileName = norvane->Settings().program;
+  spec.onEnd = [weak](std::uint32_t) {
+    if (auto n = weak.lock()) n->Ended();
+  };
+  norvane->processId_ = win::StartSimulatedProcess(std::move(spec));
+  norvane->threadId_ = win::FindSimulatedProcess(norvane->processId_)->threadIds.front();
+  win::ProcessContextScope context(norvane->processId_);
+
+  win::WindowSpec window;
+  window.className = kWindowClass;
+  window.title = norvane->Settings().MainWindowTitle();
+  window.processId = norvane->processId_;
+  norvane->mainWindow_ = win::CreateSimulatedWindow(window);
+
+  norvane->interpreter_.DefineFunction("front", [weak](const std::string&, const std::string&) {
+    auto n = weak.lock();
+    return n && win::SetForegroundWindow(n->mainWindow_) ? 0 : 1;
+  });
+
+  std::vector<std::string> topics{kDdeSystemTopic};
+  if (norvane->Settings().mainVersion == 4 && !norvane->Settings().database.empty()) {
+    topics.push_back(norvane->Settings().database);
+  }
+  ddeml::RegisterDdeService(service, std::move(topics), std::make_shared<NorvaneDdeServer>(weak),
+                            norvane->threadId_);
+  norvane->ddeService_ = service;
+  Started().push_back(norvane);
+  return norvane;
+}
+
+std::shared_ptr<NorvaneProcess> NorvaneProcess::StartFromWorkspace() {
+  return Start(LoadNorvaneSettings(win::CurrentWorkspace().Root()));
+}
+
+bool NorvaneProcess::IsRunning() const { return !ended_ && win::IsProcessRunning(processId_); }
+
+std::shared_ptr<OxaCallback> NorvaneProcess::NewCallback() {
+  return std::make_shared<NorvaneCallback>(weak_from_this());
+}
+
+void NorvaneProcess::Exit(std::uint32_t exitCode) {
+  win::ExitSimulatedProcess(processId_, exitCode);
+}
+
+void NorvaneProcess::Ended() {
+  ended_ = true;
+  if (!ddeService_.empty()) ddeml::UnregisterDdeService(ddeService_);
+  ddeService_.clear();
+}
+
+void NorvaneProcess::ThrowWhenEnded() const {
+  if (!IsRunning())
+    automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
+}
+
+std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::string& arguments) {
+  ThrowWhenEnded();
+  heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
+  win::ProcessContextScope context(processId_);
+  return interpreter_.Call(function, arguments);
+}
+
+std::string NorvaneProcess::RunPrep(const std::string& expression) {
+  ThrowWhenEnded();
+  heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
+  win::ProcessContextScope context(processId_);
+  return interpreter_.Evaluate(expression);
+}
+
+bool NorvaneProcess::RunExecute(const std::string& topic, const std::string& command) {
+  heard_.push_back({NorvaneCall::Kind::Execute, command, {}, topic});
+  try {
+    interpreter_.Execute(command);
+    return true;
+  } catch (const automation::RuntimeError&) {
+    return false;
+  }
+}
+
+bool NorvaneProcess::RunRequest(const std::string& topic, const std::string& item,
+                                std::string& answer) {
+  heard_.push_back({NorvaneCall::Kind::Request, item, {}, topic});
+  try {
+    answer = interpreter_.Evaluate(item);
+    return true;
+  } catch (const automation::RuntimeError&) {
+    return false;
+  }
+}
+
+std::vector<std::shared_ptr<NorvaneProcess>> NorvaneProcesses() { return Started(); }
+
+std::shared_ptr<NorvaneProcess> RunningNorvane() {
+  const auto& started = Started();
+  for (auto it = started.rbegin(); it != started.rend(); ++it) {
+    if ((*it)->IsRunning()) return *it;
+  }
+  return nullptr;
+}
+
+void ResetNorvane() {
+  std::vector<std::shared_ptr<NorvaneProcess>> gone;
+  gone.swap(Started());
+  for (const auto& n : gone) {
+    if (n->IsRunning()) n->Exit(0);
+  }
+}
+
+}  // namespace platform::norvane
