@@ -16,6 +16,7 @@
 #include "gui/GuiReloadFunctions.h"
 #include "session/ReloadIniDefsFunction.h"
 #include "session/clsISldWorks4EDM.h"
+#include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
 
@@ -50,18 +51,6 @@ void LogReload(std::int32_t condition, bool isRecursiveCall, bool blockForwardin
                   detail::kDefsModule, kProc);
 }
 
-// Clears the guard however the reload ends.
-class RecursionGuard {
- public:
-  explicit RecursionGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RecursionGuard() { flag_ = false; }
-  RecursionGuard(const RecursionGuard&) = delete;
-  RecursionGuard& operator=(const RecursionGuard&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 bool AppReloadIniDefs(bool& BlockForwarding) {
@@ -73,7 +62,7 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
     return false;
   }
   {
-    RecursionGuard guard(store.IsRecursiveCall);
+    FlagScope guard(store.IsRecursiveCall);
     Variant sessionDefs;
     bool reread = false;
     RunStep([&] {

@@ -7,6 +7,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
 #include "session/SessionCadApp.h"
+#include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
 
@@ -24,17 +25,6 @@ bool IsLostServer(std::int32_t number) {
          number == kErrRpcServerFault || number == kErrRpcDisconnected;
 }
 
-// Clears a flag when the scope ends, whichever way.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ~ClearOnExit() { flag_ = false; }
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-
- private:
-  bool& flag_;
-};
 }  // namespace
 
 bool SetErrText(const Variant& TextArray, std::int32_t FirstIndex) {

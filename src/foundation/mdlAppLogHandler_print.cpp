@@ -9,6 +9,7 @@
 #include "platform/automation/Format.h"
 #include "platform/automation/OleDate.h"
 #include "platform/automation/Unicode.h"
+#include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
 
@@ -27,18 +28,6 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
   }
   return text;
 }
-
-// Sets a flag for the life of a scope.
-class FlagGuard {
- public:
-  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagGuard() { flag_ = false; }
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-
- private:
-  bool& flag_;
-};
 
 bool KeptLineAdmitted(const detail::KeptLogLine& kept) {
   if (!App_NeedLog(kept.condition)) return false;
@@ -90,7 +79,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
     if (ErrLogOpen()) {
       // Lines kept while no file was open go first, so that none is lost and the order holds.
       if (!state.LogBuffer.empty() && !state.flushingBuffer) {
-        FlagGuard flushing(state.flushingBuffer);
+        FlagScope flushing(state.flushingBuffer);
         App_PrintMsgFromBuffer();
       }
       detail::WriteLogRecord(line);
@@ -110,7 +99,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
     // The report of a failed write is itself a line: when writing that one fails as well, it is
     // dropped, so that a failing file cannot make the reports recurse without end.
     if (state.reportingWriteFailure) return false;
-    FlagGuard reporting(state.reportingWriteFailure);
+    FlagScope reporting(state.reportingWriteFailure);
     Err().SetFromCurrentException();
     CentralErrorHandler(kLogHandlerModule, "App_PrintLogMsg");
     return false;
