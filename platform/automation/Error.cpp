@@ -76,6 +76,11 @@ void Raise(std::int32_t number, std::string source, std::string description) {
   throw RuntimeError(number, std::move(source), std::move(description));
 }
 
+void RaiseNotSupported(std::string source, const std::string& member) {
+  throw RuntimeError(err::kObjectDoesNotSupportProperty, std::move(source),
+                     ErrorDescription(err::kObjectDoesNotSupportProperty) + ": " + member);
+}
+
 RuntimeError CurrentError() {
   try {
     throw;

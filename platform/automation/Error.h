@@ -79,6 +79,10 @@ class RuntimeError : public std::exception {
 // Raises the runtime error `number` with the runtime's description (Err.Raise).
 [[noreturn]] void Raise(std::int32_t number, std::string source = {}, std::string description = {});
 
+// Error 438 for a member that an object or interface lacks, naming the member, so that a caller
+// never takes a missing member for an answer.
+[[noreturn]] void RaiseNotSupported(std::string source, const std::string& member);
+
 // The error that an exception in flight stands for: a RuntimeError as it is; any other
 // std::exception as error 51 with its what() as description; anything else as error 51.
 // Call only inside a catch block.

@@ -1,4 +1,5 @@
-// The members of the connection object that a connection may lack: each raises error 438, so a
+// The members of the connection object (those the foundation, the definitions and the
+// application core call) that a connection may lack: each raises error 438, so a
 // caller never takes a missing member for an answer.
 #include "nrv/INRV4CAD3D.h"
 
@@ -8,9 +9,7 @@ namespace nrvsw {
 
 namespace {
 [[noreturn]] void NotSupported(const char* member) {
-  platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
-                              "NRV4CAD3D",
-                              std::string("Object doesn't support this property or method: ") + member);
+  platform::automation::RaiseNotSupported("NRV4CAD3D", member);
 }
 }  // namespace
 
@@ -28,6 +27,14 @@ std::int32_t INRV4CAD3D::OxaCall(const std::string&, const std::string&,
                                  const platform::automation::Variant&, std::int32_t, bool,
                                  const std::string&, const std::string&, std::int32_t) {
   NotSupported("OxaCall");
+}
+
+void INRV4CAD3D::SetAppDebug(bool) { NotSupported("AppDebug"); }
+void INRV4CAD3D::Finish() { NotSupported("Finish"); }
+std::string INRV4CAD3D::Icon() { NotSupported("Icon"); }
+std::string INRV4CAD3D::Helpfile() { NotSupported("Helpfile"); }
+bool INRV4CAD3D::ForceVisibleDocOnOpening(const std::string&, const std::string&) {
+  NotSupported("ForceVisibleDocOnOpening");
 }
 
 }  // namespace nrvsw

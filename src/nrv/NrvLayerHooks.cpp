@@ -16,9 +16,7 @@ NrvRecordHooks& TheNrvRecordFuncs() {
 
 namespace detail {
 void RaiseMissingProcedure(const char* name) {
-  platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty, "NRV4CAD3D",
-                              std::string("Object doesn't support this property or method: ") +
-                                  name);
+  platform::automation::RaiseNotSupported("NRV4CAD3D", name);
 }
 }  // namespace detail
 
