@@ -43,6 +43,20 @@ class AppConnectionDouble : public ConnectionDouble {
   // Runs while an OXA call is under way (the Norvane-side library answering it).
   std::function<void(const std::string& func)> whileOxaCall;
 
+  // The transfer-data definitions of the session (document type "SOLIDWORKS_COMMON").
+  std::string transferDataFile;
+  std::string TransferDataFile(std::string& documentType) override {
+    return documentType == "SOLIDWORKS_COMMON" ? transferDataFile : std::string();
+  }
+  std::string DefineGuiFile(std::string&) override { return {}; }
+
+  // Norvane evaluates a plain text as the text itself.
+  std::string Prep(const std::string& expression, const std::string&, std::int32_t, bool,
+                   const std::string&, const std::string&, std::int32_t, const std::string&,
+                   const std::string&) override {
+    return expression;
+  }
+
   // Norvane's record answers.
   bool noticeAnswer = true;
   std::map<std::string, std::string> knownDocuments;     // name -> record key
