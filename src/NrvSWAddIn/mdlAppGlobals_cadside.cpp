@@ -3,6 +3,7 @@
 // one, and the start-up add-ins.
 #include "app/AppNeighbours.h"
 #include "app/CAD_AddIn.h"
+#include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/ProcScope.h"
@@ -14,6 +15,9 @@
 #include "session/ISwEventSink.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
+#include "nrv/INRV4CAD3D.h"
+#include "nrv/NrvEnums.h"
+#include "platform/win/WindowTable.h"
 
 namespace nrvsw {
 
@@ -37,6 +41,22 @@ class ClearOnExit {
  private:
   bool& flag_;
 };
+
+constexpr std::int32_t kAddInLoadedNow = 0;
+constexpr std::int32_t kAddInWasLoaded = 2;
+
+// Shows the CAD main window as Norvane's "ApplicationShowOptions" says (1 normal, 2 minimised,
+// 3 maximised, 5 as it is); other values leave it alone.
+void ShowCadWindowAsConfigured() {
+  const std::int32_t window = gSldWorks4EDM->hwnd();
+  if (window == 0 || !gNRV4CAD3D) return;
+  const Variant option =
+      gNRV4CAD3D->ConfigValue("ApplicationShowOptions", NrvApplication, "SolidWorks", "", false);
+  const std::int32_t show = option.IsEmpty() ? 0 : platform::automation::CLng(option);
+  if (show == 1 || show == 2 || show == 3 || show == 5) {
+    platform::win::ShowWindow(static_cast<platform::win::Hwnd>(window), show);
+  }
+}
 
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
@@ -157,8 +177,30 @@ void AppCAD_LoadStartUpAddIns() {
   ProcScope scope(kAppGlobalsModule, "AppCAD_LoadStartUpAddIns");
   auto& state = AppGlobals();
   if (state.gStartUpAddInsLoaded) return;
-  // This library has no registry reader: its start-up list stays empty, so nothing loads, and
-  // the loading is not tried again in this process.
+  try {
+    if (!state.gStartUpAddInsRead) state.gStartUpAddInsRead = AppCAD_ReadAddIns(true);
+    if (state.gStartUpAddInsRead && gSldWorks4EDM) {
+      // The list may change under a nested call while an add-in loads; walk a copy.
+      const std::vector<CAD_AddIn> startUp = state.gStartUpAddIns;
+      for (const auto& addIn : startUp) {
+        if (!addIn.LoadOnStartUp || addIn.InProcServer32.empty()) continue;
+        const bool alreadyLoaded = addIn.IsCOM && gSldWorks4EDM->IsCOMAddInLoaded(addIn.CLSID.String);
+        std::int32_t loadResult = -1;
+        if (!alreadyLoaded) loadResult = gSldWorks4EDM->LoadAddIn2(addIn.InProcServer32);
+        if (addIn.CLSID.String != kClsSW4NRV_CLSID) continue;
+        if (!alreadyLoaded && loadResult == kAddInLoadedNow) {
+          if (ThisApp && gNRV4CAD3D) AppEDM_SendCallback(false);
+          ShowCadWindowAsConfigured();
+        } else if (alreadyLoaded || loadResult == kAddInWasLoaded) {
+          AppEDM_SendCallback(true);
+          gSldWorks4EDM->WakeUpAddIn("NrvSWAddIn");
+        }
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+  // Also when nothing could be read: the loading is not tried again in this process.
   state.gStartUpAddInsLoaded = true;
 }
 

@@ -6,8 +6,11 @@
 // version in each deliverable.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/CAD_AddIn.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -18,6 +21,8 @@ class clsApp {
   // Start and stop of the library (OnAppStart / OnAppStop between an entry and an exit line).
   void Start();
   void Finish();
+  // Runs the function calls stored while the Norvane connection was blocked.
+  void ExecBlockedFuncs();
 
   // The library's application title, folder ("AppPath"), main window (per library), thread and
   // process.
@@ -117,14 +122,26 @@ class clsApp {
   bool CAD_AutomaticAppStart();
   bool CAD_ShowProcessViewer();
   std::int32_t CAD_WaitAfterAddInConnectedOnAppStart();
+  // The CAD system's add-ins (see AppCAD_GetAddIns2); no list when none could be read.
+  std::optional<std::vector<CAD_AddIn>> CAD_AddIns(const std::string& DefaultPath,
+                                                   bool OnlyStartUp_COM_AddIns,
+                                                   bool OnlyStartUp_C_AddIns);
+  CAD_AddIn CAD_GetAddIn(const std::string& AddInID);
+  bool CAD_IsStartUpAddIn(const std::string& AddInID);
   void CAD_LoadStartUpAddIns();
   void CAD_OnConnection(bool StartedByApp);
   void CAD_OnDisconnect();
   void CAD_OnAddInConnected(bool StartedByApp);
   void CAD_OnNoServer();
   void CAD_OnShutDown();
+  // Whether the file is a library part by Norvane's definitions, with its definition-based name.
+  bool IsLibraryPart(const platform::automation::Variant& FileNameData,
+                     platform::automation::ObjectRef& swDocument, bool& DocWasOpen,
+                     std::string& DefBasedFullName, std::int32_t& FoundPathDefIndex);
   // The runtime's numeric test, logged.
   bool IsNumeric(const platform::automation::Variant& Expression);
+  bool LibPartIgnoreDestroyEventAfterComponentAdd(std::int32_t LibPartDefIndex);
+  bool LibPartIgnoreDestroyEventAfterConfigurationAdd(std::int32_t LibPartDefIndex);
 
   // ---------------------------------------------------------------- the Norvane side
   std::int32_t EDM_MainVersion();
@@ -136,9 +153,49 @@ class clsApp {
   void EDM_OnNoServer();
   void EDM_OnShutDown();
   void EDM_OnConnection();
+  bool EDM_IsConnected(std::int32_t ConnectType, bool& ReConnectCbByDde, bool Silent);
   // True when the document-management connection object is connected by that type, making the
   // connection when it is not; false without a connection object.
   bool EDM_GetConnection(std::int32_t& ConnectType, bool& Silent);
+  std::int32_t EDM_ConfigurationHandling(std::int32_t DocType, const std::string& DocORXKEY);
+  void EDM_SetLongTimeOut();
+  void EDM_ReSetTimeOut();
+  bool EDM_IsKnown(const platform::automation::Variant& FileNameData,
+                   platform::automation::Variant& ORXKEY,
+                   const platform::automation::Variant& ConfigName,
+                   platform::automation::Variant& ConfigORXKEY, bool& DocIsLibraryPart,
+                   platform::automation::ObjectRef& swDocument, bool& DocWasOpen,
+                   std::string& DefBasedFullName);
+  bool EDM_DocStructureIsKnown(const platform::automation::Variant& Document);
+  bool EDM_MustHandleConfiguration(const std::string& ConfigName,
+                                   const std::string& ParentConfigName, std::int32_t DocType,
+                                   const std::string& DocORXKEY);
+  void EDM_OnDocConfigChange(const std::string& DocKey, const std::string& ConfigKey,
+                             const std::string& OldConfigName, const std::string& NewConfigName,
+                             const platform::automation::Variant& EDM_ConfigsKnownBeforeChange,
+                             const platform::automation::Variant& EDM_ConfigsDestroyedAfterChange);
+  bool EDM_OnAppSaveFile(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                         const std::string& ConfigName, const std::string& DocKey,
+                         bool IsLibraryPart, const std::string& DefBasedFullName);
+  bool EDM_OnAppCloseFile(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                          const std::string& ConfigName, const std::string& DocKey,
+                          bool IsLibraryPart, const std::string& DefBasedFullName);
+  bool EDM_OnRegisterLibraryPart(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                                 const std::string& ConfigName, const std::string& DocKey,
+                                 bool IsLibraryPart, const std::string& DefBasedFullName);
+  platform::automation::Variant EDM_DocStructureChangeParentKey(
+      const platform::automation::Variant& OldStructure, const std::string& NewKey);
+  std::string EDM_SelectDocument(std::int32_t WndStyle, const std::string& DocPattern,
+                                 std::int32_t& DocTemplateTypes, bool ShowConfigFamilies,
+                                 bool ShowLibraryParts, std::int32_t ModalWndType,
+                                 const std::string& ModalWndCustomTitle,
+                                 const std::string& ModelessFnName,
+                                 const platform::automation::Variant& ModelessFnArgs,
+                                 std::string& SelectedConfig);
+  // Hands Norvane's callback object to the add-in in the CAD system (always without pass-through).
+  bool EDM_SendCallback();
+  bool EDM_SetCallback(const platform::automation::ObjectRef& NrvCallback, std::int32_t& hwnd,
+                       std::int32_t& ProcessID, std::int32_t& ThreadID, bool PassThrough);
   // A CAD function called back by Norvane's side (per library; no work in the add-in).
   std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
   bool EDM_SetAddIn();

@@ -71,9 +71,4 @@ Variant clsApp::ReloadIniDefs(bool& BlockForwarding) {
   return Variant(AppReloadIniDefs(BlockForwarding));
 }
 
-bool clsApp::EDM_GetConnection(std::int32_t& ConnectType, bool& Silent) {
-  if (!gNRV4CAD3D) return false;
-  return gNRV4CAD3D->GetConnection(ConnectType, Silent);
-}
-
 }  // namespace nrvsw

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/CAD_AddIn.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -19,8 +21,13 @@ extern std::int32_t EDM_DefaultConnectType;
 // The application core's debug switch (false; App_SetLogMode shows a box before its own error
 // report while it is on).
 extern bool gAppDebug;
-// The log mode for the functions under diagnosis (0: none).
+// The log mode for the functions under diagnosis (0: none), and their names; the names grow at
+// every connection step and no reset clears them.
 extern std::int32_t DiagnosticLogMode;
+extern std::vector<std::string> DiagnosticLogFuncNames;
+// The access key that both libraries hold for the run and compare on every call across them; the
+// cross-library hand-over sets it. Never shown or logged.
+extern std::string gAccessKey;
 // The CAD application object as last taken over from the session object; Nothing without one.
 extern platform::automation::ObjectRef gSwApp;
 // The listener bound to the connection object's events.
@@ -35,8 +42,50 @@ void OnAppStop();
 // Clear the module values and the public values, each step on its own (OnAppStop's last steps).
 void ResetLocalVars();
 void ResetGlobalVars();
-// The document-management connection has been made: moves the log into Norvane's log folder.
+
+// ---------------------------------------------------------------- the Norvane connection
+
+// After a new connection through a callback object: once per run the main version, the
+// job-server flag, the log mode and Norvane's texts; every time the diagnostic settings, the log
+// folder (until the log has moved) and the CAD side. Per library.
 void AppEDM_OnConnection();
+// Tests the connection of that type (3: whichever is current); false without testing when the
+// connection object has no connection of that type.
+bool AppEDM_IsConnected(std::int32_t ConnectType, bool& ReConnectCbByDde, bool Silent);
+// Makes sure a connection of that type exists, connecting by DDE and asking the Norvane-side
+// library for its callback object where needed. Per library.
+bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent);
+// Hands Norvane's callback object to the add-in inside the CAD system (only where the connection
+// object runs as Norvane-side add-in). Per library.
+bool AppEDM_SendCallback(bool PassThrough);
+// Takes over Norvane's callback object that the other library hands across; the three ids come
+// back as the connection object keeps them.
+bool AppEDM_SetCallback(const platform::automation::ObjectRef& NrvCallback, std::int32_t& hwnd,
+                        std::int32_t& ProcessID, std::int32_t& ThreadID, bool PassThrough);
+
+// ---------------------------------------------------------------- notices to Norvane
+
+// Each tells Norvane (or, when the function belongs there, the other library) that the CAD side
+// saved or closed a document or registered a library part. DocFullName becomes the document's
+// path name when Doc is given.
+bool AppEDM_OnAppSaveFile(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                          const std::string& ConfigName, const std::string& DocKey,
+                          bool IsLibraryPart, const std::string& DefBasedFullName);
+bool EDMOnAppCloseFile(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                       const std::string& ConfigName, const std::string& DocKey,
+                       bool IsLibraryPart, const std::string& DefBasedFullName);
+bool AppEDM_OnRegisterLibraryPart(platform::automation::ObjectRef& Doc, std::string& DocFullName,
+                                  const std::string& ConfigName, const std::string& DocKey,
+                                  bool IsLibraryPart, const std::string& DefBasedFullName);
+
+// ---------------------------------------------------------------- DDE time-outs, stored calls
+
+// Lengthens the DDE execute and request time-outs to the definitions' maxima (DDE only), once
+// until the reset; the reset puts the kept values back.
+void AppEDM_SetLongTimeOut();
+void AppEDM_ReSetTimeOut();
+// Runs the function calls stored while the connection was blocked, from the outermost call only.
+void AppExecBlockedFuncs();
 
 // ---------------------------------------------------------------- named application state
 
@@ -74,6 +123,12 @@ void AppCAD_OnNoServer();
 void AppCAD_GetRunningServer();
 // Loads the CAD system's start-up add-ins once per process (per library).
 void AppCAD_LoadStartUpAddIns();
+// Reads the start-up list (StartUp) or the full list of add-ins; true when a list was read.
+bool AppCAD_ReadAddIns(bool StartUp);
+// The add-in by class id, ProgID or application name; the empty record when none matches.
+CAD_AddIn AppCAD_GetAddIn(const std::string& AddInID);
+// True when the add-in loads at start-up and its library file exists.
+bool AppCAD_IsStartUpAddIn(const std::string& AddInID);
 // Norvane's answer whether the document must be opened visible (False after an error).
 bool AppCAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
 // The CAD start options, read once (ReadCadStartOptions) on the first question.

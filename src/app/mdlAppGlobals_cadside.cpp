@@ -2,6 +2,7 @@
 // the add-in's connection notice, the visibility question and the CAD start options.
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
+#include "app/mdlAppMainFuncs_state.h"
 #include "definitions/mdlAppDefs.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
@@ -39,7 +40,10 @@ T StartOption(const char* procName, const T& option) {
   ProcScope scope(kAppGlobalsModule, procName);
   auto& state = AppGlobals();
   try {
-    if (!state.gCadStartOptionsRead) state.gCadStartOptionsRead = ReadCadStartOptions();
+    // Without a connection Norvane answers nothing: such a read is not kept, the next asks again.
+    if (!state.gCadStartOptionsRead) {
+      state.gCadStartOptionsRead = ReadCadStartOptions() && detail::NorvaneConnected();
+    }
   } catch (...) {
     scope.ReportError();
   }

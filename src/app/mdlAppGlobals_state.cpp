@@ -10,6 +10,8 @@ std::string gLibFolder;
 std::int32_t EDM_DefaultConnectType = 0;
 bool gAppDebug = false;
 std::int32_t DiagnosticLogMode = 0;
+std::vector<std::string> DiagnosticLogFuncNames;
+std::string gAccessKey;
 platform::automation::ObjectRef gSwApp;
 platform::automation::ObjectRef gNrvEventListener;
 

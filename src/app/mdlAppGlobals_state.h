@@ -46,6 +46,12 @@ struct AppGlobalsState {
 
   // Values that neither reset touches.
   bool gStartUpAddInsLoaded = false;
+  // The DDE time-outs kept while the long ones are in force, and the nesting of the runs of the
+  // stored function calls.
+  bool gLongTimeOutSet = false;
+  std::int32_t gOldExecuteTimeOut = 0;
+  std::int32_t gOldRequestTimeOut = 0;
+  std::int32_t gExecBlockedDepth = 0;
   std::int32_t gCrashedCadProcessID = 0;
   bool gNoServerBusy = false;
   // The library's help-file setting.

@@ -30,7 +30,7 @@ bool App_IsNumeric(const Variant& Expression) {
   std::string expression;
   try {
     expression = ExpressionText(Expression);
-    log.logMsg(NrvLogProcEntry, "Expression=" + expression, kModule, "App_IsNumeric");
+    log.logMsg(NrvLogProcEntry, "", kModule, "App_IsNumeric");
     result = platform::automation::IsNumeric(Expression);
     log.logMsg(NrvLogProcExit,
                "Expression=" + expression + "\r\nIsNumeric=" +

@@ -11,6 +11,8 @@
 
 namespace nrvsw {
 
+class clsDDE;
+
 class INRV4CAD3D {
  public:
   virtual ~INRV4CAD3D() = default;
@@ -67,6 +69,63 @@ class INRV4CAD3D {
                                std::int32_t Context, bool IsInContext,
                                const std::string& ContextFile, const std::string& ContextORXKEY,
                                std::int32_t CallReturnMode);
+
+  // --- what the application core's connection step, time-outs and rules use. A connection object
+  // that does not offer a member raises error 438 for it.
+  virtual bool Connect(std::int32_t ConnType, const std::string& CAD_Initials,
+                       const std::string& OXA_AppProgID,
+                       const platform::automation::ObjectRef& Callback,
+                       const std::string& TexFileName, std::int32_t TexNrvOffset,
+                       platform::automation::Variant& TexArray, bool& ReConnectCbByDde);
+  virtual bool IsConnected(bool& ReConnectCbByDde, bool Silent);
+  virtual std::int32_t ConnectType();
+  // Norvane's callback object in use; setting one connects through it, Nothing ends a callback
+  // connection.
+  virtual platform::automation::ObjectRef Callback();
+  virtual void SetCallback(const platform::automation::ObjectRef& value);
+  virtual std::int32_t MainVersion();
+  virtual std::int32_t XVersion();
+  virtual bool IsJobserver();
+  // Without TxArray one text of Norvane's text file; with it the filled copy of the array, or Null.
+  virtual platform::automation::Variant Text(const std::string& TxFileName, std::int32_t Index,
+                                             const platform::automation::Variant& TxArray);
+  // Norvane's main window, process and thread as the connection keeps them.
+  virtual std::int32_t hwnd();
+  virtual std::int32_t ProcessID();
+  virtual std::int32_t ThreadID();
+  virtual void SethWnd(std::int32_t value);
+  virtual void SetProcessID(std::int32_t value);
+  virtual void SetThreadID(std::int32_t value);
+  // True while a DDE transaction of this library waits for its answer.
+  virtual bool ConnectionIsBlocked(bool TestDdeExecute);
+  // The DDE client object while connected by DDE; null otherwise.
+  virtual std::shared_ptr<clsDDE> DDEObject() const;
+
+  // --- record members (forwarded to the record functions).
+  virtual bool OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
+                             const std::string& ConfigName, bool IsLibraryPart,
+                             const std::string& DefBasedFullName);
+  virtual bool OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
+                              const std::string& ConfigName, bool IsLibraryPart,
+                              const std::string& DefBasedFullName);
+  virtual bool OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
+                            const std::string& ConfigName, bool IsLibraryPart,
+                            const std::string& DefBasedFullName);
+  virtual bool IsDocumentKnown(const std::string& DocFullName, platform::automation::Variant& ORXKEY);
+  virtual bool IsLibraryPartKnown(const std::string& LibPartFullName,
+                                  platform::automation::Variant& ORXKEY,
+                                  const std::string& DefBasedFullName);
+  virtual bool IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
+                             platform::automation::Variant& ConfigORXKEY);
+  virtual std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
+                                     std::int32_t ModalWndType,
+                                     const std::string& ModalWndCustomTitle,
+                                     const std::string& ModelessWndCustomFunc,
+                                     const platform::automation::Variant& ModelessWndCustFnArgs,
+                                     std::int32_t ModelessWndCustFnContext,
+                                     const std::string& ModelessWndFolderName,
+                                     const std::string& ModelessWndGUIViewConfigId,
+                                     std::string& SelectedConfig);
 };
 
 // The tracer's own log lines reach the application log through the connection object's event

@@ -53,7 +53,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   bool Connect(std::int32_t ConnType, const std::string& CAD_Initials,
                const std::string& OXA_AppProgID, const ObjectRef& Callback,
                const std::string& TexFileName, std::int32_t TexNrvOffset, Variant& TexArray,
-               bool& ReConnectCbByDde);
+               bool& ReConnectCbByDde) override;
   void DisConnect(std::int32_t ConnType);
   void Finish() override;
   // Norvane's main window to the front.
@@ -101,14 +101,14 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   bool AppDebug();
   bool IsShutDown();
   bool IsOxaAddIn() override;
-  bool IsJobserver();
-  bool IsConnected(bool& ReConnectCbByDde, bool Silent = false);
-  std::int32_t ConnectType();
+  bool IsJobserver() override;
+  bool IsConnected(bool& ReConnectCbByDde, bool Silent = false) override;
+  std::int32_t ConnectType() override;
   // True while a DDE transaction of this library waits for its answer; with TestDdeExecute a
   // free DDE connection is tried for real.
-  bool ConnectionIsBlocked(bool TestDdeExecute = false);
-  std::int32_t MainVersion();
-  std::int32_t XVersion();
+  bool ConnectionIsBlocked(bool TestDdeExecute = false) override;
+  std::int32_t MainVersion() override;
+  std::int32_t XVersion() override;
   std::string Version();
   std::string DBName();
 
@@ -120,9 +120,9 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::string TransferDataFile(std::string& DocumentType) override;
   std::string Helpfile() override;
   std::string WndTitle();
-  std::int32_t hwnd();
-  std::int32_t ThreadID();
-  std::int32_t ProcessID();
+  std::int32_t hwnd() override;
+  std::int32_t ThreadID() override;
+  std::int32_t ProcessID() override;
   std::int32_t OXARunCount();
   void SetOXARunCount(std::int32_t value);
   std::string NoneCbPrepVar();
@@ -131,7 +131,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   // Without TxArray one text of Norvane's text file; with it the filled copy of the array, or
   // Null (Index is then not used).
   Variant Text(const std::string& TxFileName, std::int32_t Index,
-               const Variant& TxArray = Variant::Missing());
+               const Variant& TxArray = Variant::Missing()) override;
 
   // ------------------------------------------------------------ configuration and records
   // One field of one record; a key looked up by file name goes back into ORXKEY.
@@ -158,11 +158,37 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::string DocumentType(const std::string& FullFileName = {}, const std::string& ORXKEY = {});
   std::string ORXKEY(bool NrvIsInContext = true, const std::string& FullFileName = {});
 
+  // ------------------------------------------------------------ record functions
+  // Each hands its arguments unchanged to the record function of the same role.
+  bool OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
+                     const std::string& ConfigName, bool IsLibraryPart,
+                     const std::string& DefBasedFullName) override;
+  bool OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
+                      const std::string& ConfigName, bool IsLibraryPart,
+                      const std::string& DefBasedFullName) override;
+  bool OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
+                    const std::string& ConfigName, bool IsLibraryPart,
+                    const std::string& DefBasedFullName) override;
+  bool ForceVisibleDocOnOpening(const std::string& DocFullName, const std::string& ORXKEY) override;
+  bool IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) override;
+  bool IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
+                          const std::string& DefBasedFullName) override;
+  bool IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
+                     Variant& ConfigORXKEY) override;
+  std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
+                             std::int32_t ModalWndType, const std::string& ModalWndCustomTitle,
+                             const std::string& ModelessWndCustomFunc,
+                             const Variant& ModelessWndCustFnArgs,
+                             std::int32_t ModelessWndCustFnContext,
+                             const std::string& ModelessWndFolderName,
+                             const std::string& ModelessWndGUIViewConfigId,
+                             std::string& SelectedConfig) override;
+
   // ------------------------------------------------------------ callback object, DDE parameters
   // Connects through a callback object that Norvane hands over; Nothing ends a callback
   // connection. The three context arguments are not used.
-  void SetCallback(const ObjectRef& value);
-  ObjectRef Callback();
+  void SetCallback(const ObjectRef& value) override;
+  ObjectRef Callback() override;
   Variant DDEConnectionParams(std::int32_t ParamType, std::int32_t Index = 0);
   void SetDDEConnectionParams(std::int32_t ParamType, std::int32_t Index, const Variant& value);
 
@@ -170,12 +196,12 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   void OnShutDown();
 
   // ------------------------------------------------------------ internal operations
-  void SethWnd(std::int32_t value);
-  void SetThreadID(std::int32_t value);
-  void SetProcessID(std::int32_t value);
+  void SethWnd(std::int32_t value) override;
+  void SetThreadID(std::int32_t value) override;
+  void SetProcessID(std::int32_t value) override;
   void SetIsOxaAddIn(bool value);
   void SetIsJobserver(bool value);
-  std::shared_ptr<clsDDE> DDEObject() const { return ddeObject_; }
+  std::shared_ptr<clsDDE> DDEObject() const override { return ddeObject_; }
   void SetDDEObject(const std::shared_ptr<clsDDE>& value) { ddeObject_ = value; }
   std::shared_ptr<clsDdeEventListener> DDEEventListener() const { return ddeListener_; }
   void SetDDEEventListener(const std::shared_ptr<clsDdeEventListener>& value) {

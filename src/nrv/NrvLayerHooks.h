@@ -62,6 +62,35 @@ struct NrvRecordHooks {
                      const std::string& ORXKEY, std::int32_t RecordFolderContext,
                      const std::string& FullFileName, const std::string& RecordWhereClause)>
       NrvSetRecordField;
+  // The notices, queries and the selection window behind the connection object's record members,
+  // and the Norvane file type of a CAD extension.
+  using NoticeFunc = std::function<bool(std::string& ORXKEY, const std::string& DocFullName,
+                                        const std::string& ConfigName, bool IsLibraryPart,
+                                        const std::string& DefBasedFullName)>;
+  NoticeFunc NrvOnAppSaveFile;
+  NoticeFunc NrvOnAppCloseFile;
+  NoticeFunc NrvOnNewStdPart;
+  std::function<bool(const std::string& DocFullName, const std::string& ORXKEY)>
+      NrvForceVisibleDocOnOpening;
+  std::function<bool(const std::string& DocFullName, Variant& ORXKEY)> NrvIsDocKnown;
+  std::function<bool(const std::string& LibPartFullName, Variant& ORXKEY,
+                     const std::string& DefBasedFullName)>
+      NrvIsLibPartKnown;
+  std::function<bool(const std::string& FamilyORXKEY, const std::string& ConfigName,
+                     Variant& ConfigORXKEY)>
+      NrvIsConfigKnown;
+  std::function<std::string(std::int32_t WndStyle, const std::string& FileTypes,
+                            std::int32_t ModalWndType, const std::string& ModalWndCustomTitle,
+                            const std::string& ModelessWndCustomFunc,
+                            const Variant& ModelessWndCustFnArgs,
+                            std::int32_t ModelessWndCustFnContext,
+                            const std::string& ModelessWndFolderName,
+                            const std::string& ModelessWndGUIViewConfigId,
+                            std::string& SelectedConfig)>
+      NrvSelectDocument;
+  std::function<std::string(const std::string& Extension, bool Family, bool Configuration,
+                            bool LibraryPart)>
+      NrvGetFileTypeByExtension;
 };
 
 NrvCallLayerHooks& TheNrvCallLayer();

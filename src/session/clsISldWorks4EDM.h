@@ -39,6 +39,29 @@ class clsISldWorks4EDM {
   // Unloads the add-in library from the CAD system.
   virtual void UnLoadAddIn(const std::string& AddInDLL);
 
+  // --- what the application core's connection step, notices, add-in loading and stored calls
+  // use. A session object that does not offer one of these members raises error 438 for it.
+  // The CAD add-in object of NrvSWAddIn as the CAD system hands it out; GetAddInObject fetches
+  // the add-in object of the add-in with that class id.
+  virtual platform::automation::ObjectRef AddInObject();
+  virtual void SetAddInObject(const platform::automation::ObjectRef& addInObject);
+  virtual platform::automation::ObjectRef GetAddInObject(const std::string& AddInCLSID);
+  // True when the CAD system hands out an add-in object for the class id.
+  virtual bool IsCOMAddInLoaded(const std::string& AddInCLSID);
+  // Loads the add-in: 0 loaded now, 1 not loaded, 2 was already loaded, -1 not an add-in, -2 no
+  // CAD application attached.
+  virtual std::int32_t LoadAddIn2(const std::string& AddInFullFileName);
+  // Calls the CAD add-in back with "MenuItem99" (nothing inside the add-in itself).
+  virtual bool WakeUpAddIn(const std::string& AddInDLL);
+  // Takes the CAD system's active document as the session's current one.
+  virtual void SetActiveDoc();
+  // Builds the menus, pop-up menus and toolbars for the current document type.
+  virtual void RefreshGUI();
+  // Runs the function calls stored while the Norvane connection was blocked.
+  virtual void ExecStoredFuncs();
+  // True when the named function runs in the CAD add-in.
+  virtual bool IsAddInFunc(const std::string& FnName, bool& UnSupported);
+
   // The session's CAD application object; Nothing without one.
   virtual platform::automation::ObjectRef Session() = 0;
   // True when the library runs inside the CAD process as its add-in.

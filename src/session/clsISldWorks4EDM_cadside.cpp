@@ -34,5 +34,15 @@ void clsISldWorks4EDM::SetGUIDisplayStatus(std::int32_t, std::int32_t, std::int3
   NotSupported("GUIDisplayStatus");
 }
 void clsISldWorks4EDM::UnLoadAddIn(const std::string&) { NotSupported("UnLoadAddIn"); }
+ObjectRef clsISldWorks4EDM::AddInObject() { NotSupported("AddInObject"); }
+void clsISldWorks4EDM::SetAddInObject(const ObjectRef&) { NotSupported("AddInObject"); }
+ObjectRef clsISldWorks4EDM::GetAddInObject(const std::string&) { NotSupported("GetAddInObject"); }
+bool clsISldWorks4EDM::IsCOMAddInLoaded(const std::string&) { NotSupported("IsCOMAddInLoaded"); }
+std::int32_t clsISldWorks4EDM::LoadAddIn2(const std::string&) { NotSupported("LoadAddIn2"); }
+bool clsISldWorks4EDM::WakeUpAddIn(const std::string&) { NotSupported("WakeUpAddIn"); }
+void clsISldWorks4EDM::SetActiveDoc() { NotSupported("SetActiveDoc"); }
+void clsISldWorks4EDM::RefreshGUI() { NotSupported("RefreshGUI"); }
+void clsISldWorks4EDM::ExecStoredFuncs() { NotSupported("ExecStoredFuncs"); }
+bool clsISldWorks4EDM::IsAddInFunc(const std::string&, bool&) { NotSupported("IsAddInFunc"); }
 
 }  // namespace nrvsw

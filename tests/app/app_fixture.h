@@ -13,7 +13,7 @@
 #include "platform/win/Processes.h"
 #include "platform/win/Shell.h"
 #include "platform/win/WindowTable.h"
-#include "support/connection_double.h"
+#include "support/app_connection_double.h"
 #include "support/session_double.h"
 
 namespace nrvtest {
@@ -35,7 +35,7 @@ class AppTest : public LibraryTest {
     ResetMachineTables();
     auto& n = nrvsw::TheAppNeighbours();
     n.NewNRV4CAD3D = [this] {
-      connections.push_back(std::make_shared<ConnectionDouble>(journal));
+      connections.push_back(std::make_shared<AppConnectionDouble>(journal));
       connections.back()->config = config;
       return connections.back();
     };
@@ -82,7 +82,7 @@ class AppTest : public LibraryTest {
   }
   Journal journal = std::make_shared<std::vector<std::string>>();
   std::map<std::string, platform::automation::Variant> config;  // for every new connection
-  std::vector<std::shared_ptr<ConnectionDouble>> connections;
+  std::vector<std::shared_ptr<AppConnectionDouble>> connections;
   std::vector<std::weak_ptr<SessionDouble>> sessions;
   std::shared_ptr<nrvsw::INRV4CAD3D> listenerBoundTo;
 };

@@ -53,6 +53,19 @@ class DefsConnectionDouble : public nrvsw::INRV4CAD3D {
     ++connectionQueries;
     return connected && connectType == 1 && silent;
   }
+  // What the application core's connection step asks: a callback connection while `connected`;
+  // no DDE connection can be made.
+  std::int32_t ConnectType() override { return connected ? 1 : 0; }
+  bool IsConnected(bool&, bool) override {
+    ++connectionQueries;
+    return connected;
+  }
+  void SetCallback(const platform::automation::ObjectRef&) override {}
+  bool Connect(std::int32_t, const std::string&, const std::string&,
+               const platform::automation::ObjectRef&, const std::string&, std::int32_t,
+               platform::automation::Variant&, bool&) override {
+    return false;
+  }
   std::string TransferDataFile(std::string& documentType) override {
     return documentType == "SOLIDWORKS_COMMON" ? transferDataFile : std::string();
   }

@@ -1,0 +1,66 @@
+// The connection object's record members: each hands its arguments unchanged to the record
+// function of the same role and returns its answer.
+#include "nrv/NRV4CAD3D.h"
+#include "nrv/NrvLayerHooks.h"
+
+namespace nrvsw {
+
+bool NRV4CAD3D::OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
+                              const std::string& ConfigName, bool IsLibraryPart,
+                              const std::string& DefBasedFullName) {
+  return RecordFunc(&NrvRecordHooks::NrvOnAppSaveFile, "NrvOnAppSaveFile")(
+      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+}
+
+bool NRV4CAD3D::OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
+                               const std::string& ConfigName, bool IsLibraryPart,
+                               const std::string& DefBasedFullName) {
+  return RecordFunc(&NrvRecordHooks::NrvOnAppCloseFile, "NrvOnAppCloseFile")(
+      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+}
+
+bool NRV4CAD3D::OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
+                             const std::string& ConfigName, bool IsLibraryPart,
+                             const std::string& DefBasedFullName) {
+  return RecordFunc(&NrvRecordHooks::NrvOnNewStdPart, "NrvOnNewStdPart")(
+      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+}
+
+bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName,
+                                         const std::string& ORXKEY) {
+  return RecordFunc(&NrvRecordHooks::NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
+      DocFullName, ORXKEY);
+}
+
+bool NRV4CAD3D::IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) {
+  return RecordFunc(&NrvRecordHooks::NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
+}
+
+bool NRV4CAD3D::IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
+                                   const std::string& DefBasedFullName) {
+  return RecordFunc(&NrvRecordHooks::NrvIsLibPartKnown, "NrvIsLibPartKnown")(
+      LibPartFullName, ORXKEY, DefBasedFullName);
+}
+
+bool NRV4CAD3D::IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
+                              Variant& ConfigORXKEY) {
+  return RecordFunc(&NrvRecordHooks::NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
+                                                                          ConfigName, ConfigORXKEY);
+}
+
+std::string NRV4CAD3D::SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
+                                      std::int32_t ModalWndType,
+                                      const std::string& ModalWndCustomTitle,
+                                      const std::string& ModelessWndCustomFunc,
+                                      const Variant& ModelessWndCustFnArgs,
+                                      std::int32_t ModelessWndCustFnContext,
+                                      const std::string& ModelessWndFolderName,
+                                      const std::string& ModelessWndGUIViewConfigId,
+                                      std::string& SelectedConfig) {
+  return RecordFunc(&NrvRecordHooks::NrvSelectDocument, "NrvSelectDocument")(
+      WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle, ModelessWndCustomFunc,
+      ModelessWndCustFnArgs, ModelessWndCustFnContext, ModelessWndFolderName,
+      ModelessWndGUIViewConfigId, SelectedConfig);
+}
+
+}  // namespace nrvsw
