@@ -18,6 +18,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/win/WindowTable.h"
+#include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
 
@@ -29,18 +30,6 @@ namespace {
 constexpr std::int32_t kGuiPullDownMenu = 9;
 constexpr std::int32_t kGuiToolBar = 11;
 constexpr std::int32_t kGuiStatusAtCreation = 3;
-
-// Clears a flag when the scope ends, whichever way.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ~ClearOnExit() { flag_ = false; }
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-
- private:
-  bool& flag_;
-};
 
 constexpr std::int32_t kAddInLoadedNow = 0;
 constexpr std::int32_t kAddInWasLoaded = 2;

@@ -1,11 +1,13 @@
-// The members of the connection object (those the foundation, the definitions and the
-// application core call) that a connection may lack: each raises error 438, so a
-// caller never takes a missing member for an answer.
+// The members of the connection object that a connection may lack (the interface's defaults):
+// each raises error 438, so a caller never takes a missing member for an answer.
 #include "nrv/INRV4CAD3D.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
 
 namespace {
 [[noreturn]] void NotSupported(const char* member) {
@@ -35,6 +37,53 @@ std::string INRV4CAD3D::Icon() { NotSupported("Icon"); }
 std::string INRV4CAD3D::Helpfile() { NotSupported("Helpfile"); }
 bool INRV4CAD3D::ForceVisibleDocOnOpening(const std::string&, const std::string&) {
   NotSupported("ForceVisibleDocOnOpening");
+}
+
+bool INRV4CAD3D::Connect(std::int32_t, const std::string&, const std::string&, const ObjectRef&,
+                         const std::string&, std::int32_t, Variant&, bool&) {
+  NotSupported("Connect");
+}
+bool INRV4CAD3D::IsConnected(bool&, bool) { NotSupported("IsConnected"); }
+std::int32_t INRV4CAD3D::ConnectType() { NotSupported("ConnectType"); }
+ObjectRef INRV4CAD3D::Callback() { NotSupported("Callback"); }
+void INRV4CAD3D::SetCallback(const ObjectRef&) { NotSupported("Callback"); }
+std::int32_t INRV4CAD3D::MainVersion() { NotSupported("MainVersion"); }
+std::int32_t INRV4CAD3D::XVersion() { NotSupported("XVersion"); }
+bool INRV4CAD3D::IsJobserver() { NotSupported("IsJobserver"); }
+Variant INRV4CAD3D::Text(const std::string&, std::int32_t, const Variant&) { NotSupported("Text"); }
+std::int32_t INRV4CAD3D::hwnd() { NotSupported("hwnd"); }
+std::int32_t INRV4CAD3D::ProcessID() { NotSupported("ProcessID"); }
+std::int32_t INRV4CAD3D::ThreadID() { NotSupported("ThreadID"); }
+void INRV4CAD3D::SethWnd(std::int32_t) { NotSupported("hwnd"); }
+void INRV4CAD3D::SetProcessID(std::int32_t) { NotSupported("ProcessID"); }
+void INRV4CAD3D::SetThreadID(std::int32_t) { NotSupported("ThreadID"); }
+bool INRV4CAD3D::ConnectionIsBlocked(bool) { NotSupported("ConnectionIsBlocked"); }
+std::shared_ptr<clsDDE> INRV4CAD3D::DDEObject() const { NotSupported("DDEObject"); }
+
+bool INRV4CAD3D::OnAppSaveFile(std::string&, const std::string&, const std::string&, bool,
+                               const std::string&) {
+  NotSupported("OnAppSaveFile");
+}
+bool INRV4CAD3D::OnAppCloseFile(std::string&, const std::string&, const std::string&, bool,
+                                const std::string&) {
+  NotSupported("OnAppCloseFile");
+}
+bool INRV4CAD3D::OnNewStdPart(std::string&, const std::string&, const std::string&, bool,
+                              const std::string&) {
+  NotSupported("OnNewStdPart");
+}
+bool INRV4CAD3D::IsDocumentKnown(const std::string&, Variant&) { NotSupported("IsDocumentKnown"); }
+bool INRV4CAD3D::IsLibraryPartKnown(const std::string&, Variant&, const std::string&) {
+  NotSupported("IsLibraryPartKnown");
+}
+bool INRV4CAD3D::IsConfigKnown(const std::string&, const std::string&, Variant&) {
+  NotSupported("IsConfigKnown");
+}
+std::string INRV4CAD3D::SelectDocument(std::int32_t, const std::string&, std::int32_t,
+                                       const std::string&, const std::string&, const Variant&,
+                                       std::int32_t, const std::string&, const std::string&,
+                                       std::string&) {
+  NotSupported("SelectDocument");
 }
 
 }  // namespace nrvsw
