@@ -74,12 +74,12 @@ std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) 
   }
   std::shared_ptr<NorvaneProcess> norvane(new NorvaneProcess(std::move(settings)));
   std::weak_ptr<NorvaneProcess> weak = norvane;
-  win::ProcessSpec spec;
-  spec.exeFileName = norvane->Settings().program;
-  spec.onEnd = [weak](std::uint32_t) {
+  win::ProcessSpec details;
+  details.exeFileName = norvane->Settings().program;
+  details.onEnd = [weak](std::uint32_t) {
     if (auto n = weak.lock()) n->Ended();
   };
-  norvane->processId_ = win::StartSimulatedProcess(std::move(spec));
+  norvane->processId_ = win::StartSimulatedProcess(std::move(details));
   norvane->threadId_ = win::FindSimulatedProcess(norvane->processId_)->threadIds.front();
   win::ProcessContextScope context(norvane->processId_);
 

@@ -27,12 +27,12 @@ std::string FolderOf(const std::string& path) {
 std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup) {
   std::shared_ptr<SolidWorksProcess> process(new SolidWorksProcess());
   std::weak_ptr<SolidWorksProcess> weak = process;
-  win::ProcessSpec spec;
-  spec.exeFileName = setup.exeFileName;
-  spec.onEnd = [weak](std::uint32_t) {
+  win::ProcessSpec details;
+  details.exeFileName = setup.exeFileName;
+  details.onEnd = [weak](std::uint32_t) {
     if (auto p = weak.lock()) p->Ended();
   };
-  process->processId_ = win::StartSimulatedProcess(std::move(spec));
+  process->processId_ = win::StartSimulatedProcess(std::move(details));
   win::ProcessContextScope context(process->processId_);
 
   win::WindowSpec window;

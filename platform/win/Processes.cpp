@@ -65,12 +65,12 @@ std::int32_t NewId() {
   return id;
 }
 
-ModuleRecord MakeModule(HModule handle, const ModuleSpec& spec) {
+ModuleRecord MakeModule(HModule handle, const ModuleSpec& details) {
   ModuleRecord module;
   module.handle = handle;
   module.moduleId = TheMachine().nextModuleId++;
-  module.fileName = spec.fileName;
-  module.size = spec.size;
+  module.fileName = details.fileName;
+  module.size = details.size;
   module.entryPoint = handle + 0x1000;
   return module;
 }
@@ -126,23 +126,23 @@ void End(ProcessRecord& process, std::uint32_t exitCode) {
 
 // ---------------------------------------------------------------- the table
 
-std::int32_t StartSimulatedProcess(ProcessSpec spec) {
+std::int32_t StartSimulatedProcess(ProcessSpec details) {
   auto& m = TheMachine();
   ProcessRecord p;
   p.id = NewId();
-  p.parentId = spec.parentId < 0 ? m.currentProcess : spec.parentId;
-  for (int i = 0; i < std::max(1, spec.threadCount); ++i) p.threadIds.push_back(NewId());
-  p.exeFileName = spec.exeFileName;
-  p.basePriority = spec.basePriority;
+  p.parentId = details.parentId < 0 ? m.currentProcess : details.parentId;
+  for (int i = 0; i < std::max(1, details.threadCount); ++i) p.threadIds.push_back(NewId());
+  p.exeFileName = details.exeFileName;
+  p.basePriority = details.basePriority;
   p.defaultHeapId = 0x00130000;
-  p.accessDenied = spec.accessDenied;
-  p.modules.push_back(MakeModule(kExeLoadAddress, ModuleSpec{spec.exeFileName, 0x80000}));
+  p.accessDenied = details.accessDenied;
+  p.modules.push_back(MakeModule(kExeLoadAddress, ModuleSpec{details.exeFileName, 0x80000}));
   HModule next = kFirstDllLoadAddress;
-  for (auto& module : spec.modules) {
+  for (auto& module : details.modules) {
     p.modules.push_back(MakeModule(next, module));
     next += std::max<std::int32_t>(0x10000, (module.size + 0xFFFF) & ~0xFFFF);
   }
-  if (spec.onEnd) m.owners[p.id] = std::move(spec.onEnd);
+  if (details.onEnd) m.owners[p.id] = std::move(details.onEnd);
   m.processes.push_back(std::move(p));
   return m.processes.back().id;
 }

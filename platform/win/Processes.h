@@ -64,7 +64,7 @@ struct ProcessRecord {
 };
 
 // Starts a process; returns its id. Ids of processes and threads share one number space.
-std::int32_t StartSimulatedProcess(ProcessSpec spec);
+std::int32_t StartSimulatedProcess(ProcessSpec details);
 // Loads a further module into a running process; returns its handle.
 HModule LoadSimulatedModule(std::int32_t processId, ModuleSpec module);
 // The process ends itself (a crash or a normal exit); its owner is told. False when not running.

@@ -74,10 +74,10 @@ std::int32_t Start(const Program* program, ShellLaunch& launch) {
 }
 
 std::int32_t StartBare(const std::string& exeFileName, ShellLaunch& launch) {
-  ProcessSpec spec;
-  spec.exeFileName = exeFileName;
+  ProcessSpec details;
+  details.exeFileName = exeFileName;
   launch.program = exeFileName;
-  launch.processId = StartSimulatedProcess(std::move(spec));
+  launch.processId = StartSimulatedProcess(std::move(details));
   return kShellSuccess;
 }
 

@@ -54,25 +54,25 @@ std::int32_t ForegroundProcess() {
 
 }  // namespace
 
-Hwnd CreateSimulatedWindow(WindowSpec spec) {
+Hwnd CreateSimulatedWindow(WindowSpec details) {
   auto& t = TheTable();
   Window w;
   w.handle = t.nextHandle;
   t.nextHandle += 2;
-  w.className = std::move(spec.className);
-  w.title = std::move(spec.title);
-  w.owner = spec.owner;
-  w.processId = spec.processId < 0 ? GetCurrentProcessId() : spec.processId;
-  w.threadId = spec.threadId;
+  w.className = std::move(details.className);
+  w.title = std::move(details.title);
+  w.owner = details.owner;
+  w.processId = details.processId < 0 ? GetCurrentProcessId() : details.processId;
+  w.threadId = details.threadId;
   auto process = FindSimulatedProcess(w.processId);
   if (w.threadId == 0)
     w.threadId = w.processId == GetCurrentProcessId() || !process || process->threadIds.empty()
                      ? GetCurrentThreadId()
                      : process->threadIds.front();
-  w.instance = spec.instance;
+  w.instance = details.instance;
   if (w.instance == 0 && process && !process->modules.empty()) w.instance = process->modules.front().handle;
-  w.procedure = spec.procedure ? spec.procedure : &DefWindowProcA;
-  w.showState = spec.showState;
+  w.procedure = details.procedure ? details.procedure : &DefWindowProcA;
+  w.showState = details.showState;
   if (process && process->mainWindow == 0 && w.owner == 0) SetProcessMainWindow(w.processId, w.handle);
   t.windows.insert(t.windows.begin(), std::move(w));
   return t.windows.front().handle;

@@ -48,7 +48,7 @@ struct WindowSpec {
 };
 
 // Creates a window on top of the Z order; the first window of a process becomes its main window.
-Hwnd CreateSimulatedWindow(WindowSpec spec);
+Hwnd CreateSimulatedWindow(WindowSpec details);
 bool DestroyWindow(Hwnd window);
 // Destroys every window of the process (when it ends).
 void DestroyWindowsOfProcess(std::int32_t processId);

@@ -164,9 +164,9 @@ TEST_F(CadAddInsTest, TheOwnAddInLoadedNowShowsTheCadWindowAsConfigured) {
   UserStartUp(kClsSW4NRV_CLSID, "1");
   CreateReader();
   StartLibrary();
-  platform::win::WindowSpec spec;
-  spec.title = "SOLIDWORKS";
-  const auto window = platform::win::CreateSimulatedWindow(spec);
+  platform::win::WindowSpec details;
+  details.title = "SOLIDWORKS";
+  const auto window = platform::win::CreateSimulatedWindow(details);
   AppSession().window = window;
   Connection().config["SolidWorks|ApplicationShowOptions"] = platform::automation::Variant("3");
   ThisApp->CAD_LoadStartUpAddIns();

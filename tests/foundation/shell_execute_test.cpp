@@ -15,9 +15,9 @@ class ShellExecuteTest : public nrvtest::WinServicesTest {
  protected:
   ShellExecuteTest() {
     pw::RegisterProgram(kCad, [](const pw::ShellLaunch&) {
-      pw::ProcessSpec spec;
-      spec.exeFileName = kCad;
-      return pw::StartSimulatedProcess(spec);
+      pw::ProcessSpec details;
+      details.exeFileName = kCad;
+      return pw::StartSimulatedProcess(details);
     });
     pw::RegisterAssociation(".sldprt", "open", kCad);
     workspace_.WriteFile("C:\\Work\\a.sldprt", "{}");

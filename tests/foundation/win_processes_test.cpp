@@ -114,10 +114,10 @@ TEST_F(WinProcessesTest, ProcessStatusWayLeavesOutTheProgramFileAndStopsAtItsNam
 TEST_F(WinProcessesTest, KillProcessEndsARunningProcessOnly) {
   App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
   std::uint32_t told = 99;
-  pw::ProcessSpec spec;
-  spec.exeFileName = "C:\\P\\x.exe";
-  spec.onEnd = [&](std::uint32_t code) { told = code; };
-  auto pid = pw::StartSimulatedProcess(spec);
+  pw::ProcessSpec details;
+  details.exeFileName = "C:\\P\\x.exe";
+  details.onEnd = [&](std::uint32_t code) { told = code; };
+  auto pid = pw::StartSimulatedProcess(details);
   EXPECT_TRUE(KillProcess(pid));
   EXPECT_EQ(told, 0u);
   EXPECT_FALSE(KillProcess(pid));

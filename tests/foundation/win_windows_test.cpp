@@ -15,11 +15,11 @@ class WinWindowsTest : public nrvtest::WinServicesTest {
   // Top first: a dialog of Norvane owned by its main window, the main windows of Norvane and of
   // the CAD program.
   WinWindowsTest() {
-    pw::ProcessSpec spec;
-    spec.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
-    cad_ = pw::StartSimulatedProcess(spec);
-    spec.exeFileName = "C:\\Programme\\Norvane\\nrv.exe";
-    nrv_ = pw::StartSimulatedProcess(spec);
+    pw::ProcessSpec details;
+    details.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
+    cad_ = pw::StartSimulatedProcess(details);
+    details.exeFileName = "C:\\Programme\\Norvane\\nrv.exe";
+    nrv_ = pw::StartSimulatedProcess(details);
     cadMain_ = pw::CreateSimulatedWindow({"SldWorks", "SOLIDWORKS 2024 - [a.sldprt]", 0, cad_});
     nrvMain_ = pw::CreateSimulatedWindow({"NrvFrame", "Norvane Explorer", 0, nrv_});
     nrvDialog_ = pw::CreateSimulatedWindow({"#32770", "Norvane Explorer", nrvMain_, nrv_});

@@ -196,11 +196,11 @@ TEST_F(Connecting, NorvaneWindowByTitleWordOfTheExtendedVersion) {
   platform::win::ProcessSpec norvaneProcess;
   norvaneProcess.exeFileName = "C:\\Programme\\Norvane\\bin\\Norvane.exe";
   const std::int32_t pid = platform::win::StartSimulatedProcess(norvaneProcess);
-  platform::win::WindowSpec spec;
-  spec.className = "NrvMainFrame";
-  spec.title = "BRISVALE 2026 - Projekt";
-  spec.processId = pid;
-  const std::int32_t window = platform::win::CreateSimulatedWindow(spec);
+  platform::win::WindowSpec details;
+  details.className = "NrvMainFrame";
+  details.title = "BRISVALE 2026 - Projekt";
+  details.processId = pid;
+  const std::int32_t window = platform::win::CreateSimulatedWindow(details);
   for (const char* version : {"559", "560"}) {
     SCOPED_TRACE(version);
     State() = {};

@@ -77,9 +77,9 @@ TEST_F(MessageLoop, ThreadTimersReuseFreedIdsAndFailuresGiveZero) {
 
 TEST_F(MessageLoop, WorkOfOtherProcessesRunsInTheirContextAndDiesWithThem) {
   ticks.clear();
-  pw::ProcessSpec spec;
-  spec.exeFileName = "C:\\P\\cad.exe";
-  auto cad = pw::StartSimulatedProcess(spec);
+  pw::ProcessSpec details;
+  details.exeFileName = "C:\\P\\cad.exe";
+  auto cad = pw::StartSimulatedProcess(details);
   auto cadThread = pw::FindSimulatedProcess(cad)->threadIds[0];
   std::int32_t ranIn = -1;
   pw::PostThreadWork(cadThread, 2000, [&] { ranIn = pw::GetCurrentProcessId(); });

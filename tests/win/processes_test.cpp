@@ -17,12 +17,12 @@ class Processes : public ::testing::Test {
   void TearDown() override { Reset(); }
   static void Reset() { pw::ResetMachine(); }
   static std::int32_t StartCad(std::function<void(std::uint32_t)> onEnd = {}) {
-    pw::ProcessSpec spec;
-    spec.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
-    spec.modules = {{"C:\\Windows\\system32\\kernel32.dll", 0x20000}, {"C:\\Lib\\NrvSWAddIn.dll", 0x40000}};
-    spec.threadCount = 3;
-    spec.onEnd = std::move(onEnd);
-    return pw::StartSimulatedProcess(std::move(spec));
+    pw::ProcessSpec details;
+    details.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
+    details.modules = {{"C:\\Windows\\system32\\kernel32.dll", 0x20000}, {"C:\\Lib\\NrvSWAddIn.dll", 0x40000}};
+    details.threadCount = 3;
+    details.onEnd = std::move(onEnd);
+    return pw::StartSimulatedProcess(std::move(details));
   }
 };
 

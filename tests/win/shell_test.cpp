@@ -20,9 +20,9 @@ class Shell : public ::testing::Test {
     Reset();
     pw::RegisterProgram(kCad, [this](const pw::ShellLaunch& launch) {
       opened_.push_back(launch.parameters);
-      pw::ProcessSpec spec;
-      spec.exeFileName = kCad;
-      return pw::StartSimulatedProcess(spec);
+      pw::ProcessSpec details;
+      details.exeFileName = kCad;
+      return pw::StartSimulatedProcess(details);
     });
     pw::RegisterAssociation(".sldprt", "open", kCad);
     ws_.WriteFile("C:\\Work\\a.sldprt", "{}");

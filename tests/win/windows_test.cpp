@@ -47,9 +47,9 @@ TEST_F(Windows, FindWindowIgnoresCaseAndTreatsNullAsAnyEnumerationGoesTopFirst) 
 }
 
 TEST_F(Windows, WindowLongsGiveOwnerInstanceAndReplaceTheProcedure) {
-  pw::ProcessSpec spec;
-  spec.exeFileName = "C:\\P\\host.exe";
-  auto pid = pw::StartSimulatedProcess(spec);
+  pw::ProcessSpec details;
+  details.exeFileName = "C:\\P\\host.exe";
+  auto pid = pw::StartSimulatedProcess(details);
   auto owner = pw::CreateSimulatedWindow({"Main", "Main", 0, pid});
   auto dialog = pw::CreateSimulatedWindow({"#32770", "Dialog", owner, pid, 0, 0, &Recorder});
   EXPECT_EQ(pw::GetWindowLongA(dialog, pw::GWL_HWNDPARENT), owner);
@@ -71,11 +71,11 @@ TEST_F(Windows, WindowLongsGiveOwnerInstanceAndReplaceTheProcedure) {
 }
 
 TEST_F(Windows, ForegroundNeedsTheForegroundProcessOrItsPermission) {
-  pw::ProcessSpec spec;
-  spec.exeFileName = "C:\\P\\nrv.exe";
-  auto nrv = pw::StartSimulatedProcess(spec);
-  spec.exeFileName = "C:\\P\\cad.exe";
-  auto cad = pw::StartSimulatedProcess(spec);
+  pw::ProcessSpec details;
+  details.exeFileName = "C:\\P\\nrv.exe";
+  auto nrv = pw::StartSimulatedProcess(details);
+  details.exeFileName = "C:\\P\\cad.exe";
+  auto cad = pw::StartSimulatedProcess(details);
   auto nrvMain = pw::CreateSimulatedWindow({"N", "Norvane", 0, nrv});
   auto cadMain = pw::CreateSimulatedWindow({"C", "CAD", 0, cad});
   {
