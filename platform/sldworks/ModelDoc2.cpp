@@ -15,19 +15,16 @@
 #include "platform/sldworks/SwConstants.h"
 #include "platform/sldworks/SwEvents.h"
 #include "platform/win/Disk.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
 
 using automation::Variant;
 namespace md = model;
 
-namespace {
+using win::FileNameOf;
 
-// The file name of a Windows path: the text after the last backslash.
-std::string FileNameOf(const std::string& path) {
-  auto slash = path.find_last_of('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+namespace {
 
 // The date as the long date and long time of the user's locale ("Montag, 3. November 2025 08:15:00").
 std::string LongDateText(const std::optional<double>& date) {

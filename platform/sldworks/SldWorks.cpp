@@ -10,6 +10,7 @@
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/Disk.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
 
@@ -18,12 +19,9 @@ using automation::EqualsNoCase;
 using automation::Variant;
 namespace md = model;
 
-namespace {
+using win::FileNameOf;
 
-std::string FileNameOf(const std::string& path) {
-  auto slash = path.find_last_of('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+namespace {
 
 // The full path of a name on the disk; empty for a name the disk refuses.
 std::string FullPathOf(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::swdocmgr::refs {
 
@@ -68,11 +69,6 @@ bool Replace(md::Document& doc, std::string_view oldName, const std::string& new
   for (md::Sheet& s : doc.sheets)
     for (md::View& v : s.views) changed |= ReplaceIn(v.model, oldName, newName);
   return changed;
-}
-
-std::string FileNameOf(std::string_view path) {
-  auto slash = path.find_last_of('\\');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sldworks/DocumentModel.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::swdocmgr::refs {
 
@@ -28,7 +29,6 @@ bool Replace(sldworks::model::Document& doc, std::string_view oldName, const std
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders);
 // Whether two Windows paths reach one file (a mapped drive and its share are one).
 bool SameFile(std::string_view a, std::string_view b);
-// The file name of a Windows path: the text after the last backslash.
-std::string FileNameOf(std::string_view path);
+using win::FileNameOf;
 
 }  // namespace platform::swdocmgr::refs

@@ -8,6 +8,7 @@
 
 #include "platform/win/MessageLoop.h"
 #include "platform/win/WindowTable.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::win {
 namespace {
@@ -16,11 +17,6 @@ constexpr HModule kExeLoadAddress = 0x00400000;
 constexpr HModule kFirstDllLoadAddress = 0x10000000;
 constexpr std::uint32_t kProcessEntrySize = 296;
 constexpr std::uint32_t kModuleEntrySize = 548;
-
-std::string FileNameOf(const std::string& path) {
-  auto slash = path.find_last_of('\\');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 struct ProcessSnapshot {
   std::vector<ProcessEntry32> entries;

@@ -6,6 +6,7 @@
 #include "platform/win/Disk.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/Processes.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::win {
 namespace {
@@ -27,11 +28,6 @@ struct ShellState {
 ShellState& State() {
   static ShellState* state = new ShellState;  // never destroyed
   return *state;
-}
-
-std::string FileNameOf(std::string_view path) {
-  auto slash = path.find_last_of('\\');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string ExtensionOf(std::string_view path) {

@@ -177,4 +177,9 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   return MatchFrom(n, 0, p, 0);
 }
 
+std::string FileNameOf(std::string_view path) {
+  auto slash = path.find_last_of('\\');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 }  // namespace platform::win

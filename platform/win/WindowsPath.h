@@ -52,6 +52,9 @@ PathPieces ParseWindowsPath(std::string_view path, bool wildcardsInLastName = fa
 // `base` followed by `names`, resolving "." and "..".
 WindowsPath AppendNames(WindowsPath base, const std::vector<std::string>& names);
 
+// The text after the last backslash of a Windows path; the whole text when it has none.
+std::string FileNameOf(std::string_view path);
+
 // True when the name holds no character that Windows forbids in a file name (control characters,
 // < > : " / \ | ? *).
 bool IsValidFileName(std::string_view name);
