@@ -26,6 +26,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
+#include "nrv/call_layer_fixture.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
 
@@ -39,16 +40,7 @@ struct LayerError {
 
 inline void ResetNorvaneWorld() {
   platform::norvane::ResetNorvane();
-  nrvsw::detail::NrvState() = nrvsw::detail::NrvConnectState{};
-  nrvsw::TheNrvCallLayer() = nrvsw::NrvCallLayerHooks{};
-  nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordHooks{};
-  nrvsw::detail::ResetDdeState();
-  platform::ddeml::ResetDdeml();
-  platform::win::ResetWindows();
-  platform::win::ResetProcesses();
-  platform::win::ResetMessageLoop();
-  nrvsw::ThisApp.reset();
-  nrvsw::Err().Clear();
+  nrvcallstest::ResetCallLayerWorld();
 }
 
 class NorvaneWorld : public ::testing::Test {
