@@ -8,6 +8,7 @@
 #include "foundation/mdlCommonWinAPI32Funcs.h"
 #include "foundation/mdlCommonWinAPI32Funcs_version.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Strings.h"
 #include "platform/win/Processes.h"
 
 namespace nrvsw {
@@ -22,12 +23,6 @@ constexpr std::uint32_t kNameBufferChars = 260;
 constexpr std::size_t kMaxModuleHandles = 1024;
 
 std::string Trimmed(const std::string& text) { return platform::automation::CStr(TrimNullChars(text)); }
-
-std::string TrimBlanks(const std::string& text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 enum class ProcessWay { None, ToolHelp, ProcessStatus };
 
@@ -100,9 +95,9 @@ bool ProcessStatusProcess(std::int32_t processId, ProcInfo& info, ModList& modul
     m.ProcessID = processId;
     m.ModuleHandle = handles[i];
     std::string name;
-    if (pw::GetModuleFileNameExA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleFileName = TrimBlanks(name);
+    if (pw::GetModuleFileNameExA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleFileName = platform::automation::Trim(name);
     name.clear();
-    if (pw::GetModuleBaseNameA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleBaseName = TrimBlanks(name);
+    if (pw::GetModuleBaseNameA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleBaseName = platform::automation::Trim(name);
     pw::ModuleInformation mi;
     if (pw::GetModuleInformation(process, handles[i], mi)) {
       m.BaseAddress = mi.lpBaseOfDll;
