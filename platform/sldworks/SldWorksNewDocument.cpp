@@ -1,5 +1,6 @@
 // New documents from templates: one creation for every way the user or an add-in makes one.
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
@@ -22,10 +23,19 @@ const char* TitleStem(md::DocType type) {
   }
 }
 
+// The type a template makes; None for a file that is no template (a document, a sheet format).
+md::DocType TemplateType(const std::string& templateName) {
+  auto dot = templateName.rfind('.');
+  std::string_view ext = dot == std::string::npos ? std::string_view() : std::string_view(templateName).substr(dot + 1);
+  for (const char* known : {"prtdot", "asmdot", "drwdot"})
+    if (automation::EqualsNoCase(ext, known)) return md::DocTypeOfPath(templateName);
+  return md::DocType::None;
+}
+
 }  // namespace
 
 std::shared_ptr<ModelDoc2> SldWorks::NewDocumentFromTemplate(const std::string& templateName) {
-  md::DocType type = md::DocTypeOfPath(templateName);
+  md::DocType type = TemplateType(templateName);
   if (type == md::DocType::None) return nullptr;
   std::string full;
   md::Document model;
