@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <list>
 #include <utility>
-#include <sstream>
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -29,6 +26,7 @@
 #include "platform/win/WindowTable.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "sldworks/sldworks_fixtures.h"
 
 namespace {
 
@@ -49,13 +47,7 @@ namespace win = platform::win;
 namespace ui = platform::ui;
 using Lines = std::vector<std::string>;
 
-std::string ReadFixture(const std::string& name) {
-  const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
 constexpr const char* kPartTemplate = R"({"type": "part", "fileVersion": 4100,
   "summary": {"title": "", "author": "Template", "savedBy": "admin", "created": "2020-01-01T00:00:00"},
@@ -64,15 +56,11 @@ constexpr const char* kPartTemplate = R"({"type": "part", "fileVersion": 4100,
 constexpr const char* kAssemblyTemplate = R"({"type": "assembly", "fileVersion": 4100,
   "activeConfiguration": "Default", "configurations": [{"name": "Default", "components": []}]})";
 
-const Guid& EventsOf(const ModelDoc2& doc) {
-  switch (doc.Model().type) {
-    case model::DocType::Assembly:
-      return event_iid::kAssemblyDocEvents;
-    case model::DocType::Drawing:
-      return event_iid::kDrawingDocEvents;
-    default:
-      return event_iid::kPartDocEvents;
-  }
+// The event interface of a document, by its type number.
+const Guid& EventsOf(ModelDoc2& doc) {
+  static const Guid* const kByType[] = {&event_iid::kPartDocEvents, &event_iid::kPartDocEvents,
+                                        &event_iid::kAssemblyDocEvents, &event_iid::kDrawingDocEvents};
+  return *kByType[doc.GetType()];
 }
 
 std::string Text(const Variant& v) { return v.IsObject() ? "<object>" : CStr(v); }
