@@ -162,6 +162,7 @@ const automation::MemberTable& Component2::Members() const {
   static const automation::MemberList<C> table = [] {
     automation::MemberList<C> m("Component2");
     m.Get("Name2", [](C& c, Args&) { return Variant(c.Name2()); })
+        .Let("Name2", [](C& c, Args& a) { c.SetName2(automation::CStr(a[0])); })
         .Method("GetChildren", [](C& c, Args&) { return c.GetChildren(); })
         .Get("ReferencedConfiguration", [](C& c, Args&) { return Variant(c.ReferencedConfiguration()); })
         .Let("ReferencedConfiguration", [](C& c, Args& a) { c.SetReferencedConfiguration(automation::CStr(a[0])); })

@@ -24,6 +24,8 @@ class Component2 : public SwObject {
   Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration, std::string name, std::string prefix);
 
   std::string Name2() const;
+  // Renames the component in every configuration of the document that holds it (ComponentEdits.cpp).
+  void SetName2(const std::string& name);
   // The components one level below, in file order (an empty array for none).
   automation::Variant GetChildren();
   std::string ReferencedConfiguration() const;

@@ -98,6 +98,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
   m.Method("GetPathName", [](Self& d, Args&) { return Variant(d.GetPathName()); })
       .Method("GetTitle", [](Self& d, Args&) { return Variant(d.GetTitle()); })
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
+      .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
       .Get("Visible", [](Self& d, Args&) { return Variant(d.Visible()); })
       .Let("Visible", [](Self& d, Args& a) { d.SetVisible(CBool(a[0])); })
       .Method("GetSaveFlag", [](Self& d, Args&) { return Variant(d.GetSaveFlag()); })

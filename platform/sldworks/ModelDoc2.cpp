@@ -40,6 +40,12 @@ std::string SecondsText(const std::optional<double>& date) {
   return std::to_string(automation::MicrosFromOleDate(*date) / 1000000);
 }
 
+// The configuration that custom property notifications name: its own spelling; "" for the file's.
+std::string PropertyOwnerName(const md::Document& model, const std::string& config) {
+  const md::Configuration* c = config.empty() ? nullptr : md::FindConfiguration(model, config);
+  return c ? c->name : std::string();
+}
+
 }  // namespace
 
 std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::string path, md::Document model) {
@@ -96,7 +102,7 @@ std::string ModelDoc2::GetTitle() const {
   return Title();
 }
 
-std::string ModelDoc2::Title() const { return FileNameOf(path_); }
+std::string ModelDoc2::Title() const { return path_.empty() ? unsavedTitle_ : FileNameOf(path_); }
 
 int ModelDoc2::GetType() const {
   Enter("GetType");
@@ -237,9 +243,12 @@ void ModelDoc2::SetCustomInfo2(const std::string& config, const std::string& nam
   md::CustomProperty* p = props ? md::FindProperty(*props, name) : nullptr;
   if (!p) return;  // as in SolidWorks: a missing property is added, not written
   if (p->value == value && p->evaluated == value) return;
+  std::string oldValue = p->value;
   p->value = value;
   p->evaluated = value;
   dirty_ = true;
+  if (auto app = App())
+    app->OnCustomPropertyChanged(*this, p->name, PropertyOwnerName(model_, config), oldValue, value, p->type);
 }
 
 std::string ModelDoc2::GetCustomInfoValue(const std::string& config, const std::string& name) const {
@@ -255,6 +264,7 @@ bool ModelDoc2::AddCustomInfo3(const std::string& config, const std::string& nam
   if (!props || name.empty() || md::FindProperty(*props, name)) return false;
   props->push_back({name, type, value, value, ""});
   dirty_ = true;
+  if (auto app = App()) app->OnCustomPropertyAdded(*this, name, PropertyOwnerName(model_, config), value, type);
   return true;
 }
 
@@ -263,8 +273,11 @@ bool ModelDoc2::DeleteCustomInfo2(const std::string& config, const std::string& 
   auto* props = PropertiesOf(config);
   md::CustomProperty* p = props ? md::FindProperty(*props, name) : nullptr;
   if (!p) return false;
+  md::CustomProperty gone = *p;
   props->erase(props->begin() + (p - props->data()));
   dirty_ = true;
+  if (auto app = App())
+    app->OnCustomPropertyDeleted(*this, gone.name, PropertyOwnerName(model_, config), gone.value, gone.type);
   return true;
 }
 

@@ -67,6 +67,9 @@ class ModelDoc2 : public SwObject {
   // --- features
   std::shared_ptr<Feature> FirstFeature();
 
+  // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
+  std::shared_ptr<ModelDoc2> GetNext();
+
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
@@ -80,7 +83,9 @@ class ModelDoc2 : public SwObject {
   void SetLock(win::FileLock lock);
   // Plain state for the application and the objects (no member call, so no injected failure).
   const std::string& Path() const { return path_; }
+  // The file name; for a new document without file, the title it was given (Part1).
   std::string Title() const;
+  void SetUnsavedTitle(std::string title) { unsavedTitle_ = std::move(title); }
   bool IsShown() const { return visible_; }
   bool ReadOnly() const { return readOnly_; }
   bool ViewOnly() const { return viewOnly_; }
@@ -103,6 +108,7 @@ class ModelDoc2 : public SwObject {
 
   std::weak_ptr<SldWorks> app_;
   std::string path_;
+  std::string unsavedTitle_;
   model::Document model_;
   bool visible_ = false;
   bool dirty_ = false;

@@ -66,7 +66,7 @@ void SldWorks::SetVisible(bool visible) {
 std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
   std::string full = FullPathOf(name);
   for (const auto& doc : docs_)
-    if (EqualsNoCase(doc->Path(), full.empty() ? name : full)) return doc;
+    if (!doc->Path().empty() && EqualsNoCase(doc->Path(), full.empty() ? name : full)) return doc;
   return nullptr;
 }
 
@@ -148,7 +148,16 @@ void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
   for (const md::Sheet& sheet : model.sheets)
     for (const md::View& view : sheet.views)
       if (!view.model.empty()) files.push_back(view.model);
-  for (const std::string& file : files) LoadReference(file);
+  std::vector<std::string> tried;
+  for (const std::string& file : files) {
+    if (std::any_of(tried.begin(), tried.end(), [&](const std::string& t) { return EqualsNoCase(t, file); })) continue;
+    tried.push_back(file);
+    if (LoadReference(file)) continue;
+    // A missing file is reported and the document goes on without it.
+    std::string full = FullPathOf(file);
+    win::PartyScope party(party_);
+    if (full.empty() || !win::TheDisk().Exists(full)) OnReferenceNotFound(full.empty() ? file : full);
+  }
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::LoadReference(const std::string& fileName) {

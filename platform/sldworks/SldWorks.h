@@ -81,6 +81,35 @@ class SldWorks : public SwObject {
   virtual void OnItemRenamed(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*oldName*/,
                              const std::string& /*newName*/) {}
 
+  // --- new documents (SldWorksNewDocument.cpp)
+  // The one creation of a new document: from a template file (.prtdot, .asmdot, .drwdot) an
+  // unsaved, visible, active document titled Part1, Assem1 or Draw1 (counting per type). Null when
+  // the template cannot be read.
+  std::shared_ptr<ModelDoc2> NewDocumentFromTemplate(const std::string& templateName);
+  // --- loaded documents in load order, references included (DocumentOrder.cpp)
+  std::shared_ptr<ModelDoc2> GetFirstDocument() const;
+  // The loaded document after `doc`; null after the last.
+  std::shared_ptr<ModelDoc2> NextLoaded(const ModelDoc2& doc) const;
+
+  // --- what user operations and document changes tell the application side
+  virtual void OnFileNew(const std::shared_ptr<ModelDoc2>& /*doc*/, const std::string& /*templateName*/) {}
+  virtual void OnReferenceNotFound(const std::string& /*fullName*/) {}
+  virtual void OnPromptForFilename(int /*openOrSave*/, const std::string& /*suggestedName*/, int /*docType*/,
+                                   int /*cause*/) {}
+  virtual void OnItemAdded(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*name*/) {}
+  virtual void OnItemDeleted(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*name*/) {}
+  // `configuration` is empty for the document's own properties.
+  virtual void OnCustomPropertyAdded(ModelDoc2& /*doc*/, const std::string& /*name*/, const std::string& /*configuration*/,
+                                     const std::string& /*value*/, int /*type*/) {}
+  virtual void OnCustomPropertyChanged(ModelDoc2& /*doc*/, const std::string& /*name*/,
+                                       const std::string& /*configuration*/, const std::string& /*oldValue*/,
+                                       const std::string& /*newValue*/, int /*type*/) {}
+  virtual void OnCustomPropertyDeleted(ModelDoc2& /*doc*/, const std::string& /*name*/,
+                                       const std::string& /*configuration*/, const std::string& /*value*/, int /*type*/) {}
+  // A file dropped onto an assembly: before and after its component is added.
+  virtual void OnFileDropping(ModelDoc2& /*assembly*/, const std::string& /*fileName*/) {}
+  virtual void OnFileDropped(ModelDoc2& /*assembly*/, const std::string& /*fileName*/) {}
+
  protected:
   SldWorks() = default;
   // The active document without a member call (so without an injected failure).
@@ -97,6 +126,7 @@ class SldWorks : public SwObject {
   bool visible_ = true;
   std::vector<std::shared_ptr<ModelDoc2>> docs_;
   std::weak_ptr<ModelDoc2> active_;
+  int newDocumentCounts_[4] = {0, 0, 0, 0};  // by DocType, for the titles of new documents
 };
 
 }  // namespace platform::sldworks

@@ -5,15 +5,18 @@
 // folders, printer, macros and messages to the user. A lost server (hung or ended process) makes
 // its members raise the errors a caller of a lost server sees.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/automation/Events.h"
 #include "platform/sldworks/AppGui.h"
 #include "platform/sldworks/SldWorks.h"
+#include "platform/win/Processes.h"
 #include "platform/win/WinHandles.h"
 
 namespace platform::sldworks {
@@ -25,6 +28,15 @@ struct LoadedAddIn {
   std::int32_t cookie = 0;
   automation::ObjectRef object;    // the add-in class's object
   automation::ObjectRef callback;  // what it registered for its menu and toolbar callbacks
+};
+
+// A notification that the application raised, and what its listeners answered.
+struct RaisedEvent {
+  automation::Guid iid;  // the application's or the document kind's event interface
+  std::string document;  // the document's title; empty for an application event
+  std::int32_t dispId = 0;
+  automation::Args args;
+  std::vector<automation::Variant> answers;
 };
 
 // A macro run that the application was asked for.
@@ -108,6 +120,12 @@ class SldWorksApp : public SldWorks {
   std::vector<automation::Variant> RaiseAppEvent(std::int32_t dispId, automation::Args args);
   std::vector<automation::Variant> RaiseDocEvent(ModelDoc2& doc, std::int32_t dispId, automation::Args args);
   int ListenerErrors() const { return listenerErrors_; }
+  // The last raises with what their listeners answered (SolidWorks goes on whatever they answer).
+  const std::deque<RaisedEvent>& LastRaises() const { return lastRaises_; }
+  void ClearLastRaises() { lastRaises_.clear(); }
+  // Switches the caller into SolidWorks' process while the result lives (nothing when it is not
+  // running), as every call into SolidWorks runs there.
+  std::optional<win::ProcessContextScope> EnterProcess() const;
 
   // --- preferences, folders, printer, macros
   bool GetUserPreferenceToggle(int id) const;
@@ -146,11 +164,26 @@ class SldWorksApp : public SldWorks {
   void OnFileSaving(ModelDoc2& doc, const std::string& fileName, bool saveAs) override;
   void OnFileSaved(ModelDoc2& doc, const std::string& fileName, int saveType) override;
   void OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName, const std::string& newName) override;
+  void OnFileNew(const std::shared_ptr<ModelDoc2>& doc, const std::string& templateName) override;
+  void OnReferenceNotFound(const std::string& fullName) override;
+  void OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType, int cause) override;
+  void OnItemAdded(ModelDoc2& doc, int entityType, const std::string& name) override;
+  void OnItemDeleted(ModelDoc2& doc, int entityType, const std::string& name) override;
+  void OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                             const std::string& value, int type) override;
+  void OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                               const std::string& oldValue, const std::string& newValue, int type) override;
+  void OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                               const std::string& value, int type) override;
+  void OnFileDropping(ModelDoc2& assembly, const std::string& fileName) override;
+  void OnFileDropped(ModelDoc2& assembly, const std::string& fileName) override;
 
  private:
   SldWorksApp();
   void EnterApp(std::string_view member) const { Enter(member); }
   LoadedAddIn* FindAddIn(std::int32_t cookie);
+  std::vector<automation::Variant> Raise(automation::ConnectionPoints& points, const automation::Guid& iid,
+                                         std::string document, std::int32_t dispId, automation::Args args);
   bool CallEnableAndCallback(std::int32_t cookie, const std::string& enableMethod, const std::string& callback);
 
   int dateCode_ = 2009108;
@@ -169,6 +202,7 @@ class SldWorksApp : public SldWorks {
   automation::ConnectionPoints events_;
   std::weak_ptr<ModelDoc2> reportedActive_;
   int listenerErrors_ = 0;
+  std::deque<RaisedEvent> lastRaises_;
 
   std::map<int, bool> toggles_;
   std::map<int, int> integers_;

@@ -39,29 +39,40 @@ const automation::Guid& InterfaceOf(const ModelDoc2& doc) {
 
 }  // namespace
 
-std::vector<Variant> SldWorksApp::RaiseAppEvent(std::int32_t dispId, Args args) {
+std::optional<win::ProcessContextScope> SldWorksApp::EnterProcess() const {
+  if (processId_ == 0 || !win::IsProcessRunning(processId_)) return std::nullopt;
+  return std::optional<win::ProcessContextScope>(std::in_place, processId_);
+}
+
+namespace {
+
+// Keeps the last raises for tests and the host, not the whole history of a long session.
+constexpr std::size_t kKeptRaises = 64;
+
+}  // namespace
+
+std::vector<Variant> SldWorksApp::Raise(automation::ConnectionPoints& points, const automation::Guid& iid,
+                                        std::string document, std::int32_t dispId, Args args) {
   auto self = shared_from_this();
-  std::optional<win::ProcessContextScope> context;
-  if (processId_ != 0 && win::IsProcessRunning(processId_)) context.emplace(processId_);
+  auto context = EnterProcess();
+  RaisedEvent raised{iid, std::move(document), dispId, args, {}};
   try {
-    return events_.Raise(event_iid::kSldWorksEvents, dispId, args);
+    raised.answers = points.Raise(iid, dispId, args);
   } catch (const automation::RuntimeError&) {
     ++listenerErrors_;
-    return {};
   }
+  if (lastRaises_.size() == kKeptRaises) lastRaises_.pop_front();
+  lastRaises_.push_back(raised);
+  return raised.answers;
+}
+
+std::vector<Variant> SldWorksApp::RaiseAppEvent(std::int32_t dispId, Args args) {
+  return Raise(events_, event_iid::kSldWorksEvents, "", dispId, std::move(args));
 }
 
 std::vector<Variant> SldWorksApp::RaiseDocEvent(ModelDoc2& doc, std::int32_t dispId, Args args) {
-  auto self = shared_from_this();
   auto keep = doc.SharedSelf();
-  std::optional<win::ProcessContextScope> context;
-  if (processId_ != 0 && win::IsProcessRunning(processId_)) context.emplace(processId_);
-  try {
-    return doc.EventPoints().Raise(InterfaceOf(doc), dispId, args);
-  } catch (const automation::RuntimeError&) {
-    ++listenerErrors_;
-    return {};
-  }
+  return Raise(doc.EventPoints(), InterfaceOf(doc), doc.Title(), dispId, std::move(args));
 }
 
 void SldWorksApp::OnDocumentLoaded(const std::shared_ptr<ModelDoc2>& doc) {
@@ -97,6 +108,57 @@ void SldWorksApp::OnFileSaved(ModelDoc2& doc, const std::string& fileName, int s
 
 void SldWorksApp::OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName, const std::string& newName) {
   RaiseDocEvent(doc, IdsOf(doc).renameItemNotify, {Variant(entityType), Variant(oldName), Variant(newName)});
+}
+
+// ---- notifications of user operations and document changes -----------------------------------
+
+void SldWorksApp::OnFileNew(const std::shared_ptr<ModelDoc2>& doc, const std::string& templateName) {
+  RaiseAppEvent(app_event::kFileNewNotify2,
+                {Variant(automation::ObjectRef(doc)), Variant(static_cast<std::int32_t>(doc->Model().type)),
+                 Variant(templateName)});
+}
+
+void SldWorksApp::OnReferenceNotFound(const std::string& fullName) {
+  RaiseAppEvent(app_event::kReferenceNotFoundNotify, {Variant(fullName)});
+}
+
+void SldWorksApp::OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType, int cause) {
+  RaiseAppEvent(app_event::kPromptForFilenameNotify,
+                {Variant(openOrSave), Variant(suggestedName), Variant(docType), Variant(cause)});
+}
+
+void SldWorksApp::OnItemAdded(ModelDoc2& doc, int entityType, const std::string& name) {
+  RaiseDocEvent(doc, IdsOf(doc).addItemNotify, {Variant(entityType), Variant(name)});
+}
+
+void SldWorksApp::OnItemDeleted(ModelDoc2& doc, int entityType, const std::string& name) {
+  RaiseDocEvent(doc, IdsOf(doc).deleteItemNotify, {Variant(entityType), Variant(name)});
+}
+
+void SldWorksApp::OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                                        const std::string& value, int type) {
+  RaiseDocEvent(doc, IdsOf(doc).addCustomPropertyNotify,
+                {Variant(name), Variant(configuration), Variant(value), Variant(type)});
+}
+
+void SldWorksApp::OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                                          const std::string& oldValue, const std::string& newValue, int type) {
+  RaiseDocEvent(doc, IdsOf(doc).changeCustomPropertyNotify,
+                {Variant(name), Variant(configuration), Variant(oldValue), Variant(newValue), Variant(type)});
+}
+
+void SldWorksApp::OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+                                          const std::string& value, int type) {
+  RaiseDocEvent(doc, IdsOf(doc).deleteCustomPropertyNotify,
+                {Variant(name), Variant(configuration), Variant(value), Variant(type)});
+}
+
+void SldWorksApp::OnFileDropping(ModelDoc2& assembly, const std::string& fileName) {
+  RaiseDocEvent(assembly, assembly_event::kFileDropPreNotify, {Variant(fileName)});
+}
+
+void SldWorksApp::OnFileDropped(ModelDoc2& assembly, const std::string& fileName) {
+  RaiseDocEvent(assembly, assembly_event::kFileDropNotify, {Variant(fileName)});
 }
 
 }  // namespace platform::sldworks

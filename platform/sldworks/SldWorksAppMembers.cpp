@@ -59,10 +59,7 @@ const automation::MemberTable& SldWorksApp::Members() const {
           s.EnterApp("Frame");
           return Variant(ObjectRef(std::make_shared<AppFrame>(s.mainWindow_)));
         })
-        .Method("GetFirstDocument", [](A& s, Args&) {
-          auto docs = s.GetDocuments();
-          return Variant(docs.empty() ? ObjectRef() : ObjectRef(docs.front()));
-        })
+        .Method("GetFirstDocument", [](A& s, Args&) { return Variant(ObjectRef(s.GetFirstDocument())); })
         // --- add-ins
         .Method("LoadAddIn", Params{1, 0}, [](A& s, Args& a) { return Variant(s.LoadAddIn(CStr(a[0]))); })
         .Method("UnloadAddIn", Params{1, 0}, [](A& s, Args& a) { return Variant(s.UnloadAddIn(CStr(a[0]))); })

@@ -65,4 +65,11 @@ inline constexpr std::int32_t kSaveAs = 2;
 inline constexpr std::int32_t kSaveAsCopy = 3;
 }  // namespace save_type
 
+// What PromptForFilenameNotify asks for (OpenOrSave) and why (Cause).
+namespace prompt_for_filename {
+inline constexpr std::int32_t kOpen = 0;
+inline constexpr std::int32_t kSave = 1;
+inline constexpr std::int32_t kCauseUserSave = 0;  // the user saves a document that has no file yet
+}  // namespace prompt_for_filename
+
 }  // namespace platform::sldworks

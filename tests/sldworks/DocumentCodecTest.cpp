@@ -2,24 +2,15 @@
 // kept, malformed files are refused, and references are derived from what the file stores.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "platform/automation/OleDate.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "sldworks/sldworks_fixtures.h"
 
 namespace sw = platform::sldworks::model;
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
 TEST(DocumentCodec, FixturesReadWriteAndReadBackUnchanged) {
   for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"}) {

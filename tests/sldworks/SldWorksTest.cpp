@@ -3,10 +3,6 @@
 // results, locks, and injected failures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
@@ -20,6 +16,7 @@
 #include "platform/win/FileAttributes.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "sldworks/sldworks_fixtures.h"
 
 namespace {
 
@@ -40,13 +37,7 @@ namespace suppression = platform::sldworks::model::suppression;
 constexpr win::PartyId kCadParty = 4711;
 constexpr int kPart = 1, kAssembly = 2, kDrawing = 3;
 
-std::string ReadFixture(const std::string& name) {
-  const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
 class SldWorksTest : public ::testing::Test {
  protected:

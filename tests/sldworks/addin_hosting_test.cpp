@@ -4,8 +4,6 @@
 // after a delay on the virtual clock, hangs, crashes and exits.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/automation/Convert.h"
@@ -28,6 +26,7 @@
 #include "platform/win/WindowTable.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "sldworks/sldworks_fixtures.h"
 
 namespace {
 
@@ -49,13 +48,7 @@ namespace win = platform::win;
 constexpr Guid kAddInClsid = Guid::Literal("{EEE1FB51-D022-47CF-AD50-57245447EFE9}");
 const char* const kAddInLibrary = "C:\\Program Files\\TestAddIn\\TestAddIn.dll";
 
-std::string ReadFixture(const std::string& name) {
-  const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
 std::int32_t ErrorOf(const std::function<void()>& step) {
   try {
