@@ -36,6 +36,8 @@ class NorvaneRecords {
   virtual std::string KeyFromPath(const std::string& path) = 0;
   // Norvane's current record; empty when there is none.
   virtual std::string CurrentRecord() = 0;
+  // Norvane ends: the database closes and knows no records from then on.
+  virtual void Close() = 0;
 };
 
 }  // namespace platform::norvane

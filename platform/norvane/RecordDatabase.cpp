@@ -71,6 +71,12 @@ void Run(sqlite3* db, const std::string& sql) {
   statement.Step();
 }
 
+// Keys are whole positive numbers; anything else names no record.
+bool IsRecordKey(const std::string& key) {
+  return !key.empty() && key.size() <= 18 &&
+         key.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 const char* ColumnType(char type) { return type == 'N' ? "NUMERIC" : "TEXT DEFAULT ''"; }
@@ -236,7 +242,7 @@ std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& 
 }
 
 std::string RecordDatabase::FolderOf(const std::string& key) {
-  if (db_ == nullptr || key.empty() || !FitsFieldType('N', key)) return {};
+  if (db_ == nullptr || !IsRecordKey(key)) return {};
   Statement folder(db_, "SELECT folder FROM record_folders WHERE orxkey = ?");
   folder.Number(key);
   return folder.Step() ? folder.Column(0) : std::string();

@@ -29,8 +29,7 @@ class RecordDatabase final : public NorvaneRecords {
   RecordDatabase(const RecordDatabase&) = delete;
   RecordDatabase& operator=(const RecordDatabase&) = delete;
 
-  // Closes the file; afterwards the database knows no records.
-  void Close();
+  void Close() override;
   bool IsOpen() const { return db_ != nullptr; }
 
   std::vector<std::string> Select(const std::string& folder,

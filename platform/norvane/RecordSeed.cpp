@@ -177,12 +177,13 @@ class SeedReader {
       if (!detail::IsName(name) || (type != "C" && type != "N" && type != "D")) {
         FailAt(section, "Fields", "a field is NAME:C, NAME:N or NAME:D, not " + item);
       }
-      if (StandardField(name) || declared_.count(name)) {
-        auto known = StandardField(name);
-        if (known || declared_[name] != type.front()) {
-          FailAt(section, "Fields", "field " + name + " is declared already");
-        }
+      // A field may be named again, by another folder or as a standard field, with its one type.
+      const auto standard = StandardField(name);
+      const char known = standard ? standard->type : declared_.count(name) ? declared_[name] : 0;
+      if (known != 0 && known != type.front()) {
+        FailAt(section, "Fields", "field " + name + " has type " + std::string(1, known));
       }
+      if (standard) continue;
       declared_[name] = type.front();
       folder.fields.push_back({name, type.front()});
     }

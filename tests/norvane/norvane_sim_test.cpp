@@ -129,7 +129,7 @@ TEST_F(NorvaneSim, CallbackObjectEvaluatesAndCallsInNorvanesProcess) {
 TEST_F(NorvaneSim, DdeServerAnswersExecutesAndRequestsOnItsTopics) {
   auto norvane = StartFixture("v5");
   EXPECT_EQ(Connect("ORX.NORVANE.DDE"), 0u);          // the service of main version 4
-  EXPECT_EQ(Connect("ORX.NORVANE5.DDE", "815"), 0u);  // no database: no record topics
+  EXPECT_EQ(Connect("ORX.NORVANE5.DDE", "815"), 0u);  // no such record: no topic
   dde::HCONV system = Connect("ORX.NORVANE5.DDE", "system");
   ASSERT_NE(system, 0u);
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn="));
