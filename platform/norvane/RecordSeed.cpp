@@ -95,6 +95,11 @@ bool IsKey(std::string_view key) {
          key.find_first_not_of('0') != std::string_view::npos;
 }
 
+bool IsBaseFolder(const std::string& folder) {
+  const auto& bases = BaseFolders();
+  return std::find(bases.begin(), bases.end(), folder) != bases.end();
+}
+
 std::vector<std::string> SplitList(std::string_view list) {
   std::vector<std::string> items;
   std::size_t start = 0;
@@ -164,10 +169,7 @@ class SeedReader {
 
   void ReadFolder(const std::string& section) {
     RecordSeed::FolderFields folder{section.substr(7), {}};
-    const auto bases = BaseFoldersOf(folder.folder);
-    if (bases.size() != 1 || bases.front() != folder.folder) {
-      FailAt(section, {}, "no base folder " + folder.folder);
-    }
+    if (!IsBaseFolder(folder.folder)) FailAt(section, {}, "no base folder " + folder.folder);
     Only(section, {"Fields"});
     for (const std::string& item : SplitList(Entry(section, "Fields"))) {
       if (item.empty()) continue;
@@ -193,8 +195,7 @@ class SeedReader {
   void ReadRecord(const std::string& section) {
     RecordSeed::Record record{section.substr(7), Entry(section, "Folder"), {}};
     if (!IsKey(record.key)) FailAt(section, {}, "a record key is a positive number");
-    const auto bases = BaseFoldersOf(record.folder);
-    if (bases.size() != 1) FailAt(section, "Folder", "no base folder " + record.folder);
+    if (!IsBaseFolder(record.folder)) FailAt(section, "Folder", "no base folder " + record.folder);
     for (const std::string& name : ini_.KeyNames(section)) {
       if (EqualsNoCase(name, "Folder")) continue;
       auto field = seed_.FieldOf(record.folder, name);
