@@ -62,6 +62,23 @@ std::string ValueOr(const std::string* value) { return value ? *value : std::str
 
 constexpr std::string_view kChangeField = "___ChangeField";
 
+// The record in context is current while a function or procedure runs, also for the calls it
+// makes back into Norvane.
+class ContextRecordScope {
+ public:
+  ContextRecordScope(std::string& contextRecord, const std::string& recordKey)
+      : contextRecord_(contextRecord), outer_(contextRecord) {
+    if (!recordKey.empty()) contextRecord_ = recordKey;
+  }
+  ~ContextRecordScope() { contextRecord_ = outer_; }
+  ContextRecordScope(const ContextRecordScope&) = delete;
+  ContextRecordScope& operator=(const ContextRecordScope&) = delete;
+
+ private:
+  std::string& contextRecord_;
+  std::string outer_;
+};
+
 // FIELD=value of ___ChangeField, optionally in one pair of double quotes; the value as given.
 std::pair<std::string, std::string> FieldAssignment(std::string_view arguments) {
   SkipBlanks(arguments);
@@ -162,7 +179,9 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
         automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no procedure " + e.text);
       }
       Procedure procedure = it->second;
-      value = procedure(EvaluateTree(e.children.front(), recordKey), recordKey);
+      const std::string arguments = EvaluateTree(e.children.front(), recordKey);
+      ContextRecordScope context(contextRecord_, recordKey);
+      value = procedure(arguments, recordKey);
       if (!e.result.empty()) SetVariable(e.result, value);
       return value;
     }
@@ -312,16 +331,8 @@ std::int32_t NorvaneInterpreter::RunFunction(std::string_view function,
     result = *injected->second.answer;
   } else {
     Function f = it->second;  // a function may define others while it runs
-    // The record in context is current while the function runs, also for calls it makes back.
-    const std::string outer = contextRecord_;
-    if (!recordKey.empty()) contextRecord_ = recordKey;
-    try {
-      result = f(std::string(arguments), recordKey);
-    } catch (...) {
-      contextRecord_ = outer;
-      throw;
-    }
-    contextRecord_ = outer;
+    ContextRecordScope context(contextRecord_, recordKey);
+    result = f(std::string(arguments), recordKey);
   }
   SetVariable("Errorlevel", std::to_string(result));
   return result;
