@@ -266,7 +266,7 @@ void NorvaneInterpreter::CheckCommand(std::string_view command) const {
 
 std::int32_t NorvaneInterpreter::Call(std::string_view function, std::string_view arguments,
                                       const std::string& recordKey) {
-  if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, RecordOf(recordKey));
+  if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, {RecordOf(recordKey)});
   CheckQuotes(arguments);
   if (EqualsNoCase(function, "___Environment")) {
     std::size_t equals = arguments.find('=');
@@ -289,10 +289,7 @@ std::int32_t NorvaneInterpreter::RunLoop(const Loop& loop) {
   const std::vector<std::string> keys = Select(loop.folder, loop.condition);
   if (keys.empty()) return 0;
   auto [function, arguments] = SplitCommand(loop.command);
-  if (EqualsNoCase(function, kChangeField)) {
-    for (const std::string& key : keys) ChangeField(arguments, key);
-    return 0;
-  }
+  if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, keys);
   const std::string current =
       !contextRecord_.empty() ? contextRecord_ : records_->CurrentRecord();
   const bool currentInSet = std::find(keys.begin(), keys.end(), current) != keys.end();
@@ -300,13 +297,13 @@ std::int32_t NorvaneInterpreter::RunLoop(const Loop& loop) {
 }
 
 std::int32_t NorvaneInterpreter::ChangeField(std::string_view arguments,
-                                             const std::string& recordKey) {
+                                             const std::vector<std::string>& recordKeys) {
   auto [name, value] = FieldAssignment(arguments);
-  if (recordKey.empty() || !records_) {
+  if (recordKeys.empty() || recordKeys.front().empty() || !records_) {
     automation::Raise(kNorvaneRefused, kSource, "___ChangeField needs a record");
   }
   try {
-    records_->SetField(recordKey, name, value);
+    records_->SetField(recordKeys, name, value);
   } catch (const RecordsRefused& e) {
     automation::Raise(kNorvaneRefused, kSource, e.what());
   }

@@ -92,7 +92,8 @@ class NorvaneInterpreter {
   // Refuses a command that could not run, even when no record makes it run.
   void CheckCommand(std::string_view command) const;
   std::int32_t RunLoop(const Loop& loop);
-  std::int32_t ChangeField(std::string_view arguments, const std::string& recordKey);
+  // Writes FIELD=value into every record: all of them, or none when one refuses.
+  std::int32_t ChangeField(std::string_view arguments, const std::vector<std::string>& recordKeys);
   std::int32_t RunFunction(std::string_view function, std::string_view arguments,
                            const std::string& recordKey);
   // The record a text or call works on when it names none.

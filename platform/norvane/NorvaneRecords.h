@@ -20,13 +20,14 @@ class NorvaneRecords {
  public:
   virtual ~NorvaneRecords() = default;
   // The keys (ORXKEY) of the records of `folder` (empty: every folder) that satisfy the where
-  // clause `condition` (empty: all records), in key order.
+  // clause `condition` (empty: all records), in key order. RecordsRefused for an unreadable
+  // clause or an unknown folder.
   virtual std::vector<std::string> Select(const std::string& folder,
                                           const std::string& condition) = 0;
   // A field's value as text; empty for an unknown record or field.
   virtual std::string Field(const std::string& key, const std::string& name) = 0;
-  // Writes a field of a record exactly as given.
-  virtual void SetField(const std::string& key, const std::string& name,
+  // Writes a field of each record exactly as given: every record or, when one refuses, none.
+  virtual void SetField(const std::vector<std::string>& keys, const std::string& name,
                         const std::string& value) = 0;
   // The document type whose configuration values apply to the record ("SLDPRT", ...).
   virtual std::string DocumentType(const std::string& key) = 0;

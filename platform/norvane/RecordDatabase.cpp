@@ -211,7 +211,9 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
         .Number(record.key)
         .Text(record.folder)
         .Step();
-    for (const auto& [name, value] : record.fields) SetField(record.key, name, value);
+    for (const auto& [name, value] : record.fields) {
+      Write(record.key, WritableField(record.key, name, value), value);
+    }
   }
   for (const auto& r : seed.relations) {
     Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
@@ -298,8 +300,8 @@ std::string RecordDatabase::Field(const std::string& key, const std::string& nam
   return read.Step() ? read.Column(0) : std::string();
 }
 
-void RecordDatabase::SetField(const std::string& key, const std::string& name,
-                              const std::string& value) {
+FieldDef RecordDatabase::WritableField(const std::string& key, const std::string& name,
+                                       const std::string& value) {
   const std::string folder = FolderOf(key);
   if (folder.empty()) throw RecordsRefused("Norvane has no record " + key);
   auto field = FieldOf({folder}, name);
@@ -307,13 +309,32 @@ void RecordDatabase::SetField(const std::string& key, const std::string& name,
   if (!FitsFieldType(field->type, value)) {
     throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " + value);
   }
-  Statement write(db_, "UPDATE records SET " + Quoted(field->name) + " = ? WHERE \"ORXKEY\" = ?");
-  if (field->type == 'N') {
+  return *field;
+}
+
+void RecordDatabase::Write(const std::string& key, const FieldDef& field,
+                           const std::string& value) {
+  Statement write(db_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
+  if (field.type == 'N') {
     value.empty() ? write.Null() : write.Number(value);
   } else {
     write.Text(value);
   }
   write.Number(key).Step();
+}
+
+void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,
+                              const std::string& value) {
+  std::vector<FieldDef> fields;
+  for (const std::string& key : keys) fields.push_back(WritableField(key, name, value));
+  Run(db_, "BEGIN");
+  try {
+    for (std::size_t i = 0; i < keys.size(); ++i) Write(keys[i], fields[i], value);
+  } catch (...) {
+    Run(db_, "ROLLBACK");
+    throw;
+  }
+  Run(db_, "COMMIT");
 }
 
 std::string RecordDatabase::DocumentType(const std::string& key) {

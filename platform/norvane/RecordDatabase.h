@@ -35,7 +35,7 @@ class RecordDatabase final : public NorvaneRecords {
   std::vector<std::string> Select(const std::string& folder,
                                   const std::string& condition) override;
   std::string Field(const std::string& key, const std::string& name) override;
-  void SetField(const std::string& key, const std::string& name,
+  void SetField(const std::vector<std::string>& keys, const std::string& name,
                 const std::string& value) override;
   std::string DocumentType(const std::string& key) override;
   bool Exists(const std::string& key) override;
@@ -50,6 +50,10 @@ class RecordDatabase final : public NorvaneRecords {
   std::optional<FieldDef> FieldOf(const std::vector<std::string>& baseFolders,
                                   const std::string& name);
   std::string FolderOf(const std::string& key);
+  // The field a write reaches, checked: RecordsRefused when the record lacks it or the value
+  // does not fit.
+  FieldDef WritableField(const std::string& key, const std::string& name, const std::string& value);
+  void Write(const std::string& key, const FieldDef& field, const std::string& value);
 
   sqlite3* db_ = nullptr;
 };

@@ -241,21 +241,27 @@ class SqlWriter {
   WhereSql& out_;
 };
 
-bool LikeFrom(const std::u32string& v, std::size_t i, const std::u32string& p, std::size_t j) {
-  while (j < p.size()) {
-    if (p[j] == U'%') {
-      while (j < p.size() && p[j] == U'%') ++j;
-      if (j == p.size()) return true;
-      for (std::size_t k = i; k <= v.size(); ++k) {
-        if (LikeFrom(v, k, p, j)) return true;
-      }
+// Wildcard matching that returns to the last "%" on a mismatch: linear in practice, never
+// exponential, whatever pattern a caller sends.
+bool Like(const std::u32string& v, const std::u32string& p) {
+  std::size_t i = 0, j = 0;
+  std::size_t star = std::u32string::npos, resume = 0;
+  while (i < v.size()) {
+    if (j < p.size() && (p[j] == U'_' || p[j] == v[i]) && p[j] != U'%') {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == U'%') {
+      star = j++;
+      resume = i;
+    } else if (star != std::u32string::npos) {
+      j = star + 1;
+      i = ++resume;
+    } else {
       return false;
     }
-    if (i >= v.size() || (p[j] != U'_' && p[j] != v[i])) return false;
-    ++i;
-    ++j;
   }
-  return i == v.size();
+  while (j < p.size() && p[j] == U'%') ++j;
+  return j == p.size();
 }
 
 }  // namespace
@@ -270,7 +276,7 @@ WhereSql WhereToSql(const WhereNode& tree,
 }
 
 bool NorvaneLike(std::string_view value, std::string_view pattern) {
-  return LikeFrom(automation::DecodeUtf8(value), 0, automation::DecodeUtf8(pattern), 0);
+  return Like(automation::DecodeUtf8(value), automation::DecodeUtf8(pattern));
 }
 
 }  // namespace platform::norvane

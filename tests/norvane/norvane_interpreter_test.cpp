@@ -49,7 +49,8 @@ class TwoRecords : public NorvaneRecords {
     return name == "SHORT_DESC" ? "Halter " + key : name == "ORXKEY" ? key : "";
   }
   std::string DocumentType(const std::string&) override { return "SLDPRT"; }
-  void SetField(const std::string&, const std::string&, const std::string&) override {}
+  void SetField(const std::vector<std::string>&, const std::string&,
+                const std::string&) override {}
   bool Exists(const std::string& key) override { return key == "815" || key == "816"; }
   std::string KeyFromPath(const std::string&) override { return {}; }
   std::string CurrentRecord() override { return {}; }

@@ -64,6 +64,7 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
       {"Folder_All_Document", "UPPER(SHORT_DESC) like'%FÜR%'", {"1003", "1007"}},
       {"Folder_All_Document", "SHORT_DESC LIKE '%FÜR%'", {}},
       {"Folder_All_Document", "short_desc = 'halter für rahmen'", {}},
+      {"Folder_All_Document", "SHORT_DESC LIKE 'Halter%R_hmen'", {"1003", "1007"}},
       {"Folder_All_Document", "FILE_NAME LIKE 'Brack_t' AND NOT FILE_TYPE LIKE '%CONFIG'", {"1003", "1007"}},
       // AND binds before OR; parentheses change that.
       {"", "ORXKEY=1001 OR ORXKEY=1002 AND IDENT='none'", {"1001"}},
@@ -112,23 +113,26 @@ TEST_F(RecordDatabaseTest, WhatIsNoWhereClauseIsRefusedAndChangesNothing) {
 TEST_F(RecordDatabaseTest, FieldsAreWrittenAsGivenOrRefusedWhenTheyDoNotFit) {
   auto db = Open();
   const std::string hostile = "Rohr 5\"; DROP TABLE records; --'";
-  db->SetField("1003", "short_desc", hostile);
+  db->SetField({"1003"}, "short_desc", hostile);
   EXPECT_EQ(db->Field("1003", "SHORT_DESC"), hostile);
-  db->SetField("1003", "WEIGHT", "7.25");
-  db->SetField("1003", "CREATE_DATE", "29.02.2024");
+  db->SetField({"1003"}, "WEIGHT", "7.25");
+  db->SetField({"1003"}, "CREATE_DATE", "29.02.2024");
   EXPECT_EQ(db->Field("1003", "WEIGHT"), "7.25");
   EXPECT_EQ(db->Field("1003", "CREATE_DATE"), "29.02.2024");
-  db->SetField("1003", "WEIGHT", "");
+  db->SetField({"1003"}, "WEIGHT", "");
   EXPECT_EQ(db->Field("1003", "WEIGHT"), "");
   EXPECT_EQ(db->Field("1002", "LONG_DESC"), "");  // empty C field
 
-  EXPECT_THROW(db->SetField("1003", "WEIGHT", "heavy"), RecordsRefused);
-  EXPECT_THROW(db->SetField("1003", "CREATE_DATE", "29.02.2025"), RecordsRefused);
-  EXPECT_THROW(db->SetField("1003", "CREATE_DATE", "2025-02-01"), RecordsRefused);
-  EXPECT_THROW(db->SetField("1101", "MATERIAL", "x"), RecordsRefused);  // not of its folder
-  EXPECT_THROW(db->SetField("1003", "ORXKEY", "5"), RecordsRefused);
-  EXPECT_THROW(db->SetField("999", "IDENT", "x"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1003"}, "WEIGHT", "heavy"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1003"}, "CREATE_DATE", "29.02.2025"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1003"}, "CREATE_DATE", "2025-02-01"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1101"}, "MATERIAL", "x"), RecordsRefused);  // not of its folder
+  EXPECT_THROW(db->SetField({"1003"}, "ORXKEY", "5"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"999"}, "IDENT", "x"), RecordsRefused);
   EXPECT_EQ(db->Select("", "ORXKEY=5"), Keys{});
+  // A set is written whole or not at all: 1101 has no MATERIAL, so 1003 keeps its own.
+  EXPECT_THROW(db->SetField({"1003", "1101"}, "MATERIAL", "Alu"), RecordsRefused);
+  EXPECT_EQ(db->Field("1003", "MATERIAL"), "S235JR");
 }
 
 TEST_F(RecordDatabaseTest, KeysOfPathsCurrentRecordAndDocumentTypes) {
@@ -147,7 +151,7 @@ TEST_F(RecordDatabaseTest, KeysOfPathsCurrentRecordAndDocumentTypes) {
 
 TEST_F(RecordDatabaseTest, RecordsAreKeptAcrossOpensAndTheSeedIsReadOnlyOnce) {
   auto db = Open();
-  db->SetField("1001", "SHORT_DESC", "Rahmen, geändert");
+  db->SetField({"1001"}, "SHORT_DESC", "Rahmen, geändert");
   db->Close();
   EXPECT_EQ(db->Select("", ""), Keys{});
   auto again = Open(WriteSeed("[Record 1]\nFolder=Folder_Part\n"));
