@@ -50,6 +50,8 @@ class DdeServer {
   virtual DdeServerReply Execute(const DdeServerCall& call) = 0;
   virtual DdeServerReply Poke(const DdeServerCall& call) = 0;
   virtual DdeServerReply Request(const DdeServerCall& call) = 0;
+  // Asked at connect for a topic that is not in the service's list.
+  virtual bool AcceptsTopic(const std::string& /*topic*/) { return false; }
 };
 
 // Registers a service (names compared without regard to case, as DDE does) with the topics it

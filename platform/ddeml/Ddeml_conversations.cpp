@@ -12,7 +12,8 @@ using namespace detail;
 namespace {
 bool Accepts(const Service& service, const std::string& topic) {
   return std::any_of(service.topics.begin(), service.topics.end(),
-                     [&](const std::string& t) { return automation::EqualsNoCase(t, topic); });
+                     [&](const std::string& t) { return automation::EqualsNoCase(t, topic); }) ||
+         (service.server && service.server->AcceptsTopic(topic));
 }
 
 void Terminate(Conversation& conversation) { conversation.terminated = true; }

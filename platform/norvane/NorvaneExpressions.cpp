@@ -146,6 +146,12 @@ class Parser {
     if (request == '@') return FunctionGroup(body);
     if (request == '#') {
       if (StartsWithNoCase(body, "where ")) return Where(body.substr(6));
+      if (StartsWithNoCase(body, "call ")) return CallGroup(body.substr(5));
+      if (!body.empty() && body.front() == '=') return FunctionGroup(body);
+      if (std::size_t blank = body.find(' ');
+          blank != std::string_view::npos && IsName(body.substr(0, blank))) {
+        return NamedFunction(body.substr(0, blank), Words(body.substr(blank + 1), ' '));
+      }
       if (StartsWithNoCase(body, "DTYID:")) return TwoPartKey(ExprKind::TypeValue, body.substr(6));
       if (StartsWithNoCase(body, "DTY:")) {
         Expr e;
@@ -188,7 +194,7 @@ class Parser {
     e.kind = request == '$' ? ExprKind::Variable : ExprKind::Field;
     e.text = std::string(body.substr(0, end));
     std::string_view modifier = body.substr(end);
-    if (modifier.empty()) return e;
+    if (modifier.empty() || modifier == ":t" || modifier == ":r") return e;
     if (modifier == ":|+") {
       e.modifier = Modifier::TrailingBackslash;
     } else if (modifier.substr(0, 2) == ":-") {
@@ -251,22 +257,66 @@ class Parser {
       if (pos_ >= s_.size() || s_[pos_] != '(') Fail("unknown function form", whole_);
       return Group('#', GroupBody());
     }
-    constexpr std::string_view kCall = "=calldbpproc(";
-    if (!StartsWithNoCase(body, kCall) || body.back() != ')') Fail("unknown function form", whole_);
-    std::string_view items = body.substr(kCall.size(), body.size() - kCall.size() - 1);
-    std::vector<std::string> values;
-    while (true) {
-      while (!items.empty() && items.front() == ' ') items.remove_prefix(1);
-      if (items.empty() || items.front() != '"') Fail("procedure items must be quoted", whole_);
-      std::size_t close = items.find('"', 1);
-      if (close == std::string_view::npos) Fail("unbalanced quote", whole_);
-      values.emplace_back(items.substr(1, close - 1));
-      items.remove_prefix(close + 1);
-      while (!items.empty() && items.front() == ' ') items.remove_prefix(1);
-      if (items.empty()) break;
-      if (items.front() != ',') Fail("procedure items must be separated by commas", whole_);
-      items.remove_prefix(1);
+    if (body.empty() || body.front() != '=') Fail("unknown function form", whole_);
+    std::size_t end = 1;
+    while (end < body.size() && IsNameChar(body[end])) ++end;
+    std::string_view name = body.substr(1, end - 1);
+    if (name.empty() || end >= body.size() || body[end] != '(') {
+      Fail("unknown function form", whole_);
     }
+    std::size_t close = MatchingClose(body, end);
+    if (close == std::string_view::npos) Fail("unbalanced parenthesis", whole_);
+    std::string_view rest = body.substr(close + 1);
+    if (!rest.empty() && rest != ":t" && rest != ":r") Fail("unknown function form", whole_);
+    std::vector<std::string> args = Words(body.substr(end + 1, close - end - 1), ',');
+    if (EqualsNoCase(name, "calldbpproc")) return DatabaseProcedure(args);
+    return NamedFunction(name, std::move(args));
+  }
+
+  // The arguments of a function: separated by `separator`, each quoted (taken as it stands
+  // inside the quotes) or bare (blanks around it dropped).
+  std::vector<std::string> Words(std::string_view items, char separator) {
+    std::vector<std::string> values;
+    auto skipBlanks = [&] {
+      while (!items.empty() && items.front() == ' ') items.remove_prefix(1);
+    };
+    skipBlanks();
+    while (!items.empty()) {
+      if (items.front() == '"') {
+        std::size_t close = items.find('"', 1);
+        if (close == std::string_view::npos) Fail("unbalanced quote", whole_);
+        values.emplace_back(items.substr(1, close - 1));
+        items.remove_prefix(close + 1);
+      } else {
+        std::size_t end = items.find(separator);
+        if (end == std::string_view::npos) end = items.size();
+        std::string_view word = items.substr(0, end);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (word.find('"') != std::string_view::npos) Fail("unbalanced quote", whole_);
+        values.emplace_back(word);
+        items.remove_prefix(word.size());
+      }
+      skipBlanks();
+      if (items.empty()) break;
+      if (separator != ' ') {
+        if (items.front() != separator) Fail("arguments must be separated", whole_);
+        items.remove_prefix(1);
+        skipBlanks();
+      }
+    }
+    return values;
+  }
+
+  Expr NamedFunction(std::string_view name, std::vector<std::string> args) {
+    Expr e;
+    e.kind = ExprKind::Function;
+    e.text = std::string(name);
+    for (std::string& arg : args) e.children.push_back(Literal(std::move(arg)));
+    return e;
+  }
+
+  // calldbpproc("PROC", "ARGS", "$(RESULT)")
+  Expr DatabaseProcedure(const std::vector<std::string>& values) {
     if (values.size() != 3)
       Fail("a procedure takes its name, its arguments and its result", whole_);
     std::string_view result = values[2];
@@ -274,11 +324,26 @@ class Parser {
         !IsName(result.substr(2, result.size() - 3)) || !IsName(values[0])) {
       Fail("unknown procedure form", whole_);
     }
+    Expr e = Procedure(values[0], values[1]);
+    e.result = std::string(result.substr(2, result.size() - 3));
+    return e;
+  }
+
+  // call PROC ARGS
+  Expr CallGroup(std::string_view rest) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < rest.size() && IsNameChar(rest[end])) ++end;
+    if (end == 0 || (end < rest.size() && rest[end] != ' ')) Fail("unknown call form", whole_);
+    std::string_view args = end < rest.size() ? rest.substr(end + 1) : std::string_view();
+    return Procedure(rest.substr(0, end), args);
+  }
+
+  Expr Procedure(std::string_view name, std::string_view args) {
     Expr e;
     e.kind = ExprKind::Procedure;
-    e.text = values[0];
-    e.key = values[1];
-    e.result = std::string(result.substr(2, result.size() - 3));
+    e.text = std::string(name);
+    e.children.push_back(Parser(args, version_, whole_).Template());
     return e;
   }
 

@@ -4,7 +4,8 @@
 //   $NAME  $(NAME)  $(NAME:|+)  $(NAME:-default)     a variable; ":|+" ends a non-empty value with
 //                                                    one backslash, ":-" gives the default (itself
 //                                                    an expression text) for an empty value
-//   #NAME  #(NAME)                                   a field of the record in context
+//   #NAME  #(NAME)  #(NAME:t)  #(NAME:r)             a field of the record in context (":t" and
+//                                                    ":r" ask for its text, which it is already)
 //   #TxNAMEINDEX (main version 5), #(Tx:#TxNAMEINDEX) (main version 4)   a text of a text file
 //   #(DTYID:TYPE:KEY)  #(DTY:KEY)  #(INI:SECTION:KEY) configuration values: of a document type, of
 //                                                    the record's document type, of an ini section
@@ -12,7 +13,11 @@
 //   selects
 //   @(=calldbpproc("PROC", "ARGS", "$(RESULT)"))     a database procedure; its result lands in
 //   RESULT
+//   #(call PROC ARGS)                                a database procedure without result variable
+//   #(NAME "ARG" ...)  #(=NAME(ARG, ...))  @(=NAME(ARG, ...))   an expression function; ":t" or
+//                                                    ":r" may follow the closing parenthesis
 //   @(#)(...)                                        the same as #(...)
+// A procedure's arguments are themselves an expression text, evaluated in the record first.
 //   R((GROUP)REST)                                   R applied to GROUP, followed by the text REST
 // Everything else is literal text; double-quoted text is taken as it stands. An unbalanced
 // parenthesis or quote, a request character without a name, or an unknown form is an error.
@@ -38,7 +43,8 @@ enum class ExprKind {
   RecordTypeValue,  // key
   IniValue,         // name (the section), key
   Where,            // name (the folder), condition, children[0] the expression
-  Procedure,        // name, arguments, result (the variable)
+  Procedure,        // name, children[0] the arguments, result (the variable; may be empty)
+  Function,         // name, children the argument texts (literals)
   Concat,           // children
 };
 
@@ -47,7 +53,7 @@ enum class Modifier { None, TrailingBackslash, Default };  // Default: children[
 struct Expr {
   ExprKind kind = ExprKind::Literal;
   std::string text;  // literal text, or a name
-  std::string key;   // configuration key; condition of a where; arguments of a procedure
+  std::string key;   // configuration key; condition of a where
   std::string result;
   std::int32_t index = 0;
   Modifier modifier = Modifier::None;

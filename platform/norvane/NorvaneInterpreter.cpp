@@ -60,6 +60,38 @@ const std::string* Find(const std::map<std::string, NoCaseMap, NoCaseLess>& sect
 
 std::string ValueOr(const std::string* value) { return value ? *value : std::string(); }
 
+constexpr std::string_view kChangeField = "___ChangeField";
+
+// The record in context is current while a function or procedure runs, also for the calls it
+// makes back into Norvane.
+class ContextRecordScope {
+ public:
+  ContextRecordScope(std::string& contextRecord, const std::string& recordKey)
+      : contextRecord_(contextRecord), outer_(contextRecord) {
+    if (!recordKey.empty()) contextRecord_ = recordKey;
+  }
+  ~ContextRecordScope() { contextRecord_ = outer_; }
+  ContextRecordScope(const ContextRecordScope&) = delete;
+  ContextRecordScope& operator=(const ContextRecordScope&) = delete;
+
+ private:
+  std::string& contextRecord_;
+  std::string outer_;
+};
+
+// FIELD=value of ___ChangeField, optionally in one pair of double quotes; the value as given.
+std::pair<std::string, std::string> FieldAssignment(std::string_view arguments) {
+  SkipBlanks(arguments);
+  if (arguments.size() >= 2 && arguments.front() == '"' && arguments.back() == '"') {
+    arguments = arguments.substr(1, arguments.size() - 2);
+  }
+  const std::size_t equals = arguments.find('=');
+  if (equals == std::string_view::npos || !detail::IsName(arguments.substr(0, equals))) {
+    SyntaxError("___ChangeField needs FIELD=value: " + std::string(arguments));
+  }
+  return {std::string(arguments.substr(0, equals)), std::string(arguments.substr(equals + 1))};
+}
+
 }  // namespace
 
 struct NorvaneInterpreter::Loop {
@@ -69,7 +101,13 @@ struct NorvaneInterpreter::Loop {
 };
 
 NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
-    : settings_(std::move(settings)), variables_(settings_.InitialVariables()) {}
+    : settings_(std::move(settings)), variables_(settings_.InitialVariables()) {
+  DefineExpressionFunction("ORXKEYfromPATH", [this](const std::vector<std::string>& args,
+                                                    const std::string&) {
+    if (args.size() != 1) SyntaxError("ORXKEYfromPATH takes one path");
+    return records_ ? records_->KeyFromPath(args.front()) : std::string();
+  });
+}
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {
   if (EqualsNoCase(name, "NrvErrorlevelReturn")) return Variable("Errorlevel");
@@ -82,7 +120,24 @@ void NorvaneInterpreter::SetVariable(const std::string& name, std::string value)
 }
 
 std::string NorvaneInterpreter::Evaluate(std::string_view text, const std::string& recordKey) {
-  return EvaluateTree(Parse(text, MainVersion()), recordKey);
+  Expr tree = Parse(text, MainVersion());
+  return EvaluateTree(tree, RecordOf(recordKey));
+}
+
+std::string NorvaneInterpreter::RecordOf(const std::string& recordKey) {
+  if (!recordKey.empty()) return recordKey;
+  if (!contextRecord_.empty()) return contextRecord_;
+  return MainVersion() == 4 && records_ ? records_->CurrentRecord() : std::string();
+}
+
+std::vector<std::string> NorvaneInterpreter::Select(const std::string& folder,
+                                                    const std::string& condition) {
+  if (!records_) return {};
+  try {
+    return records_->Select(folder, condition);
+  } catch (const RecordsRefused& e) {
+    SyntaxError(e.what());
+  }
 }
 
 std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& recordKey) {
@@ -115,8 +170,7 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
     case ExprKind::IniValue:
       return ValueOr(Find(settings_.iniSections, e.text, e.key));
     case ExprKind::Where: {
-      if (!records_) return {};
-      auto keys = records_->Select(e.text, e.key);
+      auto keys = Select(e.text, e.key);
       return keys.empty() ? std::string() : EvaluateTree(e.children.front(), keys.front());
     }
     case ExprKind::Procedure: {
@@ -124,9 +178,22 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
       if (it == procedures_.end()) {
         automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no procedure " + e.text);
       }
-      value = it->second(e.key, recordKey);
-      SetVariable(e.result, value);
+      Procedure procedure = it->second;
+      const std::string arguments = EvaluateTree(e.children.front(), recordKey);
+      ContextRecordScope context(contextRecord_, recordKey);
+      value = procedure(arguments, recordKey);
+      if (!e.result.empty()) SetVariable(e.result, value);
       return value;
+    }
+    case ExprKind::Function: {
+      auto it = expressionFunctions_.find(e.text);
+      if (it == expressionFunctions_.end()) {
+        automation::Raise(kNorvaneUnknownFunction, kSource, "Norvane knows no function " + e.text);
+      }
+      std::vector<std::string> args;
+      for (const Expr& arg : e.children) args.push_back(arg.text);
+      ExpressionFunction function = it->second;
+      return function(args, recordKey);
     }
   }
   switch (e.modifier) {
@@ -178,6 +245,10 @@ NorvaneInterpreter::Loop NorvaneInterpreter::ParseLoop(std::string_view argument
 
 void NorvaneInterpreter::CheckCommand(std::string_view command) const {
   auto [function, arguments] = SplitCommand(command);
+  if (EqualsNoCase(function, kChangeField)) {
+    FieldAssignment(arguments);
+    return;
+  }
   CheckQuotes(arguments);
   if (EqualsNoCase(function, "___Environment")) {
     std::size_t equals = arguments.find('=');
@@ -195,6 +266,7 @@ void NorvaneInterpreter::CheckCommand(std::string_view command) const {
 
 std::int32_t NorvaneInterpreter::Call(std::string_view function, std::string_view arguments,
                                       const std::string& recordKey) {
+  if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, {RecordOf(recordKey)});
   CheckQuotes(arguments);
   if (EqualsNoCase(function, "___Environment")) {
     std::size_t equals = arguments.find('=');
@@ -202,25 +274,63 @@ std::int32_t NorvaneInterpreter::Call(std::string_view function, std::string_vie
       SyntaxError("___Environment needs NAME=value: " + std::string(arguments));
     }
     Expr value = Parse(arguments.substr(equals + 1), MainVersion());
-    SetVariable(std::string(arguments.substr(0, equals)), EvaluateTree(value, recordKey));
+    SetVariable(std::string(arguments.substr(0, equals)), EvaluateTree(value, RecordOf(recordKey)));
     return 0;
   }
   if (EqualsNoCase(function, "___ForTable") || EqualsNoCase(function, "___ForRela")) {
     Loop loop = ParseLoop(arguments, EqualsNoCase(function, "___ForRela"));
     CheckCommand(loop.command);
-    if (records_) {
-      for (const std::string& key : records_->Select(loop.folder, loop.condition))
-        Execute(loop.command, key);
-    }
-    return 0;
+    return RunLoop(loop);
   }
+  return RunFunction(function, arguments, recordKey);
+}
+
+std::int32_t NorvaneInterpreter::RunLoop(const Loop& loop) {
+  const std::vector<std::string> keys = Select(loop.folder, loop.condition);
+  if (keys.empty()) return 0;
+  auto [function, arguments] = SplitCommand(loop.command);
+  if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, keys);
+  const std::string current =
+      !contextRecord_.empty() ? contextRecord_ : records_->CurrentRecord();
+  const bool currentInSet = std::find(keys.begin(), keys.end(), current) != keys.end();
+  return Execute(loop.command, currentInSet ? current : keys.front());
+}
+
+std::int32_t NorvaneInterpreter::ChangeField(std::string_view arguments,
+                                             const std::vector<std::string>& recordKeys) {
+  auto [name, value] = FieldAssignment(arguments);
+  if (recordKeys.empty() || recordKeys.front().empty() || !records_) {
+    automation::Raise(kNorvaneRefused, kSource, "___ChangeField needs a record");
+  }
+  try {
+    records_->SetField(recordKeys, name, value);
+  } catch (const RecordsRefused& e) {
+    automation::Raise(kNorvaneRefused, kSource, e.what());
+  }
+  return 0;
+}
+
+std::int32_t NorvaneInterpreter::RunFunction(std::string_view function,
+                                             std::string_view arguments,
+                                             const std::string& recordKey) {
   auto it = functions_.find(std::string(function));
   if (it == functions_.end()) {
     automation::Raise(kNorvaneUnknownFunction, kSource,
                       "Norvane knows no function " + std::string(function));
   }
-  Function f = it->second;  // a function may define others while it runs
-  std::int32_t result = f(std::string(arguments), recordKey);
+  std::int32_t result = 0;
+  auto injected = injected_.find(std::string(function));
+  if (injected != injected_.end() && injected->second.calls > 0) {
+    --injected->second.calls;
+    if (!injected->second.answer) {
+      automation::Raise(kNorvaneRefused, kSource, "Norvane failed in " + std::string(function));
+    }
+    result = *injected->second.answer;
+  } else {
+    Function f = it->second;  // a function may define others while it runs
+    ContextRecordScope context(contextRecord_, recordKey);
+    result = f(std::string(arguments), recordKey);
+  }
   SetVariable("Errorlevel", std::to_string(result));
   return result;
 }
@@ -237,6 +347,16 @@ void NorvaneInterpreter::DefineFunction(const std::string& name, Function functi
 
 void NorvaneInterpreter::DefineProcedure(const std::string& name, Procedure procedure) {
   procedures_[name] = std::move(procedure);
+}
+
+void NorvaneInterpreter::DefineExpressionFunction(const std::string& name,
+                                                  ExpressionFunction function) {
+  expressionFunctions_[name] = std::move(function);
+}
+
+void NorvaneInterpreter::FailNextCalls(const std::string& function, int calls,
+                                       std::optional<std::int32_t> answer) {
+  injected_[function] = {calls, answer};
 }
 
 }  // namespace platform::norvane

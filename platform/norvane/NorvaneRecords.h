@@ -1,23 +1,44 @@
 #pragma once
-// What the simulated Norvane asks of its database: the records of a folder that a condition
-// selects, a field of a record and a record's document type. The database comes with the record
-// functions; without one Norvane knows no records, so record contexts select nothing and fields
-// read empty.
+// What the simulated Norvane asks of its database (RecordDatabase): the records of a folder that a
+// where clause selects, fields of a record to read and write, the key of a file, and Norvane's
+// current record. Without a database Norvane knows no records, so record contexts select nothing
+// and fields read empty.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace platform::norvane {
 
+// A request the database refuses: an unreadable where clause, an unknown folder or field, a value
+// that does not fit its field.
+class RecordsRefused : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 class NorvaneRecords {
  public:
   virtual ~NorvaneRecords() = default;
-  // The keys (ORXKEY) of the records of `folder` (empty: every folder) that satisfy `condition`
-  // (Norvane's condition syntax, e.g. "ORXKEY=815"; empty: all records).
+  // The keys (ORXKEY) of the records of `folder` (empty: every folder) that satisfy the where
+  // clause `condition` (empty: all records), in key order. RecordsRefused for an unreadable
+  // clause or an unknown folder.
   virtual std::vector<std::string> Select(const std::string& folder,
                                           const std::string& condition) = 0;
+  // A field's value as text; empty for an unknown record or field.
   virtual std::string Field(const std::string& key, const std::string& name) = 0;
+  // Writes a field of each record exactly as given: every record or, when one refuses, none.
+  virtual void SetField(const std::vector<std::string>& keys, const std::string& name,
+                        const std::string& value) = 0;
   // The document type whose configuration values apply to the record ("SLDPRT", ...).
   virtual std::string DocumentType(const std::string& key) = 0;
+  virtual bool Exists(const std::string& key) = 0;
+  // The key of the newest non-configuration record whose DOCNAME0 is the path, case ignored;
+  // empty when there is none.
+  virtual std::string KeyFromPath(const std::string& path) = 0;
+  // Norvane's current record; empty when there is none.
+  virtual std::string CurrentRecord() = 0;
+  // Norvane ends: the database closes and knows no records from then on.
+  virtual void Close() = 0;
 };
 
 }  // namespace platform::norvane

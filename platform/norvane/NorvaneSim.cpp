@@ -4,6 +4,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/ddeml/DdeServer.h"
+#include "platform/norvane/RecordDatabase.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
 #include "platform/win/Workspace.h"
@@ -58,6 +59,10 @@ class NorvaneDdeServer final : public ddeml::DdeServer {
                ? ddeml::DdeServerReply::Accept(answer)
                : ddeml::DdeServerReply::NotProcessed();
   }
+  bool AcceptsTopic(const std::string& topic) override {
+    auto norvane = norvane_.lock();
+    return norvane && norvane->IsRecordTopic(topic);
+  }
 
  private:
   std::weak_ptr<NorvaneProcess> norvane_;
@@ -65,14 +70,21 @@ class NorvaneDdeServer final : public ddeml::DdeServer {
 
 }  // namespace
 
-NorvaneProcess::NorvaneProcess(NorvaneSettings settings) : interpreter_(std::move(settings)) {}
+NorvaneProcess::NorvaneProcess(NorvaneSettings settings, std::shared_ptr<NorvaneRecords> records)
+    : interpreter_(std::move(settings)),
+      records_(std::move(records)),
+      oxaCalls_([this] { return NewCallback(); }) {
+  interpreter_.SetRecords(records_);
+}
 
-std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) {
+std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings,
+                                                      std::shared_ptr<NorvaneRecords> records) {
   const std::string service = settings.DdeService();
   if (ddeml::IsDdeServiceRegistered(service)) {
     throw std::runtime_error("another program serves " + service + " already");
   }
-  std::shared_ptr<NorvaneProcess> norvane(new NorvaneProcess(std::move(settings)));
+  std::shared_ptr<NorvaneProcess> norvane(
+      new NorvaneProcess(std::move(settings), std::move(records)));
   std::weak_ptr<NorvaneProcess> weak = norvane;
   win::ProcessSpec details;
   details.exeFileName = norvane->Settings().program;
@@ -89,10 +101,7 @@ std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) 
   window.processId = norvane->processId_;
   norvane->mainWindow_ = win::CreateSimulatedWindow(window);
 
-  norvane->interpreter_.DefineFunction("front", [weak](const std::string&, const std::string&) {
-    auto n = weak.lock();
-    return n && win::SetForegroundWindow(n->mainWindow_) ? 0 : 1;
-  });
+  norvane->DefineOwnFunctions();
 
   std::vector<std::string> topics{kDdeSystemTopic};
   if (norvane->Settings().mainVersion == 4 && !norvane->Settings().database.empty()) {
@@ -106,7 +115,40 @@ std::shared_ptr<NorvaneProcess> NorvaneProcess::Start(NorvaneSettings settings) 
 }
 
 std::shared_ptr<NorvaneProcess> NorvaneProcess::StartFromWorkspace() {
-  return Start(LoadNorvaneSettings(win::CurrentWorkspace().Root()));
+  const auto& root = win::CurrentWorkspace().Root();
+  NorvaneSettings settings = LoadNorvaneSettings(root);
+  return Start(std::move(settings), RecordDatabase::OpenInWorkspace(root));
+}
+
+void NorvaneProcess::DefineOwnFunctions() {
+  interpreter_.DefineFunction("front", [this](const std::string&, const std::string&) {
+    return win::SetForegroundWindow(mainWindow_) ? 0 : 1;
+  });
+  auto oxaCall = [this](const std::string& arguments) {
+    std::vector<std::string> words = OxaCallWords(arguments);
+    if (words.size() < 2) {
+      automation::Raise(kNorvaneSyntaxError, "Norvane", "Oxa_Call needs PROGID FUNC: " + arguments);
+    }
+    const std::string progId = words.front();
+    words.erase(words.begin());
+    return oxaCalls_.Run(progId, words);
+  };
+  interpreter_.DefineFunction("Oxa_Call", [oxaCall](const std::string& arguments,
+                                                    const std::string&) {
+    return oxaCall(arguments);
+  });
+  interpreter_.DefineProcedure("swOxaCallProc", [oxaCall](const std::string& arguments,
+                                                          const std::string&) {
+    return std::to_string(oxaCall(arguments));
+  });
+}
+
+bool NorvaneProcess::IsRecordTopic(const std::string& topic) const {
+  return !ended_ && Settings().mainVersion == 5 && records_ && records_->Exists(topic);
+}
+
+std::string NorvaneProcess::RecordOfTopic(const std::string& topic) const {
+  return IsRecordTopic(topic) ? topic : std::string();
 }
 
 bool NorvaneProcess::IsRunning() const { return !ended_ && win::IsProcessRunning(processId_); }
@@ -121,6 +163,8 @@ void NorvaneProcess::Exit(std::uint32_t exitCode) {
 
 void NorvaneProcess::Ended() {
   ended_ = true;
+  oxaCalls_.Clear();
+  if (records_) records_->Close();
   if (!ddeService_.empty()) ddeml::UnregisterDdeService(ddeService_);
   ddeService_.clear();
 }
@@ -147,7 +191,7 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
 bool NorvaneProcess::RunExecute(const std::string& topic, const std::string& command) {
   heard_.push_back({NorvaneCall::Kind::Execute, command, {}, topic});
   try {
-    interpreter_.Execute(command);
+    interpreter_.Execute(command, RecordOfTopic(topic));
     return true;
   } catch (const automation::RuntimeError&) {
     return false;
@@ -158,7 +202,7 @@ bool NorvaneProcess::RunRequest(const std::string& topic, const std::string& ite
                                 std::string& answer) {
   heard_.push_back({NorvaneCall::Kind::Request, item, {}, topic});
   try {
-    answer = interpreter_.Evaluate(item);
+    answer = interpreter_.Evaluate(item, RecordOfTopic(topic));
     return true;
   } catch (const automation::RuntimeError&) {
     return false;

@@ -7,14 +7,19 @@
 // DDE transaction is not processed). Once Norvane has ended its callback objects raise
 // kErrNorvaneEnded and its DDE service is gone.
 //
-// Record contexts need Norvane's database (NorvaneRecords); without one they select nothing.
+// Norvane's records live in its database (RecordDatabase), opened from the workspace at start and
+// closed when Norvane ends; without one record contexts select nothing. In main version 5 a DDE
+// topic that is an existing record's key carries that record. Norvane runs classes by ProgID
+// through Oxa_Call "PROGID FUNC args" and the database procedure swOxaCallProc.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/norvane/NorvaneInterpreter.h"
+#include "platform/norvane/NorvaneRecords.h"
 #include "platform/norvane/NorvaneSettings.h"
+#include "platform/norvane/OxaCallClient.h"
 #include "platform/norvane/ScriptedNorvane.h"
 #include "platform/win/WinHandles.h"
 
@@ -26,8 +31,10 @@ class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
 
   // Starts Norvane with the settings: process, main window, DDE server. Fails with
   // std::runtime_error when another Norvane already serves the DDE service.
-  static std::shared_ptr<NorvaneProcess> Start(NorvaneSettings settings);
-  // Starts Norvane with the settings of the mounted workspace (LoadNorvaneSettings).
+  static std::shared_ptr<NorvaneProcess> Start(NorvaneSettings settings,
+                                               std::shared_ptr<NorvaneRecords> records = nullptr);
+  // Starts Norvane with the settings and the database of the mounted workspace
+  // (LoadNorvaneSettings, RecordDatabase::OpenInWorkspace).
   static std::shared_ptr<NorvaneProcess> StartFromWorkspace();
 
   std::int32_t ProcessId() const { return processId_; }
@@ -53,13 +60,20 @@ class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
   // False when Norvane refuses the command or the request.
   bool RunExecute(const std::string& topic, const std::string& command);
   bool RunRequest(const std::string& topic, const std::string& item, std::string& answer);
+  // Main version 5: the topic is an existing record's key.
+  bool IsRecordTopic(const std::string& topic) const;
 
  private:
-  explicit NorvaneProcess(NorvaneSettings settings);
+  NorvaneProcess(NorvaneSettings settings, std::shared_ptr<NorvaneRecords> records);
+  void DefineOwnFunctions();
+  // The record a DDE topic carries; empty for the System and the database topic.
+  std::string RecordOfTopic(const std::string& topic) const;
   void Ended();
   void ThrowWhenEnded() const;
 
   NorvaneInterpreter interpreter_;
+  std::shared_ptr<NorvaneRecords> records_;
+  OxaCallClient oxaCalls_;
   std::int32_t processId_ = 0;
   std::int32_t threadId_ = 0;
   win::Hwnd mainWindow_ = 0;

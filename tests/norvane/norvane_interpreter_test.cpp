@@ -49,6 +49,12 @@ class TwoRecords : public NorvaneRecords {
     return name == "SHORT_DESC" ? "Halter " + key : name == "ORXKEY" ? key : "";
   }
   std::string DocumentType(const std::string&) override { return "SLDPRT"; }
+  void SetField(const std::vector<std::string>&, const std::string&,
+                const std::string&) override {}
+  bool Exists(const std::string& key) override { return key == "815" || key == "816"; }
+  std::string KeyFromPath(const std::string&) override { return {}; }
+  std::string CurrentRecord() override { return {}; }
+  void Close() override {}
   std::vector<std::string> selections;
 };
 
@@ -146,10 +152,10 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
   EXPECT_EQ(records->selections.back(), "|ORXKEY=999");
   EXPECT_EQ(v5.Evaluate("#SHORT_DESC", "816"), "Halter 816");  // a record topic's own context
 
-  // The DDE folder sequence: the last record of the folder leaves its value.
+  // The DDE folder sequence runs once, on the first record (none of the set is current).
   v5.Execute("___Environment DDEreturn=");
   v5.Execute("___ForTable db=Folder_EngineeringDocument ___Environment DDEreturn=#SHORT_DESC");
-  EXPECT_EQ(v5.Evaluate("$DDEreturn"), "Halter 816");
+  EXPECT_EQ(v5.Evaluate("$DDEreturn"), "Halter 815");
   EXPECT_EQ(records->selections.back(), "Folder_EngineeringDocument|");
 
   std::vector<std::string> ran;
@@ -171,10 +177,10 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
   const std::string call =
       "@(=calldbpproc(\"GetConfigORXKEY\", \"#(ORXKEY) 'Default'\", \"$(ConfigORXKEY)\"))";
   EXPECT_EQ(v5.Evaluate("#(where db=Folder_All_Document \"ORXKEY=815\" " + call + ")"),
-            "815/#(ORXKEY) 'Default'");
+            "815/815 'Default'");
   v5.Execute("___Environment ConfigORXKEY=");
   v5.Execute("___Environment ConfigORXKEY=#(where \"ORXKEY=815\" " + call + ")");
-  EXPECT_EQ(v5.Evaluate("$(ConfigORXKEY)"), "815/#(ORXKEY) 'Default'");
+  EXPECT_EQ(v5.Evaluate("$(ConfigORXKEY)"), "815/815 'Default'");
 }
 
 TEST(NorvaneExpressions, WithoutDatabaseRecordContextsSelectNothing) {
@@ -200,7 +206,8 @@ TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
       "$(WSPATH:?)",  // unknown modifier
       "$( WSPATH)",
       "@Fn",  // unknown function form
-      "@(=unknownproc(\"a\"))",
+      "@(=fn(\"a\"):x)",                       // unknown trailer
+      "#(=fn(\"a\" \"b\"))",                     // arguments not separated
       "@(=calldbpproc(\"P\", \"a\"))",          // the result item is missing
       "@(=calldbpproc(\"P\", \"a, \"$(R)\"))",  // unbalanced quote
       "#(where x)",                             // no quoted condition
@@ -227,6 +234,8 @@ TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
     EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Execute(command); }), kNorvaneSyntaxError) << command;
   }
   EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Execute("NoSuchFunction a b"); }), kNorvaneUnknownFunction);
+  EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Evaluate("@(=unknownproc(\"a\"))"); }),
+            kNorvaneUnknownFunction);
   // Checked before any record makes it run.
   EXPECT_EQ(nrvtest::ErrorOf([&] { v5.Execute("___ForTable db=Folder_Part NoSuchFunction"); }),
             kNorvaneUnknownFunction);

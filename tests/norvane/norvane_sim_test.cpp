@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
 #include "platform/automation/Unicode.h"
+#include "platform/com/ClassRegistry.h"
 #include "platform/ddeml/DdeServer.h"
 #include "platform/ddeml/Ddeml.h"
+#include "platform/norvane/IOxaCall.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
@@ -38,6 +42,7 @@ class NorvaneSim : public ::testing::Test {
   void TearDown() override { Reset(); }
   static void Reset() {
     platform::norvane::ResetNorvane();
+    platform::com::ClearLocalServerStarters();
     dde::ResetDdeml();
     pw::ResetMessageLoop();
     pw::ResetWindows();
@@ -129,7 +134,7 @@ TEST_F(NorvaneSim, CallbackObjectEvaluatesAndCallsInNorvanesProcess) {
 TEST_F(NorvaneSim, DdeServerAnswersExecutesAndRequestsOnItsTopics) {
   auto norvane = StartFixture("v5");
   EXPECT_EQ(Connect("ORX.NORVANE.DDE"), 0u);          // the service of main version 4
-  EXPECT_EQ(Connect("ORX.NORVANE5.DDE", "815"), 0u);  // no database: no record topics
+  EXPECT_EQ(Connect("ORX.NORVANE5.DDE", "815"), 0u);  // no such record: no topic
   dde::HCONV system = Connect("ORX.NORVANE5.DDE", "system");
   ASSERT_NE(system, 0u);
   EXPECT_TRUE(Execute(system, "___Environment DDEreturn="));
@@ -194,4 +199,156 @@ TEST_F(NorvaneSim, AnEndedNorvaneAnswersNothingAndCanStartAgain) {
   EXPECT_EQ(again->NewCallback()->Prep("$_NRVHVER"), "5");
 }
 
+// A class that Norvane runs by ProgID: it keeps what Run received and what the record in context
+// read while it ran.
+class EchoCall : public platform::automation::AutomationObject,
+                 public platform::norvane::IOXA_Call {
+ public:
+  std::string TypeName() const override { return "EchoCall"; }
+  void* QueryInterface(const platform::automation::Guid& iid) override {
+    if (iid == IOXA_Call::kIid) return static_cast<IOXA_Call*>(this);
+    return AutomationObject::QueryInterface(iid);
+  }
+  const platform::automation::MemberTable& Members() const override {
+    static const platform::automation::MemberTable table =
+        platform::automation::MemberList<EchoCall>("EchoCall");
+    return table;
+  }
+  std::string Documentation() override { return {}; }
+  platform::automation::Variant FuncNames() override { return {}; }
+  std::string GetMenuText(const platform::automation::ObjectRef&, const std::string&) override {
+    return {};
+  }
+  platform::automation::Variant Run(const platform::automation::ObjectRef& callback,
+                                    const platform::automation::Variant& args) override {
+    runs.emplace_back();
+    for (const auto& arg : args.AsArray().Elements()) runs.back().push_back(CStr(arg));
+    identSeen = CStr(platform::automation::CallMethod(callback, "Prep", "#IDENT"));
+    return platform::automation::Variant(7);
+  }
+  std::vector<std::vector<std::string>> runs;
+  std::string identSeen;
+};
+
+TEST_F(NorvaneSim, RecordTopicsCarryTheirRecordInVersion5) {
+  auto norvane = StartFixture("v5");
+  dde::HCONV record = Connect("ORX.NORVANE5.DDE", "1003");
+  ASSERT_NE(record, 0u);
+  EXPECT_EQ(Request(record, "#SHORT_DESC"), "Halter für Rahmen");
+  EXPECT_TRUE(Execute(record, "___ChangeField \"LONG_DESC=Rohr 5\"; 'x' #(IDENT)\""));
+  EXPECT_EQ(Request(record, "#LONG_DESC"), "Rohr 5\"; 'x' #(IDENT)");
+  EXPECT_FALSE(Execute(record, "___ChangeField \"COLOUR=red\""));
+  for (const char* topic : {"999", "*", "?", "1003 OR 1=1"}) {
+    EXPECT_EQ(Connect("ORX.NORVANE5.DDE", topic), 0u) << topic;
+  }
+  // Without a context, main version 5 has no record.
+  EXPECT_EQ(Request(Connect("ORX.NORVANE5.DDE"), "#SHORT_DESC"), "");
+  EXPECT_FALSE(Execute(Connect("ORX.NORVANE5.DDE"), "___ChangeField LONG_DESC=x"));
+}
+
+TEST_F(NorvaneSim, Version4ServesTextsFromItsCurrentRecord) {
+  auto norvane = StartFixture("v4");
+  dde::HCONV database = Connect("ORX.NORVANE.DDE", "NRVDB");
+  ASSERT_NE(database, 0u);
+  EXPECT_EQ(Request(database, "#SH_DESC"), "Halter für Rahmen");
+  EXPECT_EQ(norvane->NewCallback()->Prep("#(DATEIN)"), "14.03.2024");
+}
+
+TEST_F(NorvaneSim, RecordContextsRunTheirCommandOnce) {
+  auto norvane = StartFixture("v5");
+  auto cb = norvane->NewCallback();
+  std::vector<std::string> ran;
+  norvane->Interpreter().DefineFunction("Probe", [&](const std::string&, const std::string& key) {
+    ran.push_back(key);
+    return 3;
+  });
+  // The current record when the set holds it, else the first; nothing for an empty set.
+  EXPECT_EQ(cb->Call("___ForTable", "db=Folder_EngineeringDocument Probe", ""), 3);
+  EXPECT_EQ(cb->Call("___ForRela", "\"ORXKEY>1005\" Probe", ""), 3);
+  EXPECT_EQ(cb->Call("___ForRela", "db=Folder_Part \"ORXKEY>0\" Probe", ""), 3);
+  EXPECT_EQ(cb->Call("___ForRela", "\"ORXKEY>5000\" Probe", ""), 0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"1003", "1006", "2001"}));
+
+  // ___ChangeField writes every record of the set, the value never evaluated.
+  cb->Call("___ForRela", "db=Folder_All_Document \"IDENT='4711-001'\" ___ChangeField "
+                         "\"LONG_DESC=$(WSPATH) #(IDENT)\"", "");
+  for (const char* key : {"1003", "1007"}) {
+    EXPECT_EQ(cb->Prep("#(where \"ORXKEY=" + std::string(key) + "\" #LONG_DESC)"),
+              "$(WSPATH) #(IDENT)");
+  }
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1005\" #LONG_DESC)"), "");
+  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("___ChangeField", "LONG_DESC=x", ""); }),
+            platform::norvane::kNorvaneRefused);
+  EXPECT_EQ(nrvtest::ErrorOf([&] {
+              cb->Call("___ForRela", "\"ORXKEY=1003\" ___ChangeField WEIGHT=heavy", "");
+            }),
+            platform::norvane::kNorvaneRefused);
+  // A where clause Norvane cannot read is refused, the records intact.
+  EXPECT_EQ(nrvtest::ErrorOf([&] {
+              cb->Call("___ForRela", "\"ORXKEY=1003; DELETE FROM records\" Probe", "");
+            }),
+            platform::norvane::kNorvaneSyntaxError);
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1003\" #IDENT)"), "4711-001");
+}
+
+TEST_F(NorvaneSim, OxaCallRunsAClassByProgIdWithTheRecordCurrent) {
+  auto norvane = StartFixture("v5");
+  auto echo = std::make_shared<EchoCall>();
+  int created = 0;
+  const auto clsid = platform::automation::Guid::Literal("{0B1C2D3E-4F50-6172-8394-A5B6C7D8E9F0}");
+  platform::com::RegisterClass({clsid, "Test.EchoCall", "", "", "C:\\Test\\EchoHost.exe"});
+  platform::com::RegisterLocalServerStarter("C:\\Test\\EchoHost.exe", [&](const auto&) {
+    ++created;
+    return platform::automation::ObjectRef(echo);
+  });
+  auto cb = norvane->NewCallback();
+  EXPECT_EQ(cb->Call("___ForRela", "\"ORXKEY=1002\" Oxa_Call \"Test.EchoCall ECHO a b\"", ""), 7);
+  EXPECT_EQ(echo->runs.back(), (std::vector<std::string>{"ECHO", "a", "b"}));
+  EXPECT_EQ(echo->identSeen, "4711-200");
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1003\" @(=calldbpproc(\"swOxaCallProc\", "
+                     "\"Test.EchoCall LOAD #(ORXKEY)\", \"$(R)\")))"),
+            "7");
+  EXPECT_EQ(echo->runs.back(), (std::vector<std::string>{"LOAD", "1003"}));
+  EXPECT_EQ(echo->identSeen, "4711-001");
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("Oxa_Call", "\"No.Such ECHO\"", ""); }),
+            platform::norvane::kNorvaneUnknownFunction);
+}
+
+TEST_F(NorvaneSim, ExpressionFunctionsAndInjectedFailures) {
+  auto norvane = StartFixture("v5");
+  auto cb = norvane->NewCallback();
+  EXPECT_EQ(cb->Prep("#(ORXKEYfromPATH \"c:\\work\\bracket.SLDPRT\")"), "1007");
+  EXPECT_EQ(cb->Prep("#(ORXKEYfromPATH \"C:\\Work\\None.sldprt\")"), "");
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1004\" #(DOCNAME0:t))"), "C:\\Work\\Bracket.sldprt");
+  norvane->Interpreter().DefineExpressionFunction(
+      "GetPartIdent", [](const std::vector<std::string>& args, const std::string& key) {
+        return key + ":" + std::to_string(args.size());
+      });
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1003\" #(=GetPartIdent():r))"), "1003:0");
+  EXPECT_EQ(cb->Prep("@(=GetPartIdent(\"a\", 2))"), ":2");
+  norvane->Interpreter().DefineProcedure(
+      "FindCurrentRevision", [](const std::string& args, const std::string&) { return args; });
+  EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1003\" #(call FindCurrentRevision #(ORXKEY)))"), "1003");
+
+  norvane->Interpreter().FailNextCalls("front", 2, 5);
+  EXPECT_EQ(cb->Call("front", "", ""), 5);
+  EXPECT_EQ(cb->Call("front", "", ""), 5);
+  EXPECT_NE(cb->Call("front", "", ""), 5);
+  norvane->Interpreter().FailNextCalls("front", 1);
+  EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("front", "", ""); }),
+            platform::norvane::kNorvaneRefused);
+}
+
+TEST_F(NorvaneSim, RecordsAreKeptAcrossARestart) {
+  auto norvane = StartFixture("v5");
+  norvane->NewCallback()->Call("___ForRela", "\"ORXKEY=1001\" ___ChangeField SHORT_DESC=Neu", "");
+  norvane->Exit(0);
+  EXPECT_EQ(norvane->Interpreter().Evaluate("#SHORT_DESC", "1001"), "");  // closed
+  auto again = NorvaneProcess::StartFromWorkspace();
+  EXPECT_EQ(again->NewCallback()->Prep("#(where \"ORXKEY=1001\" #SHORT_DESC)"), "Neu");
+  EXPECT_TRUE(std::filesystem::exists(ws_.Root() / "norvane" / "records.db"));
+}
+
 }  // namespace
+

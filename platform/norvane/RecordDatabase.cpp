@@ -1,0 +1,365 @@
+#include "platform/norvane/RecordDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
+#include "platform/norvane/WhereClause.h"
+
+namespace platform::norvane {
+
+namespace {
+
+[[noreturn]] void SqlFailed(sqlite3* db, const std::string& what) {
+  throw std::runtime_error("records database: " + what + ": " + sqlite3_errmsg(db));
+}
+
+// One prepared statement; values are bound, never pasted.
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
+      SqlFailed(db, "prepare");
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Text(const std::string& value) {
+    sqlite3_bind_text(stmt_, ++bound_, value.c_str(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Null() {
+    sqlite3_bind_null(stmt_, ++bound_);
+    return *this;
+  }
+  Statement& Number(const std::string& value) {
+    if (value.find('.') == std::string::npos && value.size() < 18) {
+      sqlite3_bind_int64(stmt_, ++bound_, std::stoll(value));
+    } else {
+      sqlite3_bind_double(stmt_, ++bound_, std::stod(value));
+    }
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) SqlFailed(db_, "step");
+    return false;
+  }
+  std::string Column(int i) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, i);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+  int bound_ = 0;
+};
+
+void Run(sqlite3* db, const std::string& sql) {
+  Statement statement(db, sql);
+  statement.Step();
+}
+
+// Keys are whole positive numbers; anything else names no record.
+bool IsRecordKey(const std::string& key) {
+  return !key.empty() && key.size() <= 18 &&
+         key.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+const char* ColumnType(char type) { return type == 'N' ? "NUMERIC" : "TEXT DEFAULT ''"; }
+
+std::string Schema() {
+  std::string columns = "\"ORXKEY\" INTEGER PRIMARY KEY";
+  for (const FieldDef& f : StandardFields()) {
+    if (f.name != "ORXKEY") columns += ", " + Quoted(f.name) + " " + ColumnType(f.type);
+  }
+  return "CREATE TABLE records (" + columns +
+         ");"
+         "CREATE TABLE record_folders (orxkey INTEGER PRIMARY KEY, folder TEXT NOT NULL);"
+         "CREATE TABLE folder_fields (folder TEXT, name TEXT, type TEXT);"
+         "CREATE TABLE relations (id INTEGER PRIMARY KEY, kind TEXT, parent INTEGER, "
+         "child INTEGER, quantity NUMERIC, configuration TEXT);"
+         "CREATE TABLE current_record (orxkey INTEGER)";
+}
+
+// Reads may only read the records and call Norvane's two functions.
+int ReadOnlyAuthorizer(void*, int action, const char*, const char* name, const char*,
+                       const char*) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+      return SQLITE_OK;
+    case SQLITE_FUNCTION:
+      return name != nullptr &&
+                     (std::strcmp(name, kUpperFunction) == 0 || std::strcmp(name, kLikeFunction) == 0)
+                 ? SQLITE_OK
+                 : SQLITE_DENY;
+    default:
+      return SQLITE_DENY;
+  }
+}
+
+std::string ArgText(sqlite3_value* v) {
+  const unsigned char* text = sqlite3_value_text(v);
+  return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+void UpperFunction(sqlite3_context* c, int, sqlite3_value** args) {
+  if (sqlite3_value_type(args[0]) == SQLITE_NULL) return sqlite3_result_null(c);
+  const std::string upper = automation::UCase(ArgText(args[0]));
+  sqlite3_result_text(c, upper.c_str(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+}
+
+void LikeFunction(sqlite3_context* c, int, sqlite3_value** args) {
+  sqlite3_result_int(c, NorvaneLike(ArgText(args[0]), ArgText(args[1])) ? 1 : 0);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+RecordDatabase::RecordDatabase(sqlite3* db) : db_(db) { RegisterFunctions(); }
+
+RecordDatabase::~RecordDatabase() { Close(); }
+
+std::shared_ptr<RecordDatabase> RecordDatabase::Open(const std::filesystem::path& databaseFile,
+                                                     const std::filesystem::path& seedFile) {
+  const bool make = !std::filesystem::exists(databaseFile);
+  RecordSeed seed;
+  if (make) seed = ParseRecordSeed(automation::FromWindows1252(ReadFile(seedFile)));
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(databaseFile.string().c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("records database: cannot open " + databaseFile.string());
+  }
+  std::shared_ptr<RecordDatabase> database(new RecordDatabase(db));
+  if (make) {
+    try {
+      database->Fill(seed);
+    } catch (...) {
+      database->Close();
+      std::filesystem::remove(databaseFile);
+      throw;
+    }
+  }
+  return database;
+}
+
+std::shared_ptr<RecordDatabase> RecordDatabase::OpenInWorkspace(
+    const std::filesystem::path& root) {
+  const auto folder = root / "norvane";
+  const auto databaseFile = folder / "records.db";
+  const auto seedFile = folder / "records.ini";
+  if (!std::filesystem::exists(databaseFile) && !std::filesystem::exists(seedFile)) return nullptr;
+  return Open(databaseFile, seedFile);
+}
+
+void RecordDatabase::Close() {
+  if (db_ == nullptr) return;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void RecordDatabase::RegisterFunctions() {
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function(db_, kUpperFunction, 1, flags, nullptr, UpperFunction, nullptr, nullptr);
+  sqlite3_create_function(db_, kLikeFunction, 2, flags, nullptr, LikeFunction, nullptr, nullptr);
+}
+
+void RecordDatabase::Fill(const RecordSeed& seed) {
+  if (sqlite3_exec(db_, Schema().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    SqlFailed(db_, "schema");
+  }
+  Run(db_, "BEGIN");
+  for (const auto& folder : seed.folders) {
+    for (const FieldDef& field : folder.fields) {
+      // A field declared by two folders is one column; names passed the Norvane-name check.
+      if (!FieldOf(BaseFoldersOf("Folder_All_Document"), field.name) &&
+          !FieldOf(BaseFoldersOf("Folder_All_Part"), field.name)) {
+        Run(db_, "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " +
+                     ColumnType(field.type));
+      }
+      Statement(db_, "INSERT INTO folder_fields VALUES (?, ?, ?)")
+          .Text(folder.folder)
+          .Text(field.name)
+          .Text(std::string(1, field.type))
+          .Step();
+    }
+  }
+  for (const auto& record : seed.records) {
+    Statement(db_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(record.key).Step();
+    Statement(db_, "INSERT INTO record_folders VALUES (?, ?)")
+        .Number(record.key)
+        .Text(record.folder)
+        .Step();
+    for (const auto& [name, value] : record.fields) {
+      Write(record.key, WritableField(record.key, name, value), value);
+    }
+  }
+  for (const auto& r : seed.relations) {
+    Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+                   "VALUES (?, ?, ?, ?, ?)")
+        .Text(r.kind)
+        .Number(r.parent)
+        .Number(r.child)
+        .Number(r.quantity)
+        .Text(r.configuration)
+        .Step();
+  }
+  if (!seed.current.empty()) {
+    Statement(db_, "INSERT INTO current_record VALUES (?)").Number(seed.current).Step();
+  }
+  Run(db_, "COMMIT");
+}
+
+std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& baseFolders,
+                                                const std::string& name) {
+  if (auto standard = StandardField(name)) return standard;
+  for (const std::string& folder : baseFolders) {
+    Statement declared(db_, "SELECT name, type FROM folder_fields WHERE folder = ? AND "
+                            "nrv_upper(name) = nrv_upper(?)");
+    declared.Text(folder).Text(name);
+    if (declared.Step()) return FieldDef{declared.Column(0), declared.Column(1).front()};
+  }
+  return std::nullopt;
+}
+
+std::string RecordDatabase::FolderOf(const std::string& key) {
+  if (db_ == nullptr || !IsRecordKey(key)) return {};
+  Statement folder(db_, "SELECT folder FROM record_folders WHERE orxkey = ?");
+  folder.Number(key);
+  return folder.Step() ? folder.Column(0) : std::string();
+}
+
+std::vector<std::string> RecordDatabase::Select(const std::string& folder,
+                                                const std::string& condition) {
+  if (db_ == nullptr) return {};
+  const std::vector<std::string> bases = folder.empty() ? BaseFolders() : BaseFoldersOf(folder);
+  if (bases.empty()) throw RecordsRefused("Norvane knows no folder " + folder);
+  WhereSql where;
+  try {
+    if (!condition.empty()) {
+      where = WhereToSql(ParseWhereClause(condition), [&](const std::string& name) {
+        auto field = FieldOf(bases, name);
+        if (!field) throw WhereSyntaxError("the folder has no field " + name);
+        return field->name;
+      });
+    }
+  } catch (const WhereSyntaxError& e) {
+    throw RecordsRefused(e.what());
+  }
+  std::string sql = "SELECT \"ORXKEY\" FROM records WHERE \"ORXKEY\" IN "
+                    "(SELECT orxkey FROM record_folders WHERE folder IN (?";
+  for (std::size_t i = 1; i < bases.size(); ++i) sql += ", ?";
+  sql += "))";
+  if (!where.text.empty()) sql += " AND " + where.text;
+  sql += " ORDER BY \"ORXKEY\"";
+
+  sqlite3_set_authorizer(db_, ReadOnlyAuthorizer, nullptr);
+  std::unique_ptr<Statement> read;
+  try {
+    read = std::make_unique<Statement>(db_, sql);
+  } catch (const std::runtime_error& e) {
+    sqlite3_set_authorizer(db_, nullptr, nullptr);
+    throw RecordsRefused(e.what());
+  }
+  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  for (const std::string& base : bases) read->Text(base);
+  for (const auto& p : where.parameters) p.isNumber ? read->Number(p.value) : read->Text(p.value);
+  std::vector<std::string> keys;
+  while (read->Step()) keys.push_back(read->Column(0));
+  return keys;
+}
+
+std::string RecordDatabase::Field(const std::string& key, const std::string& name) {
+  const std::string folder = FolderOf(key);
+  if (folder.empty()) return {};
+  auto field = FieldOf({folder}, name);
+  if (!field) return {};
+  Statement read(db_, "SELECT " + Quoted(field->name) + " FROM records WHERE \"ORXKEY\" = ?");
+  read.Number(key);
+  return read.Step() ? read.Column(0) : std::string();
+}
+
+FieldDef RecordDatabase::WritableField(const std::string& key, const std::string& name,
+                                       const std::string& value) {
+  const std::string folder = FolderOf(key);
+  if (folder.empty()) throw RecordsRefused("Norvane has no record " + key);
+  auto field = FieldOf({folder}, name);
+  if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
+  if (!FitsFieldType(field->type, value)) {
+    throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " + value);
+  }
+  return *field;
+}
+
+void RecordDatabase::Write(const std::string& key, const FieldDef& field,
+                           const std::string& value) {
+  Statement write(db_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
+  if (field.type == 'N') {
+    value.empty() ? write.Null() : write.Number(value);
+  } else {
+    write.Text(value);
+  }
+  write.Number(key).Step();
+}
+
+void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,
+                              const std::string& value) {
+  std::vector<FieldDef> fields;
+  for (const std::string& key : keys) fields.push_back(WritableField(key, name, value));
+  Run(db_, "BEGIN");
+  try {
+    for (std::size_t i = 0; i < keys.size(); ++i) Write(keys[i], fields[i], value);
+  } catch (...) {
+    Run(db_, "ROLLBACK");
+    throw;
+  }
+  Run(db_, "COMMIT");
+}
+
+std::string RecordDatabase::DocumentType(const std::string& key) {
+  const std::string type = automation::UCase(Field(key, "FILE_TYPE"));
+  for (const char* cad : {"SLDPRT", "SLDASM", "SLDDRW"}) {
+    if (type.find(cad) != std::string::npos) return cad;
+  }
+  return type;
+}
+
+bool RecordDatabase::Exists(const std::string& key) { return !FolderOf(key).empty(); }
+
+std::string RecordDatabase::KeyFromPath(const std::string& path) {
+  if (db_ == nullptr) return {};
+  Statement find(db_, "SELECT \"ORXKEY\" FROM records WHERE nrv_upper(\"DOCNAME0\") = "
+                      "nrv_upper(?) AND NOT nrv_like(\"FILE_TYPE\", '%CONFIG') "
+                      "ORDER BY \"ORXKEY\" DESC LIMIT 1");
+  find.Text(path);
+  return find.Step() ? find.Column(0) : std::string();
+}
+
+std::string RecordDatabase::CurrentRecord() {
+  if (db_ == nullptr) return {};
+  Statement current(db_, "SELECT orxkey FROM current_record");
+  return current.Step() ? current.Column(0) : std::string();
+}
+
+}  // namespace platform::norvane

@@ -1,0 +1,282 @@
+#include "platform/norvane/WhereClause.h"
+
+#include <cctype>
+
+#include "platform/automation/Unicode.h"
+
+namespace platform::norvane {
+
+using automation::EqualsNoCase;
+
+namespace {
+
+struct Token {
+  enum class Kind { Name, Text, Number, Symbol, End };
+  Kind kind = Kind::End;
+  std::string text;
+};
+
+[[noreturn]] void Fail(const std::string& what, std::string_view clause) {
+  throw WhereSyntaxError(what + ": " + std::string(clause));
+}
+
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::vector<Token> Tokenize(std::string_view s) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == ' ' || c == '\t') {
+      ++i;
+    } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < s.size() && s[i + 1] == '\'')) {
+      i += c == '\'' ? 1 : 2;
+      std::string text;
+      while (true) {
+        if (i >= s.size()) Fail("unclosed text", s);
+        if (s[i] == '\'') {
+          if (i + 1 < s.size() && s[i + 1] == '\'') {
+            text += '\'';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        text += s[i++];
+      }
+      tokens.push_back({Token::Kind::Text, std::move(text)});
+    } else if (IsNameStart(c)) {
+      std::size_t start = i;
+      while (i < s.size() && IsNamePart(s[i])) ++i;
+      tokens.push_back({Token::Kind::Name, std::string(s.substr(start, i - start))});
+    } else if (IsDigit(c) || (c == '-' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
+      std::size_t start = i++;
+      while (i < s.size() && IsDigit(s[i])) ++i;
+      if (i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1])) {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+      }
+      if (i < s.size() && IsNamePart(s[i])) Fail("bad number", s);
+      tokens.push_back({Token::Kind::Number, std::string(s.substr(start, i - start))});
+    } else {
+      static constexpr std::string_view kTwo[] = {"<>", "!=", "<=", ">="};
+      std::string symbol;
+      for (std::string_view two : kTwo) {
+        if (s.substr(i, 2) == two) symbol = std::string(two);
+      }
+      if (symbol.empty() && std::string_view("=<>()").find(c) != std::string_view::npos) {
+        symbol = std::string(1, c);
+      }
+      if (symbol.empty()) Fail(std::string("unexpected \"") + c + "\"", s);
+      i += symbol.size();
+      tokens.push_back({Token::Kind::Symbol, std::move(symbol)});
+    }
+  }
+  tokens.push_back({Token::Kind::End, {}});
+  return tokens;
+}
+
+bool IsKeyword(const std::string& name) {
+  for (const char* k : {"AND", "OR", "NOT", "LIKE", "UPPER", "IN", "IS", "NULL", "BETWEEN",
+                        "SELECT", "EXISTS"}) {
+    if (EqualsNoCase(name, k)) return true;
+  }
+  return false;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view clause) : clause_(clause), tokens_(Tokenize(clause)) {}
+
+  WhereNode Whole() {
+    WhereNode tree = Condition(0);
+    if (Peek().kind != Token::Kind::End) Fail("unexpected \"" + Peek().text + "\"", clause_);
+    return tree;
+  }
+
+ private:
+  const Token& Peek() const { return tokens_[pos_]; }
+  bool TakeName(const char* keyword) {
+    if (Peek().kind == Token::Kind::Name && EqualsNoCase(Peek().text, keyword)) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  bool TakeSymbol(const char* symbol) {
+    if (Peek().kind == Token::Kind::Symbol && Peek().text == symbol) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  void Deeper(int depth) const {
+    if (depth > kMaxWhereDepth) Fail("nested too deeply", clause_);
+  }
+
+  WhereNode Chain(WhereNode::Kind kind, const char* keyword, int depth, bool isOr) {
+    WhereNode first = isOr ? Chain(WhereNode::Kind::And, "AND", depth, false) : Factor(depth);
+    if (!(Peek().kind == Token::Kind::Name && EqualsNoCase(Peek().text, keyword))) return first;
+    WhereNode node{kind, {}, {}, {}};
+    node.children.push_back(std::move(first));
+    while (TakeName(keyword)) {
+      node.children.push_back(isOr ? Chain(WhereNode::Kind::And, "AND", depth, false)
+                                   : Factor(depth));
+    }
+    return node;
+  }
+
+  WhereNode Condition(int depth) {
+    Deeper(depth);
+    return Chain(WhereNode::Kind::Or, "OR", depth, true);
+  }
+
+  WhereNode Factor(int depth) {
+    Deeper(depth);
+    if (TakeName("NOT")) {
+      WhereNode node{WhereNode::Kind::Not, {}, {}, {}};
+      node.children.push_back(Factor(depth + 1));
+      return node;
+    }
+    if (TakeSymbol("(")) {
+      WhereNode inner = Condition(depth + 1);
+      if (!TakeSymbol(")")) Fail("missing \")\"", clause_);
+      return inner;
+    }
+    WhereNode left = Operand(depth);
+    WhereNode node;
+    if (TakeName("NOT")) {
+      if (!TakeName("LIKE")) Fail("NOT must be followed by LIKE here", clause_);
+      node.kind = WhereNode::Kind::NotLike;
+    } else if (TakeName("LIKE")) {
+      node.kind = WhereNode::Kind::Like;
+    } else if (Peek().kind == Token::Kind::Symbol && Peek().text != "(" && Peek().text != ")") {
+      node.kind = WhereNode::Kind::Compare;
+      node.op = Peek().text == "!=" ? "<>" : Peek().text;
+      ++pos_;
+    } else {
+      Fail("a comparison is missing", clause_);
+    }
+    node.children.push_back(std::move(left));
+    node.children.push_back(Operand(depth));
+    return node;
+  }
+
+  WhereNode Operand(int depth) {
+    Deeper(depth);
+    const Token token = Peek();
+    switch (token.kind) {
+      case Token::Kind::Text:
+        ++pos_;
+        return {WhereNode::Kind::Text, {}, token.text, {}};
+      case Token::Kind::Number:
+        ++pos_;
+        return {WhereNode::Kind::Number, {}, token.text, {}};
+      case Token::Kind::Name: {
+        ++pos_;
+        if (EqualsNoCase(token.text, "UPPER")) {
+          if (!TakeSymbol("(")) Fail("UPPER needs \"(\"", clause_);
+          WhereNode node{WhereNode::Kind::Upper, {}, {}, {}};
+          node.children.push_back(Operand(depth + 1));
+          if (!TakeSymbol(")")) Fail("missing \")\"", clause_);
+          return node;
+        }
+        if (IsKeyword(token.text)) Fail("unexpected \"" + token.text + "\"", clause_);
+        if (Peek().kind == Token::Kind::Symbol && Peek().text == "(") {
+          Fail("unknown function " + token.text, clause_);
+        }
+        return {WhereNode::Kind::Field, {}, token.text, {}};
+      }
+      default:
+        Fail("an operand is missing", clause_);
+    }
+  }
+
+  std::string_view clause_;
+  std::vector<Token> tokens_;
+  std::size_t pos_ = 0;
+};
+
+class SqlWriter {
+ public:
+  SqlWriter(const std::function<std::string(const std::string&)>& column, WhereSql& out)
+      : column_(column), out_(out) {}
+
+  std::string Write(const WhereNode& n) {
+    switch (n.kind) {
+      case WhereNode::Kind::Or:
+      case WhereNode::Kind::And: {
+        std::string sql = "(";
+        for (std::size_t i = 0; i < n.children.size(); ++i) {
+          if (i > 0) sql += n.kind == WhereNode::Kind::Or ? " OR " : " AND ";
+          sql += Write(n.children[i]);
+        }
+        return sql + ")";
+      }
+      case WhereNode::Kind::Not:
+        return "(NOT " + Write(n.children[0]) + ")";
+      case WhereNode::Kind::Compare:
+        return "(" + Write(n.children[0]) + " " + n.op + " " + Write(n.children[1]) + ")";
+      case WhereNode::Kind::Like:
+      case WhereNode::Kind::NotLike:
+        return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction +
+               "(" + Write(n.children[0]) + ", " + Write(n.children[1]) + "))";
+      case WhereNode::Kind::Upper:
+        return std::string(kUpperFunction) + "(" + Write(n.children[0]) + ")";
+      case WhereNode::Kind::Field:
+        return "\"" + column_(n.value) + "\"";
+      case WhereNode::Kind::Text:
+      case WhereNode::Kind::Number:
+        out_.parameters.push_back({n.kind == WhereNode::Kind::Number, n.value});
+        return "?";
+    }
+    return {};
+  }
+
+ private:
+  const std::function<std::string(const std::string&)>& column_;
+  WhereSql& out_;
+};
+
+// Wildcard matching that returns to the last "%" on a mismatch: linear in practice, never
+// exponential, whatever pattern a caller sends.
+bool Like(const std::u32string& v, const std::u32string& p) {
+  std::size_t i = 0, j = 0;
+  std::size_t star = std::u32string::npos, resume = 0;
+  while (i < v.size()) {
+    if (j < p.size() && (p[j] == U'_' || p[j] == v[i]) && p[j] != U'%') {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == U'%') {
+      star = j++;
+      resume = i;
+    } else if (star != std::u32string::npos) {
+      j = star + 1;
+      i = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == U'%') ++j;
+  return j == p.size();
+}
+
+}  // namespace
+
+WhereNode ParseWhereClause(std::string_view clause) { return Parser(clause).Whole(); }
+
+WhereSql WhereToSql(const WhereNode& tree,
+                    const std::function<std::string(const std::string&)>& column) {
+  WhereSql sql;
+  sql.text = SqlWriter(column, sql).Write(tree);
+  return sql;
+}
+
+bool NorvaneLike(std::string_view value, std::string_view pattern) {
+  return Like(automation::DecodeUtf8(value), automation::DecodeUtf8(pattern));
+}
+
+}  // namespace platform::norvane

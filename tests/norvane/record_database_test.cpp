@@ -1,0 +1,202 @@
+// Norvane's records in SQLite: where clauses over the example seed, hostile input taken as data or
+// refused, values kept exactly, seeds refused whole with their line, records kept across opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/automation/Unicode.h"
+#include "platform/norvane/RecordDatabase.h"
+#include "support/temp_workspace.h"
+
+namespace fs = std::filesystem;
+using platform::norvane::RecordDatabase;
+using platform::norvane::RecordSeedError;
+using platform::norvane::RecordsRefused;
+using Keys = std::vector<std::string>;
+
+namespace {
+
+fs::path Fixture(const char* version) {
+  const char* root = std::getenv("NRV_TEST_FIXTURES");
+  return fs::path(root ? root : "tests/fixtures") / "norvane" / version / "norvane" /
+         "records.ini";
+}
+
+class RecordDatabaseTest : public ::testing::Test {
+ protected:
+  fs::path DatabaseFile() const { return ws_.Root() / "records.db"; }
+  std::shared_ptr<RecordDatabase> Open(const fs::path& seed = Fixture("v5")) {
+    return RecordDatabase::Open(DatabaseFile(), seed);
+  }
+  fs::path WriteSeed(const std::string& utf8) {
+    const fs::path file = ws_.Root() / "seed.ini";
+    std::ofstream(file, std::ios::binary) << platform::automation::ToWindows1252(utf8);
+    return file;
+  }
+
+  nrvtest::TempWorkspace ws_;
+};
+
+TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
+  auto db = Open();
+  struct Case {
+    const char* folder;
+    const char* condition;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"Folder_All_Document", "", {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1101", "1102"}},
+      {"Folder_All_Part", "ORXKEY>0", {"2001"}},
+      {"", "ORXKEY=1003", {"1003"}},
+      {"Folder_EngineeringDocument", "IDENT='4711-001'", {"1003", "1007"}},
+      {"Folder_StandardPart", "IDENT='4711-001'", {}},
+      // The library-part lookup: apostrophes doubled in an N'' literal, case folded, no CONFIG.
+      {"Folder_All_Document",
+       "UPPER(FILE_LINKNAME)=UPPER(N'o''brien CLAMP.sldprt') AND FILE_TYPE LIKE 'STD%' AND "
+       "FILE_TYPE NOT LIKE '%CONFIG'",
+       {"1101"}},
+      {"Folder_All_Document", "FILE_LINKNAME=N'O''Brien Clamp.sldprt'", {"1101", "1102"}},
+      // UPPER folds umlauts; LIKE and = count case.
+      {"Folder_All_Document", "UPPER(SHORT_DESC) like'%FÜR%'", {"1003", "1007"}},
+      {"Folder_All_Document", "SHORT_DESC LIKE '%FÜR%'", {}},
+      {"Folder_All_Document", "short_desc = 'halter für rahmen'", {}},
+      {"Folder_All_Document", "SHORT_DESC LIKE 'Halter%R_hmen'", {"1003", "1007"}},
+      {"Folder_All_Document", "FILE_NAME LIKE 'Brack_t' AND NOT FILE_TYPE LIKE '%CONFIG'", {"1003", "1007"}},
+      // AND binds before OR; parentheses change that.
+      {"", "ORXKEY=1001 OR ORXKEY=1002 AND IDENT='none'", {"1001"}},
+      {"", "(ORXKEY=1001 OR ORXKEY=1002) AND IDENT='4711-200'", {"1002"}},
+      {"", "NOT (ORXKEY<1007 or ORXKEY>=1101) aNd ORXKEY <> 1006", {"1007"}},
+      {"", "ORXKEY != 1003 AND IDENT = '4711-001' AND REVISION='B'", {"1007"}},
+      {"Folder_EngineeringDocument", "WEIGHT >= 11.5", {"1003", "1007"}},
+      // A field of one folder only, read in another folder's records.
+      {"Folder_All_Part", "MATERIAL='S235JR'", {"2001"}},
+      // A quoted OR stays inside its literal.
+      {"", "IDENT='x'' OR ''1''=''1'", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(db->Select(c.folder, c.condition), c.keys) << c.folder << ": " << c.condition;
+  }
+}
+
+TEST_F(RecordDatabaseTest, WhatIsNoWhereClauseIsRefusedAndChangesNothing) {
+  auto db = Open();
+  std::string deep = "ORXKEY=1";
+  for (int i = 0; i < 40; ++i) deep = "(" + deep + ")";
+  const char* refused[] = {
+      "ORXKEY=1003; DELETE FROM records",
+      "ORXKEY=1003 -- comment",
+      "ORXKEY=1003 /* comment */",
+      "ORXKEY IN (1003, 1007)",
+      "IDENT IS NULL",
+      "ORXKEY=(SELECT 1003)",
+      "LOWER(IDENT)='x'",
+      "\"IDENT\"='4711-001'",
+      "NOSUCHFIELD=1",
+      "MATERIAL='S235JR' OR SH_DESC='x'",  // SH_DESC is no field of this seed
+      "IDENT=",
+      "IDENT='open",
+      "ORXKEY=1003)",
+  };
+  for (const char* condition : refused) {
+    EXPECT_THROW(db->Select("Folder_All_Document", condition), RecordsRefused) << condition;
+  }
+  EXPECT_THROW(db->Select("Folder_All_Document", deep), RecordsRefused);
+  EXPECT_THROW(db->Select("Folder_Nowhere", "ORXKEY>0"), RecordsRefused);
+  EXPECT_EQ(db->Select("", "").size(), 10u);
+  EXPECT_EQ(db->Field("1003", "IDENT"), "4711-001");
+}
+
+TEST_F(RecordDatabaseTest, FieldsAreWrittenAsGivenOrRefusedWhenTheyDoNotFit) {
+  auto db = Open();
+  const std::string hostile = "Rohr 5\"; DROP TABLE records; --'";
+  db->SetField({"1003"}, "short_desc", hostile);
+  EXPECT_EQ(db->Field("1003", "SHORT_DESC"), hostile);
+  db->SetField({"1003"}, "WEIGHT", "7.25");
+  db->SetField({"1003"}, "CREATE_DATE", "29.02.2024");
+  EXPECT_EQ(db->Field("1003", "WEIGHT"), "7.25");
+  EXPECT_EQ(db->Field("1003", "CREATE_DATE"), "29.02.2024");
+  db->SetField({"1003"}, "WEIGHT", "");
+  EXPECT_EQ(db->Field("1003", "WEIGHT"), "");
+  EXPECT_EQ(db->Field("1002", "LONG_DESC"), "");  // empty C field
+
+  EXPECT_THROW(db->SetField({"1003"}, "WEIGHT", "heavy"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1003"}, "CREATE_DATE", "29.02.2025"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1003"}, "CREATE_DATE", "2025-02-01"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"1101"}, "MATERIAL", "x"), RecordsRefused);  // not of its folder
+  EXPECT_THROW(db->SetField({"1003"}, "ORXKEY", "5"), RecordsRefused);
+  EXPECT_THROW(db->SetField({"999"}, "IDENT", "x"), RecordsRefused);
+  EXPECT_EQ(db->Select("", "ORXKEY=5"), Keys{});
+  // A set is written whole or not at all: 1101 has no MATERIAL, so 1003 keeps its own.
+  EXPECT_THROW(db->SetField({"1003", "1101"}, "MATERIAL", "Alu"), RecordsRefused);
+  EXPECT_EQ(db->Field("1003", "MATERIAL"), "S235JR");
+}
+
+TEST_F(RecordDatabaseTest, KeysOfPathsCurrentRecordAndDocumentTypes) {
+  auto db = Open();
+  EXPECT_EQ(db->KeyFromPath("c:\\work\\BRACKET.SLDPRT"), "1007");  // newest, no CONFIG record
+  EXPECT_EQ(db->KeyFromPath("C:\\Norm\\Teile\\O'Brien Clamp.sldprt"), "1101");
+  EXPECT_EQ(db->KeyFromPath("C:\\Work\\Nothing.sldprt"), "");
+  EXPECT_EQ(db->CurrentRecord(), "1003");
+  EXPECT_EQ(db->DocumentType("1004"), "SLDPRT");
+  EXPECT_EQ(db->DocumentType("1101"), "SLDPRT");
+  EXPECT_EQ(db->DocumentType("1006"), "SLDDRW");
+  EXPECT_TRUE(db->Exists("1101"));
+  EXPECT_FALSE(db->Exists("*"));
+  EXPECT_FALSE(db->Exists("1003 OR 1=1"));
+}
+
+TEST_F(RecordDatabaseTest, RecordsAreKeptAcrossOpensAndTheSeedIsReadOnlyOnce) {
+  auto db = Open();
+  db->SetField({"1001"}, "SHORT_DESC", "Rahmen, geändert");
+  db->Close();
+  EXPECT_EQ(db->Select("", ""), Keys{});
+  auto again = Open(WriteSeed("[Record 1]\nFolder=Folder_Part\n"));
+  EXPECT_EQ(again->Field("1001", "SHORT_DESC"), "Rahmen, geändert");
+  EXPECT_EQ(again->Select("", "ORXKEY=1"), Keys{});
+}
+
+TEST_F(RecordDatabaseTest, TheVersion4SeedDeclaresItsOwnFields) {
+  auto db = Open(Fixture("v4"));
+  EXPECT_EQ(db->Select("Folder_EngineeringDocument", "DOCID=1003 AND DATEIN='14.03.2024'"),
+            Keys{"1003"});
+  EXPECT_EQ(db->Field("1002", "SH_DESC"), "Unterrahmen");
+}
+
+TEST_F(RecordDatabaseTest, ABadSeedIsRefusedWholeNamingItsLine) {
+  struct Case {
+    const char* seed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"[Record 1]\nFolder=Folder_Part\nWEIGHT=heavy\n", "line 3:"},
+      {"[Record 1]\nFolder=Folder_Part\nIDENT=a\nCOLOUR=red\n", "line 4:"},
+      {"[Record 1]\nFolder=Folder_All_Part\n", "line 2:"},
+      {"[Record 1]\nFolder=Folder_Part\n\n[Record 1]\nFolder=Folder_Part\n", "line 4:"},
+      {"[Record x1]\nFolder=Folder_Part\n", "line 1:"},
+      {"[Folder Folder_Part]\nFields=MATERIAL:X\n", "line 2:"},
+      {"[Folder Folder_Part]\nFields=WEIGHT:C\n", "line 2:"},
+      {"[Folder Folder_Part]\nFields=DROP TABLE:C\n", "line 2:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Relation 1]\nKind=Structure\nParent=1\nChild=2\n",
+       "line 6:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Relation 1]\nKind=Family\nParent=1\nChild=1\n", "line 4:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Current]\nRecord=7\n", "line 4:"},
+      {"[Records]\nFolder=Folder_Part\n", "line 1:"},
+      {"Folder=Folder_Part\n", "line 1:"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Open(WriteSeed(c.seed));
+      ADD_FAILURE() << "accepted: " << c.seed;
+    } catch (const RecordSeedError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.line), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(DatabaseFile())) << c.seed;
+    fs::remove(DatabaseFile());
+  }
+}
+
+}  // namespace
