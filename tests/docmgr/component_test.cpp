@@ -6,7 +6,7 @@
 #include "docmgr/wrapper_fixture.h"
 #include "platform/automation/Convert.h"
 
-namespace dmwtest {
+namespace dmtest {
 namespace {
 
 using nrvsw::SwDMComponent;
@@ -100,4 +100,4 @@ TEST_F(ComponentTest, HeldAsInterfaceAndHandedOnAsClassGivesTheSameName) {
 }
 
 }  // namespace
-}  // namespace dmwtest
+}  // namespace dmtest

@@ -8,7 +8,7 @@
 #include "support/dm_object_double.h"
 #include "support/dm_parent_wrapper_doubles.h"
 
-namespace dmwtest {
+namespace dmtest {
 namespace {
 
 using nrvsw::SwDMConfigurationMgr;
@@ -143,4 +143,4 @@ TEST_F(ConfigurationMgrTest, ByNameGivesAConfigurationWrapperToldApartFromTheDoc
 }
 
 }  // namespace
-}  // namespace dmwtest
+}  // namespace dmtest

@@ -9,7 +9,7 @@
 #include "support/dm_object_double.h"
 #include "support/dm_parent_wrapper_doubles.h"
 
-namespace dmwtest {
+namespace dmtest {
 namespace {
 
 using nrvsw::ISwDMConfiguration;
@@ -278,4 +278,4 @@ TEST_F(ConfigurationTest, ByNameLikeThroughTheInterface) {
 }
 
 }  // namespace
-}  // namespace dmwtest
+}  // namespace dmtest

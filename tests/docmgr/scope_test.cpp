@@ -4,7 +4,7 @@
 #include "docmgr/wrapper_fixture.h"
 #include "platform/automation/Error.h"
 
-namespace dmwtest {
+namespace dmtest {
 namespace {
 
 using nrvsw::DmMessage;
@@ -73,4 +73,4 @@ TEST_F(ScopeTest, AnErrorIsReportedWithoutListsAndTheMemberGoesOn) {
 }
 
 }  // namespace
-}  // namespace dmwtest
+}  // namespace dmtest

@@ -6,7 +6,7 @@
 #include "docmgr/wrapper_fixture.h"
 #include "platform/automation/Convert.h"
 
-namespace dmwtest {
+namespace dmtest {
 namespace {
 
 using nrvsw::SwDMSearchOption;
@@ -127,4 +127,4 @@ TEST_F(SearchOptionTest, ByNameLikeThroughTheInterfaceAndToldApartFromTheHeldObj
 }
 
 }  // namespace
-}  // namespace dmwtest
+}  // namespace dmtest

@@ -17,16 +17,8 @@
 #include "platform/swdocmgr/Settings.h"
 #include "swdocmgr/docmgr_fixture.h"
 
-namespace dmwtest {
-
-using platform::automation::Args;
-using platform::automation::CallByName;
-using platform::automation::CallMethod;
-using platform::automation::GetProperty;
-using platform::automation::InvokeKind;
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
-namespace dm = platform::swdocmgr;
+// The names of the Document Manager stand-in's tests (docmgr_fixture.h) serve here as well.
+namespace dmtest {
 
 inline constexpr std::int32_t kAllLevels =
     nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit | nrvsw::NrvLogHiddenMsg | nrvsw::LogModeWriteFile;
@@ -98,4 +90,4 @@ class WrapperTest : public nrvtest::LibraryTest {
   }
 };
 
-}  // namespace dmwtest
+}  // namespace dmtest
