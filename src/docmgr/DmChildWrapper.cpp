@@ -50,7 +50,9 @@ std::shared_ptr<ISwDMApplication> DmChildWrapper::ParentApplication() {
   return Query<ISwDMApplication>(ApplicationObject());
 }
 
-std::shared_ptr<ISwDMDocument> DmChildWrapper::ParentDocument() { return Query<ISwDMDocument>(DocumentObject()); }
+std::shared_ptr<ISwDMDocument> DmChildWrapper::ParentDocument() {
+  return Query<ISwDMDocument>(DocumentObject());
+}
 
 std::string DmChildWrapper::EndMessage() const {
   return HeldMessage().Ref("MyApp", PresenceWord(app_, kApplicationKind));

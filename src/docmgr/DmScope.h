@@ -36,9 +36,9 @@ std::string PresenceWord(const Ref& reference, std::string_view kind) {
 // A log message: items joined by CR LF.
 class DmMessage {
  public:
-  DmMessage& Text(std::string_view label, std::string_view value);  // label="value"
-  DmMessage& Number(std::string_view label, std::int32_t value);    // label=42
-  DmMessage& Flag(std::string_view label, bool value);              // label=True
+  DmMessage& Text(std::string_view label, std::string_view value);        // label="value"
+  DmMessage& Number(std::string_view label, std::int32_t value);          // label=42
+  DmMessage& Flag(std::string_view label, bool value);                    // label=True
   DmMessage& Ref(std::string_view label, std::string_view presenceWord);  // label=[word]
   DmMessage& Item(std::string_view item);
   operator std::string() const { return text_; }
@@ -59,7 +59,8 @@ class DmScope {
   DmScope(std::string module, std::string proc, const std::string& entryMessage = {});
   // Writes the entry line under `entryProc` (the bare name of some string properties); the exit
   // line and the error report name `proc`.
-  DmScope(std::string module, std::string proc, const std::string& entryProc, const std::string& entryMessage);
+  DmScope(std::string module, std::string proc, const std::string& entryProc,
+          const std::string& entryMessage);
   ~DmScope();
   DmScope(const DmScope&) = delete;
   DmScope& operator=(const DmScope&) = delete;

@@ -45,7 +45,8 @@ DmMessage DmWrapper::HeldMessage() const {
 }
 
 void DmWrapper::SetHeldObject(const ObjectRef& object) {
-  DmScope scope(className_, PropertySet(className_), DmMessage().Ref(className_, PresenceWord(object, className_)));
+  DmScope scope(className_, PropertySet(className_),
+                DmMessage().Ref(className_, PresenceWord(object, className_)));
   scope.Run([&] { held_ = DmInterface(Variant(object), heldIid_); });
   scope.Exit(HeldMessage());
 }
@@ -82,7 +83,8 @@ std::string DmWrapper::ForwardText(const std::string& proc, std::string_view mem
   return result;
 }
 
-std::int32_t DmWrapper::ForwardNumber(const std::string& proc, std::string_view member, std::string_view label) {
+std::int32_t DmWrapper::ForwardNumber(const std::string& proc, std::string_view member,
+                                      std::string_view label) {
   DmScope scope(className_, proc);
   std::int32_t result = 0;
   const Variant answer = ForwardValue(scope, member, InvokeKind::Method);

@@ -19,26 +19,29 @@ class ISwDMApplication {
   virtual ~ISwDMApplication() = default;
 
   // `result` receives the Document Manager's open result code.
-  virtual std::shared_ptr<ISwDMDocument> GetDocument(const std::string& /*FullPathName*/, std::int32_t /*docType*/,
-                                                     bool /*allowReadOnly*/, std::int32_t& /*result*/) {
+  virtual std::shared_ptr<ISwDMDocument> GetDocument(const std::string& /*FullPathName*/,
+                                                     std::int32_t /*docType*/, bool /*allowReadOnly*/,
+                                                     std::int32_t& /*result*/) {
     return nullptr;
   }
   virtual std::int32_t CopyDocument(const std::string& /*fromName*/, const std::string& /*toName*/,
                                     const platform::automation::Variant& /*fromChildren*/,
-                                    const platform::automation::Variant& /*toChildren*/, std::int32_t /*CopyOption*/,
+                                    const platform::automation::Variant& /*toChildren*/,
+                                    std::int32_t /*CopyOption*/,
                                     std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
     return 0;
   }
   virtual std::int32_t MoveDocument(const std::string& /*fromName*/, const std::string& /*toName*/,
                                     const platform::automation::Variant& /*fromChildren*/,
-                                    const platform::automation::Variant& /*toChildren*/, std::int32_t /*CopyOption*/,
+                                    const platform::automation::Variant& /*toChildren*/,
+                                    std::int32_t /*CopyOption*/,
                                     std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
     return 0;
   }
   virtual std::shared_ptr<ISwDMSearchOption> GetSearchOptionObject() { return nullptr; }
   virtual std::int32_t GetLatestSupportedFileVersion() { return 0; }
-  virtual std::shared_ptr<ISwDMDocument> GetDocument2(const platform::automation::ObjectRef& /*documentStream*/,
-                                                      std::int32_t& /*result*/) {
+  virtual std::shared_ptr<ISwDMDocument> GetDocument2(
+      const platform::automation::ObjectRef& /*documentStream*/, std::int32_t& /*result*/) {
     return nullptr;
   }
 };

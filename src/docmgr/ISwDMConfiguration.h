@@ -29,7 +29,9 @@ class ISwDMConfiguration {
                                  const std::string& /*FieldValue*/) {
     return false;
   }
-  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) { return {}; }
+  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) {
+    return {};
+  }
   virtual void SetCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {}
   virtual bool DeleteCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetCustomPropertyCount() { return 0; }
@@ -46,7 +48,9 @@ class ISwDMConfiguration {
   virtual platform::automation::Variant GetComponents() { return {}; }
   virtual std::int32_t GetImportedBodiesCount() { return 0; }
   virtual std::int32_t GetImportedBody(std::int32_t /*Index*/, const std::string& /*fileName*/) { return 0; }
-  virtual void GetAllCustomPropertyNamesAndValues(platform::automation::Variant& /*names*/, platform::automation::Variant& /*types*/, platform::automation::Variant& /*linkedTo*/,
+  virtual void GetAllCustomPropertyNamesAndValues(platform::automation::Variant& /*names*/,
+                                                  platform::automation::Variant& /*types*/,
+                                                  platform::automation::Variant& /*linkedTo*/,
                                                   platform::automation::Variant& /*values*/) {}
   virtual std::string Comment() { return {}; }
   virtual std::string AlternateName() { return {}; }
@@ -54,7 +58,9 @@ class ISwDMConfiguration {
                                               std::string& /*linkedTo*/) {
     return {};
   }
-  virtual void GetReferencesInformation(platform::automation::Variant& /*references*/, platform::automation::Variant& /*configurations*/, platform::automation::Variant& /*sstates*/) {}
+  virtual void GetReferencesInformation(platform::automation::Variant& /*references*/,
+                                        platform::automation::Variant& /*configurations*/,
+                                        platform::automation::Variant& /*sstates*/) {}
   virtual std::string Name2() { return {}; }
   virtual void SetName2(const std::string& /*Name*/) {}
   virtual std::string Comment2() { return {}; }
@@ -65,7 +71,9 @@ class ISwDMConfiguration {
   virtual void SetDelete(bool /*Status*/) {}
   virtual std::string PreviewPNGStreamName() { return {}; }
   virtual platform::automation::ObjectRef GetPreviewPNGBitmap(std::int32_t& /*result*/) { return nullptr; }
-  virtual void GetReferencesInformation2(platform::automation::Variant& /*references*/, platform::automation::Variant& /*configurations*/, platform::automation::Variant& /*sstates*/,
+  virtual void GetReferencesInformation2(platform::automation::Variant& /*references*/,
+                                         platform::automation::Variant& /*configurations*/,
+                                         platform::automation::Variant& /*sstates*/,
                                          platform::automation::Variant& /*IsVirtual*/) {}
 };
 

@@ -22,7 +22,8 @@ class ISwDMConfigurationMgr {
   virtual std::shared_ptr<ISwDMApplication> Application() { return nullptr; }
   virtual std::shared_ptr<ISwDMDocument> Document() { return nullptr; }
   virtual std::int32_t GetConfigurationCount() { return 0; }
-  virtual std::shared_ptr<ISwDMConfiguration> GetConfigurationByName(const std::string& /*ConfigurationName*/) {
+  virtual std::shared_ptr<ISwDMConfiguration> GetConfigurationByName(
+      const std::string& /*ConfigurationName*/) {
     return nullptr;
   }
   virtual platform::automation::Variant GetConfigurationNames() { return {}; }

@@ -23,8 +23,13 @@ class ISwDMDocument {
   // Slots 1 to 8.
   virtual std::shared_ptr<ISwDMApplication> Application() { return nullptr; }
   virtual std::string FullName() { return {}; }
-  virtual platform::automation::Variant GetAllExternalReferences(std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) { return {}; }
-  virtual platform::automation::Variant WhereUsed(std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) { return {}; }
+  virtual platform::automation::Variant GetAllExternalReferences(
+      std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
+    return {};
+  }
+  virtual platform::automation::Variant WhereUsed(std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
+    return {};
+  }
   virtual std::shared_ptr<ISwDMConfigurationMgr> ConfigurationManager() { return nullptr; }
   virtual std::int32_t GetEDrawingsData(const std::string& /*eModelFileName*/) { return 0; }
   virtual void ReplaceReference(const std::string& /*OriginalReference*/,
@@ -36,7 +41,9 @@ class ISwDMDocument {
                                  const std::string& /*FieldValue*/) {
     return false;
   }
-  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) { return {}; }
+  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) {
+    return {};
+  }
   virtual void SetCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {}
   virtual bool DeleteCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetCustomPropertyCount() { return 0; }
@@ -75,14 +82,18 @@ class ISwDMDocument {
                                           const std::string& /*FieldValue*/) {
     return false;
   }
-  virtual std::string GetInvisibleCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) {
+  virtual std::string GetInvisibleCustomProperty(const std::string& /*FieldName*/,
+                                                 std::int32_t& /*InfoType*/) {
     return {};
   }
-  virtual void SetInvisibleCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {}
+  virtual void SetInvisibleCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {
+  }
   virtual bool DeleteInvisibleCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetInvisibleCustomPropertyCount() { return 0; }
   virtual platform::automation::Variant GetInvisibleCustomPropertyNames() { return {}; }
-  virtual void GetAllCustomPropertyNamesAndValues(platform::automation::Variant& /*names*/, platform::automation::Variant& /*types*/, platform::automation::Variant& /*linkedTo*/,
+  virtual void GetAllCustomPropertyNamesAndValues(platform::automation::Variant& /*names*/,
+                                                  platform::automation::Variant& /*types*/,
+                                                  platform::automation::Variant& /*linkedTo*/,
                                                   platform::automation::Variant& /*values*/) {}
 
   // Slots 46 to 56.
@@ -94,12 +105,15 @@ class ISwDMDocument {
   }
   virtual platform::automation::Variant GetLinkedAttachments() { return {}; }
   // Takes the Document Manager's own search option, not a wrapper.
-  virtual platform::automation::Variant GetAllExternalReferences2(const platform::automation::ObjectRef& /*pSrcOption*/, platform::automation::Variant& /*brokenRefVar*/) {
+  virtual platform::automation::Variant GetAllExternalReferences2(
+      const platform::automation::ObjectRef& /*pSrcOption*/,
+      platform::automation::Variant& /*brokenRefVar*/) {
     return {};
   }
   virtual platform::automation::Variant GetSheetNames() { return {}; }
   virtual bool IsSmartComponentDocument() { return false; }
-  virtual void GetChangedReferences(platform::automation::Variant& /*originalreferences*/, platform::automation::Variant& /*newreferences*/) {}
+  virtual void GetChangedReferences(platform::automation::Variant& /*originalreferences*/,
+                                    platform::automation::Variant& /*newreferences*/) {}
   virtual std::int32_t GetKeyWordStream(const std::string& /*xmlFileName*/) { return 0; }
   virtual std::int32_t GetComponentCount() { return 0; }
   virtual std::int32_t GetKeyWordStream2(platform::automation::ObjectRef& /*xmlStream*/) { return 0; }
@@ -116,8 +130,9 @@ class ISwDMDocument {
   virtual platform::automation::Variant GetCutListItems() { return {}; }
   virtual platform::automation::Variant GetPreviewPNGBitmapBytes(std::int32_t& /*result*/) { return {}; }
   virtual platform::automation::Variant GetPreviewBitmapBytes(std::int32_t& /*result*/) { return {}; }
-  virtual platform::automation::Variant GetAllExternalReferences3(const platform::automation::ObjectRef& /*pSrcOption*/, platform::automation::Variant& /*brokenRefVar*/,
-                                            platform::automation::Variant& /*IsVirtual*/) {
+  virtual platform::automation::Variant GetAllExternalReferences3(
+      const platform::automation::ObjectRef& /*pSrcOption*/, platform::automation::Variant& /*brokenRefVar*/,
+      platform::automation::Variant& /*IsVirtual*/) {
     return {};
   }
 };

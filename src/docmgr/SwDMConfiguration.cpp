@@ -25,9 +25,7 @@ SwDMConfiguration::SwDMConfiguration()
 
 std::shared_ptr<SwDMConfiguration> SwDMConfiguration::New() { return Make<SwDMConfiguration>(); }
 
-std::shared_ptr<ISwDMApplication> SwDMConfiguration::Application() {
-  return ParentApplication();
-}
+std::shared_ptr<ISwDMApplication> SwDMConfiguration::Application() { return ParentApplication(); }
 
 std::shared_ptr<ISwDMDocument> SwDMConfiguration::Document() { return ParentDocument(); }
 

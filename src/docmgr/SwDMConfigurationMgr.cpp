@@ -20,13 +20,9 @@ SwDMConfigurationMgr::SwDMConfigurationMgr()
 
 std::shared_ptr<SwDMConfigurationMgr> SwDMConfigurationMgr::New() { return Make<SwDMConfigurationMgr>(); }
 
-std::shared_ptr<ISwDMApplication> SwDMConfigurationMgr::Application() {
-  return ParentApplication();
-}
+std::shared_ptr<ISwDMApplication> SwDMConfigurationMgr::Application() { return ParentApplication(); }
 
-std::shared_ptr<ISwDMDocument> SwDMConfigurationMgr::Document() {
-  return ParentDocument();
-}
+std::shared_ptr<ISwDMDocument> SwDMConfigurationMgr::Document() { return ParentDocument(); }
 
 std::int32_t SwDMConfigurationMgr::GetConfigurationCount() {
   return ForwardNumber("GetConfigurationCount", "GetConfigurationCount", "GetConfigurationCount");
@@ -37,7 +33,8 @@ std::shared_ptr<ISwDMConfiguration> SwDMConfigurationMgr::GetConfigurationByName
   return ConfigurationByName(ConfigurationName);
 }
 
-std::shared_ptr<SwDMConfiguration> SwDMConfigurationMgr::ConfigurationByName(const std::string& ConfigurationName) {
+std::shared_ptr<SwDMConfiguration> SwDMConfigurationMgr::ConfigurationByName(
+    const std::string& ConfigurationName) {
   // Declared before the scope: after a failed call the new wrapper ends behind the exit line.
   std::shared_ptr<SwDMConfiguration> made;
   DmScope scope(kClass, "GetConfigurationByName", DmMessage().Text("ConfigurationName", ConfigurationName));
@@ -91,7 +88,8 @@ const platform::automation::MemberTable& SwDMConfigurationMgr::Members() const {
         .Method("GetConfigurationByName", {1, 0},
                 [](M& c, Args& a) { return Variant(ObjectRef(c.ConfigurationByName(CStr(a[0])))); })
         .Method("GetConfigurationNames", [](M& c, Args&) { return c.GetConfigurationNames(); })
-        .Method("GetActiveConfigurationName", [](M& c, Args&) { return Variant(c.GetActiveConfigurationName()); });
+        .Method("GetActiveConfigurationName",
+                [](M& c, Args&) { return Variant(c.GetActiveConfigurationName()); });
     return m;
   }();
   return table;

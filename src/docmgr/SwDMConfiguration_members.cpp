@@ -27,8 +27,9 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
                   a[0] = Variant(bRet);
                   return result;
                 })
-        .Method("AddCustomProperty", {3, 0},
-                [](C& c, Args& a) { return Variant(c.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
+        .Method(
+            "AddCustomProperty", {3, 0},
+            [](C& c, Args& a) { return Variant(c.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
         .Method("GetCustomProperty", {2, 0},
                 [](C& c, Args& a) {
                   std::int32_t infoType = CLng(a[1]);
@@ -36,7 +37,8 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
                   a[1] = Variant(infoType);
                   return result;
                 })
-        .Method("SetCustomProperty", {2, 0}, [](C& c, Args& a) { c.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
+        .Method("SetCustomProperty", {2, 0},
+                [](C& c, Args& a) { c.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
         .Method("DeleteCustomProperty", {1, 0},
                 [](C& c, Args& a) { return Variant(c.DeleteCustomProperty(CStr(a[0]))); })
         .Method("GetCustomPropertyCount", [](C& c, Args&) { return Variant(c.GetCustomPropertyCount()); })
@@ -53,9 +55,11 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
         .Get("PreviewStreamName", [](C& c, Args&) { return Variant(c.PreviewStreamName()); })
         .Get("Description", [](C& c, Args&) { return Variant(c.Description()); })
         .Let("Description", [](C& c, Args& a) { c.SetDescription(CStr(a[0])); })
-        .Method("GetParentConfigurationName", [](C& c, Args&) { return Variant(c.GetParentConfigurationName()); })
+        .Method("GetParentConfigurationName",
+                [](C& c, Args&) { return Variant(c.GetParentConfigurationName()); })
         .Get("PartitionStreamName", [](C& c, Args&) { return Variant(c.PartitionStreamName()); })
-        .Method("GetPartitionStream", {1, 0}, [](C& c, Args& a) { return Variant(c.GetPartitionStream(CStr(a[0]))); })
+        .Method("GetPartitionStream", {1, 0},
+                [](C& c, Args& a) { return Variant(c.GetPartitionStream(CStr(a[0]))); })
         .Method("GetComponents", [](C& c, Args&) { return c.GetComponents(); })
         // The later members give fixed values and leave their arguments alone.
         .Method("GetImportedBodiesCount", [](C& c, Args&) { return Variant(c.GetImportedBodiesCount()); })
@@ -71,7 +75,8 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
                   std::string linkedTo = CStr(a[2]);
                   return Variant(c.GetCustomPropertyValues(CStr(a[0]), infoType, linkedTo));
                 })
-        .Method("GetReferencesInformation", {3, 0}, [](C& c, Args& a) { c.GetReferencesInformation(a[0], a[1], a[2]); })
+        .Method("GetReferencesInformation", {3, 0},
+                [](C& c, Args& a) { c.GetReferencesInformation(a[0], a[1], a[2]); })
         .Get("Name2", [](C& c, Args&) { return Variant(c.Name2()); })
         .Let("Name2", [](C& c, Args& a) { c.SetName2(CStr(a[0])); })
         .Get("Comment2", [](C& c, Args&) { return Variant(c.Comment2()); })

@@ -21,13 +21,16 @@ SwDMSearchOption::SwDMSearchOption() : DmWrapper(kClass, "MyOpt", platform::swdo
 
 std::shared_ptr<SwDMSearchOption> SwDMSearchOption::New() { return Make<SwDMSearchOption>(); }
 
-void SwDMSearchOption::CallWithPath(const std::string& member, const std::string& label, const std::string& path) {
+void SwDMSearchOption::CallWithPath(const std::string& member, const std::string& label,
+                                    const std::string& path) {
   DmScope scope(kClass, member, DmMessage().Text(label, path));
   Args args{Variant(path)};
   ForwardValue(scope, member, InvokeKind::Method, args);
 }
 
-void SwDMSearchOption::AddSearchPath(const std::string& newPath) { CallWithPath("AddSearchPath", "newPath", newPath); }
+void SwDMSearchOption::AddSearchPath(const std::string& newPath) {
+  CallWithPath("AddSearchPath", "newPath", newPath);
+}
 
 void SwDMSearchOption::RemoveSearchPath(const std::string& remPath) {
   CallWithPath("RemoveSearchPath", "remPath", remPath);

@@ -42,7 +42,8 @@ TEST_F(ComponentTest, MembersWithAndWithoutComponent) {
        "Name=\"Bracket-2\""},
       {[](auto& c) { return Variant(c.ConfigurationName()); }, "ConfigurationName[Property Get]", "",
        "ConfigurationName=\"\"", "Long", "ConfigurationName=\"Long\""},
-      {[](auto& c) { return Variant(c.IsHidden()); }, "IsHidden", false, "IsHidden=False", true, "IsHidden=True"},
+      {[](auto& c) { return Variant(c.IsHidden()); }, "IsHidden", false, "IsHidden=False", true,
+       "IsHidden=True"},
       {[](auto& c) { return Variant(c.IsSuppressed()); }, "IsSuppressed", false, "IsSuppressed=False", true,
        "IsSuppressed=True"},
   };
@@ -51,10 +52,12 @@ TEST_F(ComponentTest, MembersWithAndWithoutComponent) {
   for (const Case& c : cases) {
     ClearLog();
     EXPECT_EQ(platform::automation::CStr(c.call(*without)), platform::automation::CStr(c.without)) << c.proc;
-    EXPECT_EQ(Log(), (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWithout}));
+    EXPECT_EQ(Log(),
+              (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWithout}));
     ClearLog();
     EXPECT_EQ(platform::automation::CStr(c.call(*with)), platform::automation::CStr(c.with)) << c.proc;
-    EXPECT_EQ(Log(), (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWith}));
+    EXPECT_EQ(Log(),
+              (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWith}));
   }
 
   // The transform is passed on as the Document Manager gives it; both messages stay empty.
@@ -63,7 +66,8 @@ TEST_F(ComponentTest, MembersWithAndWithoutComponent) {
   const Variant transform = with->Transform();
   ASSERT_TRUE(transform.IsArray());
   EXPECT_EQ(nrvsw::ArrayItemsCount(transform), 16);
-  const Lines transformLines = {"8|SwDMComponent.Transform[Property Get]|", "16|SwDMComponent.Transform[Property Get]|"};
+  const Lines transformLines = {"8|SwDMComponent.Transform[Property Get]|",
+                                "16|SwDMComponent.Transform[Property Get]|"};
   EXPECT_EQ(Log(), (Lines{transformLines[0], transformLines[1], transformLines[0], transformLines[1]}));
 }
 

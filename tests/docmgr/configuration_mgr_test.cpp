@@ -32,7 +32,8 @@ class ConfigurationMgrTest : public WrapperTest {
 
   std::shared_ptr<nrvtest::ApplicationWrapperDouble> app =
       std::make_shared<nrvtest::ApplicationWrapperDouble>("SwDMApplication");
-  std::shared_ptr<nrvtest::DocumentWrapperDouble> doc = std::make_shared<nrvtest::DocumentWrapperDouble>("SwDMDocument");
+  std::shared_ptr<nrvtest::DocumentWrapperDouble> doc =
+      std::make_shared<nrvtest::DocumentWrapperDouble>("SwDMDocument");
 };
 
 TEST_F(ConfigurationMgrTest, WithoutManagerTheMembersGiveTheirDefaults) {
@@ -41,7 +42,8 @@ TEST_F(ConfigurationMgrTest, WithoutManagerTheMembersGiveTheirDefaults) {
   EXPECT_EQ(wrapper->GetConfigurationCount(), 0);
   EXPECT_EQ(wrapper->GetActiveConfigurationName(), "");
   EXPECT_TRUE(wrapper->GetConfigurationNames().IsEmpty());
-  EXPECT_EQ(Log(), (Lines{"8|" + p + "GetConfigurationCount|", "16|" + p + "GetConfigurationCount|GetConfigurationCount=0",
+  EXPECT_EQ(Log(), (Lines{"8|" + p + "GetConfigurationCount|",
+                          "16|" + p + "GetConfigurationCount|GetConfigurationCount=0",
                           "8|" + p + "GetActiveConfigurationName|",
                           "16|" + p + "GetActiveConfigurationName|GetActiveConfigurationName=\"\"",
                           "8|" + p + "GetConfigurationNames|",
@@ -56,7 +58,8 @@ TEST_F(ConfigurationMgrTest, WithoutManagerGetConfigurationByNameFailsAndTheMade
   EXPECT_EQ(log.front(), "8|" + proc + "ConfigurationName=\"Default\"");
   const std::size_t error = Find(log, "0|" + proc);
   const std::size_t exit = Find(log, "16|" + proc + "GetConfigurationByName=[Nothing]");
-  const std::size_t end = Find(log, "8|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[SwDMApplication]");
+  const std::size_t end =
+      Find(log, "8|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[SwDMApplication]");
   EXPECT_LT(error, exit);
   EXPECT_EQ(exit + 1, end);
   EXPECT_LT(end, log.size());
@@ -67,12 +70,14 @@ TEST_F(ConfigurationMgrTest, WithManagerTheConfigurationsAreCountedNamedAndHande
   nrvsw::ISwDMConfigurationMgr& mgr = *wrapper;
   EXPECT_EQ(mgr.GetConfigurationCount(), 2);
   EXPECT_EQ(dmtest::Strings(mgr.GetConfigurationNames()), (Lines{"Default", "Light"}));
-  EXPECT_EQ(Log().back(), "16|SwDMConfigurationMgr.GetConfigurationNames|GetConfigurationNames[Variant/String()");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMConfigurationMgr.GetConfigurationNames|GetConfigurationNames[Variant/String()");
   EXPECT_EQ(mgr.GetActiveConfigurationName(), "Default");
 
   auto light = mgr.GetConfigurationByName("Light");
   ASSERT_TRUE(light);
-  EXPECT_EQ(Log().back(), "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[SwDMConfiguration]");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[SwDMConfiguration]");
   EXPECT_EQ(light->Name(), "Light");
   EXPECT_EQ(light->GetParentConfigurationName(), "Default");
   EXPECT_EQ(light->Application().get(), static_cast<nrvsw::ISwDMApplication*>(app.get()));
@@ -92,12 +97,14 @@ TEST_F(ConfigurationMgrTest, AnUnknownNameDropsTheMadeWrapperBeforeTheExitLine) 
 }
 
 TEST_F(ConfigurationMgrTest, WithoutApplicationNoConfigurationIsAskedFor) {
-  auto held = std::make_shared<nrvtest::DmObjectDouble>("SwDMConfigurationMgr", std::vector{dm::iid::kConfigurationMgr});
+  auto held = std::make_shared<nrvtest::DmObjectDouble>("SwDMConfigurationMgr",
+                                                        std::vector{dm::iid::kConfigurationMgr});
   auto wrapper = Wrapper(held, false);
   EXPECT_FALSE(wrapper->GetConfigurationByName("Default"));
   EXPECT_TRUE(held->calls.empty());
-  EXPECT_EQ(Log(), (Lines{"8|SwDMConfigurationMgr.GetConfigurationByName|ConfigurationName=\"Default\"",
-                          "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMConfigurationMgr.GetConfigurationByName|ConfigurationName=\"Default\"",
+                   "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]"}));
 }
 
 TEST_F(ConfigurationMgrTest, EndShowsNothingTwiceAroundTheParentSetters) {
@@ -105,10 +112,11 @@ TEST_F(ConfigurationMgrTest, EndShowsNothingTwiceAroundTheParentSetters) {
   ClearLog();
   wrapper.reset();
   const std::string end = "SwDMConfigurationMgr.Class_Terminate|MyMgr=[Nothing]\nMyApp=[Nothing]";
-  EXPECT_EQ(Log(), (Lines{"8|" + end, "8|SwDMConfigurationMgr.Application[Property Set]|Application=[Nothing]",
-                          "16|SwDMConfigurationMgr.Application[Property Set]|MyApp=[Nothing]",
-                          "8|SwDMConfigurationMgr.Document[Property Set]|Document=[Nothing]",
-                          "16|SwDMConfigurationMgr.Document[Property Set]|MyDoc=[Nothing]", "16|" + end}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|" + end, "8|SwDMConfigurationMgr.Application[Property Set]|Application=[Nothing]",
+                   "16|SwDMConfigurationMgr.Application[Property Set]|MyApp=[Nothing]",
+                   "8|SwDMConfigurationMgr.Document[Property Set]|Document=[Nothing]",
+                   "16|SwDMConfigurationMgr.Document[Property Set]|MyDoc=[Nothing]", "16|" + end}));
 
   // Two wrappers over one document: ending one leaves the other working; ending both lets go
   // of the parents.

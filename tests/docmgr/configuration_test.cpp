@@ -30,7 +30,8 @@ std::string Show(const Variant& value) {
 // An array with the given lower bound.
 Variant ArrayFrom(std::int32_t lower, const std::vector<ObjectRef>& objects) {
   SafeArray array(VarType::Variant, {{lower, static_cast<std::int32_t>(objects.size())}});
-  for (std::size_t i = 0; i < objects.size(); ++i) array.Set(lower + static_cast<std::int32_t>(i), Variant(objects[i]));
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    array.Set(lower + static_cast<std::int32_t>(i), Variant(objects[i]));
   return Variant(std::move(array));
 }
 
@@ -59,7 +60,8 @@ class ConfigurationTest : public WrapperTest {
 
   std::shared_ptr<nrvtest::ApplicationWrapperDouble> app =
       std::make_shared<nrvtest::ApplicationWrapperDouble>("SwDMApplication");
-  std::shared_ptr<nrvtest::DocumentWrapperDouble> doc = std::make_shared<nrvtest::DocumentWrapperDouble>("SwDMDocument");
+  std::shared_ptr<nrvtest::DocumentWrapperDouble> doc =
+      std::make_shared<nrvtest::DocumentWrapperDouble>("SwDMDocument");
 };
 
 TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsBothLines) {
@@ -69,8 +71,10 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
   };
   const std::vector<Case> cases = {
       {[](auto& c) { return Variant(c.Name()); }, "Name[Property Get]", "", "Name=\"\"", ""},
-      {[](auto& c) { return Variant(c.StreamName()); }, "StreamName[Property Get]", "", "StreamName=\"\"", ""},
-      {[](auto& c) { return Variant(c.GetLastUpdateStamp()); }, "GetLastUpdateStamp", "", "GetLastUpdateStamp=0", "0"},
+      {[](auto& c) { return Variant(c.StreamName()); }, "StreamName[Property Get]", "", "StreamName=\"\"",
+       ""},
+      {[](auto& c) { return Variant(c.GetLastUpdateStamp()); }, "GetLastUpdateStamp", "",
+       "GetLastUpdateStamp=0", "0"},
       {[](auto& c) {
          std::int32_t bRet = 3;
          Variant result = c.GetMassProperties(bRet);
@@ -87,8 +91,12 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
          return result;
        },
        "GetCustomProperty", "FieldName=\"PART_NO\"\nCustomInfoType=7", "GetCustomProperty=\"\"", ""},
-      {[](auto& c) { c.SetCustomProperty("PART_NO", "Y"); return Variant(); }, "SetCustomProperty",
-       "FieldName=\"PART_NO\"\nnewValue=\"Y\"", "FieldName=\"PART_NO\"\nnewValue=\"Y\"", "Empty"},
+      {[](auto& c) {
+         c.SetCustomProperty("PART_NO", "Y");
+         return Variant();
+       },
+       "SetCustomProperty", "FieldName=\"PART_NO\"\nnewValue=\"Y\"", "FieldName=\"PART_NO\"\nnewValue=\"Y\"",
+       "Empty"},
       {[](auto& c) { return Variant(c.DeleteCustomProperty("PART_NO")); }, "DeleteCustomProperty",
        "FieldName=\"PART_NO\"", "FieldName=\"PART_NO\"", "False"},
       {[](auto& c) { return Variant(c.GetCustomPropertyCount()); }, "GetCustomPropertyCount", "",
@@ -102,13 +110,17 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
        },
        "GetPreviewBitmap", "Result=4", "Result=4", "Nothing"},
       {[](auto& c) { return Variant(c.GetBodiesCount()); }, "GetBodiesCount", "", "GetBodiesCount=0", "0"},
-      {[](auto& c) { return Variant(c.GetBody(2, "b.x_t")); }, "GetBody", "Index=2\nFileName=\"b.x_t\"", "GetBody=0",
-       "0"},
+      {[](auto& c) { return Variant(c.GetBody(2, "b.x_t")); }, "GetBody", "Index=2\nFileName=\"b.x_t\"",
+       "GetBody=0", "0"},
       {[](auto& c) { return Variant(c.PreviewStreamName()); }, "PreviewStreamName[Property Get]", "",
        "PreviewStreamName=\"\"", ""},
-      {[](auto& c) { return Variant(c.Description()); }, "Description[Property Get]", "", "Description=\"\"", ""},
-      {[](auto& c) { c.SetDescription("d"); return Variant(); }, "Description[Property Let]", "Description=\"d\"",
-       "Description=\"d\"", "Empty"},
+      {[](auto& c) { return Variant(c.Description()); }, "Description[Property Get]", "", "Description=\"\"",
+       ""},
+      {[](auto& c) {
+         c.SetDescription("d");
+         return Variant();
+       },
+       "Description[Property Let]", "Description=\"d\"", "Description=\"d\"", "Empty"},
       {[](auto& c) { return Variant(c.GetParentConfigurationName()); }, "GetParentConfigurationName", "",
        "GetParentConfigurationName=\"\"", ""},
       {[](auto& c) { return Variant(c.PartitionStreamName()); }, "PartitionStreamName[Property Get]", "",
@@ -135,7 +147,8 @@ TEST_F(ConfigurationTest, WithConfigurationTheDocumentManagerAnswers) {
   std::int32_t infoType = 0;
   EXPECT_EQ(config.GetCustomProperty("PART_NO", infoType), "4711-001-B");
   EXPECT_EQ(infoType, 30);
-  EXPECT_EQ(Log()[Log().size() - 2], "8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=0");
+  EXPECT_EQ(Log()[Log().size() - 2],
+            "8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=0");
   config.SetCustomProperty("PART_NO", "4711-001-C");
   EXPECT_EQ(config.GetCustomProperty("PART_NO", infoType), "4711-001-C");
   EXPECT_TRUE(config.AddCustomProperty("Finish", 30, "painted"));
@@ -183,7 +196,8 @@ TEST_F(ConfigurationTest, GetComponentsWrapsEveryComponentAnewAtItsIndex) {
 
   // An answer from index 1 keeps its bounds.
   auto config = std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector{dm::iid::kConfiguration});
-  config->answers["GetComponents"] = ArrayFrom(1, {ComponentDouble("A-1"), ComponentDouble("B-1"), ComponentDouble("C-1")});
+  config->answers["GetComponents"] =
+      ArrayFrom(1, {ComponentDouble("A-1"), ComponentDouble("B-1"), ComponentDouble("C-1")});
   const Variant fromOne = Wrapper(config)->GetComponents();
   EXPECT_EQ(fromOne.AsArray().LBound(), 1);
   EXPECT_EQ(fromOne.AsArray().UBound(), 3);
@@ -237,19 +251,21 @@ TEST_F(ConfigurationTest, LaterMembersGiveFixedValuesWithoutLinesAndLeaveTheirAr
 TEST_F(ConfigurationTest, EndReleasesTheConfigurationThenTheParentsThroughTheirAccessors) {
   auto wrapper = Wrapper(DmConfiguration("Bracket.sldprt", "Long"));
   wrapper.reset();
-  EXPECT_EQ(Log(), (Lines{"8|SwDMConfiguration.Class_Terminate|MyCfg=[SwDMConfiguration]\nMyApp=[SwDMApplication]",
-                          "8|SwDMConfiguration.Application[Property Set]|Application=[Nothing]",
-                          "16|SwDMConfiguration.Application[Property Set]|MyApp=[Nothing]",
-                          "8|SwDMConfiguration.Document[Property Set]|Document=[Nothing]",
-                          "16|SwDMConfiguration.Document[Property Set]|MyDoc=[Nothing]",
-                          "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMConfiguration.Class_Terminate|MyCfg=[SwDMConfiguration]\nMyApp=[SwDMApplication]",
+                   "8|SwDMConfiguration.Application[Property Set]|Application=[Nothing]",
+                   "16|SwDMConfiguration.Application[Property Set]|MyApp=[Nothing]",
+                   "8|SwDMConfiguration.Document[Property Set]|Document=[Nothing]",
+                   "16|SwDMConfiguration.Document[Property Set]|MyDoc=[Nothing]",
+                   "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]"}));
   EXPECT_EQ(app.use_count(), 1);
   EXPECT_EQ(doc.use_count(), 1);
 }
 
 TEST_F(ConfigurationTest, AnObjectRefusingTheConfigurationInterfaceLeavesTheHeldOne) {
   auto wrapper = Wrapper(DmConfiguration("Bracket.sldprt", "Long"));
-  wrapper->SetHeldObject(std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector<platform::automation::Guid>{}));
+  wrapper->SetHeldObject(
+      std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector<platform::automation::Guid>{}));
   const std::string proc = "SwDMConfiguration.SwDMConfiguration[Property Set]|";
   EXPECT_EQ(Log(), (Lines{"8|" + proc + "SwDMConfiguration=[SwDMConfiguration]", "0|" + proc,
                           "16|" + proc + "MyCfg=[SwDMConfiguration]"}));

@@ -31,7 +31,8 @@ TEST_F(ScopeTest, MessagesJoinLabelledItemsWithLineBreaks) {
                                   .Number("docType", 1)
                                   .Flag("allowReadOnly", true)
                                   .Ref("pSrcOption", nrvsw::PresenceWord(ObjectRef(), "SwDMSearchOption"));
-  EXPECT_EQ(message, "FullPathName=\"C:\\Work\\a.sldprt\"\r\ndocType=1\r\nallowReadOnly=True\r\npSrcOption=[Nothing]");
+  EXPECT_EQ(message,
+            "FullPathName=\"C:\\Work\\a.sldprt\"\r\ndocType=1\r\nallowReadOnly=True\r\npSrcOption=[Nothing]");
 }
 
 TEST_F(ScopeTest, StringPropertiesMayEnterUnderTheBareName) {
@@ -39,16 +40,19 @@ TEST_F(ScopeTest, StringPropertiesMayEnterUnderTheBareName) {
     DmScope scope("SwDMDocument", nrvsw::PropertyGet("FullName"), "FullName", "");
     scope.Exit(DmMessage().Text("FullName", ""));
   }
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
 }
 
 TEST_F(ScopeTest, ArrayLineShowsTypeAndCountOnlyWhileExitLinesAreWritten) {
   ArrayMember(Strings1To3());
   ArrayMember(Variant());
   EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.GetCustomPropertyNames|",
-                          "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/String()\nReturnArrayItemsCount=3",
+                          "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/"
+                          "String()\nReturnArrayItemsCount=3",
                           "8|SwDMDocument.GetCustomPropertyNames|",
-                          "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/Empty\nReturnArrayItemsCount=0"}));
+                          "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/"
+                          "Empty\nReturnArrayItemsCount=0"}));
   ClearLog();
   nrvsw::App_SetLogMode(nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile);
   ArrayMember(Strings1To3());
@@ -66,7 +70,8 @@ TEST_F(ScopeTest, AnErrorIsReportedWithoutListsAndTheMemberGoesOn) {
   EXPECT_TRUE(after);
   EXPECT_EQ(nrvsw::Err().Number(), 0);
   const Lines log = Log();
-  EXPECT_EQ(log, (Lines{"8|SwDMComponent.IsHidden|", "0|SwDMComponent.IsHidden|", "16|SwDMComponent.IsHidden|IsHidden=False"}));
+  EXPECT_EQ(log, (Lines{"8|SwDMComponent.IsHidden|", "0|SwDMComponent.IsHidden|",
+                        "16|SwDMComponent.IsHidden|IsHidden=False"}));
   // No argument or variable lists follow the error's own fields.
   const std::string errorLine = nrvsw::detail::LogHandler().LogBuffer[1].line;
   EXPECT_TRUE(errorLine.ends_with("(mdlAppErrorHandler.CentralErrorHandler)")) << errorLine;

@@ -30,18 +30,38 @@ TEST_F(SearchOptionTest, WithoutSearchOptionEveryMemberGivesItsDefaultAndLogsBot
   };
   const std::string p = "SwDMSearchOption.";
   const std::vector<Case> cases = {
-      {[](auto& o) { o.AddSearchPath("C:\\Lib"); return Variant(); }, Variant(),
+      {[](auto& o) {
+         o.AddSearchPath("C:\\Lib");
+         return Variant();
+       },
+       Variant(),
        {"8|" + p + "AddSearchPath|newPath=\"C:\\Lib\"", "16|" + p + "AddSearchPath|"}},
-      {[](auto& o) { o.RemoveSearchPath(""); return Variant(); }, Variant(),
+      {[](auto& o) {
+         o.RemoveSearchPath("");
+         return Variant();
+       },
+       Variant(),
        {"8|" + p + "RemoveSearchPath|remPath=\"\"", "16|" + p + "RemoveSearchPath|"}},
-      {[](auto& o) { return o.GetAllSearchPaths(); }, Variant(),
+      {[](auto& o) { return o.GetAllSearchPaths(); },
+       Variant(),
        {"8|" + p + "GetAllSearchPaths|", "16|" + p + "GetAllSearchPaths|IsArray(AllSearchPaths)=False"}},
-      {[](auto& o) { o.ClearAllSearchPaths(); return Variant(); }, Variant(),
+      {[](auto& o) {
+         o.ClearAllSearchPaths();
+         return Variant();
+       },
+       Variant(),
        {"8|" + p + "ClearAllSearchPaths|", "16|" + p + "ClearAllSearchPaths|"}},
-      {[](auto& o) { return Variant(o.SearchFilters()); }, Variant(0),
-       {"8|" + p + "SearchFilters[->Property Get]|", "16|" + p + "SearchFilters[->Property Get]|SearchFilters="}},
-      {[](auto& o) { o.SetSearchFilters(48); return Variant(); }, Variant(),
-       {"8|" + p + "SearchFilters[->Property Let]|SearchFilters=48", "16|" + p + "SearchFilters[->Property Let]|"}},
+      {[](auto& o) { return Variant(o.SearchFilters()); },
+       Variant(0),
+       {"8|" + p + "SearchFilters[->Property Get]|",
+        "16|" + p + "SearchFilters[->Property Get]|SearchFilters="}},
+      {[](auto& o) {
+         o.SetSearchFilters(48);
+         return Variant();
+       },
+       Variant(),
+       {"8|" + p + "SearchFilters[->Property Let]|SearchFilters=48",
+        "16|" + p + "SearchFilters[->Property Let]|"}},
   };
   auto wrapper = Wrapper(nullptr);
   for (const Case& c : cases) {
@@ -84,8 +104,9 @@ TEST_F(SearchOptionTest, AccessorHoldsAndGivesTheSearchOption) {
   EXPECT_FALSE(wrapper->HeldObject());
   const std::string set = "SwDMSearchOption.SwDMSearchOption[Property Set]|";
   const std::string get = "SwDMSearchOption.SwDMSearchOption[Property Get]|";
-  EXPECT_EQ(Log(), (Lines{"8|" + set + "SwDMSearchOption=[SwDMSearchOption]", "16|" + set + "MyOpt=[SwDMSearchOption]",
-                          "8|" + get + "MyOpt=[SwDMSearchOption]", "16|" + get + "SwDMSearchOption=[SwDMSearchOption]",
+  EXPECT_EQ(Log(), (Lines{"8|" + set + "SwDMSearchOption=[SwDMSearchOption]",
+                          "16|" + set + "MyOpt=[SwDMSearchOption]", "8|" + get + "MyOpt=[SwDMSearchOption]",
+                          "16|" + get + "SwDMSearchOption=[SwDMSearchOption]",
                           "8|" + set + "SwDMSearchOption=[Nothing]", "16|" + set + "MyOpt=[Nothing]",
                           "8|" + get + "MyOpt=[Nothing]", "16|" + get + "SwDMSearchOption=[Nothing]"}));
 }

@@ -58,7 +58,8 @@ class WrapperTest : public nrvtest::LibraryTest {
         if (at != std::string::npos && at + std::string(marker).size() == proc.size()) proc.erase(at);
       }
       std::string message;
-      for (std::size_t i = 4; kept.condition != 0 && i < fields.size(); ++i) message += (i > 4 ? "\n" : "") + fields[i];
+      for (std::size_t i = 4; kept.condition != 0 && i < fields.size(); ++i)
+        message += (i > 4 ? "\n" : "") + fields[i];
       lines.push_back(std::to_string(kept.condition) + "|" + proc + "|" + message);
     }
     return lines;

@@ -17,7 +17,8 @@ Variant DmObjectDouble::Invoke(std::string_view name, platform::automation::Invo
                                platform::automation::Args&) {
   calls.emplace_back(name);
   auto answer = answers.find(std::string(name));
-  if (answer == answers.end()) platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
+  if (answer == answers.end())
+    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
   return answer->second;
 }
 
