@@ -1,0 +1,105 @@
+#include "docmgr/DmWrapper.h"
+
+#include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+using platform::automation::Args;
+using platform::automation::CallByName;
+using platform::automation::Guid;
+using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+ObjectRef DmInterface(const Variant& value, const Guid& iid) {
+  if (value.IsEmpty() || value.IsNothing()) return nullptr;
+  if (!value.IsObject() || !value.AsObject()->QueryInterface(iid)) {
+    platform::automation::Raise(platform::automation::err::kTypeMismatch);
+  }
+  return value.AsObject();
+}
+
+DmWrapper::DmWrapper(std::string className, std::string heldLabel, const Guid& heldIid)
+    : className_(std::move(className)), heldLabel_(std::move(heldLabel)), heldIid_(heldIid) {}
+
+void DmWrapper::Terminator::operator()(DmWrapper* wrapper) const noexcept {
+  try {
+    wrapper->Class_Terminate();
+  } catch (...) {
+    // The end reports its own errors; nothing may escape a release.
+  }
+  delete wrapper;
+}
+
+void DmWrapper::Class_Initialize() { DmScope scope(className_, "Class_Initialize"); }
+
+void DmWrapper::Class_Terminate() {
+  DmScope scope(className_, "Class_Terminate", HeldMessage());
+  ReleaseHeld();
+  scope.Exit(HeldMessage());
+}
+
+DmMessage DmWrapper::HeldMessage() const {
+  return DmMessage().Ref(heldLabel_, PresenceWord(held_, className_));
+}
+
+void DmWrapper::SetHeldObject(const ObjectRef& object) {
+  DmScope scope(className_, PropertySet(className_),
+                DmMessage().Ref(className_, PresenceWord(object, className_)));
+  scope.Run([&] { held_ = DmInterface(Variant(object), heldIid_); });
+  scope.Exit(HeldMessage());
+}
+
+ObjectRef DmWrapper::HeldObject() {
+  DmScope scope(className_, PropertyGet(className_), HeldMessage());
+  ObjectRef result = held_;
+  scope.Exit(DmMessage().Ref(className_, PresenceWord(result, className_)));
+  return result;
+}
+
+Variant DmWrapper::CallHeld(std::string_view member, InvokeKind kind, Args& args) const {
+  return CallByName(held_, member, kind, args);
+}
+
+Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeKind kind, Args& args) const {
+  Variant answer;
+  if (held_) scope.Run([&] { answer = CallHeld(member, kind, args); });
+  return answer;
+}
+
+Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeKind kind) const {
+  Args none;
+  return ForwardValue(scope, member, kind, none);
+}
+
+std::string DmWrapper::ForwardText(const std::string& proc, std::string_view member, InvokeKind kind,
+                                   std::string_view label) {
+  DmScope scope(className_, proc);
+  std::string result;
+  const Variant answer = ForwardValue(scope, member, kind);
+  scope.Run([&] { result = platform::automation::CStr(answer); });
+  scope.Exit(DmMessage().Text(label, result));
+  return result;
+}
+
+std::int32_t DmWrapper::ForwardNumber(const std::string& proc, std::string_view member,
+                                      std::string_view label) {
+  DmScope scope(className_, proc);
+  std::int32_t result = 0;
+  const Variant answer = ForwardValue(scope, member, InvokeKind::Method);
+  scope.Run([&] { result = platform::automation::CLng(answer); });
+  scope.Exit(DmMessage().Number(label, result));
+  return result;
+}
+
+bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member, std::string_view label) {
+  DmScope scope(className_, proc);
+  bool result = false;
+  const Variant answer = ForwardValue(scope, member, InvokeKind::Method);
+  scope.Run([&] { result = platform::automation::CBool(answer); });
+  scope.Exit(DmMessage().Flag(label, result));
+  return result;
+}
+
+}  // namespace nrvsw
