@@ -45,15 +45,19 @@ struct PaperSize {
   std::int32_t x;
   std::int32_t y;
 };
-struct PaperName {
-  char bytes[kFormNameLength];
-};
 
-PaperName NameOf(const PrinterPaper& paper) {
-  PaperName name{};
-  std::string ansi = automation::ToWindows1252(paper.formName);
-  std::memcpy(name.bytes, ansi.data(), std::min(ansi.size(), kFormNameLength));
-  return name;
+// Each name in a slot of 64 bytes; a shorter name ends with a NUL and the rest of its slot is left
+// as the caller had it.
+std::int32_t FillNames(char* output, const std::vector<PrinterPaper>& papers) {
+  if (output) {
+    for (const auto& paper : papers) {
+      std::string ansi = automation::ToWindows1252(paper.formName);
+      if (ansi.size() < kFormNameLength) ansi.push_back('\0');
+      std::memcpy(output, ansi.data(), std::min(ansi.size(), kFormNameLength));
+      output += kFormNameLength;
+    }
+  }
+  return static_cast<std::int32_t>(papers.size());
 }
 
 std::int32_t Extent(char* output, std::int16_t width, std::int16_t length) {
@@ -86,7 +90,7 @@ std::int32_t DeviceCapabilitiesA(std::string_view device, std::string_view /*por
       return Fill<PaperSize, PrinterPaper>(output, printer->papers,
                                            [](const PrinterPaper& p) { return PaperSize{p.width, p.length}; });
     case DC_PAPERNAMES:
-      return Fill<PaperName, PrinterPaper>(output, printer->papers, &NameOf);
+      return FillNames(output, printer->papers);
     case DC_BINS:
       return Fill<std::int16_t, std::int16_t>(output, printer->bins, [](const std::int16_t& bin) { return bin; });
     case DC_MINEXTENT:

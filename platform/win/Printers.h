@@ -25,7 +25,7 @@ inline constexpr std::int16_t DC_PAPERSIZE = 3;    // POINT (32-bit width, lengt
 inline constexpr std::int16_t DC_MINEXTENT = 4;    // answer: width in the low, length in the high word
 inline constexpr std::int16_t DC_MAXEXTENT = 5;
 inline constexpr std::int16_t DC_BINS = 6;         // 16-bit bin numbers
-inline constexpr std::int16_t DC_PAPERNAMES = 16;  // 64 bytes of Windows-1252 text per paper
+inline constexpr std::int16_t DC_PAPERNAMES = 16;  // 64 bytes per paper: Windows-1252, a NUL after a shorter name
 
 // Windows' 16-bit extent, as DC_MINEXTENT and DC_MAXEXTENT fill it.
 struct POINTS {
