@@ -318,7 +318,8 @@ View ReadView(const Json& j) {
   GetNumbers(j, "position", v.position);
   if (const Json* list = Array(j, "tables"))
     for (const Json& item : *list) v.tables.push_back(ReadTable(item));
-  v.unknown = UnknownOf(j, {"name", "type", "model", "configuration", "position", "tables"});
+  v.displayMode = Get<int>(j, "displayMode", 0);
+  v.unknown = UnknownOf(j, {"name", "type", "model", "configuration", "position", "tables", "displayMode"});
   return v;
 }
 
@@ -330,6 +331,7 @@ Json WriteView(const View& v) {
     for (const Table& t : v.tables) list.push_back(WriteTable(t));
     j["tables"] = std::move(list);
   }
+  if (v.displayMode != 0) j["displayMode"] = v.displayMode;
   PutUnknown(j, v.unknown);
   return j;
 }

@@ -121,6 +121,7 @@ struct View {
   std::string configuration;  // referenced configuration
   std::array<double, 2> position{};
   std::vector<Table> tables;
+  int displayMode = 0;  // swDisplayMode_e, as the view shows its model
   std::string unknown;
 
   friend bool operator==(const View&, const View&) = default;

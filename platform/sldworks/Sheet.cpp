@@ -1,5 +1,6 @@
 #include "platform/sldworks/Sheet.h"
 
+#include "platform/automation/Convert.h"
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/ModelDoc2.h"
 
@@ -113,6 +114,20 @@ int View::Type() const {
   return view ? view->type : kSheetViewType;
 }
 
+int View::GetDisplayMode2() const {
+  Enter("GetDisplayMode2");
+  const md::View* view = Data();
+  return view ? view->displayMode : 0;
+}
+
+bool View::SetDisplayMode3(bool /*useParent*/, int mode, bool /*facetted*/, bool /*edges*/) {
+  Enter("SetDisplayMode3");
+  if (!Data()) return false;
+  drawing_->Model().sheets[sheet_].views[static_cast<std::size_t>(view_)].displayMode = mode;
+  drawing_->MarkDirty();
+  return true;
+}
+
 const automation::MemberTable& View::Members() const {
   static const automation::MemberList<View> table = [] {
     automation::MemberList<View> m("View");
@@ -122,7 +137,12 @@ const automation::MemberTable& View::Members() const {
         .Method("GetReferencedModelName", [](View& v, Args&) { return Variant(v.GetReferencedModelName()); })
         .Get("ReferencedConfiguration", [](View& v, Args&) { return Variant(v.ReferencedConfiguration()); })
         .Get("Position", [](View& v, Args&) { return v.Position(); })
-        .Get("Type", [](View& v, Args&) { return Variant(v.Type()); });
+        .Get("Type", [](View& v, Args&) { return Variant(v.Type()); })
+        .Method("GetDisplayMode2", [](View& v, Args&) { return Variant(v.GetDisplayMode2()); })
+        .Method("SetDisplayMode3", {4, 0}, [](View& v, Args& a) {
+          return Variant(v.SetDisplayMode3(automation::CBool(a[0]), automation::CLng(a[1]), automation::CBool(a[2]),
+                                           automation::CBool(a[3])));
+        });
     return m;
   }();
   return table;

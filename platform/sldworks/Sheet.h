@@ -44,6 +44,10 @@ class View : public SwObject {
   std::string ReferencedConfiguration() const;
   automation::Variant Position() const;  // x, y
   int Type() const;  // swDrawingViewTypes_e; 1 for the sheet
+  // The display mode (swDisplayMode_e); 0 for the sheet.
+  int GetDisplayMode2() const;
+  // A drawing view takes the mode and marks the drawing changed; the sheet refuses (false).
+  bool SetDisplayMode3(bool useParent, int mode, bool facetted, bool edges);
 
   const automation::MemberTable& Members() const override;
 

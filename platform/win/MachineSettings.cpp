@@ -140,6 +140,7 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
       Invalid("share \\\\" + share.server + "\\" + share.name + " lies on a drive that [Drives] does not list");
     }
   }
+  settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter);
   return settings;
 }
 
@@ -166,6 +167,7 @@ std::string MachineSettings::ToIni() const {
     ini.SetValue(kShares, "\\\\" + share.server + "\\" + share.name,
                  share.localPath.empty() ? share.folder : share.localPath);
   }
+  WritePrinterSettings(ini, printers, defaultPrinter);
   return ini.ToText();
 }
 

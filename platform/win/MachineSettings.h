@@ -16,11 +16,14 @@
 //   [Shares]
 //   \\fileserver\cad=servers/fileserver/cad   a share of another computer: its folder
 //   \\WS-CAD01\DATA=C:\DATA                   a share of this computer: the path it shares
+//   [Printers], [Printer <device name>]       the installed printers (PrinterSettings.h)
 //
 // A mapped drive and its share, and a local share and the path it shares, are one folder.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/win/PrinterSettings.h"
 
 namespace platform::win {
 
@@ -60,6 +63,8 @@ struct MachineSettings {
   std::string windowsDirectory = "C:\\Windows";
   std::vector<DriveSetting> drives;
   std::vector<ShareSetting> shares;
+  std::vector<PrinterSetting> printers;  // in the order of their sections
+  std::string defaultPrinter;            // device name; empty for none
 
   // Reads the ini text; keys not given keep the defaults above. Throws std::invalid_argument with
   // a clear message for a setting it cannot use (bad drive letter, unknown locale or drive type,

@@ -26,6 +26,7 @@ inline constexpr std::int32_t kBadPathName = 161;
 inline constexpr std::int32_t kAlreadyExists = 183;
 inline constexpr std::int32_t kMoreData = 234;
 inline constexpr std::int32_t kDirectoryName = 267;
+inline constexpr std::int32_t kInvalidPrinterName = 1801;
 inline constexpr std::int32_t kNotConnected = 2250;
 }  // namespace winerr
 

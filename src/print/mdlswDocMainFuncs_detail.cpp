@@ -1,0 +1,21 @@
+#include "print/mdlswDocMainFuncs_detail.h"
+
+#include "app/clsApp.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "platform/automation/Convert.h"
+
+namespace nrvsw::detail {
+
+bool NeedHiddenLog() {
+  return ThisApp ? platform::automation::CBool(ThisApp->NeedLog(NrvLogHiddenMsg)) : App_NeedLog(NrvLogHiddenMsg);
+}
+
+void LogHidden(const std::string& message, const std::string& procName) {
+  AppLogChannel().logMsg(NrvLogHiddenMsg, message, kDocMainFuncsModule, procName);
+}
+
+bool NoList(const platform::automation::Variant& list) { return list.IsNull() || IsEmptyOrUnDim(list); }
+
+}  // namespace nrvsw::detail

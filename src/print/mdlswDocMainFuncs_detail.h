@@ -1,0 +1,20 @@
+#pragma once
+// What the printing procedures of mdlswDocMainFuncs share: the module name and the log of
+// hidden messages.
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw::detail {
+
+inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+
+// Whether hidden messages (level 32) are being logged.
+bool NeedHiddenLog();
+// Writes a hidden message under the module and the procedure's name.
+void LogHidden(const std::string& message, const std::string& procName);
+
+// Missing, Empty, Null or an array without elements: the caller gave no list.
+bool NoList(const platform::automation::Variant& list);
+
+}  // namespace nrvsw::detail
