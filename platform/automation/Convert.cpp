@@ -89,7 +89,8 @@ std::int64_t ToWhole(const Variant& v, std::int64_t min, std::int64_t max) {
 // A floating value rounded exactly (half to even) to four decimals: its binary value times 10000,
 // worked in integers so that no digit is invented on the way.
 Currency CurrencyFromBinary(double value) {
-  if (!std::isfinite(value) || std::fabs(value) >= 922337203685477.5808 * 2) Raise(err::kOverflow);
+  // Far beyond the Currency range; below this bound the shifts stay inside 128 bits.
+  if (!std::isfinite(value) || std::fabs(value) >= 1e16) Raise(err::kOverflow);
   int exponent = 0;
   double fraction = std::frexp(std::fabs(value), &exponent);  // value = fraction * 2^exponent
   auto mantissa = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
@@ -105,10 +106,9 @@ Currency CurrencyFromBinary(double value) {
   } else {
     scaled = 0;
   }
-  const bool negative = value < 0;
-  if (scaled > static_cast<unsigned __int128>(INT64_MAX) + (negative ? 1 : 0)) Raise(err::kOverflow);
-  const auto magnitude = static_cast<std::int64_t>(scaled - (negative && scaled != 0 ? 1 : 0));
-  return Currency{negative ? (scaled == 0 ? 0 : -magnitude - 1) : magnitude};
+  const __int128 signedScaled = value < 0 ? -static_cast<__int128>(scaled) : static_cast<__int128>(scaled);
+  if (signedScaled < INT64_MIN || signedScaled > INT64_MAX) Raise(err::kOverflow);
+  return Currency{static_cast<std::int64_t>(signedScaled)};
 }
 
 bool IsWord(std::string_view text, std::string_view word) {
