@@ -55,7 +55,8 @@ std::int64_t ToWhole(const Variant& v, std::int64_t min, std::int64_t max) {
   std::int64_t whole = 0;
   switch (x.Kind()) {
     case VarType::Empty: whole = 0; break;
-    case VarType::Boolean: whole = x.AsBool() ? -1 : 0; break;
+    // True is all bits set: -1, or 255 in a Byte.
+    case VarType::Boolean: whole = x.AsBool() ? (min == 0 && max == 255 ? 255 : -1) : 0; break;
     case VarType::Byte: whole = x.AsByte(); break;
     case VarType::Integer: whole = x.AsInteger(); break;
     case VarType::Long: whole = x.AsLong(); break;
@@ -83,6 +84,31 @@ std::int64_t ToWhole(const Variant& v, std::int64_t min, std::int64_t max) {
   }
   if (whole < min || whole > max) Raise(err::kOverflow);
   return whole;
+}
+
+// A floating value rounded exactly (half to even) to four decimals: its binary value times 10000,
+// worked in integers so that no digit is invented on the way.
+Currency CurrencyFromBinary(double value) {
+  // Far beyond the Currency range; below this bound the shifts stay inside 128 bits.
+  if (!std::isfinite(value) || std::fabs(value) >= 1e16) Raise(err::kOverflow);
+  int exponent = 0;
+  double fraction = std::frexp(std::fabs(value), &exponent);  // value = fraction * 2^exponent
+  auto mantissa = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
+  int shift = exponent - 53;  // |value| = mantissa * 2^shift
+  unsigned __int128 scaled = mantissa * 10000;
+  if (shift >= 0) {
+    scaled <<= shift;
+  } else if (shift > -128) {
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-shift - 1);
+    const unsigned __int128 rest = scaled & ((half << 1) - 1);
+    scaled >>= -shift;
+    if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+  } else {
+    scaled = 0;
+  }
+  const __int128 signedScaled = value < 0 ? -static_cast<__int128>(scaled) : static_cast<__int128>(scaled);
+  if (signedScaled < INT64_MIN || signedScaled > INT64_MAX) Raise(err::kOverflow);
+  return Currency{static_cast<std::int64_t>(signedScaled)};
 }
 
 bool IsWord(std::string_view text, std::string_view word) {
@@ -146,8 +172,9 @@ bool CBool(const Variant& v) {
     case VarType::Decimal: return !detail::DecimalIsZero(x.AsDecimal());
     case VarType::String: {
       const std::string& s = x.AsString();
-      if (IsWord(s, "True")) return true;
-      if (IsWord(s, "False")) return false;
+      // The Write # forms "#TRUE#" and "#FALSE#" read as well.
+      if (IsWord(s, "True") || IsWord(s, "#TRUE#")) return true;
+      if (IsWord(s, "False") || IsWord(s, "#FALSE#")) return false;
       detail::ParsedNumber n = ParseOrMismatch(s);
       return n.isRadix ? n.whole != 0 : !n.digits.empty();
     }
@@ -177,11 +204,7 @@ Currency CCur(const Variant& v) {
       if (n.isRadix) return Currency{n.whole * 10000};
       return detail::CurrencyFromDecimal(detail::DecimalFromDigits(n.digits, n.exponent, n.negative));
     }
-    default: {
-      double scaled = detail::RoundHalfEven(ToDouble(x) * 10000.0);
-      if (!(std::fabs(scaled) < 9223372036854775808.0)) Raise(err::kOverflow);
-      return Currency{static_cast<std::int64_t>(scaled)};
-    }
+    default: return CurrencyFromBinary(ToDouble(x));
   }
 }
 

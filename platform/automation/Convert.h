@@ -12,17 +12,19 @@
 namespace platform::automation {
 
 // Text of a value: "True"/"False", whole numbers plainly, Double with 15 and Single with 7
-// significant digits and the locale's decimal sign ("0,3", "1E+20", "1E-05"), Currency and Decimal
-// without trailing zeros, a date as GeneralDateText, an error value as "Error 5".
+// significant digits (rounded half away from zero) and the locale's decimal sign, in plain decimals
+// from 0,00001 on ("0,3", "0,000056789", "1E+20", "1E-06"), Currency and Decimal without trailing
+// zeros, a date as GeneralDateText, an error value as "Error 5".
 std::string CStr(const Variant& v);
-// True/False: numbers (non-zero is True) and the texts "True"/"False" in any case or numeric texts.
+// True/False: numbers (non-zero is True), the texts "True"/"False" and "#TRUE#"/"#FALSE#" in any
+// case, and numeric texts.
 bool CBool(const Variant& v);
-std::uint8_t CByte(const Variant& v);
+std::uint8_t CByte(const Variant& v);  // CByte(True) = 255
 std::int16_t CInt(const Variant& v);   // rounds half to even
 std::int32_t CLng(const Variant& v);   // rounds half to even; CLng(True) = -1
 float CSng(const Variant& v);
 double CDbl(const Variant& v);
-Currency CCur(const Variant& v);
+Currency CCur(const Variant& v);  // a Single or Double by its exact binary value
 Decimal CDec(const Variant& v);
 // The OLE date of a number, or of a text in the locale's short or long date form or the ISO form
 // (yyyy-mm-dd), each with or without a time; a time alone is on 1899-12-30.
@@ -62,7 +64,7 @@ Decimal DecimalFromDouble(double value);
 std::string FormatDatePicture(double oleDate, std::string_view picture);
 // The general date text (CStr of a date): the short date, then the long time, each only where
 // present (a date without time shows no time, a time on 1899-12-30 shows no date; the date 0
-// itself shows as the time "00:00:00").
+// itself shows as the time "00:00:00"); a year before 1000 without leading zeros.
 std::string GeneralDateText(double oleDate);
 
 }  // namespace platform::automation

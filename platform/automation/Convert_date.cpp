@@ -35,9 +35,9 @@ std::string Designator(const Locale& locale, int hour, int count) {
   std::u32string chars = DecodeUtf8(full);
   return EncodeUtf8(chars.substr(0, 1));
 }
-}  // namespace
 
-std::string FormatDatePicture(double oleDate, std::string_view picture) {
+// The picture rendered; `padYear` gives "yyyy" four digits even before the year 1000.
+std::string RenderPicture(double oleDate, std::string_view picture, bool padYear) {
   const Locale& locale = CurrentLocale();
   DateParts p = SecondParts(oleDate);
   int weekday = WeekdayOf(oleDate) - 1;  // 0 Sunday
@@ -76,7 +76,7 @@ std::string FormatDatePicture(double oleDate, std::string_view picture) {
       case 'y':
         if (n == 1) out += std::to_string(p.year % 100);
         else if (n == 2) out += Padded(p.year % 100, 2);
-        else out += Padded(p.year, 4);
+        else out += Padded(p.year, padYear ? 4 : 1);
         break;
       case 'h': out += Padded(p.hour % 12 == 0 ? 12 : p.hour % 12, n > 1 ? 2 : 1); break;
       case 'H': out += Padded(p.hour, n > 1 ? 2 : 1); break;
@@ -91,12 +91,19 @@ std::string FormatDatePicture(double oleDate, std::string_view picture) {
   return out;
 }
 
+}  // namespace
+
+std::string FormatDatePicture(double oleDate, std::string_view picture) {
+  return RenderPicture(oleDate, picture, true);
+}
+
 std::string GeneralDateText(double oleDate) {
   const Locale& locale = CurrentLocale();
   double day = std::trunc(oleDate);
   bool hasTime = oleDate != day;
   if (day == 0) return FormatDatePicture(oleDate, locale.longTimePattern);
-  std::string text = FormatDatePicture(oleDate, locale.shortDatePattern);
+  // The general date writes a year before 1000 without leading zeros.
+  std::string text = RenderPicture(oleDate, locale.shortDatePattern, false);
   if (hasTime) {
     // A time that rounds to midnight of the same day still shows.
     text += " ";
@@ -329,10 +336,9 @@ bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
     }
     i = after - 1;
   }
-  if (designator >= 0) {
-    if (hour < 1 || hour > 12) return false;
-    hour = hour % 12 + (designator == 1 ? 12 : 0);
-  }
+  // With a designator, hours 0 to 11 are read on its half of the day and 12 AM is midnight; an
+  // hour past 12 already says which half it is ("13:00 PM").
+  if (designator >= 0 && hour <= 12) hour = hour % 12 + (designator == 1 ? 12 : 0);
   if (hour > 23 || minute > 59 || second > 59) return false;
 
   std::vector<Token> numbers;

@@ -198,7 +198,7 @@ Decimal DecimalMul(const Decimal& a, const Decimal& b) {
 }
 
 Decimal DecimalDiv(const Decimal& a, const Decimal& b) {
-  if (b.mantissa == 0) Raise(a.mantissa == 0 ? err::kOverflow : err::kDivisionByZero);
+  if (b.mantissa == 0) Raise(err::kDivisionByZero);  // 0 / 0 as well, unlike a Double
   // Scale the dividend up as far as the wide mantissa allows, so the quotient has every digit a
   // Decimal can hold; the remainder only decides the rounding.
   constexpr int kShift = 47;

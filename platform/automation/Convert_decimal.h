@@ -46,7 +46,7 @@ WideDecimal Widen(const Decimal& d);
 
 Decimal DecimalAdd(const Decimal& a, const Decimal& b);
 Decimal DecimalMul(const Decimal& a, const Decimal& b);
-Decimal DecimalDiv(const Decimal& a, const Decimal& b);  // error 11 / 6 for a zero divisor
+Decimal DecimalDiv(const Decimal& a, const Decimal& b);  // error 11 for a zero divisor
 int DecimalCompare(const Decimal& a, const Decimal& b);
 bool DecimalIsZero(const Decimal& d);
 Decimal DecimalNegate(Decimal d);

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/automation/Convert.h"
@@ -155,19 +156,59 @@ double ParsedToDouble(const ParsedNumber& n) {
   return n.negative ? -v : v;
 }
 
-std::string FloatText(double value, int significantDigits, const Locale& locale) {
-  if (value == 0) return "0";
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*G", significantDigits, value);
-  std::string text;
-  for (const char* p = buf; *p; ++p) {
-    if (*p == '.') {
-      text += locale.decimalSeparator;
+SignificantDigits FloatDigits(double value, int significant) {
+  SignificantDigits out;
+  if (value == 0 || !std::isfinite(value)) return out;
+  out.negative = value < 0;
+  // Forty digits of the exact binary value are enough to see on which side of a half it lies.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
+  std::string_view text(buf);
+  std::size_t e = text.find('e');
+  std::string all;
+  for (char c : text.substr(0, e)) {
+    if (IsDigit(c)) all.push_back(c);
+  }
+  out.exponent = std::atoi(buf + e + 1) + 1;
+  auto keep = static_cast<std::size_t>(significant);
+  bool up = all[keep] >= '5';
+  out.digits = all.substr(0, keep);
+  if (up) {
+    std::size_t i = keep;
+    while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+    if (i == 0) {
+      out.digits.insert(out.digits.begin(), '1');
+      out.digits.pop_back();
+      ++out.exponent;
     } else {
-      text.push_back(*p);
+      ++out.digits[i - 1];
     }
   }
-  return text;
+  out.digits.erase(out.digits.find_last_not_of('0') + 1);
+  return out;
+}
+
+std::string FloatText(double value, int significantDigits, const Locale& locale) {
+  // Numbers from this power of ten (0.d x 10^-4, i.e. 0,0000d) down print in E-notation.
+  constexpr int kSmallestPlainExponent = -4;
+  SignificantDigits n = FloatDigits(value, significantDigits);
+  if (n.digits.empty()) return "0";
+  const std::string& sep = locale.decimalSeparator;
+  std::string text = n.negative ? "-" : "";
+  const int e = n.exponent;
+  const auto size = static_cast<int>(n.digits.size());
+  if (e > significantDigits || e < kSmallestPlainExponent) {
+    text += n.digits[0];
+    if (size > 1) text += sep + n.digits.substr(1);
+    int power = e - 1;
+    text += power < 0 ? "E-" : "E+";
+    std::string digits = std::to_string(power < 0 ? -power : power);
+    if (digits.size() < 2) digits.insert(0, "0");
+    return text + digits;
+  }
+  if (e <= 0) return text + "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + n.digits;
+  if (e >= size) return text + n.digits + std::string(static_cast<std::size_t>(e - size), '0');
+  return text + n.digits.substr(0, static_cast<std::size_t>(e)) + sep + n.digits.substr(static_cast<std::size_t>(e));
 }
 
 double RoundHalfEven(double value) {

@@ -30,7 +30,18 @@ double ParsedToDouble(const ParsedNumber& n);
 // sign-extended as an Integer, up to 32 bits as a Long; false when wider.
 bool RadixLiteralValue(std::uint64_t raw, bool forceLong, std::int64_t& value);
 
-// A Double (15 significant digits) or Single (7) as the runtime prints it: "0,3", "1E+20", "1E-05".
+// A floating value's first `significant` decimal digits, rounded half away from zero:
+// magnitude = 0.d1 d2 d3 ... x 10^exponent, no trailing zeros, zero without digits.
+struct SignificantDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+SignificantDigits FloatDigits(double value, int significant);
+
+// A Double (15 significant digits) or Single (7) as the runtime prints it: plain decimals from
+// 0,00001 up to the last whole number with that many digits ("0,3", "0,000056789"), E-notation
+// beyond ("1E+20", "1E-06").
 std::string FloatText(double value, int significantDigits, const Locale& locale);
 
 // Reads a date and/or time text under the locale; false when it is none.

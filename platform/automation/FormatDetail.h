@@ -39,6 +39,7 @@ struct NumberItem {
   Part part = Part::Integer;
   std::string text;       // Literal: its text; Exponent: the letter ("E" or "e")
   char placeholder = 0;   // Digit: '0' or '#'; Exponent: its sign '+' or '-'
+  bool afterComma = false;  // Literal: blanks right after a grouping comma, which show after its separator
 };
 
 struct NumberSection {

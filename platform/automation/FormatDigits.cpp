@@ -1,9 +1,8 @@
 // Numbers as decimal digits, the form in which the format functions round and lay them out.
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/automation/Convert.h"
+#include "platform/automation/Convert_parse.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/FormatDetail.h"
 
@@ -41,26 +40,10 @@ DecimalDigits FromInteger(std::int64_t value) {
 }
 
 // `significant` digits of a binary floating-point value, as the runtime keeps them.
-template <typename Float>
-DecimalDigits FromFloat(Float value, int significant) {
+DecimalDigits FromFloat(double value, int significant) {
   if (!std::isfinite(value)) Raise(err::kOverflow);
-  DecimalDigits number;
-  if (value == 0) return number;
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                    significant - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const auto e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (c == '-') {
-      number.negative = true;
-    } else if (c >= '0' && c <= '9') {
-      number.digits += c;
-    }
-  }
-  number.exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-  Trim(number);
-  return number;
+  detail::SignificantDigits digits = detail::FloatDigits(value, significant);
+  return {digits.negative, std::move(digits.digits), digits.exponent};
 }
 
 }  // namespace

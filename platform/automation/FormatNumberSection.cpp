@@ -39,9 +39,18 @@ class IntegerFiller {
     }
     if (position < length) {
       Emit(digits_[static_cast<std::size_t>(length - 1 - position)], position, out);
-    } else if (placeholder == '0') {
-      Emit('0', position, out);
+    } else if (placeholder == '0' || lastPosition_ >= 0) {
+      Emit('0', position, out);  // after a shown digit a "#" shows its zero too
     }
+  }
+
+  // The separator that the next placeholder's digit needs, written now (before blanks that stand
+  // after a grouping comma, so the separator keeps the comma's place).
+  void EmitDueSeparator(std::string& out) {
+    const int position = placeholders_ - 1 - seen_;
+    if (separator_ == nullptr || lastPosition_ < 0 || position < 0 || lastPosition_ / 3 <= position / 3) return;
+    out += *separator_;
+    separatorDone_ = true;
   }
 
   // Without placeholders (a pattern such as ".00") the digits stand before the decimal point.
@@ -52,7 +61,9 @@ class IntegerFiller {
 
  private:
   void Emit(char digit, int position, std::string& out) {
-    if (separator_ != nullptr && lastPosition_ >= 0 && lastPosition_ / 3 > position / 3) out += *separator_;
+    if (separator_ != nullptr && lastPosition_ >= 0 && lastPosition_ / 3 > position / 3 && !separatorDone_)
+      out += *separator_;
+    separatorDone_ = false;
     out += digit;
     lastPosition_ = position;
   }
@@ -62,6 +73,7 @@ class IntegerFiller {
   const std::string* separator_;
   int seen_ = 0;
   int lastPosition_ = -1;
+  bool separatorDone_ = false;
 };
 
 std::string IntegerDigits(const DecimalDigits& number) {
@@ -117,6 +129,16 @@ NumberSection ParseNumberSection(std::string_view pattern) {
     } else if (c == ',') {
       if (part == Part::Integer) commas.push_back(section.integerDigits);
       ++i;  // grouping and scaling show no comma of their own
+      const auto blanks = pattern.find_first_not_of(' ', i);
+      if (part == Part::Integer && blanks != i && blanks != std::string_view::npos &&
+          (pattern[blanks] == '0' || pattern[blanks] == '#')) {
+        NumberItem item;
+        item.kind = Kind::Literal;
+        item.text = std::string(pattern.substr(i, blanks - i));
+        item.afterComma = true;
+        section.items.push_back(std::move(item));
+        i = blanks;
+      }
     } else if (c == '%') {
       AddLiteral(section, "%");
       section.scalePower += 2;
@@ -180,15 +202,17 @@ std::string RenderNumber(const NumberSection& section, DecimalDigits number, boo
   }
 
   const std::string exponentDigits = std::to_string(std::abs(exponent));
+  // Exponent placeholders lay out the exponent's digits, where zero has none (so "#" shows none).
   IntegerFiller integer(IntegerDigits(number), section.integerDigits,
                         section.grouping ? &locale.thousandsSeparator : nullptr);
-  IntegerFiller exponentFiller(exponentDigits, section.exponentDigits, nullptr);
+  IntegerFiller exponentFiller(exponent == 0 ? std::string() : exponentDigits, section.exponentDigits, nullptr);
 
   std::string out = minus ? "-" : "";
   int fractionIndex = 0;
   for (const auto& item : section.items) {
     switch (item.kind) {
       case Kind::Literal:
+        if (item.afterComma) integer.EmitDueSeparator(out);
         out += item.text;
         break;
       case Kind::Point:

@@ -33,7 +33,7 @@ std::string RenderText(std::string_view text, std::string_view section) {
       items.push_back({c, {}});
       ++i;
     } else if (c == '<' || c == '>') {
-      letterCase = c;
+      if (letterCase == 0) letterCase = c;  // the first marker wins
       ++i;
     } else if (c == '!') {
       fromLeft = true;
@@ -58,31 +58,25 @@ std::string RenderText(std::string_view text, std::string_view section) {
     for (const auto& item : items) out += item.literal;
     return out + cased;
   }
-  // From the right (the default), characters beyond the placeholders come before the first one;
-  // from the left, after the last one. No character is dropped.
-  const long excess = count > placeholders ? count - placeholders : 0;
+  // A text at least as long as the placeholders fills them in order, the last one taking the rest.
+  // A shorter one stands flush right (the default) or, after "!", flush left; the placeholders
+  // left over show a blank for "@" and nothing for "&".
+  const long missing = count < placeholders ? placeholders - count : 0;
   long k = 0;
   for (const auto& item : items) {
     if (item.placeholder == 0) {
       out += item.literal;
       continue;
     }
-    long index = 0;
-    if (fromLeft) {
-      index = k;
-    } else {
-      if (k == 0) out += EncodeUtf8(std::u32string_view(chars).substr(0, static_cast<std::size_t>(excess)));
-      index = count - placeholders + k;
-    }
+    const long index = fromLeft ? k : k - missing;
     if (index >= 0 && index < count) {
-      AppendUtf8(out, chars[static_cast<std::size_t>(index)]);
+      const bool last = k == placeholders - 1;
+      const auto length = last ? static_cast<std::size_t>(count - index) : 1;
+      out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(index), length));
     } else if (item.placeholder == '@') {
       out += ' ';
     }
     ++k;
-    if (fromLeft && k == placeholders && excess > 0) {
-      out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(placeholders)));
-    }
   }
   return out;
 }

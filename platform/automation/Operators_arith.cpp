@@ -28,6 +28,19 @@ Variant Numeric(const Variant& v) {
   }
 }
 
+// Both operands of a binary operator made ready. Empty beside a value is the weakest kind (a 0
+// that takes the other's kind, so Empty * Byte stays a Byte); Empty beside Empty is an Integer.
+struct Operands {
+  Variant x, y;
+};
+Operands NumericPair(const Variant& a, const Variant& b) {
+  Variant p = ValueOf(a);
+  Variant q = ValueOf(b);
+  if (p.IsEmpty() && !q.IsEmpty()) p = Variant::Byte(0);
+  if (q.IsEmpty() && !p.IsEmpty()) q = Variant::Byte(0);
+  return {Numeric(p), Numeric(q)};
+}
+
 Num NumOf(const Variant& x) {
   switch (x.Kind()) {
     case VarType::Byte: return Num::Byte;
@@ -99,8 +112,7 @@ Decimal ApplyDecimal(Op op, const Decimal& a, const Decimal& b) {
 }
 
 Variant Arithmetic(Op op, const Variant& a, const Variant& b) {
-  Variant x = Numeric(a);
-  Variant y = Numeric(b);
+  auto [x, y] = NumericPair(a, b);
   Num nx = NumOf(x);
   Num ny = NumOf(y);
   if (nx == Num::Date || ny == Num::Date) {
@@ -126,24 +138,33 @@ Variant Arithmetic(Op op, const Variant& a, const Variant& b) {
   }
 }
 
-bool AnyNull(const Variant& a, const Variant& b) { return ValueOf(a).IsNull() || ValueOf(b).IsNull(); }
+// An error value (the missing argument included) is no operand: error 13, even beside Null.
+void RejectErrorValues(const Variant& x, const Variant& y) {
+  if (x.Kind() == VarType::Error || y.Kind() == VarType::Error) Raise(err::kTypeMismatch);
+}
+
+// True when either operand is Null, after error values were rejected.
+bool AnyNull(const Variant& a, const Variant& b) {
+  Variant x = ValueOf(a);
+  Variant y = ValueOf(b);
+  RejectErrorValues(x, y);
+  return x.IsNull() || y.IsNull();
+}
 
 // The operand of "\" and Mod: a whole number, Long unless it is a Byte or an Integer.
-Variant WholeOperand(const Variant& v) {
-  Variant x = Numeric(v);
+Variant WholeOperand(const Variant& x) {
   if (x.Kind() == VarType::Byte || x.Kind() == VarType::Integer || x.Kind() == VarType::Long) return x;
   return Variant::Long(CLng(x));
 }
 }  // namespace
 
 Variant Add(const Variant& a, const Variant& b) {
+  if (AnyNull(a, b)) return Variant::Null();
   Variant x = ValueOf(a);
   Variant y = ValueOf(b);
-  if (x.IsNull() || y.IsNull()) return Variant::Null();
-  if (x.IsEmpty() && y.IsEmpty()) return Variant::Integer(0);
-  if (x.IsEmpty()) return y;
-  if (y.IsEmpty()) return x;
-  if (x.IsString() && y.IsString()) return Variant(x.AsString() + y.AsString());
+  // Two texts, or a text beside Empty, are joined.
+  if ((x.IsString() || x.IsEmpty()) && (y.IsString() || y.IsEmpty()) && (x.IsString() || y.IsString()))
+    return Variant(CStr(x) + CStr(y));
   return Arithmetic(Op::Add, x, y);
 }
 
@@ -154,18 +175,21 @@ Variant Subtract(const Variant& a, const Variant& b) {
 
 Variant Multiply(const Variant& a, const Variant& b) {
   if (AnyNull(a, b)) return Variant::Null();
-  Variant x = Numeric(a);
-  Variant y = Numeric(b);
+  auto [x, y] = NumericPair(a, b);
   // A date takes part in a product as its number.
   if (x.Kind() == VarType::Date) x = Variant(x.AsDate());
   if (y.Kind() == VarType::Date) y = Variant(y.AsDate());
+  // Currency times a floating value (a date or a text included) is a Double, so that small
+  // factors are not rounded to four decimals.
+  auto floating = [](const Variant& v) { return v.Kind() == VarType::Single || v.Kind() == VarType::Double; };
+  if ((x.Kind() == VarType::Currency && floating(y)) || (y.Kind() == VarType::Currency && floating(x)))
+    return CheckedDouble(CDbl(x) * CDbl(y));
   return Arithmetic(Op::Mul, x, y);
 }
 
 Variant Divide(const Variant& a, const Variant& b) {
   if (AnyNull(a, b)) return Variant::Null();
-  Variant x = Numeric(a);
-  Variant y = Numeric(b);
+  auto [x, y] = NumericPair(a, b);
   Num nx = NumOf(x);
   Num ny = NumOf(y);
   if (nx == Num::Decimal || ny == Num::Decimal) return Variant(detail::DecimalDiv(CDec(x), CDec(y)));
@@ -180,8 +204,9 @@ Variant Divide(const Variant& a, const Variant& b) {
 
 Variant IntDivide(const Variant& a, const Variant& b) {
   if (AnyNull(a, b)) return Variant::Null();
-  Variant x = WholeOperand(a);
-  Variant y = WholeOperand(b);
+  auto [left, right] = NumericPair(a, b);
+  Variant x = WholeOperand(left);
+  Variant y = WholeOperand(right);
   std::int64_t q = WholeOf(y);
   if (q == 0) Raise(err::kDivisionByZero);
   std::int64_t r = WholeOf(x) / q;
@@ -191,8 +216,9 @@ Variant IntDivide(const Variant& a, const Variant& b) {
 
 Variant Mod(const Variant& a, const Variant& b) {
   if (AnyNull(a, b)) return Variant::Null();
-  Variant x = WholeOperand(a);
-  Variant y = WholeOperand(b);
+  auto [left, right] = NumericPair(a, b);
+  Variant x = WholeOperand(left);
+  Variant y = WholeOperand(right);
   std::int64_t q = WholeOf(y);
   if (q == 0) Raise(err::kDivisionByZero);
   return FitWhole(WholeOf(x) % q, Wider(NumOf(x), NumOf(y)));
@@ -210,6 +236,8 @@ Variant Power(const Variant& a, const Variant& b) {
 Variant Concat(const Variant& a, const Variant& b) {
   Variant x = ValueOf(a);
   Variant y = ValueOf(b);
+  // A missing argument must not quietly become text.
+  RejectErrorValues(x, y);
   if (x.IsNull() && y.IsNull()) return Variant::Null();
   return Variant((x.IsNull() ? std::string() : CStr(x)) + (y.IsNull() ? std::string() : CStr(y)));
 }

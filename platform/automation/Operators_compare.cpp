@@ -37,6 +37,14 @@ int CompareNumbers(const Variant& a, const Variant& b) {
       // A Double beyond the Decimal range: compare as Doubles below.
     }
   }
+  // A Single beside a Double or a date compares at the Single's precision.
+  auto isSingle = [](const Variant& v) { return v.Kind() == VarType::Single; };
+  auto isDoubleOrDate = [](const Variant& v) { return v.Kind() == VarType::Double || v.Kind() == VarType::Date; };
+  if ((isSingle(a) && isDoubleOrDate(b)) || (isSingle(b) && isDoubleOrDate(a))) {
+    float x = static_cast<float>(CDbl(a));
+    float y = static_cast<float>(CDbl(b));
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
   double x = CDbl(a);
   double y = CDbl(b);
   return x < y ? -1 : x > y ? 1 : 0;
@@ -53,6 +61,8 @@ Variant Result(int c) { return Variant::Integer(static_cast<std::int16_t>(c)); }
 Variant Compare(const Variant& a, const Variant& b, CompareMode mode, CompareOperands operands) {
   Variant x = ValueOf(a);
   Variant y = ValueOf(b);
+  // An error value raises 13 even beside Null.
+  if (x.Kind() == VarType::Error || y.Kind() == VarType::Error) Raise(err::kTypeMismatch);
   if (x.IsNull() || y.IsNull()) return Variant::Null();
   Class cx = ClassOf(x);
   Class cy = ClassOf(y);

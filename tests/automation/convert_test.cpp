@@ -101,7 +101,7 @@ TEST_F(ConvertGerman, TextOfValues) {
       {0.1 + 0.2, "0,3"},
       {-0.5, "-0,5"},
       {1e20, "1E+20"},
-      {1e-5, "1E-05"},
+      {1e-5, "0,00001"},
       {0.0001, "0,0001"},
       {123456789012345.0, "123456789012345"},
       {1234567890123456.0, "1,23456789012346E+15"},
@@ -113,6 +113,31 @@ TEST_F(ConvertGerman, TextOfValues) {
       {Dec("1234567890123456789012345678"), "1234567890123456789012345678"},
       {Dec("0,10"), "0,1"},
       {Variant(ErrorValue{static_cast<std::int32_t>(0x800A0005u)}), "Error 5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CStr(c.value), c.text);
+}
+
+TEST_F(ConvertEnglish, TextOfFloatingNumbers) {
+  struct Case {
+    Variant value;
+    const char* text;
+  } cases[] = {
+      // Plain decimals down to the fifth place, E-notation below and beyond the significant digits.
+      {5.6789E-05, "0.000056789"},
+      {-1e-5, "-0.00001"},
+      {0.000123456789012345, "0.000123456789012345"},
+      {9.9999e-6, "9.9999E-06"},
+      {1e-6, "1E-06"},
+      {-1.5e-300, "-1.5E-300"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E+15"},
+      {123.456, "123.456"},
+      // A Single rounds half away from zero at seven significant digits.
+      {Variant::Single(654322.25f), "654322.3"},
+      {Variant::Single(-654322.25f), "-654322.3"},
+      {Variant::Single(0.00001f), "0.00001"},
+      {Variant::Single(12345678.0f), "1.234568E+07"},
+      {Variant::Single(9999999.5f), "1E+07"},
   };
   for (const Case& c : cases) EXPECT_EQ(CStr(c.value), c.text);
 }
@@ -163,7 +188,12 @@ TEST_F(ConvertGerman, Booleans) {
   EXPECT_TRUE(CBool(Variant("-1")));
   EXPECT_TRUE(CBool(Variant(0.5)));
   EXPECT_FALSE(CBool(Variant()));
+  EXPECT_TRUE(CBool(Variant("#TRUE#")));
+  EXPECT_FALSE(CBool(Variant("#false#")));
+  EXPECT_EQ(CByte(Variant(true)), 255);
+  EXPECT_EQ(CInt(Variant(true)), -1);
   EXPECT_EQ(ErrorOf([] { CBool(Variant("")); }), 13);
+  EXPECT_EQ(ErrorOf([] { CBool(Variant("#TRUE")); }), 13);
 }
 
 TEST_F(ConvertGerman, CurrencyAndDecimalAreExact) {
@@ -181,6 +211,26 @@ TEST_F(ConvertGerman, CurrencyAndDecimalAreExact) {
   EXPECT_EQ(CStr(Dec("79228162514264337593543950335")), "79228162514264337593543950335");
   EXPECT_DOUBLE_EQ(CDbl(Dec("2,5")), 2.5);
   EXPECT_EQ(CCur(Variant(Dec("2,5"))).scaled, 25000);
+}
+
+TEST_F(ConvertGerman, CurrencyOfFloatingValuesIsExact) {
+  // The binary value itself, rounded half to even to four decimals.
+  struct Case {
+    Variant value;
+    std::int64_t scaled;
+  } cases[] = {
+      {922337203685476.0, 9223372036854760000},
+      {-922337203685477.5, -9223372036854775000},
+      {2.5, 25000},
+      {-0.00025, -3},  // the Double 0.00025 lies just above the half
+      {0.00005, 1},
+      {1e-300, 0},
+      {Variant::Single(0.1f), 1000},
+      {123456.78901, 1234567890},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CCur(c.value).scaled, c.scaled) << CStr(c.value);
+  EXPECT_EQ(ErrorOf([] { CCur(Variant(922337203685477.6)); }), 6);
+  EXPECT_EQ(ErrorOf([] { CCur(Variant(-1e300)); }), 6);
 }
 
 TEST_F(ConvertGerman, ValReadsWithThePeriod) {
@@ -211,6 +261,10 @@ TEST_F(ConvertGerman, GeneralDateText) {
   EXPECT_EQ(CStr(Variant::Date(At(1899, 12, 30, 9, 5, 3))), "09:05:03");
   EXPECT_EQ(CStr(Variant::Date(0.0)), "00:00:00");
   EXPECT_EQ(GeneralDateText(At(1899, 12, 29, 6)), "29.12.1899 06:00:00");
+  // A year before 1000 shows without leading zeros; a picture's "yyyy" keeps four digits.
+  EXPECT_EQ(CStr(Variant::Date(At(100, 1, 1))), "01.01.100");
+  EXPECT_EQ(CStr(Variant::Date(At(999, 12, 31, 12))), "31.12.999 12:00:00");
+  EXPECT_EQ(FormatDatePicture(At(100, 1, 1), "dd.MM.yyyy"), "01.01.0100");
 }
 
 TEST_F(ConvertEnglish, GeneralDateText) {
@@ -288,7 +342,20 @@ TEST_F(ConvertEnglish, DatesFromText) {
   EXPECT_DOUBLE_EQ(CDate(Variant("Monday, January 5, 2026")), At(2026, 1, 5));
   // A day and month that cannot stand in the locale's order are read the other way round.
   EXPECT_DOUBLE_EQ(CDate(Variant("13/1/2026")), At(2026, 1, 13));
-  EXPECT_EQ(ErrorOf([] { CDate(Variant("13:00 PM")); }), 13);
+}
+
+TEST_F(ConvertEnglish, HoursWithDesignators) {
+  // Hours 0 to 11 fall on the designator's half of the day, 12 AM is midnight, and an hour past 12
+  // already names its half.
+  struct Case {
+    const char* text;
+    int hour, minute;
+  } cases[] = {
+      {"00:30 AM", 0, 30}, {"0:30 PM", 12, 30}, {"12:30 AM", 0, 30}, {"12:30 PM", 12, 30},
+      {"11:59 PM", 23, 59}, {"13:00 PM", 13, 0}, {"23:15 PM", 23, 15}, {"00 PM", 12, 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), At(1899, 12, 30, c.hour, c.minute)) << c.text;
+  for (const char* text : {"24:00 PM", "12:60 AM"}) EXPECT_EQ(ErrorOf([&] { CDate(Variant(text)); }), 13) << text;
 }
 
 TEST_F(ConvertGerman, ConvertToKinds) {

@@ -69,6 +69,25 @@ TEST(Format, DigitPlaceholdersPointAndGrouping) {
   });
 }
 
+TEST(Format, DigitRunsAsTheRuntimeLaysThemOut) {
+  ExpectCases({
+      // After a shown digit a "#" in the integer part shows its zero.
+      {0, "0#", "00", nullptr},
+      {0.5, "0#.0", "00,5", "00.5"},
+      {5, "0###", "0005", nullptr},
+      {0, "#0#", "00", nullptr},
+      {0, "##", "", nullptr},
+      // The separator of a comma followed by blanks stands where the comma stands.
+      {1234567, "#, ##0", "1.234. 567", "1,234, 567"},
+      {1234, "0,  000", "1.  234", "1,  234"},
+      // "#" in an exponent shows no zero of its own.
+      {1.5, "0.0E+##", "1,5E+", "1.5E+"},
+      {150000, "0.0E+##", "1,5E+5", "1.5E+5"},
+      {1.5, "0.0E+#0", "1,5E+0", "1.5E+0"},
+      {1.5e-12, "0.0E-##", "1,5E-12", "1.5E-12"},
+  });
+}
+
 TEST(Format, ValueKindsUnderNumberPatterns) {
   ExpectCases({
       {"12", "0.00", "12,00", "12.00"},  // a text that reads as a number is formatted as one
@@ -134,6 +153,20 @@ TEST(Format, TextPlaceholders) {
       {Variant::Null(), "@", "", nullptr},
       {123, "@@@@@", "  123", nullptr},
       {"ab", "\\(@@@\\)", "( ab)", nullptr},
+  });
+}
+
+TEST(Format, TextLongerThanItsPlaceholders) {
+  // The characters fill the placeholders in order and the last one takes the rest, whichever way
+  // the section fills; the first case marker of a section wins.
+  ExpectCases({
+      {"testing", "\\x@\\x@", "xtxesting", nullptr},
+      {"testing", "!\\x@\\x@", "xtxesting", nullptr},
+      {"abcdef", "@-@@", "a-bcdef", nullptr},
+      {"abcd", "&-&&&", "a-bcd", nullptr},
+      {"ab", "@-@@", " -ab", nullptr},
+      {"AbC", "<>@@@", "abc", nullptr},
+      {"AbC", "><", "ABC", nullptr},
   });
 }
 

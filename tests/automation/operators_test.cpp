@@ -165,6 +165,7 @@ TEST_F(Operators, Divide) {
   EXPECT_EQ(ErrorOf([] { Divide(1, Variant()); }), 11);
   EXPECT_EQ(ErrorOf([] { Divide(0, 0); }), 6);  // the runtime's 0 / 0
   EXPECT_EQ(ErrorOf([] { Divide(Dec("1"), Dec("0")); }), 11);
+  EXPECT_EQ(ErrorOf([] { Divide(Dec("0"), Dec("0")); }), 11);
   EXPECT_EQ(ErrorOf([] { Divide(1e308, 1e-308); }), 6);
 }
 
@@ -207,6 +208,69 @@ TEST_F(Operators, PowerAndConcat) {
   EXPECT_EQ(Shown(Concat(Variant::Null(), "a")), "a String");
   EXPECT_TRUE(Concat(Variant::Null(), Variant::Null()).IsNull());
   EXPECT_EQ(ErrorOf([] { Concat(Variant(SafeArray::Of({1})), "a"); }), 13);
+}
+
+TEST_F(Operators, ErrorValuesRaiseBeforeNullPropagates) {
+  using Binary = Variant (*)(const Variant&, const Variant&);
+  auto compare = [](const Variant& a, const Variant& b) { return Compare(a, b); };
+  struct Case {
+    const char* op;
+    Binary f;
+  } cases[] = {
+      {"+", Add},         {"-", Subtract}, {"*", Multiply}, {"/", Divide}, {"\\", IntDivide},
+      {"Mod", Mod},       {"^", Power},    {"&", Concat},   {"compare", compare},
+  };
+  const Variant error(ErrorValue{static_cast<std::int32_t>(0x800A0005u)});
+  for (const Case& c : cases) {
+    for (const Variant& other : {Variant::Null(), Variant(1), Variant("a"), Variant()}) {
+      EXPECT_EQ(ErrorOf([&] { c.f(Variant::Missing(), other); }), 13) << c.op;
+      EXPECT_EQ(ErrorOf([&] { c.f(other, error); }), 13) << c.op;
+    }
+  }
+}
+
+TEST_F(Operators, ResultKindsOfEmptyAndCurrency) {
+  struct Case {
+    Variant result;
+    const char* shown;
+  } cases[] = {
+      {Add(Variant(), true), "-1 Integer"},
+      {Add(false, Variant()), "0 Integer"},
+      {Add(Variant(), B(7)), "7 Byte"},
+      {Subtract(B(7), Variant()), "7 Byte"},
+      {Subtract(Variant(), B(0)), "0 Byte"},
+      {Multiply(Variant(), B(7)), "0 Byte"},
+      {Mod(Variant(), B(7)), "0 Byte"},
+      {Add(Variant(), S(1.5f)), "1,5 Single"},
+      {Add(Variant(), Cur(1.5)), "1,5 Currency"},
+      {Add(Variant(), Variant::Date(46027.0)), "05.01.2026 Date"},
+      {Add(Variant(), "1,5"), "1,5 String"},
+      {Multiply(Variant(), Variant()), "0 Integer"},
+      {Multiply(Cur(1), 0.00001), "0,00001 Double"},
+      {Multiply(0.5, Cur(3)), "1,5 Double"},
+      {Multiply(Cur(2), S(0.25f)), "0,5 Double"},
+      {Multiply(Variant::Date(2.0), Cur(2)), "4 Double"},
+      {Multiply(Cur(2), "1,5"), "3 Double"},
+      {Multiply(Cur(2), I(3)), "6 Currency"},
+      {Multiply(Cur(2), true), "-2 Currency"},
+      {Multiply(Cur(2), Dec("0,5")), "1 Decimal"},
+      {Add(Cur(1), 0.00001), "1 Currency"},  // a sum keeps the Currency
+  };
+  for (const Case& c : cases) EXPECT_EQ(Shown(c.result), c.shown);
+}
+
+TEST_F(Operators, SingleComparesAtItsOwnPrecision) {
+  struct Case {
+    Variant a, b;
+    int expected;
+  } cases[] = {
+      {S(0.1f), 0.1, 0},
+      {0.1, S(0.1f), 0},
+      {S(0.1f), Variant::Date(0.1), 0},
+      {S(0.1f), 0.2, -1},
+      {S(16777216.0f), 16777217, -1},  // beside a Long the Single is not narrowed
+  };
+  for (const Case& c : cases) EXPECT_EQ(Compare(c.a, c.b).AsInteger(), c.expected) << CStr(c.a) << " vs " << CStr(c.b);
 }
 
 TEST_F(Operators, UnaryFunctionsKeepTheKind) {
