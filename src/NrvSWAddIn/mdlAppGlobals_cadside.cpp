@@ -31,22 +31,6 @@ constexpr std::int32_t kGuiPullDownMenu = 9;
 constexpr std::int32_t kGuiToolBar = 11;
 constexpr std::int32_t kGuiStatusAtCreation = 3;
 
-constexpr std::int32_t kAddInLoadedNow = 0;
-constexpr std::int32_t kAddInWasLoaded = 2;
-
-// Shows the CAD main window as Norvane's "ApplicationShowOptions" says (1 normal, 2 minimised,
-// 3 maximised, 5 as it is); other values leave it alone.
-void ShowCadWindowAsConfigured() {
-  const std::int32_t window = gSldWorks4EDM->hwnd();
-  if (window == 0 || !gNRV4CAD3D) return;
-  const Variant option =
-      gNRV4CAD3D->ConfigValue("ApplicationShowOptions", NrvApplication, "SolidWorks", "", false);
-  const std::int32_t show = option.IsEmpty() ? 0 : platform::automation::CLng(option);
-  if (show == 1 || show == 2 || show == 3 || show == 5) {
-    platform::win::ShowWindow(static_cast<platform::win::Hwnd>(window), show);
-  }
-}
-
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
 std::int32_t TellUser(const std::string& text) {
@@ -160,37 +144,6 @@ void AppCAD_GetRunningServer() {
     }
   }
   scope.Var("CAD_Crashed_Process", state.gCrashedCadProcessID);
-}
-
-void AppCAD_LoadStartUpAddIns() {
-  ProcScope scope(kAppGlobalsModule, "AppCAD_LoadStartUpAddIns");
-  auto& state = AppGlobals();
-  if (state.gStartUpAddInsLoaded) return;
-  try {
-    if (!state.gStartUpAddInsRead) state.gStartUpAddInsRead = AppCAD_ReadAddIns(true);
-    if (state.gStartUpAddInsRead && gSldWorks4EDM) {
-      // The list may change under a nested call while an add-in loads; walk a copy.
-      const std::vector<CAD_AddIn> startUp = state.gStartUpAddIns;
-      for (const auto& addIn : startUp) {
-        if (!addIn.LoadOnStartUp || addIn.InProcServer32.empty()) continue;
-        const bool alreadyLoaded = addIn.IsCOM && gSldWorks4EDM->IsCOMAddInLoaded(addIn.CLSID.String);
-        std::int32_t loadResult = -1;
-        if (!alreadyLoaded) loadResult = gSldWorks4EDM->LoadAddIn2(addIn.InProcServer32);
-        if (addIn.CLSID.String != kClsSW4NRV_CLSID) continue;
-        if (!alreadyLoaded && loadResult == kAddInLoadedNow) {
-          if (ThisApp && gNRV4CAD3D) AppEDM_SendCallback(false);
-          ShowCadWindowAsConfigured();
-        } else if (alreadyLoaded || loadResult == kAddInWasLoaded) {
-          AppEDM_SendCallback(true);
-          gSldWorks4EDM->WakeUpAddIn("NrvSWAddIn");
-        }
-      }
-    }
-  } catch (...) {
-    scope.ReportError();
-  }
-  // Also when nothing could be read: the loading is not tried again in this process.
-  state.gStartUpAddInsLoaded = true;
 }
 
 }  // namespace nrvsw

@@ -1,0 +1,142 @@
+// The CAD side of the Norvane-side library, which drives SolidWorks from outside: the session
+// object without the add-in's callback object, event sink or message handler, the moments of a
+// session, the start-up add-ins unloaded by file name, and the lost server.
+#include "app/CAD_AddIn.h"
+#include "app/AppNeighbours.h"
+#include "app/clsApp.h"
+#include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_state.h"
+#include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/mdlCommonWinAPI32Funcs.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
+#include "session/ISwEventSink.h"
+#include "session/clsISldWorks4EDM.h"
+#include "session/mdlswSession.h"
+
+namespace nrvsw {
+
+using platform::automation::Variant;
+using detail::AppGlobals;
+using detail::kAppGlobalsModule;
+
+namespace {
+constexpr std::int32_t kGuiPullDownMenu = 9;
+constexpr std::int32_t kGuiToolBar = 11;
+constexpr std::int32_t kGuiStatusAtCreation = 3;
+
+bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
+
+std::int32_t TellUser(const std::string& text) {
+  return App_MsgToUser(Variant(text), kAppGlobalsModule, "AppCAD_GetRunningServer", vbOKOnly,
+                       Variant::Missing(), Variant::Missing(), Variant::Missing(), 0);
+}
+
+// The attached SolidWorks no longer answers: its event sink and application object are dropped
+// with the session object, and a process that still runs is ended after telling the user.
+void DropInvalidSession() {
+  auto& state = AppGlobals();
+  state.gCrashedCadProcessID = gSldWorks4EDM->ProcessID();
+  gSwApp = nullptr;
+  if (const auto events = gSldWorks4EDM->Events()) {
+    events->SetSession(nullptr);
+    events->UnRegisterDocs();
+    gSldWorks4EDM->SetEvents(nullptr);
+  }
+  if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
+  gSldWorks4EDM = nullptr;
+  const std::int32_t pid = state.gCrashedCadProcessID;
+  if (pid > 0 && platform::automation::CBool(SW_IsProcessAlive(pid, ""))) {
+    const std::string pidText = " PID=" + std::to_string(pid);
+    TellUser(AppGetText(632) + "\r\n\r\n" + AppGetText(633) + pidText);
+    if (KillProcess(pid)) {
+      TellUser(AppGetText(634) + pidText);
+      state.gCrashedCadProcessID = 0;
+    }
+  }
+  state.CAD_NoServer = state.gCrashedCadProcessID > 0;
+  AppCAD_Initialize();
+}
+}  // namespace
+
+void AppCAD_Initialize() {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_Initialize");
+  try {
+    if (gSldWorks4EDM) return;
+    gSldWorks4EDM = detail::NewSldWorks4EDM();
+    if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
+      gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
+      for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
+        for (std::int32_t number = 0; number <= 99; ++number) {
+          gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
+        }
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+void AppCAD_OnConnection(bool StartedByApp) {
+  ProcScope scope(kAppGlobalsModule, "AppCAD_OnConnection");
+  try {
+    if (HasCadApp()) gSwApp = gSldWorks4EDM->Session();
+    if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && StartedByApp &&
+        !AppCAD_DisableCreateObject()) {
+      AppCAD_LoadStartUpAddIns();
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+void AppCAD_OnDisconnect() {
+  try {
+    const auto& state = AppGlobals();
+    if (!HasCadApp() || gSldWorks4EDM->IsAddInSession() || !state.gStartUpAddInsRead) return;
+    // The system's own add-in stays loaded; the others go whoever loaded them.
+    for (const auto& addIn : state.gStartUpAddIns) {
+      if (!addIn.InProcServer32.empty() && addIn.CLSID.String != kClsSW4NRV_CLSID) {
+        gSldWorks4EDM->UnLoadAddIn(addIn.InProcServer32);
+      }
+    }
+  } catch (...) {
+    detail::ReportAppGlobalsError("AppCAD_OnDisconnect");
+  }
+}
+
+void AppCAD_OnNoServer() {
+  auto& state = AppGlobals();
+  state.CAD_NoServer = true;
+  gSwApp = nullptr;
+  if (!gSldWorks4EDM) return;
+  if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
+    state.gNoServerBusy = true;
+    ClearOnExit notBusy(state.gNoServerBusy);
+    AppCAD_GetRunningServer();
+  }
+  // The search may have replaced the session object.
+  if (!gSwApp && HasCadApp()) gSwApp = gSldWorks4EDM->Session();
+}
+
+void AppCAD_GetRunningServer() {
+  auto& state = AppGlobals();
+  ProcScope scope(kAppGlobalsModule, "AppCAD_GetRunningServer",
+                  {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
+  if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
+    if (gSldWorks4EDM->IsValidSession()) {
+      platform::automation::Args args{Variant(true)};
+      const auto cadApp = gSldWorks4EDM->Session();
+      if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+      cadApp->Invoke("UserControl", platform::automation::InvokeKind::PropertyPut, args);
+    } else {
+      DropInvalidSession();
+    }
+  }
+  scope.Var("CAD_Crashed_Process", state.gCrashedCadProcessID);
+}
+
+}  // namespace nrvsw
