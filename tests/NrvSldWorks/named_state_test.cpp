@@ -19,12 +19,12 @@ TEST_F(NamedStateTest, SettingsAreKnownByTheirExactNameOnly) {
   // Settable, in both directions.
   for (const char* name : {"App_UnattendedApp", "CAD_NoExitApp", "EDM_NoUnloadAddIn", "CAD_IsAddInSession"}) {
     AppSetGlobalVar(name, Variant(true));
-    EXPECT_EQ(AppGetGlobalVar(name).VarType(), VarType::Boolean) << name;
+    EXPECT_EQ(AppGetGlobalVar(name).Type(), VarType::Boolean) << name;
     EXPECT_TRUE(platform::automation::CBool(AppGetGlobalVar(name))) << name;
   }
   for (const char* name : {"CAD_MainVersion", "EDM_MainVersion", "EDM_hWnd"}) {
     AppSetGlobalVar(name, Variant("27"));
-    EXPECT_EQ(AppGetGlobalVar(name).VarType(), VarType::Long) << name;
+    EXPECT_EQ(AppGetGlobalVar(name).Type(), VarType::Long) << name;
     EXPECT_EQ(platform::automation::CLng(AppGetGlobalVar(name)), 27) << name;
   }
   EXPECT_TRUE(ThisApp->CAD_NoExitApp());

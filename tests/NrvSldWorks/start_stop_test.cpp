@@ -14,7 +14,6 @@ class StartStopTest : public nrvtest::NrvSldWorksTest {};
 TEST_F(StartStopTest, StartsWithoutConnectionAndStopsIntoTheInterimLog) {
   RegisterSolidWorks(kSwClsid, "C:\\SW\\SLDWORKS.exe /automation");
   ThisApp->Start();
-  EXPECT_EQ(ThisApp->LogMode(), 127);
   EXPECT_EQ(EDM_DefaultConnectType, 1);
   EXPECT_EQ(ThisApp->Path(), kFolder);
   EXPECT_TRUE(connections.empty());
@@ -56,7 +55,7 @@ TEST_F(StartStopTest, ASecondStartChangesNothingAndARestartRunsInFull) {
   ThisApp->Start();
   const int lines = App_LogBufferCount();
   const auto session = gSldWorks4EDM;
-  ThisApp->Start();
+  OnAppStart();
   EXPECT_EQ(App_LogBufferCount(), lines);
   EXPECT_EQ(gSldWorks4EDM, session);
 

@@ -90,8 +90,8 @@ TEST_F(ClassRegistryTest, ALoadedLibraryIsRecordedUnderItsRegisteredPath) {
 }
 
 TEST_F(ClassRegistryTest, ALibraryThatCannotBeLoadedRaises429WithTheLoadersMessage) {
-  ws.WriteFile("C:\AddIns\Broken.dll", "no library");
-  com::RegisterClass({kMissing, "Broken.Class", "", "C:\AddIns\Broken.dll", ""});
+  ws.WriteFile("C:\\AddIns\\Broken.dll", "no library");
+  com::RegisterClass({kMissing, "Broken.Class", "", "C:\\AddIns\\Broken.dll", ""});
   try {
     com::CreateObject("Broken.Class");
     FAIL() << "a file that is no library";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Guid.h"
 #include "platform/automation/Unicode.h"
