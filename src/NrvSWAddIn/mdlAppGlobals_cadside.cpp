@@ -5,6 +5,7 @@
 #include "app/CAD_AddIn.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -33,10 +34,6 @@ constexpr std::int32_t kGuiStatusAtCreation = 3;
 
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
-std::int32_t TellUser(const std::string& text) {
-  return App_MsgToUser(Variant(text), kAppGlobalsModule, "AppCAD_GetRunningServer", vbOKOnly,
-                       Variant::Missing(), Variant::Missing(), Variant::Missing(), 0);
-}
 }  // namespace
 
 void AppCAD_Initialize() {
@@ -102,11 +99,7 @@ void AppCAD_OnNoServer() {
   state.CAD_NoServer = true;
   gSwApp = nullptr;
   if (!gSldWorks4EDM) return;
-  if (const auto events = gSldWorks4EDM->Events()) {
-    events->SetSession(nullptr);
-    events->UnRegisterDocs();
-    gSldWorks4EDM->SetEvents(nullptr);
-  }
+  detail::DropSessionEvents();
   if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
   if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
     state.gNoServerBusy = true;
@@ -132,15 +125,7 @@ void AppCAD_GetRunningServer() {
       gSwApp = nullptr;
       gSldWorks4EDM = nullptr;
       AppCAD_Initialize();
-      const std::int32_t pid = state.gCrashedCadProcessID;
-      if (gSldWorks4EDM && pid > 0 && platform::automation::CBool(SW_IsProcessAlive(pid, ""))) {
-        const std::string pidText = " PID=" + std::to_string(pid);
-        TellUser(AppGetText(632) + "\r\n\r\n" + AppGetText(633) + pidText);
-        if (KillProcess(pid)) {
-          TellUser(AppGetText(634) + pidText);
-          state.gCrashedCadProcessID = 0;
-        }
-      }
+      if (gSldWorks4EDM) detail::EndCrashedCadProcess();
     }
   }
   scope.Var("CAD_Crashed_Process", state.gCrashedCadProcessID);

@@ -1,9 +1,7 @@
 // The resets at the end of the stop: every module value and public value back to its state after
 // loading, each assignment a step of its own.
-#include <functional>
-#include <initializer_list>
-
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/mdlAppErrorHandler.h"
 
@@ -11,21 +9,9 @@ namespace nrvsw {
 
 using detail::AppGlobals;
 
-namespace {
-void RunSteps(const char* procName, std::initializer_list<std::function<void()>> steps) {
-  for (const auto& step : steps) {
-    try {
-      step();
-    } catch (...) {
-      detail::ReportAppGlobalsError(procName);
-    }
-  }
-}
-}  // namespace
-
 void ResetLocalVars() {
   auto& s = AppGlobals();
-  RunSteps("ResetLocalVars",
+  detail::RunEachStep("ResetLocalVars",
            {[&] { s.gAppTitle.clear(); },
             [&] { s.AppPath.clear(); },
             [&] { s.gLibFile.clear(); },
@@ -58,7 +44,7 @@ void ResetLocalVars() {
 }
 
 void ResetGlobalVars() {
-  RunSteps("ResetGlobalVars", {[] { gLibFolder.clear(); },
+  detail::RunEachStep("ResetGlobalVars", {[] { gLibFolder.clear(); },
                                [] { EDM_DefaultConnectType = 0; },
                                [] { SetErrLogFileNo(0); },
                                [] { SetErrLogOpen(false); },

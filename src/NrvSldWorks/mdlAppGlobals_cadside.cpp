@@ -5,6 +5,7 @@
 #include "app/AppNeighbours.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/ProcScope.h"
 #include "foundation/ScopeGuards.h"
@@ -30,33 +31,16 @@ constexpr std::int32_t kGuiStatusAtCreation = 3;
 
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
-std::int32_t TellUser(const std::string& text) {
-  return App_MsgToUser(Variant(text), kAppGlobalsModule, "AppCAD_GetRunningServer", vbOKOnly,
-                       Variant::Missing(), Variant::Missing(), Variant::Missing(), 0);
-}
-
 // The attached SolidWorks no longer answers: its event sink and application object are dropped
 // with the session object, and a process that still runs is ended after telling the user.
 void DropInvalidSession() {
   auto& state = AppGlobals();
   state.gCrashedCadProcessID = gSldWorks4EDM->ProcessID();
   gSwApp = nullptr;
-  if (const auto events = gSldWorks4EDM->Events()) {
-    events->SetSession(nullptr);
-    events->UnRegisterDocs();
-    gSldWorks4EDM->SetEvents(nullptr);
-  }
+  detail::DropSessionEvents();
   if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
   gSldWorks4EDM = nullptr;
-  const std::int32_t pid = state.gCrashedCadProcessID;
-  if (pid > 0 && platform::automation::CBool(SW_IsProcessAlive(pid, ""))) {
-    const std::string pidText = " PID=" + std::to_string(pid);
-    TellUser(AppGetText(632) + "\r\n\r\n" + AppGetText(633) + pidText);
-    if (KillProcess(pid)) {
-      TellUser(AppGetText(634) + pidText);
-      state.gCrashedCadProcessID = 0;
-    }
-  }
+  detail::EndCrashedCadProcess();
   state.CAD_NoServer = state.gCrashedCadProcessID > 0;
   AppCAD_Initialize();
 }

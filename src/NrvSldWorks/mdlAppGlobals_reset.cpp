@@ -1,9 +1,7 @@
 // The resets at the end of the stop of the Norvane-side library, each assignment a step of its own.
-#include <functional>
-#include <initializer_list>
-
 #include "app/AppNeighbours.h"
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/mdlAppErrorHandler.h"
 
@@ -11,21 +9,9 @@ namespace nrvsw {
 
 using detail::AppGlobals;
 
-namespace {
-void RunSteps(const char* procName, std::initializer_list<std::function<void()>> steps) {
-  for (const auto& step : steps) {
-    try {
-      step();
-    } catch (...) {
-      detail::ReportAppGlobalsError(procName);
-    }
-  }
-}
-}  // namespace
-
 void ResetLocalVars() {
   auto& s = AppGlobals();
-  RunSteps("ResetLocalVars",
+  detail::RunEachStep("ResetLocalVars",
            {[&] { s.gAppStarted = false; },
             [&] { s.AppPath.clear(); },
             [&] { s.gAppTitle.clear(); },
@@ -62,7 +48,7 @@ void ResetLocalVars() {
 
 void ResetGlobalVars() {
   auto& neighbours = TheAppNeighbours();
-  RunSteps("ResetGlobalVars", {[&] {
+  detail::RunEachStep("ResetGlobalVars", {[&] {
                                  if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
                                },
                                [] { gLibFolder.clear(); },

@@ -3,6 +3,7 @@
 #include "app/AppNeighbours.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs.h"
 #include "foundation/LibraryModule.h"
@@ -23,36 +24,9 @@ namespace nrvsw {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 using detail::AppGlobals;
-using detail::kAppGlobalsModule;
-using detail::ReportAppGlobalsError;
 
 namespace {
 constexpr const char* kLogExtension = ".txt";
-const std::string kAsteriskRow(65, '*');
-
-// The named lists that the stop empties, in this order; the per-type lists follow for 0..3.
-constexpr const char* kRunTimeLists[] = {
-    "SavedAsFiles",       "SavedAsNewFiles",   "SavedAsCopyFiles", "SavedAsFailedFiles",
-    "SavedAsCopyFailedFiles", "ExtRefsTempEnum", "ReplacedReferences", "KnownDocStructures",
-    "KnownDocuments",     "KnownLibraryParts", "KnownConfigs"};
-constexpr const char* kPerTypeLists[] = {"PullDownMenus", "PopUpMenus", "ToolBars"};
-constexpr const char* kForms[] = {"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates",
-                                  "frmSwSheetFormat"};
-
-void Log(const std::string& text, const char* procName) {
-  if (ThisApp) ThisApp->LogMsg(NrvLogHiddenMsg, text, kAppGlobalsModule, procName);
-}
-
-// One step of the stop: a failure is reported and the stop goes on.
-template <typename Step>
-void StopStep(const Step& step) {
-  try {
-    step();
-  } catch (...) {
-    ReportAppGlobalsError("OnAppStop");
-  }
-}
-
 ObjectRef KeyFromString(const std::string& path) {
   platform::automation::Args args{Variant(path)};
   const Variant key =
@@ -99,27 +73,10 @@ void OnAppStart() {
   SetErrLogOpen(false);
   SetLogPrintDisabled(false);
   try {
-    if (ThisApp) {
-      ThisApp->SetLogMode(127);
-      Log("*** LOG BEGIN ***\r\n" + kAsteriskRow, "OnAppStart");
-    }
-    state.AppPath = SetTrailingBackslash(platform::automation::Trim(LibraryFolder()), true);
+    detail::LogAppBegin();
     gAppDebug = false;
-    gLibFolder = state.AppPath;
-    const auto version = LibraryVersion();
-    state.gLibFile = state.AppPath + GetFileBaseName(LibraryFileName());
-    state.gLibVersion = std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
-                        std::to_string(version.revision);
-    state.gAppTitle = ThisLibrary().libraryName;
-    state.gAppThreadID = std::to_string(platform::win::GetCurrentThreadId());
-    Log(version.fileDescription + "\r\nDLL-Version=" + state.gLibVersion +
-            "\r\nDLL-File=" + state.gLibFile + "\r\nThreadID=" + state.gAppThreadID,
-        "OnAppStart");
-
-    AppInitTexts();
-    SetEmergencyStrings();
-    SetErrText(AppGetTextRessource(), 559);
-    SetLogText(AppGetTextRessource(), 81);
+    detail::TakeLibraryIdentity();
+    detail::InitAppTexts();
     state.gInterimLogFile =
         GetInterimLogFileName(state.AppPath, ThisLibrary().logBaseName, kLogExtension);
 
@@ -132,46 +89,24 @@ void OnAppStart() {
     AppCAD_Initialize();
     if (RegistryAccess && RegClassesRoot) LookUpSolidWorks();
   } catch (...) {
-    ReportAppGlobalsError("OnAppStart");
+    detail::ReportAppGlobalsError("OnAppStart");
   }
 }
 
 void OnAppStop() {
   auto& state = AppGlobals();
-  auto& neighbours = TheAppNeighbours();
-  for (const char* list : kRunTimeLists) {
-    StopStep([&] {
-      if (neighbours.ClearEnum) neighbours.ClearEnum(list, 0);
-    });
-  }
-  for (const char* list : kPerTypeLists) {
-    for (std::int32_t index = 0; index <= 3; ++index) {
-      StopStep([&] {
-        if (neighbours.ClearEnum) neighbours.ClearEnum(list, index);
-      });
-    }
-  }
-  for (const char* form : kForms) {
-    StopStep([&] {
-      if (neighbours.UnloadForm) neighbours.UnloadForm(form);
-    });
-  }
-  StopStep([&] { state.gNrvCallback = nullptr; });
-  StopStep([] { AppCAD_Terminate(); });
-  StopStep([] {
-    RegistryAccess = nullptr;
-    RegClassesRoot = nullptr;
-    RegLocalMachine = nullptr;
-    RegCurrentUser = nullptr;
-  });
-  StopStep([] { Log("*** LOG END ***\r\n" + kAsteriskRow, "OnAppStop"); });
-  // A log that never reached a log folder goes into the interim file.
-  StopStep([&] {
-    if (ErrLogOpen()) return;
-    SetErrLogOpen(EnableErrLogging(state.gInterimLogFile));
-    if (ErrLogOpen()) App_PrintMsgFromBuffer();
-  });
-  StopStep([] { DisableErrLogging(); });
+  detail::ClearRunTimeLists();
+  detail::UnloadForms({"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates",
+                       "frmSwSheetFormat"});
+  detail::RunEachStep("OnAppStop", {[&] { state.gNrvCallback = nullptr; },
+                                    [] { AppCAD_Terminate(); },
+                                    [] {
+                                      RegistryAccess = nullptr;
+                                      RegClassesRoot = nullptr;
+                                      RegLocalMachine = nullptr;
+                                      RegCurrentUser = nullptr;
+                                    }});
+  detail::CloseAppLog();
   ResetLocalVars();
   ResetGlobalVars();
 }
