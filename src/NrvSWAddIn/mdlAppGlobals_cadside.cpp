@@ -101,11 +101,7 @@ void AppCAD_OnNoServer() {
   if (!gSldWorks4EDM) return;
   detail::DropSessionEvents();
   if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
-  if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
-    state.gNoServerBusy = true;
-    ClearOnExit notBusy(state.gNoServerBusy);
-    AppCAD_GetRunningServer();
-  }
+  detail::SearchRunningServerOnce();
   if (!gSwApp && HasCadApp()) gSwApp = gSldWorks4EDM->Session();
 }
 
@@ -115,10 +111,7 @@ void AppCAD_GetRunningServer() {
                   {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
   if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
     if (gSldWorks4EDM->IsValidSession()) {
-      platform::automation::Args args{Variant(true)};
-      const auto cadApp = gSldWorks4EDM->Session();
-      if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-      cadApp->Invoke(kCadAttachFlagProperty, platform::automation::InvokeKind::PropertyPut, args);
+      detail::SetSessionCadAppFlag(kCadAttachFlagProperty);
     } else {
       // The attached CAD process does not answer: a new session object takes the old one's place.
       state.gCrashedCadProcessID = gSldWorks4EDM->ProcessID();

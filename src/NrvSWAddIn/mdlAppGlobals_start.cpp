@@ -24,11 +24,7 @@ constexpr const char* kLogExtension = ".txt";
 
 void OnAppStart() {
   auto& state = AppGlobals();
-  if (state.gAppStarted) return;
-  state.gAppStarted = true;
-  EDM_DefaultConnectType = 1;
-  SetErrLogOpen(false);
-  SetLogPrintDisabled(false);
+  if (!detail::BeginAppStart()) return;
   try {
     detail::LogAppBegin();
     detail::TakeLibraryIdentity();

@@ -97,11 +97,7 @@ void AppCAD_OnNoServer() {
   state.CAD_NoServer = true;
   gSwApp = nullptr;
   if (!gSldWorks4EDM) return;
-  if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
-    state.gNoServerBusy = true;
-    ClearOnExit notBusy(state.gNoServerBusy);
-    AppCAD_GetRunningServer();
-  }
+  detail::SearchRunningServerOnce();
   // The search may have replaced the session object.
   if (!gSwApp && HasCadApp()) gSwApp = gSldWorks4EDM->Session();
 }
@@ -112,10 +108,7 @@ void AppCAD_GetRunningServer() {
                   {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
   if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
     if (gSldWorks4EDM->IsValidSession()) {
-      platform::automation::Args args{Variant(true)};
-      const auto cadApp = gSldWorks4EDM->Session();
-      if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-      cadApp->Invoke("UserControl", platform::automation::InvokeKind::PropertyPut, args);
+      detail::SetSessionCadAppFlag("UserControl");
     } else {
       DropInvalidSession();
     }

@@ -67,11 +67,7 @@ void LookUpSolidWorks() {
 
 void OnAppStart() {
   auto& state = AppGlobals();
-  if (state.gAppStarted) return;
-  state.gAppStarted = true;
-  EDM_DefaultConnectType = 1;
-  SetErrLogOpen(false);
-  SetLogPrintDisabled(false);
+  if (!detail::BeginAppStart()) return;
   try {
     detail::LogAppBegin();
     gAppDebug = false;

@@ -7,6 +7,7 @@
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/LibraryModule.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -14,6 +15,8 @@
 #include "foundation/mdlCommonWinAPI32Funcs.h"
 #include "library_identity.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
 #include "platform/win/Processes.h"
 #include "session/ISwEventSink.h"
@@ -54,6 +57,58 @@ void RunEachStep(const char* procName, std::initializer_list<std::function<void(
       ReportAppGlobalsError(procName);
     }
   }
+}
+
+void ResetSharedLocalVars() {
+  auto& s = AppGlobals();
+  RunEachStep("ResetLocalVars",
+      {[&] { s.gAppTitle.clear(); },
+       [&] { s.AppPath.clear(); },
+       [&] { s.gLibFile.clear(); },
+       [&] { s.gLibVersion.clear(); },
+       [&] { s.gAppThreadID.clear(); },
+       [&] { s.gInterimLogFile.clear(); },
+       [&] { s.gAllAddIns.clear(); },
+       [&] { s.gStartUpAddIns.clear(); },
+       [&] { s.gCadExeFile.clear(); },
+       [&] { s.CAD_IsAddInSession = false; },
+       [&] { s.CAD_MainVersion = 0; },
+       [&] { s.CAD_ShutDown = false; },
+       [&] { s.CAD_NoServer = false; },
+       [&] { s.gAllAddInsRead = false; },
+       [&] { s.gStartUpAddInsRead = false; },
+       [&] { s.gCadStartOptionsRead = false; },
+       [&] { s.DisableCreateObject = false; },
+       [&] { s.AutomaticAppStart = false; },
+       [&] { s.ShowProcessViewer = false; },
+       [&] { s.WaitAfterAddInConnectedOnAppStart = 0; },
+       [&] { s.gNrvCallback = nullptr; },
+       [&] { s.EDM_MainVersion = 0; },
+       [&] { s.EDM_hWnd = 0; },
+       [&] { s.EDM_ShutDown = false; },
+       [&] { s.EDM_NoServer = false; },
+       [&] { s.gNrvLogFolderSet = false; },
+       [&] { s.gEdmConnectionInit = false; },
+       [&] { s.gAppStarted = false; },
+       [&] { s.App_UnattendedApp = false; }});
+}
+
+void ResetSharedGlobalVars() {
+  RunEachStep("ResetGlobalVars", {[] { gLibFolder.clear(); },
+                                  [] { EDM_DefaultConnectType = 0; },
+                                  [] { SetErrLogFileNo(0); },
+                                  [] { SetErrLogOpen(false); },
+                                  [] { gAppDebug = false; }});
+}
+
+bool BeginAppStart() {
+  auto& state = AppGlobals();
+  if (state.gAppStarted) return false;
+  state.gAppStarted = true;
+  EDM_DefaultConnectType = 1;
+  SetErrLogOpen(false);
+  SetLogPrintDisabled(false);
+  return true;
 }
 
 void LogAppBegin() {
@@ -142,6 +197,21 @@ void DropSessionEvents() {
     events->UnRegisterDocs();
     gSldWorks4EDM->SetEvents(nullptr);
   }
+}
+
+void SetSessionCadAppFlag(const char* property) {
+  const auto cadApp = gSldWorks4EDM->Session();
+  if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  platform::automation::Args args{Variant(true)};
+  cadApp->Invoke(property, platform::automation::InvokeKind::PropertyPut, args);
+}
+
+void SearchRunningServerOnce() {
+  auto& state = AppGlobals();
+  if (gSldWorks4EDM->IsAddInSession() || state.gNoServerBusy) return;
+  state.gNoServerBusy = true;
+  ClearOnExit notBusy(state.gNoServerBusy);
+  AppCAD_GetRunningServer();
 }
 
 void EndCrashedCadProcess() {

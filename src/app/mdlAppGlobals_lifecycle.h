@@ -11,6 +11,13 @@ namespace nrvsw::detail {
 // Runs every step; a failing step is reported under procName and the next one runs.
 void RunEachStep(const char* procName, std::initializer_list<std::function<void()>> steps);
 
+// Stop: the module values and public values both libraries keep, back to their load state.
+void ResetSharedLocalVars();
+void ResetSharedGlobalVars();
+
+// Start: false when the library has started already; otherwise marks it started, asks for the
+// callback connection type and sets the log writer back to "no file open".
+bool BeginAppStart();
 // Start: log mode 127 and the "*** LOG BEGIN ***" row.
 void LogAppBegin();
 // Start: the library's folder, file, version, title and thread, logged as the start's banner.
@@ -32,6 +39,11 @@ void TakeTextTable(const platform::automation::Variant& texts, bool replaceTab);
 
 // The CAD side after a lost server: the session's event sink detached and dropped.
 void DropSessionEvents();
+// A lost server found again: the session's CAD application gets the Boolean property set to True.
+void SetSessionCadAppFlag(const char* property);
+// Runs the search for a running CAD server unless the session is an add-in session or a search
+// is under way already (an error in the search can lead back into the lost-server step).
+void SearchRunningServerOnce();
 // The process of a CAD server that stopped answering: when it still runs, the user is told, it is
 // ended and, once ended, forgotten (gCrashedCadProcessID back to 0).
 void EndCrashedCadProcess();
