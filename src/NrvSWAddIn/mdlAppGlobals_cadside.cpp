@@ -28,10 +28,6 @@ using detail::AppGlobals;
 using detail::kAppGlobalsModule;
 
 namespace {
-constexpr std::int32_t kGuiPullDownMenu = 9;
-constexpr std::int32_t kGuiToolBar = 11;
-constexpr std::int32_t kGuiStatusAtCreation = 3;
-
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
 }  // namespace
@@ -44,12 +40,7 @@ void AppCAD_Initialize() {
     if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
       gSldWorks4EDM->SetAddIn(detail::NewSwAddInCallbacks());
       gSldWorks4EDM->SetEvents(detail::NewSwEvents());
-      gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
-      for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
-        for (std::int32_t number = 0; number <= 99; ++number) {
-          gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
-        }
-      }
+      detail::EnableAddInSessionGui();
     }
   } catch (...) {
     scope.ReportError();

@@ -25,10 +25,6 @@ using detail::AppGlobals;
 using detail::kAppGlobalsModule;
 
 namespace {
-constexpr std::int32_t kGuiPullDownMenu = 9;
-constexpr std::int32_t kGuiToolBar = 11;
-constexpr std::int32_t kGuiStatusAtCreation = 3;
-
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
 // The attached SolidWorks no longer answers: its event sink and application object are dropped
@@ -52,12 +48,7 @@ void AppCAD_Initialize() {
     if (gSldWorks4EDM) return;
     gSldWorks4EDM = detail::NewSldWorks4EDM();
     if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
-      gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
-      for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
-        for (std::int32_t number = 0; number <= 99; ++number) {
-          gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
-        }
-      }
+      detail::EnableAddInSessionGui();
     }
   } catch (...) {
     scope.ReportError();

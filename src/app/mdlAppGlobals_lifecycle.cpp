@@ -199,6 +199,18 @@ void DropSessionEvents() {
   }
 }
 
+void EnableAddInSessionGui() {
+  constexpr std::int32_t kGuiPullDownMenu = 9;
+  constexpr std::int32_t kGuiToolBar = 11;
+  constexpr std::int32_t kGuiStatusAtCreation = 3;
+  gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
+  for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
+    for (std::int32_t number = 0; number <= 99; ++number) {
+      gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
+    }
+  }
+}
+
 void SetSessionCadAppFlag(const char* property) {
   const auto cadApp = gSldWorks4EDM->Session();
   if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);

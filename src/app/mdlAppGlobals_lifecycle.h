@@ -39,6 +39,9 @@ void TakeTextTable(const platform::automation::Variant& texts, bool replaceTab);
 
 // The CAD side after a lost server: the session's event sink detached and dropped.
 void DropSessionEvents();
+// A new session object inside the CAD process: custom event handling on and every GUI item of the
+// pull-down menus, pop-up menus and toolbars (numbers 0 to 99) at display status 3.
+void EnableAddInSessionGui();
 // A lost server found again: the session's CAD application gets the Boolean property set to True.
 void SetSessionCadAppFlag(const char* property);
 // Runs the search for a running CAD server unless the session is an add-in session or a search
