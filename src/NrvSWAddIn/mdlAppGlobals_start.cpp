@@ -4,15 +4,11 @@
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
-#include "foundation/LibraryModule.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "library_identity.h"
 #include "nrv/INRV4CAD3D.h"
-#include "platform/automation/Strings.h"
-#include "platform/win/Processes.h"
 
 namespace nrvsw {
 

@@ -1,22 +1,16 @@
 // Start and stop of the Norvane-side library: no connection object of its own (Norvane hands it
 // over when it connects the add-in class), the registry reader, and SolidWorks' registration.
-#include "app/AppNeighbours.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs.h"
-#include "foundation/LibraryModule.h"
 #include "foundation/mdlAppErrorHandler.h"
-#include "foundation/mdlAppLogHandler.h"
-#include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "library_identity.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
-#include "platform/automation/Strings.h"
-#include "platform/win/Processes.h"
 #include "platform/win/RegistryObject.h"
 
 namespace nrvsw {
@@ -27,6 +21,7 @@ using detail::AppGlobals;
 
 namespace {
 constexpr const char* kLogExtension = ".txt";
+
 ObjectRef KeyFromString(const std::string& path) {
   platform::automation::Args args{Variant(path)};
   const Variant key =

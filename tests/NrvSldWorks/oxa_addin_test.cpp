@@ -88,3 +88,35 @@ TEST_F(OxaAddInTest, WithoutApplicationObjectACallBackRunsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using nrvsw::ThisApp;
+
+class MainWindowTest : public nrvtest::NrvSldWorksTest {};
+
+TEST_F(MainWindowTest, OnlyAWindowOfTheLibrarysOwnProcessAndThreadIsTaken) {
+  // Norvane's process with two threads; the library runs in the first.
+  platform::win::ProcessSpec norvane;
+  norvane.exeFileName = "C:\\Norvane\\norvane.exe";
+  norvane.threadCount = 2;
+  const std::int32_t pid = platform::win::StartSimulatedProcess(std::move(norvane));
+  const auto threads = platform::win::FindSimulatedProcess(pid)->threadIds;
+  platform::win::ProcessContextScope inNorvane(pid, threads[0]);
+
+  platform::win::WindowSpec otherThread;
+  otherThread.className = "ThunderRT6Main";
+  otherThread.title = "Host - NrvSldWorks";
+  otherThread.threadId = threads[1];
+  platform::win::CreateSimulatedWindow(otherThread);
+  EXPECT_EQ(ThisApp->hwnd(), 0);
+
+  platform::win::WindowSpec own = otherThread;
+  own.threadId = threads[0];
+  const auto window = platform::win::CreateSimulatedWindow(own);
+  EXPECT_EQ(ThisApp->hwnd(), window);
+  platform::win::DestroyWindow(window);
+  EXPECT_EQ(ThisApp->hwnd(), window);  // found once, then kept
+}
+
+}  // namespace
