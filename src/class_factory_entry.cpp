@@ -6,12 +6,13 @@
 #include "library_identity.h"
 #include "library_load.h"
 #include "platform/com/ClassFactory.h"
+#include "served_classes.h"
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(
     const char* clsid, platform::automation::ObjectRef* object) {
-  (void)clsid;
-  (void)object;
   (void)nrvsw::ThisLibrary();
   nrvsw::InstallSharedClasses();
-  return platform::com::kClassNotAvailable;
+  if (!clsid || !object) return platform::com::kClassNotAvailable;
+  *object = nrvsw::NewServedObject(clsid);
+  return *object ? platform::com::kServedOk : platform::com::kClassNotAvailable;
 }

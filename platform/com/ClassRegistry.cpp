@@ -9,6 +9,8 @@
 #include "platform/automation/Unicode.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/win/DiskState.h"
+#include "platform/win/ModuleInfo.h"
+#include "platform/win/WindowsPath.h"
 #include "platform/win/Registry.h"
 
 namespace platform::com {
@@ -56,23 +58,39 @@ std::optional<std::filesystem::path> HostFileOf(const std::string& windowsPath) 
   return std::nullopt;
 }
 
-void* LoadLibraryOnce(const std::filesystem::path& hostFile) {
+// Records a loaded library in the machine's module table under its registered Windows path, so
+// that the library finds its own folder there (a version resource it already has stays).
+void RecordModule(const std::string& windowsPath) {
+  const std::string name = win::FileNameOf(windowsPath);
+  auto version = win::ModuleVersion(name).value_or(
+      win::ModuleVersionInfo{name.substr(0, name.rfind('.')), 1, 0, 0});
+  win::RegisterModule(name, windowsPath, std::move(version));
+}
+
+// Loads the library once per process; a library that cannot be loaded raises 429 with the
+// loader's message.
+void* LoadLibraryOnce(const std::filesystem::path& hostFile, const std::string& windowsPath) {
   auto& loaded = TheState().loaded;
   std::error_code ec;
   std::filesystem::path key = std::filesystem::weakly_canonical(hostFile, ec);
   if (ec) key = hostFile;
   if (auto it = loaded.find(key); it != loaded.end()) return it->second;
   void* handle = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return nullptr;
+  if (!handle) {
+    const char* message = dlerror();
+    automation::Raise(automation::err::kCannotCreateObject, {},
+                      automation::ErrorDescription(automation::err::kCannotCreateObject) + ": " +
+                          (message ? message : windowsPath));
+  }
   loaded.emplace(key, handle);
+  RecordModule(windowsPath);
   return handle;
 }
 
 ObjectRef CreateFromLibrary(const Guid& clsid, const std::string& library) {
   auto hostFile = HostFileOf(library);
   if (!hostFile) CannotCreate();
-  void* handle = LoadLibraryOnce(*hostFile);
-  if (!handle) CannotCreate();
+  void* handle = LoadLibraryOnce(*hostFile, library);
   auto entry = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, kClassFactoryEntryName));
   if (!entry) CannotCreate();
   ObjectRef object;

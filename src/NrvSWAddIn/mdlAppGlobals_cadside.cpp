@@ -5,6 +5,7 @@
 #include "app/CAD_AddIn.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -27,32 +28,8 @@ using detail::AppGlobals;
 using detail::kAppGlobalsModule;
 
 namespace {
-constexpr std::int32_t kGuiPullDownMenu = 9;
-constexpr std::int32_t kGuiToolBar = 11;
-constexpr std::int32_t kGuiStatusAtCreation = 3;
-
-constexpr std::int32_t kAddInLoadedNow = 0;
-constexpr std::int32_t kAddInWasLoaded = 2;
-
-// Shows the CAD main window as Norvane's "ApplicationShowOptions" says (1 normal, 2 minimised,
-// 3 maximised, 5 as it is); other values leave it alone.
-void ShowCadWindowAsConfigured() {
-  const std::int32_t window = gSldWorks4EDM->hwnd();
-  if (window == 0 || !gNRV4CAD3D) return;
-  const Variant option =
-      gNRV4CAD3D->ConfigValue("ApplicationShowOptions", NrvApplication, "SolidWorks", "", false);
-  const std::int32_t show = option.IsEmpty() ? 0 : platform::automation::CLng(option);
-  if (show == 1 || show == 2 || show == 3 || show == 5) {
-    platform::win::ShowWindow(static_cast<platform::win::Hwnd>(window), show);
-  }
-}
-
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }
 
-std::int32_t TellUser(const std::string& text) {
-  return App_MsgToUser(Variant(text), kAppGlobalsModule, "AppCAD_GetRunningServer", vbOKOnly,
-                       Variant::Missing(), Variant::Missing(), Variant::Missing(), 0);
-}
 }  // namespace
 
 void AppCAD_Initialize() {
@@ -63,12 +40,7 @@ void AppCAD_Initialize() {
     if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
       gSldWorks4EDM->SetAddIn(detail::NewSwAddInCallbacks());
       gSldWorks4EDM->SetEvents(detail::NewSwEvents());
-      gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
-      for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
-        for (std::int32_t number = 0; number <= 99; ++number) {
-          gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
-        }
-      }
+      detail::EnableAddInSessionGui();
     }
   } catch (...) {
     scope.ReportError();
@@ -118,17 +90,9 @@ void AppCAD_OnNoServer() {
   state.CAD_NoServer = true;
   gSwApp = nullptr;
   if (!gSldWorks4EDM) return;
-  if (const auto events = gSldWorks4EDM->Events()) {
-    events->SetSession(nullptr);
-    events->UnRegisterDocs();
-    gSldWorks4EDM->SetEvents(nullptr);
-  }
+  detail::DropSessionEvents();
   if (gSldWorks4EDM->Session()) gSldWorks4EDM->SetSession(nullptr);
-  if (!gSldWorks4EDM->IsAddInSession() && !state.gNoServerBusy) {
-    state.gNoServerBusy = true;
-    ClearOnExit notBusy(state.gNoServerBusy);
-    AppCAD_GetRunningServer();
-  }
+  detail::SearchRunningServerOnce();
   if (!gSwApp && HasCadApp()) gSwApp = gSldWorks4EDM->Session();
 }
 
@@ -138,59 +102,17 @@ void AppCAD_GetRunningServer() {
                   {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
   if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
     if (gSldWorks4EDM->IsValidSession()) {
-      platform::automation::Args args{Variant(true)};
-      const auto cadApp = gSldWorks4EDM->Session();
-      if (!cadApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-      cadApp->Invoke(kCadAttachFlagProperty, platform::automation::InvokeKind::PropertyPut, args);
+      detail::SetSessionCadAppFlag(kCadAttachFlagProperty);
     } else {
       // The attached CAD process does not answer: a new session object takes the old one's place.
       state.gCrashedCadProcessID = gSldWorks4EDM->ProcessID();
       gSwApp = nullptr;
       gSldWorks4EDM = nullptr;
       AppCAD_Initialize();
-      const std::int32_t pid = state.gCrashedCadProcessID;
-      if (gSldWorks4EDM && pid > 0 && platform::automation::CBool(SW_IsProcessAlive(pid, ""))) {
-        const std::string pidText = " PID=" + std::to_string(pid);
-        TellUser(AppGetText(632) + "\r\n\r\n" + AppGetText(633) + pidText);
-        if (KillProcess(pid)) {
-          TellUser(AppGetText(634) + pidText);
-          state.gCrashedCadProcessID = 0;
-        }
-      }
+      if (gSldWorks4EDM) detail::EndCrashedCadProcess();
     }
   }
   scope.Var("CAD_Crashed_Process", state.gCrashedCadProcessID);
-}
-
-void AppCAD_LoadStartUpAddIns() {
-  ProcScope scope(kAppGlobalsModule, "AppCAD_LoadStartUpAddIns");
-  auto& state = AppGlobals();
-  if (state.gStartUpAddInsLoaded) return;
-  try {
-    if (!state.gStartUpAddInsRead) state.gStartUpAddInsRead = AppCAD_ReadAddIns(true);
-    if (state.gStartUpAddInsRead && gSldWorks4EDM) {
-      // The list may change under a nested call while an add-in loads; walk a copy.
-      const std::vector<CAD_AddIn> startUp = state.gStartUpAddIns;
-      for (const auto& addIn : startUp) {
-        if (!addIn.LoadOnStartUp || addIn.InProcServer32.empty()) continue;
-        const bool alreadyLoaded = addIn.IsCOM && gSldWorks4EDM->IsCOMAddInLoaded(addIn.CLSID.String);
-        std::int32_t loadResult = -1;
-        if (!alreadyLoaded) loadResult = gSldWorks4EDM->LoadAddIn2(addIn.InProcServer32);
-        if (addIn.CLSID.String != kClsSW4NRV_CLSID) continue;
-        if (!alreadyLoaded && loadResult == kAddInLoadedNow) {
-          if (ThisApp && gNRV4CAD3D) AppEDM_SendCallback(false);
-          ShowCadWindowAsConfigured();
-        } else if (alreadyLoaded || loadResult == kAddInWasLoaded) {
-          AppEDM_SendCallback(true);
-          gSldWorks4EDM->WakeUpAddIn("NrvSWAddIn");
-        }
-      }
-    }
-  } catch (...) {
-    scope.ReportError();
-  }
-  // Also when nothing could be read: the loading is not tried again in this process.
-  state.gStartUpAddInsLoaded = true;
 }
 
 }  // namespace nrvsw

@@ -1,5 +1,6 @@
 // The named application state of the add-in library and the taking over of a whole text table.
 #include "app/mdlAppGlobals.h"
+#include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
@@ -40,19 +41,6 @@ Variant AppGetGlobalVar(const std::string& name) {
   return Variant();
 }
 
-void AppSetTextRessource(const Variant& texts) {
-  if (!texts.IsArray() || IsEmptyOrUnDim(texts, "AppSetTextRessource")) return;
-  auto& table = AppGlobals().AppTextTable;
-  const auto& array = texts.AsArray();
-  for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i) {
-    const Variant& element = array.At(i);
-    if (i < 0 || i >= static_cast<std::int32_t>(table.size()) || element.IsArray()) continue;
-    std::string text = platform::automation::CStr(element);
-    text = platform::automation::Replace(text, "[vbCrLf]", "\r\n");
-    text = platform::automation::Replace(text, "[vbTab]", "\t");
-    text = platform::automation::Replace(text, "[Space]", " ");
-    table[static_cast<std::size_t>(i)] = std::move(text);
-  }
-}
+void AppSetTextRessource(const Variant& texts) { detail::TakeTextTable(texts, true); }
 
 }  // namespace nrvsw

@@ -30,6 +30,8 @@ struct AppNeighbours {
   std::function<void(const std::string& EnumName, std::int32_t index)> ClearEnum;
   // Unloads the named form when it is loaded and drops the library's reference to it.
   std::function<void(const std::string& formName)> UnloadForm;
+  // Releases the publication functions' two key-sending objects (clsSendkeys).
+  std::function<void()> ReleaseSendkeys;
 
   // The named run-time lists (KnownDocuments, ...): AddToEnum (list, item kind 7 structure record,
   // 8 by element 0, 9 by elements 0 and 1; item; replace; document-type index), RemoveFromEnum

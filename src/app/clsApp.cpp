@@ -68,6 +68,8 @@ bool clsApp::UnattendedApp() { return BoolValue("App_UnattendedApp"); }
 void clsApp::SetUnattendedApp(bool SetValue) { AppSetGlobalVar("App_UnattendedApp", SetValue); }
 bool clsApp::CAD_NoExitApp() { return BoolValue("CAD_NoExitApp"); }
 void clsApp::SetCAD_NoExitApp(bool SetValue) { AppSetGlobalVar("CAD_NoExitApp", SetValue); }
+bool clsApp::EDM_NoUnloadAddIn() { return BoolValue("EDM_NoUnloadAddIn"); }
+void clsApp::SetEDM_NoUnloadAddIn(bool SetValue) { AppSetGlobalVar("EDM_NoUnloadAddIn", SetValue); }
 
 std::string clsApp::Icon() {
   const std::string icon = StringValue("Icon");

@@ -36,6 +36,8 @@ class clsApp {
   void SetUnattendedApp(bool SetValue);
   bool CAD_NoExitApp();
   void SetCAD_NoExitApp(bool SetValue);
+  bool EDM_NoUnloadAddIn();
+  void SetEDM_NoUnloadAddIn(bool SetValue);
   // The path of Norvane's icon file (from the connection object while the state keeps none).
   std::string Icon();
   void SetIcon(const std::string& Path);

@@ -46,17 +46,20 @@ void ResetGlobalVars();
 // ---------------------------------------------------------------- the Norvane connection
 
 // After a new connection through a callback object: once per run the main version, the
-// job-server flag, the log mode and Norvane's texts; every time the diagnostic settings, the log
-// folder (until the log has moved) and the CAD side. Per library.
+// job-server flag, the library's job-server settings, the log mode and Norvane's texts; every time
+// the diagnostic settings, the log folder (until the log has moved) and the CAD side.
 void AppEDM_OnConnection();
+// The once-only part of the connection step that differs by library: the settings of a Norvane
+// job server. Per library.
+void AppEDM_ReadJobServerSettings();
 // Tests the connection of that type (3: whichever is current); false without testing when the
 // connection object has no connection of that type.
 bool AppEDM_IsConnected(std::int32_t ConnectType, bool& ReConnectCbByDde, bool Silent);
 // Makes sure a connection of that type exists, connecting by DDE and asking the Norvane-side
-// library for its callback object where needed. Per library.
+// library for its callback object where needed.
 bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent);
 // Hands Norvane's callback object to the add-in inside the CAD system (only where the connection
-// object runs as Norvane-side add-in). Per library.
+// object runs as Norvane-side add-in).
 bool AppEDM_SendCallback(bool PassThrough);
 // Takes over Norvane's callback object that the other library hands across; the three ids come
 // back as the connection object keeps them.
@@ -121,7 +124,7 @@ void AppCAD_OnDisconnect();
 void AppCAD_OnNoServer();
 // Looks once for a running CAD server and ends a hung CAD process (per library).
 void AppCAD_GetRunningServer();
-// Loads the CAD system's start-up add-ins once per process (per library).
+// Loads the CAD system's start-up add-ins once per process.
 void AppCAD_LoadStartUpAddIns();
 // Reads the start-up list (StartUp) or the full list of add-ins; true when a list was read.
 bool AppCAD_ReadAddIns(bool StartUp);

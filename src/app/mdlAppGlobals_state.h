@@ -21,6 +21,9 @@ struct AppGlobalsState {
   bool EDM_NoServer = false;
   bool CAD_ShutDown = false;
   bool CAD_NoServer = false;
+  // Named values that only the Norvane-side library knows.
+  bool CAD_NoExitApp = false;
+  bool EDM_NoUnloadAddIn = false;
   // Values of the start.
   bool gAppStarted = false;
   std::string gAppTitle;
@@ -32,6 +35,7 @@ struct AppGlobalsState {
   std::vector<CAD_AddIn> gAllAddIns;
   std::vector<CAD_AddIn> gStartUpAddIns;
   std::string gCadExeFile;
+  CLSID CAD_CLSID;  // the CAD application's class id (Norvane-side library only)
   bool gAllAddInsRead = false;
   bool gStartUpAddInsRead = false;
   bool gCadStartOptionsRead = false;

@@ -10,6 +10,7 @@
 #include "platform/automation/Error.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/RunningObjects.h"
+#include "platform/win/ModuleInfo.h"
 #include "platform/win/Registry.h"
 #include "support/temp_workspace.h"
 
@@ -80,6 +81,27 @@ TEST_F(ClassRegistryTest, WhatCannotBeCreatedRaises429) {
   }
   com::UnregisterClass(kServed);
   EXPECT_EQ(ErrorOf([] { com::CreateObject("TestAddIn.SwAddIn"); }), 429);
+}
+
+TEST_F(ClassRegistryTest, ALoadedLibraryIsRecordedUnderItsRegisteredPath) {
+  com::CreateObject("TestAddIn.SwAddIn");
+  EXPECT_EQ(platform::win::ModuleFileName("TestAddIn"), kLibrary);
+  EXPECT_EQ(platform::win::ModuleFileName("TestAddIn.dll"), kLibrary);
+}
+
+TEST_F(ClassRegistryTest, ALibraryThatCannotBeLoadedRaises429WithTheLoadersMessage) {
+  ws.WriteFile("C:\\AddIns\\Broken.dll", "no library");
+  com::RegisterClass({kMissing, "Broken.Class", "", "C:\\AddIns\\Broken.dll", ""});
+  try {
+    com::CreateObject("Broken.Class");
+    FAIL() << "a file that is no library";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 429);
+    const std::string prefix = platform::automation::ErrorDescription(429) + ": ";
+    EXPECT_EQ(e.Description().rfind(prefix, 0), 0u) << e.Description();
+    EXPECT_NE(e.Description().find("Broken.dll"), std::string::npos) << e.Description();
+  }
+  EXPECT_EQ(platform::win::ModuleFileName("Broken"), "");
 }
 
 TEST_F(ClassRegistryTest, LocalServerStarterCreatesTheProgramsObject) {
