@@ -108,7 +108,8 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
           if (!Reaches(entry, 2)) continue;
           if (NameForm(QueryMode, Trim(CStr(entry.AsArray().At(2)))) == wanted) {
             Result = entry;
-            return found = true;
+            found = true;
+            return true;
           }
         }
         return false;
@@ -121,7 +122,8 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
         for (const Variant& entry : list->Items()) {
           if (SameReference(entry, CompareItem)) {
             Result = entry;
-            return found = true;
+            found = true;
+            return true;
           }
         }
         return false;
@@ -142,7 +144,8 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
           }
           if (InfoItemMatches(entry, InfoItem, SubItem, wanted)) {
             Result = entry;
-            return found = true;
+            found = true;
+            return true;
           }
         }
         return false;
