@@ -22,6 +22,7 @@ EnumList* ResolveEnum(const std::string& EnumName, std::int32_t index);
 bool IsSaveAsList(const std::string& EnumName);
 // The lists whose entries carry a full file name: the save-as lists and ExtRefsTempEnum.
 bool IsFileNameList(const std::string& EnumName);
+// The one list without keys.
 inline constexpr const char* kReplacedReferences = "ReplacedReferences";
 
 // Every list absent again, as when the library is loaded.
