@@ -143,7 +143,9 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
                 a[4] = Variant(warnings);
                 return Variant(ok);
               })
-      .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); });
+      .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })
+      .Method("Rebuild", Params{1, 0}, [](Self& d, Args& a) { d.Rebuild(CLng(a[0])); })
+      .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); });
   return m;
 }
 

@@ -140,10 +140,14 @@ void ModelDoc2::SetOpenState(bool userOpen, bool readOnly, bool viewOnly) {
   viewOnly_ = viewOnly;
 }
 
-void ModelDoc2::SetLock(win::FileLock lock) { lock_ = std::move(lock); }
+void ModelDoc2::SetLock(win::FileLock lock) {
+  lock_ = std::move(lock);
+  lockFile_ = lock_.Held() ? DocumentLockFile(path_) : DocumentLockFile();
+}
 
 void ModelDoc2::Unload() {
   lock_.Release();
+  lockFile_.Remove();
   userOpen_ = false;
   visible_ = false;
 }
@@ -410,12 +414,12 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int /*version*/, int options
     return true;  // the document stays with its file
   }
   // The document now is the new file, writable, and the old file is free again.
-  lock_.Release();
+  SetLock(win::FileLock());
   path_ = full;
   readOnly_ = false;
   viewOnly_ = false;
   try {
-    lock_ = win::TheDisk().Lock(full, win::LockMode::DenyWrite);
+    SetLock(win::TheDisk().Lock(full, win::LockMode::DenyWrite));
   } catch (const automation::RuntimeError&) {
     readOnly_ = true;  // another party took the file right after the write
   }

@@ -6,6 +6,7 @@
 
 #include "platform/automation/Events.h"
 #include "platform/automation/Variant.h"
+#include "platform/sldworks/DocumentLockFile.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SwObject.h"
 #include "platform/win/FileLocks.h"
@@ -70,6 +71,20 @@ class ModelDoc2 : public SwObject {
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();
 
+  // --- rebuilding
+  void Rebuild(int options);
+  // False when the rebuild ends with rebuild errors.
+  bool ForceRebuild3(bool topOnly);
+  // What the rebuild calls did; tests set `rebuildErrors` for a document that rebuilds with errors.
+  struct RebuildRecord {
+    int rebuilds = 0;
+    int lastOptions = -1;
+    int forcedRebuilds = 0;
+    bool lastTopOnly = false;
+    bool rebuildErrors = false;
+  };
+  RebuildRecord& Rebuilds() { return rebuilds_; }
+
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
@@ -116,6 +131,8 @@ class ModelDoc2 : public SwObject {
   bool readOnly_ = false;
   bool viewOnly_ = false;
   win::FileLock lock_;
+  DocumentLockFile lockFile_;
+  RebuildRecord rebuilds_;
   std::unique_ptr<automation::ConnectionPoints> events_;
 };
 

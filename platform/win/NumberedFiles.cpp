@@ -26,6 +26,7 @@ struct NumberedFile {
   std::size_t position = 0;
   std::int64_t length = 0;         // input: the file's length
   std::unique_ptr<DiskFile> output;
+  FileLock lock;                   // Lock Write
 };
 
 using FileTable = std::array<std::unique_ptr<NumberedFile>, kMaxFileNumber + 1>;
@@ -62,7 +63,7 @@ std::int16_t FreeFile(int range) {
   Raise(kTooManyFiles);
 }
 
-void Open(std::string_view path, OpenMode mode, int fileNumber) {
+void Open(std::string_view path, OpenMode mode, int fileNumber, OpenLock lock) {
   if (fileNumber < 1 || fileNumber > kMaxFileNumber) Raise(kBadFileNameOrNumber);
   if (Files()[fileNumber]) Raise(kFileAlreadyOpen);
   detail::Location location = detail::Resolve(path);
@@ -74,6 +75,7 @@ void Open(std::string_view path, OpenMode mode, int fileNumber) {
   auto file = std::make_unique<NumberedFile>();
   file->mode = mode;
   file->key = key;
+  if (lock == OpenLock::LockWrite) file->lock = TheDisk().Lock(path, LockMode::DenyWrite);
   if (mode == OpenMode::Input) {
     file->content = TheDisk().ReadBytes(path);
     file->length = static_cast<std::int64_t>(file->content.size());

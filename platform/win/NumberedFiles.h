@@ -14,13 +14,16 @@
 namespace platform::win {
 
 enum class OpenMode { Input, Output, Append };
+// The Lock clause of Open. LockWrite ("Lock Write") refuses other parties' writes while the file
+// is open, and fails with 70 while another party holds a lock on the file.
+enum class OpenLock { Shared, LockWrite };
 
 // The lowest free file number: 1..255 for range 0, 256..511 for range 1; raises 67 when none is
 // free, 5 for another range.
 std::int16_t FreeFile(int range = 0);
 // Opens a file under a number (1..511). Output creates or truncates, Append creates or goes to the
 // end; both lock the file against other parties' writes until it is closed.
-void Open(std::string_view path, OpenMode mode, int fileNumber);
+void Open(std::string_view path, OpenMode mode, int fileNumber, OpenLock lock = OpenLock::Shared);
 // Print #n, text;  (no line end)
 void Print(int fileNumber, std::string_view text);
 // Print #n, text  (followed by CR LF)
