@@ -19,6 +19,7 @@ class Component2;
 class Feature;
 class Sheet;
 class View;
+class ModelDocExtension;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -70,6 +71,11 @@ class ModelDoc2 : public SwObject {
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();
 
+  // --- the document's extension and what it keeps (ModelDocExtension.cpp)
+  std::shared_ptr<ModelDocExtension> Extension();
+  int PageSetupInUse() const { return pageSetupInUse_; }
+  void SetPageSetupInUse(int value) { pageSetupInUse_ = value; }
+
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
@@ -117,12 +123,20 @@ class ModelDoc2 : public SwObject {
   bool viewOnly_ = false;
   win::FileLock lock_;
   std::unique_ptr<automation::ConnectionPoints> events_;
+  int pageSetupInUse_ = 0;
 };
 
 class PartDoc : public ModelDoc2 {
  public:
   static constexpr automation::Guid kIid = iid::kPartDoc;
   using ModelDoc2::ModelDoc2;
+  // --- material of the active configuration, or of a named one (PartDocMaterial.cpp)
+  std::string MaterialIdName() const;  // "database|name"; empty without material
+  void SetMaterialIdName(const std::string& idName);
+  std::string MaterialUserName() const;
+  void SetMaterialUserName(const std::string& name);
+  // An empty configuration name is the active configuration; an unknown one changes nothing.
+  void SetMaterialPropertyName2(const std::string& config, const std::string& database, const std::string& name);
   const automation::MemberTable& Members() const override;
 };
 
