@@ -6,7 +6,8 @@ namespace platform::sldworks {
 
 namespace md = model;
 
-void Configuration::SetText(std::string_view member, std::string md::Configuration::*text, const std::string& value) {
+void Configuration::SetText(std::string_view member, std::string md::Configuration::*text,
+                            const std::string& value) {
   Enter(member);
   Data();  // a configuration that is gone raises here
   md::Configuration* config = md::FindConfiguration(doc_->Model(), name_);
@@ -20,14 +21,18 @@ std::string Configuration::Description() const {
   return Data()->description;
 }
 
-void Configuration::SetDescription(const std::string& text) { SetText("Description", &md::Configuration::description, text); }
+void Configuration::SetDescription(const std::string& text) {
+  SetText("Description", &md::Configuration::description, text);
+}
 
 std::string Configuration::Comment() const {
   Enter("Comment");
   return Data()->comment;
 }
 
-void Configuration::SetComment(const std::string& text) { SetText("Comment", &md::Configuration::comment, text); }
+void Configuration::SetComment(const std::string& text) {
+  SetText("Comment", &md::Configuration::comment, text);
+}
 
 std::string Configuration::AlternateName() const {
   Enter("AlternateName");

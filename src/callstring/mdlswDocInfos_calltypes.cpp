@@ -18,16 +18,20 @@ constexpr std::int32_t kPropertyPutRef = 8;
 
 std::int32_t CallTypeOf(detail::MemberKind kind, std::int32_t defaultCallType) {
   switch (kind) {
-    case detail::MemberKind::Method: return kMethod;
-    case detail::MemberKind::ObjectProperty: return defaultCallType & ~kPropertyPut;
-    case detail::MemberKind::ValueProperty: return defaultCallType & ~kPropertyPutRef;
+    case detail::MemberKind::Method:
+      return kMethod;
+    case detail::MemberKind::ObjectProperty:
+      return defaultCallType & ~kPropertyPut;
+    case detail::MemberKind::ValueProperty:
+      return defaultCallType & ~kPropertyPutRef;
   }
   return 0;
 }
 
 // The specific document type that a general document's GetType answers; "" for any other answer.
 std::string SpecificDocumentType(const Variant& document) {
-  const double type = platform::automation::CDbl(platform::automation::CallMethod(document.AsObject(), "GetType"));
+  const double type =
+      platform::automation::CDbl(platform::automation::CallMethod(document.AsObject(), "GetType"));
   if (type == 1) return "PartDoc";
   if (type == 2) return "AssemblyDoc";
   if (type == 3) return "DrawingDoc";
@@ -45,7 +49,8 @@ std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, st
     return 0;
   }
   const std::string procLine = DmMessage().Text("CallProc", CallProc);
-  DmScope scope(detail::kDocInfosModule, "GetCallType", DmMessage().Item(procLine).Flag("CallObjIsNothing", nothing));
+  DmScope scope(detail::kDocInfosModule, "GetCallType",
+                DmMessage().Item(procLine).Flag("CallObjIsNothing", nothing));
 
   std::int32_t callType = 0;
   detail::ObjectTypeNames names;
@@ -72,7 +77,8 @@ std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, st
         } else if (listName == "ModelDoc2") {
           // A failing GetType ends the search with the call type reached so far.
           searching = scope.Run([&] {
-            if (std::string specific = SpecificDocumentType(CallObj); !specific.empty()) callObjName2 = specific;
+            if (std::string specific = SpecificDocumentType(CallObj); !specific.empty())
+              callObjName2 = specific;
           });
         }
       }

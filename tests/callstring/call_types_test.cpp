@@ -25,8 +25,10 @@ class CallTypesTest : public CallStringTest {
 };
 
 TEST_F(CallTypesTest, ObjectsWithoutTypeInformationAreNamedByTheFirstTypeTheyAnswer) {
-  auto both = std::make_shared<RecordingObject>("Object", std::vector<Guid>{sw_iid::kPartDoc, sw_iid::kModelDoc2});
-  auto wrapper = std::make_shared<RecordingObject>("Unknown", std::vector<Guid>{nrvsw::wrapper_iid::kConfiguration});
+  auto both =
+      std::make_shared<RecordingObject>("Object", std::vector<Guid>{sw_iid::kPartDoc, sw_iid::kModelDoc2});
+  auto wrapper =
+      std::make_shared<RecordingObject>("Unknown", std::vector<Guid>{nrvsw::wrapper_iid::kConfiguration});
   auto none = std::make_shared<RecordingObject>("Object", std::vector<Guid>{nrvsw::wrapper_iid::kComponent});
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(both))), "ModelDoc2");
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(wrapper))), "SwDMConfiguration");
@@ -39,19 +41,22 @@ TEST_F(CallTypesTest, ObjectsWithoutTypeInformationAreNamedByTheFirstTypeTheyAns
   ClearLog();
   GetObjectName(Variant(ObjectRef(both)));
   GetObjectName(Variant::Nothing());
-  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.GetObjectName|ObjectIsNothing=False",
-                          "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=False\nObjectTypeName=\"Object\"\n"
-                          "ObjectName=\"ModelDoc2\"",
-                          "8|mdlswDocInfos.GetObjectName|ObjectIsNothing=True",
-                          "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=True\nObjectTypeName=\"\"\nObjectName=\"\""}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|mdlswDocInfos.GetObjectName|ObjectIsNothing=False",
+             "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=False\nObjectTypeName=\"Object\"\n"
+             "ObjectName=\"ModelDoc2\"",
+             "8|mdlswDocInfos.GetObjectName|ObjectIsNothing=True",
+             "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=True\nObjectTypeName=\"\"\nObjectName=\"\""}));
 }
 
 TEST_F(CallTypesTest, ANothingCallObjectGivesAMethodWithoutSearch) {
   EXPECT_EQ(GetCallType(Variant::Nothing(), "Anything", 12), 1);
-  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.GetCallType|CallProc=\"Anything\"\nCallObjIsNothing=True",
-                          "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"Anything\"\nCallObjIsNothing=True\n"
-                          "CallObjTypeName=\"\"\nCallObjName=\"\"\nCallObjName2=\"\"\nCheckObjName=\"\"\n"
-                          "RepeatedLoop=False"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|mdlswDocInfos.GetCallType|CallProc=\"Anything\"\nCallObjIsNothing=True",
+                   "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"Anything\"\nCallObjIsNothing=True\n"
+                   "CallObjTypeName=\"\"\nCallObjName=\"\"\nCallObjName2=\"\"\nCheckObjName=\"\"\n"
+                   "RepeatedLoop=False"}));
 }
 
 TEST_F(CallTypesTest, ASpecificDocumentFindsTheGeneralMembersInTheSecondPass) {

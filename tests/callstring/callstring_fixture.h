@@ -53,7 +53,8 @@ class RecordingObject : public platform::automation::Dispatch {
       for (Variant& arg : args) arg = Variant("written");
     if (name == "Fail") platform::automation::Raise(5);
     auto answer = answers.find(std::string(name));
-    if (answer == answers.end()) platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
+    if (answer == answers.end())
+      platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
     return answer->second;
   }
 

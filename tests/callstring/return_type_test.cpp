@@ -43,11 +43,13 @@ TEST_F(ReturnTypeTest, TypeCodesOfResults) {
 
 TEST_F(ReturnTypeTest, OnlyMethodsAndPropertyGetsAreCalled) {
   object->answers["Member"] = Variant(1);
-  for (std::int32_t callType : {0, 4, 8, 12}) EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Member", callType), 0);
+  for (std::int32_t callType : {0, 4, 8, 12})
+    EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Member", callType), 0);
   EXPECT_EQ(GetReturnVarType(Variant::Nothing(), "Member", 2), 0);
   EXPECT_TRUE(object->calls.empty());
   EXPECT_EQ(Reports(), 0);
-  EXPECT_EQ(Log().back(), "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Member\"\nCallType=2\nGetReturnVarType=0");
+  EXPECT_EQ(Log().back(),
+            "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Member\"\nCallType=2\nGetReturnVarType=0");
 }
 
 TEST_F(ReturnTypeTest, ArgumentShapes) {
@@ -92,12 +94,13 @@ TEST_F(ReturnTypeTest, FailedCallsAreReportedAndGiveZero) {
   EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Fail", 1), 0);
   EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "", 2), 0);
   EXPECT_EQ(Reports(), 2);
-  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1",
-                          "0|mdlswDocInfos.GetReturnVarType|",
-                          "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1\nGetReturnVarType=0",
-                          "8|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2",
-                          "0|mdlswDocInfos.GetReturnVarType|",
-                          "16|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2\nGetReturnVarType=0"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1",
+                   "0|mdlswDocInfos.GetReturnVarType|",
+                   "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1\nGetReturnVarType=0",
+                   "8|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2",
+                   "0|mdlswDocInfos.GetReturnVarType|",
+                   "16|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2\nGetReturnVarType=0"}));
 }
 
 TEST_F(ReturnTypeTest, AValueForTheCallObjectIsReportedForTheTestAndForTheCall) {

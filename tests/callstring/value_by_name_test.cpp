@@ -71,7 +71,8 @@ TEST_F(ValueByNameTest, InvokeKindsAndArgumentShapes) {
 }
 
 TEST_F(ValueByNameTest, OtherInvokeKindsAndNothingCallNothingAndReportNothing) {
-  for (std::int32_t kind : {0, 3, 5, 6, 7, 12, 16}) EXPECT_TRUE(ValueByName(object, "Member", kind, 8).IsEmpty());
+  for (std::int32_t kind : {0, 3, 5, 6, 7, 12, 16})
+    EXPECT_TRUE(ValueByName(object, "Member", kind, 8).IsEmpty());
   EXPECT_TRUE(ValueByName(nullptr, "Member", 2, 8).IsEmpty());
   EXPECT_TRUE(object->calls.empty());
   EXPECT_EQ(Reports(), 0);
