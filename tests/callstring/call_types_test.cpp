@@ -2,6 +2,8 @@
 // lookup in the member lists with the document fallbacks, and their lines.
 #include "callstring/callstring_fixture.h"
 #include "callstring/mdlswDocInfos.h"
+#include "docmgr/SwDMConfiguration.h"
+#include "docmgr/SwDMConfigurationMgr.h"
 #include "platform/sldworks/SwObject.h"
 
 namespace cstest {
@@ -48,6 +50,16 @@ TEST_F(CallTypesTest, ObjectsWithoutTypeInformationAreNamedByTheFirstTypeTheyAns
              "ObjectName=\"ModelDoc2\"",
              "8|mdlswDocInfos.GetObjectName|ObjectIsNothing=True",
              "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=True\nObjectTypeName=\"\"\nObjectName=\"\""}));
+}
+
+TEST_F(CallTypesTest, TheOwnDocumentManagerWrappersAreNamedByTheirClass) {
+  const Variant config{ObjectRef(nrvsw::SwDMConfiguration::New())};
+  const Variant manager{ObjectRef(nrvsw::SwDMConfigurationMgr::New())};
+  EXPECT_EQ(GetObjectName(config), "SwDMConfiguration");
+  EXPECT_EQ(GetObjectName(manager), "SwDMConfigurationMgr");
+  EXPECT_EQ(GetCallType(config, "Description", 12), 4);
+  EXPECT_EQ(GetCallType(manager, "GetConfigurationByName", 2), 1);
+  EXPECT_EQ(GetCallType(manager, "Description", 2), 0);
 }
 
 TEST_F(CallTypesTest, ANothingCallObjectGivesAMethodWithoutSearch) {
