@@ -100,6 +100,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("GetTitle", [](Self& d, Args&) { return Variant(d.GetTitle()); })
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
       .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
+      .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); })
       .Get("Visible", [](Self& d, Args&) { return Variant(d.Visible()); })
       .Let("Visible", [](Self& d, Args& a) { d.SetVisible(CBool(a[0])); })
       .Method("GetSaveFlag", [](Self& d, Args&) { return Variant(d.GetSaveFlag()); })
@@ -144,8 +145,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
                 a[4] = Variant(warnings);
                 return Variant(ok);
               })
-      .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })
-      .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); });
+      .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); });
   return m;
 }
 

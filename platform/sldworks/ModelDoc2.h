@@ -68,13 +68,13 @@ class ModelDoc2 : public SwObject {
   // --- features
   std::shared_ptr<Feature> FirstFeature();
 
-  // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
-  std::shared_ptr<ModelDoc2> GetNext();
-
   // --- the document's extension and what it keeps (ModelDocExtension.cpp)
   std::shared_ptr<ModelDocExtension> Extension();
   int PageSetupInUse() const { return pageSetupInUse_; }
   void SetPageSetupInUse(int value) { pageSetupInUse_ = value; }
+
+  // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
+  std::shared_ptr<ModelDoc2> GetNext();
 
   void* QueryInterface(const automation::Guid& iid) override;
 
