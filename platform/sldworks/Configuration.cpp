@@ -78,7 +78,13 @@ const automation::MemberTable& Configuration::Members() const {
         .Method("IsDerived", [](C& c, Args&) { return Variant(c.IsDerived()); })
         .Method("GetParent", [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetParent())); })
         .Method("GetRootComponent3", automation::Params{1, 0},
-                [](C& c, Args& a) { return Variant(automation::ObjectRef(c.GetRootComponent3(automation::CBool(a[0])))); });
+                [](C& c, Args& a) { return Variant(automation::ObjectRef(c.GetRootComponent3(automation::CBool(a[0])))); })
+        .Get("Description", [](C& c, Args&) { return Variant(c.Description()); })
+        .Let("Description", [](C& c, Args& a) { c.SetDescription(automation::CStr(a[0])); })
+        .Get("Comment", [](C& c, Args&) { return Variant(c.Comment()); })
+        .Let("Comment", [](C& c, Args& a) { c.SetComment(automation::CStr(a[0])); })
+        .Get("AlternateName", [](C& c, Args&) { return Variant(c.AlternateName()); })
+        .Let("AlternateName", [](C& c, Args& a) { c.SetAlternateName(automation::CStr(a[0])); });
     return m;
   }();
   return table;

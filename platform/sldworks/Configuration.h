@@ -23,12 +23,21 @@ class Configuration : public SwObject {
   std::shared_ptr<Configuration> GetParent();
   // The root of the configuration's component tree (assemblies; null for parts).
   std::shared_ptr<Component2> GetRootComponent3(bool resolve);
+  // The configuration's texts (ConfigurationTexts.cpp).
+  std::string Description() const;
+  void SetDescription(const std::string& text);
+  std::string Comment() const;
+  void SetComment(const std::string& text);
+  std::string AlternateName() const;
+  void SetAlternateName(const std::string& text);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;
 
  private:
   const model::Configuration* Data() const;
+  // Changes one text of the configuration's data and marks the document changed.
+  void SetText(std::string_view member, std::string model::Configuration::*text, const std::string& value);
   std::shared_ptr<ModelDoc2> doc_;
   std::string name_;
 };

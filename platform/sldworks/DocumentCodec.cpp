@@ -218,6 +218,43 @@ Json WriteComponent(const Component& c) {
   return j;
 }
 
+// Mass data and material of a configuration: small objects of their own, absent when not kept.
+std::optional<MassData> ReadMass(const Json& owner) {
+  auto it = owner.find("mass");
+  if (it == owner.end() || it->is_null()) return std::nullopt;
+  const Json& j = RequireObject(*it, "mass");
+  MassData m;
+  m.density = Get<double>(j, "density", 0);
+  m.volume = Get<double>(j, "volume", 0);
+  m.surfaceArea = Get<double>(j, "surfaceArea", 0);
+  m.unknown = UnknownOf(j, {"density", "volume", "surfaceArea"});
+  return m;
+}
+
+std::optional<Material> ReadMaterial(const Json& owner) {
+  auto it = owner.find("material");
+  if (it == owner.end() || it->is_null()) return std::nullopt;
+  const Json& j = RequireObject(*it, "material");
+  Material m;
+  m.database = Get<std::string>(j, "database", "");
+  m.name = Get<std::string>(j, "name", "");
+  m.unknown = UnknownOf(j, {"database", "name"});
+  return m;
+}
+
+void WriteMassAndMaterial(Json& owner, const Configuration& c) {
+  if (c.mass) {
+    Json j = {{"density", c.mass->density}, {"volume", c.mass->volume}, {"surfaceArea", c.mass->surfaceArea}};
+    PutUnknown(j, c.mass->unknown);
+    owner["mass"] = std::move(j);
+  }
+  if (c.material) {
+    Json j = {{"database", c.material->database}, {"name", c.material->name}};
+    PutUnknown(j, c.material->unknown);
+    owner["material"] = std::move(j);
+  }
+}
+
 Configuration ReadConfiguration(const Json& j) {
   RequireObject(j, "configuration");
   Configuration c;
@@ -229,8 +266,12 @@ Configuration ReadConfiguration(const Json& j) {
   c.customProperties = ReadProperties(j);
   if (const Json* list = Array(j, "components"))
     for (const Json& item : *list) c.components.push_back(ReadComponent(item));
+  c.comment = Get<std::string>(j, "comment", "");
+  c.alternateName = Get<std::string>(j, "alternateName", "");
+  c.mass = ReadMass(j);
+  c.material = ReadMaterial(j);
   c.unknown = UnknownOf(j, {"name", "parent", "derived", "description", "persistentId", "customProperties",
-                            "components"});
+                            "components", "comment", "alternateName", "mass", "material"});
   return c;
 }
 
@@ -248,6 +289,9 @@ Json WriteConfiguration(const Configuration& c, DocType type) {
     for (const Component& comp : c.components) list.push_back(WriteComponent(comp));
     j["components"] = std::move(list);
   }
+  if (!c.comment.empty()) j["comment"] = c.comment;
+  if (!c.alternateName.empty()) j["alternateName"] = c.alternateName;
+  WriteMassAndMaterial(j, c);
   PutUnknown(j, c.unknown);
   return j;
 }

@@ -6,6 +6,7 @@
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/ModelDocExtension.h"
 #include "platform/sldworks/Sheet.h"
 
 namespace platform::sldworks {
@@ -99,6 +100,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("GetTitle", [](Self& d, Args&) { return Variant(d.GetTitle()); })
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
       .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
+      .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); })
       .Get("Visible", [](Self& d, Args&) { return Variant(d.Visible()); })
       .Let("Visible", [](Self& d, Args& a) { d.SetVisible(CBool(a[0])); })
       .Method("GetSaveFlag", [](Self& d, Args&) { return Variant(d.GetSaveFlag()); })
@@ -154,7 +156,14 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
 const MemberTable& PartDoc::Members() const {
   static const MemberList<PartDoc> table = [] {
     MemberList<PartDoc> m("PartDoc");
-    return AddModelDocMembers(m);
+    AddModelDocMembers(m)
+        .Get("MaterialIdName", [](PartDoc& d, Args&) { return Variant(d.MaterialIdName()); })
+        .Let("MaterialIdName", [](PartDoc& d, Args& a) { d.SetMaterialIdName(CStr(a[0])); })
+        .Get("MaterialUserName", [](PartDoc& d, Args&) { return Variant(d.MaterialUserName()); })
+        .Let("MaterialUserName", [](PartDoc& d, Args& a) { d.SetMaterialUserName(CStr(a[0])); })
+        .Method("SetMaterialPropertyName2", Params{3, 0},
+                [](PartDoc& d, Args& a) { d.SetMaterialPropertyName2(CStr(a[0]), CStr(a[1]), CStr(a[2])); });
+    return m;
   }();
   return table;
 }

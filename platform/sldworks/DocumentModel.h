@@ -74,6 +74,25 @@ struct Component {
   friend bool operator==(const Component&, const Component&) = default;
 };
 
+// Mass data of a configuration in SI units (kg/m^3, m^3, m^2); the mass is density x volume.
+struct MassData {
+  double density = 0;
+  double volume = 0;
+  double surfaceArea = 0;
+  std::string unknown;
+
+  friend bool operator==(const MassData&, const MassData&) = default;
+};
+
+// The material of a part configuration: its database and its name there.
+struct Material {
+  std::string database;
+  std::string name;
+  std::string unknown;
+
+  friend bool operator==(const Material&, const Material&) = default;
+};
+
 struct Configuration {
   std::string name;
   std::string parent;  // parent of a derived configuration
@@ -82,6 +101,11 @@ struct Configuration {
   std::vector<std::uint8_t> persistentId;
   std::vector<CustomProperty> customProperties;
   std::vector<Component> components;  // assemblies only
+  // Texts, mass data and material (mass and material absent in files without them).
+  std::string comment;
+  std::string alternateName;
+  std::optional<MassData> mass;
+  std::optional<Material> material;
   std::string unknown;
 
   friend bool operator==(const Configuration&, const Configuration&) = default;

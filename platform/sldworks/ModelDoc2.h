@@ -20,6 +20,7 @@ class Component2;
 class Feature;
 class Sheet;
 class View;
+class ModelDocExtension;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -67,6 +68,11 @@ class ModelDoc2 : public SwObject {
 
   // --- features
   std::shared_ptr<Feature> FirstFeature();
+
+  // --- the document's extension and what it keeps (ModelDocExtension.cpp)
+  std::shared_ptr<ModelDocExtension> Extension();
+  int PageSetupInUse() const { return pageSetupInUse_; }
+  void SetPageSetupInUse(int value) { pageSetupInUse_ = value; }
 
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();
@@ -134,12 +140,20 @@ class ModelDoc2 : public SwObject {
   DocumentLockFile lockFile_;
   RebuildRecord rebuilds_;
   std::unique_ptr<automation::ConnectionPoints> events_;
+  int pageSetupInUse_ = 0;
 };
 
 class PartDoc : public ModelDoc2 {
  public:
   static constexpr automation::Guid kIid = iid::kPartDoc;
   using ModelDoc2::ModelDoc2;
+  // --- material of the active configuration, or of a named one (PartDocMaterial.cpp)
+  std::string MaterialIdName() const;  // "database|name"; empty without material
+  void SetMaterialIdName(const std::string& idName);
+  std::string MaterialUserName() const;
+  void SetMaterialUserName(const std::string& name);
+  // An empty configuration name is the active configuration; an unknown one changes nothing.
+  void SetMaterialPropertyName2(const std::string& config, const std::string& database, const std::string& name);
   const automation::MemberTable& Members() const override;
 };
 

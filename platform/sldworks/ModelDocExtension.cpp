@@ -1,0 +1,55 @@
+#include "platform/sldworks/ModelDocExtension.h"
+
+#include "platform/automation/Convert.h"
+#include "platform/sldworks/MassProperty.h"
+#include "platform/sldworks/ModelDoc2.h"
+
+namespace platform::sldworks {
+
+using automation::Args;
+using automation::Variant;
+
+std::shared_ptr<ModelDocExtension> ModelDoc2::Extension() {
+  Enter("Extension");
+  return std::make_shared<ModelDocExtension>(SharedSelf());
+}
+
+std::shared_ptr<MassProperty> ModelDocExtension::CreateMassProperty() {
+  Enter("CreateMassProperty");
+  return std::make_shared<MassProperty>(doc_, doc_->Model().activeConfiguration);
+}
+
+std::shared_ptr<ModelDoc2> ModelDocExtension::Document() {
+  Enter("Document");
+  return doc_;
+}
+
+int ModelDocExtension::UsePageSetup() const {
+  Enter("UsePageSetup");
+  return doc_->PageSetupInUse();
+}
+
+void ModelDocExtension::SetUsePageSetup(int value) {
+  Enter("UsePageSetup");
+  doc_->SetPageSetupInUse(value);
+}
+
+void* ModelDocExtension::QueryInterface(const automation::Guid& iid) {
+  if (iid == kIid) return static_cast<ModelDocExtension*>(this);
+  return SwObject::QueryInterface(iid);
+}
+
+const automation::MemberTable& ModelDocExtension::Members() const {
+  using E = ModelDocExtension;
+  static const automation::MemberList<E> table = [] {
+    automation::MemberList<E> m("ModelDocExtension");
+    m.Method("CreateMassProperty", [](E& e, Args&) { return Variant(automation::ObjectRef(e.CreateMassProperty())); })
+        .Get("Document", [](E& e, Args&) { return Variant(automation::ObjectRef(e.Document())); })
+        .Get("UsePageSetup", [](E& e, Args&) { return Variant(e.UsePageSetup()); })
+        .Let("UsePageSetup", [](E& e, Args& a) { e.SetUsePageSetup(automation::CLng(a[0])); });
+    return m;
+  }();
+  return table;
+}
+
+}  // namespace platform::sldworks

@@ -1,0 +1,40 @@
+#pragma once
+// The call-string procedures of mdlswDocInfos: members of SolidWorks and Document Manager objects
+// called by name, the type of a member's result, the type name of an object in the call-string
+// vocabulary and the call type of a member on it. None raises: failures go to the central error
+// handler, and the answer falls back to Empty, 0 or the empty text.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// Invokes ProcName on CallObj with the invoke kind CallType (1, 2, 4 or 8; others call nothing).
+// Arguments: omitted, one value, or an array whose elements 0 to UBound (at most 26) are the
+// arguments. With CallReturnVarType 9 or 13 the result is the returned object reference, else the
+// returned value; Empty for a let or set, for a call not made and for a failed one.
+platform::automation::Variant ValueByName(
+    const platform::automation::ObjectRef& CallObj, const std::string& ProcName, std::int32_t CallType,
+    std::int32_t CallReturnVarType,
+    const platform::automation::Variant& Arguments = platform::automation::Variant::Missing());
+
+// Calls ProcName (CallType 1 or 2 only; others call nothing) and returns the VarType of its result,
+// 0 when no call was made or it failed. Omitted or Empty arguments pass none. `ReturnValue`, when
+// given, receives what the call returned, so that a caller needs not invoke the member again.
+std::int32_t GetReturnVarType(
+    const platform::automation::Variant& CallObj, const std::string& ProcName, std::int32_t CallType,
+    const platform::automation::Variant& Arguments = platform::automation::Variant::Missing(),
+    platform::automation::Variant* ReturnValue = nullptr);
+
+// The type name of an object in the call-string vocabulary ("SldWorks", "ModelDoc2", ...,
+// "SwDMConfiguration"), another name its type information reports, or "".
+std::string GetObjectName(const platform::automation::Variant& Obj);
+
+// How CallProc is invoked on CallObj: 1 for a method, DefaultCallType without bit 4 for an object
+// property, without bit 8 for a value property; 0 when the object's type (and its fallback) does
+// not list the member. A Nothing call object gives 1.
+std::int32_t GetCallType(const platform::automation::Variant& CallObj, const std::string& CallProc,
+                         std::int32_t DefaultCallType);
+
+}  // namespace nrvsw
