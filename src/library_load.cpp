@@ -1,6 +1,7 @@
 #include "library_load.h"
 
 #include "nrv/NRV4CAD3D.h"
+#include "nrvrecords/mdlNrvRecords_install.h"
 
 namespace nrvsw {
 
@@ -9,6 +10,7 @@ void InstallSharedClasses() {
   if (installed) return;
   installed = true;
   InstallNrvConnectionClasses();
+  InstallNrvRecordFunctions();
 }
 
 }  // namespace nrvsw
