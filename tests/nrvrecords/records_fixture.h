@@ -5,6 +5,7 @@
 
 #include "nrv/call_layer_fixture.h"
 #include "nrv/mdlNrvConnect_texttable.h"
+#include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 
 namespace nrvrecordstest {
@@ -21,6 +22,7 @@ class RecordsTest : public nrvcallstest::CallLayerTest {
       table.Set(i, platform::automation::Variant("T" + std::to_string(i)));
     }
   }
+  ~RecordsTest() override { nrvsw::detail::ResetNrvTracer(); }
 };
 
 }  // namespace nrvrecordstest
