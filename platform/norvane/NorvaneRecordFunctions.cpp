@@ -6,6 +6,7 @@
 #include "platform/norvane/NorvaneInterpreter.h"
 #include "platform/norvane/NorvaneRecords.h"
 #include "platform/win/Disk.h"
+#include "platform/win/Processes.h"
 
 namespace platform::norvane {
 
@@ -127,6 +128,8 @@ void DefineRecordFunctions(NorvaneInterpreter& norvane) {
   norvane.DefineExpressionFunction(
       "fileinuse", [](const std::vector<std::string>& args, const std::string&) {
         if (args.size() != 1) SyntaxError("fileinuse takes one path");
+        // Norvane asks for itself: its own process is the party.
+        win::PartyScope norvaneParty(static_cast<win::PartyId>(win::GetCurrentProcessId()));
         return std::string(win::TheDisk().IsLockedByOther(args.front()) ? "True" : "False");
       });
   norvane.DefineProcedure("GetConfigORXKEY",
