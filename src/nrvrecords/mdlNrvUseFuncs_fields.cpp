@@ -2,10 +2,10 @@
 // chooses.
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvConnect_calls.h"
+#include "nrv/mdlNrvConnect_detail.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "nrvrecords/mdlNrvUseFuncs_detail.h"
 #include "nrvrecords/mdlNrvUsePairs.h"
-#include "platform/automation/Error.h"
 
 namespace nrvsw {
 
@@ -14,9 +14,8 @@ Variant NrvGetRecordField(const std::string& FieldName, const std::string& Where
   if (FieldName.empty() || WhereClause.empty()) return Variant();
   // Folder and clause stand in double quotes inside the expression: a quote in them would end
   // that part early and let the rest be read as expression.
-  if (Folder.find('"') != std::string::npos || WhereClause.find('"') != std::string::npos) {
-    platform::automation::Raise(5, detail::kNrvUseFuncsModule,
-                                "A folder name or where clause must not hold a double quote");
+  for (const std::string* part : {&Folder, &WhereClause}) {
+    if (part->find('"') != std::string::npos) detail::RaiseQuoteInValue(*part, "\"");
   }
   const std::string expression =
       "#(where \"db=" + Folder + "\" \"" + WhereClause + "\" #" + FieldName + ")";

@@ -3,6 +3,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvConnect_calls.h"
+#include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvConnect_texttable.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
@@ -13,6 +14,7 @@
 namespace nrvsw {
 
 using detail::ConnText;
+using detail::kCrLf;
 using detail::CurrentNrvMainVersion;
 using detail::IsNoRecordKey;
 using detail::kNrvUseFuncsModule;
@@ -21,7 +23,6 @@ using platform::automation::CStr;
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr std::int32_t kYesNo = 4;
 constexpr std::int32_t kExclamationOk = 48;
 constexpr std::int32_t kYes = 6;
