@@ -152,6 +152,20 @@ TEST_F(Version5, TheRecordWindowShowsTheRecordsOfTheFileTypes) {
   EXPECT_TRUE(errors.empty());
 }
 
+class Version5ByDde : public RecordsWorld {
+ protected:
+  Version5ByDde() : RecordsWorld("v5", NrvDdeConnection) {}
+};
+
+TEST_F(Version5ByDde, KeysOverTheRecordConversation) {
+  ASSERT_TRUE(connected);
+  std::string name = "C:\\Work\\Frame.sldasm";
+  EXPECT_EQ(NrvGetORXKEY(name, false), "1001");
+  EXPECT_EQ(NrvGetConfigORXKEY("1003", "Default", false), "1004");
+  EXPECT_EQ(NrvGetConfigORXKEY("1003", "Missing", false), "1003");
+  EXPECT_TRUE(errors.empty());
+}
+
 class Version4 : public RecordsWorld {
  protected:
   Version4() : RecordsWorld("v4", NrvCbConnection) {}
