@@ -2,6 +2,7 @@
 
 #include "nrv/NRV4CAD3D.h"
 #include "session/SessionNeighbours.h"
+#include "nrvrecords/mdlNrvRecords_install.h"
 
 namespace nrvsw {
 
@@ -11,6 +12,7 @@ void InstallSharedClasses() {
   installed = true;
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
+  InstallNrvRecordFunctions();
 }
 
 }  // namespace nrvsw

@@ -4,6 +4,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/NorvaneExpressions.h"
+#include "platform/norvane/NorvaneRecordFunctions.h"
 #include "platform/norvane/NorvaneRecords.h"
 
 namespace platform::norvane {
@@ -107,6 +108,7 @@ NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
     if (args.size() != 1) SyntaxError("ORXKEYfromPATH takes one path");
     return records_ ? records_->KeyFromPath(args.front()) : std::string();
   });
+  DefineRecordFunctions(*this);
 }
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {

@@ -56,6 +56,9 @@ class NorvaneInterpreter {
                                                        const std::string& recordKey)>;
 
   explicit NorvaneInterpreter(NorvaneSettings settings);
+  // Its own functions hold on to it.
+  NorvaneInterpreter(const NorvaneInterpreter&) = delete;
+  NorvaneInterpreter& operator=(const NorvaneInterpreter&) = delete;
 
   const NorvaneSettings& Settings() const { return settings_; }
   int MainVersion() const { return settings_.mainVersion; }

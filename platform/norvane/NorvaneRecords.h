@@ -37,6 +37,9 @@ class NorvaneRecords {
   virtual std::string KeyFromPath(const std::string& path) = 0;
   // Norvane's current record; empty when there is none.
   virtual std::string CurrentRecord() = 0;
+  // The user chose a record in one of Norvane's dialogs: it becomes the current record. A
+  // database without a current record has nothing to change.
+  virtual void SetCurrentRecord(const std::string& key) { (void)key; }
   // Norvane ends: the database closes and knows no records from then on.
   virtual void Close() = 0;
 };

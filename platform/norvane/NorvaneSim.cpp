@@ -4,6 +4,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/ddeml/DdeServer.h"
+#include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/RecordDatabase.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
@@ -225,6 +226,7 @@ void ResetNorvane() {
   for (const auto& n : gone) {
     if (n->IsRunning()) n->Exit(0);
   }
+  ClearShownNorvaneDialogs();
 }
 
 }  // namespace platform::norvane

@@ -362,4 +362,13 @@ std::string RecordDatabase::CurrentRecord() {
   return current.Step() ? current.Column(0) : std::string();
 }
 
+void RecordDatabase::SetCurrentRecord(const std::string& key) {
+  if (db_ == nullptr || key.empty() || key.find_first_not_of("0123456789") != std::string::npos ||
+      !Exists(key)) {
+    return;
+  }
+  Run(db_, "DELETE FROM current_record");
+  Statement(db_, "INSERT INTO current_record VALUES (?)").Number(key).Step();
+}
+
 }  // namespace platform::norvane

@@ -41,6 +41,7 @@ class RecordDatabase final : public NorvaneRecords {
   bool Exists(const std::string& key) override;
   std::string KeyFromPath(const std::string& path) override;
   std::string CurrentRecord() override;
+  void SetCurrentRecord(const std::string& key) override;
 
  private:
   explicit RecordDatabase(sqlite3* db);

@@ -183,6 +183,11 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                              const std::string& ModelessWndFolderName,
                              const std::string& ModelessWndGUIViewConfigId,
                              std::string& SelectedConfig) override;
+  bool IsFileInUse(const std::string& FullFileName);
+  std::string GetORXKEY(const std::string& FullFileName, bool IsInContext = false);
+  std::string GetLibraryPartORXKEY(const std::string& FullFileName);
+  std::string GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
+                              bool IsInContext = false);
 
   // ------------------------------------------------------------ callback object, DDE parameters
   // Connects through a callback object that Norvane hands over; Nothing ends a callback

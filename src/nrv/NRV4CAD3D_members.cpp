@@ -30,6 +30,16 @@ ObjectRef ObjOr(const Args& a, std::size_t i) {
   return i < a.size() && a[i].IsObject() ? a[i].AsObject() : ObjectRef();
 }
 
+// A notice member: (opt ORXKEY in/out, opt DocFullName, opt ConfigName, opt IsLibraryPart,
+// opt DefBasedFullName).
+template <typename Member>
+Variant Notice(Args& a, Member member, NRV4CAD3D& o) {
+  std::string key = StrOr(a, 0);
+  const bool done = (o.*member)(key, StrOr(a, 1), StrOr(a, 2), BoolOr(a, 3, false), StrOr(a, 4));
+  if (!a.empty()) a[0] = Variant(key);
+  return Variant(done);
+}
+
 }  // namespace
 
 const MemberTable& NRV4CAD3D::Members() const {
@@ -185,6 +195,58 @@ const MemberTable& NRV4CAD3D::Members() const {
                [](Self& o, Args& a) {
                  return Variant(o.ORXKEY(BoolOr(a, 0, true), StrOr(a, 1)));
                })
+          .Method("SelectDocument", {2, 8},
+                  [](Self& o, Args& a) {
+                    std::string config = StrOr(a, 9);
+                    const std::string name = o.SelectDocument(
+                        CLng(a[0]), CStr(a[1]), LngOr(a, 2, NrvOpenWnd), StrOr(a, 3), StrOr(a, 4),
+                        VarOr(a, 5), LngOr(a, 6, NrvEngDoc), StrOr(a, 7), StrOr(a, 8), config);
+                    if (a.size() > 9) a[9] = Variant(config);
+                    return Variant(name);
+                  })
+          .Method("OnAppSaveFile", {0, 5},
+                  [](Self& o, Args& a) { return Notice(a, &Self::OnAppSaveFile, o); })
+          .Method("OnAppCloseFile", {0, 5},
+                  [](Self& o, Args& a) { return Notice(a, &Self::OnAppCloseFile, o); })
+          .Method("OnNewStdPart", {0, 5},
+                  [](Self& o, Args& a) { return Notice(a, &Self::OnNewStdPart, o); })
+          .Method("ForceVisibleDocOnOpening", {1, 1},
+                  [](Self& o, Args& a) {
+                    return Variant(o.ForceVisibleDocOnOpening(CStr(a[0]), StrOr(a, 1)));
+                  })
+          .Method("IsDocumentKnown", {1, 1},
+                  [](Self& o, Args& a) {
+                    Variant key = a.size() > 1 ? a[1] : Variant();
+                    const bool known = o.IsDocumentKnown(CStr(a[0]), key);
+                    if (a.size() > 1) a[1] = key;
+                    return Variant(known);
+                  })
+          .Method("IsLibraryPartKnown", {1, 2},
+                  [](Self& o, Args& a) {
+                    Variant key = a.size() > 1 ? a[1] : Variant();
+                    const bool known = o.IsLibraryPartKnown(CStr(a[0]), key, StrOr(a, 2));
+                    if (a.size() > 1) a[1] = key;
+                    return Variant(known);
+                  })
+          .Method("IsConfigKnown", {2, 1},
+                  [](Self& o, Args& a) {
+                    Variant key = a.size() > 2 ? a[2] : Variant();
+                    const bool known = o.IsConfigKnown(CStr(a[0]), CStr(a[1]), key);
+                    if (a.size() > 2) a[2] = key;
+                    return Variant(known);
+                  })
+          .Method("IsFileInUse", {1, 0},
+                  [](Self& o, Args& a) { return Variant(o.IsFileInUse(CStr(a[0]))); })
+          .Method("GetORXKEY", {1, 1},
+                  [](Self& o, Args& a) {
+                    return Variant(o.GetORXKEY(CStr(a[0]), BoolOr(a, 1, false)));
+                  })
+          .Method("GetLibraryPartORXKEY", {1, 0},
+                  [](Self& o, Args& a) { return Variant(o.GetLibraryPartORXKEY(CStr(a[0]))); })
+          .Method("GetConfigORXKEY", {2, 1},
+                  [](Self& o, Args& a) {
+                    return Variant(o.GetConfigORXKEY(CStr(a[0]), CStr(a[1]), BoolOr(a, 2, false)));
+                  })
           .Set("Callback", {0, 3}, [](Self& o, Args& a) { o.SetCallback(ObjOr(a, a.size() - 1)); })
           .Get("Callback", {0, 3}, [](Self& o, Args&) { return Variant(o.Callback()); })
           .Let("DDEConnectionParams", {1, 1},

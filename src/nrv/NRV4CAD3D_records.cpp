@@ -63,4 +63,23 @@ std::string NRV4CAD3D::SelectDocument(std::int32_t WndStyle, const std::string& 
       ModelessWndGUIViewConfigId, SelectedConfig);
 }
 
+bool NRV4CAD3D::IsFileInUse(const std::string& FullFileName) {
+  return RecordFunc(&NrvRecordHooks::NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
+}
+
+std::string NRV4CAD3D::GetORXKEY(const std::string& FullFileName, bool IsInContext) {
+  std::string fileName = FullFileName;
+  return RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, IsInContext);
+}
+
+std::string NRV4CAD3D::GetLibraryPartORXKEY(const std::string& FullFileName) {
+  return RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+}
+
+std::string NRV4CAD3D::GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
+                                       bool IsInContext) {
+  return RecordFunc(&NrvRecordHooks::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
+                                                                              IsInContext);
+}
+
 }  // namespace nrvsw

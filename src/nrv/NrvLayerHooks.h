@@ -55,6 +55,10 @@ struct NrvRecordHooks {
   // FileName is trimmed in place.
   std::function<std::string(std::string& FileName, bool IsInContext)> NrvGetORXKEY;
   std::function<std::string(const std::string& FullFileName)> NrvGetLibPartORXKEY;
+  std::function<std::string(const std::string& ORXKEY, const std::string& Config,
+                            bool IsInContext)>
+      NrvGetConfigORXKEY;
+  std::function<bool(const std::string& FullFileName)> NrvIsFileInUse;
   std::function<Variant(const std::string& FieldName, const std::string& Selection,
                         const std::string& FolderName)>
       NrvGetRecordField;

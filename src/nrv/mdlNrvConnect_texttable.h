@@ -35,7 +35,7 @@ std::string GetTransferDataFile(const std::string& DocumentType);
 namespace detail {
 // The text of the connection table at Index ("" outside the table).
 std::string TxText(std::int32_t Index);
-// The connection text i (0 to 12) at TxNrvOffset + i.
+// The connection text i at TxNrvOffset + i; texts past 12 come from Norvane's text file.
 std::string ConnText(std::int32_t i);
 }  // namespace detail
 
