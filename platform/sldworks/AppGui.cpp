@@ -62,9 +62,9 @@ bool AppGui::RemoveMenu(int docType, const std::string& path, const std::string&
     std::erase_if(items_, [&](const AppMenuItem& i) { return i.docType == docType && IsWithin(i.menuPath, gone); });
     return true;
   }
-  auto [caption, parent] = SplitPath(path);
+  const auto split = SplitPath(path);  // named, as clang cannot capture a structured binding
   auto item = std::find_if(items_.begin(), items_.end(), [&](const AppMenuItem& i) {
-    return i.docType == docType && EqualsNoCase(i.caption, caption) && EqualsNoCase(i.menuPath, parent) &&
+    return i.docType == docType && EqualsNoCase(i.caption, split.first) && EqualsNoCase(i.menuPath, split.second) &&
            (callback.empty() || EqualsNoCase(i.callback, callback));
   });
   if (item == items_.end()) return false;

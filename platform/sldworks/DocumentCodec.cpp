@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "platform/automation/OleDate.h"
@@ -43,10 +45,25 @@ const Json& RequireObject(const Json& j, const char* what) {
   return j;
 }
 
+// A whole number that fits the member; a fraction or a number out of range would be cut or wrapped.
+template <typename T>
+T Integer(const Json& value, const char* key) {
+  bool fits = false;
+  if (value.is_number_unsigned()) {
+    fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  } else if (value.is_number_integer()) {
+    auto number = value.get<std::int64_t>();
+    fits = number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max();
+  }
+  if (!fits) Fail(std::string(key) + " is not a whole number in range");
+  return static_cast<T>(value.get<std::int64_t>());
+}
+
 template <typename T>
 T Get(const Json& object, const char* key, T fallback) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return fallback;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return Integer<T>(*it, key);
   return it->template get<T>();
 }
 

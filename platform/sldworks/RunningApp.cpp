@@ -2,6 +2,7 @@
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/RunningObjects.h"
+#include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/MessageLoop.h"
@@ -93,6 +94,9 @@ void ResetSolidWorks() {
     if (p->IsRunning()) p->Die(0);
     else p->App()->Abandon();
   }
+  // The lost-server rules of the ended applications name them by address, which a later object
+  // may get.
+  ClearInjectedFailures();
 }
 
 }  // namespace platform::sldworks

@@ -63,7 +63,8 @@ class SolidWorksProcess {
 void InstallSolidWorks(const SolidWorksSetup& setup = {});
 // The SolidWorks processes started so far, running or ended, in start order.
 std::vector<std::shared_ptr<SolidWorksProcess>> SolidWorksProcesses();
-// Ends every running SolidWorks without its add-ins' disconnect and forgets them (tests).
+// Ends every running SolidWorks without its add-ins' disconnect and forgets them, with every
+// injected failure (tests).
 void ResetSolidWorks();
 
 }  // namespace platform::sldworks

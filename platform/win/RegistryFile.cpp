@@ -185,11 +185,13 @@ class HiveParser {
     }
 
     // Texts and numbers written in hex form are held as such, like every other text and number.
+    // A text ends at its terminating zero alone: zeros inside it are part of the text.
     if (type == regtype::kSz) {
-      auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+      if (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
       value.type = regtype::kSz;
-      value.text = automation::FromWindows1252(std::string(bytes.begin(), end));
-    } else if (type == regtype::kDword && bytes.size() == 4) {
+      value.text = automation::FromWindows1252(std::string(bytes.begin(), bytes.end()));
+    } else if (type == regtype::kDword) {
+      if (bytes.size() != 4) Fail("a hex(4) value needs four bytes");
       value.type = regtype::kDword;
       value.number =
           bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);

@@ -104,7 +104,7 @@ TEST_F(Variants, EmptyArrayDiffersFromUndimensioned) {
   EXPECT_EQ(empty.AsArray().ElementCount(), 0u);
   EXPECT_EQ(UBound(Variant(SafeArray::Of({}))), -1);
 
-  Variant undimensioned(SafeArray(VarType::String));
+  Variant undimensioned{SafeArray(VarType::String)};
   EXPECT_FALSE(undimensioned.AsArray().IsDimensioned());
   EXPECT_EQ(ErrorOf([&] { UBound(undimensioned); }), 9);
   EXPECT_EQ(ErrorOf([&] { LBound(undimensioned); }), 9);

@@ -99,9 +99,29 @@ TEST(DocumentCodec, RefusesWhatIsNoDocument) {
       R"({"type": "part", "configurations": [{"persistentId": "abc"}]})",
       R"({"type": "assembly", "configurations": [{"components": [{"transform": [1, 2]}]}]})",
       R"({"type": "drawing", "sheets": [{"views": [{"tables": [{"kind": "chart"}]}]}]})",
+      // integer members take only whole numbers that fit
+      R"({"type": "part", "fileVersion": 1e300})",
+      R"({"type": "part", "fileVersion": 3000000000})",
+      R"({"type": "part", "fileVersion": -3000000000})",
+      R"({"type": "part", "fileVersion": 1.5})",
+      R"({"type": "part", "fileVersion": "4100"})",
+      R"({"type": "part", "toolboxPart": 18446744073709551615})",
+      R"({"type": "part", "customProperties": [{"name": "A", "type": 30.0}]})",
+      R"({"type": "drawing", "sheets": [{"paperSize": -1e20}]})",
   };
   for (const char* text : cases) EXPECT_THROW(sw::ParseDocument(text), sw::DocumentFormatError) << text;
   EXPECT_THROW(sw::WriteDocument(sw::Document{}), sw::DocumentFormatError);  // no type to write
+}
+
+TEST(DocumentCodec, IntegerMembersTakeTheirWholeRangeAndNameTheMemberOtherwise) {
+  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": 2147483647})").fileVersion, 2147483647);
+  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": -2147483648})").fileVersion, -2147483647 - 1);
+  try {
+    sw::ParseDocument(R"({"type": "part", "fileVersion": 2147483648})");
+    FAIL() << "a number past the integer range was read";
+  } catch (const sw::DocumentFormatError& e) {
+    EXPECT_STREQ(e.what(), "Not a document file: fileVersion is not a whole number in range");
+  }
 }
 
 TEST(DocumentCodec, ReferencesAreDerivedFromComponentsFeaturesAndViews) {

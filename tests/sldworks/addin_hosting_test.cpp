@@ -254,6 +254,15 @@ TEST_F(AddInHostingTest, HungOrDeadSolidWorksRaisesTheLostServerErrors) {
   EXPECT_EQ(ErrorOf([&] { CallMethod(app, "RevisionNumber"); }), server_error::kServerFault);
 }
 
+TEST_F(AddInHostingTest, AResetLeavesNoLostServerBehindForTheNextSolidWorks) {
+  // Rules name their objects by address, which a later application may get.
+  StartSolidWorks(0)->Die();
+  InjectFailure({nullptr, "SldWorks", "", server_error::kRemoteServerUnavailable, -1});
+  ResetSolidWorks();
+  auto fresh = StartSolidWorks(0);
+  EXPECT_EQ(CStr(CallMethod(fresh->App(), "RevisionNumber")), "17.0.0");
+}
+
 TEST_F(AddInHostingTest, ExitAppDisconnectsTheAddInsAndEndsTheProcess) {
   auto sw = StartSolidWorks(0);
   win::ProcessPendingMessages();

@@ -208,6 +208,23 @@ TEST_F(RegistryTest, SavesEachHiveAsRegedit4InWindows1252WithCrLf) {
   EXPECT_EQ(reg_.QueryValue(R"(HKCU\Software\SolidWorks\AddInsStartup\{AA})", "")->number, 10u);
 }
 
+TEST_F(RegistryTest, TextsWithZerosAndLineBreaksLoadBackWhole) {
+  const char* key = R"(HKLM\SOFTWARE\Texts)";
+  const std::string texts[] = {
+      std::string("a\0b\r\nc", 7),  // hex form
+      std::string("a\r\n\0", 4),     // hex form, a zero of its own before the terminating one
+      std::string("a\0b", 3),         // quoted form
+      "\n",
+  };
+  for (std::size_t i = 0; i < std::size(texts); ++i) reg_.SetText(key, "T" + std::to_string(i), texts[i]);
+  platform::win::SaveRegistryHives(folder_);
+  reg_.Clear();
+  platform::win::LoadRegistryHives(folder_);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(*reg_.QueryValue(key, "T" + std::to_string(i)), RegistryValue::Text("T" + std::to_string(i), texts[i]))
+        << i;
+}
+
 TEST_F(RegistryTest, AMalformedHiveFileIsRefusedAndChangesNothing) {
   struct Case {
     const char* text;
@@ -226,6 +243,9 @@ TEST_F(RegistryTest, AMalformedHiveFileIsRefusedAndChangesNothing) {
       {"REGEDIT4\r\n[HKLM\\X]\r\n\"v\"=-\r\n", "line 3"},
       {"REGEDIT4\r\n[HKLM\\X]\r\nv=1\r\n", "line 3"},
       {"REGEDIT4\r\n[HKLM\\X]\r\n\"v\"=\"a\" junk\r\n", "line 3"},
+      {"REGEDIT4\r\n[HKLM\\X]\r\n\"v\"=hex(4):0a,00,00\r\n", "line 3"},
+      {"REGEDIT4\r\n[HKLM\\X]\r\n\"v\"=hex(4):0a,00,00,00,00\r\n", "line 3"},
+      {"REGEDIT4\r\n[HKLM\\X]\r\n\"v\"=hex(4):0a,00,\\\r\n  00\r\n", "line 4"},
   };
   reg_.SetText(R"(HKLM\Kept)", "v", "x");
   for (const auto& c : cases) {
