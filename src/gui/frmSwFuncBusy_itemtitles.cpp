@@ -12,7 +12,7 @@ namespace nrvsw {
 
 using detail::AppText;
 using detail::BracketForm;
-using detail::KeyIs;
+using detail::FindRow;
 using detail::TableKey;
 using detail::Wording;
 using platform::automation::Variant;
@@ -25,11 +25,31 @@ struct ItemsTitleRow {
   std::int32_t bracketText = 0;  // 0: no qualifier
 };
 
-const std::vector<ItemsTitleRow>& SwItemsTitles() {
+// The titles that both sides share.
+const std::vector<ItemsTitleRow>& BothSidesItemsTitles() {
   static const std::vector<ItemsTitleRow> kRows = {
       {{2, 3, 4, 23}, {{2}}},
       {{5, 6}, {{4}}, 13},
       {{15, 16}, {{4}}, 14},
+      {{40}, {{216}}},
+      {{9, 49, 51}, {{7, 208}}},
+      {{30}, {{203}}},
+      {{48, 53}, {{481}}},
+      {{50}, {{7, 209}}},
+      {{"DOCSTRUCTURETONORVANE"}, {{}, "Datei, deren Struktur an NORVANE übergeben wurde"}},
+      {{"BOMTONORVANE", "ORXDBOM"}, {{}, "Datei, deren Stückliste an NORVANE übergeben wurde"}},
+      {{"UPDATEPROPS", "UPDATEDOCINFOS", "UPDATESELECTEDCOMPONENT", "UPDATEDOCUMENT"},
+       {{}, "Datei, deren Eigenschaften aktualisiert wurden"}},
+      {{"EDITSELECTEDRECORD"}, {{}, "Datei, deren Datenblatt bearbeitet wurde"}},
+      {{"EDITSELECTEDLINK"}, {{}, "Datei, deren Verknüpfungen bearbeitet wurden"}},
+      {{"EXPORTDOCINFOSTONORVANE"}, {{}, "Datei, deren Eigenschaften übergeben wurden"}},
+      {{"HELP", "INFO"}, {{}, ""}},
+  };
+  return kRows;
+}
+
+const std::vector<ItemsTitleRow>& SwItemsTitles() {
+  static const std::vector<ItemsTitleRow> kRows = {
       {{25, 26}, {{201}}},
       {{7}, {{5}}, 15},
       {{8}, {{5}}, 16},
@@ -44,15 +64,10 @@ const std::vector<ItemsTitleRow>& SwItemsTitles() {
       {{20}, {{18}}},
       {{21}, {{17}}, 21},
       {{22}, {{17}}, 22},
-      {{40}, {{216}}},
-      {{9, 49, 51}, {{7, 208}}},
       {{39}, {{7, 208}}, 15},
       {{27}, {{480}}, 15},
       {{28, 52}, {{480}}},
-      {{30}, {{203}}},
       {{47}, {{481}}, 15},
-      {{48, 53}, {{481}}},
-      {{50}, {{7, 209}}},
       {{kGuiFuncOxaCall}, {{}, "Bitte warten!"}},
       {{"NEWDOC"}, {{}, "Bisheriger SW-Komponenten-/Dateiname"}},
       {{"INSERTDOC"}, {{}, "Einfüge-Ziel-Dokument"}},
@@ -61,17 +76,9 @@ const std::vector<ItemsTitleRow>& SwItemsTitles() {
       {{"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME"}, {{}, "SW-Dokument vor Übergabe an NORVANE"}},
       {{"CLEANREFSAFTERSAVEAS"}, {{}, "Bereinigte Referenzen"}},
       {{"PRINTSAVEASREPORT"}, {{}, "Protokollierte  Dateien"}},
-      {{"DOCSTRUCTURETONORVANE"}, {{}, "Datei, deren Struktur an NORVANE übergeben wurde"}},
-      {{"BOMTONORVANE", "ORXDBOM"}, {{}, "Datei, deren Stückliste an NORVANE übergeben wurde"}},
       {{"DOCCONFIGSALLNEWTONORVANE"},
        {{}, "Datei, deren Konfigurationen an NORVANE übergeben wurden"}},
       {{"DOCCONFIGSINGLECHANGETONORVANE"}, {{}, "Konfiguration, die mit NORVANE abgeglichen wurde"}},
-      {{"UPDATEPROPS", "UPDATEDOCINFOS", "UPDATESELECTEDCOMPONENT", "UPDATEDOCUMENT"},
-       {{}, "Datei, deren Eigenschaften aktualisiert wurden"}},
-      {{"EDITSELECTEDRECORD"}, {{}, "Datei, deren Datenblatt bearbeitet wurde"}},
-      {{"EDITSELECTEDLINK"}, {{}, "Datei, deren Verknüpfungen bearbeitet wurden"}},
-      {{"EXPORTDOCINFOSTONORVANE"}, {{}, "Datei, deren Eigenschaften übergeben wurden"}},
-      {{"HELP", "INFO"}, {{}, ""}},
   };
   return kRows;
 }
@@ -80,18 +87,11 @@ const std::vector<ItemsTitleRow>& SwItemsTitles() {
 // them, as for every name no table lists.
 const std::vector<ItemsTitleRow>& NrvItemsTitles() {
   static const std::vector<ItemsTitleRow> kRows = {
-      {{2, 3, 4, 23}, {{2}}},
-      {{5, 6, 7, 8, 17, 18, 21, 22, 27}, {{4}}, 13},
-      {{15, 16}, {{4}}, 14},
+      {{7, 8, 17, 18, 21, 22, 27}, {{4}}, 13},
       {{10, 11, 12, 13, 14, 19, 20, 24, 25, 26, 28, 52}, {{4}}},
       {{45, 46}, {}, 13},
-      {{40}, {{216}}},
-      {{9, 49, 51}, {{7, 208}}},
       {{39}, {{7, 208}}, 13},
-      {{30}, {{203}}},
       {{47}, {{481}}, 13},
-      {{48, 53}, {{481}}},
-      {{50}, {{7, 209}}},
       {{kGuiFuncOxaCall}, {{}, "Bin beschäftigt ..."}},
       {{"NEWDOC", "SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "PRINTSAVEASREPORT"},
        {{}, "Neuer NORVANE-Dateiname"}},
@@ -99,14 +99,6 @@ const std::vector<ItemsTitleRow>& NrvItemsTitles() {
       {{"OPENDOC"}, {{}, "Zu öffnendes Dokument"}},
       {{"PRINTDOC"}, {{}, "Zu druckende Datei"}},
       {{"CLEANREFSAFTERSAVEAS"}, {{}, "Neue Referenz"}},
-      {{"DOCSTRUCTURETONORVANE"}, {{}, "Datei, deren Struktur an NORVANE übergeben wurde"}},
-      {{"BOMTONORVANE", "ORXDBOM"}, {{}, "Datei, deren Stückliste an NORVANE übergeben wurde"}},
-      {{"UPDATEPROPS", "UPDATEDOCINFOS", "UPDATESELECTEDCOMPONENT", "UPDATEDOCUMENT"},
-       {{}, "Datei, deren Eigenschaften aktualisiert wurden"}},
-      {{"EDITSELECTEDRECORD"}, {{}, "Datei, deren Datenblatt bearbeitet wurde"}},
-      {{"EDITSELECTEDLINK"}, {{}, "Datei, deren Verknüpfungen bearbeitet wurden"}},
-      {{"EXPORTDOCINFOSTONORVANE"}, {{}, "Datei, deren Eigenschaften übergeben wurden"}},
-      {{"HELP", "INFO"}, {{}, ""}},
   };
   return kRows;
 }
@@ -121,19 +113,20 @@ std::string TitlePart(ProcScope& scope, const std::function<std::string()>& read
   }
 }
 
-std::string ItemsTitle(const char* proc, const char* label, const std::vector<ItemsTitleRow>& rows,
+std::string ItemsTitle(const char* proc, const char* label,
+                       const std::vector<ItemsTitleRow>& rows,
                        std::int32_t FuncNumber, const std::string& FuncName) {
   ProcScope scope(kFrmSwFuncBusyModule, proc, {{"FuncNumber", FuncNumber}, {"FuncName", FuncName}});
   // An unlisted number has no title; an unlisted name is its own title.
   std::string title = FuncName;
   const Variant Func = FuncKey(FuncNumber, FuncName);
-  for (const ItemsTitleRow& row : rows) {
-    if (!KeyIs(Func, row.keys)) continue;
-    title = TitlePart(scope, [&row] { return row.base.Read(); });
-    if (row.bracketText != 0) {
-      title += TitlePart(scope, [&row] { return BracketForm(AppText(row.bracketText)); });
+  const ItemsTitleRow* row = FindRow(Func, rows);
+  if (!row) row = FindRow(Func, BothSidesItemsTitles());
+  if (row) {
+    title = TitlePart(scope, [row] { return row->base.Read(); });
+    if (row->bracketText != 0) {
+      title += TitlePart(scope, [row] { return BracketForm(AppText(row->bracketText)); });
     }
-    break;
   }
   scope.Var(label, title);
   return title;

@@ -7,6 +7,7 @@
 
 namespace nrvsw {
 
+using detail::FindRow;
 using detail::KeyIs;
 using detail::TableKey;
 using platform::automation::Variant;
@@ -86,10 +87,8 @@ std::int32_t Picture(const Variant& Func, bool InsertNewDoc, bool NamedView,
     return InsertNewDoc ? kNoPicture : InsertedDocPicture(NamedView, TargetDocType, SelectDocType);
   }
   if (KeyIs(Func, {"REPLACESELECTEDCOMPONENT"})) return AsByCopy ? 25 : 24;
-  for (const PictureRow& row : FixedPictures()) {
-    if (KeyIs(Func, row.keys)) return row.picture;
-  }
-  return kNoPicture;
+  const PictureRow* row = FindRow(Func, FixedPictures());
+  return row ? row->picture : kNoPicture;
 }
 
 }  // namespace

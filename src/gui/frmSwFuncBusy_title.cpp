@@ -13,6 +13,7 @@ using detail::AppText;
 using detail::BracketForm;
 using detail::ColonForm;
 using detail::DashForm;
+using detail::FindRow;
 using detail::KeyIs;
 using detail::TableKey;
 using detail::Wording;
@@ -62,10 +63,8 @@ const std::vector<BaseTitleRow>& BaseTitles() {
 
 std::string BaseTitle(const Variant& Func, bool InsertNewDoc) {
   if (KeyIs(Func, {"INSERTDOC"})) return AppText(InsertNewDoc ? 201 : 4);
-  for (const BaseTitleRow& row : BaseTitles()) {
-    if (KeyIs(Func, row.keys)) return row.title.Read();
-  }
-  return {};
+  const BaseTitleRow* row = FindRow(Func, BaseTitles());
+  return row ? row->title.Read() : std::string();
 }
 
 // The qualifier of inserting into an active document of TargetDocType: partText for a part

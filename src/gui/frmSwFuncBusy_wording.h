@@ -13,8 +13,9 @@ namespace nrvsw::detail {
 // equals a name.
 class TableKey {
  public:
-  TableKey(std::int32_t number) : number_(number) {}  // NOLINT: tables list numbers and names
-  TableKey(const char* name) : name_(name) {}         // NOLINT
+  // Implicit, so that a table lists numbers and names side by side.
+  TableKey(std::int32_t number) : number_(number) {}
+  TableKey(const char* name) : name_(name) {}
   bool Matches(const platform::automation::Variant& Func) const;
 
  private:
@@ -25,11 +26,20 @@ class TableKey {
 // True when the key is among the keys; names are compared exactly.
 bool KeyIs(const platform::automation::Variant& Func, const std::vector<TableKey>& keys);
 
+// The first row of a table (rows with their `keys`) that lists the key; null when none does.
+template <typename Row>
+const Row* FindRow(const platform::automation::Variant& Func, const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    if (KeyIs(Func, row.keys)) return &row;
+  }
+  return nullptr;
+}
+
 // Application text n (clsApp.Text); raises 91 while the library has no application object.
 std::string AppText(std::int32_t id);
 
 // A wording of the tables: a fixed text, or application texts joined by one blank ("7 + 208");
-// neither gives an empty text.
+// a wording with neither is empty.
 struct Wording {
   std::vector<std::int32_t> textIds;
   const char* fixed = nullptr;

@@ -14,8 +14,9 @@ namespace nrvtest {
 
 // A function as the window's fill step names it: by GUI number, or by name (any case).
 struct FuncId {
-  FuncId(std::int32_t n) : number(n) {}        // NOLINT: case tables list numbers and names
-  FuncId(const char* n) : name(n) {}           // NOLINT
+  // Implicit, so that a case table lists numbers and names side by side.
+  FuncId(std::int32_t n) : number(n) {}
+  FuncId(const char* n) : name(n) {}
   std::int32_t number = 0;
   std::string name;
   std::string Shown() const { return name.empty() ? std::to_string(number) : name; }
