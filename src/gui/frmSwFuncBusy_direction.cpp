@@ -27,8 +27,8 @@ std::int32_t GetFuncArrowIndex(const Variant& Func) {
   std::int32_t direction = 0;
   try {
     // The functions that bring something from Norvane into the CAD system; all others give.
-    if (KeyIs(Func, {2,  3,  4,  5,  6,  9,  12, 13, 14, 15, 16, 23, 24, 25, 26, 30, 31, 32,
-                     39, 42, 43, 44, 49, 51, 54, 55, 56, 57, 58, 59, 66, 67, 68, 71, kGuiFuncOxaCall,
+    if (KeyIs(Func, {2,  3,  4,  5,  6,  9,  12, 13, 14, 15, 16, 23, 24, 25, 26, 30, 31, 32, 39,
+                     42, 43, 44, 49, 51, 54, 55, 56, 57, 58, 59, 66, 67, 68, 71, kGuiFuncOxaCall,
                      "NEWDOC", "INSERTDOC", "OPENDOC", "UPDATEPROPS", "UPDATEDOCINFOS",
                      "UPDATESELECTEDCOMPONENT", "UPDATEDOCUMENT", "REPLACESELECTEDCOMPONENT",
                      "NEWDRAWINGFROMMODEL", "NEWDRAWINGFROMSELECTEDCOMPONENT",

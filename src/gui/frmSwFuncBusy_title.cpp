@@ -116,7 +116,9 @@ void AppendQualifier(std::string& title, const Variant& Func, bool InsertNewDoc,
   }
   if (is({17})) return bracket(19);
   if (is({18})) return bracket(20);
-  if (is({"DOCSTRUCTURETONORVANE", "DOAFTERSAVEASCLEANREFS"})) return bracket(TraverseDown ? 20 : 19);
+  if (is({"DOCSTRUCTURETONORVANE", "DOAFTERSAVEASCLEANREFS"})) {
+    return bracket(TraverseDown ? 20 : 19);
+  }
   if (is({21})) return bracket(21);
   if (is({22})) return bracket(22);
   if (is({"PRINTSAVEASREPORT"})) return bracket(AppendData ? 22 : 21);

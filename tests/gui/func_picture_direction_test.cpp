@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/func_presentation_fixture.h"
+#include "platform/automation/Convert.h"
 
 namespace nrvtest {
 namespace {
@@ -93,8 +94,9 @@ TEST_F(FuncPictureTest, InsertDocByFileTypeTargetTypeAndFlags) {
 }
 
 TEST_F(FuncPictureTest, DirectionFromNorvaneForWhatItBringsIntoTheCadSystem) {
-  for (const std::int32_t number : {2,  3,  4,  5,  6,  9,  12, 13, 14, 15, 16, 23, 24, 25, 26, 30, 31, 32,
-                                    39, 42, 43, 44, 49, 51, 54, 55, 56, 57, 58, 59, 66, 67, 68, 71, 96}) {
+  for (const std::int32_t number : {2,  3,  4,  5,  6,  9,  12, 13, 14, 15, 16, 23,
+                                    24, 25, 26, 30, 31, 32, 39, 42, 43, 44, 49, 51,
+                                    54, 55, 56, 57, 58, 59, 66, 67, 68, 71, 96}) {
     EXPECT_EQ(GetFuncArrowIndex(Variant(number)), 1) << number;
   }
   for (const char* name : {"NEWDOC", "INSERTDOC", "OPENDOC", "UPDATEPROPS", "UPDATEDOCINFOS",
@@ -126,8 +128,8 @@ TEST_F(FuncPictureTest, LogLines) {
   GetFuncArrowIndex(Variant("INSERTDOC"));
   GetTriggerDelay(Variant(96), 10, 1);
   EXPECT_EQ(EntryLines("GetFuncImgIndex"),
-            Lines{"FuncNumber=0\r\nFuncName=\"insertDoc\"\r\nInsertNewDoc=False\r\nNamedView=True\r\n"
-                  "TargetDocType=3\r\nSelectDocType=1\r\nAsByCopy=False"});
+            Lines{"FuncNumber=0\r\nFuncName=\"insertDoc\"\r\nInsertNewDoc=False\r\n"
+                  "NamedView=True\r\nTargetDocType=3\r\nSelectDocType=1\r\nAsByCopy=False"});
   EXPECT_EQ(ExitLines("GetFuncImgIndex"), Lines{"FuncImgIndex=7"});
   EXPECT_EQ(EntryLines("GetFuncArrowIndex"), Lines{"Func=\"INSERTDOC\""});
   EXPECT_EQ(ExitLines("GetFuncArrowIndex"), Lines{"FuncArrowIndex=1"});

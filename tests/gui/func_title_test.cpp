@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/func_presentation_fixture.h"
+#include "platform/automation/Convert.h"
 
 namespace nrvtest {
 namespace {
@@ -213,7 +214,8 @@ TEST_F(FuncTitleTest, TitlesDropEveryAmpersand) {
 }
 
 TEST_F(FuncTitleTest, LogsItsFlagsButNotTheSelectionType) {
-  GetFuncTitle(Variant("REPLACESELECTEDCOMPONENT"), true, false, true, false, 20, 2, 1, true, false);
+  GetFuncTitle(Variant("REPLACESELECTEDCOMPONENT"), true, false, true, false, 20, 2, 1, true,
+               false);
   EXPECT_EQ(EntryLines("GetFuncTitle"),
             Lines{"Func=\"REPLACESELECTEDCOMPONENT\"\r\nInsertNewDoc=True\r\nNamedView=False\r\n"
                   "TraverseDown=True\r\nAppendData=False\r\nTargetDocType=2\r\nSelectDocType=1\r\n"
