@@ -80,6 +80,9 @@ class clsISldWorks4EDM {
                                 std::int32_t EDM_Context, bool EDM_IsInContext,
                                 const std::string& EDM_ContextFile,
                                 const std::string& EDM_ContextKEY, std::int32_t EDM_ReturnType);
+  // The full file name of the CAD system's active document; empty when no document is active.
+  // A session that does not offer it raises error 438.
+  virtual std::string ActiveDocFullName();
 };
 
 extern std::shared_ptr<clsISldWorks4EDM> gSldWorks4EDM;

@@ -52,5 +52,6 @@ std::int32_t clsISldWorks4EDM::CallFunc(const std::string&, const platform::auto
                                         const std::string&, const std::string&, std::int32_t) {
   NotSupported("CallFunc");
 }
+std::string clsISldWorks4EDM::ActiveDocFullName() { NotSupported("ActiveDocFullName"); }
 
 }  // namespace nrvsw
