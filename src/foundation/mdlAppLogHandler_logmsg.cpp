@@ -14,7 +14,7 @@ using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
 
-void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& Module,
+void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::string& Module,
                 const std::string& ProcName, const Variant& ProcArgs, const Variant& ProcVars,
                 const std::string& SourceApp) {
   auto& state = LogHandler();
@@ -26,13 +26,8 @@ void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& M
       return;
     }
 
-    std::string procField = ProcName;
-    if (LogCondition == 0) {
-      procField += "[Error -X-]";
-    } else {
-      if (LogCondition & NrvLogProcEntry) procField += "[begin ->]";
-      if (LogCondition & NrvLogProcExit) procField += "[done <--]";
-    }
+    std::string Msg = Text.Make();
+    const std::string procField = MarkedProcName(LogCondition, ProcName);
 
     const std::string argText = RenderNameValueList(ProcArgs);
     const std::string varText = RenderNameValueList(ProcVars);
