@@ -46,7 +46,8 @@ void LoadPaths() {
     auto& s = detail::NrvState();
     std::string workPath = platform::automation::Trim(Variable("WSPATH"));
     while (!workPath.empty() && workPath.back() == '\\') workPath.pop_back();
-    s.globals.NrvWorkPath = SetTrailingBackslash(workPath, true);
+    // No answer leaves no work path: a lone "\" would name the root of the current drive.
+    s.globals.NrvWorkPath = workPath.empty() ? std::string() : SetTrailingBackslash(workPath, true);
     const std::string cadId = s.globals.CAD_ID;
     const std::int32_t mainVersion = s.globals.NrvMainVersion;
     if (mainVersion == 4) {
