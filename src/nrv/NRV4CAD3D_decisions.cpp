@@ -9,6 +9,7 @@
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
 #include "nrv/mdlNrvConnect.h"
+#include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -110,7 +111,10 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
         ORXKEY = RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
       }
     }
-    if (!ORXKEY.empty()) selection = "ORXKEY=" + ORXKEY;
+    if (!ORXKEY.empty()) {
+      detail::RequireRecordNumber(ORXKEY);
+      selection = "ORXKEY=" + ORXKEY;
+    }
   }
   const Variant value = RecordFunc(&NrvRecordHooks::NrvGetRecordField, "NrvGetRecordField")(
       FieldName, selection, NrvFolderName(RecordFolderContext));

@@ -154,6 +154,20 @@ TEST_F(Calls, RecordContextLooksTheKeyUpByFileNameAndHandsItBack) {
   EXPECT_EQ(Heard(), Lines{Q("Prep #(where db=Folder_EngineeringDocument QORXKEY=815Q #SHORT_DESC)")});
 }
 
+TEST_F(Calls, ARecordKeyThatIsNoRecordNumberIsRefusedAndNothingIsSent) {
+  UseCallback();
+  std::string key = "1 OR ORXKEY>0";
+  EXPECT_EQ(NrvPrep("SHORT_DESC", "#", NrvRecord, false, {}, &key, NrvFolderEngDoc), "");
+  EXPECT_EQ(NrvCallFunc("F", Variant("a"), NrvRecord, false, {}, &key), NrvRunTimeError);
+  EXPECT_TRUE(norvane->Calls().empty());
+  ASSERT_EQ(errors.size(), 2u);
+  for (const auto& error : errors) EXPECT_EQ(error.number, 5);
+  // The keys that name any record still pass.
+  key = "*";
+  NrvPrep("SHORT_DESC", "#", NrvRecord, false, {}, &key, NrvFolderEngDoc);
+  EXPECT_FALSE(norvane->Calls().empty());
+}
+
 TEST_F(Calls, PreparedFunctionOnBothWays) {
   const std::string call =
       Q("@(=calldbpproc(QGetConfigORXKEYQ, Q#(ORXKEY) 'Default'Q, Q$(ConfigORXKEY)Q))");
