@@ -1,5 +1,7 @@
 // The CAD side of the application that both libraries share: the release of the session object,
 // the add-in's connection notice, the visibility question and the CAD start options.
+#include <string_view>
+
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs_state.h"
@@ -34,6 +36,8 @@ Variant DefinitionInfo(const char* key) {
   return AppGetInfo(key, "", "", 2, defsType, 0, 0, true, "", "", Variant::Missing(), false);
 }
 
+constexpr std::string_view kOptionPrefix = "AppCAD_";
+
 // Reads the options on the first question (and again after a failed read).
 template <typename T>
 T StartOption(const char* procName, const T& option) {
@@ -47,7 +51,7 @@ T StartOption(const char* procName, const T& option) {
   } catch (...) {
     scope.ReportError();
   }
-  scope.Var(procName + 6, option);  // the name without "AppCAD_"
+  scope.Var(procName + kOptionPrefix.size(), option);  // the option's own name
   return option;
 }
 }  // namespace
