@@ -59,7 +59,7 @@ void ResetLocalVars() {
 
 void ResetGlobalVars() {
   RunSteps("ResetGlobalVars", {[] { gLibFolder.clear(); },
-                               [] { EDM_DefaultConnectType = 0; },
+                               [] { gConnectType = 0; },
                                [] { SetErrLogFileNo(0); },
                                [] { SetErrLogOpen(false); },
                                [] { gAppDebug = false; },

@@ -52,7 +52,7 @@ void OnAppStart() {
   auto& state = AppGlobals();
   if (state.gAppStarted) return;
   state.gAppStarted = true;
-  EDM_DefaultConnectType = 1;
+  gConnectType = 1;
   SetErrLogOpen(false);
   SetLogPrintDisabled(false);
   try {

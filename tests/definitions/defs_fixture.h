@@ -63,7 +63,7 @@ class DefsTest : public LibraryTest {
   DefsTest() {
     ResetDefs();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
-    nrvsw::EDM_DefaultConnectType = 1;
+    nrvsw::gConnectType = 1;
     connection_ = std::make_shared<DefsConnectionDouble>();
     connection_->transferDataFile = kIni;
     connection_->defineGuiFile = kMnu;
