@@ -46,7 +46,8 @@ std::string Evaluate(const std::string& text, std::int32_t context, const std::s
                      bool inContext, const std::string& fileName, const std::string& orxKey,
                      const Variant& swObject) {
   if (context == kCallStringContext) {
-    return CStr(EvaluateObjectValueByCallString(swObject, text, Variant::Missing(), 0, 0, 0, ""));
+    Variant callObject = swObject;  // the value is what counts here, not the object left behind
+    return CStr(EvaluateObjectValueByCallString(callObject, text, Variant::Missing(), 0, 0, 0, ""));
   }
   return gNRV4CAD3D->Prep(text, requestChar, context, inContext, fileName, orxKey, NrvFolderAllDoc,
                           "", "");
