@@ -138,6 +138,35 @@ TEST_F(StoreTest, FilesThatStillReadAsOldAfterConversionEndTheRequest) {
   EXPECT_FALSE(detail::DefsStore().IniDefsFileReaded);
 }
 
+// Converting would overwrite the other current file without a backup: no conversion, no box, one
+// line, and the request goes on with what the files give (the reader takes nothing from a file
+// that reads as old; the GUI file is current).
+TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsNotConverted) {
+  App_SetLogMode(NrvLogHiddenMsg + NrvLogProcEntry);
+  ThisApp->SetCAD_IsAddInSession(true);
+  for (const auto& versionLine :
+       {std::string("<NORVANE-SOLIDWORKS-Defs Version=1.5 >"), std::string("// no version")}) {
+    ResetDefs();
+    detail::LogHandler().LogBuffer.clear();
+    platform::ui::ClearShownMessageBoxes();
+    PutLines(kIni, {versionLine, "[Session]", "SW_LogMode = 3"});
+    PutFixture("NrvSW.mnu", kMnu);
+    const std::string mnu = workspace_.ReadFile(kMnu);
+    for (int request = 0; request < 2; ++request) {
+      EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)),
+                "((\"UseBitMapsFromResourceFile\", \"1\"))")
+          << versionLine;
+    }
+    EXPECT_TRUE(user_.Shown().empty());
+    EXPECT_EQ(KeptLinesWith("AppConvertDefFile[begin"), 0u);
+    EXPECT_EQ(KeptLinesWith("no old definitions file to convert, read as it stands" +
+                            nrvtest::kSep + "File=\"C:\\Norvane\\Templates\\NrvSW.ini\""),
+              1u);
+    EXPECT_EQ(workspace_.ReadFile(kMnu), mnu);
+    EXPECT_FALSE(FileExists("C:\\Norvane\\Templates\\NrvSW_OLD.ini"));
+  }
+}
+
 TEST_F(StoreTest, ReloadReadsTheTransferDataFileAgainButKeepsTheGuiDefinitions) {
   PutCurrentFiles();
   ThisApp->SetCAD_IsAddInSession(true);
