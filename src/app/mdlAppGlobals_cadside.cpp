@@ -6,6 +6,7 @@
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "definitions/mdlAppDefs.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
@@ -21,13 +22,8 @@ using detail::kAppGlobalsModule;
 namespace {
 constexpr std::int32_t NrvApplication = 2;
 
-INRV4CAD3D& Connection() {
-  if (!gNRV4CAD3D) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *gNRV4CAD3D;
-}
-
 Variant StartOptionValue(const char* key) {
-  return Connection().ConfigValue(key, NrvApplication, "SolidWorks", "", false);
+  return Existing(gNRV4CAD3D).ConfigValue(key, NrvApplication, "SolidWorks", "", false);
 }
 
 // A definitions info of the session without document (action 2, all types 0, in context).
@@ -87,7 +83,7 @@ bool AppCAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::str
                   {{"fileName", fileName}, {"ORXKEY", ORXKEY}});
   bool force = false;
   try {
-    force = Connection().ForceVisibleDocOnOpening(fileName, ORXKEY);
+    force = Existing(gNRV4CAD3D).ForceVisibleDocOnOpening(fileName, ORXKEY);
   } catch (...) {
     scope.ReportError();
   }

@@ -15,6 +15,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -406,14 +407,14 @@ Variant GetCategoryDefsByIndex(const Variant& Defs, const std::string& Category,
       const std::string nameText = name.IsEmpty() ? std::string() : CStr(name);
       std::string wanted;
       if (!Category.empty()) {
-        if (!detail::SameText(nameText, Category)) continue;
+        if (!platform::automation::EqualsNoCase(nameText, Category)) continue;
         wanted = qualifier.IsEmpty() ? std::string() : CStr(qualifier);
       } else {
         wanted = nameText;
       }
       std::int32_t slot = lower - 1;
       for (std::int32_t k = lower; k <= upper; ++k) {
-        if (detail::SameText(CStr(detail::At(CategoryNames, k)), wanted)) {
+        if (platform::automation::EqualsNoCase(CStr(detail::At(CategoryNames, k)), wanted)) {
           slot = k;
           break;
         }

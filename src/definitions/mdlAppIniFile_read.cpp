@@ -14,6 +14,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/NumberedFiles.h"
 
 namespace nrvsw {
@@ -77,9 +78,9 @@ void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
   std::string rest = Trim(Mid(trimmedLine, 2));
   Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
           detail::QuotedPart("VersionLine", rest)});
-  if (!detail::SameText(Left(rest, 23), kVersionTag)) return;
+  if (!platform::automation::EqualsNoCase(Left(rest, 23), kVersionTag)) return;
   rest = Trim(Mid(rest, 24));
-  if (!detail::SameText(Left(rest, 7), "Version")) return;
+  if (!platform::automation::EqualsNoCase(Left(rest, 7), "Version")) return;
   rest = Trim(Mid(rest, 8));
   if (Left(rest, 1) != "=") return;
   rest = Trim(Mid(rest, 2));
@@ -125,7 +126,7 @@ std::vector<std::string> TextsOf(const Variant& list) {
 
 // Section headers are matched without regard to case, in reading and in delivering alike.
 bool HeaderNames(const std::string& trimmedLine, const std::string& name) {
-  return detail::SameText(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
+  return platform::automation::EqualsNoCase(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
 }
 
 // The reading itself: fills the slots; false when the file must be converted.
@@ -248,7 +249,7 @@ Variant AppReadFromIniFile(const std::string& IniFile, const Variant& ReadSectio
         const auto& slots = reader.Slots();
         for (std::size_t i = 0; i < names.size(); ++i) {
           for (std::size_t s = 0; s < slots.size(); ++s) {
-            if (detail::SameText(slots[s].header, "[" + names[i] + "]")) {
+            if (platform::automation::EqualsNoCase(slots[s].header, "[" + names[i] + "]")) {
               sections[i] = SectionList(slots[s], s);
             }
           }

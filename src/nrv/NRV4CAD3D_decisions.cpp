@@ -30,7 +30,6 @@ constexpr auto kModule = "NRV4CAD3D";
 constexpr auto kCallbackProc = "Callback [-> Property Set]";
 constexpr auto kOxaAppProgID = "NrvSldWorksDLL.ClsNrvSW";
 
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // A silent test of a callback object: Norvane's main version comes back as a number. An error
 // (typically a Norvane that has ended) counts as not valid.
@@ -172,7 +171,7 @@ std::string NRV4CAD3D::ORXKEY(bool NrvIsInContext, const std::string& FullFileNa
 
 bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
   constexpr auto kProc = "ConnectionIsBlocked[PropertyGet]";
-  LogMsg(NrvLogProcEntry, "TestDdeExecute=" + TrueFalse(TestDdeExecute), kModule, kProc);
+  LogMsg(NrvLogProcEntry, "TestDdeExecute=" + detail::BoolText(TestDdeExecute), kModule, kProc);
   bool blocked = false;
   if (ConnectType() == NrvDdeConnection) {
     blocked = CBool(DDEConnectionParams(DDE_TransactionPending, 0));
@@ -195,7 +194,7 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
       }
     }
   }
-  LogMsg(NrvLogProcExit, "ReturnValue=" + TrueFalse(blocked), kModule, kProc);
+  LogMsg(NrvLogProcExit, "ReturnValue=" + detail::BoolText(blocked), kModule, kProc);
   return blocked;
 }
 

@@ -1,5 +1,6 @@
 #include "nrv/mdlNrvConnect_detail.h"
 
+#include "nrv/mdlNrvConnect_connect.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "platform/automation/Error.h"
 
@@ -25,5 +26,10 @@ void RequireRecordNumber(const std::string& key) {
 }
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+bool ConnectionStands() {
+  bool reconnect = false;
+  return NrvIsConnected(reconnect, false);
+}
 
 }  // namespace nrvsw::detail

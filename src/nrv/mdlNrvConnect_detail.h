@@ -38,5 +38,7 @@ void RequireRecordNumber(const std::string& key);
 
 // "True" or "False".
 std::string BoolText(bool value);
+// Whether the connection stands (tested without reconnecting by DDE).
+bool ConnectionStands();
 
 }  // namespace nrvsw::detail

@@ -18,11 +18,6 @@ using detail::kNrvConnectModule;
 
 namespace {
 
-bool ConnectionStands() {
-  bool reconnect = false;
-  return NrvIsConnected(reconnect, false);
-}
-
 std::string Variable(const std::string& expression) { return NrvPrep(expression, "$", NrvGlobal); }
 
 // Main version 5 asks Norvane for the document type's file; main version 4 keeps fixed files in
@@ -42,7 +37,7 @@ std::string DefinitionFile(const std::string& documentType, const std::string& k
 void LoadPaths() {
   ProcScope scope(kNrvConnectModule, "LoadPaths", {}, ScopeLines::None, NrvLogChannel());
   try {
-    if (!ConnectionStands()) return;
+    if (!detail::ConnectionStands()) return;
     auto& s = detail::NrvState();
     std::string workPath = platform::automation::Trim(Variable("WSPATH"));
     while (!workPath.empty() && workPath.back() == '\\') workPath.pop_back();
@@ -79,7 +74,7 @@ void LoadPaths() {
 void LoadInfos() {
   ProcScope scope(kNrvConnectModule, "LoadInfos", {}, ScopeLines::None, NrvLogChannel());
   try {
-    if (!ConnectionStands()) return;
+    if (!detail::ConnectionStands()) return;
     detail::NrvState().locals.Version = Variable("_BVLCurLevel");
   } catch (...) {
     scope.ReportError();
@@ -89,7 +84,7 @@ void LoadInfos() {
 void LoadSettings() {
   ProcScope scope(kNrvConnectModule, "LoadSettings", {}, ScopeLines::None, NrvLogChannel());
   try {
-    ConnectionStands();
+    detail::ConnectionStands();
   } catch (...) {
     scope.ReportError();
   }
