@@ -23,8 +23,7 @@ AppGlobalsState& AppGlobals() {
 }
 
 void ReportAppGlobalsError(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kAppGlobalsModule, procName);
+  ReportCaughtError(kAppGlobalsModule, procName);
 }
 
 }  // namespace detail

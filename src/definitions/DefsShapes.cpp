@@ -56,8 +56,7 @@ void DefsLog(std::int32_t condition, const std::string& msg, const std::string& 
 }
 
 void ReportDefsError(const std::string& module, const std::string& proc) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(module, proc);
+  ReportCaughtError(module, proc);
 }
 
 }  // namespace nrvsw::detail

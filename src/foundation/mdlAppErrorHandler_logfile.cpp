@@ -25,8 +25,7 @@ using platform::automation::RuntimeError;
 
 namespace {
 void Report(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kErrorHandlerModule, procName);
+  ReportCaughtError(kErrorHandlerModule, procName);
 }
 
 // Opens the log for appending under the current file number; the error when that fails.

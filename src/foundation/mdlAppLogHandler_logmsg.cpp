@@ -19,12 +19,7 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::strin
                 const std::string& SourceApp) {
   auto& state = LogHandler();
   try {
-    if (!App_NeedLog(LogCondition)) return;
-    // The connection object's tracer lines pass only with bit 2 or 4; error lines always.
-    if (platform::automation::EqualsNoCase(SourceApp, kNrvApiSource) &&
-        !App_NeedLog(NrvLogCalls | NrvLogPreps) && LogCondition != 0) {
-      return;
-    }
+    if (!detail::LineAdmitted(LogCondition, SourceApp)) return;
 
     std::string Msg = Text.Make();
     const std::string procField = MarkedProcName(LogCondition, ProcName);
@@ -62,8 +57,7 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::strin
       if (answer == vbCancel) state.PrintFailureBoxOff = true;
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "App_LogMsg");
+    ReportCaughtError(kLogHandlerModule, "App_LogMsg");
   }
 }
 

@@ -239,8 +239,7 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
       }
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, kCallbackProc);
+    ReportCaughtError(kModule, kCallbackProc);
   }
   try {
     if (ThisApp) ThisApp->LogMsg(NrvLogProcExit, "", kModule, kCallbackProc);

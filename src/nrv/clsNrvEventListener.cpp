@@ -40,8 +40,7 @@ void ResizeTo(Variant& array, std::int32_t upper) {
 }
 
 void ReportCentral(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kModule, procName);
+  ReportCaughtError(kModule, procName);
 }
 
 }  // namespace
@@ -192,11 +191,7 @@ void clsNrvEventListener::Events_NrvLogMsg(const std::string& Message, const std
                                            const Variant& ProcVars) {
   constexpr std::int32_t kTracerLevel = NrvLogShowInMsgBox | NrvLogRaiseEvent;  // 384
   try {
-    if (ThisApp) {
-      ThisApp->LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
-    } else {
-      App_LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
-    }
+    App_LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
   } catch (...) {
     ReportCentral("Events_LogMsg");
   }

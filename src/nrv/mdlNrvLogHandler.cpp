@@ -198,8 +198,7 @@ bool NrvLogMsgToBuffer(std::int32_t condition, const std::string& message,
                                        Variant(markedProcName), procArgs, procVars}));
     return true;
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, "NrvLogMsgToBuffer");
+    ReportCaughtError(kModule, "NrvLogMsgToBuffer");
     return false;
   }
 }
@@ -223,8 +222,7 @@ bool NrvLogMsgFromBuffer() {
     Tracer().buffer.clear();
     return true;
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, "NrvLogMsgFromBuffer");
+    ReportCaughtError(kModule, "NrvLogMsgFromBuffer");
     return false;
   }
 }
