@@ -268,6 +268,17 @@ TEST_F(Calls, AValueHoldingItsEnclosingQuoteIsRefusedAndNothingIsSent) {
   EXPECT_TRUE(norvane->Calls().empty());
 }
 
+TEST_F(Calls, ARefusedCallIsAFailureInEveryReturnMode) {
+  UseCallback();
+  for (std::int32_t mode : {NrvCbCallReturn, NrvErrorlevelReturn, NrvStrVarReturn,
+                            NrvNoneCbCallReturn, NrvNoneCbPrepReturn}) {
+    EXPECT_EQ(NrvCallFunc("F", Args({Variant("a\" \"b")}), NrvGlobal, false, {}, nullptr, mode),
+              NrvRunTimeError)
+        << mode;
+  }
+  EXPECT_TRUE(norvane->Calls().empty());
+}
+
 TEST_F(Calls, WithoutConnectionNothingIsSent) {
   EXPECT_EQ(NrvCallFunc("F", Variant("a")), 0);
   EXPECT_EQ(NrvPrep("$X", "*"), "");
