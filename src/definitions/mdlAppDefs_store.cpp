@@ -319,10 +319,13 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
         ExtractGuiDefs(store);
         store.JoinedSimpleDefs = false;
       }
-      // A temporary print-definition file answers this request only: its grid is never stored.
-      Variant tempGrid;
-      if (tempRead && InRange(doc, 1, 3)) {
-        tempGrid = TempPrintGrid(tempDefs, doc);
+      // A temporary print-definition file takes the place of the three document sections'
+      // print grids; later requests answer from it until the next extraction or temporary file.
+      if (tempRead) {
+        for (std::int32_t section = 1; section <= 3; ++section) {
+          store.SpecificIniDefs[static_cast<std::size_t>(section - 1)][DefsActionPrint]
+                               [DefsTypeSetup - 1] = TempPrintGrid(tempDefs, section);
+        }
         tempExtracted = true;
       }
       if (!store.JoinedSimpleDefs) {
@@ -343,10 +346,8 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
         } else if (type == DefsTypeToolBar) {
           answer = store.ToolBarDefs[s];
         } else if (InRange(type, 1, 6) && InRange(doc, 1, 3) && InRange(object, 0, 3)) {
-          if (readTemp) {
-            if (action == DefsActionPrint && type == DefsTypeSetup && tempGrid.IsArray()) {
-              answer = detail::At(tempGrid, object);
-            }
+          if (readTemp && (action != DefsActionPrint || type != DefsTypeSetup)) {
+            // A request with a temporary file answers only its print settings.
           } else if (InRange(action, 0, 3)) {
             const Variant& entry =
                 store.SpecificIniDefs[s - 1][static_cast<std::size_t>(action)]

@@ -77,7 +77,7 @@ TEST_F(StoreTest, TransferGroupsAreAnsweredBySectionActionTypeAndObjectType) {
   }
 }
 
-TEST_F(StoreTest, PrintGridAndTemporaryPrintFileForOneRequest) {
+TEST_F(StoreTest, PrintGridAndTemporaryPrintFile) {
   PutCurrentFiles();
   PutFixture("Print.tmp", "C:\\Temp\\Print.tmp");
   // Printing reads nothing itself: it answers from what an earlier request read.
@@ -102,7 +102,11 @@ TEST_F(StoreTest, PrintGridAndTemporaryPrintFileForOneRequest) {
       Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc, "C:\\Temp\\Print.tmp");
   EXPECT_EQ(slot(temp, 0, 0), "\"Temp printer\"");
   EXPECT_EQ(slot(temp, 0, 3), "Empty");
-  // The temporary file answered its own request only.
+  // Its settings stay in the store for later requests, until the transfer-data definitions
+  // are extracted again.
+  EXPECT_EQ(slot(Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc), 0, 0),
+            "\"Temp printer\"");
+  Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc, "", true);
   EXPECT_EQ(slot(Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc), 0, 0),
             "\"\\\\srv\\plotter\"");
 
