@@ -105,16 +105,6 @@ bool NeedsConversion(double DefsVersion) {
   return needs;
 }
 
-// The text before the earliest comment marker, trimmed.
-std::string CutComment(const std::string& line, const std::vector<std::string>& markers) {
-  std::int32_t cut = 0;
-  for (const auto& marker : markers) {
-    const std::int32_t at = InStr(line, marker);
-    if (at > 0 && (cut == 0 || at < cut)) cut = at;
-  }
-  return Trim(cut > 0 ? Left(line, cut - 1) : line);
-}
-
 std::vector<std::string> TextsOf(const Variant& list) {
   std::vector<std::string> texts;
   if (!detail::HasElements(list)) return texts;
@@ -151,7 +141,7 @@ class SectionReader {
         return TakeHeader(trimmed, false);
       }
       if (trimmed.empty()) return true;
-      std::string content = CutComment(line, markers_);
+      std::string content = detail::CutComment(line, markers_);
       if (!content.empty()) slots_[slot_].lines.push_back(std::move(content));
       return true;
     }
