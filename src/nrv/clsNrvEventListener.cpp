@@ -1,6 +1,7 @@
 #include "nrv/clsNrvEventListener.h"
 
 #include "app/clsApp.h"
+#include "dde/ErrRefObject.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -202,11 +203,7 @@ void clsNrvEventListener::Events_NrvErrRaised(Variant& NrvApiError, const std::s
                                               const Variant&) {
   if (!NrvApiError.IsObject() || NrvApiError.IsNothing()) return;
   const auto errorObject = NrvApiError.AsObject();
-  const RuntimeError error(CLng(GetProperty(errorObject, "Number")),
-                           CStr(GetProperty(errorObject, "Source")),
-                           CStr(GetProperty(errorObject, "Description")),
-                           CStr(GetProperty(errorObject, "HelpFile")),
-                           CLng(CStr(GetProperty(errorObject, "HelpContext"))));
+  const RuntimeError error = ErrorHeldBy(errorObject);
   platform::automation::CallMethod(errorObject, "Clear");
   if (error.Number() == 0) return;
   try {
