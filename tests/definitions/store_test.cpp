@@ -171,6 +171,40 @@ TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsNotConverte
   }
 }
 
+TEST_F(StoreTest, EntryAndExitLinesOfARequest) {
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  PutCurrentFiles();
+  Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc);
+  std::vector<std::string> messages;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    const std::string marker = "mdlAppDefs.AppGetDefs[";
+    const auto at = kept.line.find(marker);
+    if (at != std::string::npos) {
+      messages.push_back(kept.line.substr(kept.line.find(nrvtest::kSep, at) + 1));
+    }
+  }
+  const auto lines = [](std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : nrvtest::kSep) + part;
+    return text;
+  };
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0],
+            lines({"CADDocType=0", "DefsAction=0", "DefsType=0", "DefsObjectType=0",
+                   "blnInit=False", "IniDefsFileReaded=False", "GuiDefsFileReaded=False",
+                   "SpecificIniDefsExtracted=False", "SpecificGuiDefsExtracted=False",
+                   "JoinedSimpleDefs=False", "DefsVersion=0", "CurrentDefsVersion=2,1"}));
+  EXPECT_EQ(messages[1],
+            lines({"ReturnDefs=[Array]", "CADDocType=0", "DefsAction=0", "DefsType=0",
+                   "DefsObjectType=0", "blnInit=True", "ReadIniDefsFile=True",
+                   "ReadGuiDefsFile=False", "ReadTempDefsFile=False", "IniDefsFileReaded=True",
+                   "GuiDefsFileReaded=False", "TempDefsFileReaded=False",
+                   "SpecificIniDefsExtracted=True", "SpecificGuiDefsExtracted=False",
+                   "SpecificTempDefsExtracted=False", "JoinedSimpleDefs=True", "DefsVersion=2,1",
+                   "CurrentDefsVersion=2,1", "IniDefsFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"",
+                   "GuiDefsFile=\"\"", "OldDefsFile=\"\""}));
+}
+
 TEST_F(StoreTest, ReloadReadsTheTransferDataFileAgainButKeepsTheGuiDefinitions) {
   PutCurrentFiles();
   ThisApp->SetCAD_IsAddInSession(true);
