@@ -49,6 +49,8 @@ std::int32_t ShowMessageBox(std::string_view text, std::string_view caption, std
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { State().answerer = std::move(answerer); }
 
+bool AnybodyCanAnswer() { return static_cast<bool>(State().answerer); }
+
 const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shown; }
 
 void ClearShownMessageBoxes() { State().shown.clear(); }

@@ -43,6 +43,10 @@ std::int32_t DefaultButtonAnswer(std::int32_t style);
 // Who answers the boxes. Null (the start) answers with the default button.
 using MessageBoxAnswerer = std::function<std::int32_t(const ShownMessageBox& box)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+// Whether anybody answers the boxes (a script, a person at the terminal); when nobody does, a
+// box only returns its default button, and a question that would repeat on that answer must not
+// be asked.
+bool AnybodyCanAnswer();
 
 // The boxes shown so far, in order, with their answers.
 const std::vector<ShownMessageBox>& ShownMessageBoxes();

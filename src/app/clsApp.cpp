@@ -3,6 +3,7 @@
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -37,12 +38,6 @@ std::int32_t LongValue(const char* name) {
 std::string StringValue(const char* name) {
   const Variant value = AppGetGlobalVar(name);
   return value.IsEmpty() ? std::string() : platform::automation::CStr(value);
-}
-
-template <typename T>
-T& Existing(const std::shared_ptr<T>& object) {
-  if (!object) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *object;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // (members CAD_...) and of Norvane (members EDM_...). Most members hand their arguments unchanged
 // to a procedure of the application core or the foundation. Members marked "per library" have one
 // version in each deliverable.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,6 +44,13 @@ class clsApp {
   void SetIcon(const std::string& Path);
   // Opens Norvane's help file with the shell, owned by the CAD window.
   void ShowHelpFile();
+  // The name that the CAD feature tree shows for a document or component (document types 1 to 3):
+  // the definitions' call string evaluated on the component (which takes back the object the
+  // evaluator leaves), else Norvane's browser name. DefsObjectType -1 is determined from Norvane's
+  // record of the document and written back.
+  std::string BrowserName(std::int32_t CADDocType, std::int32_t& DefsObjectType,
+                          const std::string& DocFullName, const std::string& RefdConfig,
+                          const std::string& DocORXKEY, platform::automation::ObjectRef& SwComponent);
 
   std::string Text(std::int32_t Index);
   void SetText(std::int32_t Index, const std::string& SetText);
@@ -205,6 +213,9 @@ class clsApp {
  private:
   // The main window once found (0 until then).
   std::int32_t hwnd_ = 0;
+  // The browser-name call string of each object type and document type, read once per entry
+  // (also when empty) for the life of the object.
+  std::array<std::optional<std::string>, 12> browserNameCalls_;
 };
 
 // The library's application object; null before the add-in class creates it and after it is

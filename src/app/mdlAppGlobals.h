@@ -17,7 +17,7 @@ namespace nrvsw {
 // The library's folder with one trailing backslash (the same text as "AppPath").
 extern std::string gLibFolder;
 // The connection type the definitions store asks for: 1 (callback) from start on, 0 after reset.
-extern std::int32_t EDM_DefaultConnectType;
+extern std::int32_t gConnectType;
 // The application core's debug switch (false; App_SetLogMode shows a box before its own error
 // report while it is on).
 extern bool gAppDebug;

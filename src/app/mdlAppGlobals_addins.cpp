@@ -8,6 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -15,9 +16,6 @@ using detail::AppGlobals;
 using detail::kAppGlobalsModule;
 
 namespace {
-bool SameText(const std::string& a, const std::string& b) {
-  return platform::automation::UCase(a) == platform::automation::UCase(b);
-}
 bool IsClassId(const std::string& id) {
   bool valid = false;
   GUIDFromString(id, valid);
@@ -55,7 +53,7 @@ CAD_AddIn AppCAD_GetAddIn(const std::string& AddInID) {
       for (const auto& entry : state.gAllAddIns) {
         const std::string& id =
             byClassId ? entry.CLSID.String : (entry.IsCOM ? entry.ProgID : entry.key);
-        if (SameText(id, AddInID)) {
+        if (platform::automation::EqualsNoCase(id, AddInID)) {
           found = entry;
           break;
         }
@@ -79,7 +77,7 @@ bool AppCAD_IsStartUpAddIn(const std::string& AddInID) {
     if (state.gStartUpAddInsRead) {
       const bool byClassId = IsClassId(AddInID);
       for (const auto& entry : state.gStartUpAddIns) {
-        if (SameText(byClassId ? entry.CLSID.String : entry.key, AddInID)) {
+        if (platform::automation::EqualsNoCase(byClassId ? entry.CLSID.String : entry.key, AddInID)) {
           startUp = entry.LoadOnStartUp && !entry.InProcServer32.empty();
           break;
         }

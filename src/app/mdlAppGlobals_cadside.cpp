@@ -1,9 +1,12 @@
 // The CAD side of the application that both libraries share: the release of the session object,
 // the add-in's connection notice, the visibility question and the CAD start options.
+#include <string_view>
+
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "definitions/mdlAppDefs.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
@@ -19,13 +22,8 @@ using detail::kAppGlobalsModule;
 namespace {
 constexpr std::int32_t NrvApplication = 2;
 
-INRV4CAD3D& Connection() {
-  if (!gNRV4CAD3D) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *gNRV4CAD3D;
-}
-
 Variant StartOptionValue(const char* key) {
-  return Connection().ConfigValue(key, NrvApplication, "SolidWorks", "", false);
+  return Existing(gNRV4CAD3D).ConfigValue(key, NrvApplication, "SolidWorks", "", false);
 }
 
 // A definitions info of the session without document (action 2, all types 0, in context).
@@ -33,6 +31,8 @@ Variant DefinitionInfo(const char* key) {
   std::int32_t defsType = 0;
   return AppGetInfo(key, "", "", 2, defsType, 0, 0, true, "", "", Variant::Missing(), false);
 }
+
+constexpr std::string_view kOptionPrefix = "AppCAD_";
 
 // Reads the options on the first question (and again after a failed read).
 template <typename T>
@@ -47,7 +47,7 @@ T StartOption(const char* procName, const T& option) {
   } catch (...) {
     scope.ReportError();
   }
-  scope.Var(procName + 6, option);  // the name without "AppCAD_"
+  scope.Var(procName + kOptionPrefix.size(), option);  // the option's own name
   return option;
 }
 }  // namespace
@@ -83,7 +83,7 @@ bool AppCAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::str
                   {{"fileName", fileName}, {"ORXKEY", ORXKEY}});
   bool force = false;
   try {
-    force = Connection().ForceVisibleDocOnOpening(fileName, ORXKEY);
+    force = Existing(gNRV4CAD3D).ForceVisibleDocOnOpening(fileName, ORXKEY);
   } catch (...) {
     scope.ReportError();
   }

@@ -95,7 +95,7 @@ void ResetSharedLocalVars() {
 
 void ResetSharedGlobalVars() {
   RunEachStep("ResetGlobalVars", {[] { gLibFolder.clear(); },
-                                  [] { EDM_DefaultConnectType = 0; },
+                                  [] { gConnectType = 0; },
                                   [] { SetErrLogFileNo(0); },
                                   [] { SetErrLogOpen(false); },
                                   [] { gAppDebug = false; }});
@@ -105,7 +105,7 @@ bool BeginAppStart() {
   auto& state = AppGlobals();
   if (state.gAppStarted) return false;
   state.gAppStarted = true;
-  EDM_DefaultConnectType = 1;
+  gConnectType = 1;
   SetErrLogOpen(false);
   SetLogPrintDisabled(false);
   return true;

@@ -3,6 +3,7 @@
 // other library is sent there by name; otherwise it goes to Norvane through the connection object.
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
@@ -29,12 +30,6 @@ struct Notice {
   const char* funcName;  // the function name the other library runs
   LocalNotice local;
 };
-
-template <typename T>
-T& Existing(const std::shared_ptr<T>& object) {
-  if (!object) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *object;
-}
 
 // A call made in return mode 0 succeeded when Norvane answered other than 0; the call layer's
 // error results are failures, not answers.

@@ -7,7 +7,7 @@
 namespace nrvsw {
 
 std::string gLibFolder;
-std::int32_t EDM_DefaultConnectType = 0;
+std::int32_t gConnectType = 0;
 bool gAppDebug = false;
 std::int32_t DiagnosticLogMode = 0;
 std::vector<std::string> DiagnosticLogFuncNames;
@@ -23,8 +23,7 @@ AppGlobalsState& AppGlobals() {
 }
 
 void ReportAppGlobalsError(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kAppGlobalsModule, procName);
+  ReportCaughtError(kAppGlobalsModule, procName);
 }
 
 }  // namespace detail

@@ -6,6 +6,7 @@
 #include "app/AppNeighbours.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr std::int32_t kDerivedConfigBits = 2 | 4;
 constexpr std::int32_t kByElements0And1 = 9;
 
-INRV4CAD3D& Connection() {
-  if (!gNRV4CAD3D) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *gNRV4CAD3D;
-}
-
 // The key parent of a document type's values: "SOLIDWORKS_COMMON", or the type's Norvane file type.
 std::string TypeKeyParent(std::int32_t DocType) {
   if (DocType == 0) return "SOLIDWORKS_COMMON";
@@ -41,7 +37,7 @@ std::string TypeKeyParent(std::int32_t DocType) {
 }
 
 Variant TypeValue(const std::string& key, std::int32_t DocType) {
-  return Connection().ConfigValue(key, NrvDocument, TypeKeyParent(DocType), "", false);
+  return Existing(gNRV4CAD3D).ConfigValue(key, NrvDocument, TypeKeyParent(DocType), "", false);
 }
 
 // The option's whole number; empty is 0, a text that is no number raises error 13.
@@ -84,7 +80,7 @@ std::int32_t AppEDM_GetConfigurationHandling(std::int32_t DocType, const std::st
   try {
     if (!DocORXKEY.empty()) {
       value = OptionNumber(
-          Connection().ConfigValue("ConfigurationHandlingOptions", NrvDocument, "", DocORXKEY, false));
+          Existing(gNRV4CAD3D).ConfigValue("ConfigurationHandlingOptions", NrvDocument, "", DocORXKEY, false));
     } else if (DocType >= 0 && DocType <= 3) {
       auto& cache = AppMainFuncs().configs;
       const auto type = static_cast<std::size_t>(DocType);

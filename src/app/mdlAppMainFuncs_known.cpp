@@ -5,6 +5,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -33,12 +34,6 @@ constexpr std::int32_t kDrawing = 3;
 constexpr const char* kVirtualConfigName = "/@(@)/_This_is_a_virtual_ConfigName_for_test_purposes_";
 
 std::int32_t MainVersion() { return ThisApp ? ThisApp->EDM_MainVersion() : 0; }
-
-template <typename T>
-T& Existing(const std::shared_ptr<T>& object) {
-  if (!object) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *object;
-}
 
 // Element i of an array as text; empty when the array has no such element.
 std::string ElementText(const Variant& array, std::int32_t i) {

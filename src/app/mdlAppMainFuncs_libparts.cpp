@@ -16,6 +16,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -30,9 +31,6 @@ namespace {
 constexpr std::int32_t kPart = 1;
 constexpr std::int32_t kAssembly = 2;
 
-bool SameText(const std::string& a, const std::string& b) {
-  return platform::automation::UCase(a) == platform::automation::UCase(b);
-}
 
 Variant LibPartValue(const std::string& key) {
   return gNRV4CAD3D->ConfigValue(key, NrvApplication, "SolidWorks", "", false);
@@ -55,7 +53,7 @@ std::string WithoutQuotes(const std::string& text) {
 
 void AddPath(std::vector<LibPathEntry>& list, const std::string& path, std::int32_t number) {
   for (const auto& entry : list) {
-    if (SameText(entry.path, path)) return;
+    if (platform::automation::EqualsNoCase(entry.path, path)) return;
   }
   list.push_back({path, number});
 }
@@ -64,7 +62,7 @@ void AddFolder(LibPartDefinitions& table, const std::string& folder, std::int32_
   // An empty folder would lie inside every path: it defines nothing.
   if (folder.empty()) return;
   for (const auto& entry : table.rawPaths) {
-    if (SameText(entry.path, folder)) return;
+    if (platform::automation::EqualsNoCase(entry.path, folder)) return;
   }
   table.rawPaths.push_back({folder, number});
   std::string root, unc, drive, driveLetter, remote, server, share, rest;
@@ -81,14 +79,14 @@ void Classify(LibPartDefinitions& table, const std::string& text, std::int32_t i
   }
   const std::string name = platform::automation::Trim(text.substr(0, equals));
   const std::string rest = text.substr(equals + 1);
-  if (SameText(name, "LIBRARYPATH")) {
+  if (platform::automation::EqualsNoCase(name, "LIBRARYPATH")) {
     AddFolder(table, WithoutQuotes(rest), -i);
     return;
   }
   const std::string value = platform::automation::Trim(rest);
   if (name.empty() || value.empty()) return;
   for (const auto& rule : table.rules) {
-    if (SameText(rule.name, name)) return;
+    if (platform::automation::EqualsNoCase(rule.name, name)) return;
   }
   table.rules.push_back({name, value});
 }
@@ -159,10 +157,10 @@ bool MatchesPropertyRule(ObjectRef& swDocument, const std::string& fullName, boo
   for (const auto& rule : rules) {
     for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
       const std::string name = platform::automation::CStr(list.At(i));
-      if (!SameText(name, rule.name)) continue;
+      if (!platform::automation::EqualsNoCase(name, rule.name)) continue;
       const std::string value = platform::automation::CStr(
           platform::automation::GetProperty(swDocument, "CustomInfo2", "", name));
-      if (SameText(value, rule.value)) return true;
+      if (platform::automation::EqualsNoCase(value, rule.value)) return true;
       break;
     }
   }

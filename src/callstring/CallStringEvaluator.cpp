@@ -14,7 +14,7 @@ ObjectValueByCallStringProc& InstalledProc() {
 void SetObjectValueByCallStringProc(ObjectValueByCallStringProc proc) { InstalledProc() = proc; }
 
 platform::automation::Variant EvaluateObjectValueByCallString(
-    const platform::automation::Variant& CallObject, const std::string& CallString,
+    platform::automation::Variant& CallObject, const std::string& CallString,
     const platform::automation::Variant& FormatFunction, std::int32_t Level,
     std::int32_t ImportObjectType, std::int32_t ImportOption, const std::string& ImportTargetName) {
   const auto proc = InstalledProc();

@@ -1,7 +1,8 @@
 #pragma once
 // The call-string evaluator as the definitions reach it: the value of a call string evaluated on a
 // CAD object (SW_GetObjectValueByCallString). The call-string subsystem installs its procedure
-// here; until one is installed, an evaluation raises error 438 instead of answering.
+// here; until one is installed, an evaluation raises error 438 instead of answering. The evaluator
+// may leave another object in the call-object argument.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace nrvsw {
 
 using ObjectValueByCallStringProc = platform::automation::Variant (*)(
-    const platform::automation::Variant& CallObject, const std::string& CallString,
+    platform::automation::Variant& CallObject, const std::string& CallString,
     const platform::automation::Variant& FormatFunction, std::int32_t Level,
     std::int32_t ImportObjectType, std::int32_t ImportOption, const std::string& ImportTargetName);
 
@@ -19,7 +20,7 @@ void SetObjectValueByCallStringProc(ObjectValueByCallStringProc proc);
 
 // Evaluates through the installed evaluator.
 platform::automation::Variant EvaluateObjectValueByCallString(
-    const platform::automation::Variant& CallObject, const std::string& CallString,
+    platform::automation::Variant& CallObject, const std::string& CallString,
     const platform::automation::Variant& FormatFunction, std::int32_t Level,
     std::int32_t ImportObjectType, std::int32_t ImportOption, const std::string& ImportTargetName);
 

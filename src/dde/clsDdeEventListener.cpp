@@ -1,5 +1,6 @@
 #include "dde/clsDdeEventListener.h"
 
+#include "dde/ErrRefObject.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "foundation/Err.h"
@@ -96,10 +97,8 @@ void clsDdeEventListener::EventSink_DdeErrRaised(Variant& ErrObj, const std::str
   std::int32_t number = 0;
   try {
     const auto object = ErrObj.AsObject();
-    number = CLng(GetProperty(object, "Number"));
-    platform::automation::RuntimeError error(
-        number, CStr(GetProperty(object, "Source")), CStr(GetProperty(object, "Description")),
-        CStr(GetProperty(object, "HelpFile")), CLng(GetProperty(object, "HelpContext")));
+    const platform::automation::RuntimeError error = ErrorHeldBy(object);
+    number = error.Number();
     platform::automation::CallMethod(object, "Clear");
     if (number == 0) return;
     throw error;  // into this handler's own error branch, which reports it

@@ -145,8 +145,7 @@ ddeml::HDDEDATA DDECallBack(ddeml::UINT uType, ddeml::UINT uFmt, ddeml::HCONV hC
     scope.Var("RequestedData", Variant(requestedData));
     scope.Var("ReturnValue", Variant(result));
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kDdeModule, "DDECallBack");
+    ReportCaughtError(kDdeModule, "DDECallBack");
   }
   return static_cast<ddeml::HDDEDATA>(result);
 }

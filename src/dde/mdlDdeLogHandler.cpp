@@ -6,6 +6,7 @@
 #include "dde/mdlDDE_state.h"
 #include "dde/mdlDdeErrorHandler.h"
 #include "foundation/Err.h"
+#include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/ui/MessageBox.h"
 
@@ -26,15 +27,7 @@ void Report(const char* procName) {
   DdeErrorHandler(kModule, procName);
 }
 
-std::string MarkedProcName(std::int32_t condition, const std::string& procName) {
-  if (condition == DdeLogErrMsg) return procName + "[Error -X-]";
-  std::string marked = procName;
-  if (condition & DdeLogProcEntry) marked += "[begin ->]";
-  if (condition & DdeLogProcExit) marked += "[done <--]";
-  return marked;
-}
-
-void ChannelLog(std::int32_t condition, const std::string& msg, const std::string& module,
+void ChannelLog(std::int32_t condition, const LogText& msg, const std::string& module,
                 const std::string& proc) {
   DDE_LogMsg(condition, msg, module, proc);
 }
@@ -65,10 +58,11 @@ Variant DDE_NeedLog(std::int32_t condition) {
   }
 }
 
-void DDE_LogMsg(std::int32_t condition, std::string message, const std::string& module,
+void DDE_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName, const Variant& procArgs, const Variant& procVars) {
   try {
     if (!NeedLog(condition)) return;
+    const std::string message = text.Make();
     const std::string marked = MarkedProcName(condition, procName);
     if (condition != DdeLogMsgToUser && NeedLog(DdeLogShowInMsgBox)) {
       std::int32_t buttons = kOkCancelForeground;

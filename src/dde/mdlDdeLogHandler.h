@@ -16,7 +16,7 @@ void DDE_SetLogMode(std::int32_t mode);
 // True (as a Variant) when the condition is 0 or shares a bit with the DDE log mode.
 platform::automation::Variant DDE_NeedLog(std::int32_t condition);
 void DDE_LogMsg(
-    std::int32_t condition, std::string message, const std::string& module,
+    std::int32_t condition, const LogText& text, const std::string& module,
     const std::string& procName,
     const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
     const platform::automation::Variant& procVars = platform::automation::Variant::Missing());

@@ -32,9 +32,6 @@ std::int32_t Lower(const Variant& list) { return list.AsArray().LBound(); }
 std::int32_t Upper(const Variant& list) { return list.AsArray().UBound(); }
 const Variant& At(const Variant& list, std::int32_t index) { return list.AsArray().At(index); }
 
-bool SameText(const std::string& a, const std::string& b) {
-  return platform::automation::StrComp(a, b, platform::automation::CompareMode::Text) == 0;
-}
 
 std::string Part(const std::string& name, const Variant& value) {
   return name + "=" + platform::automation::CStr(value);
@@ -59,8 +56,7 @@ void DefsLog(std::int32_t condition, const std::string& msg, const std::string& 
 }
 
 void ReportDefsError(const std::string& module, const std::string& proc) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(module, proc);
+  ReportCaughtError(module, proc);
 }
 
 }  // namespace nrvsw::detail

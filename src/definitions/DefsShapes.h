@@ -25,9 +25,6 @@ std::int32_t Lower(const Variant& list);
 std::int32_t Upper(const Variant& list);
 const Variant& At(const Variant& list, std::int32_t index);
 
-// Texts compared without regard to case.
-bool SameText(const std::string& a, const std::string& b);
-
 // Parts of the system's log messages: "name=value" with the value as the platform writes it, or
 // in double quotes; parts joined by CR LF.
 std::string Part(const std::string& name, const Variant& value);

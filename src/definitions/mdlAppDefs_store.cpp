@@ -15,6 +15,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -96,7 +97,7 @@ struct RequestFiles {
 };
 
 bool Connected() {
-  std::int32_t connectType = EDM_DefaultConnectType;
+  std::int32_t connectType = gConnectType;
   bool silent = true;
   return App().EDM_GetConnection(connectType, silent) && gNRV4CAD3D;
 }
@@ -122,6 +123,42 @@ Variant ReadDefsFile(const std::string& path, DefsStoreState& store) {
   return App().ReadFromIniFile(path, v.SectionNames, v.StartIgnoreStrings, store.DefsVersion);
 }
 
+// Reads one kind of definitions (transfer data or GUI): its current file, else the old combined
+// file beside the transfer-data file. Returns whether what it read asks for a conversion.
+bool ReadDefinitionKind(std::string& currentFile, std::string (*locate)(), Variant& defs,
+                        bool& readed, RequestFiles& files) {
+  auto& store = DefsStore();
+  if (Connected()) currentFile = locate();
+  if (currentFile.empty()) return false;
+  std::string readFrom;
+  if (FileExists(currentFile)) {
+    readFrom = currentFile;
+  } else {
+    if (&currentFile != &files.IniDefsFile) files.IniDefsFile = TransferDataFile();
+    if (files.IniDefsFile.empty()) return false;
+    files.OldDefsFile = OldDefsFileBeside(files.IniDefsFile);
+    if (!FileExists(files.OldDefsFile)) return false;
+    readFrom = files.OldDefsFile;
+  }
+  defs = ReadDefsFile(readFrom, store);
+  readed = store.DefsVersion >= CurrentDefsVersion;
+  if (readed) return false;
+  // A current file that reads as old has no old combined file to convert: converting it in
+  // place would overwrite the other current file without a backup. Take it as it is, once.
+  if (files.IniDefsFile.empty()) files.IniDefsFile = TransferDataFile();
+  if (readFrom == currentFile && !FileExists(OldDefsFileBeside(files.IniDefsFile))) {
+    detail::DefsLog(NrvLogHiddenMsg,
+                    detail::JoinParts({"Definitions file reads as older than the current version; "
+                                       "no old definitions file to convert, read as it stands",
+                                       detail::QuotedPart("File", readFrom),
+                                       detail::Part("DefsVersion", store.DefsVersion)}),
+                    detail::kDefsModule, kProc);
+    readed = true;
+    return false;
+  }
+  return true;
+}
+
 // Finds and reads the files that the request needs, converting old ones; repeats after each
 // successful conversion, a bounded number of times.
 void ReadDefinitionFiles(bool needIni, bool needGui, RequestFiles& files) {
@@ -129,47 +166,12 @@ void ReadDefinitionFiles(bool needIni, bool needGui, RequestFiles& files) {
   for (int conversions = 0;;) {
     bool convertDue = false;
     if (needIni && !store.IniDefsFileReaded) {
-      if (Connected()) files.IniDefsFile = TransferDataFile();
-      if (!files.IniDefsFile.empty()) {
-        bool read = false;
-        if (FileExists(files.IniDefsFile)) {
-          store.AllIniDefs = ReadDefsFile(files.IniDefsFile, store);
-          read = true;
-        } else {
-          files.OldDefsFile = OldDefsFileBeside(files.IniDefsFile);
-          if (FileExists(files.OldDefsFile)) {
-            store.AllIniDefs = ReadDefsFile(files.OldDefsFile, store);
-            read = true;
-          }
-        }
-        if (read) {
-          store.IniDefsFileReaded = store.DefsVersion >= CurrentDefsVersion;
-          convertDue = !store.IniDefsFileReaded;
-        }
-      }
+      convertDue = ReadDefinitionKind(files.IniDefsFile, &TransferDataFile, store.AllIniDefs,
+                                      store.IniDefsFileReaded, files);
     }
     if (needGui && !store.GuiDefsFileReaded && !convertDue) {
-      if (Connected()) files.GuiDefsFile = DefineGuiFile();
-      if (!files.GuiDefsFile.empty()) {
-        bool read = false;
-        if (FileExists(files.GuiDefsFile)) {
-          store.AllGuiDefs = ReadDefsFile(files.GuiDefsFile, store);
-          read = true;
-        } else {
-          files.IniDefsFile = TransferDataFile();
-          if (!files.IniDefsFile.empty()) {
-            files.OldDefsFile = OldDefsFileBeside(files.IniDefsFile);
-            if (FileExists(files.OldDefsFile)) {
-              store.AllGuiDefs = ReadDefsFile(files.OldDefsFile, store);
-              read = true;
-            }
-          }
-        }
-        if (read) {
-          store.GuiDefsFileReaded = store.DefsVersion >= CurrentDefsVersion;
-          convertDue = !store.GuiDefsFileReaded;
-        }
-      }
+      convertDue = ReadDefinitionKind(files.GuiDefsFile, &DefineGuiFile, store.AllGuiDefs,
+                                      store.GuiDefsFileReaded, files);
     }
     if (!convertDue) return;
     if (conversions++ >= kMaxConversionsPerRequest) {
@@ -317,10 +319,13 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
         ExtractGuiDefs(store);
         store.JoinedSimpleDefs = false;
       }
-      // A temporary print-definition file answers this request only: its grid is never stored.
-      Variant tempGrid;
-      if (tempRead && InRange(doc, 1, 3)) {
-        tempGrid = TempPrintGrid(tempDefs, doc);
+      // A temporary print-definition file takes the place of the three document sections'
+      // print grids; later requests answer from it until the next extraction or temporary file.
+      if (tempRead) {
+        for (std::int32_t section = 1; section <= 3; ++section) {
+          store.SpecificIniDefs[static_cast<std::size_t>(section - 1)][DefsActionPrint]
+                               [DefsTypeSetup - 1] = TempPrintGrid(tempDefs, section);
+        }
         tempExtracted = true;
       }
       if (!store.JoinedSimpleDefs) {
@@ -341,10 +346,8 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
         } else if (type == DefsTypeToolBar) {
           answer = store.ToolBarDefs[s];
         } else if (InRange(type, 1, 6) && InRange(doc, 1, 3) && InRange(object, 0, 3)) {
-          if (readTemp) {
-            if (action == DefsActionPrint && type == DefsTypeSetup && tempGrid.IsArray()) {
-              answer = detail::At(tempGrid, object);
-            }
+          if (readTemp && (action != DefsActionPrint || type != DefsTypeSetup)) {
+            // A request with a temporary file answers only its print settings.
           } else if (InRange(action, 0, 3)) {
             const Variant& entry =
                 store.SpecificIniDefs[s - 1][static_cast<std::size_t>(action)]
@@ -405,14 +408,14 @@ Variant GetCategoryDefsByIndex(const Variant& Defs, const std::string& Category,
       const std::string nameText = name.IsEmpty() ? std::string() : CStr(name);
       std::string wanted;
       if (!Category.empty()) {
-        if (!detail::SameText(nameText, Category)) continue;
+        if (!platform::automation::EqualsNoCase(nameText, Category)) continue;
         wanted = qualifier.IsEmpty() ? std::string() : CStr(qualifier);
       } else {
         wanted = nameText;
       }
       std::int32_t slot = lower - 1;
       for (std::int32_t k = lower; k <= upper; ++k) {
-        if (detail::SameText(CStr(detail::At(CategoryNames, k)), wanted)) {
+        if (platform::automation::EqualsNoCase(CStr(detail::At(CategoryNames, k)), wanted)) {
           slot = k;
           break;
         }

@@ -10,6 +10,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -31,7 +32,7 @@ bool IsFilledArray(const Variant& value) { return value.IsArray() && !IsEmptyOrU
 
 // A scalar element that equals the key ignoring case.
 bool NamesKey(const Variant& element, const std::string& key) {
-  return !element.IsArray() && detail::SameText(CStr(element), key);
+  return !element.IsArray() && platform::automation::EqualsNoCase(CStr(element), key);
 }
 
 bool IsAnsweredCombination(std::int32_t action, std::int32_t type) {
@@ -46,7 +47,8 @@ std::string Evaluate(const std::string& text, std::int32_t context, const std::s
                      bool inContext, const std::string& fileName, const std::string& orxKey,
                      const Variant& swObject) {
   if (context == kCallStringContext) {
-    return CStr(EvaluateObjectValueByCallString(swObject, text, Variant::Missing(), 0, 0, 0, ""));
+    Variant callObject = swObject;  // the value is what counts here, not the object left behind
+    return CStr(EvaluateObjectValueByCallString(callObject, text, Variant::Missing(), 0, 0, 0, ""));
   }
   return gNRV4CAD3D->Prep(text, requestChar, context, inContext, fileName, orxKey, NrvFolderAllDoc,
                           "", "");
@@ -57,7 +59,7 @@ bool KindFromKey(const std::string& mainKey, std::int32_t& DefsType) {
   const std::pair<const char*, std::int32_t> kinds[] = {
       {"PD-Menu", DefsTypePDMenu}, {"PU-Menu", DefsTypePUMenu}, {"ToolBar", DefsTypeToolBar}};
   for (const auto& [prefix, kind] : kinds) {
-    if (!detail::SameText(Left(mainKey, Len(prefix)), prefix) || Len(mainKey) < Len(prefix)) {
+    if (!platform::automation::EqualsNoCase(Left(mainKey, Len(prefix)), prefix) || Len(mainKey) < Len(prefix)) {
       continue;
     }
     const std::string rest = Trim(Mid(mainKey, Len(prefix) + 1));
@@ -122,14 +124,14 @@ Variant AppGetInfo(const std::string& MainKey, const std::string& SubKey,
   Variant evaluated;
   try {
     if (!MainKey.empty() && !KindFromKey(MainKey, DefsType)) {
-      const bool isAction = detail::SameText(MainKey, "UpDate") ||
-                            detail::SameText(MainKey, "Import") ||
-                            detail::SameText(MainKey, "ImportProperties");
+      const bool isAction = platform::automation::EqualsNoCase(MainKey, "UpDate") ||
+                            platform::automation::EqualsNoCase(MainKey, "Import") ||
+                            platform::automation::EqualsNoCase(MainKey, "ImportProperties");
       if (isAction && !SubKey.empty()) {
         const char* types[] = {"ValueByName", "ArrayValue", "SummaryInfo", "CustomInfo",
                                "Component"};
         for (std::int32_t t = 0; t < 5; ++t) {
-          if (detail::SameText(SubKey, types[t])) DefsType = t + 1;
+          if (platform::automation::EqualsNoCase(SubKey, types[t])) DefsType = t + 1;
         }
       }
     }

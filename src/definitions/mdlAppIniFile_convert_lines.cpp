@@ -81,12 +81,7 @@ ConvertLine AnalyseLine(const std::string& raw, bool firstLine,
   line.isSection = Left(line.analysis, 1) == "[";
   line.isEmpty = line.analysis.empty();
   if (line.isVersion || line.isSection || line.isEmpty) return line;
-  std::int32_t cut = 0;
-  for (const auto& marker : markers) {
-    const std::int32_t at = InStr(line.analysis, marker);
-    if (at > 0 && (cut == 0 || at < cut)) cut = at;
-  }
-  line.content = cut > 0 ? Trim(Left(line.analysis, cut - 1)) : line.analysis;
+  line.content = CutComment(line.analysis, markers);
   const std::int32_t equal = InStr(line.content, "=");
   if (equal > 0) {
     line.key = Trim(Left(line.content, equal - 1));

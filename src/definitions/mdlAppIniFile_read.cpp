@@ -14,6 +14,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/NumberedFiles.h"
 
 namespace nrvsw {
@@ -77,9 +78,9 @@ void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
   std::string rest = Trim(Mid(trimmedLine, 2));
   Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
           detail::QuotedPart("VersionLine", rest)});
-  if (!detail::SameText(Left(rest, 23), kVersionTag)) return;
+  if (!platform::automation::EqualsNoCase(Left(rest, 23), kVersionTag)) return;
   rest = Trim(Mid(rest, 24));
-  if (!detail::SameText(Left(rest, 7), "Version")) return;
+  if (!platform::automation::EqualsNoCase(Left(rest, 7), "Version")) return;
   rest = Trim(Mid(rest, 8));
   if (Left(rest, 1) != "=") return;
   rest = Trim(Mid(rest, 2));
@@ -104,16 +105,6 @@ bool NeedsConversion(double DefsVersion) {
   return needs;
 }
 
-// The text before the earliest comment marker, trimmed.
-std::string CutComment(const std::string& line, const std::vector<std::string>& markers) {
-  std::int32_t cut = 0;
-  for (const auto& marker : markers) {
-    const std::int32_t at = InStr(line, marker);
-    if (at > 0 && (cut == 0 || at < cut)) cut = at;
-  }
-  return Trim(cut > 0 ? Left(line, cut - 1) : line);
-}
-
 std::vector<std::string> TextsOf(const Variant& list) {
   std::vector<std::string> texts;
   if (!detail::HasElements(list)) return texts;
@@ -125,7 +116,7 @@ std::vector<std::string> TextsOf(const Variant& list) {
 
 // Section headers are matched without regard to case, in reading and in delivering alike.
 bool HeaderNames(const std::string& trimmedLine, const std::string& name) {
-  return detail::SameText(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
+  return platform::automation::EqualsNoCase(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
 }
 
 // The reading itself: fills the slots; false when the file must be converted.
@@ -150,7 +141,7 @@ class SectionReader {
         return TakeHeader(trimmed, false);
       }
       if (trimmed.empty()) return true;
-      std::string content = CutComment(line, markers_);
+      std::string content = detail::CutComment(line, markers_);
       if (!content.empty()) slots_[slot_].lines.push_back(std::move(content));
       return true;
     }
@@ -248,7 +239,7 @@ Variant AppReadFromIniFile(const std::string& IniFile, const Variant& ReadSectio
         const auto& slots = reader.Slots();
         for (std::size_t i = 0; i < names.size(); ++i) {
           for (std::size_t s = 0; s < slots.size(); ++s) {
-            if (detail::SameText(slots[s].header, "[" + names[i] + "]")) {
+            if (platform::automation::EqualsNoCase(slots[s].header, "[" + names[i] + "]")) {
               sections[i] = SectionList(slots[s], s);
             }
           }

@@ -10,6 +10,7 @@
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -93,11 +94,11 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
 bool IsPatternConform(const std::string& Name, const Variant& Patterns) {
   try {
     if (IsEmptyOrUnDim(Patterns)) return true;
-    if (!Patterns.IsArray()) return detail::SameText(Name, CStr(Patterns));
+    if (!Patterns.IsArray()) return platform::automation::EqualsNoCase(Name, CStr(Patterns));
     for (std::int32_t i = detail::Lower(Patterns); i <= detail::Upper(Patterns); ++i) {
       std::string entry = CStr(detail::At(Patterns, i));
       if (!entry.empty() && entry.back() == '~') entry.pop_back();
-      if (detail::SameText(entry, Name)) return true;
+      if (platform::automation::EqualsNoCase(entry, Name)) return true;
     }
     return false;
   } catch (...) {
@@ -141,13 +142,13 @@ bool IsDefArrayItem(const Variant& List, const Variant& DefItem, std::int32_t& P
       for (std::int32_t level = 1; level <= upper - lower && same; ++level) {
         Variant q1;
         Variant q2;
-        same = detail::SameText(GetKeyFromDefsItem(element, level, q1),
+        same = platform::automation::EqualsNoCase(GetKeyFromDefsItem(element, level, q1),
                                 GetKeyFromDefsItem(DefItem, level, q2));
         if (same) {
           if (q1.IsEmpty() != q2.IsEmpty()) {
             same = false;
           } else if (!q1.IsEmpty()) {
-            same = detail::SameText(CStr(q1), CStr(q2));
+            same = platform::automation::EqualsNoCase(CStr(q1), CStr(q2));
           }
         }
       }
@@ -228,8 +229,8 @@ std::int32_t GetNextItemPos(const std::string& Name, const std::string& Qualifie
       std::string name;
       std::string qualifier;
       KeyOfElement(element, name, qualifier);
-      if (!detail::SameText(name, Name)) continue;
-      if (CompareQualifiers && !detail::SameText(qualifier, Qualifier)) continue;
+      if (!platform::automation::EqualsNoCase(name, Name)) continue;
+      if (CompareQualifiers && !platform::automation::EqualsNoCase(qualifier, Qualifier)) continue;
       return i;
     }
     return notFound;

@@ -22,4 +22,13 @@ std::string TabsToBlanks(const std::string& line) {
   return platform::automation::Replace(line, "\t", "        ");
 }
 
+std::string CutComment(const std::string& line, const std::vector<std::string>& markers) {
+  std::int32_t cut = 0;
+  for (const auto& marker : markers) {
+    const std::int32_t at = platform::automation::InStr(line, marker);
+    if (at > 0 && (cut == 0 || at < cut)) cut = at;
+  }
+  return platform::automation::Trim(cut > 0 ? platform::automation::Left(line, cut - 1) : line);
+}
+
 }  // namespace nrvsw::detail

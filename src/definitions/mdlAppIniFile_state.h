@@ -13,5 +13,7 @@ std::vector<std::string> SplitAtLineFeeds(const std::string& line);
 
 // A line with every tab replaced by eight blanks.
 std::string TabsToBlanks(const std::string& line);
+// The text before the earliest comment marker, trimmed.
+std::string CutComment(const std::string& line, const std::vector<std::string>& markers);
 
 }  // namespace nrvsw::detail

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/clsApp.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -13,13 +12,10 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 namespace {
-void AppLog(std::int32_t condition, const std::string& msg, const std::string& module,
+// clsApp.LogMsg hands its lines unchanged to App_LogMsg, with or without the application object.
+void AppLog(std::int32_t condition, const LogText& msg, const std::string& module,
             const std::string& proc) {
-  if (ThisApp) {
-    ThisApp->LogMsg(condition, msg, module, proc);
-  } else {
-    App_LogMsg(condition, msg, module, proc);
-  }
+  App_LogMsg(condition, msg, module, proc);
 }
 
 void Set(NameValues& pairs, const std::string& name, Variant value) {
@@ -46,25 +42,17 @@ Variant NameValueList(const NameValues& pairs) {
   return Variant(SafeArray::Of(std::move(list)));
 }
 
-std::string NameValueLines(const NameValues& pairs) {
-  std::string text;
-  for (const auto& [name, value] : pairs) {
-    if (!text.empty()) text += "\r\n";
-    text += RenderNameValue(name, value);
-  }
-  return text;
-}
-
 ProcScope::ProcScope(std::string module, std::string proc, NameValues args, ScopeLines lines,
-                     const LogChannel& channel)
+                     const LogChannel& channel, ValueQuotes quotes)
     : module_(std::move(module)),
       proc_(std::move(proc)),
       args_(std::move(args)),
       channel_(channel),
+      quotes_(quotes),
       exitLine_(lines != ScopeLines::None),
       uncaughtAtEntry_(std::uncaught_exceptions()) {
   if (lines == ScopeLines::EntryAndExit) {
-    channel_.logMsg(NrvLogProcEntry, NameValueLines(args_), module_, proc_);
+    channel_.logMsg(NrvLogProcEntry, LogText(args_, quotes_), module_, proc_);
   }
 }
 
@@ -72,7 +60,7 @@ ProcScope::~ProcScope() {
   // An error passing through to the caller's error branch skips the rest of the procedure.
   if (!exitLine_ || std::uncaught_exceptions() > uncaughtAtEntry_) return;
   try {
-    channel_.logMsg(NrvLogProcExit, NameValueLines(vars_), module_, proc_);
+    channel_.logMsg(NrvLogProcExit, LogText(vars_, quotes_), module_, proc_);
   } catch (...) {
     // The log reports its own failures; a channel that raises anyway loses this line.
   }

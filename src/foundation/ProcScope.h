@@ -15,25 +15,22 @@
 //   }
 //
 // The entry line shows the arguments, the exit line the variables, each as "name=value" lines
-// joined by CR LF (texts in double quotes). An error that leaves the procedure without passing its
-// error branch skips the exit line, as it skips the rest of the procedure.
+// joined by CR LF (texts in double quotes, or bare where the procedure's log shows them so). The
+// lines are made by the log only when it admits them. An error that leaves the procedure without
+// passing its error branch skips the exit line, as it skips the rest of the procedure.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "foundation/LogText.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
-using NameValue = std::pair<std::string, platform::automation::Variant>;
-using NameValues = std::vector<NameValue>;
-
 // Where a scope writes its lines and reports its errors: each subsystem with a log or handler of
 // its own (the DDE client, the tracer, the add-in manager) gives its own channel.
 struct LogChannel {
-  void (*logMsg)(std::int32_t condition, const std::string& msg, const std::string& module,
+  void (*logMsg)(std::int32_t condition, const LogText& msg, const std::string& module,
                  const std::string& proc);
   void (*reportError)(const std::string& module, const std::string& proc,
                       const platform::automation::Variant& args,
@@ -46,8 +43,6 @@ const LogChannel& AppLogChannel();
 
 // The runtime's name/value list (an array of two-element arrays); Missing for no pairs.
 platform::automation::Variant NameValueList(const NameValues& pairs);
-// "name=value" lines joined by CR LF.
-std::string NameValueLines(const NameValues& pairs);
 
 // Which of the two lines a procedure writes.
 enum class ScopeLines { EntryAndExit, ExitOnly, None };
@@ -58,7 +53,7 @@ class ProcScope {
  public:
   ProcScope(std::string module, std::string proc, NameValues args = {},
             ScopeLines lines = ScopeLines::EntryAndExit,
-            const LogChannel& channel = AppLogChannel());
+            const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope();
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -86,6 +81,7 @@ class ProcScope {
   NameValues args_;
   NameValues vars_;
   const LogChannel& channel_;
+  ValueQuotes quotes_;
   bool exitLine_;
   int uncaughtAtEntry_;
 };

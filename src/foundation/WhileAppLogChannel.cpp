@@ -2,13 +2,14 @@
 
 #include "app/clsApp.h"
 #include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppLogHandler.h"
 
 namespace nrvsw {
 
 namespace {
-void LogWhileAppExists(std::int32_t condition, const std::string& msg, const std::string& module,
+void LogWhileAppExists(std::int32_t condition, const LogText& msg, const std::string& module,
                        const std::string& proc) {
-  if (ThisApp) ThisApp->LogMsg(condition, msg, module, proc);
+  if (ThisApp) App_LogMsg(condition, msg, module, proc);
 }
 }  // namespace
 

@@ -5,7 +5,14 @@
 namespace nrvsw {
 
 std::string XmlAttribute::Serialize() const {
-  return KeyWord + "=\"" + XmlUtil::EscapeValue(Value) + "\"";
+  const bool holdsDouble = Value.find('"') != std::string::npos;
+  if (!holdsDouble) return KeyWord + "=\"" + Value + "\"";
+  if (Value.find('\'') != std::string::npos) {
+    platform::automation::Raise(platform::automation::err::kInvalidProcedureCall, "Serialize",
+                                "The value of the attribute " + KeyWord +
+                                    " holds both quote characters and cannot be written");
+  }
+  return KeyWord + "='" + Value + "'";
 }
 
 void XmlAttribute::Parse(XmlBytes data, std::int32_t& position) {

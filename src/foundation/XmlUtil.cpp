@@ -58,11 +58,6 @@ std::string EntityText(std::string_view name) {
   return {};
 }
 
-bool IsKnownEntity(std::string_view name) {
-  return name == "amp" || name == "apos" || name == "lt" || name == "gt" || name == "quot" ||
-         (name.size() > 1 && name.front() == '#' && !NumericReference(name).empty());
-}
-
 }  // namespace
 
 bool IsNameStart(char byte) {
@@ -97,19 +92,6 @@ std::string ParseValue(XmlBytes data, std::int32_t& position) {
   for (++position; position < static_cast<std::int32_t>(data.size()); ++position) {
     const char byte = data[position];
     if (byte == quote) return value;
-    if (byte == '&') {
-      // Only a complete known reference is decoded, so a bare "&" of an older file stays.
-      const auto semicolon = data.find(';', position);
-      const auto closing = data.find(quote, position);
-      if (semicolon != XmlBytes::npos && semicolon < closing) {
-        const auto name = data.substr(position + 1, semicolon - position - 1);
-        if (IsKnownEntity(name)) {
-          value += EntityText(name);
-          position = static_cast<std::int32_t>(semicolon);
-          continue;
-        }
-      }
-    }
     value += ByteText(byte);
   }
   EndOfData("ParseValue");
@@ -123,21 +105,6 @@ std::string DecodeEscape(XmlBytes data, std::int32_t& position) {
     name += byte;
   }
   EndOfData("DecodeEscape");
-}
-
-std::string EscapeValue(std::string_view value) {
-  std::string escaped;
-  escaped.reserve(value.size());
-  for (const char c : value) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c; break;
-    }
-  }
-  return escaped;
 }
 
 }  // namespace nrvsw::XmlUtil

@@ -29,15 +29,12 @@ void LetMessagesRun();
 // A name: name bytes up to a quote or ">", or up to the next name byte once a blank, tab, CR, LF,
 // "=" or ";" has ended it; other bytes are skipped.
 std::string ParseName(XmlBytes data, std::int32_t& position);
-// A quoted value (the position on its opening quote, left on its closing quote), with the entity
-// references that the writer puts into values decoded; any other "&" stays as it is.
+// A quoted value (the position on its opening quote, left on its closing quote), every byte as
+// written: references stay undecoded.
 std::string ParseValue(XmlBytes data, std::int32_t& position);
 // An entity reference (the position on "&", left on ";"): the character it stands for; an unknown
 // name gives the empty text.
 std::string DecodeEscape(XmlBytes data, std::int32_t& position);
-
-// A value as the writer puts it between double quotes: "&", "<", ">" and the double quote escaped.
-std::string EscapeValue(std::string_view value);
 
 }  // namespace XmlUtil
 }  // namespace nrvsw

@@ -15,8 +15,7 @@ constexpr auto kModule = "clsShellExecute";
 constexpr std::uint32_t kLaunchMask = pw::SEE_MASK_DOENVSUBST | pw::SEE_MASK_NOCLOSEPROCESS;
 
 void Report(const char* member) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kModule, member);
+  ReportCaughtError(kModule, member);
 }
 }  // namespace
 

@@ -80,7 +80,8 @@ void clsWaitStation::Sleep(std::int32_t Duration, bool DoEventsBefore, bool DoEv
 void clsWaitStation::CallAsync(std::int32_t Delay, const platform::automation::ObjectRef& Object,
                                const std::string& ProcName, std::int32_t CallType, const Variant& Args) {
   NameValues lines{{"Delay", Delay}, {"ProcName", ProcName}, {"CallType", CallType}};
-  ProcScope scope(kModule, "CallAsync", lines);
+  ProcScope scope(kModule, "CallAsync", lines, ScopeLines::EntryAndExit, AppLogChannel(),
+                  ValueQuotes::Bare);
   for (auto& [name, value] : lines) scope.Var(name, value);
   try {
     if (Delay <= 0) {

@@ -19,6 +19,9 @@ inline constexpr std::int32_t kErrRpcBadStubData = static_cast<std::int32_t>(0x8
 void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
                          const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
                          const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing());
+// Inside a catch block: Err takes the error in flight and the central error handler reports it
+// under the module and procedure, without argument or variable lists.
+void ReportCaughtError(const std::string& Module, const std::string& ProcName);
 
 // Takes the handler's nine texts from TextArray(FirstIndex .. FirstIndex + 8); returns whether a
 // complete set was ever taken.

@@ -1,5 +1,6 @@
 // CentralErrorHandler and the handler's texts.
 #include "app/clsApp.h"
+#include "foundation/ModuleTexts.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppErrorHandler_state.h"
@@ -30,21 +31,18 @@ bool IsLostServer(std::int32_t number) {
 bool SetErrText(const Variant& TextArray, std::int32_t FirstIndex) {
   auto& state = ErrorHandler();
   try {
-    if (TextArray.IsArray() && !IsEmptyOrUnDim(TextArray, "SetErrText")) {
-      const auto& texts = TextArray.AsArray();
-      if (texts.LBound() <= FirstIndex && texts.UBound() >= FirstIndex + 8) {
-        for (std::int32_t i = 0; i < 9; ++i) {
-          state.ErrTexts[static_cast<std::size_t>(i)] =
-              platform::automation::CStr(texts.At(FirstIndex + i));
-        }
-        state.errTextsLoaded = true;
-      }
+    if (TakeModuleTexts(TextArray, FirstIndex, state.ErrTexts, "SetErrText")) {
+      state.errTextsLoaded = true;
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kErrorHandlerModule, "SetErrText");
+    ReportCaughtError(kErrorHandlerModule, "SetErrText");
   }
   return state.errTextsLoaded;
+}
+
+void ReportCaughtError(const std::string& Module, const std::string& ProcName) {
+  Err().SetFromCurrentException();
+  CentralErrorHandler(Module, ProcName);
 }
 
 void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
@@ -101,11 +99,7 @@ void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
   }
 
   // Error lines always pass the filter; App_LogMsg reports its own failures.
-  if (ThisApp) {
-    ThisApp->LogMsg(NrvLogErrMsg, text, Module, ProcName, ProcArgs, ProcVars, source);
-  } else {
-    App_LogMsg(NrvLogErrMsg, text, Module, ProcName, ProcArgs, ProcVars, source);
-  }
+  App_LogMsg(NrvLogErrMsg, text, Module, ProcName, ProcArgs, ProcVars, source);
 }
 
 }  // namespace nrvsw

@@ -11,6 +11,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/MachineNames.h"
 #include "platform/win/NumberedFiles.h"
 #include "platform/win/FileStatements.h"
@@ -19,12 +20,12 @@ namespace nrvsw {
 
 using detail::ErrorHandler;
 using detail::kErrorHandlerModule;
+using platform::automation::EqualsNoCase;
 using platform::automation::RuntimeError;
 
 namespace {
 void Report(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kErrorHandlerModule, procName);
+  ReportCaughtError(kErrorHandlerModule, procName);
 }
 
 // Opens the log for appending under the current file number; the error when that fails.
@@ -110,7 +111,8 @@ std::string DisableErrLogging() {
 
 bool EnableNrvErrLogging(const std::string& NewFolder) {
   auto& state = ErrorHandler();
-  if (NewFolder == state.ErrLogFolder) return false;
+  // Windows paths: one folder or file whatever the letter case.
+  if (EqualsNoCase(NewFolder, state.ErrLogFolder)) return false;
 
   const std::string oldFolder = state.ErrLogFolder;
   const std::string oldFile = state.ErrLogFileName;
@@ -132,7 +134,8 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
     // The work folder failed as well: go back to the old log and keep writing there.
     const bool workFolderFailed =
         gNRV4CAD3D &&
-        state.ErrLogFileName == gNRV4CAD3D->WorkPath() + state.ErrLogBaseName + state.ErrLogExtension;
+        EqualsNoCase(state.ErrLogFileName,
+                     gNRV4CAD3D->WorkPath() + state.ErrLogBaseName + state.ErrLogExtension);
     state.ErrLogFolder = oldFolder;
     state.ErrLogFileName = oldFile;
     if (workFolderFailed) {
@@ -147,10 +150,17 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
       return false;
     }
   }
-  state.ErrLogOpen = true;
-  if (state.ErrLogFileName == oldFile) return false;
+  if (EqualsNoCase(state.ErrLogFileName, oldFile)) {
+    state.ErrLogOpen = true;
+    return false;
+  }
 
   result = true;
+  // Lines logged while the old logs move wait with this run's kept lines, which the caller
+  // writes after the interim file of an earlier run has been appended.
+  struct OpenOnExit {
+    ~OpenOnExit() { ErrorHandler().ErrLogOpen = true; }
+  } openOnExit;
   try {
     std::vector<std::string> names;
     for (std::string found =
@@ -163,7 +173,7 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
       const std::string source = oldFolder + name + state.ErrLogExtension;
       // An older main log always moves; another log only when its name is taken in the new
       // folder (else it is appended below or stays where it is).
-      if (name == state.ErrLogBaseName ||
+      if (EqualsNoCase(name, state.ErrLogBaseName) ||
           FileExists(NewFolder + name + state.ErrLogExtension)) {
         bool deleteFailed = false;
         FileMove(source, NumberedFreeName(NewFolder, name, state.ErrLogExtension), false,

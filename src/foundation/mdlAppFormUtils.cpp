@@ -34,11 +34,7 @@ void SetListBoxText(platform::ui::ListBox& ListBox, const std::string& Text, boo
     ListBox.AddItem(Text);
     if (ListBox.Sorted()) {
       ListBox.SetListIndex(-1);
-      if (ThisApp) {
-        ThisApp->MsgToUser(Variant(kSortedHint), kModule, "SetListBoxText", vbOKOnly);
-      } else {
-        App_MsgToUser(Variant(kSortedHint), kModule, "SetListBoxText", vbOKOnly);
-      }
+      App_MsgToUser(Variant(kSortedHint), kModule, "SetListBoxText", vbOKOnly);
     } else {
       ListBox.SetListIndex(ListBox.ListCount() - 1);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/LogText.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -67,8 +68,10 @@ std::int32_t App_GetLogMode();
 // True when GivenLogMode is 0 or shares a bit with the current mode.
 bool App_NeedLog(std::int32_t GivenLogMode);
 
-// Filters, renders, shows in the tracer box when asked, and writes or keeps one log line.
-void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& Module,
+// Filters, renders, shows in the tracer box when asked, and writes or keeps one log line. The
+// message is made only for an admitted line; a message or pair that cannot become text fails the
+// line (reported by the central error handler), never the caller.
+void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, const std::string& Module,
                 const std::string& ProcName,
                 const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
                 const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
@@ -89,9 +92,14 @@ std::int32_t App_MsgToUser(const platform::automation::Variant& Msg, const std::
                            const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
                            std::int32_t MsgBoxType = 0);
 
-// One "name=value" text as log lines show it: strings in double quotes, "[Variant/Array]",
+// The procedure field of a log line: the name, then "[Error -X-]" for condition 0, else
+// "[begin ->]" for bit 8 and "[done <--]" for bit 16 (the DDE log and the tracer share the bits).
+std::string MarkedProcName(std::int32_t condition, const std::string& procName);
+
+// One "name=value" text as log lines show it: strings in double quotes (or bare), "[Variant/Array]",
 // "[Variant/Empty]", "[Variant/Null]", anything else converted to text. No line end.
-std::string RenderNameValue(const std::string& name, const platform::automation::Variant& value);
+std::string RenderNameValue(const std::string& name, const platform::automation::Variant& value,
+                            ValueQuotes quotes = ValueQuotes::Quoted);
 // A name/value list (pairs of name and value) rendered pair by pair, each ending with CR LF;
 // elements that are no pair are skipped.
 std::string RenderNameValueList(const platform::automation::Variant& list);

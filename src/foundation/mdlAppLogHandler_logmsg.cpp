@@ -14,25 +14,15 @@ using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
 
-void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& Module,
+void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::string& Module,
                 const std::string& ProcName, const Variant& ProcArgs, const Variant& ProcVars,
                 const std::string& SourceApp) {
   auto& state = LogHandler();
   try {
-    if (!App_NeedLog(LogCondition)) return;
-    // The connection object's tracer lines pass only with bit 2 or 4; error lines always.
-    if (platform::automation::EqualsNoCase(SourceApp, kNrvApiSource) &&
-        !App_NeedLog(NrvLogCalls | NrvLogPreps) && LogCondition != 0) {
-      return;
-    }
+    if (!detail::LineAdmitted(LogCondition, SourceApp)) return;
 
-    std::string procField = ProcName;
-    if (LogCondition == 0) {
-      procField += "[Error -X-]";
-    } else {
-      if (LogCondition & NrvLogProcEntry) procField += "[begin ->]";
-      if (LogCondition & NrvLogProcExit) procField += "[done <--]";
-    }
+    std::string Msg = Text.Make();
+    const std::string procField = MarkedProcName(LogCondition, ProcName);
 
     const std::string argText = RenderNameValueList(ProcArgs);
     const std::string varText = RenderNameValueList(ProcVars);
@@ -67,8 +57,7 @@ void App_LogMsg(std::int32_t LogCondition, std::string Msg, const std::string& M
       if (answer == vbCancel) state.PrintFailureBoxOff = true;
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "App_LogMsg");
+    ReportCaughtError(kLogHandlerModule, "App_LogMsg");
   }
 }
 

@@ -1,5 +1,6 @@
 // The log mode, its filter and the module's texts.
 #include "app/mdlAppGlobals.h"
+#include "foundation/ModuleTexts.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -7,6 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw {
 
@@ -17,19 +19,11 @@ using detail::LogHandler;
 bool SetLogText(const Variant& TextArray, std::int32_t FirstIndex) {
   auto& state = LogHandler();
   try {
-    if (TextArray.IsArray() && !IsEmptyOrUnDim(TextArray, "SetLogText")) {
-      const auto& texts = TextArray.AsArray();
-      if (texts.LBound() <= FirstIndex && texts.UBound() >= FirstIndex + 8) {
-        for (std::int32_t i = 0; i < 9; ++i) {
-          state.LogTexts[static_cast<std::size_t>(i)] =
-              platform::automation::CStr(texts.At(FirstIndex + i));
-        }
-        state.textsLoaded = true;
-      }
+    if (TakeModuleTexts(TextArray, FirstIndex, state.LogTexts, "SetLogText")) {
+      state.textsLoaded = true;
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "SetLogText");
+    ReportCaughtError(kLogHandlerModule, "SetLogText");
   }
   return state.textsLoaded;
 }
@@ -64,6 +58,14 @@ std::int32_t App_GetLogMode() { return LogHandler().logMode; }
 bool App_NeedLog(std::int32_t GivenLogMode) {
   return GivenLogMode == 0 || (GivenLogMode & LogHandler().logMode) != 0;
 }
+
+namespace detail {
+bool LineAdmitted(std::int32_t condition, const std::string& source) {
+  if (!App_NeedLog(condition)) return false;
+  return !(platform::automation::EqualsNoCase(source, kNrvApiSource) &&
+           !App_NeedLog(NrvLogCalls | NrvLogPreps) && condition != NrvLogErrMsg);
+}
+}  // namespace detail
 
 std::int32_t App_LogBufferCount() {
   return static_cast<std::int32_t>(LogHandler().LogBuffer.size());

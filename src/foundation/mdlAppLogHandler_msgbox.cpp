@@ -165,8 +165,7 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
                  Module, Proc);
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "App_MsgToUser");
+    ReportCaughtError(kLogHandlerModule, "App_MsgToUser");
   }
   return answer;
 }

@@ -30,9 +30,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 }
 
 bool KeptLineAdmitted(const detail::KeptLogLine& kept) {
-  if (!App_NeedLog(kept.condition)) return false;
-  return !(platform::automation::EqualsNoCase(kept.source, kNrvApiSource) &&
-           !App_NeedLog(NrvLogCalls | NrvLogPreps) && kept.condition != 0);
+  return detail::LineAdmitted(kept.condition, kept.source);
 }
 }  // namespace
 
@@ -100,8 +98,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
     // dropped, so that a failing file cannot make the reports recurse without end.
     if (state.reportingWriteFailure) return false;
     FlagScope reporting(state.reportingWriteFailure);
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "App_PrintLogMsg");
+    ReportCaughtError(kLogHandlerModule, "App_PrintLogMsg");
     return false;
   }
 }
@@ -118,8 +115,7 @@ bool App_PrintMsgFromBuffer() {
     }
     return true;
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kLogHandlerModule, "App_PrintMsgFromBuffer");
+    ReportCaughtError(kLogHandlerModule, "App_PrintMsgFromBuffer");
     return false;
   }
 }

@@ -7,12 +7,23 @@ namespace nrvsw {
 
 using platform::automation::Variant;
 
-std::string RenderNameValue(const std::string& name, const Variant& value) {
+std::string MarkedProcName(std::int32_t condition, const std::string& procName) {
+  if (condition == NrvLogErrMsg) return procName + "[Error -X-]";
+  std::string marked = procName;
+  if (condition & NrvLogProcEntry) marked += "[begin ->]";
+  if (condition & NrvLogProcExit) marked += "[done <--]";
+  return marked;
+}
+
+std::string RenderNameValue(const std::string& name, const Variant& value, ValueQuotes quotes) {
   if (value.IsArray()) return name + "=[Variant/Array]";
   if (value.IsEmpty()) return name + "=[Variant/Empty]";
   if (value.IsNull()) return name + "=[Variant/Null]";
   // Quotes inside a text are not doubled: the log shows the value as it is.
-  if (value.IsString()) return name + "=\"" + value.AsString() + "\"";
+  if (value.IsString()) {
+    if (quotes == ValueQuotes::Bare) return name + "=" + value.AsString();
+    return name + "=\"" + value.AsString() + "\"";
+  }
   return name + "=" + platform::automation::CStr(value);
 }
 

@@ -33,4 +33,8 @@ LogHandlerState& LogHandler();
 
 inline constexpr const char* kLogHandlerModule = "mdlAppLogHandler";
 
+// Whether the current mode admits a line of this condition and source: the connection object's
+// tracer lines ("NrvAPI") pass only with bit 2 or 4; error lines always.
+bool LineAdmitted(std::int32_t condition, const std::string& source);
+
 }  // namespace nrvsw::detail

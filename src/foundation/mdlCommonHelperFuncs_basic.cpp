@@ -21,8 +21,7 @@ namespace {
 constexpr const char* kModule = "mdlCommonHelperFuncs";
 
 void Report(const std::string& procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kModule, procName);
+  ReportCaughtError(kModule, procName);
 }
 
 // A value equal to Empty under the automation comparison: "", numeric 0, False, the date 0. An

@@ -10,8 +10,7 @@ namespace nrvsw::detail {
 using platform::automation::Variant;
 
 void ReportHelperError(const std::string& procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kHelperModule, procName);
+  ReportCaughtError(kHelperModule, procName);
 }
 
 std::string WithCallerName(const std::string& procName, const std::string& callerName) {
@@ -20,7 +19,6 @@ std::string WithCallerName(const std::string& procName, const std::string& calle
 
 std::int32_t HelperMsgToUser(const std::string& msg, const std::string& procName,
                              std::int32_t buttons, const Variant& title) {
-  if (ThisApp) return ThisApp->MsgToUser(Variant(msg), kHelperModule, procName, buttons, title);
   return App_MsgToUser(Variant(msg), kHelperModule, procName, buttons, title);
 }
 

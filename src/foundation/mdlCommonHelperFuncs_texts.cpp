@@ -150,9 +150,10 @@ Variant GetEnumFromString(std::string& text, const std::string& separator, bool 
             isEnclosed = true;
             if (end < close) {
               // The separator found lies inside the enclosure: the part runs on to the first
-              // separator behind it, or to the end of the text.
+              // separator behind it; without one it ends at the close string, and the next part
+              // begins a separator's length behind that.
               end = InStr(close + 1, text, separator);
-              if (end == 0) end = length + 1;
+              if (end == 0) end = close + 1;
             }
           }
         } else if (open == 0 && restAsOnePart) {

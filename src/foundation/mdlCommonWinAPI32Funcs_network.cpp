@@ -39,7 +39,8 @@ void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocatio
                  std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
                  std::string& Server, std::string& Share, std::string& RemainingPath) {
   ProcScope scope(kWinApi32Module, "GetAllPaths",
-                  {{"PathToCheck", PathToCheck}, {"DefaultRootLocation", DefaultRootLocation}});
+                  {{"PathToCheck", PathToCheck}, {"DefaultRootLocation", DefaultRootLocation}},
+                  ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   try {
     if (Trim(PathToCheck).empty()) {
       UNC_Path.clear();
@@ -92,7 +93,8 @@ void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocatio
 
 std::string GetRemoteName(std::string& UNC_Path, std::string& Server, std::string& Share,
                           std::string& RemainingPath) {
-  ProcScope scope(kWinApi32Module, "GetRemoteName", {{"UNC_Path", UNC_Path}});
+  ProcScope scope(kWinApi32Module, "GetRemoteName", {{"UNC_Path", UNC_Path}},
+                  ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   std::string remoteName;
   try {
     UNC_Path = Trim(UNC_Path);
@@ -123,7 +125,8 @@ std::string GetRemoteName(std::string& UNC_Path, std::string& Server, std::strin
 
 std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
                        std::string& Server, std::string& Share, std::string& RemainingPath) {
-  ProcScope scope(kWinApi32Module, "GetUNCName", {{"DriveBasedPath", DriveBasedPath}});
+  ProcScope scope(kWinApi32Module, "GetUNCName", {{"DriveBasedPath", DriveBasedPath}},
+                  ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   std::string unc;
   std::int32_t status = 0;
   try {

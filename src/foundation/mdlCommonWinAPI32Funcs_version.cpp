@@ -22,8 +22,7 @@ bool ReadOsVersion() {
 }
 
 void ForwardWinApi32Error(const std::string& procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kWinApi32Module, procName);
+  ReportCaughtError(kWinApi32Module, procName);
 }
 
 }  // namespace nrvsw::detail

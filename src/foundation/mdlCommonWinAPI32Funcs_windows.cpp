@@ -104,11 +104,7 @@ bool TitleMatches(const std::string& title, std::int32_t method) {
 }
 
 void Show(const std::string& text, const std::string& proc) {
-  if (ThisApp) {
-    ThisApp->MsgToUser(Variant(text), kWinApi32Module, proc, 0);
-  } else {
-    App_MsgToUser(Variant(text), kWinApi32Module, proc, 0);
-  }
+  App_MsgToUser(Variant(text), kWinApi32Module, proc, 0);
 }
 
 }  // namespace

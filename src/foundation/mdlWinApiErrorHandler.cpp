@@ -17,11 +17,7 @@ constexpr std::int32_t kErrorExtendedError = 1208;
 
 void LogErrorLine(const std::string& msg, const std::string& proc,
                   const platform::automation::Variant& args) {
-  if (ThisApp) {
-    ThisApp->LogMsg(NrvLogErrMsg, msg, kModule, proc, args);
-  } else {
-    App_LogMsg(NrvLogErrMsg, msg, kModule, proc, args);
-  }
+  App_LogMsg(NrvLogErrMsg, msg, kModule, proc, args);
 }
 }  // namespace
 
@@ -38,8 +34,7 @@ void WinApiErrorHandler(const std::string& CallModuleName, const std::string& Ca
   } catch (...) {
     // Reporting its own error must not disturb the caller's pending one.
     const auto pending = Err().ToError();
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, "WinApiErrorHandler");
+    ReportCaughtError(kModule, "WinApiErrorHandler");
     Err().Set(pending);
   }
 }

@@ -27,6 +27,11 @@ class INRV4CAD3D {
   virtual std::string Helpfile();
   // Norvane's answer whether the document must be opened visible.
   virtual bool ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+  // The name that Norvane gives a document in the CAD feature tree; a key found by the file name
+  // is written back.
+  virtual std::string BrowserName(const std::string& NrvDocType, const std::string& PatternDef,
+                                  std::int32_t CustomDocTypeID, const std::string& FullFileName,
+                                  std::string& ORXKEY);
 
 
   // The tracer's log mode. A non-zero mode without bit 128 or 256 gets 256 added; the caller's

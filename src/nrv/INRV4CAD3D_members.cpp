@@ -35,6 +35,10 @@ void INRV4CAD3D::SetAppDebug(bool) { NotSupported("AppDebug"); }
 void INRV4CAD3D::Finish() { NotSupported("Finish"); }
 std::string INRV4CAD3D::Icon() { NotSupported("Icon"); }
 std::string INRV4CAD3D::Helpfile() { NotSupported("Helpfile"); }
+std::string INRV4CAD3D::BrowserName(const std::string&, const std::string&, std::int32_t,
+                                    const std::string&, std::string&) {
+  NotSupported("BrowserName");
+}
 bool INRV4CAD3D::ForceVisibleDocOnOpening(const std::string&, const std::string&) {
   NotSupported("ForceVisibleDocOnOpening");
 }

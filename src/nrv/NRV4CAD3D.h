@@ -154,7 +154,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                                           const std::string& ORXKEY = {});
   std::string BrowserName(const std::string& NrvDocType, const std::string& PatternDef,
                           std::int32_t CustomDocTypeID, const std::string& FullFileName,
-                          std::string& ORXKEY);
+                          std::string& ORXKEY) override;
   std::string DocumentType(const std::string& FullFileName = {}, const std::string& ORXKEY = {});
   std::string ORXKEY(bool NrvIsInContext = true, const std::string& FullFileName = {});
 

@@ -9,6 +9,7 @@
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
 #include "nrv/mdlNrvConnect.h"
+#include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -29,7 +30,6 @@ constexpr auto kModule = "NRV4CAD3D";
 constexpr auto kCallbackProc = "Callback [-> Property Set]";
 constexpr auto kOxaAppProgID = "NrvSldWorksDLL.ClsNrvSW";
 
-std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // A silent test of a callback object: Norvane's main version comes back as a number. An error
 // (typically a Norvane that has ended) counts as not valid.
@@ -110,7 +110,10 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
         ORXKEY = RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
       }
     }
-    if (!ORXKEY.empty()) selection = "ORXKEY=" + ORXKEY;
+    if (!ORXKEY.empty()) {
+      detail::RequireRecordNumber(ORXKEY);
+      selection = "ORXKEY=" + ORXKEY;
+    }
   }
   const Variant value = RecordFunc(&NrvRecordHooks::NrvGetRecordField, "NrvGetRecordField")(
       FieldName, selection, NrvFolderName(RecordFolderContext));
@@ -168,7 +171,7 @@ std::string NRV4CAD3D::ORXKEY(bool NrvIsInContext, const std::string& FullFileNa
 
 bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
   constexpr auto kProc = "ConnectionIsBlocked[PropertyGet]";
-  LogMsg(NrvLogProcEntry, "TestDdeExecute=" + TrueFalse(TestDdeExecute), kModule, kProc);
+  LogMsg(NrvLogProcEntry, "TestDdeExecute=" + detail::BoolText(TestDdeExecute), kModule, kProc);
   bool blocked = false;
   if (ConnectType() == NrvDdeConnection) {
     blocked = CBool(DDEConnectionParams(DDE_TransactionPending, 0));
@@ -191,7 +194,7 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
       }
     }
   }
-  LogMsg(NrvLogProcExit, "ReturnValue=" + TrueFalse(blocked), kModule, kProc);
+  LogMsg(NrvLogProcExit, "ReturnValue=" + detail::BoolText(blocked), kModule, kProc);
   return blocked;
 }
 
@@ -236,8 +239,7 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
       }
     }
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, kCallbackProc);
+    ReportCaughtError(kModule, kCallbackProc);
   }
   try {
     if (ThisApp) ThisApp->LogMsg(NrvLogProcExit, "", kModule, kCallbackProc);

@@ -1,6 +1,7 @@
 #include "nrv/clsNrvEventListener.h"
 
 #include "app/clsApp.h"
+#include "dde/ErrRefObject.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -40,8 +41,7 @@ void ResizeTo(Variant& array, std::int32_t upper) {
 }
 
 void ReportCentral(const char* procName) {
-  Err().SetFromCurrentException();
-  CentralErrorHandler(kModule, procName);
+  ReportCaughtError(kModule, procName);
 }
 
 }  // namespace
@@ -192,11 +192,7 @@ void clsNrvEventListener::Events_NrvLogMsg(const std::string& Message, const std
                                            const Variant& ProcVars) {
   constexpr std::int32_t kTracerLevel = NrvLogShowInMsgBox | NrvLogRaiseEvent;  // 384
   try {
-    if (ThisApp) {
-      ThisApp->LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
-    } else {
-      App_LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
-    }
+    App_LogMsg(kTracerLevel, Message, Module, ProcName, ProcArgs, ProcVars, kNrvApiSource);
   } catch (...) {
     ReportCentral("Events_LogMsg");
   }
@@ -207,11 +203,7 @@ void clsNrvEventListener::Events_NrvErrRaised(Variant& NrvApiError, const std::s
                                               const Variant&) {
   if (!NrvApiError.IsObject() || NrvApiError.IsNothing()) return;
   const auto errorObject = NrvApiError.AsObject();
-  const RuntimeError error(CLng(GetProperty(errorObject, "Number")),
-                           CStr(GetProperty(errorObject, "Source")),
-                           CStr(GetProperty(errorObject, "Description")),
-                           CStr(GetProperty(errorObject, "HelpFile")),
-                           CLng(CStr(GetProperty(errorObject, "HelpContext"))));
+  const RuntimeError error = ErrorHeldBy(errorObject);
   platform::automation::CallMethod(errorObject, "Clear");
   if (error.Number() == 0) return;
   try {

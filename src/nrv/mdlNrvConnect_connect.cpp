@@ -285,8 +285,10 @@ void InitializeDDEobject() {
     dde->SetDDE_Parameter(DDE_DebugMode, 0, Variant(debug));
     dde->SetDDE_Parameter(DDE_Logmode, 0, Variant((mode & 6) != 0 ? mode : (mode & ~63)));
     const std::int32_t offset = s.locals.TxDdeOffset;
+    // An empty slot leaves the DDE client its own message.
     for (std::int32_t i = 0; i <= 4; ++i) {
-      dde->SetDDE_Parameter(DDE_MsgStrings, i, Variant(detail::TxText(offset + i)));
+      const std::string text = detail::TxText(offset + i);
+      if (!text.empty()) dde->SetDDE_Parameter(DDE_MsgStrings, i, Variant(text));
     }
     const std::int32_t errors = platform::automation::CLng(dde->DDE_Parameter(DDE_ErrorsCount));
     for (std::int32_t i = 0; i < errors; ++i) {

@@ -32,8 +32,13 @@ void SetNrvDdeListener(const std::shared_ptr<clsDdeEventListener>& listener);
 // Raises the error for a value that holds the quote character enclosing it in a call text:
 // Norvane's syntax has no escape for it, so the call is not sent.
 [[noreturn]] void RaiseQuoteInValue(const std::string& value, const std::string& quote);
+// Raises error 5 unless the key is a plain record number: a key goes unquoted into the
+// "ORXKEY=<key>" condition, where anything else could widen the selection.
+void RequireRecordNumber(const std::string& key);
 
 // "True" or "False".
 std::string BoolText(bool value);
+// Whether the connection stands (tested without reconnecting by DDE).
+bool ConnectionStands();
 
 }  // namespace nrvsw::detail

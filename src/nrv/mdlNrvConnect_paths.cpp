@@ -18,11 +18,6 @@ using detail::kNrvConnectModule;
 
 namespace {
 
-bool ConnectionStands() {
-  bool reconnect = false;
-  return NrvIsConnected(reconnect, false);
-}
-
 std::string Variable(const std::string& expression) { return NrvPrep(expression, "$", NrvGlobal); }
 
 // Main version 5 asks Norvane for the document type's file; main version 4 keeps fixed files in
@@ -42,11 +37,12 @@ std::string DefinitionFile(const std::string& documentType, const std::string& k
 void LoadPaths() {
   ProcScope scope(kNrvConnectModule, "LoadPaths", {}, ScopeLines::None, NrvLogChannel());
   try {
-    if (!ConnectionStands()) return;
+    if (!detail::ConnectionStands()) return;
     auto& s = detail::NrvState();
     std::string workPath = platform::automation::Trim(Variable("WSPATH"));
     while (!workPath.empty() && workPath.back() == '\\') workPath.pop_back();
-    s.globals.NrvWorkPath = SetTrailingBackslash(workPath, true);
+    // No answer leaves no work path: a lone "\" would name the root of the current drive.
+    s.globals.NrvWorkPath = workPath.empty() ? std::string() : SetTrailingBackslash(workPath, true);
     const std::string cadId = s.globals.CAD_ID;
     const std::int32_t mainVersion = s.globals.NrvMainVersion;
     if (mainVersion == 4) {
@@ -78,7 +74,7 @@ void LoadPaths() {
 void LoadInfos() {
   ProcScope scope(kNrvConnectModule, "LoadInfos", {}, ScopeLines::None, NrvLogChannel());
   try {
-    if (!ConnectionStands()) return;
+    if (!detail::ConnectionStands()) return;
     detail::NrvState().locals.Version = Variable("_BVLCurLevel");
   } catch (...) {
     scope.ReportError();
@@ -88,7 +84,7 @@ void LoadInfos() {
 void LoadSettings() {
   ProcScope scope(kNrvConnectModule, "LoadSettings", {}, ScopeLines::None, NrvLogChannel());
   try {
-    ConnectionStands();
+    detail::ConnectionStands();
   } catch (...) {
     scope.ReportError();
   }

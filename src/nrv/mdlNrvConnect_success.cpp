@@ -17,6 +17,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "platform/automation/Convert.h"
+#include "platform/ui/MessageBox.h"
 
 namespace nrvsw {
 
@@ -142,9 +143,10 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     std::string title;
     std::string message;
     const std::string tail = kCrLf + std::string(kCrLf) + ConnText(9) + kCrLf;
-    // Unattended, a box would answer its default button, Retry, and the DDE connect would try
-    // again for ever: an unattended run takes the failure as Cancel without a box.
-    const bool unattended = ThisApp && ThisApp->UnattendedApp();
+    // Unattended, or with nobody to answer, a box would answer its default button, Retry, and
+    // the DDE connect would try again for ever: the failure ends as Cancel without a box.
+    const bool unattended =
+        (ThisApp && ThisApp->UnattendedApp()) || !platform::ui::AnybodyCanAnswer();
     if (Silent || unattended) {
       answer = kCancel;
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {

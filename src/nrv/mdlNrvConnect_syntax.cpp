@@ -84,6 +84,10 @@ bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::s
       ContextORXKEY =
           RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     }
+    const bool anyRecord = ContextORXKEY == "*" || ContextORXKEY == "?";
+    if (mainVersion == 5 && Context == NrvRecord && !ContextORXKEY.empty() && !anyRecord) {
+      detail::RequireRecordNumber(ContextORXKEY);
+    }
     nrvsyntax::ContextParams params{Context,          IsInContext,       ContextORXKEY,
                                     RecordFolderContext, RecordWhereClause, ContextFolder};
     nrvsyntax::CallTexts texts{FunctionName, ArgumentString, Text};

@@ -1,5 +1,6 @@
 // The connection text table: its set-up from the caller's table or a default one, the built-in
 // German connection texts, and Norvane's texts from its text file.
+#include <iterator>
 #include <string>
 
 #include "foundation/ProcScope.h"
@@ -23,7 +24,8 @@ using platform::automation::VarType;
 
 namespace {
 
-constexpr const char* kBuiltInTexts[10] = {
+// Texts 10 to 12 word the channel warning, so that its box is never blank.
+constexpr const char* kBuiltInTexts[13] = {
     "NORVANE nicht gestartet!",
     "Verbindung zu NORVANE verloren!",
     "Kein NORVANE-DDE-Server verfügbar!",
@@ -34,6 +36,9 @@ constexpr const char* kBuiltInTexts[10] = {
     "(erneut)",
     "und drücken Sie dann auf 'Wiederholen'.",
     "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten.",
+    "Keine DDE-Verbindung zu NORVANE!",
+    "Kein Zugriff auf das DDE-Thema",
+    "Die Verbindung zu diesem Thema ist verloren gegangen.",
 };
 
 std::string BaseNameOf(const std::string& fileName) {
@@ -47,11 +52,6 @@ bool HasElements(const Variant& v) {
 bool IsUnusedSlot(const Variant& slot, std::int32_t index) {
   return slot.IsString() &&
          platform::automation::CStr(slot) == "Unused_Text(" + std::to_string(index) + ")";
-}
-
-bool ConnectionStands() {
-  bool reconnect = false;
-  return NrvIsConnected(reconnect, false);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void LoadStrings() {
     auto& s = detail::NrvState();
     if (!HasElements(s.globals.TxTable)) return;
     if (s.locals.TxNrvInit) {
-      if (!ConnectionStands()) return;
+      if (!detail::ConnectionStands()) return;
       const std::string fileName = s.locals.TxFileName;
       const std::int32_t lower = s.globals.TxTable.AsArray().LBound(1);
       const std::int32_t upper = s.globals.TxTable.AsArray().UBound(1);
@@ -160,7 +160,7 @@ void LoadStrings() {
       }
     } else if (s.locals.TxInit) {
       SafeArray& table = s.globals.TxTable.AsArray();
-      for (std::int32_t i = 0; i <= 9; ++i) {
+      for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kBuiltInTexts)); ++i) {
         const std::int32_t index = s.globals.TxNrvOffset + i;
         if (index < table.LBound(1) || index > table.UBound(1)) continue;
         if (platform::automation::CStr(table.At(index)).empty()) {

@@ -11,10 +11,6 @@
 
 namespace nrvsw {
 
-using platform::automation::CLng;
-using platform::automation::CStr;
-using platform::automation::GetProperty;
-using platform::automation::RuntimeError;
 using platform::automation::Variant;
 
 namespace {
@@ -43,18 +39,7 @@ void NrvErrorHandler(const std::string& module, const std::string& procName,
     connection->RaiseNrvEvent("NrvErrRaised", Variant(module), Variant(procName), procArgs,
                               procVars, Variant::Missing(), errObject);
   }
-  if (!errObject.IsObject() || errObject.IsNothing()) {  // a listener dropped the error
-    Err().Clear();
-    return;
-  }
-  const auto& object = errObject.AsObject();
-  RuntimeError error(CLng(GetProperty(object, "Number")), CStr(GetProperty(object, "Source")),
-                     CStr(GetProperty(object, "Description")),
-                     CStr(GetProperty(object, "HelpFile")),
-                     CLng(GetProperty(object, "HelpContext")));
-  Err().Clear();
-  if (error.Number() == 0) return;  // a listener handled it
-  throw error;
+  RaiseErrorLeftByListeners(errObject);
 }
 
 }  // namespace nrvsw

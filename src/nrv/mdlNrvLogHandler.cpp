@@ -7,6 +7,7 @@
 #include "dde/clsDDEconst.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
+#include "foundation/mdlAppLogHandler.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvConnect_state.h"
@@ -66,14 +67,6 @@ std::string AnswerName(std::int32_t answer) {
   }
 }
 
-std::string Marked(std::int32_t condition, const std::string& procName) {
-  if (condition == 0) return procName + "[Error -X-]";
-  std::string marked = procName;
-  if (condition & NrvLogProcEntry) marked += "[begin ->]";
-  if (condition & NrvLogProcExit) marked += "[done <--]";
-  return marked;
-}
-
 void RaiseLine(const char* eventName, const std::string& message, const std::string& module,
                const std::string& procName, const Variant& procArgs, const Variant& procVars) {
   auto connection = Tracer().connection;
@@ -83,7 +76,7 @@ void RaiseLine(const char* eventName, const std::string& message, const std::str
                             procArgs, procVars, noError);
 }
 
-void LogToChannel(std::int32_t condition, const std::string& msg, const std::string& module,
+void LogToChannel(std::int32_t condition, const LogText& msg, const std::string& module,
                   const std::string& proc) {
   NRV_LogMsg(condition, msg, module, proc);
 }
@@ -138,11 +131,12 @@ bool NRV_NeedLog(std::int32_t condition) {
   return condition == 0 || (condition & Tracer().mode) != 0;
 }
 
-void NRV_LogMsg(std::int32_t condition, const std::string& message, const std::string& module,
+void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName, const Variant& procArgs, const Variant& procVars) {
   try {
     if (!NRV_NeedLog(condition)) return;
-    const std::string marked = Marked(condition, procName);
+    const std::string message = text.Make();
+    const std::string marked = MarkedProcName(condition, procName);
     // The mode is read anew at each step: a Cancel in a nested box counts here too.
     if (condition != NrvLogMsgToUser && (Tracer().mode & NrvLogShowInMsgBox)) {
       std::int32_t buttons = vbOKCancel | vbMsgBoxSetForeground;
@@ -204,8 +198,7 @@ bool NrvLogMsgToBuffer(std::int32_t condition, const std::string& message,
                                        Variant(markedProcName), procArgs, procVars}));
     return true;
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, "NrvLogMsgToBuffer");
+    ReportCaughtError(kModule, "NrvLogMsgToBuffer");
     return false;
   }
 }
@@ -229,8 +222,7 @@ bool NrvLogMsgFromBuffer() {
     Tracer().buffer.clear();
     return true;
   } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kModule, "NrvLogMsgFromBuffer");
+    ReportCaughtError(kModule, "NrvLogMsgFromBuffer");
     return false;
   }
 }

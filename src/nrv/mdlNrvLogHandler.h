@@ -26,7 +26,7 @@ void NRV_SetLogMode(std::int32_t mode);
 std::int32_t NRV_GetLogMode();
 // True when the condition is 0 or shares a bit with the log mode.
 bool NRV_NeedLog(std::int32_t condition);
-void NRV_LogMsg(std::int32_t condition, const std::string& message, const std::string& module,
+void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName,
                 const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
                 const platform::automation::Variant& procVars = platform::automation::Variant::Missing());

@@ -14,7 +14,7 @@ class StartStopTest : public nrvtest::NrvSldWorksTest {};
 TEST_F(StartStopTest, StartsWithoutConnectionAndStopsIntoTheInterimLog) {
   RegisterSolidWorks(kSwClsid, "C:\\SW\\SLDWORKS.exe /automation");
   ThisApp->Start();
-  EXPECT_EQ(EDM_DefaultConnectType, 1);
+  EXPECT_EQ(gConnectType, 1);
   EXPECT_EQ(ThisApp->Path(), kFolder);
   EXPECT_TRUE(connections.empty());
   EXPECT_EQ(gNRV4CAD3D, nullptr);
@@ -36,7 +36,7 @@ TEST_F(StartStopTest, StartsWithoutConnectionAndStopsIntoTheInterimLog) {
   }
   EXPECT_EQ(detail::AppGlobals().CAD_CLSID.String, "");
   EXPECT_EQ(detail::AppGlobals().gCadExeFile, "");
-  EXPECT_EQ(EDM_DefaultConnectType, 0);
+  EXPECT_EQ(gConnectType, 0);
   EXPECT_EQ(gLibFolder, "");
 
   const std::string log = FileText(kInterimLog);

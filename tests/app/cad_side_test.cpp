@@ -163,6 +163,14 @@ TEST_F(CadSideTest, TheStartOptionsAreReadOnceWhileReadingSucceeds) {
   EXPECT_EQ(ThisApp->CAD_WaitAfterAddInConnectedOnAppStart(), 0);  // no definitions: 0
   EXPECT_EQ(connection.configReads, 4);
   EXPECT_EQ(JournalOf("ConfigValue DisableCreateObject").back(), "ConfigValue DisableCreateObject 2 SolidWorks");
+  // The exit line names the whole option.
+  const std::string exitLine = std::string("AppCAD_DisableCreateObject[done <--]") + '\0' +
+                               "DisableCreateObject=True";
+  std::size_t found = 0;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    if (kept.line.find(exitLine) != std::string::npos) ++found;
+  }
+  EXPECT_EQ(found, 1u);
 }
 
 TEST_F(CadSideTest, TheVisibilityQuestionGoesToNorvaneEachTime) {

@@ -25,7 +25,7 @@ TEST_F(StartStopTest, AStartAndStopWithoutNorvaneLeavesTheWholeLogInTheInterimFi
   ThisApp->SetCAD_IsAddInSession(true);
   ThisApp->Start();
   EXPECT_EQ(ThisApp->LogMode(), 383);
-  EXPECT_EQ(EDM_DefaultConnectType, 1);
+  EXPECT_EQ(gConnectType, 1);
   EXPECT_EQ(ThisApp->Path(), "C:\\Program Files\\Norvane\\");
   EXPECT_EQ(gLibFolder, ThisApp->Path());
   EXPECT_FALSE(ErrLogOpen());
@@ -69,7 +69,7 @@ TEST_F(StartStopTest, AStartAndStopWithoutNorvaneLeavesTheWholeLogInTheInterimFi
   // The log is closed and the state back at its load values.
   EXPECT_FALSE(ErrLogOpen());
   EXPECT_TRUE(LogPrintDisabled());
-  EXPECT_EQ(EDM_DefaultConnectType, 0);
+  EXPECT_EQ(gConnectType, 0);
   EXPECT_EQ(ThisApp->Path(), "");
   EXPECT_EQ(gLibFolder, "");
   EXPECT_FALSE(ThisApp->CAD_IsAddInSession());
@@ -102,7 +102,7 @@ TEST_F(StartStopTest, AStartAfterAStopRunsInFull) {
   ThisApp->SetText(81, "replaced");
   ThisApp->Finish();
   ThisApp->Start();
-  EXPECT_EQ(EDM_DefaultConnectType, 1);
+  EXPECT_EQ(gConnectType, 1);
   EXPECT_EQ(ThisApp->Text(81), "Protokoll -Mitteilung:");  // a new table
   EXPECT_EQ(connections.size(), 2u);
   EXPECT_EQ(gNRV4CAD3D, connections[1]);

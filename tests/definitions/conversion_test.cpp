@@ -78,6 +78,30 @@ TEST_F(ConversionTest, ChainOnTheTransferDataFileKeepsTheBackupOfTheOriginal) {
   EXPECT_DOUBLE_EQ(version, 2.1);
 }
 
+TEST_F(ConversionTest, BackupAndPrintLinesOfTheLog) {
+  App_SetLogMode(NrvLogHiddenMsg);
+  PutLines(kIni, {"<NORVANE-SOLIDWORKS-Defs Version=1.1>", "[Session]", "A = 1"});
+  ASSERT_TRUE(Convert(kIni, kMnu, kIni, 1.1));
+  std::string log;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    if (kept.line.find("mdlAppIniFile.ConvertDefFile_1_X_To_2_0") != std::string::npos) {
+      log += kept.line + "\n";
+    }
+  }
+  const std::string sep = nrvtest::kSep;
+  for (const std::string& expected : std::vector<std::string>{
+           "OldDefsVersionLine=\"<NORVANE-SOLIDWORKS-Defs Version=1.1>\"\n",
+           "DefsFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"" + sep +
+               "DefsFileBackup=\"C:\\Norvane\\Templates\\NrvSW_OLD.ini\"" + sep +
+               "BackupSuccess=True\n",
+           "DefsPrintFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"\n",
+           "PrintLine(0)=\"" + std::string(kVersionLine) + "\"\n",
+           "DefsPrintFile=\"C:\\Norvane\\Templates\\NrvSW.mnu\"\n",
+       }) {
+    EXPECT_NE(log.find(sep + expected), std::string::npos) << expected << "\n" << log;
+  }
+}
+
 TEST_F(ConversionTest, VersionChoosesTheChainAndFailedWritesFail) {
   PutFixture("NrvSW_1_1.Def", kDef);
   EXPECT_FALSE(Convert(kIni, kMnu, kDef, 2.0));

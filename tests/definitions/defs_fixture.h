@@ -2,6 +2,8 @@
 // A library with its definitions store back at its load state, the application object, the
 // definition files of tests/fixtures/definitions on the machine's disk, and doubles of the
 // Norvane connection and the CAD session.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -23,8 +25,10 @@ namespace nrvtest {
 // The bytes of a fixture file.
 inline std::string DefsFixture(const std::string& name) {
   const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/definitions/" + name,
-                   std::ios::binary);
+  const std::string path = std::string(root ? root : "tests/fixtures") + "/definitions/" + name;
+  std::ifstream in(path, std::ios::binary);
+  // A missing fixture must not pass for an empty file.
+  if (!in) ADD_FAILURE() << "cannot open the fixture " << path;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -63,7 +67,7 @@ class DefsTest : public LibraryTest {
   DefsTest() {
     ResetDefs();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
-    nrvsw::EDM_DefaultConnectType = 1;
+    nrvsw::gConnectType = 1;
     connection_ = std::make_shared<DefsConnectionDouble>();
     connection_->transferDataFile = kIni;
     connection_->defineGuiFile = kMnu;

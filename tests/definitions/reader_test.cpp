@@ -83,6 +83,43 @@ TEST_F(ReaderTest, SectionsHoldTheirItemsInFileOrder) {
             "Empty, ((\"DefSection\", \"drawing\"), (\"New\", \"2\")))");
 }
 
+TEST_F(ReaderTest, LogLinesOfOneRead) {
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit + NrvLogHiddenMsg);
+  workspace_.MakeFolders("C:\\Defs");
+  double version = 0;
+  Read({"<NORVANE-SOLIDWORKS-Defs Version=2.1>", "[Session]", "A = 1"}, version);
+  std::vector<std::string> messages;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    const std::string marker = "mdlAppIniFile.AppReadFromIniFile";
+    const auto at = kept.line.find(marker);
+    if (at == std::string::npos) continue;
+    messages.push_back(kept.line.substr(kept.line.find(nrvtest::kSep, at) + 1));
+  }
+  const auto lines = [](std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : nrvtest::kSep) + part;
+    return text;
+  };
+  const std::vector<std::string> expected = {
+      lines({"IniFile=\"C:\\Defs\\test.ini\"", "CurrentDefsVersion=2,1"}),
+      "LineInput=\"<NORVANE-SOLIDWORKS-Defs Version=2.1>\"",
+      lines({"SectionNr=0", "LineNr=0", "VersionLine=\"NORVANE-SOLIDWORKS-Defs Version=2.1>\""}),
+      lines({"SectionNr=0", "LineNr=0", "VersionString=\"2.1\"", "IsVersionStringNumeric=True",
+             "DefsVersion=2,1"}),
+      lines({"SectionNr=0", "LineNr=0", "DefsVersion=2,1", "CurrentDefsVersion=2,1",
+             "NeedsDefConvert=False"}),
+      "LineInput=\"[Session]\"",
+      // The first header makes the version test once more; the section begins in slot 0.
+      lines({"SectionNr=0", "LineNr=0", "DefsVersion=2,1", "CurrentDefsVersion=2,1",
+             "NeedsDefConvert=False"}),
+      "LineInput=\"A = 1\"",
+      lines({"SectionNr=0", "Section=\"[Session]\"", "DefNr=1", "DefKey=\"A\"",
+             "DefValue=\"1\""}),
+      lines({"IniFile=\"C:\\Defs\\test.ini\"", "DefsVersion=2,1", "NeedsDefConvert=False"}),
+  };
+  EXPECT_EQ(messages, expected);
+}
+
 TEST_F(ReaderTest, ExtractSplitsKeysIntoAtMostThreeLevelsAndUnquotes) {
   const Variant byLines =
       List({Variant(), List({List({"DefSection", "Part"}), List({"A", "\"quoted\""}),

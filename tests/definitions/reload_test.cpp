@@ -39,6 +39,24 @@ TEST_F(ReloadTest, AddInReloadsAppliesItsLogModeAndCallsTheNorvaneSideLibrary) {
   EXPECT_FALSE(detail::DefsStore().IsRecursiveCall);
 }
 
+TEST_F(ReloadTest, EntryAndExitLines) {
+  PutLines(kIni, {"<NORVANE-SOLIDWORKS-Defs Version=2.1>", "[Session]", "SW_LogMode = 24"});
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  EXPECT_TRUE(Reload(true));
+  std::vector<std::string> messages;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    const auto at = kept.line.find("mdlAppDefs.AppReloadIniDefs[");
+    if (at != std::string::npos) {
+      messages.push_back(kept.line.substr(kept.line.find(nrvtest::kSep, at) + 1));
+    }
+  }
+  const std::string sep = nrvtest::kSep;
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "IsRecursiveCall=False" + sep + "BlockForwarding=True" + sep + "Success=False",
+                "IsRecursiveCall=False" + sep + "BlockForwarding=True" + sep + "Success=True"}));
+}
+
 TEST_F(ReloadTest, NorvaneSideReloadUsesItsOwnModeAndTheAddInsGuiFunction95) {
   connection_->oxaAddIn = true;
   bool inner = true;

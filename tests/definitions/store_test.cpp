@@ -77,7 +77,7 @@ TEST_F(StoreTest, TransferGroupsAreAnsweredBySectionActionTypeAndObjectType) {
   }
 }
 
-TEST_F(StoreTest, PrintGridAndTemporaryPrintFileForOneRequest) {
+TEST_F(StoreTest, PrintGridAndTemporaryPrintFile) {
   PutCurrentFiles();
   PutFixture("Print.tmp", "C:\\Temp\\Print.tmp");
   // Printing reads nothing itself: it answers from what an earlier request read.
@@ -102,7 +102,11 @@ TEST_F(StoreTest, PrintGridAndTemporaryPrintFileForOneRequest) {
       Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc, "C:\\Temp\\Print.tmp");
   EXPECT_EQ(slot(temp, 0, 0), "\"Temp printer\"");
   EXPECT_EQ(slot(temp, 0, 3), "Empty");
-  // The temporary file answered its own request only.
+  // Its settings stay in the store for later requests, until the transfer-data definitions
+  // are extracted again.
+  EXPECT_EQ(slot(Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc), 0, 0),
+            "\"Temp printer\"");
+  Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc, "", true);
   EXPECT_EQ(slot(Defs(DefsDocDrawing, DefsActionPrint, DefsTypeSetup, DefsObjEngDoc), 0, 0),
             "\"\\\\srv\\plotter\"");
 
@@ -136,6 +140,69 @@ TEST_F(StoreTest, FilesThatStillReadAsOldAfterConversionEndTheRequest) {
   EXPECT_EQ(KeptLinesWith("AppConvertDefFile[begin"), 2u);
   EXPECT_TRUE(FileExists("C:\\Work\\NrvSW.ini"));
   EXPECT_FALSE(detail::DefsStore().IniDefsFileReaded);
+}
+
+// Converting would overwrite the other current file without a backup: no conversion, no box, one
+// line, and the request goes on with what the files give (the reader takes nothing from a file
+// that reads as old; the GUI file is current).
+TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsNotConverted) {
+  App_SetLogMode(NrvLogHiddenMsg + NrvLogProcEntry);
+  ThisApp->SetCAD_IsAddInSession(true);
+  for (const auto& versionLine :
+       {std::string("<NORVANE-SOLIDWORKS-Defs Version=1.5 >"), std::string("// no version")}) {
+    ResetDefs();
+    detail::LogHandler().LogBuffer.clear();
+    platform::ui::ClearShownMessageBoxes();
+    PutLines(kIni, {versionLine, "[Session]", "SW_LogMode = 3"});
+    PutFixture("NrvSW.mnu", kMnu);
+    const std::string mnu = workspace_.ReadFile(kMnu);
+    for (int request = 0; request < 2; ++request) {
+      EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)),
+                "((\"UseBitMapsFromResourceFile\", \"1\"))")
+          << versionLine;
+    }
+    EXPECT_TRUE(user_.Shown().empty());
+    EXPECT_EQ(KeptLinesWith("AppConvertDefFile[begin"), 0u);
+    EXPECT_EQ(KeptLinesWith("no old definitions file to convert, read as it stands" +
+                            nrvtest::kSep + "File=\"C:\\Norvane\\Templates\\NrvSW.ini\""),
+              1u);
+    EXPECT_EQ(workspace_.ReadFile(kMnu), mnu);
+    EXPECT_FALSE(FileExists("C:\\Norvane\\Templates\\NrvSW_OLD.ini"));
+  }
+}
+
+TEST_F(StoreTest, EntryAndExitLinesOfARequest) {
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  PutCurrentFiles();
+  Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc);
+  std::vector<std::string> messages;
+  for (const auto& kept : detail::LogHandler().LogBuffer) {
+    const std::string marker = "mdlAppDefs.AppGetDefs[";
+    const auto at = kept.line.find(marker);
+    if (at != std::string::npos) {
+      messages.push_back(kept.line.substr(kept.line.find(nrvtest::kSep, at) + 1));
+    }
+  }
+  const auto lines = [](std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : nrvtest::kSep) + part;
+    return text;
+  };
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0],
+            lines({"CADDocType=0", "DefsAction=0", "DefsType=0", "DefsObjectType=0",
+                   "blnInit=False", "IniDefsFileReaded=False", "GuiDefsFileReaded=False",
+                   "SpecificIniDefsExtracted=False", "SpecificGuiDefsExtracted=False",
+                   "JoinedSimpleDefs=False", "DefsVersion=0", "CurrentDefsVersion=2,1"}));
+  EXPECT_EQ(messages[1],
+            lines({"ReturnDefs=[Array]", "CADDocType=0", "DefsAction=0", "DefsType=0",
+                   "DefsObjectType=0", "blnInit=True", "ReadIniDefsFile=True",
+                   "ReadGuiDefsFile=False", "ReadTempDefsFile=False", "IniDefsFileReaded=True",
+                   "GuiDefsFileReaded=False", "TempDefsFileReaded=False",
+                   "SpecificIniDefsExtracted=True", "SpecificGuiDefsExtracted=False",
+                   "SpecificTempDefsExtracted=False", "JoinedSimpleDefs=True", "DefsVersion=2,1",
+                   "CurrentDefsVersion=2,1", "IniDefsFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"",
+                   "GuiDefsFile=\"\"", "OldDefsFile=\"\""}));
 }
 
 TEST_F(StoreTest, ReloadReadsTheTransferDataFileAgainButKeepsTheGuiDefinitions) {

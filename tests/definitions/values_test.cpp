@@ -10,7 +10,7 @@ using nrvtest::List;
 using nrvtest::Show;
 using platform::automation::Variant;
 
-Variant EvaluateOnObject(const Variant& object, const std::string& callString, const Variant&,
+Variant EvaluateOnObject(Variant& object, const std::string& callString, const Variant&,
                          std::int32_t, std::int32_t, std::int32_t, const std::string&) {
   return Variant(platform::automation::CStr(object) + ":" + callString);
 }

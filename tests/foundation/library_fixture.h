@@ -75,7 +75,7 @@ inline void ResetLibraryState() {
   detail::WinApi32Funcs() = detail::WinApi32FuncsState();
   Err().Clear();
   gAppDebug = false;
-  EDM_DefaultConnectType = 0;
+  gConnectType = 0;
   platform::win::CloseAll();
 }
 

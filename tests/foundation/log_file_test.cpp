@@ -66,6 +66,31 @@ TEST_F(LogFileTest, MoveNumbersOlderLogsAndAppendsTheInterimFile) {
   EXPECT_NE(log.find("kept"), std::string::npos);
 }
 
+TEST_F(LogFileTest, FoldersAndNamesCompareWithoutRegardToCase) {
+  GetInterimLogFileName(kLibFolder, "NrvSW-AddIn-ErrLog", ".txt");
+  EXPECT_FALSE(EnableNrvErrLogging("c:\\program files\\NORVANE\\"));
+  EXPECT_FALSE(ErrLogOpen());
+
+  workspace_.WriteFile("C:\\Program Files\\Norvane\\nrvsw-addin-errlog.TXT", "old main\r\n");
+  EXPECT_TRUE(EnableNrvErrLogging("C:\\Logs\\"));
+  DisableErrLogging();
+  EXPECT_EQ(FileText("C:\\Logs\\NrvSW-AddIn-ErrLog(1).txt"), "old main\r\n");
+}
+
+TEST_F(LogFileTest, InterimFileOfAnEarlierRunComesBeforeThisRunsKeptLines) {
+  App_SetLogMode(NrvLogAnyMsg);  // the move's own procedures log as well
+  workspace_.WriteFile(kInterim, "earlier run\r\n");
+  GetInterimLogFileName(kLibFolder, "NrvSW-AddIn-ErrLog", ".txt");
+  App_LogMsg(NrvLogHiddenMsg, "kept", "m", "P");
+
+  ASSERT_TRUE(EnableNrvErrLogging("C:\\Logs\\"));
+  App_PrintMsgFromBuffer();
+  DisableErrLogging();
+  const std::string log = FileText("C:\\Logs\\NrvSW-AddIn-ErrLog.txt");
+  EXPECT_EQ(log.rfind("earlier run\r\n[032]", 0), 0u) << log;
+  EXPECT_LT(log.find("earlier run"), log.find("kept"));
+}
+
 TEST_F(LogFileTest, WorkFolderThatCannotBeOpenedKeepsTheOldLog) {
   auto connection = std::make_shared<nrvtest::FakeConnection>();
   connection->workPath = "C:\\Work\\";

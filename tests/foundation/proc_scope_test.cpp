@@ -3,6 +3,7 @@
 
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
+#include "platform/automation/Dispatch.h"
 
 namespace {
 
@@ -78,6 +79,45 @@ TEST_F(ProcScopeTest, AnErrorPassingThroughSkipsTheExitLine) {
   EXPECT_THROW(PassesTheErrorOn(), platform::automation::RuntimeError);
   EXPECT_NE(Log().find("PassesTheErrorOn[begin ->]"), std::string::npos);
   EXPECT_EQ(Log().find("PassesTheErrorOn[done <--]"), std::string::npos);
+}
+
+// An object without a default member has no text form (error 438 when converted).
+bool TakesAnObject() {
+  ProcScope scope("mdlTest", "TakesAnObject",
+                  {{"Doc", Variant(std::make_shared<platform::automation::Dispatch>())}});
+  scope.Var("Done", true);
+  return true;
+}
+
+TEST_F(ProcScopeTest, AValueWithoutTextFormNeverFailsTheProcedure) {
+  App_SetLogMode(0);
+  EXPECT_TRUE(TakesAnObject());
+  EXPECT_EQ(Log(), "");  // nothing rendered for lines the mode rejects
+
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  EXPECT_TRUE(TakesAnObject());
+  EXPECT_EQ(Err().Number(), 0);
+  const std::string log = Log();
+  // The entry line is lost and reported as a failure of the log writer; the exit line stands.
+  EXPECT_EQ(log.find("TakesAnObject[begin ->]"), std::string::npos) << log;
+  EXPECT_NE(log.find("mdlAppLogHandler.App_LogMsg[Error -X-]" + nrvtest::kSep + " 438:"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("mdlTest.TakesAnObject[done <--]" + nrvtest::kSep + "Done=True\r\n"),
+            std::string::npos);
+}
+
+bool NamesAPath(const std::string& path) {
+  ProcScope scope("mdlTest", "NamesAPath", {{"Path", path}}, ScopeLines::EntryAndExit,
+                  AppLogChannel(), ValueQuotes::Bare);
+  return true;
+}
+
+TEST_F(ProcScopeTest, BareValuesStandWithoutQuotes) {
+  NamesAPath("C:\\a b");
+  EXPECT_NE(Log().find("NamesAPath[begin ->]" + nrvtest::kSep + "Path=C:\\a b\r\n"),
+            std::string::npos)
+      << Log();
 }
 
 TEST_F(ProcScopeTest, ResumeNextSetsErrAndGoesOn) {

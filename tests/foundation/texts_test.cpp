@@ -117,7 +117,10 @@ TEST_F(TextsTest, EnumerationsOfTypedArguments) {
 
   // Enclosed parts are not trimmed; what stands outside the quotes is dropped.
   EXPECT_EQ(Texts(Split(" x\" a \"y , b", ",", true)), (std::vector<std::string>{" a ", "b"}));
-  EXPECT_EQ(Texts(Split("\"a,b\"xy", ",", true)), std::vector<std::string>{"a,b"});
+  // Without a separator behind it, an enclosed part ends at its close string and the next part
+  // begins a separator's length behind that end.
+  EXPECT_EQ(Texts(Split("\"a,b\"xy", ",", true)), (std::vector<std::string>{"a,b", "y"}));
+  EXPECT_EQ(Texts(Split("\"a,b\"", ",", true)), std::vector<std::string>{"a,b"});
   EXPECT_EQ(Texts(Split("(a,(b,c)),d", ",", true, 8, 8, false, "(", ")")),
             (std::vector<std::string>{"a,(b,c)", "d"}));
 }

@@ -97,4 +97,26 @@ TEST_F(WaitStationTest, CallsNowAndCallsNeverMade) {
   EXPECT_EQ(Tick(), 450);
 }
 
+TEST_F(WaitStationTest, LogLinesShowTheSameValuesOnEntryAndExit) {
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  workspace_.MakeFolders("C:\\Logs");
+  OpenLog("C:\\Logs\\log.txt");
+  clsWaitStation station;
+  station.CallAsync(100, object_, "Refresh", 1);
+  station.Sleep(0, true, false);
+  const std::string log = FileText("C:\\Logs\\log.txt");
+  for (const char* marker : {"[begin ->]", "[done <--]"}) {
+    EXPECT_NE(log.find(std::string("clsWaitStation.CallAsync") + marker +
+                       nrvtest::Fields({"", "Delay=100", "ProcName=Refresh", "CallType=1"}) +
+                       "\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(std::string("clsWaitStation.Sleep") + marker +
+                       nrvtest::Fields({"", "Duration=0", "DoEventsBefore=True",
+                                        "DoEventsAfter=False"}) +
+                       "\r\n"),
+              std::string::npos);
+  }
+}
+
 }  // namespace

@@ -91,4 +91,24 @@ TEST_F(WinNetworkTest, RemoteNameKeepsWhatItCannotFind) {
   EXPECT_EQ(rest, "");
 }
 
+TEST_F(WinNetworkTest, LogLinesShowTheValuesBare) {
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  workspace_.MakeFolders("C:\\Logs");
+  OpenLog("C:\\Logs\\log.txt");
+  std::string server, share, rest;
+  std::string unc = "\\\\srv\\data\\cad";
+  GetRemoteName(unc, server, share, rest);
+  const std::string time = "05.01.2026 09:00:00,000";
+  EXPECT_EQ(FileText("C:\\Logs\\log.txt"),
+            nrvtest::Fields({"[008]", time, "[NrvSWAddIn]",
+                             "mdlCommonWinAPI32Funcs.GetRemoteName[begin ->]",
+                             "UNC_Path=\\\\srv\\data\\cad"}) +
+                "\r\n" +
+                nrvtest::Fields({"[016]", time, "[NrvSWAddIn]",
+                                 "mdlCommonWinAPI32Funcs.GetRemoteName[done <--]",
+                                 "RemoteName=\\\\srv\\data", "Server=srv", "Share=data",
+                                 "RemainingPath=\\cad"}) +
+                "\r\n");
+}
+
 }  // namespace

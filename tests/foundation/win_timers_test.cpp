@@ -141,4 +141,34 @@ TEST_F(WinTimersTest, GroupReportsWhichTimerFired) {
   EXPECT_NE(KeptLog().find("THIS SHOULDNT HAPPEN: parent collection died?"), std::string::npos);
 }
 
+TEST_F(WinTimersTest, LogLinesWhileTheApplicationObjectExists) {
+  ThisApp = std::make_shared<clsApp>();
+  App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
+  workspace_.MakeFolders("C:\\Logs");
+  OpenLog("C:\\Logs\\log.txt");
+  auto timer = clsWinApiTimer::Create();
+  timer->SetInterval(500);
+  timer->SetEnabled(true);
+  const std::string id = std::to_string(timer->TimerId());
+  timer->SetEnabled(false);
+  const std::string log = FileText("C:\\Logs\\log.txt");
+  const auto line = [](const char* marker, std::initializer_list<std::string> parts) {
+    std::string text = std::string("clsWinApiTimer.") + marker;
+    for (const auto& part : parts) text += nrvtest::kSep + part;
+    return text + "\r\n";
+  };
+  EXPECT_NE(log.find(line("Class_Initialize[begin ->]", {""})), std::string::npos) << log;
+  EXPECT_NE(log.find(line("TimerCreate[begin ->]", {""})), std::string::npos);
+  EXPECT_NE(log.find(line("TimerCreate[done <--]",
+                          {"TimerId=" + id, "TimerCreate=True", "IsActive=True"})),
+            std::string::npos);
+  EXPECT_NE(log.find(line("TimerDestroy[begin ->]", {"TimerId=" + id, "IsActive=True"})),
+            std::string::npos);
+  EXPECT_NE(log.find(line("TimerDestroy[done <--]",
+                          {"TimerDestroy=-1", "TimerId=" + id, "IsActive=False"})),
+            std::string::npos);
+  timer = nullptr;
+  ThisApp = nullptr;
+}
+
 }  // namespace

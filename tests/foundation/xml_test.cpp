@@ -88,9 +88,10 @@ TEST_F(XmlTest, QuotedValues) {
   auto root = Read("<a s='say \"hi\"' d=\"it's\" e='x &amp; y'></a>")->Root();
   EXPECT_EQ(root->ElementAttribute(Variant("s"))->Value, "say \"hi\"");
   EXPECT_EQ(root->ElementAttribute(Variant("d"))->Value, "it's");
-  EXPECT_EQ(root->ElementAttribute(Variant("e"))->Value, "x & y");
-  // A bare "&" of a value stays as it stands.
-  EXPECT_EQ(Read("<a v='A&B; C&D'></a>")->Root()->ElementAttribute(Variant("v"))->Value, "A&B; C&D");
+  // Values keep their bytes: references stay as written.
+  EXPECT_EQ(root->ElementAttribute(Variant("e"))->Value, "x &amp; y");
+  EXPECT_EQ(Read("<a v='A&B; &#228;'></a>")->Root()->ElementAttribute(Variant("v"))->Value,
+            "A&B; &#228;");
 }
 
 TEST_F(XmlTest, ReaderErrors) {
@@ -156,14 +157,40 @@ TEST_F(XmlTest, BuildingTheModel) {
   EXPECT_EQ(unnamed.Serialize(), "");
 }
 
-TEST_F(XmlTest, ValuesAreEscapedAndReadBackEqual) {
-  XmlDocument document;
-  document.Root()->SetName("r");
-  const std::string value = "a\"b<c>&d'e";
-  document.Root()->AppendAtribute(Attribute("v", value));
-  const std::string text = document.Serialize();
-  EXPECT_EQ(text, "<r v=\"a&quot;b&lt;c&gt;&amp;d'e\">\r\n</r>\r\n");
-  EXPECT_EQ(Read(text)->Root()->ElementAttribute(Variant("v"))->Value, value);
+TEST_F(XmlTest, ValuesAreWrittenAsTheyStandAndReadBackEqual) {
+  struct Case {
+    const char* value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"a<b>&amp;c'd", "<r v=\"a<b>&amp;c'd\">\r\n</r>\r\n"},
+      {"say \"hi\" & go", "<r v='say \"hi\" & go'>\r\n</r>\r\n"},  // single quotes
+  };
+  for (const auto& c : cases) {
+    XmlDocument document;
+    document.Root()->SetName("r");
+    document.Root()->AppendAtribute(Attribute("v", c.value));
+    const std::string text = document.Serialize();
+    EXPECT_EQ(text, c.written);
+    EXPECT_EQ(Read(text)->Root()->ElementAttribute(Variant("v"))->Value, c.value);
+  }
+}
+
+TEST_F(XmlTest, AValueHoldingBothQuotesIsRefusedBeforeAnythingIsWritten) {
+  workspace_.MakeFolders("C:\\Work");
+  workspace_.WriteFile("C:\\Work\\ids.xml", "before");
+  auto document = std::make_shared<XmlDocument>();
+  document->Root()->SetName("r");
+  document->Root()->AppendAtribute(Attribute("Name", "it's \"x\""));
+  try {
+    document->Serialize();
+    ADD_FAILURE() << "written";
+  } catch (const platform::automation::RuntimeError& error) {
+    EXPECT_EQ(error.Number(), 5);
+    EXPECT_NE(error.Description().find("attribute Name"), std::string::npos) << error.Description();
+  }
+  EXPECT_THROW(SaveXmlToFile(document, "C:\\Work\\ids.xml"), platform::automation::RuntimeError);
+  EXPECT_EQ(workspace_.ReadFile("C:\\Work\\ids.xml"), "before");
 }
 
 TEST_F(XmlTest, BodiesAreCDataSectionsThatReadBackEqual) {
@@ -201,7 +228,7 @@ TEST_F(XmlTest, FileRoundTrip) {
   document->AppendNode(Element("Configurations"));
   SaveXmlToFile(document, "C:\\Work\\ids.xml");
   EXPECT_EQ(workspace_.ReadFile("C:\\Work\\ids.xml"),
-            "<ModelDoc2 PathName=\"C:\\Work\\Gr\xF6\xDF" "e &amp; Form.sldprt\">\r\n"
+            "<ModelDoc2 PathName=\"C:\\Work\\Gr\xF6\xDF" "e & Form.sldprt\">\r\n"
             "<Configurations>\r\n</Configurations>\r\n</ModelDoc2>\r\n\r\n");
   auto loaded = LoadXmlFromFile("C:\\Work\\ids.xml");
   ASSERT_NE(loaded, nullptr);

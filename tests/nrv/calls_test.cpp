@@ -154,6 +154,20 @@ TEST_F(Calls, RecordContextLooksTheKeyUpByFileNameAndHandsItBack) {
   EXPECT_EQ(Heard(), Lines{Q("Prep #(where db=Folder_EngineeringDocument QORXKEY=815Q #SHORT_DESC)")});
 }
 
+TEST_F(Calls, ARecordKeyThatIsNoRecordNumberIsRefusedAndNothingIsSent) {
+  UseCallback();
+  std::string key = "1 OR ORXKEY>0";
+  EXPECT_EQ(NrvPrep("SHORT_DESC", "#", NrvRecord, false, {}, &key, NrvFolderEngDoc), "");
+  EXPECT_EQ(NrvCallFunc("F", Variant("a"), NrvRecord, false, {}, &key), NrvRunTimeError);
+  EXPECT_TRUE(norvane->Calls().empty());
+  ASSERT_EQ(errors.size(), 2u);
+  for (const auto& error : errors) EXPECT_EQ(error.number, 5);
+  // The keys that name any record still pass.
+  key = "*";
+  NrvPrep("SHORT_DESC", "#", NrvRecord, false, {}, &key, NrvFolderEngDoc);
+  EXPECT_FALSE(norvane->Calls().empty());
+}
+
 TEST_F(Calls, PreparedFunctionOnBothWays) {
   const std::string call =
       Q("@(=calldbpproc(QGetConfigORXKEYQ, Q#(ORXKEY) 'Default'Q, Q$(ConfigORXKEY)Q))");
@@ -251,6 +265,17 @@ TEST_F(Calls, AValueHoldingItsEnclosingQuoteIsRefusedAndNothingIsSent) {
   UseDde();
   norvane->ClearCalls();
   EXPECT_EQ(NrvOxaCall(progID, function, Variant("it's"), NrvEngDoc), NrvRunTimeError);
+  EXPECT_TRUE(norvane->Calls().empty());
+}
+
+TEST_F(Calls, ARefusedCallIsAFailureInEveryReturnMode) {
+  UseCallback();
+  for (std::int32_t mode : {NrvCbCallReturn, NrvErrorlevelReturn, NrvStrVarReturn,
+                            NrvNoneCbCallReturn, NrvNoneCbPrepReturn}) {
+    EXPECT_EQ(NrvCallFunc("F", Args({Variant("a\" \"b")}), NrvGlobal, false, {}, nullptr, mode),
+              NrvRunTimeError)
+        << mode;
+  }
   EXPECT_TRUE(norvane->Calls().empty());
 }
 

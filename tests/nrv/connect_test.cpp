@@ -192,6 +192,21 @@ TEST_F(Connecting, UnattendedDdeFailureEndsWithoutABox) {
   EXPECT_TRUE(State().flags.DdeConnFailureAccepted);
 }
 
+TEST_F(Connecting, DdeFailureThatNobodyCanAnswerEndsAsCancel) {
+  platform::ui::SetMessageBoxAnswerer(nullptr);  // no script, nobody at a terminal
+  ASSERT_FALSE(platform::ui::AnybodyCanAnswer());
+  EXPECT_FALSE(NrvConnect(NrvDdeConnection, "SW", kProgID));
+  EXPECT_TRUE(platform::ui::ShownMessageBoxes().empty());
+  EXPECT_TRUE(State().flags.DdeConnFailureAccepted);
+}
+
+TEST_F(Connecting, AnEmptyWorkPathStaysEmpty) {
+  norvane->AnswerPrep("$_NRVHVER", "5");
+  norvane->AnswerPrep("$WSPATH", "  ");
+  ASSERT_TRUE(NrvConnect(NrvCbConnection, "SW", kProgID, norvane->NewCallback()));
+  EXPECT_EQ(connection->WorkPath(), "");
+}
+
 TEST_F(Connecting, NorvaneWindowByTitleWordOfTheExtendedVersion) {
   platform::win::ProcessSpec norvaneProcess;
   norvaneProcess.exeFileName = "C:\\Programme\\Norvane\\bin\\Norvane.exe";

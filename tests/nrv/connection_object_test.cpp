@@ -8,6 +8,7 @@
 #include "nrv/nrv_fixture.h"
 #include "platform/automation/Convert.h"
 #include "platform/norvane/ScriptedNorvane.h"
+#include "support/error_of.h"
 
 namespace nrvtest {
 namespace {
@@ -96,11 +97,11 @@ TEST_F(ConnectionObjectTest, VersionDependentQueries) {
 
 TEST_F(ConnectionObjectTest, FieldLooksTheKeyUpOnlyForDocumentAndLibraryPartFolders) {
   auto& nrv = Connection();
-  layer.keysByFile["C:\\a.sldprt"] = "K1";
-  layer.fieldAnswers["SHORT_DESC|ORXKEY=K1"] = "Welle";
+  layer.keysByFile["C:\\a.sldprt"] = "815";
+  layer.fieldAnswers["SHORT_DESC|ORXKEY=815"] = "Welle";
   std::string key;
   EXPECT_EQ(nrv.Field("SHORT_DESC", key, NrvFolderEngDoc, "C:\\a.sldprt"), "Welle");
-  EXPECT_EQ(key, "K1");
+  EXPECT_EQ(key, "815");
   EXPECT_EQ(layer.fieldReads.back().folder, "Folder_EngineeringDocument");
 
   key.clear();
@@ -109,10 +110,19 @@ TEST_F(ConnectionObjectTest, FieldLooksTheKeyUpOnlyForDocumentAndLibraryPartFold
   EXPECT_EQ(layer.fieldReads.back().selection, "");
   EXPECT_EQ(layer.keyLookups.size(), 1u);
 
-  key = "K9";
+  key = "9";
   nrv.Field("IDENT", key, NrvFolderByName, "", "NAME=x");
   EXPECT_EQ(layer.fieldReads.back().selection, "NAME=x");
   EXPECT_EQ(layer.fieldReads.back().folder, "");
+}
+
+TEST_F(ConnectionObjectTest, AKeyThatIsNoRecordNumberIsRefusedAndNothingIsRead) {
+  auto& nrv = Connection();
+  const auto reads = layer.fieldReads.size();
+  for (std::string key : {"1 OR ORXKEY>0", "815;", "-1"}) {
+    EXPECT_EQ(nrvtest::ErrorOf([&] { nrv.Field("SHORT_DESC", key, NrvFolderEngDoc); }), 5) << key;
+  }
+  EXPECT_EQ(layer.fieldReads.size(), reads);
 }
 
 TEST_F(ConnectionObjectTest, CallbackHandedOverWithoutConnectionConnectsWithTheTextTable) {

@@ -46,7 +46,11 @@ TEST_F(PathsAndTexts, TextTableFromTheCallerOrTheDefaultOne) {
   EXPECT_EQ(detail::TxText(509),
             "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen "
             "weiterarbeiten.");
-  EXPECT_EQ(detail::TxText(510), "");
+  // The channel warning's texts have a wording of their own, so its box is never blank.
+  EXPECT_EQ(detail::TxText(510), "Keine DDE-Verbindung zu NORVANE!");
+  EXPECT_EQ(detail::TxText(511), "Kein Zugriff auf das DDE-Thema");
+  EXPECT_EQ(detail::TxText(512), "Die Verbindung zu diesem Thema ist verloren gegangen.");
+  EXPECT_EQ(detail::TxText(513), "");
   // A second set-up changes nothing.
   InitStrings("sldw", 0, Table(0, 100));
   EXPECT_EQ(State().globals.TxNrvOffset, 500);

@@ -57,6 +57,13 @@ class AppConnectionDouble : public ConnectionDouble {
     return expression;
   }
 
+  // Norvane's browser name: "Nrv:" and the file name.
+  std::string BrowserName(const std::string&, const std::string&, std::int32_t,
+                          const std::string& fullFileName, std::string& key) override {
+    log_->push_back("BrowserName " + fullFileName + " @" + key);
+    return "Nrv:" + fullFileName;
+  }
+
   // Norvane's record answers.
   bool noticeAnswer = true;
   std::map<std::string, std::string> knownDocuments;     // name -> record key
