@@ -1,6 +1,7 @@
 #include "library_load.h"
 
 #include "nrv/NRV4CAD3D.h"
+#include "session/clsSldWorks4EDM.h"
 
 namespace nrvsw {
 
@@ -9,6 +10,7 @@ void InstallSharedClasses() {
   if (installed) return;
   installed = true;
   InstallNrvConnectionClasses();
+  InstallSessionClasses();
 }
 
 }  // namespace nrvsw
