@@ -32,11 +32,11 @@ TEST_F(TakeOverTest, OutsideTheAddInTheWindowProcessAndExecutableOfTheRunningSol
   EXPECT_TRUE(sw->App()->UserControl());  // stays open when the library lets it go
   EXPECT_EQ(SW_GetSessionValue("ExeFullName").AsString(), setup.exeFileName);
   EXPECT_EQ(gSwApp, ObjectRef(sw->App()));
-  // The log writes the message's line breaks as blanks.
-  EXPECT_EQ(LogCount("[032] 05.01.2026 09:00:00,000 [NrvSWAddIn] mdlswSession.SW_SetSession "
-                     "SW-AddIn = False SW-RevisionNumber = 17.0.0 SW-ExeFullName = \"" +
-                     setup.exeFileName + "\" SW-FrontEnabled = True SW-ProcessID = " +
-                     std::to_string(sw->ProcessId()) + " App-ProcessID = 0\r\n"),
+  // The log separates fields and the message's lines alike.
+  EXPECT_EQ(LogCount(nrvtest::Fields(
+                {"mdlswSession.SW_SetSession", "SW-AddIn = False", "SW-RevisionNumber = 17.0.0",
+                 "SW-ExeFullName = \"" + setup.exeFileName + "\"", "SW-FrontEnabled = True",
+                 "SW-ProcessID = " + std::to_string(sw->ProcessId()), "App-ProcessID = 0\r\n"})),
             1u);
 }
 
