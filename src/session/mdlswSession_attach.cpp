@@ -90,9 +90,10 @@ void Release() {
     sink->SetSession(nullptr);
     sink->UnRegisterDocs();
   }
-  auto& app = App();
-  if (!app.CAD_NoServer() && !s.IsAddIn && !s.ShutDown && app.UnattendedApp() &&
-      !app.CAD_NoExitApp()) {
+  // Without the application core (the session object's end after the stop) nobody decides to
+  // close SolidWorks.
+  if (ThisApp && !ThisApp->CAD_NoServer() && !s.IsAddIn && !s.ShutDown &&
+      ThisApp->UnattendedApp() && !ThisApp->CAD_NoExitApp()) {
     CallMethod(CachedApp(), "ExitApp");
   }
 }
@@ -173,7 +174,7 @@ void SW_SetSession(const ObjectRef& NewSession) {
   try {
     if (!NewSession && CachedApp()) Release();
     TakeOver(NewSession);
-    App().CAD_OnConnection(detail::Session().SessionStartedByApp);
+    if (ThisApp) ThisApp->CAD_OnConnection(detail::Session().SessionStartedByApp);
   } catch (...) {
     scope.ReportError();
   }

@@ -95,9 +95,12 @@ TEST_F(SessionObjectTest, TheEndReleasesHelpersSessionAndValuesInOrder) {
 
 TEST_F(SessionObjectTest, WithoutTheApplicationObjectTheEndWritesNothingButRunsEveryStep) {
   auto& session = NewSession();
+  session.SetEvents(std::make_shared<nrvtest::SelfHoldingSinkDouble>(journal));
   session.SetSession(std::make_shared<nrvtest::CadAppDouble>(journal));
+  journal->clear();
   ThisApp.reset();
   gSldWorks4EDM.reset();
+  EXPECT_EQ(*journal, (std::vector<std::string>{"sink Session Nothing", "sink UnRegisterDocs"}));
   EXPECT_EQ(SW_GetSession(), nullptr);
   EXPECT_EQ(LogCount("Class_Terminate"), 0u);
 }
