@@ -106,6 +106,16 @@ TEST_F(TakeOverTest, ASolidWorksStartedAgainIsFoundAgainAfterTheRelease) {
   EXPECT_EQ(session.ProcessID(), second->ProcessId());
 }
 
+TEST_F(TakeOverTest, ASolidWorksThatStopsAnsweringIsDroppedAndTheApplicationCoreTold) {
+  const auto sw = SolidWorksProcess::Start();
+  sw->Hang();
+  auto& session = NewSession();
+  session.SetSession(sw->App());
+  EXPECT_EQ(session.Session(), nullptr);
+  EXPECT_TRUE(ThisApp->CAD_NoServer());
+  EXPECT_EQ(session.RevisionNumber(), "");
+}
+
 TEST_F(TakeOverTest, TheReleaseClosesSolidWorksOnlyUnattendedOutsideTheAddIn) {
   struct Case {
     bool unattended, addIn, noExit, exits;
