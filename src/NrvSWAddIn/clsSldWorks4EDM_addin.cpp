@@ -32,8 +32,8 @@ void AccessorLine(std::int32_t level, const std::string& message, const char* pr
 bool ShowFuncInfoDlg() {
   std::int32_t defsAction = 2;
   std::int32_t defsType = 0;
-  const Variant info = ThisApp->GetInfo("ShowFuncInfoDlg", "", "", defsAction, defsType, 0, 0,
-                                        true, "", "");
+  const Variant info =
+      ThisApp->GetInfo("ShowFuncInfoDlg", "", "", defsAction, defsType, 0, 0, true, "", "");
   return !info.IsEmpty() && platform::automation::CBool(info);
 }
 }  // namespace
@@ -57,7 +57,8 @@ void clsSldWorks4EDM::SetMessageHandler(const ObjectRef& SetHandler) {
   AccessorLine(NrvLogProcEntry, "", kProc);
   messageHandler_ = SetHandler;
   AccessorLine(NrvLogProcExit,
-               std::string("SetHandler=") + (SetHandler ? kHandlerTypeText : kNothingTypeText), kProc);
+               std::string("SetHandler=") + (SetHandler ? kHandlerTypeText : kNothingTypeText),
+               kProc);
 }
 
 ObjectRef clsSldWorks4EDM::MessageHandler() {
@@ -65,7 +66,8 @@ ObjectRef clsSldWorks4EDM::MessageHandler() {
   AccessorLine(NrvLogProcEntry, "", kProc);
   const ObjectRef held = messageHandler_;
   AccessorLine(NrvLogProcExit,
-               std::string("MessageHandler=") + (held ? kHandlerTypeText : kNothingTypeText), kProc);
+               std::string("MessageHandler=") + (held ? kHandlerTypeText : kNothingTypeText),
+               kProc);
   return held;
 }
 
@@ -126,9 +128,8 @@ Long clsSldWorks4EDM::OnFileSave(std::string& fileName, ObjectRef& Document, Obj
 }
 Long clsSldWorks4EDM::PostFileSave(Long& SaveType, std::string& fileName, ObjectRef& Document,
                                    ObjectRef& Model, Long& DocType, bool& IsStoredEventExecution) {
-  return SessionSlot(Slots().SW_PostFileSave, "SW_PostFileSave")(SaveType, fileName, Document,
-                                                                 Model, DocType,
-                                                                 IsStoredEventExecution);
+  return SessionSlot(Slots().SW_PostFileSave, "SW_PostFileSave")(
+      SaveType, fileName, Document, Model, DocType, IsStoredEventExecution);
 }
 Long clsSldWorks4EDM::OnFileSaveAs(std::string& fileName, ObjectRef& Document, Long& DocType) {
   return SessionSlot(Slots().SW_OnFileSaveAs, "SW_OnFileSaveAs")(fileName, Document, DocType);
@@ -154,8 +155,8 @@ Long clsSldWorks4EDM::OnDerivedConfigurationAdd(std::string& ConfigName, ObjectR
       ConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnDerivedConfigurationRename(std::string& OldConfigName,
-                                                   std::string& NewConfigName,
-                                                   ObjectRef& Document, Long& DocType) {
+                                                   std::string& NewConfigName, ObjectRef& Document,
+                                                   Long& DocType) {
   return SessionSlot(Slots().SW_OnDerivedConfigurationRename, "SW_OnDerivedConfigurationRename")(
       OldConfigName, NewConfigName, Document, DocType);
 }
@@ -179,8 +180,8 @@ Long clsSldWorks4EDM::OnComponentDelete(std::string& CompName, ObjectRef& Docume
 void clsSldWorks4EDM::OnAddCustomProperty(std::string& propName, std::string& Config,
                                           std::string& Value, Long& ValueType, ObjectRef& Document,
                                           Long& DocType) {
-  SessionSlot(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(propName, Config, Value,
-                                                                        ValueType, Document, DocType);
+  SessionSlot(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(
+      propName, Config, Value, ValueType, Document, DocType);
 }
 void clsSldWorks4EDM::OnChangeCustomProperty(std::string& propName, std::string& Config,
                                              std::string& OldValue, std::string& newValue,

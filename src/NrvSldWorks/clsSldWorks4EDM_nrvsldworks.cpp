@@ -57,8 +57,8 @@ Long clsSldWorks4EDM::OnComponentRename(std::string&, std::string&, ObjectRef&, 
 Long clsSldWorks4EDM::OnComponentDelete(std::string&, ObjectRef&, Long&) { return 0; }
 void clsSldWorks4EDM::OnAddCustomProperty(std::string&, std::string&, std::string&, Long&,
                                           ObjectRef&, Long&) {}
-void clsSldWorks4EDM::OnChangeCustomProperty(std::string&, std::string&, std::string&,
-                                             std::string&, Long&, ObjectRef&, Long&) {}
+void clsSldWorks4EDM::OnChangeCustomProperty(std::string&, std::string&, std::string&, std::string&,
+                                             Long&, ObjectRef&, Long&) {}
 void clsSldWorks4EDM::OnPromptForFilename(Long&, std::string&, Long&, Long&) {}
 Long clsSldWorks4EDM::OnReferenceNotFound(std::string&) { return 0; }
 void clsSldWorks4EDM::OnDocDestroy(ObjectRef&, ObjectRef&, Long&) {}

@@ -116,12 +116,11 @@ class clsISldWorks4EDM {
                               const Variant& Infos);
   virtual Variant SummaryInfos(const ObjectRef& Model);
   virtual void SetSummaryInfos(const ObjectRef& Model, const Variant& Infos);
-  virtual bool ExportDocInfosToNORVANE(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
-                                       const std::string& Config = "", Long EDM_ImportActionType = 0,
-                                       Long EDM_ImportObjectType = -1, Long EDM_ImportTargetType = -1,
-                                       const Variant& DefaultImportInfos = Variant::Missing(),
-                                       bool DocWasOpenBefore = false,
-                                       bool DocWasVisibleBefore = false, bool Silent = false);
+  virtual bool ExportDocInfosToNORVANE(
+      const ObjectRef& ModelDoc, const std::string& DocFullName = "",
+      const std::string& Config = "", Long EDM_ImportActionType = 0, Long EDM_ImportObjectType = -1,
+      Long EDM_ImportTargetType = -1, const Variant& DefaultImportInfos = Variant::Missing(),
+      bool DocWasOpenBefore = false, bool DocWasVisibleBefore = false, bool Silent = false);
   virtual bool UpDateDocInfos(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
                               const std::string& Config = "",
                               const Variant& DocORXKEY = Variant::Missing(),
@@ -175,22 +174,25 @@ class clsISldWorks4EDM {
                             bool CheckOpenByOtherUser = false, bool ForceLocalExecute = false,
                             bool GraphicsRedraw = true);
   virtual bool InsertDoc(const std::string& InsertDocFullName, const std::string& ConfigName = "",
-                         const ObjectRef& DocToInsert = nullptr, const ObjectRef& TargetDoc = nullptr,
-                         bool NamedView = false, bool SelectConfig = false,
-                         bool InsertNewDoc = false, bool UseAlwaysDefaultInsertionPoint = false);
+                         const ObjectRef& DocToInsert = nullptr,
+                         const ObjectRef& TargetDoc = nullptr, bool NamedView = false,
+                         bool SelectConfig = false, bool InsertNewDoc = false,
+                         bool UseAlwaysDefaultInsertionPoint = false);
   virtual std::string NewDrawingDataSheetFromModel(const ObjectRef& Drawing,
                                                    const std::string& SwDrawingFullName = "",
                                                    const std::string& SwDrawingTitle = "",
                                                    bool CopyFamilyDataSheetOnMultiConfigs = false,
                                                    bool Silent = false);
-  virtual ObjectRef NewDrawingFromModel(const ObjectRef& Model, const std::string& ModelFullName = "",
+  virtual ObjectRef NewDrawingFromModel(const ObjectRef& Model,
+                                        const std::string& ModelFullName = "",
                                         const std::string& ModelConfig = "",
                                         const std::string& ModelORXKEY = "",
                                         bool IsLibraryPart = false, bool Silent = false);
   virtual ObjectRef NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                     const std::string& SuperDocName = "",
                                                     Long SelType = 0, bool Silent = false);
-  virtual ObjectRef OpenDrawingFromModel(const ObjectRef& Model, const std::string& ModelFullName = "",
+  virtual ObjectRef OpenDrawingFromModel(const ObjectRef& Model,
+                                         const std::string& ModelFullName = "",
                                          const std::string& ModelConfig = "",
                                          const std::string& ModelORXKEY = "",
                                          bool IsLibraryPart = false, bool Silent = false);
@@ -265,9 +267,9 @@ class clsISldWorks4EDM {
                           Long FillDialogDelay = 0, Long CloseKVXDelay = 0,
                           bool WasOpenBefore = false);
   virtual bool StartPublishKVXDialog(const ObjectRef& DocToClose, const std::string& DocToCloseName,
-                                     Long DocToCloseOpenOptions, const std::string& DocToCloseConfig,
-                                     Long DialogStartDelay = 0, Long KVXCloseRetard = 0,
-                                     bool MustCloseDoc = false);
+                                     Long DocToCloseOpenOptions,
+                                     const std::string& DocToCloseConfig, Long DialogStartDelay = 0,
+                                     Long KVXCloseRetard = 0, bool MustCloseDoc = false);
   virtual bool PublishKVXNoDialog(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                   Long FileOpenOptions, const std::string& Config,
                                   const std::string& SaveAsFullFileName);
@@ -301,13 +303,13 @@ class clsISldWorks4EDM {
                                           const ObjectRef& Document);
   virtual Variant GetFirstConfigInfo(const ObjectRef& Document, const std::string& SecondConfigName,
                                      Variant& ConfigNames);
-  virtual Variant SelectConfiguration(const Variant& Document, bool EmptyStringOnSingleConfig = true,
+  virtual Variant SelectConfiguration(const Variant& Document,
+                                      bool EmptyStringOnSingleConfig = true,
                                       bool EmptyStringOnActiveConfigSelect = true,
                                       bool NoDialog = false);
   // The dialog's choice is written back into the arguments.
   virtual bool SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgTemplateType,
-                                 Long& DwgPaperSize, double& DwgPaperWidth,
-                                 double& DwgPaperHeight);
+                                 Long& DwgPaperSize, double& DwgPaperWidth, double& DwgPaperHeight);
   virtual Variant GetPartDependencies(const ObjectRef& PartDocument);
   virtual Variant GetDrawingChildDocuments(const ObjectRef& DrawingDoc);
   virtual void EditSelCompEDMLink(const ObjectRef& EditLinkDoc, const std::string& EditLinkDocName,
@@ -317,13 +319,11 @@ class clsISldWorks4EDM {
   virtual void OnEDMRecordChange(const std::string& ChangeFileName,
                                  const std::string& SuperDocFileName = "",
                                  const std::string& ContextORXKEY = "", Long WaitDelay = 0);
-  virtual void ReplaceSelectedComponent(const ObjectRef& SuperDoc, const std::string& SuperDocName = "",
-                                        bool ConfigSelect = false,
-                                        bool ReplaceByNewestVersion = false,
-                                        bool ReplaceByCopy = false, bool NewVersion = false,
-                                        const Variant& ReplaceAllInstances = Variant::Missing(),
-                                        const Variant& ReAttachMates = Variant::Missing(),
-                                        Long SelectFileTemplateTypes = 0);
+  virtual void ReplaceSelectedComponent(
+      const ObjectRef& SuperDoc, const std::string& SuperDocName = "", bool ConfigSelect = false,
+      bool ReplaceByNewestVersion = false, bool ReplaceByCopy = false, bool NewVersion = false,
+      const Variant& ReplaceAllInstances = Variant::Missing(),
+      const Variant& ReAttachMates = Variant::Missing(), Long SelectFileTemplateTypes = 0);
   virtual void ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRef& Component,
                                 const std::string& NewCompFileName,
                                 const std::string& NewCompConfigName, bool ConfigSelect = false,
@@ -373,8 +373,8 @@ class clsISldWorks4EDM {
   virtual void OnAddCustomProperty(std::string& propName, std::string& Config, std::string& Value,
                                    Long& ValueType, ObjectRef& Document, Long& DocType);
   virtual void OnChangeCustomProperty(std::string& propName, std::string& Config,
-                                      std::string& OldValue, std::string& newValue,
-                                      Long& ValueType, ObjectRef& Document, Long& DocType);
+                                      std::string& OldValue, std::string& newValue, Long& ValueType,
+                                      ObjectRef& Document, Long& DocType);
   virtual void OnPromptForFilename(Long& OpenOrSave, std::string& SuggestedFileName, Long& DocType,
                                    Long& Cause);
   virtual Long OnReferenceNotFound(std::string& fileName);

@@ -33,8 +33,7 @@ constexpr const char* kNothingTypeText = "[NOTHING]";
 class AccessorLines {
  public:
   explicit AccessorLines(std::string proc)
-      : proc_(std::move(proc)),
-        scope_(kClsSldWorks4EDM_Module, proc_, {}, ScopeLines::None) {
+      : proc_(std::move(proc)), scope_(kClsSldWorks4EDM_Module, proc_, {}, ScopeLines::None) {
     if (ThisApp) ThisApp->LogMsg(NrvLogProcEntry, "", kClsSldWorks4EDM_Module, proc_);
   }
   ~AccessorLines() {
@@ -153,10 +152,12 @@ void clsSldWorks4EDM::HoldAddInCallbacks(const ObjectRef& callbacks) {
     addInEvents_.Unbind();
     return;
   }
-  addInEvents_.Bind(callbacks, k__clsSwAddInCallbacksIid, [this](std::int32_t dispId, platform::automation::Args&) {
-    if (dispId == kDispIdAddInConnectedNotify) AddInCallbacks_AddInConnectedNotify();
-    return Variant();
-  });
+  addInEvents_.Bind(callbacks, k__clsSwAddInCallbacksIid,
+                    [this](std::int32_t dispId, platform::automation::Args&) {
+                      if (dispId == kDispIdAddInConnectedNotify)
+                        AddInCallbacks_AddInConnectedNotify();
+                      return Variant();
+                    });
 }
 
 void clsSldWorks4EDM::SetAddIn(const ObjectRef& SetAddIn) {
@@ -172,7 +173,8 @@ void clsSldWorks4EDM::SetAddIn(const ObjectRef& SetAddIn) {
 ObjectRef clsSldWorks4EDM::AddIn() {
   AccessorLines lines(PropertyGet("AddIn"));
   const ObjectRef held = addInCallbacks_;
-  lines.exitMessage = std::string("TypeOfGetAddIn=") + (held ? kCallbacksTypeText : kNothingTypeText);
+  lines.exitMessage =
+      std::string("TypeOfGetAddIn=") + (held ? kCallbacksTypeText : kNothingTypeText);
   return held;
 }
 
@@ -193,8 +195,8 @@ void clsSldWorks4EDM::SetAddInObject(const ObjectRef& SetAddInObject) {
 ObjectRef clsSldWorks4EDM::AddInObject() {
   AccessorLines lines(PropertyGet("AddInObject"));
   const ObjectRef held = addInObject_;
-  lines.exitMessage = NameValueLines(
-      {{"TypeOfAddInObject", AddInObjectTypeText(held)}, {"TypeNameOfAddInObject", TypeNameOf(held)}});
+  lines.exitMessage = NameValueLines({{"TypeOfAddInObject", AddInObjectTypeText(held)},
+                                      {"TypeNameOfAddInObject", TypeNameOf(held)}});
   return held;
 }
 
@@ -218,7 +220,9 @@ std::string clsSldWorks4EDM::ClassName() { return CStr(SW_GetSessionValue("Class
 Long clsSldWorks4EDM::hwnd() { return CLng(SW_GetSessionValue("HWnd")); }
 Long clsSldWorks4EDM::ThreadID() { return CLng(SW_GetSessionValue("ThreadID")); }
 Long clsSldWorks4EDM::ProcessID() { return CLng(SW_GetSessionValue("ProcessID")); }
-void clsSldWorks4EDM::SetSessionCookie(Long Cookie) { SW_SetSessionValue("Cookie", Variant(Cookie)); }
+void clsSldWorks4EDM::SetSessionCookie(Long Cookie) {
+  SW_SetSessionValue("Cookie", Variant(Cookie));
+}
 Long clsSldWorks4EDM::SessionCookie() { return CLng(SW_GetSessionValue("Cookie")); }
 void clsSldWorks4EDM::SetConnecting(bool ConnectStatus) {
   SW_SetSessionValue("Connecting", Variant(ConnectStatus));
@@ -243,7 +247,8 @@ Long clsSldWorks4EDM::ActiveDocType() { return CLng(SW_GetSessionValue("ActiveDo
 std::string clsSldWorks4EDM::ActiveConfigurationName(const Variant& Document, bool& IsDerived,
                                                      std::string& ParentConfigName) {
   return detail::SessionSlot(TheSessionNeighbours().SW_GetActiveConfigurationName,
-                             "SW_GetActiveConfigurationName")(Document, IsDerived, ParentConfigName);
+                             "SW_GetActiveConfigurationName")(Document, IsDerived,
+                                                              ParentConfigName);
 }
 
 void clsSldWorks4EDM::SetCurrentSaveAsFile(const std::string& fileName) {

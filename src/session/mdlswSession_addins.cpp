@@ -23,11 +23,11 @@
 
 namespace nrvsw {
 
+using detail::kSessionModule;
 using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CLng;
 using platform::automation::Variant;
-using detail::kSessionModule;
 
 namespace {
 
@@ -89,19 +89,30 @@ std::int32_t CallAddInByFile(const AddInCall& call, const std::string& file) {
 
 std::string LoadMessage(std::int32_t answer, bool& failed) {
   switch (answer) {
-    case 0: return ThisApp->Text(357);
-    case 1: failed = true; return ThisApp->Text(359);
-    case 2: return ThisApp->Text(358);
-    case -1: failed = true; return ThisApp->Text(359) + "\r\n\r\n" + ThisApp->Text(287);
-    default: return "";
+    case 0:
+      return ThisApp->Text(357);
+    case 1:
+      failed = true;
+      return ThisApp->Text(359);
+    case 2:
+      return ThisApp->Text(358);
+    case -1:
+      failed = true;
+      return ThisApp->Text(359) + "\r\n\r\n" + ThisApp->Text(287);
+    default:
+      return "";
   }
 }
 
 std::string UnLoadMessage(std::int32_t answer, bool& failed) {
   switch (answer) {
-    case 0: return "Add-In unloading was successful.";
-    case -1: failed = true; return "Add-In could not be unloaded due to some error condition.";
-    default: return "";
+    case 0:
+      return "Add-In unloading was successful.";
+    case -1:
+      failed = true;
+      return "Add-In could not be unloaded due to some error condition.";
+    default:
+      return "";
   }
 }
 
@@ -127,9 +138,9 @@ std::int32_t SW_LoadAddIn2(const std::string& AddInFullFileName) {
 }
 
 std::int32_t SW_UnLoadAddIn2(const std::string& AddInFullFileName) {
-  static constexpr AddInCall kUnLoad{"SW_UnLoadAddIn2", "UnLoadReturn", "UnloadAddIn",
-                                     &UnLoadMessage,
-                                     [] { return std::string("Session inavalid after UnLoadAddIn"); }};
+  static constexpr AddInCall kUnLoad{
+      "SW_UnLoadAddIn2", "UnLoadReturn", "UnloadAddIn", &UnLoadMessage,
+      [] { return std::string("Session inavalid after UnLoadAddIn"); }};
   return CallAddInByFile(kUnLoad, AddInFullFileName);
 }
 
@@ -223,8 +234,7 @@ std::int32_t SW_CallbackAddIn(const std::string& AddInDLL, const std::string& Ca
 bool SW_RunMacro(const std::string& FullFileName, const std::string& MdlName,
                  const std::string& ProcName) {
   ProcScope scope(kSessionModule, "SW_RunMacro",
-                  {{"FullFileName", FullFileName}, {"MdlName", MdlName},
-                   {"ProcName", ProcName}});
+                  {{"FullFileName", FullFileName}, {"MdlName", MdlName}, {"ProcName", ProcName}});
   bool success = false;
   try {
     if (!detail::Session().IsAddIn && gSwApp &&

@@ -20,6 +20,7 @@
 
 namespace nrvsw {
 
+using detail::kSessionModule;
 using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CLng;
@@ -28,7 +29,6 @@ using platform::automation::GetProperty;
 using platform::automation::ObjectRef;
 using platform::automation::RuntimeError;
 using platform::automation::Variant;
-using detail::kSessionModule;
 
 namespace {
 
@@ -102,7 +102,8 @@ void TakeOver(const ObjectRef& NewSession) {
   auto& s = detail::Session();
   CachedApp() = NewSession;
   if (NewSession && !s.IsAddIn) {
-    TakeOverStep([] { platform::automation::SetProperty(CachedApp(), kCadAttachFlagProperty, true); });
+    TakeOverStep(
+        [] { platform::automation::SetProperty(CachedApp(), kCadAttachFlagProperty, true); });
   }
   if (!CachedApp()) return;
   if (LastTakenOver().lock() != NewSession) s.HWnd = 0;
@@ -139,9 +140,9 @@ void TakeOver(const ObjectRef& NewSession) {
   if (!s.IsAddIn) s.IsAddIn = s.ProcessID == App().ProcessID();
 
   App().LogMsg(NrvLogHiddenMsg,
-               "SW-AddIn = " + CStr(Variant(s.IsAddIn)) + "\r\nSW-RevisionNumber = " +
-                   s.RevisionNumber + "\r\nSW-ExeFullName = \"" + s.ExeFullName +
-                   "\"\r\nSW-FrontEnabled = " + CStr(Variant(frontEnabled)) +
+               "SW-AddIn = " + CStr(Variant(s.IsAddIn)) +
+                   "\r\nSW-RevisionNumber = " + s.RevisionNumber + "\r\nSW-ExeFullName = \"" +
+                   s.ExeFullName + "\"\r\nSW-FrontEnabled = " + CStr(Variant(frontEnabled)) +
                    "\r\nSW-ProcessID = " + std::to_string(s.ProcessID) +
                    "\r\nApp-ProcessID = " + std::to_string(App().ProcessID()),
                kSessionModule, "SW_SetSession");
@@ -271,9 +272,10 @@ ObjectRef SW_GetAddInObject(const std::string& CLSID) {
   }
   const bool success = object != nullptr;
   if (ThisApp && (CBool(ThisApp->NeedLog(NrvLogHiddenMsg)) || !success)) {
-    ThisApp->LogMsg(NrvLogRaiseEvent,
-                    success ? "SW-(COM-)AddIn successfully obtained!" : "SW-(COM-)AddIn not available!",
-                    kSessionModule, "SW_GetAddInObject");
+    ThisApp->LogMsg(
+        NrvLogRaiseEvent,
+        success ? "SW-(COM-)AddIn successfully obtained!" : "SW-(COM-)AddIn not available!",
+        kSessionModule, "SW_GetAddInObject");
   }
   scope.Var("CLSID", CLSID);
   scope.Var("Success", success);

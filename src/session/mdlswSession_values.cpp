@@ -86,8 +86,8 @@ void SW_SetCurrentSaveAsFile(const std::string& FileName, bool UseNorvane) {
   // Kept as a global Norvane variable, so that the other library reads the same name.
   constexpr std::int32_t kGlobalContext = 1;
   constexpr std::int32_t kRecordFolder = 1;
-  NrvCallFunc("___Environment", Variant("swSaveAs=" + FileName), kGlobalContext, false, "",
-              nullptr, 0, kRecordFolder);
+  NrvCallFunc("___Environment", Variant("swSaveAs=" + FileName), kGlobalContext, false, "", nullptr,
+              0, kRecordFolder);
 }
 
 std::string SW_GetCurrentSaveAsFile(bool UseNorvane) {

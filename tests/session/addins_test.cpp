@@ -31,7 +31,8 @@ class AddInsTest : public nrvtest::SessionTest {
     state.gAllAddIns = std::move(addIns);
     state.gAllAddInsRead = true;
   }
-  static CAD_AddIn AddIn(const std::string& progId, const std::string& clsid, const std::string& file) {
+  static CAD_AddIn AddIn(const std::string& progId, const std::string& clsid,
+                         const std::string& file) {
     CAD_AddIn addIn;
     addIn.key = progId;
     addIn.ProgID = progId;
@@ -51,13 +52,13 @@ TEST_F(AddInsTest, LoadAddIn2AnswersSolidWorksAndLogsFailuresAlways) {
     std::string message;
     bool logged;
   };
-  for (const Case& c : {Case{0, "geladen", false}, Case{2, "schon geladen", false},
-                        Case{1, "nicht geladen", true},
-                        Case{-1, "nicht geladen" + nrvtest::kSep + nrvtest::kSep + "Fehler", true}}) {
+  for (const Case& c :
+       {Case{0, "geladen", false}, Case{2, "schon geladen", false}, Case{1, "nicht geladen", true},
+        Case{-1, "nicht geladen" + nrvtest::kSep + nrvtest::kSep + "Fehler", true}}) {
     app->loadAnswer = c.answer;
     EXPECT_EQ(session->LoadAddIn2("C:\\AddIns\\tool.dll"), c.answer);
-    const std::string line = nrvtest::Fields({"mdlswSession.SW_LoadAddIn2", "tool.dll:", c.message,
-                                              "", "[C:\\AddIns\\tool.dll]\r\n"});
+    const std::string line = nrvtest::Fields(
+        {"mdlswSession.SW_LoadAddIn2", "tool.dll:", c.message, "", "[C:\\AddIns\\tool.dll]\r\n"});
     EXPECT_EQ(LogCount(line), c.logged ? 1u : 0u) << c.answer;
   }
   ThisApp->SetLogMode(8 | 16 | 32 | 256);
@@ -79,15 +80,17 @@ TEST_F(AddInsTest, WithoutSolidWorksTheAddInCallsAnswerNotAsked) {
 TEST_F(AddInsTest, UnLoadAddIn2ChoosesItsMessageByTheAnswer) {
   app->unloadAnswer = -1;
   EXPECT_EQ(session->UnLoadAddIn2("C:\\AddIns\\tool.dll"), -1);
-  EXPECT_EQ(LogCount(nrvtest::Fields({"tool.dll:", "Add-In could not be unloaded due to some error "
-                                                   "condition."})),
+  EXPECT_EQ(LogCount(nrvtest::Fields({"tool.dll:",
+                                      "Add-In could not be unloaded due to some error "
+                                      "condition."})),
             1u);
   EXPECT_EQ(*journal, std::vector<std::string>{"UnloadAddIn C:\\AddIns\\tool.dll"});
 }
 
 TEST_F(AddInsTest, ByIdentifierAnUnknownAddInOrOneWithoutFileIsNotAsked) {
-  KnownAddIns({AddIn("Tool.AddIn", "{11111111-1111-1111-1111-111111111111}", "C:\\AddIns\\tool.dll"),
-               AddIn("Empty.AddIn", "{22222222-2222-2222-2222-222222222222}", "")});
+  KnownAddIns(
+      {AddIn("Tool.AddIn", "{11111111-1111-1111-1111-111111111111}", "C:\\AddIns\\tool.dll"),
+       AddIn("Empty.AddIn", "{22222222-2222-2222-2222-222222222222}", "")});
   EXPECT_EQ(session->LoadAddIn("Unknown.AddIn"), -2);
   EXPECT_EQ(session->LoadAddIn("Empty.AddIn"), -2);
   EXPECT_EQ(session->UnLoadAddIn("Unknown.AddIn"), -2);
@@ -130,10 +133,10 @@ TEST_F(AddInsTest, CallBackAddInLoadsTheAddInOnceAndCallsItInTheSameRun) {
   EXPECT_EQ(session->CallBackAddIn("NrvSWAddIn", "MenuItem95", args), 7);
   EXPECT_EQ(args, "written back");
   EXPECT_EQ(session->CallBackAddIn("NrvSWAddIn", "OPENDOC", args), 7);
-  EXPECT_EQ(*journal, (std::vector<std::string>{
-                          "LoadAddIn C:\\Norvane\\NrvSWAddIn.dll",
-                          "GetAddInObject " + std::string(kClsSW4NRV_CLSID),
-                          "CallAddInFunc key MenuItem95 a", "CallAddInFunc key OPENDOC written back"}));
+  EXPECT_EQ(*journal, (std::vector<std::string>{"LoadAddIn C:\\Norvane\\NrvSWAddIn.dll",
+                                                "GetAddInObject " + std::string(kClsSW4NRV_CLSID),
+                                                "CallAddInFunc key MenuItem95 a",
+                                                "CallAddInFunc key OPENDOC written back"}));
 }
 
 TEST_F(AddInsTest, CallBackAddInCallsNothingAndAnswersNotAskedWhereItMayNot) {
@@ -176,7 +179,8 @@ TEST_F(AddInsTest, FrontWithoutWindowAndTitleChangesNothing) {
   platform::win::SetForegroundWindow(other);
   NewSession().Front();
   EXPECT_EQ(platform::win::GetForegroundWindow(), other);
-  EXPECT_EQ(LogCount(nrvtest::Fields({"mdlswSession.SW_Front[done <--]", "hWnd=\"0\"", "AppTitle=\"\"\r\n"})),
+  EXPECT_EQ(LogCount(nrvtest::Fields(
+                {"mdlswSession.SW_Front[done <--]", "hWnd=\"0\"", "AppTitle=\"\"\r\n"})),
             1u);
 }
 

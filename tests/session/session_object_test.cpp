@@ -28,8 +28,8 @@ TEST_F(SessionObjectTest, AddInObjectTellsTheCallbackObjectFromOtherObjectsAndNo
   session.SetAddInObject(callbacks);
   EXPECT_EQ(session.AddIn(), ObjectRef(callbacks));
   EXPECT_EQ(LogCount(ExitLine("clsISldWorks4EDM_AddInObject [-> Property Set]",
-                              "TypeOfAddInObject=\"NrvSWAddIn.clsSwAddInCallbacks\"" + nrvtest::kSep +
-                                  "TypeNameOfAddInObject=\"clsSwAddInCallbacks\"")),
+                              "TypeOfAddInObject=\"NrvSWAddIn.clsSwAddInCallbacks\"" +
+                                  nrvtest::kSep + "TypeNameOfAddInObject=\"clsSwAddInCallbacks\"")),
             1u);
 
   session.SetAddInObject(std::make_shared<platform::automation::Dispatch>());

@@ -143,9 +143,9 @@ TEST_F(TakeOverTest, TheEventSinkFollowsTheTakeOverAndTheRelease) {
   session.SetEvents(std::make_shared<nrvtest::SelfHoldingSinkDouble>(journal));
   session.SetSession(app);
   session.ReleaseSession();
-  EXPECT_EQ(*journal, (std::vector<std::string>{"UserControl True", "sink Session set",
-                                                "sink RegisterDocs", "sink Session Nothing",
-                                                "sink UnRegisterDocs"}));
+  EXPECT_EQ(*journal,
+            (std::vector<std::string>{"UserControl True", "sink Session set", "sink RegisterDocs",
+                                      "sink Session Nothing", "sink UnRegisterDocs"}));
 }
 
 TEST_F(TakeOverTest, TheActiveDocumentIsReadAndAnUnsavedOneCanBeRetitled) {
@@ -153,7 +153,9 @@ TEST_F(TakeOverTest, TheActiveDocumentIsReadAndAnUnsavedOneCanBeRetitled) {
   auto& session = NewSession();
   EXPECT_EQ(session.ActiveDocType(), 0);
   EXPECT_EQ(session.ActiveDocument(), nullptr);
-  workspace_.WriteFile("C:\\Templates\\part.prtdot", R"({"type": "part", "activeConfiguration": "Default", "configurations": [{"name": "Default"}]})");
+  workspace_.WriteFile(
+      "C:\\Templates\\part.prtdot",
+      R"({"type": "part", "activeConfiguration": "Default", "configurations": [{"name": "Default"}]})");
   const auto doc = sw->App()->NewDocumentFromTemplate("C:\\Templates\\part.prtdot");
   ASSERT_TRUE(doc);
   session.SetSession(sw->App());
