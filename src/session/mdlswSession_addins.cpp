@@ -58,9 +58,11 @@ std::int32_t CallAddInByFile(const AddInCall& call, const std::string& file) {
   ProcScope scope(kSessionModule, call.procName);
   std::int32_t answer = kNotAsked;
   bool failed = false;
+  bool asked = false;
   std::string message;
   try {
     if (SW_GetSession()) {
+      asked = true;
       answer = CLng(CallMethod(SW_GetSession(), call.member, file));
       message = call.messageOf(answer, failed);
     }
@@ -69,7 +71,8 @@ std::int32_t CallAddInByFile(const AddInCall& call, const std::string& file) {
     answer = kNotAsked;
   }
   try {
-    if (!SW_GetSession() && answer != kNotAsked && ThisApp) {
+    // SolidWorks lost during the call: the central error handler has dropped it.
+    if (asked && !SW_GetSession() && ThisApp) {
       message += "\r\n\r\n" + call.lostMessage();
       failed = true;
     }

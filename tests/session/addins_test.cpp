@@ -77,6 +77,21 @@ TEST_F(AddInsTest, WithoutSolidWorksTheAddInCallsAnswerNotAsked) {
   EXPECT_EQ(LogCount("tool.dll:"), 0u);
 }
 
+TEST_F(AddInsTest, ASolidWorksLostDuringTheLoadIsTold) {
+  session->ReleaseSession();
+  gSldWorks4EDM.reset();
+  const auto sw = platform::sldworks::SolidWorksProcess::Start();
+  auto& attached = NewSession();
+  attached.SetSession(sw->App());
+  sw->Die();
+  ThisApp->SetText(356, "SolidWorks verloren");
+  EXPECT_EQ(attached.LoadAddIn2("C:\\AddIns\\tool.dll"), -2);
+  EXPECT_EQ(attached.Session(), nullptr);
+  EXPECT_EQ(LogCount(nrvtest::Fields(
+                {"tool.dll:", "", "", "SolidWorks verloren", "", "[C:\\AddIns\\tool.dll]\r\n"})),
+            1u);
+}
+
 TEST_F(AddInsTest, UnLoadAddIn2ChoosesItsMessageByTheAnswer) {
   app->unloadAnswer = -1;
   EXPECT_EQ(session->UnLoadAddIn2("C:\\AddIns\\tool.dll"), -1);
