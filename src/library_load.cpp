@@ -1,8 +1,9 @@
 #include "library_load.h"
 
 #include "nrv/NRV4CAD3D.h"
-#include "session/SessionNeighbours.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
+#include "session/SessionAppSlots.h"
+#include "session/clsSldWorks4EDM.h"
 
 namespace nrvsw {
 
@@ -12,6 +13,7 @@ void InstallSharedClasses() {
   installed = true;
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
+  InstallSessionClasses();
   InstallNrvRecordFunctions();
 }
 

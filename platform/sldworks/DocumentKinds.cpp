@@ -98,6 +98,7 @@ template <typename Self>
 MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
   m.Method("GetPathName", [](Self& d, Args&) { return Variant(d.GetPathName()); })
       .Method("GetTitle", [](Self& d, Args&) { return Variant(d.GetTitle()); })
+      .Method("SetTitle2", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.SetTitle2(CStr(a[0]))); })
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
       .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
       .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); })

@@ -102,6 +102,13 @@ std::string ModelDoc2::GetTitle() const {
   return Title();
 }
 
+bool ModelDoc2::SetTitle2(const std::string& newTitle) {
+  Enter("SetTitle2");
+  if (!path_.empty() || newTitle.empty()) return false;
+  unsavedTitle_ = newTitle;
+  return true;
+}
+
 std::string ModelDoc2::Title() const { return path_.empty() ? unsavedTitle_ : FileNameOf(path_); }
 
 int ModelDoc2::GetType() const {

@@ -33,6 +33,8 @@ class ModelDoc2 : public SwObject {
   // --- identity and state
   std::string GetPathName() const;
   std::string GetTitle() const;
+  // Retitles a new document that has no file yet; false for a document with a file.
+  bool SetTitle2(const std::string& newTitle);
   int GetType() const;
   bool Visible() const;
   void SetVisible(bool visible);

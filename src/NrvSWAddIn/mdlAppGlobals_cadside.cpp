@@ -76,7 +76,7 @@ void AppCAD_OnDisconnect() {
     // The system's own add-in stays loaded.
     for (const auto& addIn : state.gStartUpAddIns) {
       if (!addIn.InProcServer32.empty() && addIn.CLSID.String != kClsSW4NRV_CLSID) {
-        gSldWorks4EDM->UnLoadAddIn(addIn.InProcServer32);
+        gSldWorks4EDM->UnLoadAddIn2(addIn.InProcServer32);
       }
     }
   } catch (...) {

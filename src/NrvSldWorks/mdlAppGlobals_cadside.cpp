@@ -75,7 +75,7 @@ void AppCAD_OnDisconnect() {
     // The system's own add-in stays loaded; the others go whoever loaded them.
     for (const auto& addIn : state.gStartUpAddIns) {
       if (!addIn.InProcServer32.empty() && addIn.CLSID.String != kClsSW4NRV_CLSID) {
-        gSldWorks4EDM->UnLoadAddIn(addIn.InProcServer32);
+        gSldWorks4EDM->UnLoadAddIn2(addIn.InProcServer32);
       }
     }
   } catch (...) {
@@ -99,7 +99,7 @@ void AppCAD_GetRunningServer() {
                   {{"CAD_Crashed_Process", state.gCrashedCadProcessID}});
   if (gSldWorks4EDM && !gSldWorks4EDM->IsAddInSession() && gSldWorks4EDM->UseOpenSession()) {
     if (gSldWorks4EDM->IsValidSession()) {
-      detail::SetSessionCadAppFlag("UserControl");
+      detail::SetSessionCadAppFlag(kCadAttachFlagProperty);
     } else {
       DropInvalidSession();
     }

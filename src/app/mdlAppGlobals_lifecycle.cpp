@@ -206,7 +206,8 @@ void EnableAddInSessionGui() {
   gSldWorks4EDM->SetCustomEventHandlingEnabled(true);
   for (std::int32_t type = kGuiPullDownMenu; type <= kGuiToolBar; ++type) {
     for (std::int32_t number = 0; number <= 99; ++number) {
-      gSldWorks4EDM->SetGUIDisplayStatus(type, number, kGuiStatusAtCreation);
+      std::int32_t status = kGuiStatusAtCreation;
+      gSldWorks4EDM->SetGUIDisplayStatus(type, number, status);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "session/clsISldWorks4EDM.h"
+#include "session/clsSwAddInCallbacksInterface.h"
 
 namespace nrvsw {
 
@@ -210,16 +211,18 @@ bool AppEDM_SendCallback(bool PassThrough) {
         addInObject = gSldWorks4EDM->AddInObject();
       }
       if (addInObject) {
-        const ObjectRef typed = gSldWorks4EDM->AddIn();
+        const auto typed = AsSwAddInCallbacks(gSldWorks4EDM->AddIn());
         earlyBound = static_cast<bool>(typed);
-        platform::automation::Args args{Variant(gAccessKey),
-                                        Variant(gNRV4CAD3D->Callback()),
-                                        Variant(gNRV4CAD3D->hwnd()),
-                                        Variant(gNRV4CAD3D->ProcessID()),
-                                        Variant(gNRV4CAD3D->ThreadID()),
-                                        Variant(PassThrough)};
-        (earlyBound ? typed : addInObject)
-            ->Invoke("SetNrvCallback", platform::automation::InvokeKind::Method, args);
+        if (typed) {
+          typed->SetNrvCallback(gAccessKey, gNRV4CAD3D->Callback(), gNRV4CAD3D->hwnd(),
+                                gNRV4CAD3D->ProcessID(), gNRV4CAD3D->ThreadID(), PassThrough);
+        } else {
+          platform::automation::Args args{Variant(gAccessKey), Variant(gNRV4CAD3D->Callback()),
+                                          Variant(gNRV4CAD3D->hwnd()),
+                                          Variant(gNRV4CAD3D->ProcessID()),
+                                          Variant(gNRV4CAD3D->ThreadID()), Variant(PassThrough)};
+          addInObject->Invoke("SetNrvCallback", platform::automation::InvokeKind::Method, args);
+        }
       }
     }
     success = true;

@@ -92,7 +92,7 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
       Success = reread;
     } else {
       // The other library counts as reached when the call went through (for the CAD-side add-in:
-      // when the session acted on it, which it reports by a non-zero result).
+      // every answer but -2, "not asked"; the GUI function run there answers 0).
       bool reached = false;
       RunStep([&] {
         if (App().CAD_IsAddInSession()) {
@@ -107,7 +107,9 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
           // GUI function 95 of the CAD-side add-in reloads there without passing it back.
           const std::string function =
               kGuiMenuItemPrefix + std::to_string(kGuiFuncReloadIniDefsNotForwarded);
-          reached = gSldWorks4EDM->CallBackAddIn(kCadAddInName, function, "") != 0;
+          constexpr std::int32_t kAddInNotAsked = -2;
+          std::string noArgs;
+          reached = gSldWorks4EDM->CallBackAddIn(kCadAddInName, function, noArgs) != kAddInNotAsked;
         }
       });
       Success = reread || reached;

@@ -1,6 +1,8 @@
 #pragma once
 // The CAD application's event sink (clsSwEvents) as the session object holds it and as the
 // application core detaches it when the CAD server is lost. The CAD event handling implements it.
+#include <memory>
+
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -10,8 +12,14 @@ class ISwEventSink {
   virtual ~ISwEventSink() = default;
   // The CAD application whose events the sink receives; Nothing detaches it.
   virtual void SetSession(const platform::automation::ObjectRef& cadApp) = 0;
+  // One document sink for every document open in the CAD application.
+  virtual void RegisterDocs() = 0;
   // Drops every registered document sink, last to first.
   virtual void UnRegisterDocs() = 0;
+  // The sink's reference to itself while it is the session's sink; the session object clears it
+  // when it lets the sink go, which breaks that cycle.
+  virtual std::shared_ptr<ISwEventSink> MySelf() = 0;
+  virtual void SetMySelf(const std::shared_ptr<ISwEventSink>& self) = 0;
 };
 
 }  // namespace nrvsw

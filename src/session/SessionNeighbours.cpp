@@ -1,26 +1,25 @@
 #include "session/SessionNeighbours.h"
 
-#include "app/AppNeighbours.h"
-#include "session/mdlswEnums.h"
-#include "session/mdlswFileFuncs.h"
+#include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-using platform::automation::Variant;
-
-void InstallSessionProcedures() {
-  auto& neighbours = TheAppNeighbours();
-  neighbours.ClearEnum = &ClearEnum;
-  neighbours.AddToEnum = &AddToEnum;
-  neighbours.RemoveFromEnum = &RemoveFromEnum;
-  neighbours.QueryEnum = [](const std::string& EnumName, const std::string& Key, Variant& Entry,
-                            std::int32_t index) {
-    return QueryEnum(EnumName, Key, Variant::Missing(), Entry, enum_query::kByKey, 5, -1, index);
-  };
-  neighbours.GetDocTypeByExtension = &GetDocTypeByExtension;
-  neighbours.GetExtensionByDocType = &GetExtensionByDocType;
-  neighbours.GetDocTypeFlag = &GetDocTypeFlag;
-  neighbours.GetSelectViewByDocType = &GetSelectViewByDocType;
+SessionNeighbours& TheSessionNeighbours() {
+  static auto* neighbours = new SessionNeighbours();
+  return *neighbours;
 }
 
+namespace detail {
+
+void RaiseEmptySessionSlot(const char* procedure) {
+  platform::automation::RaiseNotSupported("clsSldWorks4EDM", procedure);
+}
+
+platform::automation::ObjectRef NewSwDocMgr() {
+  const auto& slot = TheSessionNeighbours().NewSwDocMgr;
+  if (!slot) platform::automation::Raise(platform::automation::err::kCannotCreateObject);
+  return slot();
+}
+
+}  // namespace detail
 }  // namespace nrvsw

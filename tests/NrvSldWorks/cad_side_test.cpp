@@ -8,24 +8,12 @@
 #include "app/CAD_AddIn.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/SldWorks.h"
+#include "platform/sldworks/SldWorksApp.h"
 
 namespace {
 
 using namespace nrvsw;
 using platform::automation::ObjectRef;
-
-// A running SolidWorks as far as the search after a loss touches it: the properties it is given.
-class RunningCadApp : public platform::automation::Dispatch {
- public:
-  platform::automation::Variant Invoke(std::string_view name, platform::automation::InvokeKind kind,
-                                       platform::automation::Args& args) override {
-    if (kind == platform::automation::InvokeKind::PropertyPut && !args.empty()) {
-      put[std::string(name)] = platform::automation::CBool(args.back());
-    }
-    return {};
-  }
-  std::map<std::string, bool> put;
-};
 
 class CadSideTest : public nrvtest::NrvSldWorksTest {
  protected:
@@ -87,13 +75,13 @@ TEST_F(CadSideTest, TheDisconnectUnloadsEveryStartUpAddInButTheSystemsOwn) {
 
 TEST_F(CadSideTest, ALostServerFoundAgainIsHandedToTheUser) {
   auto& session = Attached();
-  auto running = std::make_shared<RunningCadApp>();
+  auto running = platform::sldworks::SldWorksApp::Create();
   session.openSession = true;
   session.openApp = running;
   ThisApp->CAD_OnNoServer();
-  EXPECT_EQ(running->put, (std::map<std::string, bool>{{"UserControl", true}}));
+  EXPECT_TRUE(running->UserControl());
   EXPECT_TRUE(ThisApp->CAD_NoServer());  // only a stop or an ended process clears it
-  EXPECT_EQ(gSwApp, running);
+  EXPECT_EQ(gSwApp, ObjectRef(running));
   EXPECT_EQ(sessions.size(), 1u);
 }
 

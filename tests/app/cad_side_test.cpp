@@ -9,6 +9,7 @@
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "platform/sldworks/SldWorks.h"
+#include "platform/sldworks/SldWorksApp.h"
 
 namespace {
 
@@ -135,13 +136,12 @@ TEST_F(CadSideTest, AHungCadProcessThatIsGoneAlreadyIsOnlyRemembered) {
 
 TEST_F(CadSideTest, ALostServerFindsARunningAnsweringSession) {
   auto& session = Attached();
-  auto running = platform::sldworks::SldWorks::Create();
-  running->SetVisible(false);
+  auto running = platform::sldworks::SldWorksApp::Create();
   session.openSession = true;
   session.openApp = running;
   ThisApp->CAD_OnNoServer();
   EXPECT_EQ(session.useOpenSessionCalls, 1);
-  EXPECT_TRUE(running->Visible());  // the attach flag of a session outside the add-in
+  EXPECT_TRUE(running->UserControl());  // handed to the user by a session outside the add-in
   EXPECT_EQ(gSwApp, ObjectRef(running));
   EXPECT_EQ(sessions.size(), 1u);
   EXPECT_TRUE(user_.Shown().empty());

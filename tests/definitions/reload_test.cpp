@@ -79,13 +79,16 @@ TEST_F(ReloadTest, AnswerSaysWhetherAnythingWasReadOrReached) {
   EXPECT_TRUE(Reload(true));
   EXPECT_TRUE(session_->callbacks.empty());
 
-  // Nothing to read, and the session did not act on the callback.
+  // Nothing to read, and the session did not ask the add-in (-2); any other answer, the GUI
+  // function's 0 included, counts as reached.
   connection_->transferDataFile.clear();
-  session_->result = 0;
+  session_->result = -2;
   EXPECT_FALSE(Reload(false));
   EXPECT_FALSE(Reload(true));
-  session_->result = 1;
-  EXPECT_TRUE(Reload(false));
+  for (const std::int32_t answer : {0, 1, -1}) {
+    session_->result = answer;
+    EXPECT_TRUE(Reload(false)) << answer;
+  }
 
   // Without the connection object nothing happens.
   gNRV4CAD3D.reset();

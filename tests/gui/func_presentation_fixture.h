@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gui/frmSwFuncBusy_tables.h"
-#include "session/session_fixture.h"
+#include "session/session_lists_fixture.h"
 #include "support/gui_session_double.h"
 
 namespace nrvtest {
@@ -22,7 +22,7 @@ struct FuncId {
   std::string Shown() const { return name.empty() ? std::to_string(number) : name; }
 };
 
-class FuncPresentationTest : public SessionTest {
+class FuncPresentationTest : public SessionListsTest {
  protected:
   FuncPresentationTest() : session(std::make_shared<GuiSessionDouble>(journal)) {
     nrvsw::gSldWorks4EDM = session;

@@ -6,7 +6,7 @@
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
 #include "session/mdlswDocErrors.h"
-#include "session/session_fixture.h"
+#include "session/session_lists_fixture.h"
 
 namespace nrvtest {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 constexpr std::int32_t kBoxForeground = vbMsgBoxSetForeground;  // every standard box
 const std::string kCrLf = "\r\n";
 
-class CadErrorTextsTest : public SessionTest {
+class CadErrorTextsTest : public SessionListsTest {
  protected:
   CadErrorTextsTest() {
     sw::model::Document part;

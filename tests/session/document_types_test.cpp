@@ -6,7 +6,7 @@
 #include "platform/win/Disk.h"
 #include "platform/win/FileLocks.h"
 #include "session/mdlswFileFuncs.h"
-#include "session/session_fixture.h"
+#include "session/session_lists_fixture.h"
 
 namespace nrvtest {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using namespace nrvsw;
 using platform::automation::CStr;
 
-class DocumentTypesTest : public SessionTest {};
+class DocumentTypesTest : public SessionListsTest {};
 
 TEST_F(DocumentTypesTest, ExtensionsGiveTheirTypeAndLogWhatIsNoCadDocument) {
   struct Case {

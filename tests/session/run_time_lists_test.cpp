@@ -5,9 +5,9 @@
 
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionAppSlots.h"
 #include "session/mdlswEnums.h"
-#include "session/session_fixture.h"
+#include "session/session_lists_fixture.h"
 #include "support/error_of.h"
 
 namespace nrvtest {
@@ -51,7 +51,7 @@ std::vector<std::string> Column(const std::string& list, std::int32_t i = -1, st
   return column;
 }
 
-class RunTimeListsTest : public SessionTest {};
+class RunTimeListsTest : public SessionListsTest {};
 
 TEST_F(RunTimeListsTest, EachItemKindKeysItsEntry) {
   struct Case {

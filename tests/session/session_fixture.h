@@ -1,60 +1,73 @@
 #pragma once
-// The started add-in library for the session's procedures: the application core with doubles of
-// its Norvane connection and session object, its texts still unread (text n reads "Text_n"), the
-// log written to a file in layout 0, the named run-time lists empty, and a scripted user.
+// The session module and the real session object of the add-in library, with the application
+// object, a log file to read, doubles in the slots of later subsystems and the machine's windows,
+// processes and SolidWorks back at their start.
+#include <algorithm>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/app_core2_fixture.h"
-#include "foundation/mdlAppLogHandler.h"
-#include "platform/automation/Strings.h"
-#include "session/mdlswEnums_state.h"
+#include "app/AppNeighbours.h"
+#include "foundation/library_fixture.h"
+#include "platform/sldworks/RunningApp.h"
+#include "platform/sldworks/SldWorksApp.h"
+#include "platform/win/Processes.h"
+#include "platform/win/WindowTable.h"
+#include "session/SessionNeighbours.h"
+#include "session/clsSldWorks4EDM.h"
+#include "session/mdlswSession.h"
+#include "session/mdlswSession_state.h"
+#include "support/session_object_doubles.h"
 
 namespace nrvtest {
 
-class SessionTest : public AppCoreTest {
+class SessionTest : public LibraryTest {
  protected:
-  static constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
+  static constexpr const char* kLog = "C:\\Logs\\session.txt";
 
   SessionTest() {
-    nrvsw::detail::ResetEnums();
-    StartLibrary();
+    ResetMachine();
+    nrvsw::TheAppNeighbours().NewSwOleMessageHandler = [] {
+      return std::make_shared<platform::automation::Dispatch>();
+    };
+    nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     workspace_.MakeFolders("C:\\Logs");
+    nrvsw::App_SetLogMode(NrvLogModeAll);
     OpenLog(kLog);
-    nrvsw::ThisApp->SetLogMode(127);
   }
-  ~SessionTest() override { nrvsw::detail::ResetEnums(); }
+  ~SessionTest() override {
+    nrvsw::gSldWorks4EDM.reset();
+    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
+    nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
+    ResetLibraryState();
+    ResetMachine();
+  }
 
-  // The messages of the log lines whose module and procedure field is `field` ("mdlswEnums.
-  // QueryEnum2"; lines of level 0 carry "[Error -X-]" after it), CR LF given back for the
-  // separators that a line has in place of its line ends.
-  std::vector<std::string> Logged(const std::string& field) const {
-    std::vector<std::string> messages;
-    const std::string log = FileText(kLog);
-    std::size_t start = 0;
-    while (start < log.size()) {
-      std::size_t end = log.find("\r\n", start);
-      if (end == std::string::npos) end = log.size();
-      const std::string line = log.substr(start, end - start);
-      start = end + 2;
-      // level, time, library, module.proc, message
-      std::size_t pos = 0;
-      for (int i = 0; i < 3 && pos != std::string::npos; ++i) pos = line.find(kSep, pos) + 1;
-      if (pos == 0 || pos > line.size()) continue;
-      const std::size_t fieldEnd = line.find(kSep, pos);
-      if (fieldEnd == std::string::npos || line.substr(pos, fieldEnd - pos) != field) continue;
-      messages.push_back(platform::automation::Replace(line.substr(fieldEnd + 1), kSep, "\r\n"));
-    }
-    return messages;
+  static void ResetMachine() {
+    platform::sldworks::ResetSolidWorks();
+    platform::win::ResetWindows();
+    platform::win::ResetProcesses();
+    nrvsw::detail::Session() = nrvsw::detail::SessionState();
   }
-  // The error reports of a procedure.
-  std::size_t Errors(const std::string& moduleProc) const {
-    std::size_t n = 0;
-    const std::string log = FileText(kLog);
-    const std::string marker = moduleProc + "[Error -X-]" + kSep;
-    for (auto pos = log.find(marker); pos != std::string::npos; pos = log.find(marker, pos + 1)) ++n;
-    return n;
+
+  // The real session object, held as the application core holds it.
+  nrvsw::clsSldWorks4EDM& NewSession() {
+    auto session = nrvsw::clsSldWorks4EDM::New();
+    nrvsw::gSldWorks4EDM = session;
+    return *session;
   }
+
+  std::string Log() const { return FileText(kLog); }
+  // How often the log holds `text`.
+  std::size_t LogCount(const std::string& text) const {
+    const std::string log = Log();
+    std::size_t count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+
+  // Entry, exit, hidden and event lines.
+  static constexpr std::int32_t NrvLogModeAll = 8 | 16 | 32 | 256;
+  Journal journal = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace nrvtest

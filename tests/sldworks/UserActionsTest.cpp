@@ -160,6 +160,18 @@ TEST_F(UserActionsTest, NewDocumentsComeFromTemplatesTitledPerTypeUnsavedAndActi
   EXPECT_TRUE(listener->Take().empty());
 }
 
+TEST_F(UserActionsTest, OnlyANewDocumentWithoutFileCanBeRetitled) {
+  auto part = user.New("C:\\Templates\\Part.prtdot");
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(platform::automation::CBool(CallMethod(part, "SetTitle2", "Bracket")));
+  EXPECT_EQ(part->GetTitle(), "Bracket");
+  EXPECT_FALSE(part->SetTitle2(""));
+  int errors = 0, warnings = 0;
+  ASSERT_TRUE(part->SaveAs4("C:\\Work\\Saved.sldprt", 0, 1, errors, warnings));
+  EXPECT_FALSE(part->SetTitle2("Other"));
+  EXPECT_EQ(part->GetTitle(), "Saved.sldprt");
+}
+
 TEST_F(UserActionsTest, SavingANewDocumentAsksForAFileNameAndCancelledSavesNothing) {
   auto part = user.New("C:\\Templates\\Part.prtdot");
   listener->Take();

@@ -41,9 +41,9 @@ class AppSessionDouble : public SessionDouble {
     const auto it = loadResults.find(file);
     return it == loadResults.end() ? 0 : it->second;
   }
-  bool WakeUpAddIn(const std::string& name) override {
+  std::int32_t WakeUpAddIn(const std::string& name) override {
     log_->push_back("WakeUpAddIn " + name);
-    return false;
+    return 0;
   }
   void SetActiveDoc() override { log_->push_back("SetActiveDoc"); }
   void RefreshGUI() override { log_->push_back("RefreshGUI"); }

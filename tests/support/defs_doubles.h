@@ -110,7 +110,7 @@ class DefsSessionDouble : public nrvsw::clsISldWorks4EDM {
   platform::automation::ObjectRef Session() override { return nullptr; }
   bool IsAddInSession() override { return false; }
   std::int32_t CallBackAddIn(const std::string& addIn, const std::string& function,
-                             const std::string& args) override {
+                             std::string& args) override {
     callbacks.push_back({addIn, function, args});
     if (onCallback) onCallback();
     return result;

@@ -21,7 +21,12 @@ class EventSinkDouble : public nrvsw::ISwEventSink {
   explicit EventSinkDouble(Journal journal) : journal_(std::move(journal)) {}
   platform::automation::ObjectRef session = std::make_shared<platform::automation::Dispatch>();
   void SetSession(const platform::automation::ObjectRef& cadApp) override { session = cadApp; }
+  void RegisterDocs() override { journal_->push_back("RegisterDocs"); }
   void UnRegisterDocs() override { journal_->push_back("UnRegisterDocs"); }
+  std::shared_ptr<nrvsw::ISwEventSink> MySelf() override { return self.lock(); }
+  void SetMySelf(const std::shared_ptr<nrvsw::ISwEventSink>& sink) override { self = sink; }
+  // Held weakly: the double keeps no cycle with itself.
+  std::weak_ptr<nrvsw::ISwEventSink> self;
 
  private:
   Journal journal_;
@@ -68,10 +73,13 @@ class SessionDouble : public nrvsw::clsISldWorks4EDM {
     messageHandler = handler;
   }
   void SetCustomEventHandlingEnabled(bool enabled) override { customEvents = enabled; }
-  void SetGUIDisplayStatus(std::int32_t type, std::int32_t number, std::int32_t status) override {
+  void SetGUIDisplayStatus(std::int32_t type, std::int32_t number, std::int32_t& status) override {
     guiStatus[{type, number}] = status;
   }
-  void UnLoadAddIn(const std::string& dll) override { unloadedAddIns.push_back(dll); }
+  std::int32_t UnLoadAddIn2(const std::string& file) override {
+    unloadedAddIns.push_back(file);
+    return 0;
+  }
 
  private:
   Journal journal_;

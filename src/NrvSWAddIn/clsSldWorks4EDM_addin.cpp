@@ -1,0 +1,242 @@
+// The add-in's own versions of the session object's members: no session of its own to open, the
+// CAD events and GUI functions through their handlers, the GUI display states with the GUI's
+// hooks, the OLE message handler, the connected notification and the end.
+#include "app/clsApp.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "platform/automation/Convert.h"
+#include "session/SessionNeighbours.h"
+#include "session/clsSldWorks4EDM.h"
+#include "session/mdlswSession.h"
+
+namespace nrvsw {
+
+using ObjectRef = clsISldWorks4EDM::ObjectRef;
+using Variant = clsISldWorks4EDM::Variant;
+using Long = clsISldWorks4EDM::Long;
+using detail::SessionSlot;
+
+namespace {
+SessionNeighbours& Slots() { return TheSessionNeighbours(); }
+
+constexpr const char* kHandlerTypeText = "[NrvSWAddIn.clsSwOleMessageHandler]";
+constexpr const char* kNothingTypeText = "[NOTHING]";
+
+// An accessor's lines, written only while the application object exists.
+void AccessorLine(std::int32_t level, const std::string& message, const char* proc) {
+  if (ThisApp) ThisApp->LogMsg(level, message, kClsSldWorks4EDM_Module, proc);
+}
+
+// The definitions info "ShowFuncInfoDlg" of the session without document; an empty answer is
+// False.
+bool ShowFuncInfoDlg() {
+  std::int32_t defsAction = 2;
+  std::int32_t defsType = 0;
+  const Variant info =
+      ThisApp->GetInfo("ShowFuncInfoDlg", "", "", defsAction, defsType, 0, 0, true, "", "");
+  return !info.IsEmpty() && platform::automation::CBool(info);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- session and add-ins
+
+bool clsSldWorks4EDM::OpenSession(bool, bool, bool) { return false; }
+bool clsSldWorks4EDM::UseOpenSession() { return false; }
+Long clsSldWorks4EDM::WakeUpAddIn(const std::string&) { return 0; }
+void clsSldWorks4EDM::RefreshGUI() {
+  if (const auto& refresh = Slots().SW_RefreshGUI) refresh();
+}
+ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
+  return SW_GetAddInObject(CLSID);
+}
+
+// ---------------------------------------------------------------- the OLE message handler
+
+void clsSldWorks4EDM::SetMessageHandler(const ObjectRef& SetHandler) {
+  constexpr const char* kProc = "clsISldWorks4EDM_MessageHandler [-> Property Set]";
+  AccessorLine(NrvLogProcEntry, "", kProc);
+  messageHandler_ = SetHandler;
+  AccessorLine(NrvLogProcExit,
+               std::string("SetHandler=") + (SetHandler ? kHandlerTypeText : kNothingTypeText),
+               kProc);
+}
+
+ObjectRef clsSldWorks4EDM::MessageHandler() {
+  constexpr const char* kProc = "clsISldWorks4EDM_MessageHandler [-> Property Get]";
+  AccessorLine(NrvLogProcEntry, "", kProc);
+  const ObjectRef held = messageHandler_;
+  AccessorLine(NrvLogProcExit,
+               std::string("MessageHandler=") + (held ? kHandlerTypeText : kNothingTypeText),
+               kProc);
+  return held;
+}
+
+// ---------------------------------------------------------------- the connected notification
+
+void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
+  ProcScope scope(kClsSldWorks4EDM_Module, "AddInCallbacks_AddInConnectedNotify", {},
+                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
+  try {
+    if (!platform::automation::CBool(SW_GetSessionValue("AddInConnected"))) {
+      SW_SetSessionValue("AddInConnected", Variant(true));
+      ThisApp->CAD_OnAddInConnected(false);
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+// ---------------------------------------------------------------- the end
+
+void clsSldWorks4EDM::Class_Terminate() {
+  ProcScope scope(kClsSldWorks4EDM_Module, "Class_Terminate", {},
+                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
+  try {
+    RunEndSteps();
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
+// ---------------------------------------------------------------- CAD events
+
+bool clsSldWorks4EDM::PreEvent(std::string& OnEventFunc, Long& DocType) {
+  return SessionSlot(Slots().SW_PreEvent, "SW_PreEvent")(OnEventFunc, DocType);
+}
+void clsSldWorks4EDM::OnActiveModelDocChange() {
+  SessionSlot(Slots().SW_OnActiveModelDocChange, "SW_OnActiveModelDocChange")();
+}
+void clsSldWorks4EDM::OnDocumentLoad(std::string& DocTitle, std::string& DocPath,
+                                     ObjectRef& Document, Long& DocType) {
+  SessionSlot(Slots().SW_OnDocumentLoad, "SW_OnDocumentLoad")(DocTitle, DocPath, Document, DocType);
+}
+void clsSldWorks4EDM::OnFileDropInAssyBegin(std::string& fileName, ObjectRef& Document) {
+  SessionSlot(Slots().SW_OnFileDropInAssyBegin, "SW_OnFileDropInAssyBegin")(fileName, Document);
+}
+Long clsSldWorks4EDM::OnFileDropInAssy(std::string& fileName, ObjectRef& Document) {
+  return SessionSlot(Slots().SW_OnFileDropInAssy, "SW_OnFileDropInAssy")(fileName, Document);
+}
+void clsSldWorks4EDM::OnFileNew(ObjectRef& NewDoc, Long& DocType, std::string& TemplateName) {
+  SessionSlot(Slots().SW_OnFileNew, "SW_OnFileNew")(NewDoc, DocType, TemplateName);
+}
+void clsSldWorks4EDM::OnFileOpen(std::string& fileName, ObjectRef& Document, Long& DocType) {
+  SessionSlot(Slots().SW_OnFileOpen, "SW_OnFileOpen")(fileName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnFileSave(std::string& fileName, ObjectRef& Document, ObjectRef& Model,
+                                 Long& DocType) {
+  return SessionSlot(Slots().SW_OnFileSave, "SW_OnFileSave")(fileName, Document, Model, DocType);
+}
+Long clsSldWorks4EDM::PostFileSave(Long& SaveType, std::string& fileName, ObjectRef& Document,
+                                   ObjectRef& Model, Long& DocType, bool& IsStoredEventExecution) {
+  return SessionSlot(Slots().SW_PostFileSave, "SW_PostFileSave")(
+      SaveType, fileName, Document, Model, DocType, IsStoredEventExecution);
+}
+Long clsSldWorks4EDM::OnFileSaveAs(std::string& fileName, ObjectRef& Document, Long& DocType) {
+  return SessionSlot(Slots().SW_OnFileSaveAs, "SW_OnFileSaveAs")(fileName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
+                                         Long& DocType) {
+  return SessionSlot(Slots().SW_OnConfigurationAdd, "SW_OnConfigurationAdd")(ConfigName, Document,
+                                                                             DocType);
+}
+Long clsSldWorks4EDM::OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
+                                            ObjectRef& Document, Long& DocType) {
+  return SessionSlot(Slots().SW_OnConfigurationRename, "SW_OnConfigurationRename")(
+      OldConfigName, NewConfigName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnConfigurationDelete(std::string& ConfigName, ObjectRef& Document,
+                                            Long& DocType) {
+  return SessionSlot(Slots().SW_OnConfigurationDelete, "SW_OnConfigurationDelete")(
+      ConfigName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnDerivedConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
+                                                Long& DocType) {
+  return SessionSlot(Slots().SW_OnDerivedConfigurationAdd, "SW_OnDerivedConfigurationAdd")(
+      ConfigName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnDerivedConfigurationRename(std::string& OldConfigName,
+                                                   std::string& NewConfigName, ObjectRef& Document,
+                                                   Long& DocType) {
+  return SessionSlot(Slots().SW_OnDerivedConfigurationRename, "SW_OnDerivedConfigurationRename")(
+      OldConfigName, NewConfigName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnDerivedConfigurationDelete(std::string& ConfigName, ObjectRef& Document,
+                                                   Long& DocType) {
+  return SessionSlot(Slots().SW_OnDerivedConfigurationDelete, "SW_OnDerivedConfigurationDelete")(
+      ConfigName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnComponentAdd(std::string& CompName, ObjectRef& Document, Long& DocType) {
+  return SessionSlot(Slots().SW_OnComponentAdd, "SW_OnComponentAdd")(CompName, Document, DocType);
+}
+Long clsSldWorks4EDM::OnComponentRename(std::string& OldCompName, std::string& NewCompName,
+                                        ObjectRef& Document, Long& DocType) {
+  return SessionSlot(Slots().SW_OnComponentRename, "SW_OnComponentRename")(OldCompName, NewCompName,
+                                                                           Document, DocType);
+}
+Long clsSldWorks4EDM::OnComponentDelete(std::string& CompName, ObjectRef& Document, Long& DocType) {
+  return SessionSlot(Slots().SW_OnComponentDelete, "SW_OnComponentDelete")(CompName, Document,
+                                                                           DocType);
+}
+void clsSldWorks4EDM::OnAddCustomProperty(std::string& propName, std::string& Config,
+                                          std::string& Value, Long& ValueType, ObjectRef& Document,
+                                          Long& DocType) {
+  SessionSlot(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(
+      propName, Config, Value, ValueType, Document, DocType);
+}
+void clsSldWorks4EDM::OnChangeCustomProperty(std::string& propName, std::string& Config,
+                                             std::string& OldValue, std::string& newValue,
+                                             Long& ValueType, ObjectRef& Document, Long& DocType) {
+  SessionSlot(Slots().SW_OnChangeCustomProperty, "SW_OnChangeCustomProperty")(
+      propName, Config, OldValue, newValue, ValueType, Document, DocType);
+}
+void clsSldWorks4EDM::OnPromptForFilename(Long& OpenOrSave, std::string& SuggestedFileName,
+                                          Long& DocType, Long& Cause) {
+  SessionSlot(Slots().SW_OnPromptForFilename, "SW_OnPromptForFilename")(
+      OpenOrSave, SuggestedFileName, DocType, Cause);
+}
+Long clsSldWorks4EDM::OnReferenceNotFound(std::string& fileName) {
+  return SessionSlot(Slots().SW_OnReferenceNotFound, "SW_OnReferenceNotFound")(fileName);
+}
+void clsSldWorks4EDM::OnDocDestroy(ObjectRef& Document, ObjectRef& Model, Long& DocType) {
+  SessionSlot(Slots().SW_OnDocDestroy, "SW_OnDocDestroy")(Document, Model, DocType);
+}
+void clsSldWorks4EDM::OnAppDestroy() { SessionSlot(Slots().SW_OnAppDestroy, "SW_OnAppDestroy")(); }
+
+// ---------------------------------------------------------------- GUI
+
+void clsSldWorks4EDM::OnGUICallback(Long& Number) {
+  if (ShowFuncInfoDlg()) {
+    SessionSlot(Slots().BusyForm_OnGUICallback, "frmSwFuncBusy.OnGUICallback")(Number);
+  } else {
+    SessionSlot(Slots().SW_OnGUICallback, "SW_OnGUICallback")(Number);
+  }
+}
+
+void clsSldWorks4EDM::SetGUIDisplayStatus(Long GUIType, Long Number, Long& NewStatus) {
+  Long* cell = GUIStatusCell(GUIType, Number);
+  if (!cell) return;
+  if (NewStatus != *cell) {
+    Long oldStatus = *cell;
+    const Long answer = SessionSlot(Slots().SW_OnSetGUIDisplayStatus, "SW_OnSetGUIDisplayStatus")(
+        GUIType, Number, oldStatus, NewStatus);
+    NewStatus = answer;
+  }
+  *cell = NewStatus;
+}
+
+Long clsSldWorks4EDM::GUIDisplayStatus(Long GUIType, Long Number) {
+  const Long* cell = GUIStatusCell(GUIType, Number);
+  if (!cell) return 0;
+  const Long stored = *cell;
+  Long status = stored;
+  const Long answer = SessionSlot(Slots().SW_OnGetGUIDisplayStatus, "SW_OnGetGUIDisplayStatus")(
+      GUIType, Number, status);
+  return answer >= 0 && answer <= 3 ? answer : stored;
+}
+
+void clsSldWorks4EDM::SetCustomEventHandlingEnabled(bool SetValue) {
+  customEventHandlingEnabled_ = SetValue;
+}
+bool clsSldWorks4EDM::CustomEventHandlingEnabled() { return customEventHandlingEnabled_; }
+
+}  // namespace nrvsw
