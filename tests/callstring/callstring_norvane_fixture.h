@@ -19,15 +19,16 @@ class NorvaneCallStringTest : public CallStringTest {
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     nrvsw::App_SetLogMode(dmtest::kAllLevels);
   }
-  ~NorvaneCallStringTest() override {
-    nrvsw::gNRV4CAD3D.reset();
-    if (connection) {
-      connection->Finish();
-      if (auto dde = connection->DDEObject()) dde->SetDDE(nullptr);
-      connection->Events().DisconnectAll();
-      connection.reset();
-    }
-    nrve2e::ResetNorvaneWorld();
+  ~NorvaneCallStringTest() override { StopNorvane(); }
+
+  // Ends Norvane and the connection, and forgets Norvane's database, so that another seed can
+  // start it again.
+  void TearDownNorvane() {
+    StopNorvane();
+    std::filesystem::remove_all(workspace_.Root() / "norvane");
+    nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
+    nrvsw::App_SetLogMode(dmtest::kAllLevels);
+    layerErrors.clear();
   }
 
   // Starts Norvane with the seed text as its records and connects to it.
@@ -68,6 +69,19 @@ class NorvaneCallStringTest : public CallStringTest {
   std::shared_ptr<platform::norvane::NorvaneProcess> norvane;
   std::shared_ptr<nrvsw::NRV4CAD3D> connection;
   std::vector<std::string> layerErrors;
+
+ private:
+  void StopNorvane() {
+    nrvsw::gNRV4CAD3D.reset();
+    if (connection) {
+      connection->Finish();
+      if (auto dde = connection->DDEObject()) dde->SetDDE(nullptr);
+      connection->Events().DisconnectAll();
+      connection.reset();
+    }
+    norvane.reset();
+    nrve2e::ResetNorvaneWorld();
+  }
 };
 
 }  // namespace cstest
