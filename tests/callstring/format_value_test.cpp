@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "callstring/callstring_norvane_fixture.h"
+#include "app/mdlAppGlobals.h"
 #include "callstring/mdlswDocInfos.h"
 #include "platform/automation/Convert.h"
 
@@ -139,7 +140,7 @@ TEST_F(CallStringTest, ArrayValuesWithoutArgumentTextGiveTheirElementsAsArgument
   EXPECT_EQ(Show(Format(letters, "GetArrayItem($(Return), 1)")), "8:b");
   EXPECT_EQ(Reports(), 0);
   EXPECT_EQ(Show(Format(letters, "GetArrayItem($(Return), 5)")), "[Null]");
-  EXPECT_EQ(Log().back().substr(0, 2), "0|");
+  EXPECT_EQ(Reports(), 1);  // "Index out of range!"
   // An array without element 0 cannot give a function of one value its argument.
   SafeArray fromOne(VarType::Variant, {{1, 1}});
   fromOne.Set(1, Variant("q"));
@@ -149,9 +150,8 @@ TEST_F(CallStringTest, ArrayValuesWithoutArgumentTextGiveTheirElementsAsArgument
 }
 
 TEST_F(CallStringTest, TextsComeFromTheApplicationsTextTable) {
-  SafeArray table(VarType::String, {{0, 700}});
-  table.Set(5, Variant("Fünf"));
-  nrvsw::ThisApp->SetTextRessource(Variant(std::move(table)));
+  nrvsw::AppInitTexts();
+  nrvsw::ThisApp->SetText(5, "Fünf");
   EXPECT_EQ(Show(Format(Variant("x"), "Text(5)")), "8:Fünf");
   EXPECT_EQ(Show(Format(Variant(5), "Text")), "8:Fünf");
   EXPECT_EQ(Show(Format(Variant("4,6"), "Text")), "8:Fünf");
