@@ -25,11 +25,9 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kErrObjectVariableNotSet = 91;
-
 // Norvane's answer to a question about the field, asked in the folder's context.
 std::string AskField(const char* question, const std::string& field, const std::string& folder) {
-  if (!gNRV4CAD3D) Raise(kErrObjectVariableNotSet);
+  if (!gNRV4CAD3D) Raise(platform::automation::err::kObjectVariableNotSet);
   return gNRV4CAD3D->Prep(std::string("(=") + question + "(\"" + field + "\"))", "#", NrvFolder,
                           false, {}, {}, NrvFolderByName, {}, folder);
 }

@@ -21,10 +21,8 @@ using a::VarType;
 
 namespace {
 
-constexpr std::int32_t kErrObjectVariableNotSet = 91;
-
 std::string TableText(const Variant& number) {
-  if (!ThisApp) a::Raise(kErrObjectVariableNotSet);
+  if (!ThisApp) a::Raise(a::err::kObjectVariableNotSet);
   return ThisApp->Text(a::CLng(number));
 }
 
