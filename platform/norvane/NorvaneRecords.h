@@ -3,9 +3,12 @@
 // where clause selects, fields of a record to read and write, the key of a file, and Norvane's
 // current record. Without a database Norvane knows no records, so record contexts select nothing
 // and fields read empty.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/norvane/RecordFields.h"
 
 namespace platform::norvane {
 
@@ -32,6 +35,13 @@ class NorvaneRecords {
   // The document type whose configuration values apply to the record ("SLDPRT", ...).
   virtual std::string DocumentType(const std::string& key) = 0;
   virtual bool Exists(const std::string& key) = 0;
+  // The definition of a field in the folder of the record; none for an unknown record or a field
+  // its folder lacks.
+  virtual std::optional<FieldDef> FieldDefinition(const std::string& key, const std::string& name) {
+    (void)key;
+    (void)name;
+    return std::nullopt;
+  }
   // The key of the newest non-configuration record whose DOCNAME0 is the path, case ignored;
   // empty when there is none.
   virtual std::string KeyFromPath(const std::string& path) = 0;

@@ -89,7 +89,7 @@ std::string Schema() {
   return "CREATE TABLE records (" + columns +
          ");"
          "CREATE TABLE record_folders (orxkey INTEGER PRIMARY KEY, folder TEXT NOT NULL);"
-         "CREATE TABLE folder_fields (folder TEXT, name TEXT, type TEXT);"
+         "CREATE TABLE folder_fields (folder TEXT, name TEXT, type TEXT, length INTEGER);"
          "CREATE TABLE relations (id INTEGER PRIMARY KEY, kind TEXT, parent INTEGER, "
          "child INTEGER, quantity NUMERIC, configuration TEXT);"
          "CREATE TABLE current_record (orxkey INTEGER)";
@@ -198,10 +198,11 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
         Run(db_, "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " +
                      ColumnType(field.type));
       }
-      Statement(db_, "INSERT INTO folder_fields VALUES (?, ?, ?)")
+      Statement(db_, "INSERT INTO folder_fields VALUES (?, ?, ?, ?)")
           .Text(folder.folder)
           .Text(field.name)
           .Text(std::string(1, field.type))
+          .Number(std::to_string(field.length))
           .Step();
     }
   }
@@ -235,10 +236,12 @@ std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& 
                                                 const std::string& name) {
   if (auto standard = StandardField(name)) return standard;
   for (const std::string& folder : baseFolders) {
-    Statement declared(db_, "SELECT name, type FROM folder_fields WHERE folder = ? AND "
+    Statement declared(db_, "SELECT name, type, length FROM folder_fields WHERE folder = ? AND "
                             "nrv_upper(name) = nrv_upper(?)");
     declared.Text(folder).Text(name);
-    if (declared.Step()) return FieldDef{declared.Column(0), declared.Column(1).front()};
+    if (declared.Step()) {
+      return FieldDef{declared.Column(0), declared.Column(1).front(), std::stoi(declared.Column(2))};
+    }
   }
   return std::nullopt;
 }
@@ -346,6 +349,13 @@ std::string RecordDatabase::DocumentType(const std::string& key) {
 }
 
 bool RecordDatabase::Exists(const std::string& key) { return !FolderOf(key).empty(); }
+
+std::optional<FieldDef> RecordDatabase::FieldDefinition(const std::string& key,
+                                                        const std::string& name) {
+  const std::string folder = FolderOf(key);
+  if (folder.empty()) return std::nullopt;
+  return FieldOf({folder}, name);
+}
 
 std::string RecordDatabase::KeyFromPath(const std::string& path) {
   if (db_ == nullptr) return {};

@@ -39,6 +39,7 @@ class RecordDatabase final : public NorvaneRecords {
                 const std::string& value) override;
   std::string DocumentType(const std::string& key) override;
   bool Exists(const std::string& key) override;
+  std::optional<FieldDef> FieldDefinition(const std::string& key, const std::string& name) override;
   std::string KeyFromPath(const std::string& path) override;
   std::string CurrentRecord() override;
   void SetCurrentRecord(const std::string& key) override;

@@ -22,7 +22,8 @@ std::vector<std::string> BaseFoldersOf(std::string_view folder) {
 }
 
 const std::vector<FieldDef>& StandardFields() {
-  static const auto* fields = new std::vector<FieldDef>{
+  static const auto* fields = [] {
+    auto* list = new std::vector<FieldDef>{
       {"ORXKEY", 'N'},          {"ENTITY_TYPE", 'C'},      {"FILE_TYPE", 'C'},
       {"ELEMENT_TEXT", 'C'},    {"IDENT", 'C'},            {"REVISION", 'C'},
       {"SHORT_DESC", 'C'},      {"LONG_DESC", 'C'},        {"DOCNAME0", 'C'},
@@ -38,7 +39,18 @@ const std::vector<FieldDef>& StandardFields() {
       {"USERDATE", 'D'},        {"STATUSKEY", 'N'},        {"RIGHTS", 'N'},
       {"FILE_SIZE", 'N'},       {"WEIGHT", 'N'},           {"CUSTOM_1_NUM", 'N'},
       {"CUSTOM_2_NUM", 'N'},    {"CUSTOM_3_NUM", 'N'}};
+    for (FieldDef& f : *list) f.length = DefaultFieldLength(f.type);
+    return list;
+  }();
   return *fields;
+}
+
+int DefaultFieldLength(char type) {
+  switch (type) {
+    case 'N': return 20;
+    case 'D': return 10;
+    default: return 80;
+  }
 }
 
 std::optional<FieldDef> StandardField(std::string_view name) {

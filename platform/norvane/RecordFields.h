@@ -3,6 +3,8 @@
 // Folder_All_Document spans the first two, Folder_All_Part the third. Every folder has the
 // standard fields; a seed may declare more per base folder. Field types: C (text), N (number),
 // D (date "dd.mm.yyyy"); empty C and D fields hold the empty text, an empty N field no value.
+// Each field has a length in characters; the standard fields and fields declared without one have
+// the default length of their type.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,11 @@ namespace platform::norvane {
 struct FieldDef {
   std::string name;
   char type = 'C';
+  int length = 0;  // 0 until given: DefaultFieldLength(type)
 };
+
+// 80 for C, 20 for N, 10 for D.
+int DefaultFieldLength(char type);
 
 // "Folder_EngineeringDocument", "Folder_StandardPart", "Folder_Part".
 const std::vector<std::string>& BaseFolders();

@@ -174,10 +174,18 @@ class SeedReader {
     for (const std::string& item : SplitList(Entry(section, "Fields"))) {
       if (item.empty()) continue;
       const std::size_t colon = item.find(':');
+      const std::size_t lengthColon =
+          colon == std::string::npos ? std::string::npos : item.find(':', colon + 1);
       const std::string name = Trimmed(item.substr(0, colon));
-      const std::string type = colon == std::string::npos ? "" : Trimmed(item.substr(colon + 1));
-      if (!detail::IsName(name) || (type != "C" && type != "N" && type != "D")) {
-        FailAt(section, "Fields", "a field is NAME:C, NAME:N or NAME:D, not " + item);
+      const std::string type =
+          colon == std::string::npos ? "" : Trimmed(item.substr(colon + 1, lengthColon - colon - 1));
+      const std::string length =
+          lengthColon == std::string::npos ? "" : Trimmed(item.substr(lengthColon + 1));
+      const bool lengthOk = lengthColon == std::string::npos ||
+                            (IsKey(length) && length.size() <= 4);
+      if (!detail::IsName(name) || (type != "C" && type != "N" && type != "D") || !lengthOk) {
+        FailAt(section, "Fields",
+               "a field is NAME:C, NAME:N or NAME:D with an optional :LENGTH, not " + item);
       }
       // A field may be named again, by another folder or as a standard field, with its one type.
       const auto standard = StandardField(name);
@@ -187,7 +195,8 @@ class SeedReader {
       }
       if (standard) continue;
       declared_[name] = type.front();
-      folder.fields.push_back({name, type.front()});
+      folder.fields.push_back({name, type.front(),
+                               length.empty() ? DefaultFieldLength(type.front()) : std::stoi(length)});
     }
     seed_.folders.push_back(std::move(folder));
   }

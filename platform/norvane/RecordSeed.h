@@ -1,7 +1,8 @@
 #pragma once
 // The readable seed from which the simulated Norvane makes its database (norvane/records.ini,
 // Windows-1252, read by the machine's ini reader):
-//   [Folder Folder_Part]        Fields=WEIGHT:N, MATERIAL:C     fields beyond the standard ones
+//   [Folder Folder_Part]        Fields=WEIGHT:N, MATERIAL:C:20  fields beyond the standard ones,
+//                               each NAME:TYPE with an optional length
 //   [Record 815]                Folder=Folder_EngineeringDocument, then FIELD=value
 //   [Relation 1]                Kind=Structure|Part|DataSheet, Parent=, Child=, Quantity=,
 //                               Configuration=

@@ -24,6 +24,13 @@ bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) !=
 bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// A number begins here: an optional sign, then a digit or a point before a digit.
+bool StartsNumber(std::string_view s) {
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  if (s.empty()) return false;
+  return IsDigit(s.front()) || (s.front() == '.' && s.size() > 1 && IsDigit(s[1]));
+}
+
 std::vector<Token> Tokenize(std::string_view s) {
   std::vector<Token> tokens;
   std::size_t i = 0;
@@ -52,10 +59,12 @@ std::vector<Token> Tokenize(std::string_view s) {
       std::size_t start = i;
       while (i < s.size() && IsNamePart(s[i])) ++i;
       tokens.push_back({Token::Kind::Name, std::string(s.substr(start, i - start))});
-    } else if (IsDigit(c) || (c == '-' && i + 1 < s.size() && IsDigit(s[i + 1]))) {
-      std::size_t start = i++;
+    } else if (StartsNumber(s.substr(i))) {
+      // [sign] digits [. [digits]] or [sign] . digits
+      std::size_t start = i;
+      if (s[i] == '-' || s[i] == '+') ++i;
       while (i < s.size() && IsDigit(s[i])) ++i;
-      if (i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1])) {
+      if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && IsDigit(s[i])) ++i;
       }

@@ -37,4 +37,36 @@ std::string GetObjectName(const platform::automation::Variant& Obj);
 std::int32_t GetCallType(const platform::automation::Variant& CallObj, const std::string& CallProc,
                          std::int32_t DefaultCallType);
 
+// --- segments and arguments
+
+// Cuts a segment ("Name(arguments)|rest") into the name (CallProcName), the argument text (the
+// result) and the position of the "|" that ends it outside the parentheses (CallPipePos,
+// IsValidPipe); positions count in the segment without its surrounding blanks.
+std::string SeparateParamsString(const std::string& CallString, std::string& CallProcName,
+                                 std::int32_t& CallPipePos, bool& IsValidPipe);
+
+// The argument list of an argument text: quoted texts, dollar forms, numbers (Double) and the
+// words True and False (Boolean); Empty for an empty text, Null when a piece is none of these.
+platform::automation::Variant SplitParamsString(const std::string& ParamsString);
+
+// Resolves the placeholders of an argument list: "$(Return)" (any case) becomes ReturnValue and
+// any other dollar form Norvane's answer to it. An absent (Empty) list is ReturnValue itself.
+platform::automation::Variant PrepareParams(const platform::automation::Variant& Params,
+                                            const platform::automation::Variant& ReturnValue);
+
+// --- format tails
+
+// Applies the chain of format functions "F1(args)|F2|..." to the value, link by link; a link that
+// fails or names no function leaves the value as it was and the chain goes on. The target
+// description chooses the defaults of GetUniqueValueByAddNumber.
+platform::automation::Variant FormatValue(const platform::automation::Variant& Value,
+                                          const std::string& FormatFunc, std::int32_t Level,
+                                          std::int32_t ImportObjectType, std::int32_t ImportOption,
+                                          const std::string& ImportTargetName);
+
+// The value cut to the length of Field in the Norvane folder and numbered until no record of the
+// folder holds it in that field; "" when the field is missing, the text runs out or a step fails.
+std::string GetUniqueValueByAddNumber(const std::string& Value, std::int32_t StartNumber,
+                                      const std::string& Folder, const std::string& Field);
+
 }  // namespace nrvsw

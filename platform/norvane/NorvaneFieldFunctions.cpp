@@ -1,0 +1,40 @@
+#include "platform/norvane/NorvaneFieldFunctions.h"
+
+#include "platform/norvane/NorvaneInterpreter.h"
+#include "platform/norvane/NorvaneRecords.h"
+
+namespace platform::norvane {
+
+namespace {
+
+std::optional<FieldDef> FieldInContext(NorvaneInterpreter& norvane, const char* function,
+                                       const std::vector<std::string>& args,
+                                       const std::string& recordKey) {
+  if (args.size() != 1) {
+    automation::Raise(kNorvaneSyntaxError, "Norvane",
+                      std::string("Norvane cannot read the text: ") + function + " takes one field");
+  }
+  if (!norvane.Records() || recordKey.empty()) return std::nullopt;
+  return norvane.Records()->FieldDefinition(recordKey, args.front());
+}
+
+}  // namespace
+
+void DefineFieldFunctions(NorvaneInterpreter& norvane) {
+  norvane.DefineExpressionFunction(
+      "fieldexist", [&norvane](const std::vector<std::string>& args, const std::string& key) {
+        return std::string(FieldInContext(norvane, "fieldexist", args, key) ? "True" : "False");
+      });
+  norvane.DefineExpressionFunction(
+      "fieldtype", [&norvane](const std::vector<std::string>& args, const std::string& key) {
+        const auto field = FieldInContext(norvane, "fieldtype", args, key);
+        return field ? std::string(1, field->type) : std::string();
+      });
+  norvane.DefineExpressionFunction(
+      "fieldlen", [&norvane](const std::vector<std::string>& args, const std::string& key) {
+        const auto field = FieldInContext(norvane, "fieldlen", args, key);
+        return field ? std::to_string(field->length) : std::string();
+      });
+}
+
+}  // namespace platform::norvane

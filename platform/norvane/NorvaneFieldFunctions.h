@@ -1,0 +1,13 @@
+#pragma once
+// The expression functions with which Norvane describes a field of the folder in context (the
+// folder of the record that a folder context runs on):
+//   #(=fieldexist("FIELD"))   "True" when the folder has the field, else "False"
+//   #(=fieldtype("FIELD"))    its type letter C, N or D; empty for a field the folder lacks
+//   #(=fieldlen("FIELD"))     its length in characters; empty for a field the folder lacks
+namespace platform::norvane {
+
+class NorvaneInterpreter;
+
+void DefineFieldFunctions(NorvaneInterpreter& norvane);
+
+}  // namespace platform::norvane
