@@ -1,5 +1,6 @@
 #include "library_load.h"
 
+#include "dialogs/mdlDialogs.h"
 #include "nrv/NRV4CAD3D.h"
 #include "session/SessionNeighbours.h"
 
@@ -11,6 +12,7 @@ void InstallSharedClasses() {
   installed = true;
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
+  InstallDialogs();
 }
 
 }  // namespace nrvsw
