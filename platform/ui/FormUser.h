@@ -41,6 +41,8 @@ ShownForm& ShownFormRecord(std::size_t index);
 class FormScript {
  public:
   explicit FormScript(std::map<std::string, std::vector<std::string>> actions = {});
+  FormScript(const std::string& formName, std::vector<std::string> actions)
+      : FormScript(std::map<std::string, std::vector<std::string>>{{formName, std::move(actions)}}) {}
   ~FormScript();
   FormScript(const FormScript&) = delete;
   FormScript& operator=(const FormScript&) = delete;

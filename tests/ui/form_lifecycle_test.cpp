@@ -49,7 +49,7 @@ TEST_F(FormTest, EachCloseModeReachesQueryUnloadWhichMayRefuse) {
                             unload_mode::kOwnerClosing}) {
     journal_.clear();
     form_.refuseQueryUnload = 1;
-    FormScript user({{"frmTest", {"close " + std::to_string(mode)}}});
+    FormScript user("frmTest", {"close " + std::to_string(mode)});
     form_.Show(true);
     if (journal_.front() == "Initialize") journal_.erase(journal_.begin());  // the first showing's
     EXPECT_EQ(journal_, (Journal{"Load", "Activate", "QueryUnload " + std::to_string(mode), "QueryUnload 0", "Unload"}))
@@ -78,7 +78,7 @@ TEST_F(FormTest, AFormThatRefusesToCloseWhenItsUserHasNothingLeftIsAnError) {
 
 TEST_F(FormTest, LinesTheFormCannotReadAreRecordedAndChangeNothing) {
   form_.layout = OkButtonThatUnloads;
-  FormScript user({{"frmTest", {"klick CmdOK", "click CmdNo", "click CmdOK"}}});
+  FormScript user("frmTest", {"klick CmdOK", "click CmdNo", "click CmdOK"});
   form_.Show(true);
   ASSERT_EQ(user.Shown().size(), 1u);
   EXPECT_EQ(user.Shown()[0].rejected, (std::vector<std::string>{"klick CmdOK", "click CmdNo"}));
@@ -91,7 +91,7 @@ TEST_F(FormTest, EachShowingLoadsTheLayoutAfresh) {
     auto& text = f.Add<TextBox>("TxtName");
     text.SetText("Vorgabe");
   };
-  FormScript user({{"frmTest", {"type TxtName geändert", "click CmdOK"}}});
+  FormScript user("frmTest", {"type TxtName geändert", "click CmdOK"});
   form_.Show(true);
   form_.Show(true);
   ASSERT_EQ(user.Shown().size(), 2u);
