@@ -16,12 +16,7 @@ constexpr std::int32_t kControlArrayElementDoesNotExist = 340;
 frmRebuildOptionsDialog::frmRebuildOptionsDialog() : Form("frmRebuildOptionsDialog") {}
 
 void frmRebuildOptionsDialog::BuildLayout() {
-  width = 7425;
-  height = 3120;
-  borderStyle = ui::BorderStyle::FixedToolWindow;
-  minButton = false;
-  maxButton = false;
-  startUpPosition = ui::StartUpPosition::WindowsDefault;
+  UseDialogWindowStyle(*this, true, 7425, 3120);
   font = ui::Font{"MS Sans Serif", 12, false};
   SetCaption("Rebuild options");
 

@@ -20,13 +20,7 @@ constexpr std::int32_t kCharsPerLine = 60;
 frmSwModelConfigs::frmSwModelConfigs() : Form("frmSwModelConfigs") {}
 
 void frmSwModelConfigs::BuildLayout() {
-  width = 5910;
-  height = 4725;
-  borderStyle = ui::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
-  startUpPosition = ui::StartUpPosition::WindowsDefault;
+  UseDialogWindowStyle(*this, false, 5910, 4725);
   const ui::Font controlFont{"MS Sans Serif", 9.75, false};
 
   optNamed_ = &Add<ui::OptionButton>("OptUseNamedConfig", 0);

@@ -13,13 +13,7 @@ namespace ui = platform::ui;
 frmSwModelViews::frmSwModelViews() : Form("frmSwModelViews") {}
 
 void frmSwModelViews::BuildLayout() {
-  width = 4515;
-  height = 3615;
-  borderStyle = ui::BorderStyle::FixedDialog;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
-  startUpPosition = ui::StartUpPosition::WindowsDefault;
+  UseDialogWindowStyle(*this, false, 4515, 3615);
 
   lstModelViews_ = &Add<ui::ListBox>("LstModelViews");
   Place(*lstModelViews_, 240, 240, 2655, 2205);

@@ -33,6 +33,16 @@ void FrontCadWindow() {
   });
 }
 
+void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width, std::int32_t height) {
+  form.width = width;
+  form.height = height;
+  form.borderStyle = toolWindow ? platform::ui::BorderStyle::FixedToolWindow : platform::ui::BorderStyle::FixedDialog;
+  form.minButton = false;
+  form.maxButton = false;
+  form.showInTaskbar = false;
+  form.startUpPosition = platform::ui::StartUpPosition::WindowsDefault;
+}
+
 void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, std::int32_t width,
            std::int32_t height) {
   control.left = left;

@@ -26,6 +26,10 @@ void BringToForeground(const platform::ui::Form& form);
 // Brings the CAD main window to the foreground, failures ignored.
 void FrontCadWindow();
 
+// The window style of the dialogs: a fixed border of the kind given, no minimise or maximise box,
+// not in the task bar, placed where Windows places it, with the client size in twips.
+void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width, std::int32_t height);
+
 // Places a control of a layout: left, top, width and height in twips.
 void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, std::int32_t width,
            std::int32_t height);
