@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ControlWindow.h"
 
 namespace platform::ui {
 
@@ -18,6 +19,14 @@ class Label : public Control {
 class Frame : public Control {
  public:
   Frame(Form* form, std::string name, std::int32_t index = -1) : Control("Frame", form, std::move(name), index) {}
+  // The window another host draws into while the form is loaded; 0 otherwise.
+  platform::win::Hwnd hWnd() const { return window_.Handle(); }
+  void FormLoaded() override { window_.Create(*this); }
+  void FormUnloading() override { window_.Destroy(); }
+  void SnapshotWords(std::string& line) const override { window_.SnapshotWords(line); }
+
+ private:
+  ControlWindow window_;
 };
 
 class CommandButton : public Control {

@@ -13,7 +13,10 @@ void AddPictureWords(std::string& line, const std::string& picture) {
 }
 }  // namespace
 
-void PictureBox::SnapshotWords(std::string& line) const { AddPictureWords(line, picture); }
+void PictureBox::SnapshotWords(std::string& line) const {
+  AddPictureWords(line, picture);
+  window_.SnapshotWords(line);
+}
 
 void Image::SnapshotWords(std::string& line) const {
   AddPictureWords(line, picture);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ControlWindow.h"
 
 namespace platform::ui {
 
@@ -16,8 +17,15 @@ class PictureBox : public Control {
       : Control("PictureBox", form, std::move(name), index) {}
   std::string picture;  // empty for none
   bool autoRedraw = false;
+  // The window another host draws into while the form is loaded; 0 otherwise.
+  platform::win::Hwnd hWnd() const { return window_.Handle(); }
+  void FormLoaded() override { window_.Create(*this); }
+  void FormUnloading() override { window_.Destroy(); }
   bool ShowsCaption() const override { return false; }
   void SnapshotWords(std::string& line) const override;
+
+ private:
+  ControlWindow window_;
 };
 
 class Image : public Control {

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TerminalUser.h"
+#include "platform/win/WindowTable.h"
 #include "ui/form_fixture.h"
 
 namespace {
@@ -93,6 +94,37 @@ TEST_F(FormTest, AtTheEndOfItsInputTheTerminalUserClosesFormsAndTakesDefaults) {
   EXPECT_EQ(journal_.back(), "Unload");
   EXPECT_EQ(journal_[journal_.size() - 2], "QueryUnload 0");
   EXPECT_EQ(ShowMessageBox("Speichern?", "Norvane", 4 + 256), answer::kNo);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform::ui;
+using nrvtest::FormTest;
+using nrvtest::TestForm;
+
+TEST_F(FormTest, PictureBoxesAndFramesOwnChildWindowsThatAnotherHostDrawsInto) {
+  PictureBox* preview = nullptr;
+  Frame* frame = nullptr;
+  form_.layout = [&](TestForm& f) {
+    f.SetCaption("Vorlage");
+    frame = &f.Add<Frame>("FraPreview");
+    preview = &f.Add<PictureBox>("PicPreview");
+    preview->MoveInto(frame);
+  };
+  form_.Load();
+  const platform::win::Hwnd window = preview->hWnd();
+  ASSERT_NE(window, 0);
+  ASSERT_NE(frame->hWnd(), 0);
+  EXPECT_TRUE(platform::win::DrawIntoWindow(window, "Vorschau Welle.sldprt"));
+  EXPECT_NE(form_.Snapshot().find("    PictureBox PicPreview picture=(none) drawn=Vorschau Welle.sldprt\n"),
+            std::string::npos);
+  // A control's window is no top-level window, and it goes with its form.
+  EXPECT_EQ(platform::win::FindWindowA("PictureBox", nullptr), 0);
+  EXPECT_EQ(platform::win::FindWindowA(nullptr, "Vorlage"), form_.hWnd());
+  form_.Unload();
+  EXPECT_FALSE(platform::win::IsWindow(window));
 }
 
 }  // namespace
