@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ImageCombo.h"
+#include "platform/ui/KeyedItems.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControls.h"
@@ -45,8 +46,17 @@ std::optional<std::string> FileOfAnswer(const std::string& line) {
 namespace {
 
 using Words = std::vector<std::string>;
+constexpr std::int32_t kLongestWait = 24 * 3600 * 1000;  // a day
 
 [[noreturn]] void Reject(const std::string& why) { throw std::invalid_argument(why); }
+
+// The user names an entry the control has; code's errors for a bad entry stay code's own.
+std::int32_t InRange(std::int32_t value, std::int32_t first, std::int32_t last, const std::string& what) {
+  if (value < first || value > last) {
+    Reject(what + " takes " + std::to_string(first) + " to " + std::to_string(last) + ", not " + std::to_string(value));
+  }
+  return value;
+}
 
 std::int32_t Number(const Words& words, std::size_t at) {
   if (at >= words.size()) Reject("'" + words[0] + "' needs more words");
@@ -110,41 +120,59 @@ const std::map<std::string, Action>& Actions() {
        [](Form& f, const Words& w) {
          Control& control = As<Control>(f, w);
          if (auto* combo = dynamic_cast<ImageCombo*>(&control)) {
-           combo->UserSelect(Number(w, 2));
+           const auto count = static_cast<std::int32_t>(combo->Items().size());
+           combo->UserSelect(InRange(Number(w, 2), 0, count - 1, control.DisplayName()));
          } else {
-           As<ListBox>(f, w).UserSelect(Number(w, 2));
+           ListBox& list = As<ListBox>(f, w);
+           list.UserSelect(InRange(Number(w, 2), 0, list.ListCount() - 1, control.DisplayName()));
          }
        }},
       {"check",
        [](Form& f, const Words& w) {
          Control& control = As<Control>(f, w);
          if (auto* box = dynamic_cast<CheckBox*>(&control)) {
-           if (box->SetFocus()) box->SetValue(Number(w, 2));
+           const std::int32_t value = InRange(Number(w, 2), 0, 2, control.DisplayName());
+           if (box->SetFocus()) box->SetValue(value);
          } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
-           list->UserCheck(Number(w, 2), w.size() < 4 || Number(w, 3) != 0);
+           list->UserCheck(InRange(Number(w, 2), 0, list->ListCount() - 1, control.DisplayName()), w.size() < 4 || Number(w, 3) != 0);
          } else {
            Reject("cannot check " + control.DisplayName());
          }
        }},
-      {"tab", [](Form& f, const Words& w) { As<TabbedDialog>(f, w).UserChooseTab(Number(w, 2)); }},
+      {"tab",
+       [](Form& f, const Words& w) {
+         TabbedDialog& tabs = As<TabbedDialog>(f, w);
+         tabs.UserChooseTab(InRange(Number(w, 2), 0, tabs.Tabs() - 1, tabs.DisplayName()));
+       }},
       {"press",
        [](Form& f, const Words& w) {
          if (w.size() < 3) Reject("'press' needs a button key");
-         As<TabStrip>(f, w).UserPress(w[2]);
+         TabStrip& strip = As<TabStrip>(f, w);
+         if (FindKey(strip.Buttons(), w[2]) < 0) Reject(strip.DisplayName() + " has no button " + w[2]);
+         strip.UserPress(w[2]);
        }},
       {"item",
        [](Form& f, const Words& w) {
          if (w.size() < 3) Reject("'item' needs an item key");
-         As<ListView>(f, w).UserClickItem(w[2]);
+         ListView& view = As<ListView>(f, w);
+         bool found = false;
+         for (std::int32_t i = 1; i <= view.Count() && !found; ++i) found = view.ItemAt(i).key == w[2];
+         if (!found) Reject(view.DisplayName() + " has no item " + w[2]);
+         view.UserClickItem(w[2]);
        }},
-      {"column", [](Form& f, const Words& w) { As<ListView>(f, w).UserClickColumn(Number(w, 2)); }},
+      {"column",
+       [](Form& f, const Words& w) {
+         ListView& view = As<ListView>(f, w);
+         const auto columns = static_cast<std::int32_t>(view.Columns().size());
+         view.UserClickColumn(InRange(Number(w, 2), 1, columns, view.DisplayName()));
+       }},
       {"mouseup",
        [](Form& f, const Words& w) {
          Control& control = As<Control>(f, w);
          ui::Raise(control.onMouseUp, Number(w, 2), Number(w, 3), Number(w, 4), Number(w, 5));
        }},
-      {"close", [](Form& f, const Words& w) { f.Unload(Number(w, 1)); }},
-      {"wait", [](Form&, const Words& w) { Wait(Number(w, 1)); }},
+      {"close", [](Form& f, const Words& w) { f.Unload(InRange(Number(w, 1), 0, 4, "close")); }},
+      {"wait", [](Form&, const Words& w) { Wait(InRange(Number(w, 1), 0, kLongestWait, "wait")); }},
   };
   return *actions;
 }
