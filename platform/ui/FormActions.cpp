@@ -73,6 +73,9 @@ template <typename Kind>
 Kind& As(Form& form, const Words& words) {
   if (words.size() < 2) Reject("'" + words[0] + "' needs a control");
   Control& control = form.Named(words[1]);
+  // The user reaches only what is shown and enabled.
+  if (!control.visible) Reject(control.DisplayName() + " is not visible");
+  if (!control.enabled) Reject(control.DisplayName() + " is disabled");
   auto* kind = dynamic_cast<Kind*>(&control);
   if (!kind) Reject("'" + words[0] + "' does not fit " + control.Kind() + " " + control.DisplayName());
   return *kind;
@@ -106,6 +109,9 @@ const std::map<std::string, Action>& Actions() {
          }
          if (auto* text = dynamic_cast<TextBox*>(&control); text && text->locked) {
            Reject(control.DisplayName() + " is locked");
+         }
+         if (auto* combo = dynamic_cast<ComboBox*>(&control); combo && combo->style == 2) {
+           Reject(control.DisplayName() + " takes no typing");
          }
          if (!control.SetFocus()) return;
          control.SetCaption(w.size() > 2 ? w[2] : std::string());

@@ -63,7 +63,7 @@ TEST_F(ModelConfigsTest, EachWayOfClosingGivesItsResult) {
   const std::vector<Case> cases = {
       {"OK untouched: the preselected active entry", {"click CmdOK"}, "Standard", Variant("Standard")},
       {"an entry chosen, OK by Enter", {"select LstConfigNames 2", "enter"}, "Standard", Variant("Lang")},
-      {"keep the active one", {"select LstConfigNames 1", "click OptUseNamedConfig(1)", "click CmdOK"}, "Kurz",
+      {"keep the active one", {"select LstConfigNames 2", "click OptUseNamedConfig(1)", "click CmdOK"}, "Kurz",
        Variant("Kurz")},
       {"back to the list after keeping", {"click OptUseNamedConfig(1)", "click OptUseNamedConfig(0)", "select LstConfigNames 1", "enter"},
        "Standard", Variant("Kurz")},
@@ -81,6 +81,13 @@ TEST_F(ModelConfigsTest, EachWayOfClosingGivesItsResult) {
       EXPECT_EQ(platform::automation::CStr(result), platform::automation::CStr(c.expected)) << c.what;
     }
   }
+}
+
+TEST_F(ModelConfigsTest, KeepingTheActiveConfigurationDisablesTheList) {
+  Select({"click OptUseNamedConfig(1)", "select LstConfigNames 1", "esc"});
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].rejected, (std::vector<std::string>{"select LstConfigNames 1"}));
+  EXPECT_NE(shown_[0].atClosing.find("  ListBox LstConfigNames disabled\n"), std::string::npos);
 }
 
 TEST_F(ModelConfigsTest, ListsNamesInTheirOrderWithDuplicatesAndPreselectsNothingForAnUnknownActiveName) {
