@@ -19,11 +19,16 @@ std::map<std::string, std::unique_ptr<platform::ui::Form>>& Dialogs() {
 
 template <typename Dialog>
 Dialog& DialogOf(const std::string& formName) {
-  auto& slot = Dialogs()[formName];
-  if (!slot) slot = std::make_unique<Dialog>();
-  return static_cast<Dialog&>(*slot);
+  return static_cast<Dialog&>(DialogForm(formName, [] { return std::make_unique<Dialog>(); }));
 }
 }  // namespace
+
+platform::ui::Form& DialogForm(const std::string& formName,
+                               const std::function<std::unique_ptr<platform::ui::Form>()>& make) {
+  auto& slot = Dialogs()[formName];
+  if (!slot) slot = make();
+  return *slot;
+}
 
 frmSwModelConfigs& SwModelConfigsForm() { return DialogOf<frmSwModelConfigs>("frmSwModelConfigs"); }
 frmSwModelViews& SwModelViewsForm() { return DialogOf<frmSwModelViews>("frmSwModelViews"); }
