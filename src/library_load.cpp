@@ -1,5 +1,6 @@
 #include "library_load.h"
 
+#include "dialogs/mdlDialogs.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "session/SessionAppSlots.h"
@@ -15,6 +16,7 @@ void InstallSharedClasses() {
   InstallSessionProcedures();
   InstallSessionClasses();
   InstallNrvRecordFunctions();
+  InstallDialogs();
 }
 
 }  // namespace nrvsw

@@ -21,6 +21,8 @@ struct Window {
   WndProc procedure = nullptr;
   std::intptr_t userData = 0;
   int showState = SW_SHOWNORMAL;
+  Hwnd parent = 0;
+  std::string drawn;
 };
 
 struct Table {
@@ -73,7 +75,10 @@ Hwnd CreateSimulatedWindow(WindowSpec details) {
   if (w.instance == 0 && process && !process->modules.empty()) w.instance = process->modules.front().handle;
   w.procedure = details.procedure ? details.procedure : &DefWindowProcA;
   w.showState = details.showState;
-  if (process && process->mainWindow == 0 && w.owner == 0) SetProcessMainWindow(w.processId, w.handle);
+  w.parent = details.parent;
+  if (process && process->mainWindow == 0 && w.owner == 0 && w.parent == 0) {
+    SetProcessMainWindow(w.processId, w.handle);
+  }
   t.windows.insert(t.windows.begin(), std::move(w));
   return t.windows.front().handle;
 }
@@ -86,7 +91,23 @@ bool DestroyWindow(Hwnd window) {
   if (process && process->mainWindow == window) SetProcessMainWindow(it->processId, 0);
   if (t.foreground == window) t.foreground = 0;
   t.windows.erase(it);
+  std::vector<Hwnd> children;
+  for (auto& w : t.windows)
+    if (w.parent == window) children.push_back(w.handle);
+  for (auto child : children) DestroyWindow(child);
   return true;
+}
+
+bool DrawIntoWindow(Hwnd window, std::string_view drawn) {
+  auto* w = Find(window);
+  if (!w) return false;
+  w->drawn = std::string(drawn);
+  return true;
+}
+
+std::string DrawnInWindow(Hwnd window) {
+  auto* w = Find(window);
+  return w ? w->drawn : std::string();
 }
 
 void DestroyWindowsOfProcess(std::int32_t processId) {
@@ -102,6 +123,7 @@ bool IsWindow(Hwnd window) { return Find(window) != nullptr; }
 
 Hwnd FindWindowA(const char* className, const char* windowName) {
   for (auto& w : TheTable().windows) {
+    if (w.parent != 0) continue;
     if (className && !SameText(w.className, className)) continue;
     if (windowName && !SameText(w.title, windowName)) continue;
     return w.handle;
@@ -112,7 +134,8 @@ Hwnd FindWindowA(const char* className, const char* windowName) {
 bool EnumWindows(WndEnumProc callback, std::intptr_t lParam) {
   // The callback may create or destroy windows: walk a copy of the handles.
   std::vector<Hwnd> handles;
-  for (auto& w : TheTable().windows) handles.push_back(w.handle);
+  for (auto& w : TheTable().windows)
+    if (w.parent == 0) handles.push_back(w.handle);
   for (auto h : handles) {
     if (!IsWindow(h)) continue;
     if (!callback(h, lParam)) return false;

@@ -45,11 +45,18 @@ struct WindowSpec {
   HModule instance = 0;          // 0: the process's program file
   WndProc procedure = nullptr;   // null: DefWindowProcA
   int showState = SW_SHOWNORMAL;
+  Hwnd parent = 0;               // a child window (a control's) of that window; 0: top-level
 };
 
-// Creates a window on top of the Z order; the first window of a process becomes its main window.
+// Creates a window on top of the Z order; the first top-level window of a process becomes its main
+// window. A child window is no top-level window: window searches and enumerations pass it by, and
+// it goes with its parent.
 Hwnd CreateSimulatedWindow(WindowSpec details);
 bool DestroyWindow(Hwnd window);
+// What another host drew into a window, kept by name (a picture, a preview); empty when nothing
+// was drawn. A new drawing replaces the last one; false for no window.
+bool DrawIntoWindow(Hwnd window, std::string_view drawn);
+std::string DrawnInWindow(Hwnd window);
 // Destroys every window of the process (when it ends).
 void DestroyWindowsOfProcess(std::int32_t processId);
 void ResetWindows();

@@ -1,0 +1,66 @@
+#include "dialogs/mdlDialogHelpers.h"
+
+#include "app/clsApp.h"
+#include "foundation/ProcScope.h"
+#include "foundation/mdlCommonHelperFuncs.h"
+#include "nrv/INRV4CAD3D.h"
+#include "platform/automation/Error.h"
+#include "platform/ui/Form.h"
+#include "platform/win/WindowTable.h"
+#include "session/clsISldWorks4EDM.h"
+
+namespace nrvsw {
+
+std::string DialogText(std::int32_t Index) {
+  if (!ThisApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  return ThisApp->Text(Index);
+}
+
+void LoadConnectionIcon(platform::ui::Form& form) {
+  if (!gNRV4CAD3D) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  const std::string icon = gNRV4CAD3D->Icon();
+  if (!icon.empty() && FileExists(icon)) form.icon = icon;
+}
+
+void BringToForeground(const platform::ui::Form& form) {
+  if (form.hWnd() != 0) platform::win::SetForegroundWindow(form.hWnd());
+}
+
+// The session object's Front: the cached CAD main window to the foreground.
+void FrontCadWindow() {
+  ResumeNext([] {
+    if (gSldWorks4EDM && gSldWorks4EDM->hwnd() != 0) platform::win::SetForegroundWindow(gSldWorks4EDM->hwnd());
+  });
+}
+
+void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width, std::int32_t height) {
+  form.width = width;
+  form.height = height;
+  form.borderStyle = toolWindow ? platform::ui::BorderStyle::FixedToolWindow : platform::ui::BorderStyle::FixedDialog;
+  form.minButton = false;
+  form.maxButton = false;
+  form.showInTaskbar = false;
+  form.startUpPosition = platform::ui::StartUpPosition::WindowsDefault;
+}
+
+void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, std::int32_t width,
+           std::int32_t height) {
+  control.left = left;
+  control.top = top;
+  control.width = width;
+  control.height = height;
+}
+
+void RunReportingEachStep(const char* module, const char* procName,
+                          std::initializer_list<std::function<void()>> steps) {
+  ProcScope scope(module, procName, {}, ScopeLines::None);
+  for (const auto& step : steps) {
+    try {
+      step();
+    } catch (...) {
+      scope.ReportError();
+    }
+  }
+}
+
+}  // namespace nrvsw
