@@ -8,6 +8,7 @@
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/records_fixture.h"
+#include "nrvrecords/traced_lines.h"
 #include "session/SessionNeighbours.h"
 
 namespace nrvrecordstest {
@@ -38,19 +39,6 @@ class NewRecords : public RecordsTest {
   void Saves(const std::string& fullName, const std::string& key) {
     norvane->AnswerPrep("$NewDocFullName", " " + fullName + " ");
     norvane->AnswerPrep("#(ORXKEYfromPATH \"" + fullName + "\")", key);
-  }
-  // The hidden tracer lines of a procedure.
-  std::vector<std::string> HiddenLines(const std::string& procName) {
-    std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < NrvLogBufferCount(); ++i) {
-      const Variant lineValue = NrvLogBufferLine(i);
-    const auto& line = lineValue.AsArray();
-      if (CLng(line.At(0)) == NrvLogHiddenMsg && CStr(line.At(3)) == procName) {
-        EXPECT_EQ(CLng(line.At(4)), 48);
-        lines.push_back(CStr(line.At(1)));
-      }
-    }
-    return lines;
   }
 };
 
@@ -111,7 +99,8 @@ TEST_F(NewRecords, ACancelledDialogReturnsNothingAndTracesTheSixLineMessage) {
   EXPECT_EQ(Heard()[7], "Call SetNewModal|\"FILE_TYPE=STDSLDPRT\"");
   EXPECT_EQ(Heard().back(), "Prep $NewDocFullName");
   EXPECT_THAT(Heard(), ::testing::Contains("Call SaveNewModalNoDialog|NewDocFullName"));
-  EXPECT_THAT(HiddenLines("NrvNewDocument"),
+  EXPECT_EQ(CLng(TracedLines("NrvNewDocument").back().args), 48);
+  EXPECT_THAT(HiddenMessages("NrvNewDocument"),
               ElementsAre("T13\r\nT35\r\nT14 = $NewDocFullName\r\nT15 : T44\r\nT17 = "
                           "STDSLDPRT\r\nT42 = \"Rahmen\"\r\n"));
 }
@@ -142,7 +131,7 @@ TEST_F(NewRecords, ACopyStartsFromTheOriginKeyAndGivesTheNewKeyOnlyAfterASave) {
                             unused, custom, unused, ""),
             "");
   EXPECT_EQ(copyKey, "1202");
-  EXPECT_THAT(HiddenLines("NrvCopyDocument"),
+  EXPECT_THAT(HiddenMessages("NrvCopyDocument"),
               ElementsAre("T13\r\nT35\r\nT14 = $NewDocFullName\r\nT15 : T44\r\nT17 = \r\nT42 = "
                           "\"Zweite Kopie\"\r\n"));
 }

@@ -5,6 +5,7 @@
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/records_fixture.h"
+#include "nrvrecords/traced_lines.h"
 
 namespace nrvrecordstest {
 namespace {
@@ -73,11 +74,8 @@ const std::string kRevisionQuestion =
 // The tracer lines of a procedure, as "marked procedure: message".
 std::vector<std::string> TraceOf(const std::string& procName) {
   std::vector<std::string> lines;
-  for (std::int32_t i = 0; i < NrvLogBufferCount(); ++i) {
-    const Variant lineValue = NrvLogBufferLine(i);
-    const auto& line = lineValue.AsArray();
-    const std::string proc = CStr(line.At(3));
-    if (proc.rfind(procName, 0) == 0) lines.push_back(proc + ": " + CStr(line.At(1)));
+  for (const TracedLine& line : TracedLines(procName)) {
+    lines.push_back(line.markedProc + ": " + line.message);
   }
   return lines;
 }
