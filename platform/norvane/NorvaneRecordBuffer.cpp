@@ -5,6 +5,7 @@
 
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
+#include "platform/automation/Variant.h"
 #include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/NorvaneExpressions.h"
 #include "platform/norvane/NorvaneInterpreter.h"
@@ -20,13 +21,12 @@ constexpr auto kSource = "Norvane";
 
 [[noreturn]] void Refuse(const std::string& what) { automation::Raise(kNorvaneRefused, kSource, what); }
 
+// The words of an argument string; runs of blanks separate like one.
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
+  const automation::Variant split = automation::Split(text);
+  for (const automation::Variant& word : split.AsArray().Elements()) {
+    if (!word.AsString().empty()) words.push_back(word.AsString());
   }
   return words;
 }

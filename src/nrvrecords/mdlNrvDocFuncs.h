@@ -1,6 +1,7 @@
 #pragma once
-// The document functions of the record layer: Norvane file types and the user's choice of a
-// document in Norvane.
+// The document functions of the record layer: Norvane file types, the user's choice of a
+// document in Norvane, new records, copies, data sheets and versions, a document record's fields
+// and its linked part record.
 #include <cstdint>
 #include <string>
 
