@@ -24,7 +24,9 @@ std::string OfferText(const SelectableRecord& record) {
 
 std::string FieldLines(const RecordFields& fields) {
   std::string text;
-  for (const auto& [name, value] : fields) text += (text.empty() ? "" : "\r\n") + name + "=" + value;
+  for (const auto& [name, value] : fields) {
+    text += (text.empty() ? "" : "\r\n") + name + "=" + value;
+  }
   return text;
 }
 

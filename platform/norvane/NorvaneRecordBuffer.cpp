@@ -19,7 +19,9 @@ using automation::EqualsNoCase;
 
 constexpr auto kSource = "Norvane";
 
-[[noreturn]] void Refuse(const std::string& what) { automation::Raise(kNorvaneRefused, kSource, what); }
+[[noreturn]] void Refuse(const std::string& what) {
+  automation::Raise(kNorvaneRefused, kSource, what);
+}
 
 // The words of an argument string; runs of blanks separate like one.
 std::vector<std::string> Words(const std::string& text) {
@@ -49,7 +51,9 @@ const std::string* Find(const RecordFields& fields, const std::string& name) {
   return nullptr;
 }
 
-bool IsStandardPartType(const std::string& type) { return automation::UCase(type).rfind("STD", 0) == 0; }
+bool IsStandardPartType(const std::string& type) {
+  return automation::UCase(type).rfind("STD", 0) == 0;
+}
 
 // The CAD extension of a file type in lower case: SLDPRT for STDSLDPRTFAM.
 std::string ExtensionOf(std::string type) {
@@ -87,9 +91,9 @@ std::string NextRevision(std::string revision) {
 // The fields a copy, a data sheet or a new version takes over from its origin: not the key, the
 // file, the origin links and what the folder decides.
 bool IsTakenOver(const std::string& name) {
-  for (const char* own : {"ORXKEY", "ENTITY_TYPE", "DOCNAME0", "FILE_NAME", "FILE_EXT",
-                          "FILE_LINKNAME", "COPY_OF_ORXKEY", "OLD_DOC_ORXKEY", "FKORXKEY",
-                          "CONFIG_NAME"}) {
+  for (const char* own :
+       {"ORXKEY", "ENTITY_TYPE", "DOCNAME0", "FILE_NAME", "FILE_EXT", "FILE_LINKNAME",
+        "COPY_OF_ORXKEY", "OLD_DOC_ORXKEY", "FKORXKEY", "CONFIG_NAME"}) {
     if (EqualsNoCase(name, own)) return false;
   }
   return true;
@@ -231,8 +235,8 @@ class RecordBuffer {
     Put(fields, "FILE_EXT", extension);
     if (standardPart) Put(fields, "FILE_LINKNAME", fileName);
     try {
-      Records().CreateRecord(key, standardPart ? "Folder_StandardPart" : "Folder_EngineeringDocument",
-                             fields);
+      Records().CreateRecord(
+          key, standardPart ? "Folder_StandardPart" : "Folder_EngineeringDocument", fields);
       if (!dataSheetOf.empty()) Records().AddRelation("DataSheet", dataSheetOf, key);
     } catch (const RecordsRefused& e) {
       Refuse(e.what());
@@ -261,19 +265,19 @@ void DefineRecordBufferFunctions(NorvaneInterpreter& norvane) {
       {"StartNewVersionModal", &RecordBuffer::StartVersion},
       {"SetNewModal", &RecordBuffer::Set}};
   for (const auto& [name, member] : starts) {
-    norvane.DefineFunction(name, [buffer, member = member](const std::string& arguments,
-                                                           const std::string&) {
-      return ((*buffer).*member)(arguments);
-    });
+    norvane.DefineFunction(
+        name, [buffer, member = member](const std::string& arguments, const std::string&) {
+          return ((*buffer).*member)(arguments);
+        });
   }
-  norvane.DefineFunction("ConfirmNewModal", [buffer](const std::string& arguments,
-                                                     const std::string&) {
-    return buffer->Finish(arguments, true);
-  });
-  norvane.DefineFunction("SaveNewModalNoDialog", [buffer](const std::string& arguments,
-                                                          const std::string&) {
-    return buffer->Finish(arguments, false);
-  });
+  norvane.DefineFunction("ConfirmNewModal",
+                         [buffer](const std::string& arguments, const std::string&) {
+                           return buffer->Finish(arguments, true);
+                         });
+  norvane.DefineFunction("SaveNewModalNoDialog",
+                         [buffer](const std::string& arguments, const std::string&) {
+                           return buffer->Finish(arguments, false);
+                         });
 }
 
 }  // namespace platform::norvane

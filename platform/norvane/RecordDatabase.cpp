@@ -414,7 +414,8 @@ void RecordDatabase::CreateRecord(const std::string& key, const std::string& fol
     auto field = FieldOf({folder}, name);
     if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
     if (!FitsFieldType(field->type, value)) {
-      throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " + value);
+      throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " +
+                           value);
     }
     defs.push_back(*field);
   }

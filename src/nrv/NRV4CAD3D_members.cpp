@@ -283,8 +283,8 @@ const MemberTable& NRV4CAD3D::Members() const {
           .Method("NewestVersion", {0, 5},
                   [](Self& o, Args& a) {
                     std::string key = StrOr(a, 2), current;
-                    const std::string name =
-                        o.NewestVersion(StrOr(a, 0), StrOr(a, 1), key, BoolOr(a, 3, false), current);
+                    const std::string name = o.NewestVersion(StrOr(a, 0), StrOr(a, 1), key,
+                                                             BoolOr(a, 3, false), current);
                     Back(a, 2, Variant(key));
                     Back(a, 4, Variant(current));
                     return Variant(name);
@@ -356,7 +356,9 @@ const MemberTable& NRV4CAD3D::Members() const {
                  o.SetFileName(BoolOr(p, 0, true), StrOr(p, 1), CStr(a.back()));
                })
           .Get("fileName", {0, 2},
-               [](Self& o, Args& a) { return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1))); })
+               [](Self& o, Args& a) {
+                 return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1)));
+               })
           .Set("Callback", {0, 3}, [](Self& o, Args& a) { o.SetCallback(ObjOr(a, a.size() - 1)); })
           .Get("Callback", {0, 3}, [](Self& o, Args&) { return Variant(o.Callback()); })
           .Let("DDEConnectionParams", {1, 1},

@@ -7,8 +7,7 @@
 namespace nrvsw {
 
 std::string NRV4CAD3D::NewDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
-                                   const std::string& FileTypes,
-                                   const std::string& DefaultFileType,
+                                   const std::string& FileTypes, const std::string& DefaultFileType,
                                    std::string& ShortDescription, std::string& LongDescription,
                                    std::string& DocumentIdent, std::string& ORXKEY,
                                    Variant& CustomSetFields) {
@@ -17,36 +16,29 @@ std::string NRV4CAD3D::NewDocument(std::int32_t DlgStyle, const std::string& Ori
       DocumentIdent, ORXKEY, CustomSetFields);
 }
 
-std::string NRV4CAD3D::CopyDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
-                                    const std::string& OrigConfigName, std::string& OrigORXKEY,
-                                    bool IsLibraryPart, std::string& CopyShortDescription,
-                                    std::string& CopyLongDescription,
-                                    std::string& CopyDocumentIdent, std::string& CopyORXKEY,
-                                    const Variant& SysSetFields, const Variant& ApiSetFields,
-                                    const Variant& ApiCopyFields, Variant& CustomSetFields,
-                                    const Variant& CopiedFields,
-                                    const std::string& DefBasedFullName) {
+std::string NRV4CAD3D::CopyDocument(
+    std::int32_t DlgStyle, const std::string& OrigFileName, const std::string& OrigConfigName,
+    std::string& OrigORXKEY, bool IsLibraryPart, std::string& CopyShortDescription,
+    std::string& CopyLongDescription, std::string& CopyDocumentIdent, std::string& CopyORXKEY,
+    const Variant& SysSetFields, const Variant& ApiSetFields, const Variant& ApiCopyFields,
+    Variant& CustomSetFields, const Variant& CopiedFields, const std::string& DefBasedFullName) {
   return RecordFunc(&NrvRecordHooks::NrvCopyDocument, "NrvCopyDocument")(
       DlgStyle, OrigFileName, {}, {}, OrigConfigName, OrigORXKEY, IsLibraryPart,
       CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
       ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
 }
 
-std::string NRV4CAD3D::CopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileName,
-                                     const std::string& FileTypes,
-                                     const std::string& DefaultFileType,
-                                     const std::string& OrigConfigName, std::string& OrigORXKEY,
-                                     bool IsLibraryPart, std::string& CopyShortDescription,
-                                     std::string& CopyLongDescription,
-                                     std::string& CopyDocumentIdent, std::string& CopyORXKEY,
-                                     const Variant& SysSetFields, const Variant& ApiSetFields,
-                                     const Variant& ApiCopyFields, Variant& CustomSetFields,
-                                     const Variant& CopiedFields,
-                                     const std::string& DefBasedFullName) {
+std::string NRV4CAD3D::CopyDatasheet(
+    std::int32_t DlgStyle, const std::string& OrigFileName, const std::string& FileTypes,
+    const std::string& DefaultFileType, const std::string& OrigConfigName, std::string& OrigORXKEY,
+    bool IsLibraryPart, std::string& CopyShortDescription, std::string& CopyLongDescription,
+    std::string& CopyDocumentIdent, std::string& CopyORXKEY, const Variant& SysSetFields,
+    const Variant& ApiSetFields, const Variant& ApiCopyFields, Variant& CustomSetFields,
+    const Variant& CopiedFields, const std::string& DefBasedFullName) {
   return RecordFunc(&NrvRecordHooks::NrvCopyDatasheet, "NrvCopyDatasheet")(
-      DlgStyle, OrigFileName, FileTypes, DefaultFileType, OrigConfigName, OrigORXKEY,
-      IsLibraryPart, CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY,
-      SysSetFields, ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
+      DlgStyle, OrigFileName, FileTypes, DefaultFileType, OrigConfigName, OrigORXKEY, IsLibraryPart,
+      CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
+      ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
 }
 
 std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::string& OrigFileName,
@@ -81,14 +73,14 @@ void NRV4CAD3D::SetShortDescription(bool NrvIsInContext, const std::string& Full
 
 std::string NRV4CAD3D::DocIdent(bool NrvIsInContext, const std::string& FullFileName,
                                 const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext,
-                                                                      FullFileName, ORXKEY);
+  return RecordFunc(&NrvRecordHooks::NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
+                                                                       ORXKEY);
 }
 
 void NRV4CAD3D::SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
                             const std::string& ORXKEY, const std::string& value) {
-  RecordFunc(&NrvRecordHooks::NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext,
-                                                               FullFileName, ORXKEY);
+  RecordFunc(&NrvRecordHooks::NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
+                                                                ORXKEY);
 }
 
 std::string NRV4CAD3D::FileName(bool NrvIsInContext, const std::string& ORXKEY) {

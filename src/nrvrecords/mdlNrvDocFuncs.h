@@ -41,7 +41,8 @@ std::string NrvCopyDocument(std::int32_t DlgStyle, const std::string& OrigFileNa
                             const std::string& OrigConfigName, std::string& OrigORXKEY,
                             bool IsLibraryPart, std::string& CopyShortDescription,
                             std::string& CopyLongDescription, std::string& CopyDocumentIdent,
-                            std::string& CopyORXKEY, const platform::automation::Variant& SysSetFields,
+                            std::string& CopyORXKEY,
+                            const platform::automation::Variant& SysSetFields,
                             const platform::automation::Variant& ApiSetFields,
                             const platform::automation::Variant& ApiCopyFields,
                             platform::automation::Variant& CustomSetFields,
@@ -52,7 +53,8 @@ std::string NrvCopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileN
                              const std::string& OrigConfigName, std::string& OrigORXKEY,
                              bool IsLibraryPart, std::string& CopyShortDescription,
                              std::string& CopyLongDescription, std::string& CopyDocumentIdent,
-                             std::string& CopyORXKEY, const platform::automation::Variant& SysSetFields,
+                             std::string& CopyORXKEY,
+                            const platform::automation::Variant& SysSetFields,
                              const platform::automation::Variant& ApiSetFields,
                              const platform::automation::Variant& ApiCopyFields,
                              platform::automation::Variant& CustomSetFields,
@@ -62,7 +64,8 @@ std::string NrvCopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileN
 std::string NrvNewDocumentVersion(std::int32_t DlgStyle, const std::string& OrigFileName,
                                   std::string& OrigORXKEY, std::string& CopyShortDescription,
                                   std::string& CopyLongDescription, std::string& CopyDocumentIdent,
-                                  std::string& CopyORXKEY, platform::automation::Variant& SetFields);
+                                  std::string& CopyORXKEY,
+                                  platform::automation::Variant& SetFields);
 // The file of the record's current revision (OrigFileName when the record is the newest).
 std::string NrvNewestVersion(const std::string& OrigFileName, const std::string& OrigConfigName,
                              std::string& OrigORXKEY, bool IsLibraryPart,
@@ -70,7 +73,8 @@ std::string NrvNewestVersion(const std::string& OrigFileName, const std::string&
 
 // --- a document record's short description, ident and file name (main version 5: by key,
 // main version 4: by file or the record in context); nothing for another main version.
-std::string NrvGetShortDescription(bool NrvIsInContext = false, const std::string& FullFileName = {},
+std::string NrvGetShortDescription(bool NrvIsInContext = false,
+                                   const std::string& FullFileName = {},
                                    const std::string& ORXKEY = {});
 void NrvSetShortDescription(const std::string& value, bool NrvIsInContext = false,
                             const std::string& FullFileName = {}, const std::string& ORXKEY = {});

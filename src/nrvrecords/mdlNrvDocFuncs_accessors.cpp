@@ -31,9 +31,12 @@ constexpr FieldNames kDocIdent{"IDENT", "DOCID"};
 FieldAddress AddressOf(const FieldNames& names, const std::string& FullFileName,
                        const std::string& ORXKEY) {
   switch (detail::CurrentNrvMainVersion()) {
-    case 5: return {names.v5, {}, ORXKEY};
-    case 4: return {names.v4, FullFileName, {}};
-    default: return {};
+    case 5:
+      return {names.v5, {}, ORXKEY};
+    case 4:
+      return {names.v4, FullFileName, {}};
+    default:
+      return {};
   }
 }
 
@@ -47,7 +50,8 @@ FieldAddress FileNameAddress(bool NrvIsInContext, const std::string& ORXKEY) {
     case 4:
       if (!NrvIsInContext) return {};
       return {"DATEIN", {}, {}};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -81,8 +85,8 @@ std::string NrvGetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
   return Read(AddressOf(kDocIdent, FullFileName, ORXKEY), NrvIsInContext);
 }
 
-void NrvSetDocIdent(const std::string& value, bool NrvIsInContext,
-                    const std::string& FullFileName, const std::string& ORXKEY) {
+void NrvSetDocIdent(const std::string& value, bool NrvIsInContext, const std::string& FullFileName,
+                    const std::string& ORXKEY) {
   Write(AddressOf(kDocIdent, FullFileName, ORXKEY), NrvIsInContext, value);
 }
 

@@ -76,8 +76,8 @@ void NrvSetLinkedPartFields(const Variant& FieldsArray, const std::string& DocCo
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }
-  NRV_LogMsg(NrvLogProcExit, "PartNo=" + number + kCrLf + "PartRev=" + revision,
-             kNrvDocFuncsModule, kProc);
+  NRV_LogMsg(NrvLogProcExit, "PartNo=" + number + kCrLf + "PartRev=" + revision, kNrvDocFuncsModule,
+             kProc);
 }
 
 }  // namespace nrvsw

@@ -91,7 +91,7 @@ void StartBuffer(const std::string& FileTypes, std::string& ORXKEY, bool IsCopy,
     NrvCallFunc("StartNewModal", Variant(Blanked(FileTypes)), NrvEngDoc, false);
     return;
   }
-  const char* function = IsCopy ? "StartCopyModal"
+  const char* function = IsCopy            ? "StartCopyModal"
                          : IsCopyDatasheet ? "StartCopyDatasheetModal"
                                            : "StartNewVersionModal";
   const std::string argument = IsCopyDatasheet ? ORXKEY + " " + Blanked(FileTypes) : ORXKEY;
@@ -148,7 +148,8 @@ Variant GetSetArray(const std::string& FileType, const std::string& ShortDescrip
         if (!IsFieldPair(list.At(i))) continue;
         const SafeArray& pair = list.At(i).AsArray();
         const std::string name = CStr(pair.At(0));
-        AddItemToArray(items, Variant(EncloseString(name + "=" + CStr(pair.At(1)), "'", "'", false)));
+        AddItemToArray(items,
+                       Variant(EncloseString(name + "=" + CStr(pair.At(1)), "'", "'", false)));
         for (std::size_t s = 0; s < std::size(kStandardFields); ++s) {
           if (name == kStandardFields[s]) given[s] = true;
         }
@@ -157,8 +158,9 @@ Variant GetSetArray(const std::string& FileType, const std::string& ShortDescrip
     const std::string* values[] = {&FileType, &ShortDescription, &LongDescription, &DocumentIdent};
     for (std::size_t s = 0; s < std::size(kStandardFields); ++s) {
       if (given[s] || values[s]->empty()) continue;
-      AddItemToArray(items, Variant(EncloseString(std::string(kStandardFields[s]) + "=" + *values[s],
-                                                  "\"", "\"", false)));
+      AddItemToArray(items,
+                     Variant(EncloseString(std::string(kStandardFields[s]) + "=" + *values[s], "\"",
+                                           "\"", false)));
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
@@ -172,8 +174,7 @@ std::string ORX_NewModalDialog(const std::string& FileTypes, std::string& FileTy
                                bool ShowDialog, bool IsCopy, bool IsCopyDatasheet,
                                bool IsNewVersion, const std::string& ContextFileName,
                                std::string& DefBasedFullName) {
-  ProcScope scope(kNrvDocFuncsModule, "ORX_NewModalDialog", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvDocFuncsModule, "ORX_NewModalDialog", {}, ScopeLines::None, NrvLogChannel());
   std::string fullName;
   try {
     NrvCallFunc("___Environment", Variant(std::string(kNewDocFullName) + "="), NrvGlobal, false);

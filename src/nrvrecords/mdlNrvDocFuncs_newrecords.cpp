@@ -26,7 +26,9 @@ namespace {
 
 // Norvane creates records only from extended version 522 on, with its dialog or without one.
 bool CanCreate() { return detail::NrvState().globals.NrvXVersion > 521; }
-bool IsCreationStyle(std::int32_t DlgStyle) { return DlgStyle == NrvModal || DlgStyle == NrvNoDialog; }
+bool IsCreationStyle(std::int32_t DlgStyle) {
+  return DlgStyle == NrvModal || DlgStyle == NrvNoDialog;
+}
 
 // A key lookup's answer; one that means no record is no key.
 std::string KeyOrEmpty(std::string key) { return detail::IsNoRecordKey(key) ? std::string() : key; }
@@ -61,14 +63,13 @@ void TraceNothingCreated(const char* procName, const std::string& fileType,
 }
 
 // A copy or a data sheet of the origin record (FileTypes empty: a copy).
-std::string CopyRecord(const char* procName, std::int32_t DlgStyle,
-                       const std::string& OrigFileName, const std::string& FileTypes,
-                       const std::string& DefaultFileType, const std::string& OrigConfigName,
-                       std::string& OrigORXKEY, bool IsLibraryPart,
-                       std::string& CopyShortDescription, std::string& CopyLongDescription,
-                       std::string& CopyDocumentIdent, std::string& CopyORXKEY,
-                       Variant& CustomSetFields, const std::string& DefBasedFullName,
-                       bool isDatasheet) {
+std::string CopyRecord(const char* procName, std::int32_t DlgStyle, const std::string& OrigFileName,
+                       const std::string& FileTypes, const std::string& DefaultFileType,
+                       const std::string& OrigConfigName, std::string& OrigORXKEY,
+                       bool IsLibraryPart, std::string& CopyShortDescription,
+                       std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                       std::string& CopyORXKEY, Variant& CustomSetFields,
+                       const std::string& DefBasedFullName, bool isDatasheet) {
   ProcScope scope(kNrvDocFuncsModule, procName, {}, ScopeLines::None, NrvLogChannel());
   std::string fullName;
   try {
@@ -108,10 +109,10 @@ std::string NrvNewDocument(std::int32_t DlgStyle, const std::string& OrigFileNam
     std::string fileType = detail::PreselectedFileType(FileTypes, DefaultFileType);
     const std::string sysDate = NrvPrep("SYSDATE", "#", NrvGlobal, false);
     const std::string user = NrvPrep("USERID", "$", NrvGlobal, false);
-    const Variant systemPairs(SafeArray::Of(
-        {Variant(SafeArray::Of({Variant("FILE_ORIG_NAME"), Variant(OrigFileName)})),
-         Variant(SafeArray::Of({Variant("IMPORT_DATE"), Variant(sysDate)})),
-         Variant(SafeArray::Of({Variant("IMPORT_USER"), Variant(user)}))}));
+    const Variant systemPairs(
+        SafeArray::Of({Variant(SafeArray::Of({Variant("FILE_ORIG_NAME"), Variant(OrigFileName)})),
+                       Variant(SafeArray::Of({Variant("IMPORT_DATE"), Variant(sysDate)})),
+                       Variant(SafeArray::Of({Variant("IMPORT_USER"), Variant(user)}))}));
     std::int32_t index = -1;
     const Variant emptyShortDesc(SafeArray::Of({Variant("SHORT_DESC"), Variant("")}));
     if (CustomSetFields.IsArray() &&
@@ -136,8 +137,8 @@ std::string NrvCopyDocument(std::int32_t DlgStyle, const std::string& OrigFileNa
                             const std::string& OrigConfigName, std::string& OrigORXKEY,
                             bool IsLibraryPart, std::string& CopyShortDescription,
                             std::string& CopyLongDescription, std::string& CopyDocumentIdent,
-                            std::string& CopyORXKEY, const Variant&, const Variant&,
-                            const Variant&, Variant& CustomSetFields, const Variant&,
+                            std::string& CopyORXKEY, const Variant&, const Variant&, const Variant&,
+                            Variant& CustomSetFields, const Variant&,
                             const std::string& DefBasedFullName) {
   return CopyRecord("NrvCopyDocument", DlgStyle, OrigFileName, {}, {}, OrigConfigName, OrigORXKEY,
                     IsLibraryPart, CopyShortDescription, CopyLongDescription, CopyDocumentIdent,

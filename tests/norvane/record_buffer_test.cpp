@@ -16,11 +16,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nrvtest::ErrorOf;
 using platform::norvane::kNorvaneRefused;
 using platform::norvane::NorvaneInterpreter;
 using platform::norvane::NorvaneSettings;
 using platform::norvane::RecordDatabase;
-using nrvtest::ErrorOf;
 
 class RecordBuffer : public ::testing::Test {
  protected:

@@ -37,9 +37,15 @@ class NewRecordsWorld : public RecordsWorld {
     return connection->Invoke(member, InvokeKind::Method, args);
   }
   Args NewDocumentArgs(std::int32_t style, const char* fileTypes) {
-    return {Variant(style),     Variant("C:\\Work\\O'Brien.sldprt"), Variant(fileTypes),
-            Variant(""),        Variant("Neuteil"),                  Variant(""),
-            Variant("4711-900"), Variant(""), Pairs({{"MATERIAL", "S235"}})};
+    return {Variant(style),
+            Variant("C:\\Work\\O'Brien.sldprt"),
+            Variant(fileTypes),
+            Variant(""),
+            Variant("Neuteil"),
+            Variant(""),
+            Variant("4711-900"),
+            Variant(""),
+            Pairs({{"MATERIAL", "S235"}})};
   }
 
   platform::ui::InputBoxScript dialogs;  // Norvane's new-record dialog
@@ -66,11 +72,15 @@ TEST_F(NewRecordsWorld, ANewDocumentConfirmedWithAChangeInNorvanesDialog) {
   EXPECT_EQ(ShownNorvaneDialogs()[0].record, "2002");
 
   const std::vector<std::pair<const char*, const char*>> expected = {
-      {"FILE_TYPE", "SLDPRT"},       {"ENTITY_TYPE", "ORX.DOC.ENG"},
-      {"MATERIAL", "S355"},          {"FILE_ORIG_NAME", "C:\\Work\\O'Brien.sldprt"},
-      {"IMPORT_DATE", "05.01.2026"}, {"IMPORT_USER", "mueller"},
+      {"FILE_TYPE", "SLDPRT"},
+      {"ENTITY_TYPE", "ORX.DOC.ENG"},
+      {"MATERIAL", "S355"},
+      {"FILE_ORIG_NAME", "C:\\Work\\O'Brien.sldprt"},
+      {"IMPORT_DATE", "05.01.2026"},
+      {"IMPORT_USER", "mueller"},
       {"DOCNAME0", "C:\\Norvane\\doc\\2002.sldprt"},
-      {"FILE_NAME", "2002"},         {"FILE_EXT", "sldprt"},
+      {"FILE_NAME", "2002"},
+      {"FILE_EXT", "sldprt"},
       {"FILE_LINKNAME", ""}};
   for (const auto& [name, value] : expected) EXPECT_EQ(Field("2002", name), value) << name;
   EXPECT_THAT(errors, IsEmpty());
@@ -84,10 +94,11 @@ TEST_F(NewRecordsWorld, ACancelledDialogMakesNoRecordAndTracesWhy) {
   EXPECT_EQ(CStr(args[7]), "");
   EXPECT_FALSE(norvane->Interpreter().Records()->Exists("2002"));
   EXPECT_EQ(ShownNorvaneDialogs().back().record, "");
-  EXPECT_THAT(HiddenMessages("NrvNewDocument"),
-              ElementsAre("NORVANE-Funktion fehlgeschlagen\r\nAufruf: \r\nRückgabewert = "
-                          "$NewDocFullName\r\nUrsache : Dialog abgebrochen oder Datensatz nicht "
-                          "gespeichert\r\nDateityp = SLDPRT\r\nKurzbeschreibung = \"Neuteil\"\r\n"));
+  EXPECT_THAT(
+      HiddenMessages("NrvNewDocument"),
+      ElementsAre("NORVANE-Funktion fehlgeschlagen\r\nAufruf: \r\nRückgabewert = "
+                  "$NewDocFullName\r\nUrsache : Dialog abgebrochen oder Datensatz nicht "
+                  "gespeichert\r\nDateityp = SLDPRT\r\nKurzbeschreibung = \"Neuteil\"\r\n"));
   EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -105,8 +116,10 @@ TEST_F(NewRecordsWorld, AStandardPartIsMadeWithoutDialogInTheStandardPartFolder)
 
 TEST_F(NewRecordsWorld, ACopyTakesOverTheFieldsOfTheNewestRecordOfTheFile) {
   ASSERT_TRUE(connected);
-  Args args{Variant(NrvNoDialog), Variant("C:\\Work\\Bracket.sldprt"), Variant(""), Variant(""),
-            Variant(false),       Variant(""),                         Variant(""), Variant(""),
+  Args args{Variant(NrvNoDialog), Variant("C:\\Work\\Bracket.sldprt"),
+            Variant(""),          Variant(""),
+            Variant(false),       Variant(""),
+            Variant(""),          Variant(""),
             Variant("")};
   EXPECT_EQ(CStr(CallWithResults("CopyDocument", args)), "C:\\Norvane\\doc\\2002.sldprt");
   EXPECT_EQ(CStr(args[3]), "1007");  // the origin
@@ -122,9 +135,10 @@ TEST_F(NewRecordsWorld, ACopyTakesOverTheFieldsOfTheNewestRecordOfTheFile) {
 
 TEST_F(NewRecordsWorld, ADataSheetOfAModelIsADrawingInADataSheetRelation) {
   ASSERT_TRUE(connected);
-  Args args{Variant(NrvModal), Variant(""),     Variant("SLDDRW|STDSLDDRW"), Variant(""),
-            Variant(""),       Variant("1003"), Variant(false),              Variant("Zeichnung"),
-            Variant(""),       Variant(""),     Variant("")};
+  Args args{Variant(NrvModal), Variant(""),          Variant("SLDDRW|STDSLDDRW"),
+            Variant(""),       Variant(""),          Variant("1003"),
+            Variant(false),    Variant("Zeichnung"), Variant(""),
+            Variant(""),       Variant("")};
   EXPECT_EQ(CStr(CallWithResults("CopyDatasheet", args)), "C:\\Norvane\\doc\\2002.slddrw");
   EXPECT_EQ(CStr(args[10]), "2002");
   EXPECT_EQ(ShownNorvaneDialogs().back().title, "Datenblatt");

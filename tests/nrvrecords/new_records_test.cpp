@@ -55,9 +55,8 @@ TEST_F(NewRecords, ANewDocumentSendsPairsFirstThenTheStandardFieldsAndReadsTheRe
        Pair("Short_Desc", ""), Pair("file_type", "x"),
        Variant(SafeArray::Of({Variant("B"), Variant(SafeArray::Of({Variant("1")}))}))}));
   std::string shortDesc = "Rahmen", longDesc, ident = "4711", key = "kept";
-  const std::string name =
-      NrvNewDocument(NrvModal, "C:\\Work\\O'Brien.sldprt", "SLDDRW|STDSLDDRW", "", shortDesc,
-                     longDesc, ident, key, custom);
+  const std::string name = NrvNewDocument(NrvModal, "C:\\Work\\O'Brien.sldprt", "SLDDRW|STDSLDDRW",
+                                          "", shortDesc, longDesc, ident, key, custom);
 
   EXPECT_EQ(name, "C:\\Norvane\\doc\\1201.slddrw");
   EXPECT_EQ(key, "1201");
@@ -71,10 +70,10 @@ TEST_F(NewRecords, ANewDocumentSendsPairsFirstThenTheStandardFieldsAndReadsTheRe
   EXPECT_THAT(
       Heard(),
       ElementsAreArray(std::vector<std::string>{
-          "Prep #SYSDATE", "Prep $USERID", "Call ___Environment|NewDocFullName=",
-          "Call StartNewModal|SLDDRW STDSLDDRW", "Call SetNewModal|'MATERIAL=S235'",
-          "Call SetNewModal|'SHORT_DESC=set'", "Call SetNewModal|'Short_Desc=Rahmen'",
-          "Call SetNewModal|'file_type=x'",
+          "Prep #SYSDATE", "Prep $USERID",
+          "Call ___Environment|NewDocFullName=", "Call StartNewModal|SLDDRW STDSLDDRW",
+          "Call SetNewModal|'MATERIAL=S235'", "Call SetNewModal|'SHORT_DESC=set'",
+          "Call SetNewModal|'Short_Desc=Rahmen'", "Call SetNewModal|'file_type=x'",
           "Call SetNewModal|'FILE_ORIG_NAME=C:\\Work\\O'Brien.sldprt'",
           "Call SetNewModal|'IMPORT_DATE=05.01.2026'", "Call SetNewModal|'IMPORT_USER=mueller'",
           // SHORT_DESC came as a pair; file_type suppresses nothing; LONG_DESC is empty.
@@ -144,8 +143,8 @@ TEST_F(NewRecords, TheOriginKeyOfACopyByConfigurationOrLibraryPart) {
   norvane->AnswerPrep("#(ORXKEYfromPATH \"C:\\Work\\Bracket.sldprt\")", "1003");
   norvane->AnswerPrep(kLongConfigQuestion, "1005");
   std::string origin;
-  NrvCopyDatasheet(NrvModeless, "C:\\Work\\Bracket.sldprt", "SLDDRW", "", "Long", origin, false,
-                   s, l, id, copyKey, unused, unused, unused, custom, unused, "");
+  NrvCopyDatasheet(NrvModeless, "C:\\Work\\Bracket.sldprt", "SLDDRW", "", "Long", origin, false, s,
+                   l, id, copyKey, unused, unused, unused, custom, unused, "");
   EXPECT_EQ(origin, "1005");
   EXPECT_EQ(Heard().size(), 3u);
   // A library part ignores the configuration; an answer of FALSE is no key.
@@ -162,8 +161,8 @@ TEST_F(NewRecords, TheOriginKeyOfACopyByConfigurationOrLibraryPart) {
   // A given key looks nothing up.
   norvane->ClearCalls();
   origin = "1005";
-  NrvCopyDocument(NrvModeless, "C:\\Work\\Bracket.sldprt", "Long", origin, false, s, l, id,
-                  copyKey, unused, unused, unused, custom, unused, "");
+  NrvCopyDocument(NrvModeless, "C:\\Work\\Bracket.sldprt", "Long", origin, false, s, l, id, copyKey,
+                  unused, unused, unused, custom, unused, "");
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
@@ -176,8 +175,9 @@ TEST_F(NewRecords, ADataSheetOffersItsFileTypesAfterTheOriginKey) {
                              copyKey, unused, unused, unused, custom, unused, ""),
             "C:\\Norvane\\doc\\1203.slddrw");
   EXPECT_EQ(copyKey, "1203");
-  EXPECT_EQ(Heard()[1], "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" "
-                        "StartCopyDatasheetModal 1003 SLDDRW STDSLDDRW");
+  EXPECT_EQ(Heard()[1],
+            "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" "
+            "StartCopyDatasheetModal 1003 SLDDRW STDSLDDRW");
   EXPECT_EQ(Heard()[2], "Call SetNewModal|\"FILE_TYPE=SLDDRW\"");
   EXPECT_EQ(Heard()[3], "Call SaveNewModalNoDialog|NewDocFullName");
 }
@@ -205,9 +205,9 @@ TEST_F(NewRecords, NothingIsCreatedBelowExtendedVersion522) {
   State().globals.NrvXVersion = 521;
   std::string origin, s, l, id, key;
   Variant fields;
-  EXPECT_EQ(NrvNewDocumentVersion(NrvModal, "C:\\Work\\Bracket.sldprt", origin, s, l, id, key,
-                                  fields),
-            "");
+  EXPECT_EQ(
+      NrvNewDocumentVersion(NrvModal, "C:\\Work\\Bracket.sldprt", origin, s, l, id, key, fields),
+      "");
   EXPECT_EQ(NrvNewDocument(NrvModal, "C:\\x.sldprt", "SLDPRT", "", s, l, id, key, fields), "");
   EXPECT_THAT(Heard(), IsEmpty());
   State().globals.NrvXVersion = 522;

@@ -27,16 +27,15 @@ TEST_F(Accessors, MainVersion5AddressesTheRecordByKey) {
   EXPECT_EQ(NrvGetFileName(false, ""), "");
   NrvSetFileName("x", false, "");
   NrvSetFileName("Bracket2", false, "1003");
-  EXPECT_THAT(
-      Heard(),
-      ElementsAre("Prep #(where db=Folder_All_Document \"ORXKEY=1003\" #SHORT_DESC)",
-                  "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
-                  "SHORT_DESC=Halter neu",
-                  "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
-                  "IDENT=4711-002",
-                  "Prep #FILE_NAME",
-                  "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
-                  "FILE_NAME=Bracket2"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("Prep #(where db=Folder_All_Document \"ORXKEY=1003\" #SHORT_DESC)",
+                          "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
+                          "SHORT_DESC=Halter neu",
+                          "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
+                          "IDENT=4711-002",
+                          "Prep #FILE_NAME",
+                          "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
+                          "FILE_NAME=Bracket2"));
   EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -93,17 +92,18 @@ TEST_F(LinkedPart, ThePartNumberAndRevisionOfTheLinkedPart) {
   EXPECT_EQ(revision, "kept");
   EXPECT_THAT(Heard(), ElementsAre("Prep " + kIdentQuestion, "Prep " + kRevisionQuestion,
                                    "Prep " + kIdentQuestion));
-  EXPECT_THAT(TraceOf("NrvGetLinkedPartNumber"),
-              ElementsAre("NrvGetLinkedPartNumber[begin ->]: DocConfigORXKEY=1003\r\nNrvDocFolder=2",
-                          "NrvGetLinkedPartNumber[done <--]: PartNumber=4711-001\r\nPartRevision=A",
-                          "NrvGetLinkedPartNumber[begin ->]: DocConfigORXKEY=1003\r\nNrvDocFolder=2",
-                          "NrvGetLinkedPartNumber[done <--]: PartNumber=\r\nPartRevision=kept"));
+  EXPECT_THAT(
+      TraceOf("NrvGetLinkedPartNumber"),
+      ElementsAre("NrvGetLinkedPartNumber[begin ->]: DocConfigORXKEY=1003\r\nNrvDocFolder=2",
+                  "NrvGetLinkedPartNumber[done <--]: PartNumber=4711-001\r\nPartRevision=A",
+                  "NrvGetLinkedPartNumber[begin ->]: DocConfigORXKEY=1003\r\nNrvDocFolder=2",
+                  "NrvGetLinkedPartNumber[done <--]: PartNumber=\r\nPartRevision=kept"));
 }
 
 TEST_F(LinkedPart, FieldsGoToThePartRecordThatIdentAndRevisionSelect) {
-  const Variant fields(SafeArray::Of(
-      {Variant(SafeArray::Of({Variant("MATERIAL"), Variant("S355")})),
-       Variant(SafeArray::Of({Variant(""), Variant("skipped")}))}));
+  const Variant fields(
+      SafeArray::Of({Variant(SafeArray::Of({Variant("MATERIAL"), Variant("S355")})),
+                     Variant(SafeArray::Of({Variant(""), Variant("skipped")}))}));
   // An ident with an apostrophe, without a revision.
   norvane->AnswerPrep(kIdentQuestion, "O'Brien");
   NrvSetLinkedPartFields(fields, "1003", NrvFolderEngDoc);

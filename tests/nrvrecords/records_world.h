@@ -29,8 +29,8 @@ class RecordsWorld : public nrve2e::NorvaneWorld {
     bool reconnect = false;
     platform::automation::ObjectRef callback;
     if (connectType == nrvsw::NrvCbConnection) callback = norvane->NewCallback();
-    connected = connection->Connect(connectType, "SW", kProgID, callback, "sldw", 500, texts,
-                                    reconnect);
+    connected =
+        connection->Connect(connectType, "SW", kProgID, callback, "sldw", 500, texts, reconnect);
   }
   Variant Call(const char* member, Args args) {
     return connection->Invoke(member, InvokeKind::Method, args);
