@@ -62,7 +62,7 @@ void TraceNothingCreated(const char* procName, const std::string& fileType,
   NRV_LogMsg(NrvLogHiddenMsg, message, kNrvDocFuncsModule, procName, Variant(48));
 }
 
-// A copy or a data sheet of the origin record (FileTypes empty: a copy).
+// A copy of the origin record, or a data sheet of it of one of FileTypes.
 std::string CopyRecord(const char* procName, std::int32_t DlgStyle, const std::string& OrigFileName,
                        const std::string& FileTypes, const std::string& DefaultFileType,
                        const std::string& OrigConfigName, std::string& OrigORXKEY,
