@@ -1,5 +1,7 @@
 #include "platform/norvane/NorvaneDialogs.h"
 
+#include "platform/automation/Unicode.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 
 namespace platform::norvane {
@@ -20,7 +22,54 @@ std::string OfferText(const SelectableRecord& record) {
   return text + " auswählen?";
 }
 
+std::string FieldLines(const RecordFields& fields) {
+  std::string text;
+  for (const auto& [name, value] : fields) {
+    text += (text.empty() ? "" : "\r\n") + name + "=" + value;
+  }
+  return text;
+}
+
+// The user's "FIELD=value" lines replace the fields they name; other lines change nothing.
+void ApplyFieldLines(const std::string& answer, RecordFields& fields) {
+  std::size_t start = 0;
+  while (start <= answer.size()) {
+    std::size_t end = answer.find('\n', start);
+    if (end == std::string::npos) end = answer.size();
+    std::string line = answer.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+    const std::size_t equals = line.find('=');
+    if (equals == 0 || equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals);
+    const std::string value = line.substr(equals + 1);
+    bool found = false;
+    for (auto& field : fields) {
+      if (automation::EqualsNoCase(field.first, name)) {
+        field.second = value;
+        found = true;
+      }
+    }
+    if (!found) fields.emplace_back(name, value);
+  }
+}
+
 }  // namespace
+
+std::string ShowNewRecordDialog(const std::string& title,
+                                const std::vector<std::string>& fileTypes, RecordFields fields,
+                                const std::function<std::string(const RecordFields&)>& save) {
+  std::string types;
+  for (const std::string& type : fileTypes) types += (types.empty() ? "" : " ") + type;
+  const std::string filled = FieldLines(fields);
+  const std::string answer = ui::ShowInputBox("Dateitypen: " + types, title, filled);
+  Shown().push_back({"NewRecord", title, fileTypes, {}});
+  if (answer.empty()) return {};
+  if (answer != filled) ApplyFieldLines(answer, fields);
+  const std::string key = save(fields);
+  Shown().back().record = key;
+  return key;
+}
 
 int ShowSelectDocumentDialog(const std::string& title, const std::vector<std::string>& fileTypes,
                              const std::vector<SelectableRecord>& records) {

@@ -6,7 +6,13 @@
 //                    by one (Yes picks the record, No offers the next, Cancel ends; the default
 //                    button is Cancel, so an unattended selection chooses nothing)
 //   RecordBuffer     the record window over a record set; shown without waiting for an answer
+//   NewRecord        the new-record dialog: an input box whose text holds the record's fields as
+//                    "FIELD=value" lines. The user confirms them as they stand, answers lines of
+//                    changes (each replaces the field it names) or cancels (an empty answer);
+//                    unattended it confirms the record as filled. The record is the saved one.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::norvane {
@@ -30,6 +36,14 @@ int ShowSelectDocumentDialog(const std::string& title, const std::vector<std::st
                              const std::vector<SelectableRecord>& records);
 // The record window over a record (key), shown with a view configuration.
 void ShowRecordWindow(const std::string& key, const std::string& viewConfig);
+
+// The fields of a new record, in order.
+using RecordFields = std::vector<std::pair<std::string, std::string>>;
+// The new-record dialog over the fields; on confirmation `save` makes the record from the fields
+// as the user left them and returns its key. Returns that key, empty after a cancel.
+std::string ShowNewRecordDialog(const std::string& title,
+                                const std::vector<std::string>& fileTypes, RecordFields fields,
+                                const std::function<std::string(const RecordFields&)>& save);
 
 const std::vector<NorvaneDialog>& ShownNorvaneDialogs();
 void ClearShownNorvaneDialogs();

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/automation/DateTime.h"
+#include "platform/automation/Format.h"
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/NorvaneExpressions.h"
 #include "platform/norvane/NorvaneFieldFunctions.h"
+#include "platform/norvane/NorvaneRecordBuffer.h"
 #include "platform/norvane/NorvaneRecordFunctions.h"
+#include "platform/norvane/NorvaneRecordLinks.h"
 #include "platform/norvane/NorvaneRecords.h"
 
 namespace platform::norvane {
@@ -111,6 +115,8 @@ NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
   });
   DefineRecordFunctions(*this);
   DefineFieldFunctions(*this);
+  DefineRecordBufferFunctions(*this);
+  DefineRecordLinkFunctions(*this);
 }
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {
@@ -156,7 +162,11 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
       value = Variable(e.text);
       break;
     case ExprKind::Field:
-      if (records_ && !recordKey.empty()) value = records_->Field(recordKey, e.text);
+      if (EqualsNoCase(e.text, "SYSDATE")) {
+        value = automation::Format(automation::Now(), "dd.mm.yyyy");
+      } else if (records_ && !recordKey.empty()) {
+        value = records_->Field(recordKey, e.text);
+      }
       break;
     case ExprKind::Text: {
       auto file = settings_.texts.find(e.text);

@@ -8,6 +8,7 @@
 //   ___ForRela [db=FOLDER] "COND" FUNC ARGS   the same for the records the where clause selects
 //   ___ChangeField FIELD=value             writes the value, as given, into the record in context
 //                                          (the whole argument may stand in one pair of quotes)
+// The field SYSDATE, in any record or none, is the clock's date "dd.mm.yyyy".
 // and the functions that the host or the database define. In a record set ___ChangeField writes
 // every record; any other command runs once, on the current record when the set holds it, else on
 // the first, and not at all for an empty set (answer 0).

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/norvane/RecordFields.h"
@@ -50,6 +51,37 @@ class NorvaneRecords {
   // The user chose a record in one of Norvane's dialogs: it becomes the current record. A
   // database without a current record has nothing to change.
   virtual void SetCurrentRecord(const std::string& key) { (void)key; }
+  // New records and their relations (the record buffer). A database that cannot make records
+  // refuses them and knows no relations.
+  using FieldValues = std::vector<std::pair<std::string, std::string>>;
+  // The record's non-empty fields in the schema's spelling, ORXKEY first; none for an unknown key.
+  virtual FieldValues Fields(const std::string& key) { (void)key; return {}; }
+  // Whether the records of `folder` have the field (standard or declared).
+  virtual bool HasField(const std::string& folder, const std::string& name) {
+    (void)folder, (void)name;
+    return false;
+  }
+  // The key the next new record gets.
+  virtual std::string NewKey() { throw RecordsRefused("Norvane cannot make records here"); }
+  // Makes the record `key` in a base folder with the fields: all of them or, when one refuses,
+  // no record at all.
+  virtual void CreateRecord(const std::string& key, const std::string& folder,
+                            const FieldValues& fields) {
+    (void)key, (void)folder, (void)fields;
+    throw RecordsRefused("Norvane cannot make records here");
+  }
+  // Relations by kind ("Structure", "Part", "DataSheet") from a parent record to a child.
+  virtual void AddRelation(const std::string& kind, const std::string& parent,
+                           const std::string& child) {
+    (void)kind, (void)parent, (void)child;
+    throw RecordsRefused("Norvane cannot make relations here");
+  }
+  // The children of the parent's relations of that kind, in the order they were made.
+  virtual std::vector<std::string> RelatedRecords(const std::string& kind,
+                                                  const std::string& parent) {
+    (void)kind, (void)parent;
+    return {};
+  }
   // Norvane ends: the database closes and knows no records from then on.
   virtual void Close() = 0;
 };

@@ -381,4 +381,88 @@ void RecordDatabase::SetCurrentRecord(const std::string& key) {
   Statement(db_, "INSERT INTO current_record VALUES (?)").Number(key).Step();
 }
 
+// ------------------------------------------------------------ new records and their relations
+
+NorvaneRecords::FieldValues RecordDatabase::Fields(const std::string& key) {
+  const std::string folder = FolderOf(key);
+  if (folder.empty()) return {};
+  std::vector<std::string> names;
+  for (const FieldDef& f : StandardFields()) names.push_back(f.name);
+  Statement declared(db_, "SELECT name FROM folder_fields WHERE folder = ?");
+  declared.Text(folder);
+  while (declared.Step()) names.push_back(declared.Column(0));
+  FieldValues fields;
+  for (const std::string& name : names) {
+    std::string value = Field(key, name);
+    if (!value.empty()) fields.emplace_back(name, std::move(value));
+  }
+  return fields;
+}
+
+bool RecordDatabase::HasField(const std::string& folder, const std::string& name) {
+  const std::vector<std::string> bases = BaseFoldersOf(folder);
+  return db_ != nullptr && !bases.empty() && FieldOf(bases, name).has_value();
+}
+
+std::string RecordDatabase::NewKey() {
+  if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
+  Statement next(db_, "SELECT COALESCE(MAX(\"ORXKEY\"), 0) + 1 FROM records");
+  next.Step();
+  return next.Column(0);
+}
+
+void RecordDatabase::CreateRecord(const std::string& key, const std::string& folder,
+                                  const FieldValues& fields) {
+  if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
+  const std::vector<std::string> bases = BaseFoldersOf(folder);
+  if (bases.size() != 1 || bases.front() != folder) {
+    throw RecordsRefused("records are made in a base folder, not in " + folder);
+  }
+  if (!IsRecordKey(key) || Exists(key)) throw RecordsRefused("no new record key: " + key);
+  std::vector<FieldDef> defs;
+  for (const auto& [name, value] : fields) {
+    auto field = FieldOf({folder}, name);
+    if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
+    if (!FitsFieldType(field->type, value)) {
+      throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " +
+                           value);
+    }
+    defs.push_back(*field);
+  }
+  Run(db_, "BEGIN");
+  try {
+    Statement(db_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(key).Step();
+    Statement(db_, "INSERT INTO record_folders VALUES (?, ?)").Number(key).Text(folder).Step();
+    for (std::size_t i = 0; i < fields.size(); ++i) Write(key, defs[i], fields[i].second);
+  } catch (...) {
+    Run(db_, "ROLLBACK");
+    throw;
+  }
+  Run(db_, "COMMIT");
+}
+
+void RecordDatabase::AddRelation(const std::string& kind, const std::string& parent,
+                                 const std::string& child) {
+  if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
+  if (!Exists(parent) || !Exists(child)) {
+    throw RecordsRefused("a relation needs two records: " + parent + ", " + child);
+  }
+  Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+                 "VALUES (?, ?, ?, 1, '')")
+      .Text(kind)
+      .Number(parent)
+      .Number(child)
+      .Step();
+}
+
+std::vector<std::string> RecordDatabase::RelatedRecords(const std::string& kind,
+                                                        const std::string& parent) {
+  if (db_ == nullptr || !IsRecordKey(parent)) return {};
+  Statement related(db_, "SELECT child FROM relations WHERE kind = ? AND parent = ? ORDER BY id");
+  related.Text(kind).Number(parent);
+  std::vector<std::string> children;
+  while (related.Step()) children.push_back(related.Column(0));
+  return children;
+}
+
 }  // namespace platform::norvane

@@ -43,6 +43,15 @@ class RecordDatabase final : public NorvaneRecords {
   std::string KeyFromPath(const std::string& path) override;
   std::string CurrentRecord() override;
   void SetCurrentRecord(const std::string& key) override;
+  FieldValues Fields(const std::string& key) override;
+  bool HasField(const std::string& folder, const std::string& name) override;
+  std::string NewKey() override;
+  void CreateRecord(const std::string& key, const std::string& folder,
+                    const FieldValues& fields) override;
+  void AddRelation(const std::string& kind, const std::string& parent,
+                   const std::string& child) override;
+  std::vector<std::string> RelatedRecords(const std::string& kind,
+                                          const std::string& parent) override;
 
  private:
   explicit RecordDatabase(sqlite3* db);

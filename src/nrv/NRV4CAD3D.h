@@ -188,6 +188,51 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::string GetLibraryPartORXKEY(const std::string& FullFileName);
   std::string GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                               bool IsInContext = false);
+  // New records, copies, data sheets and versions; the newest version's file.
+  std::string NewDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
+                          const std::string& FileTypes, const std::string& DefaultFileType,
+                          std::string& ShortDescription, std::string& LongDescription,
+                          std::string& DocumentIdent, std::string& ORXKEY,
+                          Variant& CustomSetFields);
+  std::string CopyDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
+                           const std::string& OrigConfigName, std::string& OrigORXKEY,
+                           bool IsLibraryPart, std::string& CopyShortDescription,
+                           std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                           std::string& CopyORXKEY, const Variant& SysSetFields,
+                           const Variant& ApiSetFields, const Variant& ApiCopyFields,
+                           Variant& CustomSetFields, const Variant& CopiedFields,
+                           const std::string& DefBasedFullName);
+  std::string CopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileName,
+                            const std::string& FileTypes, const std::string& DefaultFileType,
+                            const std::string& OrigConfigName, std::string& OrigORXKEY,
+                            bool IsLibraryPart, std::string& CopyShortDescription,
+                            std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                            std::string& CopyORXKEY, const Variant& SysSetFields,
+                            const Variant& ApiSetFields, const Variant& ApiCopyFields,
+                            Variant& CustomSetFields, const Variant& CopiedFields,
+                            const std::string& DefBasedFullName);
+  std::string NewDocumentVersion(std::int32_t DlgStyle, const std::string& OrigFileName,
+                                 std::string& OrigORXKEY, std::string& CopyShortDescription,
+                                 std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                                 std::string& CopyORXKEY, Variant& SetFields);
+  std::string NewestVersion(const std::string& OrigFileName, const std::string& OrigConfigName,
+                            std::string& OrigORXKEY, bool IsLibraryPart,
+                            std::string& CurVersionORXKEY);
+  // A document record's fields and its linked part record.
+  std::string ShortDescription(bool NrvIsInContext = true, const std::string& FullFileName = {},
+                               const std::string& ORXKEY = {});
+  void SetShortDescription(bool NrvIsInContext, const std::string& FullFileName,
+                           const std::string& ORXKEY, const std::string& value);
+  std::string DocIdent(bool NrvIsInContext = true, const std::string& FullFileName = {},
+                       const std::string& ORXKEY = {});
+  void SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
+                   const std::string& ORXKEY, const std::string& value);
+  std::string FileName(bool NrvIsInContext = true, const std::string& ORXKEY = {});
+  void SetFileName(bool NrvIsInContext, const std::string& ORXKEY, const std::string& value);
+  std::string GetLinkedPartNumber(const std::string& DocConfigORXKEY,
+                                  std::int32_t NrvDocFolder, std::string& PartRevision);
+  void SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
+                           std::int32_t NrvDocFolder = NrvFolderAllDoc);
 
   // ------------------------------------------------------------ callback object, DDE parameters
   // Connects through a callback object that Norvane hands over; Nothing ends a callback

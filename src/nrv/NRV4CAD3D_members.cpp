@@ -30,6 +30,13 @@ ObjectRef ObjOr(const Args& a, std::size_t i) {
   return i < a.size() && a[i].IsObject() ? a[i].AsObject() : ObjectRef();
 }
 
+// Writes a by-reference argument back when the caller gave it.
+void Back(Args& a, std::size_t i, Variant value) {
+  if (i < a.size()) a[i] = std::move(value);
+}
+// The parameters of a property let, without the assigned value (always last).
+Args LetParams(const Args& a) { return Args(a.begin(), a.end() - 1); }
+
 // A notice member: (opt ORXKEY in/out, opt DocFullName, opt ConfigName, opt IsLibraryPart,
 // opt DefBasedFullName).
 template <typename Member>
@@ -38,6 +45,32 @@ Variant Notice(Args& a, Member member, NRV4CAD3D& o) {
   const bool done = (o.*member)(key, StrOr(a, 1), StrOr(a, 2), BoolOr(a, 3, false), StrOr(a, 4));
   if (!a.empty()) a[0] = Variant(key);
   return Variant(done);
+}
+
+// CopyDocument and CopyDatasheet: (DlgStyle, OrigFileName, [FileTypes, opt DefaultFileType,]
+// opt OrigConfigName, opt OrigORXKEY in/out, opt IsLibraryPart, the three descriptions and
+// CopyORXKEY in/out, SysSetFields, ApiSetFields, ApiCopyFields, CustomSetFields in/out,
+// CopiedFields, DefBasedFullName); `first` is the position of OrigConfigName.
+Variant CopyMember(Args& a, NRV4CAD3D& o, std::size_t first) {
+  const bool datasheet = first == 4;
+  std::string key = StrOr(a, first + 1), s = StrOr(a, first + 3), l = StrOr(a, first + 4),
+              id = StrOr(a, first + 5), copy = StrOr(a, first + 6);
+  Variant custom = VarOr(a, first + 10);
+  const std::string name =
+      datasheet
+          ? o.CopyDatasheet(CLng(a[0]), CStr(a[1]), CStr(a[2]), StrOr(a, 3), StrOr(a, first), key,
+                            BoolOr(a, first + 2, false), s, l, id, copy, VarOr(a, first + 7),
+                            VarOr(a, first + 8), VarOr(a, first + 9), custom,
+                            VarOr(a, first + 11), StrOr(a, first + 12))
+          : o.CopyDocument(CLng(a[0]), CStr(a[1]), StrOr(a, first), key,
+                           BoolOr(a, first + 2, false), s, l, id, copy, VarOr(a, first + 7),
+                           VarOr(a, first + 8), VarOr(a, first + 9), custom, VarOr(a, first + 11),
+                           StrOr(a, first + 12));
+  Back(a, first + 1, Variant(key));
+  const std::string* copied[] = {&s, &l, &id, &copy};
+  for (std::size_t k = 0; k < std::size(copied); ++k) Back(a, first + 3 + k, Variant(*copied[k]));
+  Back(a, first + 10, custom);
+  return Variant(name);
 }
 
 }  // namespace
@@ -247,6 +280,85 @@ const MemberTable& NRV4CAD3D::Members() const {
                   [](Self& o, Args& a) {
                     return Variant(o.GetConfigORXKEY(CStr(a[0]), CStr(a[1]), BoolOr(a, 2, false)));
                   })
+          .Method("NewestVersion", {0, 5},
+                  [](Self& o, Args& a) {
+                    std::string key = StrOr(a, 2), current;
+                    const std::string name = o.NewestVersion(StrOr(a, 0), StrOr(a, 1), key,
+                                                             BoolOr(a, 3, false), current);
+                    Back(a, 2, Variant(key));
+                    Back(a, 4, Variant(current));
+                    return Variant(name);
+                  })
+          .Method("NewDocumentVersion", {3, 5},
+                  [](Self& o, Args& a) {
+                    std::string key = CStr(a[2]), s = StrOr(a, 3), l = StrOr(a, 4),
+                                id = StrOr(a, 5), copy = StrOr(a, 6);
+                    Variant fields = VarOr(a, 7);
+                    const std::string name = o.NewDocumentVersion(CLng(a[0]), CStr(a[1]), key, s,
+                                                                  l, id, copy, fields);
+                    for (auto [i, v] : {std::pair{2, key}, {3, s}, {4, l}, {5, id}, {6, copy}}) {
+                      Back(a, i, Variant(v));
+                    }
+                    Back(a, 7, fields);
+                    return Variant(name);
+                  })
+          .Method("CopyDocument", {2, 13},
+                  [](Self& o, Args& a) { return CopyMember(a, o, 2); })
+          .Method("CopyDatasheet", {3, 14},
+                  [](Self& o, Args& a) { return CopyMember(a, o, 4); })
+          .Method("NewDocument", {3, 6},
+                  [](Self& o, Args& a) {
+                    std::string s = StrOr(a, 4), l = StrOr(a, 5), id = StrOr(a, 6),
+                                key = StrOr(a, 7);
+                    Variant fields = VarOr(a, 8);
+                    const std::string name = o.NewDocument(CLng(a[0]), CStr(a[1]), CStr(a[2]),
+                                                           StrOr(a, 3), s, l, id, key, fields);
+                    for (auto [i, v] : {std::pair{4, s}, {5, l}, {6, id}, {7, key}}) {
+                      Back(a, i, Variant(v));
+                    }
+                    Back(a, 8, fields);
+                    return Variant(name);
+                  })
+          .Method("GetLinkedPartNumber", {1, 2},
+                  [](Self& o, Args& a) {
+                    std::string revision = StrOr(a, 2);
+                    const std::string number =
+                        o.GetLinkedPartNumber(CStr(a[0]), LngOr(a, 1, NrvFolderAllDoc), revision);
+                    Back(a, 2, Variant(revision));
+                    return Variant(number);
+                  })
+          .Method("SetLinkedPartFields", {2, 1},
+                  [](Self& o, Args& a) {
+                    o.SetLinkedPartFields(a[0], CStr(a[1]), LngOr(a, 2, NrvFolderAllDoc));
+                  })
+          .Let("ShortDescription", {0, 3},
+               [](Self& o, Args& a) {
+                 const Args p = LetParams(a);
+                 o.SetShortDescription(BoolOr(p, 0, true), StrOr(p, 1), StrOr(p, 2),
+                                       CStr(a.back()));
+               })
+          .Get("ShortDescription", {0, 3},
+               [](Self& o, Args& a) {
+                 return Variant(o.ShortDescription(BoolOr(a, 0, true), StrOr(a, 1), StrOr(a, 2)));
+               })
+          .Let("DocIdent", {0, 3},
+               [](Self& o, Args& a) {
+                 const Args p = LetParams(a);
+                 o.SetDocIdent(BoolOr(p, 0, true), StrOr(p, 1), StrOr(p, 2), CStr(a.back()));
+               })
+          .Get("DocIdent", {0, 3},
+               [](Self& o, Args& a) {
+                 return Variant(o.DocIdent(BoolOr(a, 0, true), StrOr(a, 1), StrOr(a, 2)));
+               })
+          .Let("fileName", {0, 2},
+               [](Self& o, Args& a) {
+                 const Args p = LetParams(a);
+                 o.SetFileName(BoolOr(p, 0, true), StrOr(p, 1), CStr(a.back()));
+               })
+          .Get("fileName", {0, 2},
+               [](Self& o, Args& a) {
+                 return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1)));
+               })
           .Set("Callback", {0, 3}, [](Self& o, Args& a) { o.SetCallback(ObjOr(a, a.size() - 1)); })
           .Get("Callback", {0, 3}, [](Self& o, Args&) { return Variant(o.Callback()); })
           .Let("DDEConnectionParams", {1, 1},

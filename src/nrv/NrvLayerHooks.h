@@ -95,6 +95,51 @@ struct NrvRecordHooks {
   std::function<std::string(const std::string& Extension, bool Family, bool Configuration,
                             bool LibraryPart)>
       NrvGetFileTypeByExtension;
+  // New records, copies, data sheets and versions, the newest version, a document record's
+  // short description, ident and file name, and its linked part record.
+  std::function<std::string(std::int32_t DlgStyle, const std::string& OrigFileName,
+                            const std::string& FileTypes, const std::string& DefaultFileType,
+                            std::string& ShortDescription, std::string& LongDescription,
+                            std::string& DocumentIdent, std::string& ORXKEY,
+                            Variant& CustomSetFields)>
+      NrvNewDocument;
+  using CopyFunc = std::function<std::string(
+      std::int32_t DlgStyle, const std::string& OrigFileName, const std::string& FileTypes,
+      const std::string& DefaultFileType, const std::string& OrigConfigName,
+      std::string& OrigORXKEY, bool IsLibraryPart, std::string& CopyShortDescription,
+      std::string& CopyLongDescription, std::string& CopyDocumentIdent, std::string& CopyORXKEY,
+      const Variant& SysSetFields, const Variant& ApiSetFields, const Variant& ApiCopyFields,
+      Variant& CustomSetFields, const Variant& CopiedFields, const std::string& DefBasedFullName)>;
+  CopyFunc NrvCopyDocument;  // FileTypes and DefaultFileType are not used
+  CopyFunc NrvCopyDatasheet;
+  std::function<std::string(std::int32_t DlgStyle, const std::string& OrigFileName,
+                            std::string& OrigORXKEY, std::string& CopyShortDescription,
+                            std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                            std::string& CopyORXKEY, Variant& SetFields)>
+      NrvNewDocumentVersion;
+  std::function<std::string(const std::string& OrigFileName, const std::string& OrigConfigName,
+                            std::string& OrigORXKEY, bool IsLibraryPart,
+                            std::string& CurVersionORXKEY)>
+      NrvNewestVersion;
+  using FieldGetter = std::function<std::string(bool NrvIsInContext,
+                                                const std::string& FullFileName,
+                                                const std::string& ORXKEY)>;
+  using FieldSetter = std::function<void(const std::string& value, bool NrvIsInContext,
+                                         const std::string& FullFileName,
+                                         const std::string& ORXKEY)>;
+  FieldGetter NrvGetShortDescription;
+  FieldSetter NrvSetShortDescription;
+  FieldGetter NrvGetDocIdent;
+  FieldSetter NrvSetDocIdent;
+  std::function<std::string(bool NrvIsInContext, const std::string& ORXKEY)> NrvGetFileName;
+  std::function<void(const std::string& value, bool NrvIsInContext, const std::string& ORXKEY)>
+      NrvSetFileName;
+  std::function<std::string(const std::string& DocConfigORXKEY, std::int32_t NrvDocFolder,
+                            std::string& PartRevision)>
+      NrvGetLinkedPartNumber;
+  std::function<void(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
+                     std::int32_t NrvDocFolder)>
+      NrvSetLinkedPartFields;
 };
 
 NrvCallLayerHooks& TheNrvCallLayer();

@@ -1,6 +1,7 @@
 #pragma once
-// The document functions of the record layer: Norvane file types and the user's choice of a
-// document in Norvane.
+// The document functions of the record layer: Norvane file types, the user's choice of a
+// document in Norvane, new records, copies, data sheets and versions, a document record's fields
+// and its linked part record.
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,73 @@ std::string NrvSelectDocument(
     std::int32_t ModelessWndCustFnContext = NrvEngDoc,
     const std::string& ModelessWndFolderName = {},
     const std::string& ModelessWndGUIViewConfigId = {}, std::string* SelectedConfig = nullptr);
+
+// --- new records, copies, data sheets and versions (Norvane extended version above 521; dialog
+// style NrvModal or NrvNoDialog). Each returns the new document's full file name, empty when
+// nothing was created; the descriptions, the ident and the key hold the new record's values then.
+std::string NrvNewDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
+                           const std::string& FileTypes, const std::string& DefaultFileType,
+                           std::string& ShortDescription, std::string& LongDescription,
+                           std::string& DocumentIdent, std::string& ORXKEY,
+                           platform::automation::Variant& CustomSetFields);
+// SysSetFields, ApiSetFields, ApiCopyFields and CopiedFields are accepted and not used.
+std::string NrvCopyDocument(std::int32_t DlgStyle, const std::string& OrigFileName,
+                            const std::string& OrigConfigName, std::string& OrigORXKEY,
+                            bool IsLibraryPart, std::string& CopyShortDescription,
+                            std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                            std::string& CopyORXKEY,
+                            const platform::automation::Variant& SysSetFields,
+                            const platform::automation::Variant& ApiSetFields,
+                            const platform::automation::Variant& ApiCopyFields,
+                            platform::automation::Variant& CustomSetFields,
+                            const platform::automation::Variant& CopiedFields,
+                            const std::string& DefBasedFullName);
+std::string NrvCopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileName,
+                             const std::string& FileTypes, const std::string& DefaultFileType,
+                             const std::string& OrigConfigName, std::string& OrigORXKEY,
+                             bool IsLibraryPart, std::string& CopyShortDescription,
+                             std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                             std::string& CopyORXKEY,
+                            const platform::automation::Variant& SysSetFields,
+                             const platform::automation::Variant& ApiSetFields,
+                             const platform::automation::Variant& ApiCopyFields,
+                             platform::automation::Variant& CustomSetFields,
+                             const platform::automation::Variant& CopiedFields,
+                             const std::string& DefBasedFullName);
+// OrigORXKEY always receives the key of OrigFileName.
+std::string NrvNewDocumentVersion(std::int32_t DlgStyle, const std::string& OrigFileName,
+                                  std::string& OrigORXKEY, std::string& CopyShortDescription,
+                                  std::string& CopyLongDescription, std::string& CopyDocumentIdent,
+                                  std::string& CopyORXKEY,
+                                  platform::automation::Variant& SetFields);
+// The file of the record's current revision (OrigFileName when the record is the newest).
+std::string NrvNewestVersion(const std::string& OrigFileName, const std::string& OrigConfigName,
+                             std::string& OrigORXKEY, bool IsLibraryPart,
+                             std::string& CurVersionORXKEY);
+
+// --- a document record's short description, ident and file name (main version 5: by key,
+// main version 4: by file or the record in context); nothing for another main version.
+std::string NrvGetShortDescription(bool NrvIsInContext = false,
+                                   const std::string& FullFileName = {},
+                                   const std::string& ORXKEY = {});
+void NrvSetShortDescription(const std::string& value, bool NrvIsInContext = false,
+                            const std::string& FullFileName = {}, const std::string& ORXKEY = {});
+std::string NrvGetDocIdent(bool NrvIsInContext = false, const std::string& FullFileName = {},
+                           const std::string& ORXKEY = {});
+void NrvSetDocIdent(const std::string& value, bool NrvIsInContext = false,
+                    const std::string& FullFileName = {}, const std::string& ORXKEY = {});
+std::string NrvGetFileName(bool NrvIsInContext = false, const std::string& ORXKEY = {});
+void NrvSetFileName(const std::string& value, bool NrvIsInContext = false,
+                    const std::string& ORXKEY = {});
+
+// --- the part record linked to a document or configuration record
+// Its number (empty when there is none) and, for a found part, its revision in PartRevision.
+std::string NrvGetLinkedPartNumber(const std::string& DocConfigORXKEY,
+                                   std::int32_t NrvDocFolder = NrvFolderAllDoc,
+                                   std::string* PartRevision = nullptr);
+// Writes the [field, value] pairs into the linked part record; nothing without one.
+void NrvSetLinkedPartFields(const platform::automation::Variant& FieldsArray,
+                            const std::string& DocConfigORXKEY,
+                            std::int32_t NrvDocFolder = NrvFolderAllDoc);
 
 }  // namespace nrvsw

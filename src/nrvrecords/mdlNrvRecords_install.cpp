@@ -40,6 +40,31 @@ void InstallNrvRecordFunctions() {
                                   ModelessWndGUIViewConfigId, &SelectedConfig);
        });
   Fill(hooks.NrvGetFileTypeByExtension, NrvGetFileTypeByExtension);
+  Fill(hooks.NrvNewDocument, NrvNewDocument);
+  Fill(hooks.NrvCopyDocument,
+       [](std::int32_t DlgStyle, const std::string& OrigFileName, const std::string&,
+          const std::string&, const std::string& OrigConfigName, std::string& OrigORXKEY,
+          bool IsLibraryPart, std::string& Short, std::string& Long, std::string& Ident,
+          std::string& CopyORXKEY, const Variant& Sys, const Variant& Api, const Variant& ApiCopy,
+          Variant& Custom, const Variant& Copied, const std::string& DefBasedFullName) {
+         return NrvCopyDocument(DlgStyle, OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart,
+                                Short, Long, Ident, CopyORXKEY, Sys, Api, ApiCopy, Custom, Copied,
+                                DefBasedFullName);
+       });
+  Fill(hooks.NrvCopyDatasheet, NrvCopyDatasheet);
+  Fill(hooks.NrvNewDocumentVersion, NrvNewDocumentVersion);
+  Fill(hooks.NrvNewestVersion, NrvNewestVersion);
+  Fill(hooks.NrvGetShortDescription, NrvGetShortDescription);
+  Fill(hooks.NrvSetShortDescription, NrvSetShortDescription);
+  Fill(hooks.NrvGetDocIdent, NrvGetDocIdent);
+  Fill(hooks.NrvSetDocIdent, NrvSetDocIdent);
+  Fill(hooks.NrvGetFileName, NrvGetFileName);
+  Fill(hooks.NrvSetFileName, NrvSetFileName);
+  Fill(hooks.NrvGetLinkedPartNumber,
+       [](const std::string& key, std::int32_t folder, std::string& PartRevision) {
+         return NrvGetLinkedPartNumber(key, folder, &PartRevision);
+       });
+  Fill(hooks.NrvSetLinkedPartFields, NrvSetLinkedPartFields);
 }
 
 }  // namespace nrvsw

@@ -4,7 +4,7 @@
 // connection object, by name as Norvane's add-ins do.
 #include <gmock/gmock.h>
 
-#include "e2e/norvane_world.h"
+#include "nrvrecords/records_world.h"
 #include "nrv/NrvEnums.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
@@ -27,28 +27,6 @@ using platform::automation::VarType;
 using platform::norvane::ShownNorvaneDialogs;
 using ::testing::ElementsAre;
 namespace answer = platform::ui::answer;
-
-constexpr const char* kProgID = "NrvSldWorksDLL.ClsNrvSW";
-
-class RecordsWorld : public nrve2e::NorvaneWorld {
- protected:
-  explicit RecordsWorld(const char* fixture, std::int32_t connectType) : NorvaneWorld(fixture) {
-    InstallNrvRecordFunctions();
-    norvane = StartNorvane();
-    connection->SetProcessID(norvane->ProcessId());
-    Variant texts(SafeArray(VarType::Variant, {ArrayBound{0, 700}}));
-    bool reconnect = false;
-    connected = connection->Connect(connectType, "SW", kProgID,
-                                    connectType == NrvCbConnection ? norvane->NewCallback() : nullptr,
-                                    "sldw", 500, texts, reconnect);
-  }
-  Variant Call(const char* member, Args args) {
-    return connection->Invoke(member, InvokeKind::Method, args);
-  }
-
-  std::shared_ptr<platform::norvane::NorvaneProcess> norvane;
-  bool connected = false;
-};
 
 class Version5 : public RecordsWorld {
  protected:
