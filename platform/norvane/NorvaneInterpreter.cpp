@@ -4,6 +4,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/NorvaneExpressions.h"
+#include "platform/norvane/NorvaneImportFunctions.h"
 #include "platform/norvane/NorvaneRecordFunctions.h"
 #include "platform/norvane/NorvaneRecords.h"
 
@@ -109,6 +110,7 @@ NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
     return records_ ? records_->KeyFromPath(args.front()) : std::string();
   });
   DefineRecordFunctions(*this);
+  DefineImportFunctions(*this);
 }
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {

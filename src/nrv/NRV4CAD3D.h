@@ -188,6 +188,12 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::string GetLibraryPartORXKEY(const std::string& FullFileName);
   std::string GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                               bool IsInContext = false);
+  // Imports of bills of materials, structures and configurations.
+  bool ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName,
+                 const std::string& DrawingPartNo, const std::string& AssemblyName,
+                 const std::string& AssemblyPartNo);
+  bool ImportStructure(const Variant& Document);
+  bool ImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed = false);
 
   // ------------------------------------------------------------ callback object, DDE parameters
   // Connects through a callback object that Norvane hands over; Nothing ends a callback

@@ -95,6 +95,13 @@ struct NrvRecordHooks {
   std::function<std::string(const std::string& Extension, bool Family, bool Configuration,
                             bool LibraryPart)>
       NrvGetFileTypeByExtension;
+  // The imports of bills of materials, structures and configurations.
+  std::function<bool(const Variant& CAD_BOM, const std::string& DrawingName,
+                     const std::string& DrawingPartNo, const std::string& AssemblyName,
+                     const std::string& AssemblyPartNo)>
+      NrvImportBOM;
+  std::function<bool(const Variant& Document)> NrvImportStructure;
+  std::function<bool(Variant& Family, bool NewFamilyOnlyAllowed)> NrvImportConfigurations;
 };
 
 NrvCallLayerHooks& TheNrvCallLayer();

@@ -40,6 +40,9 @@ void InstallNrvRecordFunctions() {
                                   ModelessWndGUIViewConfigId, &SelectedConfig);
        });
   Fill(hooks.NrvGetFileTypeByExtension, NrvGetFileTypeByExtension);
+  Fill(hooks.NrvImportBOM, NrvImportBOM);
+  Fill(hooks.NrvImportStructure, NrvImportStructure);
+  Fill(hooks.NrvImportConfigurations, NrvImportConfigurations);
 }
 
 }  // namespace nrvsw
