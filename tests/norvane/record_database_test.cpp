@@ -106,7 +106,7 @@ TEST_F(RecordDatabaseTest, WhatIsNoWhereClauseIsRefusedAndChangesNothing) {
   }
   EXPECT_THROW(db->Select("Folder_All_Document", deep), RecordsRefused);
   EXPECT_THROW(db->Select("Folder_Nowhere", "ORXKEY>0"), RecordsRefused);
-  EXPECT_EQ(db->Select("", "").size(), 10u);
+  EXPECT_EQ(db->Select("", "").size(), 11u);
   EXPECT_EQ(db->Field("1003", "IDENT"), "4711-001");
 }
 
