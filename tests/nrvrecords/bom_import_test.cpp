@@ -109,6 +109,22 @@ TEST_F(BomImport, AMissingColumnIsTracedAndTheOthersAreSent) {
                           "Die Spalte \"Benennung\" existiert nicht in der CAD-Stückliste!"));
 }
 
+TEST_F(BomImport, RepeatedTitlesAndEntriesAndBlankCells) {
+  ASSERT_TRUE(connected);
+  // Two entries for one column: the later one's field. Two columns of one title: the first.
+  workspace.WriteFile("C:\\Norvane\\templates.deu\\BOM.ini",
+                      "[BOM_Import]\r\nPART_IDENT=Nr\r\nQTY=Menge\r\nAMOUNT=Menge\r\n");
+  EXPECT_TRUE(Import(Bom({{"Menge", "Nr", "Nr"}, {"   ", "A 1", "B"}})));
+  const std::vector<std::string> heard = Heard();
+  ASSERT_GE(heard.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(heard.end() - 4, heard.end() - 1),
+              ElementsAre(InRecord("BOMELEMENTINFO PART_IDENT \"A 1\""),
+                          // A blank cell is no enclosed value: Norvane reads no value.
+                          InRecord("BOMELEMENTINFO AMOUNT"), InRecord("BOMELEMENTEND 0")));
+  EXPECT_THAT(Records().BillOfMaterials("1006"),
+              ElementsAre(BomLine{{"PART_IDENT", "A 1"}, {"AMOUNT", ""}}));
+}
+
 TEST_F(BomImport, AFailingCellEndsItsLineAndTheImport) {
   ASSERT_TRUE(connected);
   ASSERT_TRUE(Import(Bom({{"Artikelnummer", "Menge"}, {"4711-001", "3"}})));
