@@ -1,5 +1,6 @@
 #include "platform/norvane/NorvaneImportFunctions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,12 +292,10 @@ std::string Imports::FamilyElement(const std::string& arguments) {
 void DefineImportFunctions(NorvaneInterpreter& norvane) {
   auto imports = std::make_shared<Imports>(norvane);
   using Args = const std::string&;
-  norvane.DefineFunction("BOMSTART", [imports](Args, Args record) {
-    return imports->BomStart(record);
-  });
-  norvane.DefineFunction("BOMELEMENTSTART", [imports](Args, Args record) {
-    return imports->BomElementStart(record);
-  });
+  norvane.DefineFunction("BOMSTART",
+                         [imports](Args, Args record) { return imports->BomStart(record); });
+  norvane.DefineFunction("BOMELEMENTSTART",
+                         [imports](Args, Args record) { return imports->BomElementStart(record); });
   norvane.DefineFunction("BOMELEMENTINFO", [imports](Args arguments, Args record) {
     return imports->BomElementInfo(arguments, record);
   });
@@ -324,9 +323,8 @@ void DefineImportFunctions(NorvaneInterpreter& norvane) {
   norvane.DefineProcedure("FamilyMatchingElement", [imports](Args arguments, Args) {
     return imports->FamilyElement(arguments);
   });
-  norvane.DefineFunction("FamilyMatchingEnd", [imports](Args arguments, Args) {
-    return imports->FamilyEnd(arguments);
-  });
+  norvane.DefineFunction("FamilyMatchingEnd",
+                         [imports](Args arguments, Args) { return imports->FamilyEnd(arguments); });
 }
 
 }  // namespace platform::norvane

@@ -23,7 +23,8 @@
 //   FamilyMatchingStart KEY       error level 1 when the family has configuration records, else 0
 //   FamilyMatchingElement KEY 'NAME' New | KEY 'NAME' Update 'OLD' | KEY 'OLD' Delete
 //                                 (procedure) creates, renames or deletes the configuration record
-//                                 and answers its key; empty when nothing fits
+//                                 and answers its key (a New one that has its record already:
+//                                 that key); empty when nothing fits
 //   FamilyMatchingEnd KEY
 namespace platform::norvane {
 

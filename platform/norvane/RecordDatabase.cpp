@@ -309,6 +309,11 @@ FieldDef RecordDatabase::WritableField(const std::string& key, const std::string
                                        const std::string& value) {
   const std::string folder = FolderOf(key);
   if (folder.empty()) throw RecordsRefused("Norvane has no record " + key);
+  return FolderField(folder, name, value);
+}
+
+FieldDef RecordDatabase::FolderField(const std::string& folder, const std::string& name,
+                                     const std::string& value) {
   auto field = FieldOf({folder}, name);
   if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
   if (!FitsFieldType(field->type, value)) {
@@ -469,14 +474,7 @@ std::string RecordDatabase::AddRecord(
     throw RecordsRefused("no base folder: " + folder);
   }
   std::vector<FieldDef> defs;
-  for (const auto& [name, value] : fields) {
-    auto field = FieldOf({folder}, name);
-    if (!field || field->name == "ORXKEY") throw RecordsRefused("the folder has no field " + name);
-    if (!FitsFieldType(field->type, value)) {
-      throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " + value);
-    }
-    defs.push_back(*field);
-  }
+  for (const auto& [name, value] : fields) defs.push_back(FolderField(folder, name, value));
   Statement last(db_, "SELECT COALESCE(MAX(\"ORXKEY\"), 0) + 1 FROM records");
   last.Step();
   const std::string key = last.Column(0);

@@ -65,6 +65,9 @@ class RecordDatabase final : public NorvaneRecords {
   // The field a write reaches, checked: RecordsRefused when the record lacks it or the value
   // does not fit.
   FieldDef WritableField(const std::string& key, const std::string& name, const std::string& value);
+  // The same for a field of a base folder.
+  FieldDef FolderField(const std::string& folder, const std::string& name,
+                       const std::string& value);
   void Write(const std::string& key, const FieldDef& field, const std::string& value);
   // Runs the writes in one transaction: all of them or, when one fails, none.
   template <typename Writes>

@@ -56,8 +56,8 @@ std::vector<BomFieldDef> ReadBOM_Defs() {
     const std::string iniFile = GetBOMDefinitionFile("SLDDRW");
     std::string keys = ReadIniValue(iniFile, kSection, std::nullopt);
     Trace(NrvLogHiddenMsg,
-          "IniFile=" + iniFile + kCrLf + "Section=" + kSection + kCrLf + "key=" + kCrLf + "Keys=" +
-              keys,
+          "IniFile=" + iniFile + kCrLf + "Section=" + kSection + kCrLf + "key=" + kCrLf +
+              "Keys=" + keys,
           "ReadBOM_Defs");
     const Variant names = GetEnumFromString(keys, std::string(1, '\0'), false, "", "", 8, 8, false);
     if (names.IsArray()) {

@@ -20,22 +20,27 @@ constexpr const char* kProc = "NrvImportConfigurations";
 
 std::string InApostrophes(const std::string& name) { return "'" + name + "'"; }
 
-// The arguments after the family key that bring one configuration up to date: none when it kept
-// its name, Empty when it has no name at all.
-Variant MatchingArguments(const std::string& key, const std::string& earlier,
-                          const std::string& current) {
+// What one configuration asks of Norvane.
+struct Matching {
+  enum Kind { Kept, Send, NoName } kind;
+  Variant arguments;  // for Send: key, name in apostrophes, action (, earlier name)
+};
+
+Matching MatchingOf(const std::string& key, const std::string& earlier,
+                    const std::string& current) {
+  auto send = [](std::initializer_list<Variant> arguments) {
+    return Matching{Matching::Send, Variant(SafeArray::Of(arguments))};
+  };
   if (!earlier.empty() && !current.empty()) {
-    if (earlier == current) return Variant::Missing();
-    return Variant(SafeArray::Of({Variant(key), Variant(InApostrophes(current)), Variant("Update"),
-                                  Variant(InApostrophes(earlier))}));
+    if (earlier == current) return {Matching::Kept, {}};
+    return send({Variant(key), Variant(InApostrophes(current)), Variant("Update"),
+                 Variant(InApostrophes(earlier))});
   }
-  if (!earlier.empty()) {
-    return Variant(SafeArray::Of({Variant(key), Variant(InApostrophes(earlier)), Variant("Delete")}));
-  }
-  if (!current.empty()) {
-    return Variant(SafeArray::Of({Variant(key), Variant(InApostrophes(current)), Variant("New")}));
-  }
-  return Variant();
+  if (!earlier.empty())
+    return send({Variant(key), Variant(InApostrophes(earlier)), Variant("Delete")});
+  if (!current.empty())
+    return send({Variant(key), Variant(InApostrophes(current)), Variant("New")});
+  return {Matching::NoName, {}};
 }
 
 }  // namespace
@@ -62,15 +67,15 @@ bool NrvImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed) {
     failed = NewFamilyOnlyAllowed && start == 1;
     for (std::int32_t i = 1; !failed && i <= family.UBound(1); ++i) {
       SafeArray& config = family.Ref(i).AsArray();
-      const Variant arguments = MatchingArguments(key, CStr(config.At(1)), CStr(config.At(2)));
-      if (arguments.IsMissing()) continue;
-      if (arguments.IsEmpty()) {
+      const Matching matching = MatchingOf(key, CStr(config.At(1)), CStr(config.At(2)));
+      if (matching.kind == Matching::Kept) continue;
+      if (matching.kind == Matching::NoName) {
         failed = true;
         break;
       }
       const std::string configKey =
-          NrvPrepFunc("FamilyMatchingElement", arguments, "ConfigORXKEY", NrvRecord, false, {},
-                      &contextKey, NrvFolderAllDoc);
+          NrvPrepFunc("FamilyMatchingElement", matching.arguments, "ConfigORXKEY", NrvRecord, false,
+                      {}, &contextKey, NrvFolderAllDoc);
       if (configKey.empty()) {
         failed = true;
         break;

@@ -104,8 +104,8 @@ bool DocumentStructure(const Variant& Document) {
     if (!unanswered.empty()) {
       NRV_LogMsg(NrvLogHiddenMsg,
                  ConnText(13) + kCrLf + ConnText(35) + " " + ConnText(14) +
-                     " = $NrvErrorlevelReturn" + kCrLf + ConnText(20) + " = \"" + parentKey +
-                     "\"" + kCrLf + unanswered,
+                     " = $NrvErrorlevelReturn" + kCrLf + ConnText(20) + " = \"" + parentKey + "\"" +
+                     kCrLf + unanswered,
                  kModule, "DocumentStructure");
     }
     ParentCall("DocumentStructureEnd", parentKey + " " + errorFlag, parentKey, NrvCbCallReturn);
@@ -121,9 +121,12 @@ bool DocumentStructure(const Variant& Document) {
 
 bool NrvImportStructure(const Variant& Document) {
   switch (CurrentNrvMainVersion()) {
-    case 4: return ReadStructure(Document);
-    case 5: return DocumentStructure(Document);
-    default: return false;
+    case 4:
+      return ReadStructure(Document);
+    case 5:
+      return DocumentStructure(Document);
+    default:
+      return false;
   }
 }
 

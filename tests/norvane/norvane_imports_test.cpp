@@ -32,7 +32,8 @@ class NorvaneImports : public ::testing::Test {
  protected:
   NorvaneImports()
       : records(RecordDatabase::Open(workspace.Root() / "records.db", Seed())),
-        norvane(ParseNorvaneSettings("[Norvane]\nMainVersion=5\n[Variables]\nWSPATH=C:\\Work\\\n")) {
+        norvane(
+            ParseNorvaneSettings("[Norvane]\nMainVersion=5\n[Variables]\nWSPATH=C:\\Work\\\n")) {
     norvane.SetRecords(records);
   }
   std::int32_t Call(const char* function, const char* arguments, const char* record = "") {

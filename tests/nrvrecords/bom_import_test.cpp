@@ -42,7 +42,8 @@ std::vector<std::string> Asked(const char* drawing, const char* key) {
           std::string("Prep #(ORXKEYfromPATH \"") + drawing + "\")",
           std::string("Prep #(where db=Folder_All_Document \"ORXKEY=") + key + "\" #(HasPart))"};
 }
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& next) {
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& next) {
   first.insert(first.end(), next.begin(), next.end());
   return first;
 }
@@ -67,23 +68,21 @@ TEST_F(BomImport, LinesAreMappedWithThePartIdentFirst) {
   EXPECT_EQ(
       Heard(),
       Then(Asked(kDrawing, "1006"),
-                 {InRecord("BOMSTART "), InRecord("BOMELEMENTSTART "),
-                  InRecord("BOMELEMENTINFO PART_IDENT 4711-001"), InRecord("BOMELEMENTINFO POS 1"),
-                  InRecord("BOMELEMENTINFO DESCRIPTION \"Halter links\""),
-                  InRecord("BOMELEMENTINFO QTY 2"), InRecord("BOMELEMENTEND 0"),
-                  InRecord("BOMELEMENTSTART "), InRecord("BOMELEMENTINFO PART_IDENT 4711-200"),
-                  InRecord("BOMELEMENTINFO POS 2"), InRecord("BOMELEMENTINFO DESCRIPTION \"\""),
-                  InRecord("BOMELEMENTINFO QTY 1"), InRecord("BOMELEMENTEND 0"),
-                  InRecord("BOMEND 0")}));
-  EXPECT_THAT(Records().BillOfMaterials("1006"),
-              ElementsAre(BomLine{{"PART_IDENT", "4711-001"},
-                                  {"POS", "1"},
-                                  {"DESCRIPTION", "Halter links"},
-                                  {"QTY", "2"}},
-                          BomLine{{"PART_IDENT", "4711-200"},
-                                  {"POS", "2"},
-                                  {"DESCRIPTION", ""},
-                                  {"QTY", "1"}}));
+           {InRecord("BOMSTART "), InRecord("BOMELEMENTSTART "),
+            InRecord("BOMELEMENTINFO PART_IDENT 4711-001"), InRecord("BOMELEMENTINFO POS 1"),
+            InRecord("BOMELEMENTINFO DESCRIPTION \"Halter links\""),
+            InRecord("BOMELEMENTINFO QTY 2"), InRecord("BOMELEMENTEND 0"),
+            InRecord("BOMELEMENTSTART "), InRecord("BOMELEMENTINFO PART_IDENT 4711-200"),
+            InRecord("BOMELEMENTINFO POS 2"), InRecord("BOMELEMENTINFO DESCRIPTION \"\""),
+            InRecord("BOMELEMENTINFO QTY 1"), InRecord("BOMELEMENTEND 0"), InRecord("BOMEND 0")}));
+  EXPECT_THAT(
+      Records().BillOfMaterials("1006"),
+      ElementsAre(
+          BomLine{{"PART_IDENT", "4711-001"},
+                  {"POS", "1"},
+                  {"DESCRIPTION", "Halter links"},
+                  {"QTY", "2"}},
+          BomLine{{"PART_IDENT", "4711-200"}, {"POS", "2"}, {"DESCRIPTION", ""}, {"QTY", "1"}}));
   EXPECT_TRUE(errors.empty());
 
   const auto traced = Traced("NrvImportBOM");
@@ -136,9 +135,10 @@ TEST_F(BomImport, AFailingCellEndsItsLineAndTheImport) {
                            {"4711-003", "5", "Blech"}})));
   const std::vector<std::string> heard = Heard();
   ASSERT_GE(heard.size(), 4u);
-  EXPECT_THAT(std::vector<std::string>(heard.end() - 4, heard.end()),
-              ElementsAre(InRecord("BOMELEMENTSTART "), InRecord("BOMELEMENTINFO PART_IDENT 4711-002"),
-                          InRecord("BOMELEMENTINFO QTY 1"), InRecord("BOMELEMENTEND 1")));
+  EXPECT_THAT(
+      std::vector<std::string>(heard.end() - 4, heard.end()),
+      ElementsAre(InRecord("BOMELEMENTSTART "), InRecord("BOMELEMENTINFO PART_IDENT 4711-002"),
+                  InRecord("BOMELEMENTINFO QTY 1"), InRecord("BOMELEMENTEND 1")));
   // No BOMEND: the record keeps its earlier bill of materials.
   EXPECT_THAT(Records().BillOfMaterials("1006"),
               ElementsAre(BomLine{{"PART_IDENT", "4711-001"}, {"QTY", "3"}}));

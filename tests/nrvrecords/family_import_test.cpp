@@ -33,8 +33,9 @@ std::string Entry(const Variant& family, std::int32_t element, std::int32_t entr
 
 constexpr const char* kInFamily = "___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ";
 std::string Element(const std::string& args) {
-  return std::string("Prep #(where db=Folder_All_Document \"ORXKEY=1003\" "
-                     "@(=calldbpproc(\"FamilyMatchingElement\", \"") +
+  return std::string(
+             "Prep #(where db=Folder_All_Document \"ORXKEY=1003\" "
+             "@(=calldbpproc(\"FamilyMatchingElement\", \"") +
          args + "\", \"$(ConfigORXKEY)\")))";
 }
 

@@ -24,7 +24,8 @@ class ImportsWorld : public nrve2e::NorvaneWorld {
     std::filesystem::copy(
         std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / fixture / "drives",
         workspace.Root() / "drives",
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_options::recursive |
+            std::filesystem::copy_options::overwrite_existing);
     nrvsw::InstallNrvRecordFunctions();
     norvane = StartNorvane();
     connection->SetProcessID(norvane->ProcessId());
@@ -57,8 +58,8 @@ class ImportsWorld : public nrve2e::NorvaneWorld {
       const bool ofProc = marked == procName || marked == procName + "[begin ->]" ||
                           marked == procName + "[done <--]" || marked == procName + "[Error -X-]";
       if (!ofProc) continue;
-      lines.push_back({platform::automation::CLng(line.At(0)),
-                       platform::automation::CStr(line.At(1))});
+      lines.push_back(
+          {platform::automation::CLng(line.At(0)), platform::automation::CStr(line.At(1))});
     }
     return lines;
   }

@@ -24,7 +24,8 @@ Variant Structure(std::vector<Variant> elements) {
   return Variant(SafeArray::Of(std::move(elements)));
 }
 Variant Parent(const char* key, const char* name) {
-  return Element({Variant("C:\\Work\\" + std::string(name) + ".sldasm"), Variant(key), Variant(name)});
+  return Element(
+      {Variant("C:\\Work\\" + std::string(name) + ".sldasm"), Variant(key), Variant(name)});
 }
 
 constexpr const char* kInFrame = "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1001\" ";
@@ -59,12 +60,11 @@ TEST_F(StructureByCalls, AFailingChildDropsTheStructureButTheOthersAreSent) {
   ASSERT_TRUE(connected);
   const std::vector<StructureChild> before = Records().Structure("1001");
   // Norvane lacks the first child; the second is still sent.
-  EXPECT_FALSE(NrvImportStructure(
-      Structure({Parent("1001", "Frame"),
-                 Element({Variant("C:\\Work\\Gone.sldprt"), Variant("9999"), Variant("Gone"),
-                          Variant(1)}),
-                 Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
-                          Variant(2)})})));
+  EXPECT_FALSE(NrvImportStructure(Structure(
+      {Parent("1001", "Frame"),
+       Element({Variant("C:\\Work\\Gone.sldprt"), Variant("9999"), Variant("Gone"), Variant(1)}),
+       Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
+                Variant(2)})})));
   EXPECT_THAT(Heard(), ElementsAre(InFrame("DocumentStructureStart 1001"),
                                    InFrame("DocumentStructureElement 1001 9999 1"),
                                    InFrame("DocumentStructureElement 1001 1003 2"),
@@ -75,12 +75,12 @@ TEST_F(StructureByCalls, AFailingChildDropsTheStructureButTheOthersAreSent) {
 TEST_F(StructureByCalls, AnUnansweredChildIsTracedAndCountsAsTaken) {
   ASSERT_TRUE(connected);
   norvane->Interpreter().FailNextCalls("DocumentStructureElement", 1, NrvEmptyStringReturn);
-  EXPECT_TRUE(NrvImportStructure(Structure(
-      {Parent("1001", "Frame"),
-       Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
-                Variant(2)}),
-       Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"), Variant("SubFrame"),
-                Variant(1)})})));
+  EXPECT_TRUE(
+      NrvImportStructure(Structure({Parent("1001", "Frame"),
+                                    Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"),
+                                             Variant("Bracket"), Variant(2)}),
+                                    Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"),
+                                             Variant("SubFrame"), Variant(1)})})));
   EXPECT_EQ(Heard().back(), InFrame("DocumentStructureEnd 1001 0"));
   EXPECT_THAT(Records().Structure("1001"), ElementsAre(StructureChild{"1002", "1", ""}));
   const auto traced = Traced("DocumentStructure");
@@ -124,12 +124,12 @@ TEST_F(StructureByFile, TheTextFileIsWrittenAndReadByNorvane) {
   ASSERT_TRUE(connected);
   ASSERT_EQ(detail::NrvState().globals.NrvWorkPath, "C:\\Work\\");
   workspace.WriteFile("C:\\Work\\Frame.txt", "an older structure that is longer than the new one");
-  EXPECT_TRUE(NrvImportStructure(Structure(
-      {Element({Variant(), Variant(), Variant("Frame")}),
-       Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
-                Variant(2.0), Variant("Länge 2")}),
-       Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"), Variant("SubFrame"),
-                Variant("1"), Variant("Default")})})));
+  EXPECT_TRUE(NrvImportStructure(
+      Structure({Element({Variant(), Variant(), Variant("Frame")}),
+                 Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
+                          Variant(2.0), Variant("Länge 2")}),
+                 Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"),
+                          Variant("SubFrame"), Variant("1"), Variant("Default")})})));
   EXPECT_EQ(workspace.ReadFile("C:\\Work\\Frame.txt"),
             "Frame,Bracket,2,L\xE4nge 2,C:\\Work\\Bracket.sldprt\r\n"
             "Frame,SubFrame,1,Default,C:\\Work\\SubFrame.sldasm\r\n");
@@ -141,12 +141,12 @@ TEST_F(StructureByFile, TheTextFileIsWrittenAndReadByNorvane) {
 
 TEST_F(StructureByFile, AChildWithoutConfigurationLeavesItsLinesAndCallsNothing) {
   ASSERT_TRUE(connected);
-  EXPECT_FALSE(NrvImportStructure(Structure(
-      {Element({Variant(), Variant(), Variant("Frame")}),
-       Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"), Variant("Bracket"),
-                Variant(2), Variant("Default")}),
-       Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"), Variant("SubFrame"),
-                Variant(1)})})));
+  EXPECT_FALSE(
+      NrvImportStructure(Structure({Element({Variant(), Variant(), Variant("Frame")}),
+                                    Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"),
+                                             Variant("Bracket"), Variant(2), Variant("Default")}),
+                                    Element({Variant("C:\\Work\\SubFrame.sldasm"), Variant("1002"),
+                                             Variant("SubFrame"), Variant(1)})})));
   EXPECT_EQ(workspace.ReadFile("C:\\Work\\Frame.txt"),
             "Frame,Bracket,2,Default,C:\\Work\\Bracket.sldprt\r\n");
   EXPECT_THAT(Heard(), IsEmpty());
