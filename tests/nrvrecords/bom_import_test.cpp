@@ -144,6 +144,19 @@ TEST_F(BomImport, AFailingCellEndsItsLineAndTheImport) {
               ElementsAre(BomLine{{"PART_IDENT", "4711-001"}, {"QTY", "3"}}));
 }
 
+TEST_F(BomImport, AnErrorInTheSequenceEndsItUnfinishedAndFailed) {
+  ASSERT_TRUE(connected);
+  Variant bom = Bom({{"Artikelnummer", "Menge"}, {"4711-001", "2"}, {"", "1"}});
+  // A cell that is no text cannot be read: the second line breaks off after its start.
+  bom.AsArray().Set(2, 0, Variant::Nothing());
+  EXPECT_FALSE(Import(bom));
+  EXPECT_EQ(Heard().back(), InRecord("BOMELEMENTSTART "));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].proc, "ImportBOM");
+  EXPECT_EQ(Traced("ImportBOM").back().text, "OK=False");
+  EXPECT_THAT(Records().BillOfMaterials("1006"), IsEmpty());
+}
+
 TEST_F(BomImport, ATitleRowOnlyEmptiesTheRecordsBill) {
   ASSERT_TRUE(connected);
   ASSERT_TRUE(Import(Bom({{"Artikelnummer"}, {"4711-001"}})));
