@@ -8,6 +8,7 @@
 #include "platform/norvane/NorvaneExpressions.h"
 #include "platform/norvane/NorvaneFieldFunctions.h"
 #include "platform/norvane/NorvaneRecordBuffer.h"
+#include "platform/norvane/NorvaneImportFunctions.h"
 #include "platform/norvane/NorvaneRecordFunctions.h"
 #include "platform/norvane/NorvaneRecordLinks.h"
 #include "platform/norvane/NorvaneRecords.h"
@@ -117,6 +118,7 @@ NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
   DefineFieldFunctions(*this);
   DefineRecordBufferFunctions(*this);
   DefineRecordLinkFunctions(*this);
+  DefineImportFunctions(*this);
 }
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {

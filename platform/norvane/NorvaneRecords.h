@@ -20,6 +20,16 @@ class RecordsRefused : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// One line of a record's bill of materials: its fields and values in the order they came.
+using BomLine = std::vector<std::pair<std::string, std::string>>;
+// One child of a record's structure.
+struct StructureChild {
+  std::string child;
+  std::string quantity;
+  std::string configuration;
+  friend bool operator==(const StructureChild&, const StructureChild&) = default;
+};
+
 class NorvaneRecords {
  public:
   virtual ~NorvaneRecords() = default;
@@ -84,6 +94,43 @@ class NorvaneRecords {
   }
   // Norvane ends: the database closes and knows no records from then on.
   virtual void Close() = 0;
+
+  // Imports. A database that keeps none of these refuses them.
+  // The record's bill of materials: all lines replaced at once.
+  virtual void ReplaceBillOfMaterials(const std::string& key, const std::vector<BomLine>& lines) {
+    (void)key, (void)lines;
+    throw RecordsRefused("Norvane keeps no bills of materials");
+  }
+  virtual std::vector<BomLine> BillOfMaterials(const std::string& key) {
+    (void)key;
+    return {};
+  }
+  // The record's Structure relations: all children replaced at once.
+  virtual void ReplaceStructure(const std::string& parent,
+                                const std::vector<StructureChild>& children) {
+    (void)parent, (void)children;
+    throw RecordsRefused("Norvane keeps no structures");
+  }
+  virtual std::vector<StructureChild> Structure(const std::string& parent) {
+    (void)parent;
+    return {};
+  }
+  // A new record in a base folder with the fields given; its new key.
+  virtual std::string AddRecord(const std::string& folder,
+                                const std::vector<std::pair<std::string, std::string>>& fields) {
+    (void)folder, (void)fields;
+    throw RecordsRefused("Norvane makes no records");
+  }
+  // The base folder of a record; empty for an unknown key.
+  virtual std::string FolderOfRecord(const std::string& key) {
+    (void)key;
+    return {};
+  }
+  // Deletes the record with its relations and bill of materials.
+  virtual void DeleteRecord(const std::string& key) {
+    (void)key;
+    throw RecordsRefused("Norvane deletes no records");
+  }
 };
 
 }  // namespace platform::norvane

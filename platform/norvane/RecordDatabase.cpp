@@ -136,7 +136,12 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-RecordDatabase::RecordDatabase(sqlite3* db) : db_(db) { RegisterFunctions(); }
+RecordDatabase::RecordDatabase(sqlite3* db) : db_(db) {
+  RegisterFunctions();
+  // Databases made before bills of materials were kept get their table here.
+  Run(db_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
+           "field TEXT, value TEXT)");
+}
 
 RecordDatabase::~RecordDatabase() { Close(); }
 
@@ -307,6 +312,11 @@ FieldDef RecordDatabase::WritableField(const std::string& key, const std::string
                                        const std::string& value) {
   const std::string folder = FolderOf(key);
   if (folder.empty()) throw RecordsRefused("Norvane has no record " + key);
+  return FolderField(folder, name, value);
+}
+
+FieldDef RecordDatabase::FolderField(const std::string& folder, const std::string& name,
+                                     const std::string& value) {
   auto field = FieldOf({folder}, name);
   if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
   if (!FitsFieldType(field->type, value)) {
@@ -326,18 +336,25 @@ void RecordDatabase::Write(const std::string& key, const FieldDef& field,
   write.Number(key).Step();
 }
 
-void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,
-                              const std::string& value) {
-  std::vector<FieldDef> fields;
-  for (const std::string& key : keys) fields.push_back(WritableField(key, name, value));
+template <typename Writes>
+void RecordDatabase::InTransaction(Writes&& writes) {
   Run(db_, "BEGIN");
   try {
-    for (std::size_t i = 0; i < keys.size(); ++i) Write(keys[i], fields[i], value);
+    writes();
   } catch (...) {
     Run(db_, "ROLLBACK");
     throw;
   }
   Run(db_, "COMMIT");
+}
+
+void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,
+                              const std::string& value) {
+  std::vector<FieldDef> fields;
+  for (const std::string& key : keys) fields.push_back(WritableField(key, name, value));
+  InTransaction([&] {
+    for (std::size_t i = 0; i < keys.size(); ++i) Write(keys[i], fields[i], value);
+  });
 }
 
 std::string RecordDatabase::DocumentType(const std::string& key) {
@@ -414,31 +431,17 @@ std::string RecordDatabase::NewKey() {
 void RecordDatabase::CreateRecord(const std::string& key, const std::string& folder,
                                   const FieldValues& fields) {
   if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
-  const std::vector<std::string> bases = BaseFoldersOf(folder);
-  if (bases.size() != 1 || bases.front() != folder) {
+  if (BaseFoldersOf(folder) != std::vector<std::string>{folder}) {
     throw RecordsRefused("records are made in a base folder, not in " + folder);
   }
   if (!IsRecordKey(key) || Exists(key)) throw RecordsRefused("no new record key: " + key);
   std::vector<FieldDef> defs;
-  for (const auto& [name, value] : fields) {
-    auto field = FieldOf({folder}, name);
-    if (!field || field->name == "ORXKEY") throw RecordsRefused("the record has no field " + name);
-    if (!FitsFieldType(field->type, value)) {
-      throw RecordsRefused(std::string("the value does not fit type ") + field->type + ": " +
-                           value);
-    }
-    defs.push_back(*field);
-  }
-  Run(db_, "BEGIN");
-  try {
+  for (const auto& [name, value] : fields) defs.push_back(FolderField(folder, name, value));
+  InTransaction([&] {
     Statement(db_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(key).Step();
     Statement(db_, "INSERT INTO record_folders VALUES (?, ?)").Number(key).Text(folder).Step();
-    for (std::size_t i = 0; i < fields.size(); ++i) Write(key, defs[i], fields[i].second);
-  } catch (...) {
-    Run(db_, "ROLLBACK");
-    throw;
-  }
-  Run(db_, "COMMIT");
+    for (std::size_t i = 0; i < defs.size(); ++i) Write(key, defs[i], fields[i].second);
+  });
 }
 
 void RecordDatabase::AddRelation(const std::string& kind, const std::string& parent,
@@ -463,6 +466,108 @@ std::vector<std::string> RecordDatabase::RelatedRecords(const std::string& kind,
   std::vector<std::string> children;
   while (related.Step()) children.push_back(related.Column(0));
   return children;
+}
+
+// ------------------------------------------------------------ imports
+
+namespace {
+
+void RequireNumber(const std::string& value, const char* what) {
+  if (value.empty() || !FitsFieldType('N', value)) {
+    throw RecordsRefused(std::string(what) + " is no number: " + value);
+  }
+}
+
+}  // namespace
+
+void RecordDatabase::ReplaceBillOfMaterials(const std::string& key,
+                                            const std::vector<BomLine>& lines) {
+  if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
+  InTransaction([&] {
+    Statement(db_, "DELETE FROM bom_lines WHERE orxkey = ?").Number(key).Step();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      for (std::size_t position = 0; position < lines[line].size(); ++position) {
+        Statement(db_, "INSERT INTO bom_lines VALUES (?, ?, ?, ?, ?)")
+            .Number(key)
+            .Number(std::to_string(line + 1))
+            .Number(std::to_string(position + 1))
+            .Text(lines[line][position].first)
+            .Text(lines[line][position].second)
+            .Step();
+      }
+    }
+  });
+}
+
+std::vector<BomLine> RecordDatabase::BillOfMaterials(const std::string& key) {
+  if (!Exists(key)) return {};
+  Statement read(db_, "SELECT line, field, value FROM bom_lines WHERE orxkey = ? "
+                      "ORDER BY line, position");
+  read.Number(key);
+  std::vector<BomLine> lines;
+  std::string lastLine;
+  while (read.Step()) {
+    if (lines.empty() || read.Column(0) != lastLine) lines.emplace_back();
+    lastLine = read.Column(0);
+    lines.back().emplace_back(read.Column(1), read.Column(2));
+  }
+  return lines;
+}
+
+void RecordDatabase::ReplaceStructure(const std::string& parent,
+                                      const std::vector<StructureChild>& children) {
+  if (!Exists(parent)) throw RecordsRefused("Norvane has no record " + parent);
+  for (const StructureChild& c : children) {
+    if (!Exists(c.child)) throw RecordsRefused("Norvane has no record " + c.child);
+    RequireNumber(c.quantity, "the quantity");
+  }
+  InTransaction([&] {
+    Statement(db_, "DELETE FROM relations WHERE kind = 'Structure' AND parent = ?")
+        .Number(parent)
+        .Step();
+    for (const StructureChild& c : children) {
+      Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+                     "VALUES ('Structure', ?, ?, ?, ?)")
+          .Number(parent)
+          .Number(c.child)
+          .Number(c.quantity)
+          .Text(c.configuration)
+          .Step();
+    }
+  });
+}
+
+std::vector<StructureChild> RecordDatabase::Structure(const std::string& parent) {
+  if (!Exists(parent)) return {};
+  Statement read(db_, "SELECT child, quantity, configuration FROM relations "
+                      "WHERE kind = 'Structure' AND parent = ? ORDER BY id");
+  read.Number(parent);
+  std::vector<StructureChild> children;
+  while (read.Step()) children.push_back({read.Column(0), read.Column(1), read.Column(2)});
+  return children;
+}
+
+std::string RecordDatabase::AddRecord(
+    const std::string& folder, const std::vector<std::pair<std::string, std::string>>& fields) {
+  const std::string key = NewKey();
+  CreateRecord(key, folder, fields);
+  return key;
+}
+
+void RecordDatabase::DeleteRecord(const std::string& key) {
+  if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
+  InTransaction([&] {
+    for (const char* sql : {"DELETE FROM records WHERE \"ORXKEY\" = ?",
+                            "DELETE FROM record_folders WHERE orxkey = ?",
+                            "DELETE FROM bom_lines WHERE orxkey = ?",
+                            "DELETE FROM current_record WHERE orxkey = ?"}) {
+      Statement(db_, sql).Number(key).Step();
+    }
+    Statement(db_, "DELETE FROM relations WHERE parent = ? OR child = ?")
+        .Number(key)
+        .Number(key)
+        .Step();
+  });
 }
 
 }  // namespace platform::norvane

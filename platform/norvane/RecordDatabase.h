@@ -53,6 +53,17 @@ class RecordDatabase final : public NorvaneRecords {
   std::vector<std::string> RelatedRecords(const std::string& kind,
                                           const std::string& parent) override;
 
+  // Imports: bills of materials, structures, configuration records.
+  void ReplaceBillOfMaterials(const std::string& key, const std::vector<BomLine>& lines) override;
+  std::vector<BomLine> BillOfMaterials(const std::string& key) override;
+  void ReplaceStructure(const std::string& parent,
+                        const std::vector<StructureChild>& children) override;
+  std::vector<StructureChild> Structure(const std::string& parent) override;
+  std::string AddRecord(const std::string& folder,
+                        const std::vector<std::pair<std::string, std::string>>& fields) override;
+  std::string FolderOfRecord(const std::string& key) override { return FolderOf(key); }
+  void DeleteRecord(const std::string& key) override;
+
  private:
   explicit RecordDatabase(sqlite3* db);
   void Fill(const RecordSeed& seed);
@@ -64,7 +75,13 @@ class RecordDatabase final : public NorvaneRecords {
   // The field a write reaches, checked: RecordsRefused when the record lacks it or the value
   // does not fit.
   FieldDef WritableField(const std::string& key, const std::string& name, const std::string& value);
+  // The same for a field of a base folder.
+  FieldDef FolderField(const std::string& folder, const std::string& name,
+                       const std::string& value);
   void Write(const std::string& key, const FieldDef& field, const std::string& value);
+  // Runs the writes in one transaction: all of them or, when one fails, none.
+  template <typename Writes>
+  void InTransaction(Writes&& writes);
 
   sqlite3* db_ = nullptr;
 };

@@ -233,6 +233,12 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                                   std::int32_t NrvDocFolder, std::string& PartRevision);
   void SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
                            std::int32_t NrvDocFolder = NrvFolderAllDoc);
+  // Imports of bills of materials, structures and configurations.
+  bool ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName,
+                 const std::string& DrawingPartNo, const std::string& AssemblyName,
+                 const std::string& AssemblyPartNo);
+  bool ImportStructure(const Variant& Document);
+  bool ImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed = false);
 
   // ------------------------------------------------------------ callback object, DDE parameters
   // Connects through a callback object that Norvane hands over; Nothing ends a callback

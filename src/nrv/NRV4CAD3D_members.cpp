@@ -359,6 +359,18 @@ const MemberTable& NRV4CAD3D::Members() const {
                [](Self& o, Args& a) {
                  return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1)));
                })
+          .Method("ImportBOM", {5, 0},
+                  [](Self& o, Args& a) {
+                    return Variant(
+                        o.ImportBOM(a[0], CStr(a[1]), CStr(a[2]), CStr(a[3]), CStr(a[4])));
+                  })
+          .Method("ImportStructure", {1, 0},
+                  [](Self& o, Args& a) { return Variant(o.ImportStructure(a[0])); })
+          .Method("ImportConfigurations", {1, 1},
+                  [](Self& o, Args& a) {
+                    // The family is read and written in the caller's variable.
+                    return Variant(o.ImportConfigurations(a[0], BoolOr(a, 1, false)));
+                  })
           .Set("Callback", {0, 3}, [](Self& o, Args& a) { o.SetCallback(ObjOr(a, a.size() - 1)); })
           .Get("Callback", {0, 3}, [](Self& o, Args&) { return Variant(o.Callback()); })
           .Let("DDEConnectionParams", {1, 1},

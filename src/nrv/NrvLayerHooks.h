@@ -140,6 +140,13 @@ struct NrvRecordHooks {
   std::function<void(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
                      std::int32_t NrvDocFolder)>
       NrvSetLinkedPartFields;
+  // The imports of bills of materials, structures and configurations.
+  std::function<bool(const Variant& CAD_BOM, const std::string& DrawingName,
+                     const std::string& DrawingPartNo, const std::string& AssemblyName,
+                     const std::string& AssemblyPartNo)>
+      NrvImportBOM;
+  std::function<bool(const Variant& Document)> NrvImportStructure;
+  std::function<bool(Variant& Family, bool NewFamilyOnlyAllowed)> NrvImportConfigurations;
 };
 
 NrvCallLayerHooks& TheNrvCallLayer();

@@ -1,7 +1,8 @@
 #pragma once
 // The document functions of the record layer: Norvane file types, the user's choice of a
 // document in Norvane, new records, copies, data sheets and versions, a document record's fields
-// and its linked part record.
+// and its linked part record, and the imports of bills of materials, structures and
+// configurations.
 #include <cstdint>
 #include <string>
 
@@ -95,5 +96,19 @@ std::string NrvGetLinkedPartNumber(const std::string& DocConfigORXKEY,
 void NrvSetLinkedPartFields(const platform::automation::Variant& FieldsArray,
                             const std::string& DocConfigORXKEY,
                             std::int32_t NrvDocFolder = NrvFolderAllDoc);
+// --- imports of bills of materials, structures and configurations
+// Sends a drawing's bill of materials (rows and columns from 0, row 0 the column titles, every
+// cell a string) to the drawing's record, mapped by the definition file's section "BOM_Import";
+// true when every call succeeded.
+bool NrvImportBOM(const platform::automation::Variant& CAD_BOM, const std::string& DrawingName,
+                  const std::string& DrawingPartNo, const std::string& AssemblyName,
+                  const std::string& AssemblyPartNo);
+// Hands the structure of one document (element 0 the parent, then one element per child) to
+// Norvane: main version 4 by text file, 5 by calls; false for any other version.
+bool NrvImportStructure(const platform::automation::Variant& Document);
+// Matches a family's configurations with their records; writes the start's answer into the
+// header and each configuration's record key into its element.
+bool NrvImportConfigurations(platform::automation::Variant& Family,
+                             bool NewFamilyOnlyAllowed = false);
 
 }  // namespace nrvsw

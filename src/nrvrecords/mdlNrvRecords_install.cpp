@@ -65,6 +65,9 @@ void InstallNrvRecordFunctions() {
          return NrvGetLinkedPartNumber(key, folder, &PartRevision);
        });
   Fill(hooks.NrvSetLinkedPartFields, NrvSetLinkedPartFields);
+  Fill(hooks.NrvImportBOM, NrvImportBOM);
+  Fill(hooks.NrvImportStructure, NrvImportStructure);
+  Fill(hooks.NrvImportConfigurations, NrvImportConfigurations);
 }
 
 }  // namespace nrvsw

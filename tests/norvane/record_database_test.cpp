@@ -49,7 +49,7 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
     Keys keys;
   };
   const Case cases[] = {
-      {"Folder_All_Document", "", {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1101", "1102"}},
+      {"Folder_All_Document", "", {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1101", "1102"}},
       {"Folder_All_Part", "ORXKEY>0", {"2001"}},
       {"", "ORXKEY=1003", {"1003"}},
       {"Folder_EngineeringDocument", "IDENT='4711-001'", {"1003", "1007"}},
@@ -69,7 +69,7 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
       // AND binds before OR; parentheses change that.
       {"", "ORXKEY=1001 OR ORXKEY=1002 AND IDENT='none'", {"1001"}},
       {"", "(ORXKEY=1001 OR ORXKEY=1002) AND IDENT='4711-200'", {"1002"}},
-      {"", "NOT (ORXKEY<1007 or ORXKEY>=1101) aNd ORXKEY <> 1006", {"1007"}},
+      {"", "NOT (ORXKEY<1007 or ORXKEY>=1101) aNd ORXKEY <> 1006", {"1007", "1008"}},
       {"", "ORXKEY != 1003 AND IDENT = '4711-001' AND REVISION='B'", {"1007"}},
       {"Folder_EngineeringDocument", "WEIGHT >= 11.5", {"1003", "1007"}},
       // A field of one folder only, read in another folder's records.
@@ -106,7 +106,7 @@ TEST_F(RecordDatabaseTest, WhatIsNoWhereClauseIsRefusedAndChangesNothing) {
   }
   EXPECT_THROW(db->Select("Folder_All_Document", deep), RecordsRefused);
   EXPECT_THROW(db->Select("Folder_Nowhere", "ORXKEY>0"), RecordsRefused);
-  EXPECT_EQ(db->Select("", "").size(), 10u);
+  EXPECT_EQ(db->Select("", "").size(), 11u);
   EXPECT_EQ(db->Field("1003", "IDENT"), "4711-001");
 }
 
