@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/automation/Unicode.h"
+#include "platform/norvane/RecordFields.h"
 
 namespace platform::norvane {
 
@@ -59,8 +60,9 @@ std::vector<Token> Tokenize(std::string_view s) {
         ++i;
         while (i < s.size() && IsDigit(s[i])) ++i;
       }
-      if (i < s.size() && IsNamePart(s[i])) Fail("bad number", s);
-      tokens.push_back({Token::Kind::Number, std::string(s.substr(start, i - start))});
+      std::string number(s.substr(start, i - start));
+      if ((i < s.size() && IsNamePart(s[i])) || !FitsFieldType('N', number)) Fail("bad number", s);
+      tokens.push_back({Token::Kind::Number, std::move(number)});
     } else {
       static constexpr std::string_view kTwo[] = {"<>", "!=", "<=", ">="};
       std::string symbol;

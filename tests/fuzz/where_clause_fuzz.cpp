@@ -128,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       keys = seeded.db->Select(kFolders[i], clause);
     } catch (const norvane::RecordsRefused& e) {
-      if (readable) nrvfuzz::Broken(std::string("a readable clause was refused: ") + e.what(), clause);
+      if (readable) {
+        nrvfuzz::Broken(std::string("a readable clause was refused: ") + e.what(), clause);
+      }
       continue;
     }
     if (!readable) nrvfuzz::Broken("a clause Norvane cannot read was run", clause);

@@ -186,6 +186,8 @@ TEST_F(RecordDatabaseTest, ABadSeedIsRefusedWholeNamingItsLine) {
       {"[Record 1]\nFolder=Folder_Part\n[Current]\nRecord=7\n", "line 4:"},
       {"[Records]\nFolder=Folder_Part\n", "line 1:"},
       {"Folder=Folder_Part\n", "line 1:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Record 01]\nFolder=Folder_Part\n", "line 3:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Reco]d 2]\nFolder=Folder_Part\n", "line 3:"},
   };
   for (const Case& c : cases) {
     try {
@@ -200,3 +202,27 @@ TEST_F(RecordDatabaseTest, ABadSeedIsRefusedWholeNamingItsLine) {
 }
 
 }  // namespace
+
+TEST_F(RecordDatabaseTest, NumbersBeyondADoubleAreRefusedWhereverTheyComeFrom) {
+  const std::string huge = "1" + std::string(309, '0');
+  const std::string tiny = "0." + std::string(310, '0') + "1";
+  for (const std::string& number : {huge, tiny, "-" + huge}) {
+    try {
+      Open(WriteSeed("[Record 1]\nFolder=Folder_Part\nIDENT=a\nWEIGHT=" + number + "\n"));
+      ADD_FAILURE() << "accepted WEIGHT=" << number;
+    } catch (const RecordSeedError& e) {
+      EXPECT_NE(std::string(e.what()).find("line 4:"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(Open(WriteSeed("[Record 1]\nFolder=Folder_Part\n[Relation 1]\nKind=Part\n"
+                              "Parent=1\nChild=1\nQuantity=" + huge + "\n")),
+               RecordSeedError);
+  EXPECT_FALSE(fs::exists(DatabaseFile()));
+
+  auto db = Open();
+  EXPECT_THROW(db->SetField({"1003"}, "WEIGHT", huge), RecordsRefused);
+  EXPECT_THROW(db->Select("", "WEIGHT<" + huge), RecordsRefused);
+  EXPECT_THROW(db->Select("", "WEIGHT>" + tiny), RecordsRefused);
+  EXPECT_EQ(db->Select("", "WEIGHT>=1" + std::string(300, '0')), Keys{});
+  EXPECT_EQ(db->Field("1003", "WEIGHT"), "12");
+}
