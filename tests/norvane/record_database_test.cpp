@@ -226,3 +226,13 @@ TEST_F(RecordDatabaseTest, NumbersBeyondADoubleAreRefusedWhereverTheyComeFrom) {
   EXPECT_EQ(db->Select("", "WEIGHT>=1" + std::string(300, '0')), Keys{});
   EXPECT_EQ(db->Field("1003", "WEIGHT"), "12");
 }
+
+TEST_F(RecordDatabaseTest, TextsHoldingANulAreKeptAndComparedWhole) {
+  using namespace std::string_literals;
+  auto db = Open(WriteSeed("[Record 1]\nFolder=Folder_Part\nIDENT=A\0B\n"s));
+  EXPECT_EQ(db->Field("1", "IDENT"), "A\0B"s);
+  db->SetField({"1"}, "SHORT_DESC", "x\0y"s);
+  EXPECT_EQ(db->Field("1", "SHORT_DESC"), "x\0y"s);
+  EXPECT_EQ(db->Select("", "SHORT_DESC LIKE '%y'"), Keys{"1"});
+  EXPECT_EQ(db->Select("", "UPPER(SHORT_DESC) = 'X"s + '\0' + "Y'"), Keys{"1"});
+}
