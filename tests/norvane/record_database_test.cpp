@@ -236,3 +236,23 @@ TEST_F(RecordDatabaseTest, TextsHoldingANulAreKeptAndComparedWhole) {
   EXPECT_EQ(db->Select("", "SHORT_DESC LIKE '%y'"), Keys{"1"});
   EXPECT_EQ(db->Select("", "UPPER(SHORT_DESC) = 'X"s + '\0' + "Y'"), Keys{"1"});
 }
+
+TEST_F(RecordDatabaseTest, LongChainsOfConditionsRead) {
+  auto db = Open();
+  std::string anyOf = "ORXKEY=1003";
+  std::string allOf = "ORXKEY>0";
+  for (int key = 1; key <= 1500; ++key) {
+    anyOf += " OR ORXKEY=" + std::to_string(key);
+    allOf += " AND ORXKEY<>" + std::to_string(key);
+  }
+  EXPECT_EQ(db->Select("", anyOf), (Keys{"1001", "1002", "1003", "1004", "1005", "1006", "1007",
+                                         "1101", "1102"}));
+  EXPECT_EQ(db->Select("", allOf), Keys{"2001"});
+}
+
+TEST_F(RecordDatabaseTest, LiteralsOnBothSidesKeepTheirPlaces) {
+  auto db = Open();
+  EXPECT_EQ(db->Select("", "'a' < 'b' AND 1 < 2.5 AND 'abc' LIKE 'a%' AND ORXKEY=1003"),
+            Keys{"1003"});
+  EXPECT_EQ(db->Select("", "'b' < 'a' OR 2 < 1 OR 'a%' LIKE 'abc'"), Keys{});
+}
