@@ -55,9 +55,12 @@ class Statement {
     if (rc != SQLITE_DONE) SqlFailed(db_, "step");
     return false;
   }
+  // The whole text, a NUL inside it too.
   std::string Column(int i) const {
     const unsigned char* text = sqlite3_column_text(stmt_, i);
-    return text ? reinterpret_cast<const char*>(text) : std::string();
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)))
+                : std::string();
   }
 
  private:
@@ -114,7 +117,9 @@ int ReadOnlyAuthorizer(void*, int action, const char*, const char* name, const c
 
 std::string ArgText(sqlite3_value* v) {
   const unsigned char* text = sqlite3_value_text(v);
-  return text ? reinterpret_cast<const char*>(text) : std::string();
+  return text ? std::string(reinterpret_cast<const char*>(text),
+                            static_cast<std::size_t>(sqlite3_value_bytes(v)))
+              : std::string();
 }
 
 void UpperFunction(sqlite3_context* c, int, sqlite3_value** args) {

@@ -1,6 +1,8 @@
 #include "platform/norvane/RecordFields.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "platform/automation/Unicode.h"
 
@@ -70,11 +72,17 @@ bool IsDigits(std::string_view s) {
   return true;
 }
 
+// Within a double's normal range too: the database binds the number as one.
 bool IsNumber(std::string_view s) {
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
   const std::size_t point = s.find('.');
-  if (point == std::string_view::npos) return IsDigits(s);
-  return IsDigits(s.substr(0, point)) && IsDigits(s.substr(point + 1));
+  const bool digits = point == std::string_view::npos
+                          ? IsDigits(s)
+                          : IsDigits(s.substr(0, point)) && IsDigits(s.substr(point + 1));
+  if (!digits) return false;
+  double value = 0;
+  return std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc() &&
+         std::fpclassify(value) != FP_SUBNORMAL;
 }
 
 bool IsDate(std::string_view s) {

@@ -70,7 +70,10 @@ class SeedLines {
       const int number = static_cast<int>(i + 1);
       if (line.empty() || line.front() == ';') continue;
       if (line.front() == '[') {
-        if (line.back() != ']') Fail(number, "a section header needs \"]\"");
+        // One "]", at the end: the ini reader ends a name at the first, so the name is all of it.
+        if (line.find(']') != line.size() - 1) {
+          Fail(number, "a section header ends with its one \"]\"");
+        }
         if (!seen.insert(Trimmed(line.substr(1, line.size() - 2))).second) {
           Fail(number, "the section is named twice");
         }
@@ -92,7 +95,7 @@ class SeedLines {
 bool IsKey(std::string_view key) {
   return !key.empty() && key.size() <= 9 &&
          std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-         key.find_first_not_of('0') != std::string_view::npos;
+         key.front() != '0';  // "01" would be record 1 a second time
 }
 
 bool IsBaseFolder(const std::string& folder) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/automation/Unicode.h"
+#include "platform/norvane/RecordFields.h"
 
 namespace platform::norvane {
 
@@ -68,8 +69,9 @@ std::vector<Token> Tokenize(std::string_view s) {
         ++i;
         while (i < s.size() && IsDigit(s[i])) ++i;
       }
-      if (i < s.size() && IsNamePart(s[i])) Fail("bad number", s);
-      tokens.push_back({Token::Kind::Number, std::string(s.substr(start, i - start))});
+      std::string number(s.substr(start, i - start));
+      if ((i < s.size() && IsNamePart(s[i])) || !FitsFieldType('N', number)) Fail("bad number", s);
+      tokens.push_back({Token::Kind::Number, std::move(number)});
     } else {
       static constexpr std::string_view kTwo[] = {"<>", "!=", "<=", ">="};
       std::string symbol;
@@ -217,22 +219,20 @@ class SqlWriter {
   std::string Write(const WhereNode& n) {
     switch (n.kind) {
       case WhereNode::Kind::Or:
-      case WhereNode::Kind::And: {
-        std::string sql = "(";
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-          if (i > 0) sql += n.kind == WhereNode::Kind::Or ? " OR " : " AND ";
-          sql += Write(n.children[i]);
-        }
-        return sql + ")";
-      }
+      case WhereNode::Kind::And:
+        return Chain(n, 0, n.children.size());
       case WhereNode::Kind::Not:
         return "(NOT " + Write(n.children[0]) + ")";
-      case WhereNode::Kind::Compare:
-        return "(" + Write(n.children[0]) + " " + n.op + " " + Write(n.children[1]) + ")";
+      case WhereNode::Kind::Compare: {
+        const std::string left = Write(n.children[0]);  // first: its literals are bound first
+        return "(" + left + " " + n.op + " " + Write(n.children[1]) + ")";
+      }
       case WhereNode::Kind::Like:
-      case WhereNode::Kind::NotLike:
+      case WhereNode::Kind::NotLike: {
+        const std::string value = Write(n.children[0]);  // first, as above
         return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction +
-               "(" + Write(n.children[0]) + ", " + Write(n.children[1]) + "))";
+               "(" + value + ", " + Write(n.children[1]) + "))";
+      }
       case WhereNode::Kind::Upper:
         return std::string(kUpperFunction) + "(" + Write(n.children[0]) + ")";
       case WhereNode::Kind::Field:
@@ -246,6 +246,16 @@ class SqlWriter {
   }
 
  private:
+  // A chain of ORs or ANDs as a balanced tree: SQLite limits how deep an expression goes, and a
+  // long chain written flat goes as deep as it is long.
+  std::string Chain(const WhereNode& n, std::size_t first, std::size_t end) {
+    if (end - first == 1) return Write(n.children[first]);
+    const std::size_t middle = first + (end - first) / 2;
+    const std::string left = Chain(n, first, middle);  // first, as above
+    return "(" + left + (n.kind == WhereNode::Kind::Or ? " OR " : " AND ") +
+           Chain(n, middle, end) + ")";
+  }
+
   const std::function<std::string(const std::string&)>& column_;
   WhereSql& out_;
 };

@@ -36,6 +36,12 @@ inline std::pair<std::string_view, std::string_view> TwoParts(std::string_view i
   std::abort();
 }
 
+// A promise of the reader that the input broke, with what shows it.
+[[noreturn]] inline void Broken(const std::string& promise, std::string_view shown) {
+  std::fprintf(stderr, "%s:\n%.*s\n", promise.c_str(), static_cast<int>(shown.size()), shown.data());
+  std::abort();
+}
+
 inline void ExpectSame(const char* what, std::string_view first, std::string_view second) {
   if (first != second) Lost(what, first, second);
 }

@@ -186,6 +186,8 @@ TEST_F(RecordDatabaseTest, ABadSeedIsRefusedWholeNamingItsLine) {
       {"[Record 1]\nFolder=Folder_Part\n[Current]\nRecord=7\n", "line 4:"},
       {"[Records]\nFolder=Folder_Part\n", "line 1:"},
       {"Folder=Folder_Part\n", "line 1:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Record 01]\nFolder=Folder_Part\n", "line 3:"},
+      {"[Record 1]\nFolder=Folder_Part\n[Reco]d 2]\nFolder=Folder_Part\n", "line 3:"},
   };
   for (const Case& c : cases) {
     try {
@@ -200,3 +202,57 @@ TEST_F(RecordDatabaseTest, ABadSeedIsRefusedWholeNamingItsLine) {
 }
 
 }  // namespace
+
+TEST_F(RecordDatabaseTest, NumbersBeyondADoubleAreRefusedWhereverTheyComeFrom) {
+  const std::string huge = "1" + std::string(309, '0');
+  const std::string tiny = "0." + std::string(310, '0') + "1";
+  for (const std::string& number : {huge, tiny, "-" + huge}) {
+    try {
+      Open(WriteSeed("[Record 1]\nFolder=Folder_Part\nIDENT=a\nWEIGHT=" + number + "\n"));
+      ADD_FAILURE() << "accepted WEIGHT=" << number;
+    } catch (const RecordSeedError& e) {
+      EXPECT_NE(std::string(e.what()).find("line 4:"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(Open(WriteSeed("[Record 1]\nFolder=Folder_Part\n[Relation 1]\nKind=Part\n"
+                              "Parent=1\nChild=1\nQuantity=" + huge + "\n")),
+               RecordSeedError);
+  EXPECT_FALSE(fs::exists(DatabaseFile()));
+
+  auto db = Open();
+  EXPECT_THROW(db->SetField({"1003"}, "WEIGHT", huge), RecordsRefused);
+  EXPECT_THROW(db->Select("", "WEIGHT<" + huge), RecordsRefused);
+  EXPECT_THROW(db->Select("", "WEIGHT>" + tiny), RecordsRefused);
+  EXPECT_EQ(db->Select("", "WEIGHT>=1" + std::string(300, '0')), Keys{});
+  EXPECT_EQ(db->Field("1003", "WEIGHT"), "12");
+}
+
+TEST_F(RecordDatabaseTest, TextsHoldingANulAreKeptAndComparedWhole) {
+  using namespace std::string_literals;
+  auto db = Open(WriteSeed("[Record 1]\nFolder=Folder_Part\nIDENT=A\0B\n"s));
+  EXPECT_EQ(db->Field("1", "IDENT"), "A\0B"s);
+  db->SetField({"1"}, "SHORT_DESC", "x\0y"s);
+  EXPECT_EQ(db->Field("1", "SHORT_DESC"), "x\0y"s);
+  EXPECT_EQ(db->Select("", "SHORT_DESC LIKE '%y'"), Keys{"1"});
+  EXPECT_EQ(db->Select("", "UPPER(SHORT_DESC) = 'X"s + '\0' + "Y'"), Keys{"1"});
+}
+
+TEST_F(RecordDatabaseTest, LongChainsOfConditionsRead) {
+  auto db = Open();
+  std::string anyOf = "ORXKEY=1003";
+  std::string allOf = "ORXKEY>0";
+  for (int key = 1; key <= 1500; ++key) {
+    anyOf += " OR ORXKEY=" + std::to_string(key);
+    allOf += " AND ORXKEY<>" + std::to_string(key);
+  }
+  EXPECT_EQ(db->Select("", anyOf), (Keys{"1001", "1002", "1003", "1004", "1005", "1006", "1007",
+                                         "1101", "1102"}));
+  EXPECT_EQ(db->Select("", allOf), Keys{"2001"});
+}
+
+TEST_F(RecordDatabaseTest, LiteralsOnBothSidesKeepTheirPlaces) {
+  auto db = Open();
+  EXPECT_EQ(db->Select("", "'a' < 'b' AND 1 < 2.5 AND 'abc' LIKE 'a%' AND ORXKEY=1003"),
+            Keys{"1003"});
+  EXPECT_EQ(db->Select("", "'b' < 'a' OR 2 < 1 OR 'a%' LIKE 'abc'"), Keys{});
+}
