@@ -6,6 +6,7 @@
 
 #include "NrvSldWorks/nrvsldworks_fixture.h"
 #include "app/CAD_AddIn.h"
+#include "support/cad_side_helpers.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::StartCadProcess;
+using nrvtest::StartUpAddIn;
 using platform::automation::ObjectRef;
 
 class CadSideTest : public nrvtest::NrvSldWorksTest {
@@ -22,24 +25,12 @@ class CadSideTest : public nrvtest::NrvSldWorksTest {
     AppSession().cadApp = cadApp;
     return AppSession();
   }
-  static std::int32_t StartCadProcess() {
-    platform::win::ProcessSpec process;
-    process.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
-    return platform::win::StartSimulatedProcess(std::move(process));
-  }
-  static CAD_AddIn AddIn(const std::string& clsid, const std::string& path) {
-    CAD_AddIn addIn;
-    addIn.CLSID.String = clsid;
-    addIn.InProcServer32 = path;
-    addIn.LoadOnStartUp = true;
-    return addIn;
-  }
   std::shared_ptr<platform::sldworks::SldWorks> cadApp = platform::sldworks::SldWorks::Create();
 };
 
 TEST_F(CadSideTest, TheSessionObjectGetsNoAddInObjectsAndOnlyAStartedSolidWorksLoadsAddIns) {
   detail::AppGlobals().gStartUpAddInsRead = true;
-  detail::AppGlobals().gStartUpAddIns = {AddIn("{1}", "C:\\AddIns\\a.dll")};
+  detail::AppGlobals().gStartUpAddIns = {StartUpAddIn("{1}", "C:\\AddIns\\a.dll")};
   detail::AppGlobals().gCadStartOptionsRead = true;
   auto& session = Attached();
   EXPECT_EQ(session.addIn, nullptr);
@@ -60,10 +51,11 @@ TEST_F(CadSideTest, TheSessionObjectGetsNoAddInObjectsAndOnlyAStartedSolidWorksL
 TEST_F(CadSideTest, TheDisconnectUnloadsEveryStartUpAddInButTheSystemsOwn) {
   auto& session = Attached();
   auto& state = detail::AppGlobals();
-  auto noStartUp = AddIn("{4}", "C:\\AddIns\\d.dll");
+  auto noStartUp = StartUpAddIn("{4}", "C:\\AddIns\\d.dll");
   noStartUp.LoadOnStartUp = false;
-  state.gStartUpAddIns = {AddIn("{1}", "C:\\AddIns\\a.dll"),
-                          AddIn(kClsSW4NRV_CLSID, "C:\\Norvane\\NrvSWAddIn.dll"), AddIn("{2}", ""),
+  state.gStartUpAddIns = {StartUpAddIn("{1}", "C:\\AddIns\\a.dll"),
+                          StartUpAddIn(kClsSW4NRV_CLSID, "C:\\Norvane\\NrvSWAddIn.dll"),
+                          StartUpAddIn("{2}", ""),
                           noStartUp};
   ThisApp->CAD_OnDisconnect();
   EXPECT_TRUE(session.unloadedAddIns.empty());  // the list was never read

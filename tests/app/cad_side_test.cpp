@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CAD_AddIn.h"
+#include "support/cad_side_helpers.h"
 #include "app/app_fixture.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::StartCadProcess;
+using nrvtest::StartUpAddIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -24,18 +27,6 @@ class CadSideTest : public nrvtest::AppTest {
     AppCAD_Initialize();
     Session().cadApp = cadApp;
     return Session();
-  }
-  static std::int32_t StartCadProcess() {
-    platform::win::ProcessSpec process;
-    process.exeFileName = "C:\\Program Files\\SolidWorks\\SLDWORKS.EXE";
-    return platform::win::StartSimulatedProcess(std::move(process));
-  }
-  static CAD_AddIn AddIn(const std::string& clsid, const std::string& path) {
-    CAD_AddIn addIn;
-    addIn.CLSID.String = clsid;
-    addIn.InProcServer32 = path;
-    addIn.LoadOnStartUp = true;
-    return addIn;
   }
 
   ObjectRef cadApp = platform::sldworks::SldWorks::Create();
@@ -74,9 +65,9 @@ TEST_F(CadSideTest, TheAddInSessionGetsANewMessageHandlerAtEachAttach) {
 TEST_F(CadSideTest, TheDisconnectUnloadsTheStartUpAddInsButTheSystemsOwn) {
   auto& session = Attached();
   auto& state = detail::AppGlobals();
-  state.gStartUpAddIns = {AddIn("{1}", "C:\\AddIns\\a.dll"),
-                          AddIn(kClsSW4NRV_CLSID, "C:\\Norvane\\NrvSWAddIn.dll"),
-                          AddIn("{2}", ""), AddIn("{3}", "C:\\AddIns\\c.dll")};
+  state.gStartUpAddIns = {StartUpAddIn("{1}", "C:\\AddIns\\a.dll"),
+                          StartUpAddIn(kClsSW4NRV_CLSID, "C:\\Norvane\\NrvSWAddIn.dll"),
+                          StartUpAddIn("{2}", ""), StartUpAddIn("{3}", "C:\\AddIns\\c.dll")};
   ThisApp->CAD_OnDisconnect();
   EXPECT_TRUE(session.unloadedAddIns.empty());  // the list was never read
   state.gStartUpAddInsRead = true;
