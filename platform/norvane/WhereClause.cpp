@@ -26,6 +26,14 @@ bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsi
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // A number begins here: an optional sign, then a digit or a point before a digit.
+// A number as the field check reads it: "12." and ".5" get their missing zero.
+std::string WithZeros(std::string number) {
+  const std::size_t digitsAt = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+  if (number.compare(digitsAt, 1, ".") == 0) number.insert(digitsAt, "0");
+  if (!number.empty() && number.back() == '.') number += '0';
+  return number;
+}
+
 bool StartsNumber(std::string_view s) {
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
   if (s.empty()) return false;
@@ -70,7 +78,9 @@ std::vector<Token> Tokenize(std::string_view s) {
         while (i < s.size() && IsDigit(s[i])) ++i;
       }
       std::string number(s.substr(start, i - start));
-      if ((i < s.size() && IsNamePart(s[i])) || !FitsFieldType('N', number)) Fail("bad number", s);
+      if ((i < s.size() && IsNamePart(s[i])) || !FitsFieldType('N', WithZeros(number))) {
+        Fail("bad number", s);
+      }
       tokens.push_back({Token::Kind::Number, std::move(number)});
     } else {
       static constexpr std::string_view kTwo[] = {"<>", "!=", "<=", ">="};

@@ -246,7 +246,7 @@ TEST_F(RecordDatabaseTest, LongChainsOfConditionsRead) {
     allOf += " AND ORXKEY<>" + std::to_string(key);
   }
   EXPECT_EQ(db->Select("", anyOf), (Keys{"1001", "1002", "1003", "1004", "1005", "1006", "1007",
-                                         "1101", "1102"}));
+                                         "1008", "1101", "1102"}));
   EXPECT_EQ(db->Select("", allOf), Keys{"2001"});
 }
 
