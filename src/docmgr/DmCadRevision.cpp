@@ -5,6 +5,8 @@
 
 namespace nrvsw {
 
-double DmCadRevision() { return gSldWorks4EDM ? platform::automation::Val(gSldWorks4EDM->RevisionNumber()) : 0; }
+double DmCadRevision() {
+  return gSldWorks4EDM ? platform::automation::Val(gSldWorks4EDM->RevisionNumber()) : 0;
+}
 
 }  // namespace nrvsw

@@ -21,7 +21,8 @@ constexpr const char* kClass = "SwDMApplication";
 constexpr const char* kSearchOptionKind = "SwDMSearchOption";
 
 // "fromChildrenArrayItemsType=Variant/String()" and the element count.
-void ChildrenItems(DmMessage& message, const std::string& label, const platform::automation::Variant& children) {
+void ChildrenItems(DmMessage& message, const std::string& label,
+                   const platform::automation::Variant& children) {
   message.Item(label + "ArrayItemsType=Variant/" + platform::automation::TypeName(children))
       .Number(label + "ArrayItemsCount", ArrayItemsCount(children));
 }
@@ -43,7 +44,8 @@ void SwDMApplication::Class_Initialize() {
     }
     if (factory_) {
       Args none;
-      HoldObject(platform::automation::CallByName(factory_, "GetApplication", InvokeKind::Method, none).AsObject());
+      HoldObject(
+          platform::automation::CallByName(factory_, "GetApplication", InvokeKind::Method, none).AsObject());
     }
     ChooseSecondInterface();
   });
@@ -79,13 +81,15 @@ std::shared_ptr<SwDMDocument> SwDMApplication::NewDocument(const std::function<V
   return made;
 }
 
-std::shared_ptr<ISwDMDocument> SwDMApplication::GetDocument(const std::string& FullPathName, std::int32_t docType,
-                                                            bool allowReadOnly, std::int32_t& result) {
+std::shared_ptr<ISwDMDocument> SwDMApplication::GetDocument(const std::string& FullPathName,
+                                                            std::int32_t docType, bool allowReadOnly,
+                                                            std::int32_t& result) {
   return OpenDocument(FullPathName, docType, allowReadOnly, result);
 }
 
-std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument(const std::string& FullPathName, std::int32_t docType,
-                                                            bool allowReadOnly, std::int32_t& result) {
+std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument(const std::string& FullPathName,
+                                                            std::int32_t docType, bool allowReadOnly,
+                                                            std::int32_t& result) {
   DmScope scope(kClass, "GetDocument",
                 DmMessage()
                     .Text("FullPathName", FullPathName)
@@ -107,18 +111,21 @@ std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument(const std::string& F
   return document;
 }
 
-std::shared_ptr<ISwDMDocument> SwDMApplication::GetDocument2(const ObjectRef& documentStream, std::int32_t& result) {
+std::shared_ptr<ISwDMDocument> SwDMApplication::GetDocument2(const ObjectRef& documentStream,
+                                                             std::int32_t& result) {
   return OpenDocument2(documentStream, result);
 }
 
-std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument2(const ObjectRef& documentStream, std::int32_t& result) {
+std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument2(const ObjectRef& documentStream,
+                                                             std::int32_t& result) {
   DmScope scope(kClass, "GetDocument2");
   std::shared_ptr<SwDMDocument> document;
   if (myApp2_) {
     scope.Run([&] {
       document = NewDocument([&] {
         Args args{Variant(documentStream), Variant(result)};
-        const Variant answer = platform::automation::CallByName(myApp2_, "GetDocument2", InvokeKind::Method, args);
+        const Variant answer =
+            platform::automation::CallByName(myApp2_, "GetDocument2", InvokeKind::Method, args);
         result = CLng(args[1]);
         return answer;
       });
@@ -130,9 +137,9 @@ std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument2(const ObjectRef& do
 
 // ---------------------------------------------------------------- copies and moves
 
-std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fromName, const std::string& toName,
-                                       const Variant& fromChildren, const Variant& toChildren,
-                                       std::int32_t CopyOption,
+std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fromName,
+                                       const std::string& toName, const Variant& fromChildren,
+                                       const Variant& toChildren, std::int32_t CopyOption,
                                        const std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
   // The entry message is built only while entry lines are written.
   DmMessage entry;
@@ -146,9 +153,8 @@ std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fr
   std::int32_t result = 0;
   if (Held()) {
     scope.Run([&] {
-      Args args{Variant(fromName),   Variant(toName),
-                fromChildren,        toChildren,
-                Variant(CopyOption), Variant(SwDMSearchOption::HeldBy(pSrcOption))};
+      Args args{Variant(fromName), Variant(toName),     fromChildren,
+                toChildren,        Variant(CopyOption), Variant(SwDMSearchOption::HeldBy(pSrcOption))};
       result = CLng(CallHeld(member, InvokeKind::Method, args));
     });
   }
@@ -158,13 +164,15 @@ std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fr
 
 std::int32_t SwDMApplication::CopyDocument(const std::string& fromName, const std::string& toName,
                                            const Variant& fromChildren, const Variant& toChildren,
-                                           std::int32_t CopyOption, std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
+                                           std::int32_t CopyOption,
+                                           std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
   return Transfer("CopyDocument", fromName, toName, fromChildren, toChildren, CopyOption, pSrcOption);
 }
 
 std::int32_t SwDMApplication::MoveDocument(const std::string& fromName, const std::string& toName,
                                            const Variant& fromChildren, const Variant& toChildren,
-                                           std::int32_t CopyOption, std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
+                                           std::int32_t CopyOption,
+                                           std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
   return Transfer("MoveDocument", fromName, toName, fromChildren, toChildren, CopyOption, pSrcOption);
 }
 

@@ -24,11 +24,11 @@ class SwDMApplication : public DmWrapper, public ISwDMApplication {
   std::shared_ptr<ISwDMDocument> GetDocument(const std::string& FullPathName, std::int32_t docType,
                                              bool allowReadOnly, std::int32_t& result) override;
   std::shared_ptr<ISwDMDocument> GetDocument2(const ObjectRef& documentStream, std::int32_t& result) override;
-  std::int32_t CopyDocument(const std::string& fromName, const std::string& toName, const Variant& fromChildren,
-                            const Variant& toChildren, std::int32_t CopyOption,
+  std::int32_t CopyDocument(const std::string& fromName, const std::string& toName,
+                            const Variant& fromChildren, const Variant& toChildren, std::int32_t CopyOption,
                             std::shared_ptr<ISwDMSearchOption>& pSrcOption) override;
-  std::int32_t MoveDocument(const std::string& fromName, const std::string& toName, const Variant& fromChildren,
-                            const Variant& toChildren, std::int32_t CopyOption,
+  std::int32_t MoveDocument(const std::string& fromName, const std::string& toName,
+                            const Variant& fromChildren, const Variant& toChildren, std::int32_t CopyOption,
                             std::shared_ptr<ISwDMSearchOption>& pSrcOption) override;
   std::shared_ptr<ISwDMSearchOption> GetSearchOptionObject() override;
   std::int32_t GetLatestSupportedFileVersion() override;

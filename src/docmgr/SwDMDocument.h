@@ -29,7 +29,8 @@ class SwDMDocument : public DmWrapper, public ISwDMDocument {
   Variant WhereUsed(std::shared_ptr<ISwDMSearchOption>& pSrcOption) override;
   std::shared_ptr<ISwDMConfigurationMgr> ConfigurationManager() override;
   std::int32_t GetEDrawingsData(const std::string& eModelFileName) override;
-  void ReplaceReference(const std::string& OriginalReference, const std::string& ReplacementReference) override;
+  void ReplaceReference(const std::string& OriginalReference,
+                        const std::string& ReplacementReference) override;
   std::int32_t GetLastUpdateStamp() override;
 
   bool AddCustomProperty(const std::string& FieldName, std::int32_t FieldType,

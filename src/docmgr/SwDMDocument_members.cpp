@@ -31,8 +31,9 @@ auto WithSearchOption(Member member) {
 // A summary property: get and let.
 void Summary(platform::automation::MemberList<D>& m, const char* name, std::string (D::*get)(),
              void (D::*let)(const std::string&)) {
-  m.Get(name, [get](D& d, Args&) { return Variant((d.*get)()); })
-      .Let(name, [let](D& d, Args& a) { (d.*let)(CStr(a[0])); });
+  m.Get(name, [get](D& d, Args&) { return Variant((d.*get)()); }).Let(name, [let](D& d, Args& a) {
+    (d.*let)(CStr(a[0]));
+  });
 }
 }  // namespace
 
@@ -43,12 +44,15 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
         .Get("FullName", [](D& d, Args&) { return Variant(d.FullName()); })
         .Method("GetAllExternalReferences", {1, 0}, WithSearchOption(&D::GetAllExternalReferences))
         .Method("WhereUsed", {1, 0}, WithSearchOption(&D::WhereUsed))
-        .Get("ConfigurationManager", [](D& d, Args&) { return Variant(ObjectRef(d.NewConfigurationManager())); })
-        .Method("GetEDrawingsData", {1, 0}, [](D& d, Args& a) { return Variant(d.GetEDrawingsData(CStr(a[0]))); })
+        .Get("ConfigurationManager",
+             [](D& d, Args&) { return Variant(ObjectRef(d.NewConfigurationManager())); })
+        .Method("GetEDrawingsData", {1, 0},
+                [](D& d, Args& a) { return Variant(d.GetEDrawingsData(CStr(a[0]))); })
         .Method("ReplaceReference", {2, 0}, [](D& d, Args& a) { d.ReplaceReference(CStr(a[0]), CStr(a[1])); })
         .Method("GetLastUpdateStamp", [](D& d, Args&) { return Variant(d.GetLastUpdateStamp()); })
-        .Method("AddCustomProperty", {3, 0},
-                [](D& d, Args& a) { return Variant(d.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
+        .Method(
+            "AddCustomProperty", {3, 0},
+            [](D& d, Args& a) { return Variant(d.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
         .Method("GetCustomProperty", {2, 0},
                 [](D& d, Args& a) {
                   std::int32_t infoType = CLng(a[1]);
@@ -56,7 +60,8 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
                   a[1] = Variant(infoType);
                   return result;
                 })
-        .Method("SetCustomProperty", {2, 0}, [](D& d, Args& a) { d.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
+        .Method("SetCustomProperty", {2, 0},
+                [](D& d, Args& a) { d.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
         .Method("DeleteCustomProperty", {1, 0},
                 [](D& d, Args& a) { return Variant(d.DeleteCustomProperty(CStr(a[0]))); })
         .Method("GetCustomPropertyCount", [](D& d, Args&) { return Variant(d.GetCustomPropertyCount()); })
@@ -73,7 +78,8 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
         .Get("LastSavedDate", [](D& d, Args&) { return Variant(d.LastSavedDate()); })
         .Method("GetHyperLinksCount", [](D& d, Args&) { return Variant(d.GetHyperLinksCount()); })
         .Method("GetHyperLinkAt", {1, 0}, [](D& d, Args& a) { return Variant(d.GetHyperLinkAt(CLng(a[0]))); })
-        .Method("ModifyHyperLinkAt", {2, 0}, [](D& d, Args& a) { d.ModifyHyperLinkAt(CLng(a[0]), CStr(a[1])); })
+        .Method("ModifyHyperLinkAt", {2, 0},
+                [](D& d, Args& a) { d.ModifyHyperLinkAt(CLng(a[0]), CStr(a[1])); })
         .Method("IsDetachedDrawing", [](D& d, Args&) { return Variant(d.IsDetachedDrawing()); })
         .Method("Save", [](D& d, Args&) { return Variant(d.Save()); })
         .Method("SaveAs", {1, 0}, [](D& d, Args& a) { return Variant(d.SaveAs(CStr(a[0]))); })

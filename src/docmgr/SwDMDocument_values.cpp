@@ -60,14 +60,16 @@ std::string SwDMDocument::GetCustomProperty(const std::string& FieldName, std::i
   DmScope scope(kClass, "GetCustomProperty",
                 DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
   Args args{Variant(FieldName), Variant(InfoType)};
-  const std::string result = ForwardText(scope, "GetCustomProperty", InvokeKind::Method, args, "GetCustomProperty");
+  const std::string result =
+      ForwardText(scope, "GetCustomProperty", InvokeKind::Method, args, "GetCustomProperty");
   // Unchanged without MyDoc: the argument still holds what the caller gave.
   scope.Run([&] { InfoType = CLng(args[1]); });
   return result;
 }
 
 void SwDMDocument::SetCustomProperty(const std::string& FieldName, const std::string& newValue) {
-  DmScope scope(kClass, "SetCustomProperty", DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
+  DmScope scope(kClass, "SetCustomProperty",
+                DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
   Args args{Variant(FieldName), Variant(newValue)};
   ForwardValue(scope, "SetCustomProperty", InvokeKind::Method, args);
 }

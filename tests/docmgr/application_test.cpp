@@ -58,7 +58,8 @@ TEST_F(ApplicationTest, RefusedSecondInterfaceIsReportedAndMyAppStays) {
   Revision("16.0.0");
   dm::TheSettings().secondApplicationInterfaceRefused = true;
   auto app = SwDMApplication::New();
-  EXPECT_EQ(Log(), (Lines{"8|SwDMApplication.Class_Initialize|MyApp=[Nothing]", "0|SwDMApplication.Class_Initialize|",
+  EXPECT_EQ(Log(), (Lines{"8|SwDMApplication.Class_Initialize|MyApp=[Nothing]",
+                          "0|SwDMApplication.Class_Initialize|",
                           "16|SwDMApplication.Class_Initialize|MyApp=[SwDMApplication]"}));
   EXPECT_FALSE(HoldsSecondInterface(*app));
   EXPECT_EQ(app->GetLatestSupportedFileVersion(), 4100);
@@ -67,7 +68,8 @@ TEST_F(ApplicationTest, RefusedSecondInterfaceIsReportedAndMyAppStays) {
 TEST_F(ApplicationTest, WithoutClassFactoryEveryMemberAnswersItsDefault) {
   dm::TheSettings().factoryCreationFails = true;
   auto app = SwDMApplication::New();
-  EXPECT_EQ(Log(), (Lines{"8|SwDMApplication.Class_Initialize|MyApp=[Nothing]", "0|SwDMApplication.Class_Initialize|",
+  EXPECT_EQ(Log(), (Lines{"8|SwDMApplication.Class_Initialize|MyApp=[Nothing]",
+                          "0|SwDMApplication.Class_Initialize|",
                           "16|SwDMApplication.Class_Initialize|MyApp=[Nothing]"}));
   ClearLog();
   EXPECT_EQ(app->GetLatestSupportedFileVersion(), 0);
@@ -75,12 +77,13 @@ TEST_F(ApplicationTest, WithoutClassFactoryEveryMemberAnswersItsDefault) {
   EXPECT_FALSE(app->GetDocument("C:\\Work\\Bracket.sldprt", 1, true, result));
   EXPECT_EQ(result, -7);
   EXPECT_FALSE(app->GetSearchOptionObject());
-  EXPECT_EQ(Log(), (Lines{"8|SwDMApplication.GetLatestSupportedFileVersion|",
-                          "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=0",
-                          "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
-                          "allowReadOnly=True",
-                          "16|SwDMApplication.GetDocument|result=-7", "8|SwDMApplication.GetSearchOptionObject|",
-                          "16|SwDMApplication.GetSearchOptionObject|GetSearchOptionObject=[Nothing]"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMApplication.GetLatestSupportedFileVersion|",
+                   "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=0",
+                   "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
+                   "allowReadOnly=True",
+                   "16|SwDMApplication.GetDocument|result=-7", "8|SwDMApplication.GetSearchOptionObject|",
+                   "16|SwDMApplication.GetSearchOptionObject|GetSearchOptionObject=[Nothing]"}));
 }
 
 TEST_F(ApplicationTest, FileTheDocumentManagerCannotOpenGivesNothingAndItsCode) {
@@ -120,7 +123,8 @@ TEST_F(ApplicationTest, SearchOptionWrapperIsKeptAndRefilledOnEveryCall) {
   const ObjectRef secondHeld = nrvsw::SwDMSearchOption::HeldBy(second);
   ASSERT_TRUE(secondHeld);
   EXPECT_NE(firstHeld, secondHeld);
-  EXPECT_EQ(Log().back(), "16|SwDMSearchOption.SwDMSearchOption[Property Get]|SwDMSearchOption=[SwDMSearchOption]");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMSearchOption.SwDMSearchOption[Property Get]|SwDMSearchOption=[SwDMSearchOption]");
 }
 
 TEST_F(ApplicationTest, CopyAndMoveHandTheDocumentManagerTheWrappersSearchOption) {
@@ -137,14 +141,17 @@ TEST_F(ApplicationTest, CopyAndMoveHandTheDocumentManagerTheWrappersSearchOption
   EXPECT_EQ(app->CopyDocument("C:\\Work\\Frame.sldasm", "C:\\Work\\Frame2.sldasm", from, to, 0, option), 0);
   const Lines log = Log();
   EXPECT_EQ(log.front(),
-            "8|SwDMApplication.CopyDocument|fromName=\"C:\\Work\\Frame.sldasm\"\ntoName=\"C:\\Work\\Frame2.sldasm\"\n"
+            "8|SwDMApplication.CopyDocument|fromName=\"C:\\Work\\Frame.sldasm\"\ntoName=\"C:\\Work\\Frame2."
+            "sldasm\"\n"
             "fromChildrenArrayItemsType=Variant/Variant()\nfromChildrenArrayItemsCount=1\n"
             "toChildrenArrayItemsType=Variant/Variant()\ntoChildrenArrayItemsCount=1\nCopyOption=0\n"
             "pSrcOption=[SwDMSearchOption]");
   EXPECT_EQ(log.back(), "16|SwDMApplication.CopyDocument|ReturnValue=0");
 
   std::shared_ptr<nrvsw::ISwDMSearchOption> none;
-  EXPECT_EQ(app->MoveDocument("C:\\Work\\Frame2.sldasm", "C:\\Work\\Frame3.sldasm", Variant(), Variant(), 0, none), 0);
+  EXPECT_EQ(
+      app->MoveDocument("C:\\Work\\Frame2.sldasm", "C:\\Work\\Frame3.sldasm", Variant(), Variant(), 0, none),
+      0);
   std::int32_t result = -1;
   EXPECT_FALSE(app->GetDocument("C:\\Work\\Frame2.sldasm", 2, true, result));
   auto moved = app->GetDocument("C:\\Work\\Frame3.sldasm", 2, true, result);
@@ -158,8 +165,9 @@ TEST_F(ApplicationTest, CopyEntryMessageIsBuiltOnlyWhileEntryLinesAreWritten) {
   nrvsw::App_SetLogMode(nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile);
   ClearLog();
   std::shared_ptr<nrvsw::ISwDMSearchOption> none;
-  EXPECT_EQ(app->CopyDocument("C:\\Work\\Missing.sldprt", "C:\\Work\\x.sldprt", Variant(), Variant(), 0, none),
-            dm::copy_error::kSourceNotFound);
+  EXPECT_EQ(
+      app->CopyDocument("C:\\Work\\Missing.sldprt", "C:\\Work\\x.sldprt", Variant(), Variant(), 0, none),
+      dm::copy_error::kSourceNotFound);
   EXPECT_EQ(Log(), Lines{"16|SwDMApplication.CopyDocument|ReturnValue=2"});
 }
 

@@ -43,7 +43,8 @@ class DocumentTest : public WrapperTest {
   // A fixture file opened through the application wrapper.
   std::shared_ptr<ISwDMDocument> Open(const std::string& file, bool allowReadOnly = true) {
     std::int32_t result = -1;
-    auto doc = app->GetDocument("C:\\Work\\" + file, file.ends_with(".sldasm") ? 2 : 1, allowReadOnly, result);
+    auto doc =
+        app->GetDocument("C:\\Work\\" + file, file.ends_with(".sldasm") ? 2 : 1, allowReadOnly, result);
     EXPECT_EQ(result, 0) << file;
     ClearLog();
     return doc;
@@ -68,10 +69,17 @@ TEST_F(DocumentTest, InterfacesChosenByRevisionOrWithoutSessionByFileVersion) {
     int fileVersion;
     std::vector<Guid> asked;
   };
-  const std::vector<Case> cases{{"16.0.0", 0, {d1, d2, d4, d3}}, {"15.3.0", 0, {d1, d2}}, {"15", 0, {d1, d2}},
-                                {"13.2", 0, {d1}},  {"13.1", 0, {}},  {"", 3800, {d1, d2, d4, d3}},
-                                {"", 3799, {d1, d2}}, {"", 3400, {d1, d2}}, {"", 3399, {d1}},
-                                {"", 3100, {d1}},   {"", 3099, {}}};
+  const std::vector<Case> cases{{"16.0.0", 0, {d1, d2, d4, d3}},
+                                {"15.3.0", 0, {d1, d2}},
+                                {"15", 0, {d1, d2}},
+                                {"13.2", 0, {d1}},
+                                {"13.1", 0, {}},
+                                {"", 3800, {d1, d2, d4, d3}},
+                                {"", 3799, {d1, d2}},
+                                {"", 3400, {d1, d2}},
+                                {"", 3399, {d1}},
+                                {"", 3100, {d1}},
+                                {"", 3099, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.revision) + " " + std::to_string(c.fileVersion));
     Revision(c.revision);
@@ -84,8 +92,8 @@ TEST_F(DocumentTest, InterfacesChosenByRevisionOrWithoutSessionByFileVersion) {
     EXPECT_EQ(log.back(), std::string("16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[") +
                               (c.asked.empty() ? "Nothing" : "SwDMDocument") + "]");
     // The file version is the application wrapper's answer, with its own lines.
-    const bool asksVersion = std::find(log.begin(), log.end(),
-                                       "8|SwDMApplication.GetLatestSupportedFileVersion|") != log.end();
+    const bool asksVersion =
+        std::find(log.begin(), log.end(), "8|SwDMApplication.GetLatestSupportedFileVersion|") != log.end();
     EXPECT_EQ(asksVersion, std::string(c.revision).empty());
   }
 }
@@ -119,7 +127,8 @@ TEST_F(DocumentTest, WithoutMyDocTheMembersGiveTheirDefaultsAndLeaveArgumentsAlo
   auto doc = Wrapper(held);
   ClearLog();
   EXPECT_EQ(doc->FullName(), "");
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
   ClearLog();
   std::int32_t infoType = 30;
   EXPECT_EQ(doc->GetCustomProperty("Material", infoType), "");
@@ -179,8 +188,10 @@ TEST_F(DocumentTest, CustomPropertiesAreAddedReadListedAndDeleted) {
   EXPECT_EQ(doc->GetCustomPropertyCount(), count + 1);
   const Lines names = Strings(doc->GetCustomPropertyNames());
   EXPECT_NE(std::find(names.begin(), names.end(), "Checked"), names.end());
-  EXPECT_EQ(Log().back(), "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/String()\n"
-                          "ReturnArrayItemsCount=" + std::to_string(count + 1));
+  EXPECT_EQ(Log().back(),
+            "16|SwDMDocument.GetCustomPropertyNames|ReturnArrayTypeName=Variant/String()\n"
+            "ReturnArrayItemsCount=" +
+                std::to_string(count + 1));
   EXPECT_TRUE(doc->DeleteCustomProperty("Checked"));
   EXPECT_FALSE(doc->DeleteCustomProperty("Checked"));
   EXPECT_EQ(Log().back(), "16|SwDMDocument.DeleteCustomProperty|DeleteCustomProperty=False");
@@ -189,7 +200,8 @@ TEST_F(DocumentTest, CustomPropertiesAreAddedReadListedAndDeleted) {
 TEST_F(DocumentTest, ReferencesWithAndWithoutSearchOptionAndTheArrayLine) {
   auto doc = Open("Frame.sldasm");
   std::shared_ptr<nrvsw::ISwDMSearchOption> none;
-  EXPECT_EQ(Strings(doc->GetAllExternalReferences(none)), (Lines{"\\Work\\Bracket.sldprt", "\\Work\\SubFrame.sldasm"}));
+  EXPECT_EQ(Strings(doc->GetAllExternalReferences(none)),
+            (Lines{"\\Work\\Bracket.sldprt", "\\Work\\SubFrame.sldasm"}));
   EXPECT_FALSE(none);
   EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.GetAllExternalReferences|pSrcOption=[Nothing]",
                           "16|SwDMDocument.GetAllExternalReferences|ReturnArrayTypeName=Variant/String()\n"
@@ -206,7 +218,8 @@ TEST_F(DocumentTest, ReferencesWithAndWithoutSearchOptionAndTheArrayLine) {
   EXPECT_EQ(option, kept);
   const Lines log = Log();
   EXPECT_EQ(log.front(), "8|SwDMDocument.WhereUsed|pSrcOption=[SwDMSearchOption]");
-  EXPECT_EQ(log.back(), "16|SwDMDocument.WhereUsed|ReturnArrayTypeName=Variant/Empty\nReturnArrayItemsCount=0");
+  EXPECT_EQ(log.back(),
+            "16|SwDMDocument.WhereUsed|ReturnArrayTypeName=Variant/Empty\nReturnArrayItemsCount=0");
 
   nrvsw::App_SetLogMode(nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile);
   ClearLog();
@@ -220,7 +233,8 @@ TEST_F(DocumentTest, EveryConfigurationManagerCallGivesANewWrapper) {
   auto second = doc->ConfigurationManager();
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
-  EXPECT_EQ(Log().back(), "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[SwDMConfigurationMgr]");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[SwDMConfigurationMgr]");
   EXPECT_EQ(first->GetConfigurationCount(), 2);
   EXPECT_EQ(second->Document().get(), doc.get());
   EXPECT_EQ(second->Application().get(), static_cast<nrvsw::ISwDMApplication*>(app.get()));
@@ -234,8 +248,9 @@ TEST_F(DocumentTest, NoConfigurationManagerFromTheDocumentManagerGivesNoObject) 
   ClearLog();
   EXPECT_FALSE(doc->ConfigurationManager());
   const Lines log = Log();
-  const auto exit = std::find(log.begin(), log.end(),
-                              "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[Nothing]");
+  const auto exit =
+      std::find(log.begin(), log.end(),
+                "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[Nothing]");
   ASSERT_NE(exit, log.end());
   // The dropped manager wrapper ends after the exit line.
   ASSERT_NE(exit + 1, log.end());
