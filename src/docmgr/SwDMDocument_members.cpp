@@ -1,5 +1,6 @@
 // The member table of SwDMDocument: the call-string evaluators call a document wrapper by name,
 // and a call by name gives what the call through ISwDMDocument gives.
+#include "docmgr/DmCustomPropertyMembers.h"
 #include "docmgr/ISwDMApplication.h"
 #include "docmgr/ISwDMSearchOption.h"
 #include "docmgr/SwDMConfigurationMgr.h"
@@ -49,25 +50,11 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
         .Method("GetEDrawingsData", {1, 0},
                 [](D& d, Args& a) { return Variant(d.GetEDrawingsData(CStr(a[0]))); })
         .Method("ReplaceReference", {2, 0}, [](D& d, Args& a) { d.ReplaceReference(CStr(a[0]), CStr(a[1])); })
-        .Method("GetLastUpdateStamp", [](D& d, Args&) { return Variant(d.GetLastUpdateStamp()); })
-        .Method(
-            "AddCustomProperty", {3, 0},
-            [](D& d, Args& a) { return Variant(d.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
-        .Method("GetCustomProperty", {2, 0},
-                [](D& d, Args& a) {
-                  std::int32_t infoType = CLng(a[1]);
-                  Variant result(d.GetCustomProperty(CStr(a[0]), infoType));
-                  a[1] = Variant(infoType);
-                  return result;
-                })
-        .Method("SetCustomProperty", {2, 0},
-                [](D& d, Args& a) { d.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
-        .Method("DeleteCustomProperty", {1, 0},
-                [](D& d, Args& a) { return Variant(d.DeleteCustomProperty(CStr(a[0]))); })
-        .Method("GetCustomPropertyCount", [](D& d, Args&) { return Variant(d.GetCustomPropertyCount()); })
-        .Method("GetCustomPropertyNames", [](D& d, Args&) { return d.GetCustomPropertyNames(); })
-        .Method("GetVersion", [](D& d, Args&) { return Variant(d.GetVersion()); })
-        .Method("CloseDoc", [](D& d, Args&) { d.CloseDoc(); });
+        .Method("GetLastUpdateStamp", [](D& d, Args&) { return Variant(d.GetLastUpdateStamp()); });
+    AddCustomPropertyMembers(m);
+    m.Method("GetVersion", [](D& d, Args&) {
+       return Variant(d.GetVersion());
+     }).Method("CloseDoc", [](D& d, Args&) { d.CloseDoc(); });
     Summary(m, "Title", &D::Title, &D::SetTitle);
     Summary(m, "Subject", &D::Subject, &D::SetSubject);
     Summary(m, "Author", &D::Author, &D::SetAuthor);
