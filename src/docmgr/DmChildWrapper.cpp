@@ -11,7 +11,6 @@ using platform::automation::Query;
 namespace {
 constexpr const char* kApplicationKind = "SwDMApplication";
 constexpr const char* kDocumentKind = "SwDMDocument";
-
 }  // namespace
 
 void DmChildWrapper::SetApplication(const ObjectRef& application) {
