@@ -47,9 +47,11 @@ DmMessage DmWrapper::HeldMessage() const {
 void DmWrapper::SetHeldObject(const ObjectRef& object) {
   DmScope scope(className_, PropertySet(className_),
                 DmMessage().Ref(className_, PresenceWord(object, className_)));
-  scope.Run([&] { held_ = DmInterface(Variant(object), heldIid_); });
+  scope.Run([&] { HoldObject(object); });
   scope.Exit(HeldMessage());
 }
+
+void DmWrapper::HoldObject(const ObjectRef& object) { held_ = DmInterface(Variant(object), heldIid_); }
 
 ObjectRef DmWrapper::HeldObject() {
   DmScope scope(className_, PropertyGet(className_), HeldMessage());
@@ -73,30 +75,62 @@ Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeK
   return ForwardValue(scope, member, kind, none);
 }
 
+void DmWrapper::SetParentField(const char* accessor, const char* label, const char* kind, ObjectRef& field,
+                               const ObjectRef& value) {
+  DmScope scope(className_, PropertySet(accessor), DmMessage().Ref(accessor, PresenceWord(value, kind)));
+  field = value;
+  scope.Exit(DmMessage().Ref(label, PresenceWord(field, kind)));
+}
+
+ObjectRef DmWrapper::ParentField(const char* member, const char* label, const char* kind,
+                                 const ObjectRef& field) {
+  DmScope scope(className_, PropertyGet(member), DmMessage().Ref(label, PresenceWord(field, kind)));
+  ObjectRef result = field;
+  scope.Exit(DmMessage().Ref(kind, PresenceWord(result, kind)));
+  return result;
+}
+
 std::string DmWrapper::ForwardText(const std::string& proc, std::string_view member, InvokeKind kind,
                                    std::string_view label) {
   DmScope scope(className_, proc);
-  std::string result;
-  const Variant answer = ForwardValue(scope, member, kind);
-  scope.Run([&] { result = platform::automation::CStr(answer); });
-  scope.Exit(DmMessage().Text(label, result));
-  return result;
+  Args none;
+  return ForwardText(scope, member, kind, none, label);
 }
 
 std::int32_t DmWrapper::ForwardNumber(const std::string& proc, std::string_view member,
                                       std::string_view label) {
   DmScope scope(className_, proc);
+  Args none;
+  return ForwardNumber(scope, member, InvokeKind::Method, none, label);
+}
+
+bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member, std::string_view label) {
+  DmScope scope(className_, proc);
+  Args none;
+  return ForwardFlag(scope, member, none, label);
+}
+
+std::string DmWrapper::ForwardText(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
+                                   std::string_view label) {
+  std::string result;
+  const Variant answer = ForwardValue(scope, member, kind, args);
+  scope.Run([&] { result = platform::automation::CStr(answer); });
+  scope.Exit(DmMessage().Text(label, result));
+  return result;
+}
+
+std::int32_t DmWrapper::ForwardNumber(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
+                                      std::string_view label) {
   std::int32_t result = 0;
-  const Variant answer = ForwardValue(scope, member, InvokeKind::Method);
+  const Variant answer = ForwardValue(scope, member, kind, args);
   scope.Run([&] { result = platform::automation::CLng(answer); });
   scope.Exit(DmMessage().Number(label, result));
   return result;
 }
 
-bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member, std::string_view label) {
-  DmScope scope(className_, proc);
+bool DmWrapper::ForwardFlag(DmScope& scope, std::string_view member, Args& args, std::string_view label) {
   bool result = false;
-  const Variant answer = ForwardValue(scope, member, InvokeKind::Method);
+  const Variant answer = ForwardValue(scope, member, InvokeKind::Method, args);
   scope.Run([&] { result = platform::automation::CBool(answer); });
   scope.Exit(DmMessage().Flag(label, result));
   return result;

@@ -24,8 +24,8 @@ class DmWrapper : public platform::automation::AutomationObject {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
 
-  // The internal accessor named after the class: the set asks the object for the class's
-  // Document Manager interface and holds it; the get gives the held object itself.
+  // The internal accessor named after the class: the set holds the object (HoldObject) between
+  // its lines; the get gives the held object itself.
   void SetHeldObject(const ObjectRef& object);
   ObjectRef HeldObject();
 
@@ -46,7 +46,10 @@ class DmWrapper : public platform::automation::AutomationObject {
   // The held object's label and presence word, its release, the same line again.
   virtual void Class_Terminate();
 
+  // The work of the accessor's set: the object under the class's Document Manager interface.
+  virtual void HoldObject(const ObjectRef& object);
   const ObjectRef& Held() const { return held_; }
+  void SetHeld(ObjectRef object) { held_ = std::move(object); }
   void ReleaseHeld() { held_.reset(); }
   // "MyCfg=[SwDMConfiguration]" or "MyCfg=[Nothing]".
   DmMessage HeldMessage() const;
@@ -55,12 +58,27 @@ class DmWrapper : public platform::automation::AutomationObject {
   // come back in `args`. Raises error 91 when nothing is held.
   Variant CallHeld(std::string_view member, platform::automation::InvokeKind kind,
                    platform::automation::Args& args) const;
+  // The accessor set of a parent wrapper (Application, Document): the argument on entry, the
+  // field `label` on exit, both with the presence word `kind`.
+  void SetParentField(const char* accessor, const char* label, const char* kind, ObjectRef& field,
+                      const ObjectRef& value);
+  // The member get of a parent wrapper: the field on entry, the parent itself as the result.
+  ObjectRef ParentField(const char* member, const char* label, const char* kind, const ObjectRef& field);
+
   // Members without arguments whose exit line shows the result under `label`: the call only
   // while an object is held, the default (empty text, 0, False) otherwise or on failure.
   std::string ForwardText(const std::string& proc, std::string_view member,
                           platform::automation::InvokeKind kind, std::string_view label);
   std::int32_t ForwardNumber(const std::string& proc, std::string_view member, std::string_view label);
   bool ForwardFlag(const std::string& proc, std::string_view member, std::string_view label);
+  // The same inside a scope the member opened, with arguments (by-reference ones come back in
+  // `args`); the exit line is set.
+  std::string ForwardText(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
+                          platform::automation::Args& args, std::string_view label);
+  std::int32_t ForwardNumber(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
+                             platform::automation::Args& args, std::string_view label);
+  bool ForwardFlag(DmScope& scope, std::string_view member, platform::automation::Args& args,
+                   std::string_view label);
   // The answer of the held object's member inside `scope`: Empty when nothing is held (no call)
   // or the call fails. By-reference arguments come back in `args`.
   Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,

@@ -1,5 +1,6 @@
 // The member table of SwDMConfiguration: the call-string evaluators call a configuration wrapper
 // by name, and a call by name gives what the call through ISwDMConfiguration gives.
+#include "docmgr/DmCustomPropertyMembers.h"
 #include "docmgr/SwDMConfiguration.h"
 #include "platform/automation/Convert.h"
 
@@ -20,36 +21,20 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
         .Get("Name", [](C& c, Args&) { return Variant(c.Name()); })
         .Get("StreamName", [](C& c, Args&) { return Variant(c.StreamName()); })
         .Method("GetLastUpdateStamp", [](C& c, Args&) { return Variant(c.GetLastUpdateStamp()); })
-        .Method("GetMassProperties", {1, 0},
-                [](C& c, Args& a) {
-                  std::int32_t bRet = CLng(a[0]);
-                  Variant result = c.GetMassProperties(bRet);
-                  a[0] = Variant(bRet);
-                  return result;
-                })
-        .Method(
-            "AddCustomProperty", {3, 0},
-            [](C& c, Args& a) { return Variant(c.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
-        .Method("GetCustomProperty", {2, 0},
-                [](C& c, Args& a) {
-                  std::int32_t infoType = CLng(a[1]);
-                  Variant result(c.GetCustomProperty(CStr(a[0]), infoType));
-                  a[1] = Variant(infoType);
-                  return result;
-                })
-        .Method("SetCustomProperty", {2, 0},
-                [](C& c, Args& a) { c.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
-        .Method("DeleteCustomProperty", {1, 0},
-                [](C& c, Args& a) { return Variant(c.DeleteCustomProperty(CStr(a[0]))); })
-        .Method("GetCustomPropertyCount", [](C& c, Args&) { return Variant(c.GetCustomPropertyCount()); })
-        .Method("GetCustomPropertyNames", [](C& c, Args&) { return c.GetCustomPropertyNames(); })
-        .Method("GetPreviewBitmap", {1, 0},
-                [](C& c, Args& a) {
-                  std::int32_t result = CLng(a[0]);
-                  Variant picture(c.GetPreviewBitmap(result));
-                  a[0] = Variant(result);
-                  return picture;
-                })
+        .Method("GetMassProperties", {1, 0}, [](C& c, Args& a) {
+          std::int32_t bRet = CLng(a[0]);
+          Variant result = c.GetMassProperties(bRet);
+          a[0] = Variant(bRet);
+          return result;
+        });
+    AddCustomPropertyMembers(m);
+    m.Method("GetPreviewBitmap", {1, 0},
+             [](C& c, Args& a) {
+               std::int32_t result = CLng(a[0]);
+               Variant picture(c.GetPreviewBitmap(result));
+               a[0] = Variant(result);
+               return picture;
+             })
         .Method("GetBodiesCount", [](C& c, Args&) { return Variant(c.GetBodiesCount()); })
         .Method("GetBody", {2, 0}, [](C& c, Args& a) { return Variant(c.GetBody(CLng(a[0]), CStr(a[1]))); })
         .Get("PreviewStreamName", [](C& c, Args&) { return Variant(c.PreviewStreamName()); })

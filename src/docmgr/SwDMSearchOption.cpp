@@ -1,6 +1,7 @@
 #include "docmgr/SwDMSearchOption.h"
 
 #include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
 #include "platform/swdocmgr/DmObject.h"
 
 namespace nrvsw {
@@ -20,6 +21,20 @@ const std::string kFiltersLet = "SearchFilters[->Property Let]";
 SwDMSearchOption::SwDMSearchOption() : DmWrapper(kClass, "MyOpt", platform::swdocmgr::iid::kSearchOption) {}
 
 std::shared_ptr<SwDMSearchOption> SwDMSearchOption::New() { return Make<SwDMSearchOption>(); }
+
+std::shared_ptr<ISwDMSearchOption> SwDMSearchOption::FromArg(const Variant& value) {
+  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
+  auto option = value.IsObject() ? platform::automation::Query<ISwDMSearchOption>(value.AsObject()) : nullptr;
+  if (!option) platform::automation::Raise(platform::automation::err::kTypeMismatch);
+  return option;
+}
+
+platform::automation::ObjectRef SwDMSearchOption::HeldBy(const std::shared_ptr<ISwDMSearchOption>& option) {
+  if (!option) return nullptr;
+  auto wrapper = std::dynamic_pointer_cast<SwDMSearchOption>(option);
+  if (!wrapper) platform::automation::Raise(platform::automation::err::kTypeMismatch);
+  return wrapper->HeldObject();
+}
 
 void SwDMSearchOption::CallWithPath(const std::string& member, const std::string& label,
                                     const std::string& path) {

@@ -14,6 +14,12 @@ namespace nrvsw {
 class SwDMSearchOption : public DmWrapper, public ISwDMSearchOption {
  public:
   static std::shared_ptr<SwDMSearchOption> New();
+  // The wrapper of a late-bound argument: none for Nothing, Empty or a missing argument; error 13
+  // for anything else that is no search option wrapper.
+  static std::shared_ptr<ISwDMSearchOption> FromArg(const Variant& value);
+  // The Document Manager search option that `option` holds, read through the accessor; none for
+  // no wrapper. Error 13 for a search option that is none of these wrappers.
+  static ObjectRef HeldBy(const std::shared_ptr<ISwDMSearchOption>& option);
 
   void AddSearchPath(const std::string& newPath) override;
   void RemoveSearchPath(const std::string& remPath) override;
