@@ -80,6 +80,15 @@ class ToolBarsTest : public DefsTest {
     nrvsw::detail::ResetEnums();
   }
 
+  // A SolidWorks without toolbars, and the toolbars' state back at its load state.
+  void StartOver(const std::string& revision) {
+    ResetToolBars();
+    app_ = platform::sldworks::SldWorksApp::Create();
+    cad_ = std::make_shared<RecordingCadApp>(app_);
+    session_->cadApp = cad_;
+    session_->revision = revision;
+  }
+
   const platform::sldworks::AppGui& Gui() const { return app_->Gui(); }
   // The toolbar of that title; fails the test when there is none.
   const platform::sldworks::AppToolbar& ToolBar(const std::string& title) const {
@@ -102,6 +111,13 @@ class ToolBarsTest : public DefsTest {
       if (call.rfind(prefix, 0) == 0) calls.push_back(call);
     }
     return calls;
+  }
+  // A procedure's entry or exit line as the log writes it.
+  static std::string Entry(const std::string& proc, const std::string& fields) {
+    return Fields({"mdlswToolBars." + proc + "[begin ->]", fields});
+  }
+  static std::string Exit(const std::string& proc, const std::string& fields) {
+    return Fields({"mdlswToolBars." + proc + "[done <--]", fields});
   }
   std::string Log() const { return FileText(kLog); }
   bool Logged(const std::string& text) const { return Log().find(text) != std::string::npos; }
