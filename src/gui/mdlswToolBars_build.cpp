@@ -107,7 +107,7 @@ bool CreateToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number, c
   for (std::int32_t i = kFirstItemField; i <= entry.UBound(); ++i) {
     const bool itemGoesOn = Step(scope, [&] {
       const Variant& field = entry.At(i);
-      if (!field.IsArray() || field.AsArray().LBound() != 0) return;
+      if (!detail::IsToolBarList(field, kSeparatorUBound)) return;
       const SafeArray& item = field.AsArray();
       const bool separator = item.UBound() == kSeparatorUBound;
       if (!separator && item.UBound() != kButtonUBound) return;
@@ -151,10 +151,7 @@ void TB_CreateDestroyFromEnum(std::int32_t DocType, bool Remove) {
   // The toolbar number is the entry's place in the list.
   for (std::size_t number = 0; number < entries.size(); ++number) {
     const Variant& entry = entries[number];
-    if (!entry.IsArray() || !entry.AsArray().IsDimensioned() || entry.AsArray().LBound() != 0 ||
-        entry.AsArray().UBound() < kFirstItemField) {
-      continue;
-    }
+    if (!detail::IsToolBarList(entry, kFirstItemField)) continue;
     const bool next = Remove ? RemoveToolBar(scope, DocType, number, entry.AsArray())
                              : CreateToolBar(scope, DocType, number, entry.AsArray());
     if (!next) return;

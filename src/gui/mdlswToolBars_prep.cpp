@@ -30,11 +30,6 @@ constexpr std::int32_t kToolBarInfoFields = 3;  // before the ButtonInfo lists
 constexpr std::int32_t kButtonInfoUBound = 4;
 constexpr std::int32_t kHighestGuiFunction = 99;
 
-bool IsZeroBasedList(const Variant& value) {
-  return value.IsArray() && value.AsArray().IsDimensioned() && value.AsArray().Dimensions() == 1 &&
-         value.AsArray().LBound() == 0;
-}
-
 // A missing value is empty text.
 std::string TextOf(const Variant& value) { return value.IsEmpty() || value.IsMissing() ? "" : CStr(value); }
 
@@ -83,7 +78,7 @@ std::optional<std::vector<Variant>> PrepButton(const SafeArray& button) {
 
 // One ToolBarInfo as a ToolBarEntry; nothing when it is no toolbar.
 std::optional<Variant> PrepToolBar(const Variant& info) {
-  if (!IsZeroBasedList(info) || info.AsArray().UBound() < kToolBarInfoFields) return std::nullopt;
+  if (!detail::IsToolBarList(info, kToolBarInfoFields)) return std::nullopt;
   const SafeArray& fields = info.AsArray();
   for (std::int32_t i = 0; i < kToolBarInfoFields; ++i) {
     if (IsEmptyOrUnDim(fields.At(i), "TB_PrepForEnum")) return std::nullopt;
@@ -93,7 +88,9 @@ std::optional<Variant> PrepToolBar(const Variant& info) {
   std::vector<Variant> items;
   for (std::int32_t i = kToolBarInfoFields; i <= fields.UBound(); ++i) {
     const Variant& button = fields.At(i);
-    if (!IsZeroBasedList(button) || button.AsArray().UBound() != kButtonInfoUBound) continue;
+    if (!detail::IsToolBarList(button, kButtonInfoUBound) || button.AsArray().UBound() != kButtonInfoUBound) {
+      continue;
+    }
     if (auto item = PrepButton(button.AsArray())) items.emplace_back(SafeArray::Of(std::move(*item)));
   }
   if (!items.empty()) {
@@ -131,7 +128,7 @@ Variant TB_SortItemsByPosition(const Variant& Items) {
   try {
     if (Items.IsArray() && Items.AsArray().IsDimensioned()) {
       for (const Variant& item : Items.AsArray().Elements()) {
-        if (!IsZeroBasedList(item)) continue;
+        if (!detail::IsToolBarList(item)) continue;
         const double position = platform::automation::CDbl(item.AsArray().At(item.AsArray().UBound()));
         if (position >= 0 && position < static_cast<double>(placed.size())) {
           placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(position), item);
@@ -155,7 +152,7 @@ void TB_AddToEnum(const Variant& ToolBarEntries, std::int32_t DocType) {
   try {
     if (!ToolBarEntries.IsArray() || !ToolBarEntries.AsArray().IsDimensioned()) return;
     for (const Variant& entry : ToolBarEntries.AsArray().Elements()) {
-      if (IsZeroBasedList(entry) && entry.AsArray().UBound() > 3) {
+      if (detail::IsToolBarList(entry, kToolBarInfoFields + 1)) {
         AddToEnum("ToolBars", enum_item::kToolBar, entry, true, DocType);
       }
     }

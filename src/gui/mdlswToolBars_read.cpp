@@ -5,6 +5,7 @@
 #include "definitions/mdlAppIniFile.h"
 #include "foundation/ProcScope.h"
 #include "gui/mdlswToolBars.h"
+#include "gui/mdlswToolBars_state.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 #include "session/SessionApp.h"
@@ -20,10 +21,6 @@ constexpr const char* kToolBarKind = "ToolBar";
 constexpr const char* kButtonKind = "Button";
 constexpr const char* kToolBarKeys[] = {"Name", "SmallBitMap", "LargeBitMap"};
 constexpr const char* kButtonKeys[] = {"ToolTip", "Function", "UpdateFn", "HintText", "Position"};
-
-bool IsFilledList(const Variant& value) {
-  return value.IsArray() && value.AsArray().IsDimensioned() && value.AsArray().ElementCount() > 0;
-}
 
 // The kind an item's or group's first entry names.
 bool KindIs(const Variant& header, const char* kind) {
@@ -78,11 +75,11 @@ Variant TB_GetInfo(std::int32_t DocType) {
   try {
     const Variant items = SessionApp().GetInfos(DocType, DefsActionUpDate, DefsTypeToolBar,
                                                 DefsObjEngDoc, true, "", "", Variant::Nothing(), false);
-    if (IsFilledList(items)) {
+    if (detail::IsToolBarList(items)) {
       const SafeArray& list = items.AsArray();
       for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
         const Variant& item = list.At(i);
-        if (!IsFilledList(item) || !KindIs(item.AsArray().At(item.AsArray().LBound()), kToolBarKind)) {
+        if (!detail::IsToolBarList(item) || !KindIs(item.AsArray().At(item.AsArray().LBound()), kToolBarKind)) {
           continue;
         }
         infos.push_back(ToolBarInfo(item.AsArray()));

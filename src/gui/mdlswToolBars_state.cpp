@@ -42,6 +42,12 @@ bool ToolBarCadShutDown() {
   return gSldWorks4EDM->ShutDown();
 }
 
+bool IsToolBarList(const platform::automation::Variant& value, std::int32_t minUBound) {
+  if (!value.IsArray()) return false;
+  const auto& list = value.AsArray();
+  return list.IsDimensioned() && list.Dimensions() == 1 && list.LBound() == 0 && list.UBound() >= minUBound;
+}
+
 std::string WithoutAmpersands(const std::string& text) {
   return platform::automation::Replace(text, "&", "");
 }

@@ -37,6 +37,9 @@ std::int32_t ToolBarCookie();
 // Whether SolidWorks is shutting down.
 bool ToolBarCadShutDown();
 
+// A 0-based list of one dimension whose last index is at least minUBound.
+bool IsToolBarList(const platform::automation::Variant& value, std::int32_t minUBound = 0);
+
 // The text without any "&".
 std::string WithoutAmpersands(const std::string& text);
 // The text between double quotes.
