@@ -106,7 +106,8 @@ TEST_F(ToolBarsBuildTest, RemovalTakesOutOnlyTheToolBarsThatWereCreated) {
   EXPECT_EQ(Calls("RemoveToolbar2"), Lines{"RemoveToolbar2(5, 1)"});
   EXPECT_EQ(Titles(), Lines{});
   EXPECT_TRUE(Logged(Exit("SW_RemoveToolBar", R"(DocType=2ToolBarID=1CBoolReturn=-1Success=True)")));
-  EXPECT_TRUE(Logged(Fields({R"([ToolBar "NORVANE")", "(DocType=2)", "ToolBarID=1 :]", "ToolBar removal", "successful! "})));
+  EXPECT_TRUE(Logged(
+      Fields({R"([ToolBar "NORVANE")", "(DocType=2)", "ToolBarID=1 :]", "ToolBar removal", "successful! "})));
 }
 
 TEST_F(ToolBarsBuildTest, RemovalWhileSolidWorksShutsDownCallsNothingAndReportsItsFailure) {
@@ -119,8 +120,10 @@ TEST_F(ToolBarsBuildTest, RemovalWhileSolidWorksShutsDownCallsNothingAndReportsI
   for (std::int32_t docType = DefsDocSession; docType <= DefsDocDrawing; ++docType) SW_RemoveToolBars(docType);
   EXPECT_EQ(Calls(), Lines{});
   EXPECT_EQ(Titles(), (Lines{"Norvane", "Extras"}));
-  EXPECT_TRUE(Logged(Fields({R"([ToolBar "&Norvane")", "(DocType=0)", "ToolBarID=1 :]", "ToolBar removal", "unsuccessful! "})));
-  EXPECT_TRUE(Logged(Fields({R"([ToolBar "Extras")", "(DocType=0)", "ToolBarID=2 :]", "ToolBar removal", "unsuccessful! "})));
+  EXPECT_TRUE(Logged(
+      Fields({R"([ToolBar "&Norvane")", "(DocType=0)", "ToolBarID=1 :]", "ToolBar removal", "unsuccessful! "})));
+  EXPECT_TRUE(Logged(
+      Fields({R"([ToolBar "Extras")", "(DocType=0)", "ToolBarID=2 :]", "ToolBar removal", "unsuccessful! "})));
   EXPECT_TRUE(Logged(Exit("SW_RemoveToolBar", R"(DocType=0ToolBarID=2CBoolReturn=0Success=False)")));
 
   // Removal leaves the type built: a refresh builds nothing again.
