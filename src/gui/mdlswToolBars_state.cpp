@@ -27,20 +27,19 @@ platform::automation::ObjectRef ToolBarCadApp() {
   return gSldWorks4EDM ? gSldWorks4EDM->Session() : nullptr;
 }
 
-double ToolBarCadRevision() {
+namespace {
+// The session object; 91 while there is none.
+clsISldWorks4EDM& ToolBarSession() {
   if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return platform::automation::Val(gSldWorks4EDM->RevisionNumber());
+  return *gSldWorks4EDM;
 }
+}  // namespace
 
-std::int32_t ToolBarCookie() {
-  if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return gSldWorks4EDM->SessionCookie();
-}
+double ToolBarCadRevision() { return platform::automation::Val(ToolBarSession().RevisionNumber()); }
 
-bool ToolBarCadShutDown() {
-  if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return gSldWorks4EDM->ShutDown();
-}
+std::int32_t ToolBarCookie() { return ToolBarSession().SessionCookie(); }
+
+bool ToolBarCadShutDown() { return ToolBarSession().ShutDown(); }
 
 bool IsToolBarList(const platform::automation::Variant& value, std::int32_t minUBound) {
   if (!value.IsArray()) return false;
