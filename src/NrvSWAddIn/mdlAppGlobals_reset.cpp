@@ -3,10 +3,15 @@
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
+#include "gui/mdlswToolBars.h"
 
 namespace nrvsw {
 
-void ResetLocalVars() { detail::ResetSharedLocalVars(); }
+void ResetLocalVars() {
+  detail::ResetSharedLocalVars();
+  // The library stays loaded after the stop: the toolbars of this run are gone with SolidWorks'.
+  detail::RunEachStep("ResetLocalVars", {[] { ResetToolBarsState(); }});
+}
 
 void ResetGlobalVars() {
   detail::ResetSharedGlobalVars();

@@ -1,6 +1,8 @@
 // Toolbars built from the GUI definitions in SolidWorks, shown again and removed.
 #include <gtest/gtest.h>
 
+#include "app/mdlAppGlobals.h"
+#include "gui/mdlswToolBars_state.h"
 #include "gui/toolbars_fixture.h"
 
 namespace {
@@ -130,6 +132,15 @@ TEST_F(ToolBarsBuildTest, RemovalWhileSolidWorksShutsDownCallsNothingAndReportsI
   session_->shutDown = false;
   SW_ActualizeToolBars(DefsDocSession);
   EXPECT_EQ(Calls(), Lines{});
+}
+
+TEST_F(ToolBarsBuildTest, TheStopForgetsTheToolBarsOfTheRun) {
+  SW_ActualizeToolBars(DefsDocSession);
+  const auto type = nrvsw::detail::DocTypeIndex(DefsDocSession);
+  ASSERT_TRUE(nrvsw::detail::ToolBars().ToolBarsCreated[type]);
+  nrvsw::ResetLocalVars();
+  EXPECT_FALSE(nrvsw::detail::ToolBars().ToolBarsCreated[type]);
+  EXPECT_TRUE(nrvsw::detail::ToolBars().ToolBarIDs[type].empty());
 }
 
 }  // namespace
