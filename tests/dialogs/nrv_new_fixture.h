@@ -20,6 +20,7 @@ namespace nrvnewtest {
 // What the user sees of the dialog, and the results it holds.
 struct View {
   std::string freeName, docId, fileName, comment, focus;
+  std::int32_t caret = -1;  // in the focused box
   std::string newBezeichnung, newDocId, newFullFileName;
 };
 
@@ -50,9 +51,12 @@ class NrvNewTest : public nrvcallstest::CallLayerTest {
     const nrvsw::frmNrvNew& dialog = Dialog();
     auto text = [&](const char* name) { return dialog.Named(name).Caption(); };
     const auto* focus = dialog.ActiveControl();
-    return {text("TxtNrvFreeName"), text("TxtNrvDocID"), text("TxtNrvFileName"),
-            text("LblComment"),     focus ? focus->Name() : std::string(),
-            dialog.NewNrvBezeichnung, dialog.NewNrvDocId, dialog.NewNrvFullFileName};
+    const auto* box = dynamic_cast<const platform::ui::TextBox*>(focus);
+    return {text("TxtNrvFreeName"),    text("TxtNrvDocID"),
+            text("TxtNrvFileName"),    text("LblComment"),
+            focus ? focus->Name() : std::string(), box ? box->SelStart() : -1,
+            dialog.NewNrvBezeichnung,  dialog.NewNrvDocId,
+            dialog.NewNrvFullFileName};
   }
 
   // Sets the record up and shows the dialog to a user with these lines; views_ holds what the
