@@ -86,6 +86,7 @@ void frmNrvNew::SetForm(const std::string& setNrvFullFileName, const std::string
     requestedBezeichnung_ = Trim(setBezeichnung);
     orxKey_ = Trim(setORXKEY);
     acceptedBezeichnung_.clear();
+    closeFailed_ = false;
   });
 }
 
