@@ -10,7 +10,6 @@
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
 #include "session/SessionAppSlots.h"
-#include "session/SessionNeighbours.h"
 
 namespace nrvrecordstest {
 namespace {
