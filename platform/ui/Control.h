@@ -86,6 +86,9 @@ class Control {
   Font font;
   std::string foreColor = "vbButtonText";
   std::string backColor = "vbButtonFace";
+  // The pointer over the control (a mouse_pointer value of Form.h) and the picture of a custom one.
+  std::int32_t mousePointer = 0;
+  std::string mouseIcon;
   std::int32_t tabIndex = 0;
   bool tabStop = true;
   // False: moving the focus here does not run the Validate of the control that loses it.

@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "app/AppNeighbours.h"
+#include "dialogs/frmAppInfo.h"
+#include "dialogs/frmNrvNew.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
+#include "nrv/NrvLayerHooks.h"
 
 namespace nrvsw {
 
@@ -35,6 +38,8 @@ frmSwModelViews& SwModelViewsForm() { return DialogOf<frmSwModelViews>("frmSwMod
 frmRebuildOptionsDialog& RebuildOptionsDialogForm() {
   return DialogOf<frmRebuildOptionsDialog>("frmRebuildOptionsDialog");
 }
+frmAppInfo& AppInfoForm() { return DialogOf<frmAppInfo>("frmAppInfo"); }
+frmNrvNew& NrvNewForm() { return DialogOf<frmNrvNew>("frmNrvNew"); }
 
 void UnloadDialog(const std::string& formName) {
   auto found = Dialogs().find(formName);
@@ -44,6 +49,9 @@ void UnloadDialog(const std::string& formName) {
   if (form) form->Terminate();
 }
 
-void InstallDialogs() { TheAppNeighbours().UnloadForm = &UnloadDialog; }
+void InstallDialogs() {
+  TheAppNeighbours().UnloadForm = &UnloadDialog;
+  TheNrvDialogs().DropNrvNewForm = [] { UnloadDialog("frmNrvNew"); };
+}
 
 }  // namespace nrvsw

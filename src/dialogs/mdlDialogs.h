@@ -11,6 +11,8 @@ class Form;
 
 namespace nrvsw {
 
+class frmAppInfo;
+class frmNrvNew;
 class frmRebuildOptionsDialog;
 class frmSwModelConfigs;
 class frmSwModelViews;
@@ -23,12 +25,16 @@ platform::ui::Form& DialogForm(const std::string& formName,
 frmSwModelConfigs& SwModelConfigsForm();
 frmSwModelViews& SwModelViewsForm();
 frmRebuildOptionsDialog& RebuildOptionsDialogForm();
+frmAppInfo& AppInfoForm();
+// The new-record dialog; the connection object's finish drops it.
+frmNrvNew& NrvNewForm();
 
 // Unloads the named dialog when it is loaded and drops the library's form object; nothing for a
 // dialog that was never made or that this library does not have.
 void UnloadDialog(const std::string& formName);
 
-// Fills the application core's slot for unloading the dialogs.
+// Fills the application core's slot for unloading the dialogs and the connection layer's slot
+// for dropping the new-record dialog.
 void InstallDialogs();
 
 }  // namespace nrvsw

@@ -90,6 +90,8 @@ class INRV4CAD3D {
   virtual void SetCallback(const platform::automation::ObjectRef& value);
   virtual std::int32_t MainVersion();
   virtual std::int32_t XVersion();
+  // Norvane's version text.
+  virtual std::string Version();
   virtual bool IsJobserver();
   // Without TxArray one text of Norvane's text file; with it the filled copy of the array, or Null.
   virtual platform::automation::Variant Text(const std::string& TxFileName, std::int32_t Index,

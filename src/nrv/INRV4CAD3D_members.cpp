@@ -53,6 +53,7 @@ ObjectRef INRV4CAD3D::Callback() { NotSupported("Callback"); }
 void INRV4CAD3D::SetCallback(const ObjectRef&) { NotSupported("Callback"); }
 std::int32_t INRV4CAD3D::MainVersion() { NotSupported("MainVersion"); }
 std::int32_t INRV4CAD3D::XVersion() { NotSupported("XVersion"); }
+std::string INRV4CAD3D::Version() { NotSupported("Version"); }
 bool INRV4CAD3D::IsJobserver() { NotSupported("IsJobserver"); }
 Variant INRV4CAD3D::Text(const std::string&, std::int32_t, const Variant&) { NotSupported("Text"); }
 std::int32_t INRV4CAD3D::hwnd() { NotSupported("hwnd"); }

@@ -98,6 +98,9 @@ void NRV4CAD3D::Finish() {
   });
   quietly([] { CallLayer(&NrvCallLayerHooks::NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
   quietly([] {
+    if (const auto& drop = TheNrvDialogs().DropNrvNewForm) drop();
+  });
+  quietly([] {
     SetMyNRV(nullptr);
     mdlNrvLogHandler::SetNrvObject(nullptr);
     mdlNrvErrorHandler::SetNrvObject(nullptr);

@@ -109,7 +109,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   bool ConnectionIsBlocked(bool TestDdeExecute = false) override;
   std::int32_t MainVersion() override;
   std::int32_t XVersion() override;
-  std::string Version();
+  std::string Version() override;
   std::string DBName();
 
   std::string WorkPath() override;

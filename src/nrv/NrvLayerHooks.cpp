@@ -14,6 +14,11 @@ NrvRecordHooks& TheNrvRecordFuncs() {
   return *hooks;
 }
 
+NrvDialogHooks& TheNrvDialogs() {
+  static auto* hooks = new NrvDialogHooks;
+  return *hooks;
+}
+
 namespace detail {
 void RaiseMissingProcedure(const char* name) {
   platform::automation::RaiseNotSupported("NRV4CAD3D", name);

@@ -149,8 +149,15 @@ struct NrvRecordHooks {
   std::function<bool(Variant& Family, bool NewFamilyOnlyAllowed)> NrvImportConfigurations;
 };
 
+// The new-record dialog belongs to the dialogs, which build on this layer: they fill the slot
+// that lets the connection object's finish drop it. An empty slot means there is no dialog.
+struct NrvDialogHooks {
+  std::function<void()> DropNrvNewForm;
+};
+
 NrvCallLayerHooks& TheNrvCallLayer();
 NrvRecordHooks& TheNrvRecordFuncs();
+NrvDialogHooks& TheNrvDialogs();
 
 namespace detail {
 [[noreturn]] void RaiseMissingProcedure(const char* name);

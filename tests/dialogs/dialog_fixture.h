@@ -55,7 +55,8 @@ class DialogTest : public LibraryTest {
     nrvsw::gSldWorks4EDM = session;
   }
   ~DialogTest() override {
-    for (const char* form : {"frmSwModelConfigs", "frmSwModelViews", "frmRebuildOptionsDialog"}) {
+    for (const char* form : {"frmSwModelConfigs", "frmSwModelViews", "frmRebuildOptionsDialog",
+                             "frmAppInfo"}) {
       nrvsw::UnloadDialog(form);
     }
   }
