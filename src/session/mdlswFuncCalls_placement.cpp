@@ -1,5 +1,5 @@
-// Where a named function runs (the add-in inside SolidWorks or the Norvane-side library) and
-// whether it needs a SolidWorks session.
+// Where a named function runs (the add-in inside SolidWorks or the Norvane-side
+// library) and whether it needs a SolidWorks session.
 #include <array>
 #include <string_view>
 
@@ -21,58 +21,132 @@ namespace {
 
 // Run in NrvSldWorks unless the definitions say otherwise.
 constexpr std::array<std::string_view, 70> kRunsOutsideByDefault = {
-    "NEWDOC", "OPENDOC", "INSERTDOC", "PRINTDOC", "PRINTDOCUMENT", "PRINTDOCBYINI", "LOADFILE",
-    "SAVEDOC", "CLOSEDOC", "QUITDOC", "EXITSWAPP", "NEWDRAWINGFROMMODEL",
-    "NEWDRAWINGDATASHEETFROMMODEL", "NEWDRAWINGFROMSELECTEDCOMPONENT", "OPENDRAWINGFROMMODEL",
-    "OPENDRAWINGFROMSELECTEDCOMPONENT", "UPDATEDOCUMENT", "UPDATEDOCINFOS", "UPDATEPROPS",
-    "ORXDUPDATEPROPS", "ORXDUPDATEREFERENCES", "UPDATEFILE_ORIG_NAME", "UPDATEREFERENCES",
-    "UPDATECOMPNAMES", "UPDATESELECTEDCOMPONENT", "UPDATECOMPNAME", "EDITSELECTEDRECORD",
-    "EDITSELECTEDLINK", "ONEDMRECORDCHANGE", "DOCSTRUCTURETONORVANE",
-    "DOCMGRDOCSTRUCTURETONORVANE", "ORXDIMPORTDOCSTRUCTURE", "DOCCONFIGSALLNEWTONORVANE",
-    "DOCCONFIGSINGLECHANGETONORVANE", "EXPORTDOCINFOSTONORVANE", "DOCMGRDOCCONFIGSALLNEWTONORVANE",
-    "ORXDIMPORTCONFIGS", "EXPORTDOCMGRDOCINFOSTONORVANE", "ORXDIMPORTPROPS", "ORXDBOM",
-    "BOMTONORVANE", "SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "SAVEASTIFF", "SAVEASANY",
-    "PUBLISHKVX", "ORXDPUBLISHKVX", "PRINTOUTKVX", "SAVEASNRVDOCSEC",
-    "SAVESELECTEDCOMPONENTASNRVDOCSEC", "CLEANREFSAFTERSAVEAS", "PRINTSAVEASREPORT",
-    "DOAFTERSAVEASCLEANREFS", "REPLACEREFERENCE", "REPLACEREFERENCE2", "REPLACESELECTEDCOMPONENT",
-    "SETNRVADDINOBJECT", "SETNRVCALLBACK", "LOADSWADDIN", "UNLOADSWADDIN", "ISSWSTARTUPADDIN",
-    "WAKEUPSWADDIN", "RUNMACRO", "RUNMACROONOPENDOC", "SELECTSHEETFORMAT",
-    "RELOADDRAWINGTEMPLATE", "RECTIFYREFERENCES", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE",
+    "NEWDOC",
+    "OPENDOC",
+    "INSERTDOC",
+    "PRINTDOC",
+    "PRINTDOCUMENT",
+    "PRINTDOCBYINI",
+    "LOADFILE",
+    "SAVEDOC",
+    "CLOSEDOC",
+    "QUITDOC",
+    "EXITSWAPP",
+    "NEWDRAWINGFROMMODEL",
+    "NEWDRAWINGDATASHEETFROMMODEL",
+    "NEWDRAWINGFROMSELECTEDCOMPONENT",
+    "OPENDRAWINGFROMMODEL",
+    "OPENDRAWINGFROMSELECTEDCOMPONENT",
+    "UPDATEDOCUMENT",
+    "UPDATEDOCINFOS",
+    "UPDATEPROPS",
+    "ORXDUPDATEPROPS",
+    "ORXDUPDATEREFERENCES",
+    "UPDATEFILE_ORIG_NAME",
+    "UPDATEREFERENCES",
+    "UPDATECOMPNAMES",
+    "UPDATESELECTEDCOMPONENT",
+    "UPDATECOMPNAME",
+    "EDITSELECTEDRECORD",
+    "EDITSELECTEDLINK",
+    "ONEDMRECORDCHANGE",
+    "DOCSTRUCTURETONORVANE",
+    "DOCMGRDOCSTRUCTURETONORVANE",
+    "ORXDIMPORTDOCSTRUCTURE",
+    "DOCCONFIGSALLNEWTONORVANE",
+    "DOCCONFIGSINGLECHANGETONORVANE",
+    "EXPORTDOCINFOSTONORVANE",
+    "DOCMGRDOCCONFIGSALLNEWTONORVANE",
+    "ORXDIMPORTCONFIGS",
+    "EXPORTDOCMGRDOCINFOSTONORVANE",
+    "ORXDIMPORTPROPS",
+    "ORXDBOM",
+    "BOMTONORVANE",
+    "SAVEASTONORVANE",
+    "SETNOTIFYSAVEASNAME",
+    "SAVEASTIFF",
+    "SAVEASANY",
+    "PUBLISHKVX",
+    "ORXDPUBLISHKVX",
+    "PRINTOUTKVX",
+    "SAVEASNRVDOCSEC",
+    "SAVESELECTEDCOMPONENTASNRVDOCSEC",
+    "CLEANREFSAFTERSAVEAS",
+    "PRINTSAVEASREPORT",
+    "DOAFTERSAVEASCLEANREFS",
+    "REPLACEREFERENCE",
+    "REPLACEREFERENCE2",
+    "REPLACESELECTEDCOMPONENT",
+    "SETNRVADDINOBJECT",
+    "SETNRVCALLBACK",
+    "LOADSWADDIN",
+    "UNLOADSWADDIN",
+    "ISSWSTARTUPADDIN",
+    "WAKEUPSWADDIN",
+    "RUNMACRO",
+    "RUNMACROONOPENDOC",
+    "SELECTSHEETFORMAT",
+    "RELOADDRAWINGTEMPLATE",
+    "RECTIFYREFERENCES",
+    "EDMONAPPSAVEFILE",
+    "EDMONAPPCLOSEFILE",
     "EDMONREGISTERLIBRARYPART"};
-// Of those, the ones that run only in NrvSldWorks, whatever the definitions say.
-constexpr std::array<std::string_view, 4> kOnlyOutside = {"WAKEUPSWADDIN", "SETNRVADDINOBJECT",
-                                                          "SETNRVCALLBACK", "EXITSWAPP"};
+// Of those, the ones that run only in NrvSldWorks, whatever the definitions
+// say.
+constexpr std::array<std::string_view, 4> kOnlyOutside = {
+    "WAKEUPSWADDIN", "SETNRVADDINOBJECT", "SETNRVCALLBACK", "EXITSWAPP"};
 // Run in the add-in unless the definitions say otherwise.
 constexpr std::array<std::string_view, 23> kRunsInAddInByDefault = {
-    "DOCCONFIGSTORESINGLECHANGE", "DOCCONFIGSSTOREDCHANGESTONORVANE", "ONANYEVENT",
-    "ONACTIVEMODELDOCCHANGE", "ONDOCDESTROY", "ONAPPDESTROY", "ONFILENEW", "ONFILEOPEN",
-    "ONFILESAVE", "POSTFILESAVE", "ONFILESAVEAS", "ONFILEDROPINASSYBEGIN", "ONFILEDROPINASSY",
-    "ONCONFIGURATIONADD", "ONCONFIGURATIONRENAME", "ONCONFIGURATIONDELETE", "ONCOMPONENTADD",
-    "ONCOMPONENTRENAME", "ONCOMPONENTDELETE", "ONADDCUSTOMPROPERTY", "ONCHANGECUSTOMPROPERTY",
+    "DOCCONFIGSTORESINGLECHANGE",
+    "DOCCONFIGSSTOREDCHANGESTONORVANE",
+    "ONANYEVENT",
+    "ONACTIVEMODELDOCCHANGE",
+    "ONDOCDESTROY",
+    "ONAPPDESTROY",
+    "ONFILENEW",
+    "ONFILEOPEN",
+    "ONFILESAVE",
+    "POSTFILESAVE",
+    "ONFILESAVEAS",
+    "ONFILEDROPINASSYBEGIN",
+    "ONFILEDROPINASSY",
+    "ONCONFIGURATIONADD",
+    "ONCONFIGURATIONRENAME",
+    "ONCONFIGURATIONDELETE",
+    "ONCOMPONENTADD",
+    "ONCOMPONENTRENAME",
+    "ONCOMPONENTDELETE",
+    "ONADDCUSTOMPROPERTY",
+    "ONCHANGECUSTOMPROPERTY",
+    "STARTPUBLISHKVXDIALOG",
+    "PUBLISHKVXNODIALOG"};
+// Of those, the ones the definitions may move out of the add-in; the others run
+// only there.
+constexpr std::array<std::string_view, 2> kMovableFromAddIn = {
     "STARTPUBLISHKVXDIALOG", "PUBLISHKVXNODIALOG"};
-// Of those, the ones the definitions may move out of the add-in; the others run only there.
-constexpr std::array<std::string_view, 2> kMovableFromAddIn = {"STARTPUBLISHKVXDIALOG",
-                                                               "PUBLISHKVXNODIALOG"};
 // Runs where it is called.
 constexpr std::string_view kRunsWhereCalled = "RELOADINIDEFS";
 
 // Functions that work without SolidWorks.
 constexpr std::array<std::string_view, 9> kWithoutSession = {
-    "ORXDUPDATEREFERENCES", "UPDATEFILE_ORIG_NAME", "UPDATEREFERENCES",
-    "DOCMGRDOCCONFIGSALLNEWTONORVANE", "ORXDIMPORTCONFIGS", "EXPORTDOCMGRDOCINFOSTONORVANE",
-    "ORXDIMPORTPROPS", "DOCMGRDOCSTRUCTURETONORVANE", "ISSWSTARTUPADDIN"};
+    "ORXDUPDATEREFERENCES", "UPDATEFILE_ORIG_NAME",
+    "UPDATEREFERENCES",     "DOCMGRDOCCONFIGSALLNEWTONORVANE",
+    "ORXDIMPORTCONFIGS",    "EXPORTDOCMGRDOCINFOSTONORVANE",
+    "ORXDIMPORTPROPS",      "DOCMGRDOCSTRUCTURETONORVANE",
+    "ISSWSTARTUPADDIN"};
 
-// The definitions' placement value: a number is True unless 0, any other text converts as a
-// Boolean.
-bool PlacementOf(const Variant& info) {
-  if (platform::automation::IsNumeric(info)) return platform::automation::CDbl(info) != 0;
+// The definitions' placement value: a number is True unless 0, any other text
+// converts as a Boolean.
+bool PlacementOf(const Variant &info) {
+  if (platform::automation::IsNumeric(info))
+    return platform::automation::CDbl(info) != 0;
   return platform::automation::CBool(info);
 }
 
-}  // namespace
+} // namespace
 
-bool SW_IsAddInFunc(const std::string& FnName, bool& UnSupported) {
-  constexpr const char* kProc = "SW_IsAddInFunc";
+bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
+  constexpr const char *kProc = "SW_IsAddInFunc";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   bool answer = false;
   Variant info;
@@ -101,7 +175,8 @@ bool SW_IsAddInFunc(const std::string& FnName, bool& UnSupported) {
       UnSupported = true;
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+    ReportCaughtError(kFuncCallsModule,
+                      std::string(kProc) + "(" + FnName + ")");
   }
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)},
@@ -111,13 +186,14 @@ bool SW_IsAddInFunc(const std::string& FnName, bool& UnSupported) {
   return answer;
 }
 
-bool SW_NeedsSwSession(const std::string& FnName) {
-  constexpr const char* kProc = "SW_NeedsSwSession";
+bool SW_NeedsSwSession(const std::string &FnName) {
+  constexpr const char *kProc = "SW_NeedsSwSession";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
-  const bool needs = !NameIn(kWithoutSession, platform::automation::UCase(FnName));
+  const bool needs =
+      !NameIn(kWithoutSession, platform::automation::UCase(FnName));
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)}, {"NeedsSwSession", needs}});
   return needs;
 }
 
-}  // namespace nrvsw
+} // namespace nrvsw
