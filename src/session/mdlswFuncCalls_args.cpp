@@ -11,43 +11,36 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 bool FuncCall::Has(int index) const {
-  if (!args_.IsArray())
-    return false;
+  if (!args_.IsArray()) return false;
   const auto &array = args_.AsArray();
-  return array.IsDimensioned() && array.Dimensions() == 1 &&
-         index >= array.LBound() && index <= array.UBound();
+  return array.IsDimensioned() && array.Dimensions() == 1 && index >= array.LBound() &&
+         index <= array.UBound();
 }
 
 Variant FuncCall::Element(int index, ArgWhen when) const {
-  if (!Has(index))
-    return {};
+  if (!Has(index)) return {};
   Variant element = platform::automation::TrimVar(args_.AsArray().At(index));
   switch (when) {
-  case ArgWhen::Always:
-    return element;
-  case ArgWhen::IfNumeric:
-    return Existing(ThisApp).IsNumeric(element) ? element : Variant();
-  case ArgWhen::IfGiven:
-    return platform::automation::CStr(element).empty() ? Variant() : element;
+    case ArgWhen::Always:
+      return element;
+    case ArgWhen::IfNumeric:
+      return Existing(ThisApp).IsNumeric(element) ? element : Variant();
+    case ArgWhen::IfGiven:
+      return platform::automation::CStr(element).empty() ? Variant() : element;
   }
   return {};
 }
 
-std::string FuncCall::Text(int index, const std::string &fallback,
-                           bool trim) const {
-  if (!Has(index))
-    return fallback;
-  if (!trim)
-    return platform::automation::CStr(args_.AsArray().At(index));
+std::string FuncCall::Text(int index, const std::string &fallback, bool trim) const {
+  if (!Has(index)) return fallback;
+  if (!trim) return platform::automation::CStr(args_.AsArray().At(index));
   return platform::automation::CStr(Element(index, ArgWhen::Always));
 }
 
 bool FuncCall::Bool(int index, bool fallback, ArgWhen when) const {
-  if (!Has(index))
-    return fallback;
+  if (!Has(index)) return fallback;
   const Variant element = Element(index, when);
-  if (when != ArgWhen::Always && element.IsEmpty())
-    return fallback;
+  if (when != ArgWhen::Always && element.IsEmpty()) return fallback;
   // An empty text is no Boolean.
   if (element.IsString() && element.AsString().empty()) {
     platform::automation::Raise(platform::automation::err::kTypeMismatch);
@@ -57,24 +50,20 @@ bool FuncCall::Bool(int index, bool fallback, ArgWhen when) const {
 
 FuncCall::Long FuncCall::Int32(int index, Long fallback, ArgWhen when) const {
   const Variant element = Element(index, when);
-  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty()))
-    return fallback;
+  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty())) return fallback;
   return platform::automation::CLng(element);
 }
 
-std::int16_t FuncCall::Int16(int index, std::int16_t fallback,
-                             ArgWhen when) const {
+std::int16_t FuncCall::Int16(int index, std::int16_t fallback, ArgWhen when) const {
   const Variant element = Element(index, when);
-  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty()))
-    return fallback;
+  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty())) return fallback;
   return platform::automation::CInt(element);
 }
 
 double FuncCall::Double(int index, double fallback, ArgWhen when) const {
   const Variant element = Element(index, when);
-  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty()))
-    return fallback;
+  if (!Has(index) || (when != ArgWhen::Always && element.IsEmpty())) return fallback;
   return platform::automation::CDbl(element);
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

@@ -41,8 +41,7 @@ constexpr std::int32_t kLogModeBits = 127;
 bool IsDiagnosticFunc(const std::string &FnName) {
   const std::string name = platform::automation::UCase(FnName);
   for (const auto &listed : DiagnosticLogFuncNames) {
-    if (platform::automation::UCase(listed) == name)
-      return true;
+    if (platform::automation::UCase(listed) == name) return true;
   }
   return false;
 }
@@ -59,27 +58,22 @@ struct OleDialogs {
   }
   void SwitchOff(const ObjectRef &messageHandler) {
     handler = messageHandler;
-    if (!handler)
-      return;
+    if (!handler) return;
     ServerBusyDialogWasEnabled = Enabled(handler, "ServerBusyDialogEnabled");
     if (ServerBusyDialogWasEnabled)
       platform::automation::CallMethod(handler, "DisableServerBusyDialog");
-    NotRespondingDialogWasEnabled =
-        Enabled(handler, "NotRespondingDialogEnabled");
+    NotRespondingDialogWasEnabled = Enabled(handler, "NotRespondingDialogEnabled");
     if (NotRespondingDialogWasEnabled) {
       platform::automation::CallMethod(handler, "DisableNotRespondingDialog");
     }
   }
   // Only what this call switched off and is still off comes back on.
   void Restore() {
-    if (!handler)
-      return;
-    if (ServerBusyDialogWasEnabled &&
-        !Enabled(handler, "ServerBusyDialogEnabled")) {
+    if (!handler) return;
+    if (ServerBusyDialogWasEnabled && !Enabled(handler, "ServerBusyDialogEnabled")) {
       platform::automation::CallMethod(handler, "EnableServerBusyDialog");
     }
-    if (NotRespondingDialogWasEnabled &&
-        !Enabled(handler, "NotRespondingDialogEnabled")) {
+    if (NotRespondingDialogWasEnabled && !Enabled(handler, "NotRespondingDialogEnabled")) {
       platform::automation::CallMethod(handler, "EnableNotRespondingDialog");
     }
     handler = nullptr;
@@ -98,11 +92,9 @@ void OpenCadSession(clsISldWorks4EDM &session) {
     gSwApp = nullptr;
   }
   clsApp &app = Existing(ThisApp);
-  if (session.OpenSession(app.CAD_AutomaticAppStart(),
-                          app.CAD_DisableCreateObject(),
+  if (session.OpenSession(app.CAD_AutomaticAppStart(), app.CAD_DisableCreateObject(),
                           app.CAD_ShowProcessViewer())) {
-    platform::automation::SetProperty(session.Session(), kCadAttachFlagProperty,
-                                      true);
+    platform::automation::SetProperty(session.Session(), kCadAttachFlagProperty, true);
   }
 }
 
@@ -111,13 +103,11 @@ void AskAddIn(const char *guiFunction) {
   SW_CallbackAddIn(kAddInLibraryName, guiFunction, noArgs);
 }
 
-} // namespace
+}  // namespace
 
-std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs,
-                         const ObjectRef &swDoc, std::int32_t EDM_Context,
-                         bool EDM_IsInContext,
-                         const std::string &EDM_ContextFile,
-                         const std::string &EDM_ContextKEY,
+std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const ObjectRef &swDoc,
+                         std::int32_t EDM_Context, bool EDM_IsInContext,
+                         const std::string &EDM_ContextFile, const std::string &EDM_ContextKEY,
                          std::int32_t EDM_ReturnType) {
   const NestingLevel level(FuncCalls().RunLevel);
   const std::int32_t RunLevel = level.Value();
@@ -151,9 +141,8 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs,
         NewLogMode = app.LogMode();
       }
     }
-    NameValues entry{{"FnName", Quote(FnName)},
-                     {"RunLevel", RunLevel},
-                     {"DiagnosticLog", DiagnosticLog}};
+    NameValues entry{
+        {"FnName", Quote(FnName)}, {"RunLevel", RunLevel}, {"DiagnosticLog", DiagnosticLog}};
     if (diagnosticMode) {
       entry.emplace_back("DiagnosticLogMode", DiagnosticLogMode);
       entry.emplace_back("OldLogMode", OldLogMode);
@@ -170,30 +159,26 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs,
     } else {
       bool blocked = false;
       if (*addInSession) {
-        if (outermost)
-          dialogs.SwitchOff(session.MessageHandler());
+        if (outermost) dialogs.SwitchOff(session.MessageHandler());
         blocked = Existing(gNRV4CAD3D).ConnectionIsBlocked(true);
       } else if (outermost && session.NeedsSwSession(FnName)) {
         OpenCadSession(session);
-        if (showInfo())
-          AskAddIn(kShowInfoDialog);
+        if (showInfo()) AskAddIn(kShowInfoDialog);
       }
 
       if (blocked) {
-        App_LogMsg(NrvLogHiddenMsg,
-                   std::string(kBlockedMessage) + "\r\nFnName=" + Quote(FnName),
+        App_LogMsg(NrvLogHiddenMsg, std::string(kBlockedMessage) + "\r\nFnName=" + Quote(FnName),
                    kFuncCallsModule, kProc);
-        result = session.StoreFunc(FnName, FnArgs, swDoc, EDM_Context,
-                                   EDM_IsInContext, EDM_ContextFile,
-                                   EDM_ContextKEY, EDM_ReturnType);
+        result = session.StoreFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext,
+                                   EDM_ContextFile, EDM_ContextKEY, EDM_ReturnType);
       } else if (inAddIn == *addInSession) {
         ObjectRef document = swDoc;
         result = SW_CallFuncByStringArgs(FnName, FnArgs, document);
       } else if (*addInSession) {
         INRV4CAD3D &connection = Existing(gNRV4CAD3D);
-        result = connection.OxaCall(
-            connection.OxaAppProgID(), FnName, FnArgs, EDM_Context,
-            EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY, EDM_ReturnType);
+        result =
+            connection.OxaCall(connection.OxaAppProgID(), FnName, FnArgs, EDM_Context,
+                               EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY, EDM_ReturnType);
       } else {
         Variant args = FnArgs;
         result = SW_CallbackAddIn(kAddInLibraryName, FnName, args);
@@ -201,29 +186,23 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs,
       answered = true;
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule,
-                      std::string(kProc) + "(" + FnName + ")");
+    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
     // A failure before the function answered is no success.
-    if (!answered)
-      result = -1;
+    if (!answered) result = -1;
   }
 
   if (outermost && addInSession == false) {
     ResumeNext([&] {
-      if (showInfo())
-        AskAddIn(kHideInfoDialog);
+      if (showInfo()) AskAddIn(kHideInfoDialog);
     });
   }
-  if (outermost && addInSession == true)
-    ResumeNext([&dialogs] { dialogs.Restore(); });
+  if (outermost && addInSession == true) ResumeNext([&dialogs] { dialogs.Restore(); });
   ResumeNext([&] {
-    NameValues exit{
-        {"FnName", Quote(FnName)},
-        {"RunLevel", RunLevel},
-        {"ServerBusyDialogWasEnabled", dialogs.ServerBusyDialogWasEnabled},
-        {"NotRespondingDialogWasEnabled",
-         dialogs.NotRespondingDialogWasEnabled},
-        {"DiagnosticLog", DiagnosticLog}};
+    NameValues exit{{"FnName", Quote(FnName)},
+                    {"RunLevel", RunLevel},
+                    {"ServerBusyDialogWasEnabled", dialogs.ServerBusyDialogWasEnabled},
+                    {"NotRespondingDialogWasEnabled", dialogs.NotRespondingDialogWasEnabled},
+                    {"DiagnosticLog", DiagnosticLog}};
     if (diagnosticMode) {
       exit.emplace_back("DiagnosticLogMode", DiagnosticLogMode);
       exit.emplace_back("NewLogMode", NewLogMode);
@@ -236,4 +215,4 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs,
   return result;
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

@@ -23,59 +23,56 @@ using namespace detail;
 namespace {
 
 // SolidWorks to the front before the function.
-constexpr std::array<std::string_view, 30> kSolidWorksBefore = {
-    "UPDATEDOCUMENT",
-    "UPDATEDOCINFOS",
-    "UPDATEPROPS",
-    "ORXDUPDATEPROPS",
-    "UPDATECOMPNAMES",
-    "ONEDMRECORDCHANGE",
-    "REPLACEREFERENCE",
-    "CLEANREFSAFTERSAVEAS",
-    "DOAFTERSAVEASCLEANREFS",
-    "SETNOTIFYSAVEASNAME",
-    "PRINTSAVEASREPORT",
-    "SAVEASTIFF",
-    "SAVEASANY",
-    "PUBLISHKVX",
-    "ORXDPUBLISHKVX",
-    "STARTPUBLISHKVXDIALOG",
-    "PUBLISHKVXNODIALOG",
-    "PRINTOUTKVX",
-    "ORXDBOM",
-    "BOMTONORVANE",
-    "WAKEUPSWADDIN",
-    "ONFILESAVE",
-    "POSTFILESAVE",
-    "RUNMACRO",
-    "SELECTSHEETFORMAT",
-    "RELOADDRAWINGTEMPLATE",
-    "RECTIFYREFERENCES",
-    "EDMONAPPSAVEFILE",
-    "EDMONAPPCLOSEFILE",
-    "EDMONREGISTERLIBRARYPART"};
+constexpr std::array<std::string_view, 30> kSolidWorksBefore = {"UPDATEDOCUMENT",
+                                                                "UPDATEDOCINFOS",
+                                                                "UPDATEPROPS",
+                                                                "ORXDUPDATEPROPS",
+                                                                "UPDATECOMPNAMES",
+                                                                "ONEDMRECORDCHANGE",
+                                                                "REPLACEREFERENCE",
+                                                                "CLEANREFSAFTERSAVEAS",
+                                                                "DOAFTERSAVEASCLEANREFS",
+                                                                "SETNOTIFYSAVEASNAME",
+                                                                "PRINTSAVEASREPORT",
+                                                                "SAVEASTIFF",
+                                                                "SAVEASANY",
+                                                                "PUBLISHKVX",
+                                                                "ORXDPUBLISHKVX",
+                                                                "STARTPUBLISHKVXDIALOG",
+                                                                "PUBLISHKVXNODIALOG",
+                                                                "PRINTOUTKVX",
+                                                                "ORXDBOM",
+                                                                "BOMTONORVANE",
+                                                                "WAKEUPSWADDIN",
+                                                                "ONFILESAVE",
+                                                                "POSTFILESAVE",
+                                                                "RUNMACRO",
+                                                                "SELECTSHEETFORMAT",
+                                                                "RELOADDRAWINGTEMPLATE",
+                                                                "RECTIFYREFERENCES",
+                                                                "EDMONAPPSAVEFILE",
+                                                                "EDMONAPPCLOSEFILE",
+                                                                "EDMONREGISTERLIBRARYPART"};
 // Of those, the ones that leave SolidWorks where it is afterwards.
-constexpr std::array<std::string_view, 2> kNotSolidWorksAfter = {
-    "PRINTOUTKVX", "WAKEUPSWADDIN"};
+constexpr std::array<std::string_view, 2> kNotSolidWorksAfter = {"PRINTOUTKVX", "WAKEUPSWADDIN"};
 // SolidWorks to the front before and after.
 constexpr std::array<std::string_view, 3> kSolidWorksAround = {
     "SAVEASTONORVANE", "DOCSTRUCTURETONORVANE", "EXPORTDOCINFOSTONORVANE"};
 // The front application by Norvane's version.
-constexpr std::array<std::string_view, 14> kByNorvaneVersion = {
-    "NEWDOC",
-    "OPENDOC",
-    "INSERTDOC",
-    "PRINTDOC",
-    "PRINTDOCUMENT",
-    "PRINTDOCBYINI",
-    "EDITSELECTEDRECORD",
-    "EDITSELECTEDLINK",
-    "REPLACESELECTEDCOMPONENT",
-    "NEWDRAWINGFROMMODEL",
-    "NEWDRAWINGDATASHEETFROMMODEL",
-    "NEWDRAWINGFROMSELECTEDCOMPONENT",
-    "OPENDRAWINGFROMMODEL",
-    "OPENDRAWINGFROMSELECTEDCOMPONENT"};
+constexpr std::array<std::string_view, 14> kByNorvaneVersion = {"NEWDOC",
+                                                                "OPENDOC",
+                                                                "INSERTDOC",
+                                                                "PRINTDOC",
+                                                                "PRINTDOCUMENT",
+                                                                "PRINTDOCBYINI",
+                                                                "EDITSELECTEDRECORD",
+                                                                "EDITSELECTEDLINK",
+                                                                "REPLACESELECTEDCOMPONENT",
+                                                                "NEWDRAWINGFROMMODEL",
+                                                                "NEWDRAWINGDATASHEETFROMMODEL",
+                                                                "NEWDRAWINGFROMSELECTEDCOMPONENT",
+                                                                "OPENDRAWINGFROMMODEL",
+                                                                "OPENDRAWINGFROMSELECTEDCOMPONENT"};
 constexpr std::string_view kByNorvaneVersionAfter = "LOADFILE";
 
 // Norvane's extended versions that bring Norvane forward; later ones bring
@@ -84,21 +81,17 @@ constexpr std::int32_t kNorvaneFrontFrom = 400;
 constexpr std::int32_t kNorvaneFrontTo = 521;
 
 bool SolidWorksByGroup(const std::string &name, bool BeforeExec) {
-  if (NameIn(kSolidWorksAround, name))
-    return true;
-  if (BeforeExec)
-    return NameIn(kSolidWorksBefore, name);
-  return (NameIn(kSolidWorksBefore, name) &&
-          !NameIn(kNotSolidWorksAfter, name)) ||
+  if (NameIn(kSolidWorksAround, name)) return true;
+  if (BeforeExec) return NameIn(kSolidWorksBefore, name);
+  return (NameIn(kSolidWorksBefore, name) && !NameIn(kNotSolidWorksAfter, name)) ||
          NameIn(kPlainEventNames, name);
 }
 
 bool ByNorvaneVersion(const std::string &name, bool BeforeExec) {
-  return NameIn(kByNorvaneVersion, name) ||
-         (!BeforeExec && name == kByNorvaneVersionAfter);
+  return NameIn(kByNorvaneVersion, name) || (!BeforeExec && name == kByNorvaneVersionAfter);
 }
 
-} // namespace
+}  // namespace
 
 void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
   constexpr const char *kProc = "SW_SetFrontApp";
@@ -107,11 +100,9 @@ void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
   bool ShowNrv = false;
   Variant info;
   try {
-    info = SessionInfo(
-        (BeforeExec ? "SetFrontAppBefore_" : "SetFrontAppAfter_") + FnName);
+    info = SessionInfo((BeforeExec ? "SetFrontAppBefore_" : "SetFrontAppAfter_") + FnName);
     if (!info.IsEmpty()) {
-      const std::string value =
-          platform::automation::UCase(platform::automation::CStr(info));
+      const std::string value = platform::automation::UCase(platform::automation::CStr(info));
       ShowSW = value == "SW";
       ShowNrv = value == "NRV";
     } else {
@@ -124,16 +115,14 @@ void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
         ShowSW = version > kNorvaneFrontTo;
       }
     }
-    if (ShowNrv && Existing(gNRV4CAD3D).ConnectionIsBlocked(true))
-      ShowNrv = false;
+    if (ShowNrv && Existing(gNRV4CAD3D).ConnectionIsBlocked(true)) ShowNrv = false;
     if (ShowSW && gSldWorks4EDM) {
       gSldWorks4EDM->Front();
     } else if (ShowNrv && gNRV4CAD3D) {
       gNRV4CAD3D->Front();
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule,
-                      std::string(kProc) + "(" + FnName + ")");
+    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
   }
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)},
@@ -143,4 +132,4 @@ void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
             {"ShowInfo", InfoText(info)}});
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

@@ -93,8 +93,8 @@ constexpr std::array<std::string_view, 70> kRunsOutsideByDefault = {
     "EDMONREGISTERLIBRARYPART"};
 // Of those, the ones that run only in NrvSldWorks, whatever the definitions
 // say.
-constexpr std::array<std::string_view, 4> kOnlyOutside = {
-    "WAKEUPSWADDIN", "SETNRVADDINOBJECT", "SETNRVCALLBACK", "EXITSWAPP"};
+constexpr std::array<std::string_view, 4> kOnlyOutside = {"WAKEUPSWADDIN", "SETNRVADDINOBJECT",
+                                                          "SETNRVCALLBACK", "EXITSWAPP"};
 // Run in the add-in unless the definitions say otherwise.
 constexpr std::array<std::string_view, 23> kRunsInAddInByDefault = {
     "DOCCONFIGSTORESINGLECHANGE",
@@ -122,8 +122,8 @@ constexpr std::array<std::string_view, 23> kRunsInAddInByDefault = {
     "PUBLISHKVXNODIALOG"};
 // Of those, the ones the definitions may move out of the add-in; the others run
 // only there.
-constexpr std::array<std::string_view, 2> kMovableFromAddIn = {
-    "STARTPUBLISHKVXDIALOG", "PUBLISHKVXNODIALOG"};
+constexpr std::array<std::string_view, 2> kMovableFromAddIn = {"STARTPUBLISHKVXDIALOG",
+                                                               "PUBLISHKVXNODIALOG"};
 // Runs where it is called.
 constexpr std::string_view kRunsWhereCalled = "RELOADINIDEFS";
 
@@ -138,12 +138,11 @@ constexpr std::array<std::string_view, 9> kWithoutSession = {
 // The definitions' placement value: a number is True unless 0, any other text
 // converts as a Boolean.
 bool PlacementOf(const Variant &info) {
-  if (platform::automation::IsNumeric(info))
-    return platform::automation::CDbl(info) != 0;
+  if (platform::automation::IsNumeric(info)) return platform::automation::CDbl(info) != 0;
   return platform::automation::CBool(info);
 }
 
-} // namespace
+}  // namespace
 
 bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
   constexpr const char *kProc = "SW_IsAddInFunc";
@@ -175,8 +174,7 @@ bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
       UnSupported = true;
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule,
-                      std::string(kProc) + "(" + FnName + ")");
+    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
   }
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)},
@@ -189,11 +187,10 @@ bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
 bool SW_NeedsSwSession(const std::string &FnName) {
   constexpr const char *kProc = "SW_NeedsSwSession";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
-  const bool needs =
-      !NameIn(kWithoutSession, platform::automation::UCase(FnName));
+  const bool needs = !NameIn(kWithoutSession, platform::automation::UCase(FnName));
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)}, {"NeedsSwSession", needs}});
   return needs;
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

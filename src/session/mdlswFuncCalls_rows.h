@@ -17,15 +17,14 @@ namespace nrvsw {
 enum class ArgWhen { Always, IfNumeric, IfGiven };
 
 class FuncCall {
-public:
+ public:
   using Variant = platform::automation::Variant;
   using ObjectRef = platform::automation::ObjectRef;
   using Long = std::int32_t;
 
   // The arguments and the document are the caller's: they must outlive the
   // call.
-  FuncCall(const std::string &FnName, const Variant &FnArgs, ObjectRef &swDoc,
-           Long FuncReturn)
+  FuncCall(const std::string &FnName, const Variant &FnArgs, ObjectRef &swDoc, Long FuncReturn)
       : FuncReturn(FuncReturn), name_(FnName), args_(FnArgs), swDoc_(swDoc) {}
 
   // The name as the caller wrote it.
@@ -38,16 +37,13 @@ public:
   bool Has(int index) const;
   // The element with leading and trailing blanks removed (as it stands when
   // `trim` is false).
-  std::string Text(int index, const std::string &fallback = "",
-                   bool trim = true) const;
+  std::string Text(int index, const std::string &fallback = "", bool trim = true) const;
   // Conversions of the trimmed element; one that does not convert raises (type
   // mismatch).
   bool Bool(int index, bool fallback, ArgWhen when = ArgWhen::Always) const;
   Long Int32(int index, Long fallback, ArgWhen when = ArgWhen::Always) const;
-  std::int16_t Int16(int index, std::int16_t fallback,
-                     ArgWhen when = ArgWhen::Always) const;
-  double Double(int index, double fallback,
-                ArgWhen when = ArgWhen::Always) const;
+  std::int16_t Int16(int index, std::int16_t fallback, ArgWhen when = ArgWhen::Always) const;
+  double Double(int index, double fallback, ArgWhen when = ArgWhen::Always) const;
 
   bool Success = false;
   Long FuncReturn;
@@ -55,7 +51,7 @@ public:
   // released).
   std::function<void()> OnEnd;
 
-private:
+ private:
   // The trimmed element when it is read and `when` admits it; Empty otherwise.
   Variant Element(int index, ArgWhen when) const;
 
@@ -73,4 +69,4 @@ void RegisterFuncRow(const std::string &UpperName, FuncRow row);
 // Registers the rows of the session, add-in and application names.
 void InstallSessionFuncRows();
 
-} // namespace nrvsw
+}  // namespace nrvsw

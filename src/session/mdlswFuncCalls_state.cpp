@@ -22,39 +22,36 @@ std::map<std::string, FuncRow> &FuncRows() {
   return *rows;
 }
 
-bool NameIn(std::span<const std::string_view> list,
-            std::string_view upperName) {
+bool NameIn(std::span<const std::string_view> list, std::string_view upperName) {
   return std::find(list.begin(), list.end(), upperName) != list.end();
 }
 
 namespace {
-constexpr std::array<std::string_view, 17> kPlainEvents = {
-    "ONANYEVENT",
-    "ONACTIVEMODELDOCCHANGE",
-    "ONFILENEW",
-    "ONFILEOPEN",
-    "ONDOCDESTROY",
-    "ONAPPDESTROY",
-    "ONADDCUSTOMPROPERTY",
-    "ONCHANGECUSTOMPROPERTY",
-    "ONFILESAVEAS",
-    "ONFILEDROPINASSYBEGIN",
-    "ONFILEDROPINASSY",
-    "ONCONFIGURATIONADD",
-    "ONCONFIGURATIONRENAME",
-    "ONCONFIGURATIONDELETE",
-    "ONCOMPONENTADD",
-    "ONCOMPONENTRENAME",
-    "ONCOMPONENTDELETE"};
-} // namespace
+constexpr std::array<std::string_view, 17> kPlainEvents = {"ONANYEVENT",
+                                                           "ONACTIVEMODELDOCCHANGE",
+                                                           "ONFILENEW",
+                                                           "ONFILEOPEN",
+                                                           "ONDOCDESTROY",
+                                                           "ONAPPDESTROY",
+                                                           "ONADDCUSTOMPROPERTY",
+                                                           "ONCHANGECUSTOMPROPERTY",
+                                                           "ONFILESAVEAS",
+                                                           "ONFILEDROPINASSYBEGIN",
+                                                           "ONFILEDROPINASSY",
+                                                           "ONCONFIGURATIONADD",
+                                                           "ONCONFIGURATIONRENAME",
+                                                           "ONCONFIGURATIONDELETE",
+                                                           "ONCOMPONENTADD",
+                                                           "ONCOMPONENTRENAME",
+                                                           "ONCOMPONENTDELETE"};
+}  // namespace
 
 const std::span<const std::string_view> kPlainEventNames = kPlainEvents;
 
 Variant SessionInfo(const std::string &MainKey) {
   std::int32_t defsAction = 2;
   std::int32_t defsType = 0;
-  return Existing(ThisApp).GetInfo(MainKey, "", "", defsAction, defsType, 0, 0,
-                                   true, "", "");
+  return Existing(ThisApp).GetInfo(MainKey, "", "", defsAction, defsType, 0, 0, true, "", "");
 }
 
 std::string InfoText(const Variant &info) {
@@ -63,9 +60,8 @@ std::string InfoText(const Variant &info) {
 
 std::string Quote(const std::string &text) { return "\"" + text + "\""; }
 
-void LogLines(std::int32_t level, const std::string &proc,
-              const NameValues &lines) {
+void LogLines(std::int32_t level, const std::string &proc, const NameValues &lines) {
   App_LogMsg(level, LogText(lines, ValueQuotes::Bare), kFuncCallsModule, proc);
 }
 
-} // namespace nrvsw::detail
+}  // namespace nrvsw::detail

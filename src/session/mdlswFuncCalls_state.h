@@ -27,14 +27,14 @@ FuncCallsState &FuncCalls();
 
 // Raises a nesting count for the life of a scope, errors included.
 class NestingLevel {
-public:
+ public:
   explicit NestingLevel(std::int32_t &level) : level_(level) { ++level_; }
   ~NestingLevel() { --level_; }
   NestingLevel(const NestingLevel &) = delete;
   NestingLevel &operator=(const NestingLevel &) = delete;
   std::int32_t Value() const { return level_; }
 
-private:
+ private:
   std::int32_t &level_;
 };
 
@@ -60,7 +60,6 @@ std::string InfoText(const platform::automation::Variant &info);
 std::string Quote(const std::string &text);
 // One line of the door's log (module mdlswFuncCalls): "name=value" lines joined
 // by CR LF, the values as they stand (texts quote themselves with Quote).
-void LogLines(std::int32_t level, const std::string &proc,
-              const NameValues &lines);
+void LogLines(std::int32_t level, const std::string &proc, const NameValues &lines);
 
-} // namespace nrvsw::detail
+}  // namespace nrvsw::detail

@@ -22,16 +22,15 @@ namespace {
 constexpr std::int32_t kStoredCallUBound = 7;
 
 bool IsStoredCall(const Variant &call) {
-  return call.IsArray() && call.AsArray().IsDimensioned() &&
-         call.AsArray().Dimensions() == 1 &&
+  return call.IsArray() && call.AsArray().IsDimensioned() && call.AsArray().Dimensions() == 1 &&
          call.AsArray().UBound() == kStoredCallUBound;
 }
 
 void Replay(const SafeArray &call) {
   const std::int32_t lower = call.LBound();
   Existing(gSldWorks4EDM)
-      .CallFunc(platform::automation::CStr(call.At(lower)), call.At(lower + 1),
-                nullptr, platform::automation::CLng(call.At(lower + 3)),
+      .CallFunc(platform::automation::CStr(call.At(lower)), call.At(lower + 1), nullptr,
+                platform::automation::CLng(call.At(lower + 3)),
                 platform::automation::CBool(call.At(lower + 4)),
                 platform::automation::CStr(call.At(lower + 5)),
                 platform::automation::CStr(call.At(lower + 6)),
@@ -42,42 +41,36 @@ void Replay(const SafeArray &call) {
 // each once.
 void PutBackInFront(const SafeArray &calls, std::int32_t from) {
   Variant store;
-  for (std::int32_t i = from; i <= calls.UBound(); ++i)
-    AddItemToArray(store, calls.At(i));
+  for (std::int32_t i = from; i <= calls.UBound(); ++i) AddItemToArray(store, calls.At(i));
   const Variant keptMeanwhile = FuncCalls().StoredFnCalls;
   if (keptMeanwhile.IsArray() && keptMeanwhile.AsArray().ElementCount() > 0) {
     for (const Variant &call : keptMeanwhile.AsArray().Elements()) {
       std::int32_t index = -1;
-      if (!IsItemInArray(call, store, index, true, false, false))
-        AddItemToArray(store, call);
+      if (!IsItemInArray(call, store, index, true, false, false)) AddItemToArray(store, call);
     }
   }
   FuncCalls().StoredFnCalls = store;
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t SW_StoreFunc(const std::string &FnName, const Variant &FnArgs,
-                          const platform::automation::ObjectRef &swDoc,
-                          std::int32_t EDM_Context, bool EDM_IsInContext,
-                          const std::string &EDM_ContextFile,
-                          const std::string &EDM_ContextKEY,
-                          std::int32_t EDM_ReturnType) {
+                          const platform::automation::ObjectRef &swDoc, std::int32_t EDM_Context,
+                          bool EDM_IsInContext, const std::string &EDM_ContextFile,
+                          const std::string &EDM_ContextKEY, std::int32_t EDM_ReturnType) {
   constexpr const char *kProc = "SW_StoreFunc";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   std::int32_t result = 0;
   try {
-    const Variant call(SafeArray::Of(
-        {Variant(FnName), FnArgs, Variant(swDoc), Variant::Long(EDM_Context),
-         Variant(EDM_IsInContext), Variant(EDM_ContextFile),
-         Variant(EDM_ContextKEY), Variant::Long(EDM_ReturnType)}));
+    const Variant call(
+        SafeArray::Of({Variant(FnName), FnArgs, Variant(swDoc), Variant::Long(EDM_Context),
+                       Variant(EDM_IsInContext), Variant(EDM_ContextFile), Variant(EDM_ContextKEY),
+                       Variant::Long(EDM_ReturnType)}));
     Variant &store = FuncCalls().StoredFnCalls;
     std::int32_t index = -1;
-    if (!IsItemInArray(call, store, index, true, false, false))
-      AddItemToArray(store, call);
+    if (!IsItemInArray(call, store, index, true, false, false)) AddItemToArray(store, call);
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule,
-                      std::string(kProc) + "(" + FnName + ")");
+    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
     result = -1;
   }
   LogLines(NrvLogProcExit, kProc, {{"FnName", Quote(FnName)}});
@@ -102,8 +95,7 @@ void SW_ExecStoredFuncs() {
         for (; next <= calls.UBound(); ++next) {
           ++processed;
           const Variant &call = calls.At(next);
-          if (IsStoredCall(call))
-            Replay(call.AsArray());
+          if (IsStoredCall(call)) Replay(call.AsArray());
         }
       } catch (...) {
         ReportCaughtError(kFuncCallsModule, kProc);
@@ -113,8 +105,7 @@ void SW_ExecStoredFuncs() {
       }
     }
   }
-  LogLines(NrvLogProcExit, kProc,
-           {{"EntryLevel", entryLevel}, {"ProcessedFnCalls", processed}});
+  LogLines(NrvLogProcExit, kProc, {{"EntryLevel", entryLevel}, {"ProcessedFnCalls", processed}});
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

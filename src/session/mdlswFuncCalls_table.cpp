@@ -28,83 +28,79 @@ namespace {
 constexpr const char *kProc = "SW_CallFuncByStringArgs";
 
 // Names that do nothing without arguments.
-constexpr std::array<std::string_view, 66> kNeedArguments = {
-    "NEWDOC",
-    "OPENDOC",
-    "INSERTDOC",
-    "PRINTDOC",
-    "PRINTDOCUMENT",
-    "PRINTDOCBYINI",
-    "LOADFILE",
-    "SELECTSHEETFORMAT",
-    "RELOADDRAWINGTEMPLATE",
-    "RECTIFYREFERENCES",
-    "NEWDRAWINGFROMMODEL",
-    "NEWDRAWINGDATASHEETFROMMODEL",
-    "NEWDRAWINGFROMSELECTEDCOMPONENT",
-    "OPENDRAWINGFROMMODEL",
-    "OPENDRAWINGFROMSELECTEDCOMPONENT",
-    "EDITSELECTEDRECORD",
-    "EDITSELECTEDLINK",
-    "ONEDMRECORDCHANGE",
-    "EDMONAPPSAVEFILE",
-    "EDMONAPPCLOSEFILE",
-    "EDMONREGISTERLIBRARYPART",
-    "UPDATEDOCUMENT",
-    "UPDATEPROPS",
-    "UPDATEDOCINFOS",
-    "ORXDUPDATEPROPS",
-    "ORXDUPDATEREFERENCES",
-    "UPDATEFILE_ORIG_NAME",
-    "UPDATEREFERENCES",
-    "UPDATECOMPNAMES",
-    "UPDATECOMPNAME",
-    "UPDATESELECTEDCOMPONENT",
-    "REPLACESELECTEDCOMPONENT",
-    "SAVEASTONORVANE",
-    "SETNOTIFYSAVEASNAME",
-    "SAVEASTIFF",
-    "SAVEASANY",
-    "PUBLISHKVX",
-    "ORXDPUBLISHKVX",
-    "STARTPUBLISHKVXDIALOG",
-    "PUBLISHKVXNODIALOG",
-    "PRINTOUTKVX",
-    "SAVEASNRVDOCSEC",
-    "SAVESELECTEDCOMPONENTASNRVDOCSEC",
-    "CLEANREFSAFTERSAVEAS",
-    "REPLACEREFERENCE",
-    "REPLACEREFERENCE2",
-    "PRINTSAVEASREPORT",
-    "DOCSTRUCTURETONORVANE",
-    "DOCMGRDOCSTRUCTURETONORVANE",
-    "ORXDIMPORTDOCSTRUCTURE",
-    "BOMTONORVANE",
-    "ORXDBOM",
-    "EXPORTDOCINFOSTONORVANE",
-    "EXPORTDOCMGRDOCINFOSTONORVANE",
-    "ORXDIMPORTPROPS",
-    "DOCCONFIGSALLNEWTONORVANE",
-    "DOCCONFIGSINGLECHANGETONORVANE",
-    "DOCCONFIGSTORESINGLECHANGE",
-    "DOCCONFIGSSTOREDCHANGESTONORVANE",
-    "DOCMGRDOCCONFIGSALLNEWTONORVANE",
-    "ORXDIMPORTCONFIGS",
-    "RUNMACRO",
-    "RUNMACROONOPENDOC",
-    "ISSWSTARTUPADDIN",
-    "LOADSWADDIN",
-    "UNLOADSWADDIN"};
+constexpr std::array<std::string_view, 66> kNeedArguments = {"NEWDOC",
+                                                             "OPENDOC",
+                                                             "INSERTDOC",
+                                                             "PRINTDOC",
+                                                             "PRINTDOCUMENT",
+                                                             "PRINTDOCBYINI",
+                                                             "LOADFILE",
+                                                             "SELECTSHEETFORMAT",
+                                                             "RELOADDRAWINGTEMPLATE",
+                                                             "RECTIFYREFERENCES",
+                                                             "NEWDRAWINGFROMMODEL",
+                                                             "NEWDRAWINGDATASHEETFROMMODEL",
+                                                             "NEWDRAWINGFROMSELECTEDCOMPONENT",
+                                                             "OPENDRAWINGFROMMODEL",
+                                                             "OPENDRAWINGFROMSELECTEDCOMPONENT",
+                                                             "EDITSELECTEDRECORD",
+                                                             "EDITSELECTEDLINK",
+                                                             "ONEDMRECORDCHANGE",
+                                                             "EDMONAPPSAVEFILE",
+                                                             "EDMONAPPCLOSEFILE",
+                                                             "EDMONREGISTERLIBRARYPART",
+                                                             "UPDATEDOCUMENT",
+                                                             "UPDATEPROPS",
+                                                             "UPDATEDOCINFOS",
+                                                             "ORXDUPDATEPROPS",
+                                                             "ORXDUPDATEREFERENCES",
+                                                             "UPDATEFILE_ORIG_NAME",
+                                                             "UPDATEREFERENCES",
+                                                             "UPDATECOMPNAMES",
+                                                             "UPDATECOMPNAME",
+                                                             "UPDATESELECTEDCOMPONENT",
+                                                             "REPLACESELECTEDCOMPONENT",
+                                                             "SAVEASTONORVANE",
+                                                             "SETNOTIFYSAVEASNAME",
+                                                             "SAVEASTIFF",
+                                                             "SAVEASANY",
+                                                             "PUBLISHKVX",
+                                                             "ORXDPUBLISHKVX",
+                                                             "STARTPUBLISHKVXDIALOG",
+                                                             "PUBLISHKVXNODIALOG",
+                                                             "PRINTOUTKVX",
+                                                             "SAVEASNRVDOCSEC",
+                                                             "SAVESELECTEDCOMPONENTASNRVDOCSEC",
+                                                             "CLEANREFSAFTERSAVEAS",
+                                                             "REPLACEREFERENCE",
+                                                             "REPLACEREFERENCE2",
+                                                             "PRINTSAVEASREPORT",
+                                                             "DOCSTRUCTURETONORVANE",
+                                                             "DOCMGRDOCSTRUCTURETONORVANE",
+                                                             "ORXDIMPORTDOCSTRUCTURE",
+                                                             "BOMTONORVANE",
+                                                             "ORXDBOM",
+                                                             "EXPORTDOCINFOSTONORVANE",
+                                                             "EXPORTDOCMGRDOCINFOSTONORVANE",
+                                                             "ORXDIMPORTPROPS",
+                                                             "DOCCONFIGSALLNEWTONORVANE",
+                                                             "DOCCONFIGSINGLECHANGETONORVANE",
+                                                             "DOCCONFIGSTORESINGLECHANGE",
+                                                             "DOCCONFIGSSTOREDCHANGESTONORVANE",
+                                                             "DOCMGRDOCCONFIGSALLNEWTONORVANE",
+                                                             "ORXDIMPORTCONFIGS",
+                                                             "RUNMACRO",
+                                                             "RUNMACROONOPENDOC",
+                                                             "ISSWSTARTUPADDIN",
+                                                             "LOADSWADDIN",
+                                                             "UNLOADSWADDIN"};
 
 // Event names with an operation, beside the plain event names: always success
 // (group 1), or success when the operation's own answer is 0 (group 2).
-constexpr std::array<std::string_view, 1> kEventGroup1Rows = {
-    "ONEDMRECORDCHANGE"};
-constexpr std::array<std::string_view, 2> kEventGroup2Rows = {"ONFILESAVE",
-                                                              "POSTFILESAVE"};
+constexpr std::array<std::string_view, 1> kEventGroup1Rows = {"ONEDMRECORDCHANGE"};
+constexpr std::array<std::string_view, 2> kEventGroup2Rows = {"ONFILESAVE", "POSTFILESAVE"};
 // SolidWorks' answers of the add-in loads: success when 0 or more.
-constexpr std::array<std::string_view, 2> kAddInGroup = {"LOADSWADDIN",
-                                                         "UNLOADSWADDIN"};
+constexpr std::array<std::string_view, 2> kAddInGroup = {"LOADSWADDIN", "UNLOADSWADDIN"};
 // "SolidWorks not asked": where an add-in load starts, so that a load that
 // never asked is no success.
 constexpr std::int32_t kNotAsked = -2;
@@ -133,56 +129,47 @@ void ApplyResultRules(const std::string &name, FuncCall &call) {
 
 // Steps before the row: false when the call stops here (no session, no
 // arguments).
-bool PrepareCall(const std::string &name, const FuncCall &call,
-                 const Variant &FnArgs) {
+bool PrepareCall(const std::string &name, const FuncCall &call, const Variant &FnArgs) {
   clsISldWorks4EDM &session = Existing(gSldWorks4EDM);
   if (session.NeedsSwSession(name)) {
     if (!gSwApp) {
       ObjectRef cadApp = session.Session();
-      if (!cadApp)
-        return false;
+      if (!cadApp) return false;
       gSwApp = cadApp;
     }
     SW_SetFrontApp(call.Name(), true);
   }
-  return !(NameIn(kNeedArguments, name) &&
-           (IsEmptyOrUnDim(FnArgs) || FnArgs.IsNull()));
+  return !(NameIn(kNeedArguments, name) && (IsEmptyOrUnDim(FnArgs) || FnArgs.IsNull()));
 }
 
-} // namespace
+}  // namespace
 
 void RegisterFuncRow(const std::string &UpperName, FuncRow row) {
   FuncRows()[UpperName] = std::move(row);
 }
 
-std::int32_t SW_CallFuncByStringArgs(const std::string &FnName,
-                                     const Variant &FnArgs, ObjectRef &swDoc) {
+std::int32_t SW_CallFuncByStringArgs(const std::string &FnName, const Variant &FnArgs,
+                                     ObjectRef &swDoc) {
   const std::string name = platform::automation::UCase(FnName);
-  FuncCall call(FnName, FnArgs, swDoc,
-                NameIn(kAddInGroup, name) ? kNotAsked : 0);
+  FuncCall call(FnName, FnArgs, swDoc, NameIn(kAddInGroup, name) ? kNotAsked : 0);
   const bool withApp = ThisApp != nullptr;
   if (withApp) {
     try {
-      App_LogMsg(
-          NrvLogProcEntry,
-          "FuncName=" + Quote(FnName) + "\r\nFuncArgs=(" +
-              ArgsEnumToString(FnArgs, true, true, false, "\"", "\"", "\r\n") +
-              ")",
-          kFuncCallsModule, kProc);
+      App_LogMsg(NrvLogProcEntry,
+                 "FuncName=" + Quote(FnName) + "\r\nFuncArgs=(" +
+                     ArgsEnumToString(FnArgs, true, true, false, "\"", "\"", "\r\n") + ")",
+                 kFuncCallsModule, kProc);
       if (PrepareCall(name, call, FnArgs)) {
         const auto row = FuncRows().find(name);
-        if (row != FuncRows().end())
-          row->second(call);
+        if (row != FuncRows().end()) row->second(call);
       }
     } catch (...) {
-      ReportCaughtError(kFuncCallsModule,
-                        std::string(kProc) + "(" + FnName + ")");
+      ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
     }
   }
   // No document goes back to the caller, also not one the function opened.
   swDoc = nullptr;
-  if (call.OnEnd)
-    ResumeNext(call.OnEnd);
+  if (call.OnEnd) ResumeNext(call.OnEnd);
   ApplyResultRules(name, call);
   if (withApp) {
     ResumeNext([&FnName] { SW_SetFrontApp(FnName, false); });
@@ -196,4 +183,4 @@ std::int32_t SW_CallFuncByStringArgs(const std::string &FnName,
   return call.FuncReturn;
 }
 
-} // namespace nrvsw
+}  // namespace nrvsw

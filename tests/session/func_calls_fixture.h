@@ -24,7 +24,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 class DoorConnectionDouble : public DefsConnectionDouble {
-public:
+ public:
   bool blocked = false;
   std::int32_t xVersion = 600;
   int fronts = 0;
@@ -32,27 +32,22 @@ public:
   // Runs inside OxaCall, as the other library would while the call waits.
   std::function<void()> onOxaCall;
 
-  bool ConnectionIsBlocked(bool testDdeExecute) override {
-    return testDdeExecute && blocked;
-  }
+  bool ConnectionIsBlocked(bool testDdeExecute) override { return testDdeExecute && blocked; }
   std::int32_t XVersion() override { return xVersion; }
   void Front() override { ++fronts; }
-  std::int32_t OxaCall(const std::string &progId, const std::string &function,
-                       const Variant &args, std::int32_t context,
-                       bool inContext, const std::string &file,
-                       const std::string &key,
-                       std::int32_t returnMode) override {
-    DefsConnectionDouble::OxaCall(progId, function, args, context, inContext,
-                                  file, key, returnMode);
-    if (onOxaCall)
-      onOxaCall();
+  std::int32_t OxaCall(const std::string &progId, const std::string &function, const Variant &args,
+                       std::int32_t context, bool inContext, const std::string &file,
+                       const std::string &key, std::int32_t returnMode) override {
+    DefsConnectionDouble::OxaCall(progId, function, args, context, inContext, file, key,
+                                  returnMode);
+    if (onOxaCall) onOxaCall();
     return oxaAnswer;
   }
 };
 
 // The host's OLE busy dialogs behind the handler's members.
 class OleHandlerDouble : public platform::automation::Dispatch {
-public:
+ public:
   bool serverBusy = true;
   bool notResponding = true;
   std::vector<std::string> calls;
@@ -60,19 +55,13 @@ public:
   Variant Invoke(std::string_view name, platform::automation::InvokeKind,
                  platform::automation::Args &) override {
     const std::string member(name);
-    if (member == "ServerBusyDialogEnabled")
-      return Variant(serverBusy);
-    if (member == "NotRespondingDialogEnabled")
-      return Variant(notResponding);
+    if (member == "ServerBusyDialogEnabled") return Variant(serverBusy);
+    if (member == "NotRespondingDialogEnabled") return Variant(notResponding);
     calls.push_back(member);
-    if (member == "DisableServerBusyDialog")
-      serverBusy = false;
-    if (member == "EnableServerBusyDialog")
-      serverBusy = true;
-    if (member == "DisableNotRespondingDialog")
-      notResponding = false;
-    if (member == "EnableNotRespondingDialog")
-      notResponding = true;
+    if (member == "DisableServerBusyDialog") serverBusy = false;
+    if (member == "EnableServerBusyDialog") serverBusy = true;
+    if (member == "DisableNotRespondingDialog") notResponding = false;
+    if (member == "EnableNotRespondingDialog") notResponding = true;
     return {};
   }
 };
@@ -80,9 +69,8 @@ public:
 // The session object with its named-function members handed to the door, the
 // add-in members answering from fields and every call written into the journal.
 class DoorSessionDouble : public SessionDouble {
-public:
-  explicit DoorSessionDouble(Journal journal)
-      : SessionDouble(journal), log(std::move(journal)) {}
+ public:
+  explicit DoorSessionDouble(Journal journal) : SessionDouble(journal), log(std::move(journal)) {}
   Journal log;
   std::int32_t addInAnswer = 0;
   bool macroAnswer = true;
@@ -90,38 +78,28 @@ public:
   // Runs inside CallFunc before the door (a replayed call).
   std::function<void(const std::string &)> onCallFunc;
 
-  bool NeedsSwSession(const std::string &name) override {
-    return nrvsw::SW_NeedsSwSession(name);
-  }
+  bool NeedsSwSession(const std::string &name) override { return nrvsw::SW_NeedsSwSession(name); }
   bool IsAddInFunc(const std::string &name, bool &unSupported) override {
     return nrvsw::SW_IsAddInFunc(name, unSupported);
   }
-  std::int32_t CallFunc(const std::string &name, const Variant &args,
-                        const ObjectRef &doc, std::int32_t context,
-                        bool inContext, const std::string &file,
-                        const std::string &key,
-                        std::int32_t returnType) override {
+  std::int32_t CallFunc(const std::string &name, const Variant &args, const ObjectRef &doc,
+                        std::int32_t context, bool inContext, const std::string &file,
+                        const std::string &key, std::int32_t returnType) override {
     log->push_back("CallFunc " + name + " doc=" + (doc ? "yes" : "no") + " " +
-                   std::to_string(context) + " " +
-                   (inContext ? "True" : "False") + " " + file + " " + key +
-                   " " + std::to_string(returnType));
-    if (onCallFunc)
-      onCallFunc(name);
-    return nrvsw::SW_CallFunc(name, args, doc, context, inContext, file, key,
-                              returnType);
+                   std::to_string(context) + " " + (inContext ? "True" : "False") + " " + file +
+                   " " + key + " " + std::to_string(returnType));
+    if (onCallFunc) onCallFunc(name);
+    return nrvsw::SW_CallFunc(name, args, doc, context, inContext, file, key, returnType);
   }
-  std::int32_t StoreFunc(const std::string &name, const Variant &args,
-                         const ObjectRef &doc, std::int32_t context,
-                         bool inContext, const std::string &file,
-                         const std::string &key,
-                         std::int32_t returnType) override {
-    return nrvsw::SW_StoreFunc(name, args, doc, context, inContext, file, key,
-                               returnType);
+  std::int32_t StoreFunc(const std::string &name, const Variant &args, const ObjectRef &doc,
+                         std::int32_t context, bool inContext, const std::string &file,
+                         const std::string &key, std::int32_t returnType) override {
+    return nrvsw::SW_StoreFunc(name, args, doc, context, inContext, file, key, returnType);
   }
   void ExecStoredFuncs() override { nrvsw::SW_ExecStoredFuncs(); }
   bool OpenSession(bool automatic, bool disable, bool viewer) override {
-    log->push_back(std::string("OpenSession ") + (automatic ? "1" : "0") +
-                   (disable ? "1" : "0") + (viewer ? "1" : "0"));
+    log->push_back(std::string("OpenSession ") + (automatic ? "1" : "0") + (disable ? "1" : "0") +
+                   (viewer ? "1" : "0"));
     return openAnswer;
   }
   void Front() override { log->push_back("Front"); }
@@ -144,13 +122,13 @@ public:
   }
   void OnEDMRecordChange(const std::string &file, const std::string &superDoc,
                          const std::string &key, std::int32_t delay) override {
-    log->push_back("OnEDMRecordChange " + file + "|" + superDoc + "|" + key +
-                   "|" + std::to_string(delay));
+    log->push_back("OnEDMRecordChange " + file + "|" + superDoc + "|" + key + "|" +
+                   std::to_string(delay));
   }
 };
 
 class FuncCallsTest : public DefsTest {
-protected:
+ protected:
   static constexpr const char *kLog = "C:\\Logs\\door.txt";
 
   FuncCallsTest() {
@@ -183,15 +161,13 @@ protected:
   // The session section of the definitions holds exactly these lines ("Key =
   // value").
   void Definitions(std::initializer_list<std::string> sessionLines) {
-    std::vector<std::string> lines{
-        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105'>", "[Session]"};
+    std::vector<std::string> lines{"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105'>",
+                                   "[Session]"};
     lines.insert(lines.end(), sessionLines.begin(), sessionLines.end());
     std::string text;
-    for (const auto &line : lines)
-      text += line + "\r\n";
+    for (const auto &line : lines) text += line + "\r\n";
     workspace_.WriteFile(kIni, platform::automation::ToWindows1252(text));
-    PutLines(kMnu, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105'>",
-                    "[Session]"});
+    PutLines(kMnu, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105'>", "[Session]"});
     ResetDefs();
   }
 
@@ -203,4 +179,4 @@ protected:
   std::shared_ptr<DoorSessionDouble> session_;
 };
 
-} // namespace nrvtest
+}  // namespace nrvtest

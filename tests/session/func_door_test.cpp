@@ -14,7 +14,7 @@ using nrvsw::SW_CallFunc;
 Variant Args(std::initializer_list<Variant> values) { return List(values); }
 
 class DoorTest : public FuncCallsTest {
-protected:
+ protected:
   DoorTest() {
     handler_ = std::make_shared<OleHandlerDouble>();
     session_->messageHandler = handler_;
@@ -27,8 +27,7 @@ TEST_F(DoorTest, DispatchByTheSessionKindAndThePlacement) {
   // with its context.
   session_->addInSession = true;
   door_->oxaAnswer = 7;
-  EXPECT_EQ(SW_CallFunc("OpenDoc", Args({"C:\\a.sldprt"}), session_->cadApp, 3,
-                        true, "F", "K", 2),
+  EXPECT_EQ(SW_CallFunc("OpenDoc", Args({"C:\\a.sldprt"}), session_->cadApp, 3, true, "F", "K", 2),
             7);
   ASSERT_EQ(door_->oxaCalls.size(), 1u);
   const auto &oxa = door_->oxaCalls[0];
@@ -50,8 +49,7 @@ TEST_F(DoorTest, DispatchByTheSessionKindAndThePlacement) {
   // -2, not asked).
   session_->addInSession = false;
   EXPECT_EQ(SW_CallFunc("STARTPUBLISHKVXDIALOG", Args({"x"})), -2);
-  EXPECT_NE(Log().find("CallbackFnName=\"STARTPUBLISHKVXDIALOG\""),
-            std::string::npos);
+  EXPECT_NE(Log().find("CallbackFnName=\"STARTPUBLISHKVXDIALOG\""), std::string::npos);
   EXPECT_EQ(SW_CallFunc("ONFILESAVE", Args({"x"})), -99);
   EXPECT_EQ(door_->oxaCalls.size(), 1u);
 }
@@ -59,14 +57,12 @@ TEST_F(DoorTest, DispatchByTheSessionKindAndThePlacement) {
 TEST_F(DoorTest, LogLinesOfTheDoor) {
   session_->addInSession = true;
   SW_CallFunc("OnAnyEvent", Variant());
-  EXPECT_NE(Log().find(Fields({"FnName=\"OnAnyEvent\"", "RunLevel=1",
-                               "DiagnosticLog=False\r"})),
+  EXPECT_NE(Log().find(Fields({"FnName=\"OnAnyEvent\"", "RunLevel=1", "DiagnosticLog=False\r"})),
             std::string::npos);
-  EXPECT_NE(Log().find(Fields({"FnName=\"OnAnyEvent\"", "RunLevel=1",
-                               "ServerBusyDialogWasEnabled=True",
-                               "NotRespondingDialogWasEnabled=True",
-                               "DiagnosticLog=False\r"})),
-            std::string::npos);
+  EXPECT_NE(
+      Log().find(Fields({"FnName=\"OnAnyEvent\"", "RunLevel=1", "ServerBusyDialogWasEnabled=True",
+                         "NotRespondingDialogWasEnabled=True", "DiagnosticLog=False\r"})),
+      std::string::npos);
 }
 
 TEST_F(DoorTest, DiagnosticLogModeOnlyForListedNamesAndOnlyAtTheOutermostCall) {
@@ -85,14 +81,14 @@ TEST_F(DoorTest, DiagnosticLogModeOnlyForListedNamesAndOnlyAtTheOutermostCall) {
     modesInside.push_back(nrvsw::ThisApp->LogMode());
     if (modesInside.size() == 1) {
       nrvsw::ThisApp->SetLogMode(old);
-      SW_CallFunc("NEWDOC", Args({"x"})); // nested: the mode stays as it is
+      SW_CallFunc("NEWDOC", Args({"x"}));  // nested: the mode stays as it is
     }
   };
   SW_CallFunc("OPENDOC", Args({"x"}));
   ASSERT_EQ(modesInside.size(), 2u);
   EXPECT_EQ(modesInside[0], diagnostic);
   EXPECT_EQ(modesInside[1], old);
-  EXPECT_EQ(nrvsw::ThisApp->LogMode(), old); // set back at the end
+  EXPECT_EQ(nrvsw::ThisApp->LogMode(), old);  // set back at the end
   EXPECT_NE(Log().find(Fields({"DiagnosticLog=True", "DiagnosticLogMode=120",
                                "OldLogMode=" + std::to_string(old)})),
             std::string::npos);
@@ -108,27 +104,24 @@ TEST_F(DoorTest, DiagnosticLogModeOnlyForListedNamesAndOnlyAtTheOutermostCall) {
   EXPECT_EQ(nrvsw::ThisApp->LogMode(), higher);
   // A name that is not listed: no switch, the old mode shown as 0.
   SW_CallFunc("INSERTDOC", Args({"x"}));
-  EXPECT_NE(Log().find(Fields({"FnName=\"INSERTDOC\"", "RunLevel=1",
-                               "DiagnosticLog=False", "DiagnosticLogMode=120",
-                               "OldLogMode=0"})),
+  EXPECT_NE(Log().find(Fields({"FnName=\"INSERTDOC\"", "RunLevel=1", "DiagnosticLog=False",
+                               "DiagnosticLogMode=120", "OldLogMode=0"})),
             std::string::npos);
 }
 
 TEST_F(DoorTest, OleDialogsComeBackOnlyWhereTheOutermostCallSwitchedThemOff) {
   session_->addInSession = true;
-  handler_->notResponding = false; // already off at entry: stays off
+  handler_->notResponding = false;  // already off at entry: stays off
   bool nested = false;
   door_->onOxaCall = [&] {
     EXPECT_FALSE(handler_->serverBusy);
-    if (nested)
-      return;
+    if (nested) return;
     nested = true;
-    SW_CallFunc("NEWDOC", Args({"x"})); // nested: no switching
+    SW_CallFunc("NEWDOC", Args({"x"}));  // nested: no switching
   };
   SW_CallFunc("OPENDOC", Args({"x"}));
   EXPECT_EQ(handler_->calls,
-            (std::vector<std::string>{"DisableServerBusyDialog",
-                                      "EnableServerBusyDialog"}));
+            (std::vector<std::string>{"DisableServerBusyDialog", "EnableServerBusyDialog"}));
   EXPECT_TRUE(handler_->serverBusy);
   EXPECT_FALSE(handler_->notResponding);
 
@@ -138,13 +131,11 @@ TEST_F(DoorTest, OleDialogsComeBackOnlyWhereTheOutermostCallSwitchedThemOff) {
   door_->onOxaCall = [&] { handler_->serverBusy = true; };
   SW_CallFunc("OPENDOC", Args({"x"}));
   EXPECT_EQ(handler_->calls,
-            (std::vector<std::string>{"DisableServerBusyDialog",
-                                      "DisableNotRespondingDialog",
+            (std::vector<std::string>{"DisableServerBusyDialog", "DisableNotRespondingDialog",
                                       "EnableNotRespondingDialog"}));
 }
 
-TEST_F(DoorTest,
-       OutsideTheAddInTheOutermostCallOpensASessionAndAsksForTheInfoDialog) {
+TEST_F(DoorTest, OutsideTheAddInTheOutermostCallOpensASessionAndAsksForTheInfoDialog) {
   session_->addInSession = false;
   session_->validSession = false;
   nrvsw::gSwApp = session_->cadApp;
@@ -165,10 +156,8 @@ TEST_F(DoorTest,
   const auto shown = Log().size();
   SW_CallFunc("ORXDIMPORTPROPS", Args({"x"}));
   EXPECT_TRUE(journal->empty());
-  EXPECT_EQ(Log().find("CallbackFnName=\"MenuItem96\"", shown),
-            std::string::npos);
-  EXPECT_NE(Log().find("CallbackFnName=\"MenuItem97\"", shown),
-            std::string::npos);
+  EXPECT_EQ(Log().find("CallbackFnName=\"MenuItem96\"", shown), std::string::npos);
+  EXPECT_NE(Log().find("CallbackFnName=\"MenuItem97\"", shown), std::string::npos);
 }
 
 TEST_F(DoorTest, AnErrorInsideTheDoorBeforeTheFunctionAnsweredIsAFailure) {
@@ -179,16 +168,13 @@ TEST_F(DoorTest, AnErrorInsideTheDoorBeforeTheFunctionAnsweredIsAFailure) {
   EXPECT_EQ(nrvsw::detail::FuncCalls().RunLevel, 0);
 }
 
-TEST_F(DoorTest,
-       AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAskForIt) {
+TEST_F(DoorTest, AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAskForIt) {
   auto real = nrvsw::clsSldWorks4EDM::New();
   std::vector<std::string> busy;
   nrvsw::TheSessionNeighbours().BusyForm_CallFunc =
-      [&](const std::string &name, const Variant &, const ObjectRef &,
-          std::int32_t context, bool inContext, const std::string &,
-          const std::string &, std::int32_t returnType) {
-        busy.push_back(name + " " + std::to_string(context) +
-                       (inContext ? " True " : " False ") +
+      [&](const std::string &name, const Variant &, const ObjectRef &, std::int32_t context,
+          bool inContext, const std::string &, const std::string &, std::int32_t returnType) {
+        busy.push_back(name + " " + std::to_string(context) + (inContext ? " True " : " False ") +
                        std::to_string(returnType));
         return 5;
       };
@@ -198,9 +184,9 @@ TEST_F(DoorTest,
   Definitions({});
   session_->addInSession = true;
   EXPECT_EQ(real->CallFunc("OPENDOC", Args({"x"})),
-            1); // straight through the door
+            1);  // straight through the door
   EXPECT_EQ(busy.size(), 1u);
 }
 
-} // namespace
-} // namespace nrvtest
+}  // namespace
+}  // namespace nrvtest

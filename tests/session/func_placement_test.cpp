@@ -12,8 +12,7 @@ class PlacementTest : public FuncCallsTest {};
 TEST_F(PlacementTest, GroupsWithAndWithoutDefinitionsItems) {
   struct Case {
     std::string name;
-    std::string
-        item; // the value of "Execute_<name>_InSwAddIn", none when empty
+    std::string item;  // the value of "Execute_<name>_InSwAddIn", none when empty
     bool addInSession;
     bool answer;
     bool unsupported;
@@ -24,12 +23,11 @@ TEST_F(PlacementTest, GroupsWithAndWithoutDefinitionsItems) {
       {"NewDoc", "1", true, true, false},
       {"NewDoc", "True", false, true, false},
       {"OpenDoc", "0", true, false, false},
-      {"EXITSWAPP", "1", true, false,
-       true}, // only in NrvSldWorks, whatever the item says
+      {"EXITSWAPP", "1", true, false, true},  // only in NrvSldWorks, whatever the item says
       {"EXITSWAPP", "", false, false, false},
       {"STARTPUBLISHKVXDIALOG", "", true, true, false},
       {"STARTPUBLISHKVXDIALOG", "0", true, false, false},
-      {"ONFILESAVE", "0", true, true, false}, // only in the add-in
+      {"ONFILESAVE", "0", true, true, false},  // only in the add-in
       {"OnFileSave", "", false, true, true},
       {"RELOADINIDEFS", "0", true, true, false},
       {"ReloadIniDefs", "1", false, false, false},
@@ -54,21 +52,19 @@ TEST_F(PlacementTest, AnItemThatIsNoBooleanIsReportedAndTheNameRunsOutside) {
   Definitions({"Execute_NEWDOC_InSwAddIn = maybe"});
   bool unsupported = true;
   EXPECT_FALSE(nrvsw::SW_IsAddInFunc("NEWDOC", unsupported));
-  EXPECT_TRUE(unsupported); // kept as the caller passed it
+  EXPECT_TRUE(unsupported);  // kept as the caller passed it
   EXPECT_NE(Log().find("SW_IsAddInFunc(NEWDOC)"), std::string::npos);
-  EXPECT_NE(Log().find(Fields({"FnName=\"NEWDOC\"", "FnReturn=False",
-                               "UnSupported=True", "ExecInfo=maybe"})),
+  EXPECT_NE(Log().find(Fields(
+                {"FnName=\"NEWDOC\"", "FnReturn=False", "UnSupported=True", "ExecInfo=maybe"})),
             std::string::npos);
 }
 
-TEST_F(PlacementTest,
-       OnlyTheDocumentManagerFunctionsAndTheStartUpTestNeedNoSolidWorks) {
+TEST_F(PlacementTest, OnlyTheDocumentManagerFunctionsAndTheStartUpTestNeedNoSolidWorks) {
   EXPECT_FALSE(nrvsw::SW_NeedsSwSession("orxdimportprops"));
   EXPECT_FALSE(nrvsw::SW_NeedsSwSession("ISSWSTARTUPADDIN"));
   EXPECT_TRUE(nrvsw::SW_NeedsSwSession("OPENDOC"));
   EXPECT_TRUE(nrvsw::SW_NeedsSwSession("NOSUCHFUNCTION"));
-  EXPECT_NE(Log().find(
-                Fields({"FnName=\"orxdimportprops\"", "NeedsSwSession=False"})),
+  EXPECT_NE(Log().find(Fields({"FnName=\"orxdimportprops\"", "NeedsSwSession=False"})),
             std::string::npos);
 }
 
@@ -78,7 +74,7 @@ TEST_F(PlacementTest, FrontApplicationByGroupVersionAndItem) {
     bool before;
     std::int32_t version;
     std::string item;
-    std::string front; // "SW", "NRV" or ""
+    std::string front;  // "SW", "NRV" or ""
   };
   const std::vector<Case> cases = {
       {"OPENDOC", true, 399, "", ""},
@@ -98,10 +94,8 @@ TEST_F(PlacementTest, FrontApplicationByGroupVersionAndItem) {
       {"NOSUCHFUNCTION", true, 600, "", ""},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.name + (c.before ? " before " : " after ") +
-                 std::to_string(c.version));
-    const std::string key =
-        (c.before ? "SetFrontAppBefore_" : "SetFrontAppAfter_") + c.name;
+    SCOPED_TRACE(c.name + (c.before ? " before " : " after ") + std::to_string(c.version));
+    const std::string key = (c.before ? "SetFrontAppBefore_" : "SetFrontAppAfter_") + c.name;
     if (c.item.empty()) {
       Definitions({});
     } else {
@@ -116,18 +110,16 @@ TEST_F(PlacementTest, FrontApplicationByGroupVersionAndItem) {
   }
 }
 
-TEST_F(PlacementTest,
-       ABlockedNorvaneIsNotBroughtForwardNorSolidWorksInItsPlace) {
+TEST_F(PlacementTest, ABlockedNorvaneIsNotBroughtForwardNorSolidWorksInItsPlace) {
   door_->xVersion = 450;
   door_->blocked = true;
   nrvsw::SW_SetFrontApp("OPENDOC", true);
   EXPECT_EQ(door_->fronts, 0);
   EXPECT_TRUE(journal->empty());
-  EXPECT_NE(Log().find(
-                Fields({"FnName=\"OPENDOC\"", "BeforeExec=True", "ShowSW=False",
-                        "ShowNrv=False", "ShowInfo=[Not defined]"})),
+  EXPECT_NE(Log().find(Fields({"FnName=\"OPENDOC\"", "BeforeExec=True", "ShowSW=False",
+                               "ShowNrv=False", "ShowInfo=[Not defined]"})),
             std::string::npos);
 }
 
-} // namespace
-} // namespace nrvtest
+}  // namespace
+}  // namespace nrvtest

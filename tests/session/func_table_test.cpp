@@ -13,7 +13,7 @@ using nrvsw::FuncCall;
 Variant Args(std::initializer_list<Variant> values) { return List(values); }
 
 class FuncTableTest : public FuncCallsTest {
-protected:
+ protected:
   std::int32_t Run(const std::string &name, const Variant &args = Variant()) {
     ObjectRef doc;
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
@@ -22,11 +22,10 @@ protected:
 
 TEST_F(FuncTableTest, LogLinesKeepTheCallersNameAndAnUnknownNameFails) {
   EXPECT_EQ(Run("NoSuchFunction", Args({"a", " b "})), -1);
-  EXPECT_NE(Log().find(Fields({"FuncName=\"NoSuchFunction\"", "FuncArgs=(\"a\"",
-                               "\" b \")\r"})),
+  EXPECT_NE(Log().find(Fields({"FuncName=\"NoSuchFunction\"", "FuncArgs=(\"a\"", "\" b \")\r"})),
             std::string::npos);
-  EXPECT_NE(Log().find(Fields({"FuncName=\"NoSuchFunction\"",
-                               "Success=\"False\"", "FuncReturn=\"-1\"\r"})),
+  EXPECT_NE(Log().find(Fields(
+                {"FuncName=\"NoSuchFunction\"", "Success=\"False\"", "FuncReturn=\"-1\"\r"})),
             std::string::npos);
 }
 
@@ -56,8 +55,7 @@ TEST_F(FuncTableTest, ResultGroups) {
     ClearJournal();
     EXPECT_EQ(Run(c.name, c.args), c.result);
     if (c.addInAnswer == 0) {
-      for (const auto &entry : *journal)
-        EXPECT_EQ(entry, "Front");
+      for (const auto &entry : *journal) EXPECT_EQ(entry, "Front");
     }
   }
 }
@@ -67,19 +65,17 @@ TEST_F(FuncTableTest, TheDocumentIsEmptyAfterTheCallAndTheSessionFillsSwApp) {
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("ONFILENEW", Variant(), doc), 0);
   EXPECT_FALSE(doc);
   EXPECT_EQ(nrvsw::gSwApp, session_->cadApp);
-  EXPECT_EQ(*journal, (std::vector<std::string>{"Front"})); // after an event
+  EXPECT_EQ(*journal, (std::vector<std::string>{"Front"}));  // after an event
 
   // No CAD session: the function does not run.
   nrvsw::gSwApp = nullptr;
   session_->cadApp = nullptr;
   ClearJournal();
   EXPECT_EQ(Run("RUNMACRO", Args({"m.swp", "Mod", "Main"})), -1);
-  EXPECT_EQ(*journal,
-            (std::vector<std::string>{"Front"})); // only the step after
+  EXPECT_EQ(*journal, (std::vector<std::string>{"Front"}));  // only the step after
 }
 
-TEST_F(FuncTableTest,
-       WithoutTheApplicationObjectNothingRunsAndNothingIsLogged) {
+TEST_F(FuncTableTest, WithoutTheApplicationObjectNothingRunsAndNothingIsLogged) {
   const auto logged = Log().size();
   nrvsw::ThisApp.reset();
   EXPECT_EQ(Run("RUNMACRO", Args({"m.swp", "Mod", "Main"})), -1);
@@ -105,43 +101,40 @@ TEST_F(FuncTableTest, ElementConversions) {
   EXPECT_TRUE(call.Bool(3, false));
   EXPECT_TRUE(call.Bool(4, true, nrvsw::ArgWhen::IfGiven));
   EXPECT_EQ(ErrorOf([&] { call.Bool(4, false); }),
-            13); // an empty text is no Boolean
+            13);  // an empty text is no Boolean
   EXPECT_EQ(ErrorOf([&] { call.Int32(2, 0); }), 13);
-  EXPECT_EQ(call.Int32(6, 4), 4); // not read
+  EXPECT_EQ(call.Int32(6, 4), 4);  // not read
   const Variant scalar("12");
   FuncCall single("X", scalar, doc, 0);
   EXPECT_FALSE(single.Has(0));
 }
 
-TEST_F(FuncTableTest,
-       AnElementThatDoesNotConvertEndsTheCallThroughTheCentralHandler) {
+TEST_F(FuncTableTest, AnElementThatDoesNotConvertEndsTheCallThroughTheCentralHandler) {
   EXPECT_EQ(Run("RELOADINIDEFS", Args({""})), -1);
-  EXPECT_NE(Log().find("SW_CallFuncByStringArgs(RELOADINIDEFS)"),
-            std::string::npos);
+  EXPECT_NE(Log().find("SW_CallFuncByStringArgs(RELOADINIDEFS)"), std::string::npos);
   EXPECT_EQ(Run("ONEDMRECORDCHANGE", Args({"a", "b", "c", "soon"})),
-            0); // event group 1
+            0);  // event group 1
 }
 
 TEST_F(FuncTableTest, SessionAddInAndApplicationRows) {
   std::vector<std::string> testFields;
-  nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields =
-      [&](const std::string &file) { testFields.push_back(file); };
+  nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields = [&](const std::string &file) {
+    testFields.push_back(file);
+  };
   struct Case {
     std::string name;
     Variant args;
     std::int32_t result;
-    std::string call; // the session's journal entry, "" for none
+    std::string call;  // the session's journal entry, "" for none
   };
   const std::vector<Case> cases = {
       {"LOADSWADDIN", Args({" Toolbox "}), 0, "LoadAddIn Toolbox"},
       {"UNLOADSWADDIN", Args({"Toolbox"}), 0, "UnLoadAddIn Toolbox"},
       {"WAKEUPSWADDIN", Variant(), 0, "WakeUpAddIn _Norvane SW-AddIn"},
-      {"RUNMACRO", Args({"C:\\m.swp", "Mod", "Main"}), 0,
-       "RunMacro C:\\m.swp|Mod|Main"},
+      {"RUNMACRO", Args({"C:\\m.swp", "Mod", "Main"}), 0, "RunMacro C:\\m.swp|Mod|Main"},
       {"ONEDMRECORDCHANGE", Args({"a.sldprt", "b.sldasm", "K1", "250"}), 0,
        "OnEDMRecordChange a.sldprt|b.sldasm|K1|250"},
-      {"ONEDMRECORDCHANGE", Args({"a.sldprt"}), 0,
-       "OnEDMRecordChange a.sldprt|||0"},
+      {"ONEDMRECORDCHANGE", Args({"a.sldprt"}), 0, "OnEDMRecordChange a.sldprt|||0"},
       {"SETCOPYTESTFIELDS", Args({"C:\\a.sldprt"}), -1, ""},
       {"ONCOMPONENTRENAME", Args({"x"}), 0, ""},
   };
@@ -151,11 +144,10 @@ TEST_F(FuncTableTest, SessionAddInAndApplicationRows) {
     EXPECT_EQ(Run(c.name, c.args), c.result);
     std::vector<std::string> calls;
     for (const auto &entry : *journal) {
-      if (entry != "Front")
-        calls.push_back(entry);
+      if (entry != "Front") calls.push_back(entry);
     }
-    EXPECT_EQ(calls, c.call.empty() ? std::vector<std::string>{}
-                                    : std::vector<std::string>{c.call});
+    EXPECT_EQ(calls,
+              c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
   }
   EXPECT_EQ(testFields, std::vector<std::string>{"C:\\a.sldprt"});
   session_->macroAnswer = false;
@@ -165,5 +157,5 @@ TEST_F(FuncTableTest, SessionAddInAndApplicationRows) {
   EXPECT_EQ(Run("SETNRVCALLBACK"), -1);
 }
 
-} // namespace
-} // namespace nrvtest
+}  // namespace
+}  // namespace nrvtest
