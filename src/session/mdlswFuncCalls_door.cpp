@@ -186,7 +186,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const
       answered = true;
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+    ReportFuncError(kProc, FnName);
     // A failure before the function answered is no success.
     if (!answered) result = -1;
   }

@@ -122,7 +122,7 @@ void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
       gNRV4CAD3D->Front();
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+    ReportFuncError(kProc, FnName);
   }
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)},

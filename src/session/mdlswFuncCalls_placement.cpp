@@ -95,29 +95,12 @@ constexpr std::array<std::string_view, 70> kRunsOutsideByDefault = {
 // say.
 constexpr std::array<std::string_view, 4> kOnlyOutside = {"WAKEUPSWADDIN", "SETNRVADDINOBJECT",
                                                           "SETNRVCALLBACK", "EXITSWAPP"};
-// Run in the add-in unless the definitions say otherwise.
-constexpr std::array<std::string_view, 23> kRunsInAddInByDefault = {
+// Run in the add-in unless the definitions say otherwise: these and the plain event names.
+constexpr std::array<std::string_view, 6> kRunsInAddInByDefault = {
     "DOCCONFIGSTORESINGLECHANGE",
     "DOCCONFIGSSTOREDCHANGESTONORVANE",
-    "ONANYEVENT",
-    "ONACTIVEMODELDOCCHANGE",
-    "ONDOCDESTROY",
-    "ONAPPDESTROY",
-    "ONFILENEW",
-    "ONFILEOPEN",
     "ONFILESAVE",
     "POSTFILESAVE",
-    "ONFILESAVEAS",
-    "ONFILEDROPINASSYBEGIN",
-    "ONFILEDROPINASSY",
-    "ONCONFIGURATIONADD",
-    "ONCONFIGURATIONRENAME",
-    "ONCONFIGURATIONDELETE",
-    "ONCOMPONENTADD",
-    "ONCOMPONENTRENAME",
-    "ONCOMPONENTDELETE",
-    "ONADDCUSTOMPROPERTY",
-    "ONCHANGECUSTOMPROPERTY",
     "STARTPUBLISHKVXDIALOG",
     "PUBLISHKVXNODIALOG"};
 // Of those, the ones the definitions may move out of the add-in; the others run
@@ -160,7 +143,7 @@ bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
       } else {
         UnSupported = false;
       }
-    } else if (NameIn(kRunsInAddInByDefault, name)) {
+    } else if (NameIn(kRunsInAddInByDefault, name) || NameIn(kPlainEventNames, name)) {
       answer = info.IsEmpty() ? true : PlacementOf(info);
       if (!NameIn(kMovableFromAddIn, name)) {
         answer = true;
@@ -174,7 +157,7 @@ bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
       UnSupported = true;
     }
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+    ReportFuncError(kProc, FnName);
   }
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
            {{"FnName", Quote(FnName)},

@@ -5,6 +5,7 @@
 
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 
@@ -56,6 +57,10 @@ Variant SessionInfo(const std::string &MainKey) {
 
 std::string InfoText(const Variant &info) {
   return info.IsEmpty() ? "[Not defined]" : platform::automation::CStr(info);
+}
+
+void ReportFuncError(const std::string &proc, const std::string &FnName) {
+  ReportCaughtError(kFuncCallsModule, proc + "(" + FnName + ")");
 }
 
 std::string Quote(const std::string &text) { return "\"" + text + "\""; }

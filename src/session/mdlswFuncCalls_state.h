@@ -56,6 +56,9 @@ platform::automation::Variant SessionInfo(const std::string &MainKey);
 // The item's value as the log shows it: its text, or "[Not defined]".
 std::string InfoText(const platform::automation::Variant &info);
 
+// Inside a catch block: the central error handler reports the error under "<proc>(<FnName>)".
+void ReportFuncError(const std::string &proc, const std::string &FnName);
+
 // A text between double quotes.
 std::string Quote(const std::string &text);
 // One line of the door's log (module mdlswFuncCalls): "name=value" lines joined

@@ -70,7 +70,7 @@ std::int32_t SW_StoreFunc(const std::string &FnName, const Variant &FnArgs,
     std::int32_t index = -1;
     if (!IsItemInArray(call, store, index, true, false, false)) AddItemToArray(store, call);
   } catch (...) {
-    ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+    ReportFuncError(kProc, FnName);
     result = -1;
   }
   LogLines(NrvLogProcExit, kProc, {{"FnName", Quote(FnName)}});

@@ -164,7 +164,7 @@ std::int32_t SW_CallFuncByStringArgs(const std::string &FnName, const Variant &F
         if (row != FuncRows().end()) row->second(call);
       }
     } catch (...) {
-      ReportCaughtError(kFuncCallsModule, std::string(kProc) + "(" + FnName + ")");
+      ReportFuncError(kProc, FnName);
     }
   }
   // No document goes back to the caller, also not one the function opened.
