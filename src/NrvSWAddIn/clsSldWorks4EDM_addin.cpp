@@ -1,5 +1,5 @@
-// The add-in's own versions of the session object's members: no session of its own to open, the
-// CAD events and GUI functions through their handlers, the GUI display states with the GUI's
+// The add-in's own versions of the session object's members: no session of its own to open, named
+// functions through the busy form when the definitions ask for it, the CAD events and GUI functions through their handlers, the GUI display states with the GUI's
 // hooks, the OLE message handler, the connected notification and the end.
 #include "app/clsApp.h"
 #include "foundation/ProcScope.h"
@@ -7,6 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsSldWorks4EDM.h"
+#include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {
@@ -48,6 +49,21 @@ void clsSldWorks4EDM::RefreshGUI() {
 }
 ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
   return SW_GetAddInObject(CLSID);
+}
+
+// ---------------------------------------------------------------- named functions
+
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, const Variant& FnArgs,
+                               const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
+                               const std::string& EDM_ContextFile,
+                               const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
+  if (ShowFuncInfoDlg()) {
+    return SessionSlot(Slots().BusyForm_CallFunc, "frmSwFuncBusy.CallFunc")(
+        FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY,
+        EDM_ReturnType);
+  }
+  return SW_CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
+                     EDM_ContextKEY, EDM_ReturnType);
 }
 
 // ---------------------------------------------------------------- the OLE message handler

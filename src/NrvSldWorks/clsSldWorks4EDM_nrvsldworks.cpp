@@ -5,11 +5,13 @@
 // notification come with the Norvane-side session; until then they raise error 438.
 #include "platform/automation/Error.h"
 #include "session/clsSldWorks4EDM.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
 using ObjectRef = clsISldWorks4EDM::ObjectRef;
 using Long = clsISldWorks4EDM::Long;
+using Variant = clsISldWorks4EDM::Variant;
 
 namespace {
 [[noreturn]] void NotYet(const char* member) {
@@ -25,6 +27,15 @@ void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
   NotYet("AddInCallbacks_AddInConnectedNotify");
 }
 void clsSldWorks4EDM::Class_Terminate() { NotYet("Class_Terminate"); }
+
+// Named functions go straight to the door: there is no busy form here.
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, const Variant& FnArgs,
+                               const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
+                               const std::string& EDM_ContextFile,
+                               const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
+  return SW_CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
+                     EDM_ContextKEY, EDM_ReturnType);
+}
 
 void clsSldWorks4EDM::RefreshGUI() {}
 void clsSldWorks4EDM::SetMessageHandler(const ObjectRef&) {}

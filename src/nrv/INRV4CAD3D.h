@@ -74,6 +74,8 @@ class INRV4CAD3D {
                                std::int32_t Context, bool IsInContext,
                                const std::string& ContextFile, const std::string& ContextORXKEY,
                                std::int32_t CallReturnMode);
+  // Norvane's main window to the front.
+  virtual void Front();
 
   // --- what the application core's connection step, time-outs and rules use. A connection object
   // that does not offer a member raises error 438 for it.

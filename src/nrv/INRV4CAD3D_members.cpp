@@ -30,6 +30,7 @@ std::int32_t INRV4CAD3D::OxaCall(const std::string&, const std::string&,
                                  const std::string&, const std::string&, std::int32_t) {
   NotSupported("OxaCall");
 }
+void INRV4CAD3D::Front() { NotSupported("Front"); }
 
 void INRV4CAD3D::SetAppDebug(bool) { NotSupported("AppDebug"); }
 void INRV4CAD3D::Finish() { NotSupported("Finish"); }

@@ -57,7 +57,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   void DisConnect(std::int32_t ConnType);
   void Finish() override;
   // Norvane's main window to the front.
-  void Front();
+  void Front() override;
   std::int32_t OxaCall(const std::string& ProgID, const std::string& OxaFunc,
                        const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
                        const std::string& ContextFileName, const std::string& ContextORXKEY,

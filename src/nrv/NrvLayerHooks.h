@@ -95,6 +95,8 @@ struct NrvRecordHooks {
   std::function<std::string(const std::string& Extension, bool Family, bool Configuration,
                             bool LibraryPart)>
       NrvGetFileTypeByExtension;
+  // A test routine: writes test values into the system fields of the file's record.
+  std::function<void(const std::string& FullFileName)> NrvSetSysCopyTestFields;
   // New records, copies, data sheets and versions, the newest version, a document record's
   // short description, ident and file name, and its linked part record.
   std::function<std::string(std::int32_t DlgStyle, const std::string& OrigFileName,

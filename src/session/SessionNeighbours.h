@@ -31,6 +31,11 @@ struct SessionNeighbours {
   std::function<void(Long& Number)> SW_OnGUICallback;
   // frmSwFuncBusy.OnGUICallback: a GUI function through the busy form.
   std::function<void(Long& Number)> BusyForm_OnGUICallback;
+  // frmSwFuncBusy.CallFunc: a named function through the busy form.
+  std::function<Long(const std::string& FnName, const Variant& FnArgs, const ObjectRef& swDoc,
+                     Long EDM_Context, bool EDM_IsInContext, const std::string& EDM_ContextFile,
+                     const std::string& EDM_ContextKEY, Long EDM_ReturnType)>
+      BusyForm_CallFunc;
   std::function<Long(Long& GUIType, Long& Number, Long& OldStatus, Long& NewStatus)>
       SW_OnSetGUIDisplayStatus;
   std::function<Long(Long& GUIType, Long& Number, Long& Status)> SW_OnGetGUIDisplayStatus;

@@ -12,6 +12,7 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsSwAddInCallbacksInterface.h"
+#include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {
@@ -83,6 +84,7 @@ std::shared_ptr<clsSldWorks4EDM> clsSldWorks4EDM::New() {
 }
 
 void InstallSessionClasses() {
+  InstallSessionFuncRows();
   TheAppNeighbours().NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };

@@ -3,8 +3,8 @@
 // forwards to the session module, holds the add-in's callback object (and receives its connected
 // notification), the add-in object, the CAD event sink, the OLE message handler and the Document
 // Manager access object, and keeps the GUI flags and display states. Members marked "per library"
-// have one version in each deliverable; the document functions and the dispatch members come
-// with their subsystems (error 438 until then).
+// have one version in each deliverable; the document functions come with their subsystems (error
+// 438 until then).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -47,6 +47,20 @@ class clsSldWorks4EDM : public clsISldWorks4EDM {
   Long CallBackAddIn(const std::string& AddInDLL, const std::string& CallbackFnName,
                      std::string& CallbackFnArgs) override;
   ObjectRef GetAddInObject(const std::string& CLSID) override;  // per library
+
+  // ---------------------------------------------------------------- named functions
+  bool NeedsSwSession(const std::string& FnName) override;
+  bool IsAddInFunc(const std::string& FnName, bool& UnSupported) override;
+  // Per library: the add-in hands the call to the busy form when the definitions ask for it.
+  Long CallFunc(const std::string& FnName, const Variant& FnArgs, const ObjectRef& swDoc = nullptr,
+                Long EDM_Context = 5, bool EDM_IsInContext = false,
+                const std::string& EDM_ContextFile = "", const std::string& EDM_ContextKEY = "",
+                Long EDM_ReturnType = 0) override;
+  Long StoreFunc(const std::string& FnName, const Variant& FnArgs, const ObjectRef& swDoc = nullptr,
+                 Long EDM_Context = 5, bool EDM_IsInContext = false,
+                 const std::string& EDM_ContextFile = "", const std::string& EDM_ContextKEY = "",
+                 Long EDM_ReturnType = 0) override;
+  void ExecStoredFuncs() override;
 
   // ---------------------------------------------------------------- helper objects
   void SetAddIn(const ObjectRef& SetAddIn) override;

@@ -54,6 +54,8 @@ std::int32_t SW_LoadAddIn(const std::string& AddInDLL);
 // As SW_LoadAddIn; 0 when the add-in refuses to unload itself (inside the CAD process).
 std::int32_t SW_UnLoadAddIn(const std::string& AddInDLL);
 bool SW_IsCOMAddInLoaded(const std::string& AddInCLSID);
+// The add-in's library name, by which the Norvane-side library calls into it.
+inline constexpr const char* kAddInLibraryName = "NrvSWAddIn";
 // Runs a function inside NrvSWAddIn from outside the CAD process; -2 when nothing was called.
 std::int32_t SW_CallbackAddIn(const std::string& AddInDLL, const std::string& CallbackFnName,
                               platform::automation::Variant& CallbackFnArgs);

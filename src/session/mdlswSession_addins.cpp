@@ -32,7 +32,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr std::int32_t kNotAsked = -2;
-constexpr const char* kAddInLibraryName = "NrvSWAddIn";
 // The development environment's debugging host: an add-in registered to it unloads by the
 // library's own file.
 constexpr const char* kDebugHostFile = "DebugHost.exe";

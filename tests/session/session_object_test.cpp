@@ -205,8 +205,6 @@ TEST_F(SessionObjectTest, TheAddInOpensNoSessionOfItsOwn) {
   EXPECT_FALSE(session.OpenSession(true, false, false));
   EXPECT_FALSE(session.UseOpenSession());
   EXPECT_EQ(session.WakeUpAddIn("NrvSWAddIn"), 0);
-  EXPECT_EQ(nrvtest::ErrorOf([&] { session.CallFunc("OPENDOC", platform::automation::Variant()); }),
-            438);
 }
 
 }  // namespace
