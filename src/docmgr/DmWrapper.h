@@ -85,6 +85,18 @@ class DmWrapper : public platform::automation::AutomationObject {
                        platform::automation::Args& args) const;
   Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind) const;
 
+  // The same through another reference to the held object (a later interface generation).
+  static Variant ForwardValue(DmScope& scope, const ObjectRef& through, std::string_view member,
+                              platform::automation::InvokeKind kind, platform::automation::Args& args);
+  static std::string ForwardText(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                 platform::automation::InvokeKind kind, platform::automation::Args& args,
+                                 std::string_view label);
+  static std::int32_t ForwardNumber(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                    platform::automation::InvokeKind kind, platform::automation::Args& args,
+                                    std::string_view label);
+  static bool ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member,
+                          platform::automation::Args& args, std::string_view label);
+
  private:
   struct Terminator {
     void operator()(DmWrapper* wrapper) const noexcept;
