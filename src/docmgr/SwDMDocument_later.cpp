@@ -72,13 +72,16 @@ void SwDMDocument::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& t
       values = args[3];
     }
   }
-  scope.ExitWhenLogged(
-      [&] { return std::string(DmMessage().Array("valuesArrayItemsType", "valuesArrayItemsCount", values)); });
+  scope.ExitWhenLogged([&] {
+    return std::string(DmMessage().Array("valuesArrayItemsType", "valuesArrayItemsCount", values));
+  });
 }
 
 // ---------------------------------------------------------------- sheets, values, attachments
 
-std::int32_t SwDMDocument::GetSheetCount() { return ForwardNumber("GetSheetCount", "GetSheetCount", "SheetCount"); }
+std::int32_t SwDMDocument::GetSheetCount() {
+  return ForwardNumber("GetSheetCount", "GetSheetCount", "SheetCount");
+}
 
 std::string SwDMDocument::GetActiveSheetName() {
   return ForwardText("GetActiveSheetName", "GetActiveSheetName", InvokeKind::Method, "ActiveSheetName");
@@ -116,8 +119,7 @@ platform::automation::Variant SwDMDocument::ReferencesWithOption(const char* mem
     for (Variant* out : outs) *out = Variant();
     scope.Run([&] {
       // The Document Manager's own option; a wrapper of ours fails here with a type mismatch.
-      const ObjectRef option =
-          DmInterface(Variant(pSrcOption), platform::swdocmgr::iid::kSearchOption);
+      const ObjectRef option = DmInterface(Variant(pSrcOption), platform::swdocmgr::iid::kSearchOption);
       Args args{Variant(option)};
       for (std::size_t i = 0; i < outs.size(); ++i) args.emplace_back();
       result = platform::automation::CallByName(through, member, InvokeKind::Method, args);
@@ -135,7 +137,8 @@ platform::automation::Variant SwDMDocument::GetAllExternalReferences2(const Obje
 }
 
 platform::automation::Variant SwDMDocument::GetAllExternalReferences3(const ObjectRef& pSrcOption,
-                                                                      Variant& brokenRefVar, Variant& IsVirtual) {
+                                                                      Variant& brokenRefVar,
+                                                                      Variant& IsVirtual) {
   return ReferencesWithOption("GetAllExternalReferences3", myDoc3_, pSrcOption, {&brokenRefVar, &IsVirtual});
 }
 
@@ -162,8 +165,9 @@ void SwDMDocument::GetChangedReferences(Variant& originalreferences, Variant& ne
       newreferences = args[1];
     }
   }
-  scope.ExitWhenLogged(
-      [&] { return std::string(DmMessage().Array("newreferencesType", "newreferencesCount", newreferences)); });
+  scope.ExitWhenLogged([&] {
+    return std::string(DmMessage().Array("newreferencesType", "newreferencesCount", newreferences));
+  });
 }
 
 std::int32_t SwDMDocument::GetKeyWordStream(const std::string& xmlFileName) {
@@ -205,9 +209,8 @@ ObjectRef SwDMDocument::Preview(const char* member, const char* label, std::int3
   const ObjectRef picture = ObjectIn(ForwardValue(scope, myDoc3_, member, InvokeKind::Method, args));
   scope.Run([&] { result = CLng(args[0]); });
   // The presence word of a picture is its automation type name.
-  scope.Exit(DmMessage()
-                 .Ref(label, platform::automation::TypeName(Variant(picture)))
-                 .Number("Result", result));
+  scope.Exit(
+      DmMessage().Ref(label, platform::automation::TypeName(Variant(picture))).Number("Result", result));
   return picture;
 }
 
@@ -228,7 +231,9 @@ platform::automation::Variant SwDMDocument::GetViews() { return ArrayResult("Get
 
 platform::automation::Variant SwDMDocument::GetSheets() { return ArrayResult("GetSheets", myDoc3_); }
 
-platform::automation::Variant SwDMDocument::GetCutListItems() { return ArrayResult("GetCutListItems", myDoc3_); }
+platform::automation::Variant SwDMDocument::GetCutListItems() {
+  return ArrayResult("GetCutListItems", myDoc3_);
+}
 
 platform::automation::Variant SwDMDocument::PreviewBytes(const char* member, std::int32_t& result) {
   DmScope scope(kClass, member);

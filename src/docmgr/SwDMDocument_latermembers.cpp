@@ -53,7 +53,8 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
               [](D& d, Args& a) { return Variant(d.DeleteInvisibleCustomProperty(CStr(a[0]))); })
       .Method("GetInvisibleCustomPropertyCount",
               [](D& d, Args&) { return Variant(d.GetInvisibleCustomPropertyCount()); })
-      .Method("GetInvisibleCustomPropertyNames", [](D& d, Args&) { return d.GetInvisibleCustomPropertyNames(); })
+      .Method("GetInvisibleCustomPropertyNames",
+              [](D& d, Args&) { return d.GetInvisibleCustomPropertyNames(); })
       .Method("GetAllCustomPropertyNamesAndValues", {4, 0},
               [](D& d, Args& a) { d.GetAllCustomPropertyNamesAndValues(a[0], a[1], a[2], a[3]); })
       .Method("GetSheetCount", [](D& d, Args&) { return Variant(d.GetSheetCount()); })
@@ -73,7 +74,8 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
       .Method("GetSheetNames", [](D& d, Args&) { return d.GetSheetNames(); })
       .Method("IsSmartComponentDocument", [](D& d, Args&) { return Variant(d.IsSmartComponentDocument()); })
       .Method("GetChangedReferences", {2, 0}, [](D& d, Args& a) { d.GetChangedReferences(a[0], a[1]); })
-      .Method("GetKeyWordStream", {1, 0}, [](D& d, Args& a) { return Variant(d.GetKeyWordStream(CStr(a[0]))); })
+      .Method("GetKeyWordStream", {1, 0},
+              [](D& d, Args& a) { return Variant(d.GetKeyWordStream(CStr(a[0]))); })
       .Method("GetComponentCount", [](D& d, Args&) { return Variant(d.GetComponentCount()); })
       .Method("GetKeyWordStream2", {1, 0},
               [](D& d, Args& a) {

@@ -22,8 +22,8 @@ std::string SwDMDocument::TextProperty(const char* property, const ObjectRef& th
   return ForwardText(scope, through, property, InvokeKind::PropertyGet, none, property);
 }
 
-platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through, Args& args,
-                                                        const std::string& entryMessage) {
+platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through,
+                                                        Args& args, const std::string& entryMessage) {
   DmScope scope(kClass, member, entryMessage);
   const Variant result = ForwardValue(scope, through, member, InvokeKind::Method, args);
   scope.ExitWithArrayLine(result);
@@ -82,7 +82,8 @@ std::string SwDMDocument::PropertyValue(const char* member, const std::string& F
   return result;
 }
 
-void SwDMDocument::SetProperty(const char* member, const std::string& FieldName, const std::string& newValue) {
+void SwDMDocument::SetProperty(const char* member, const std::string& FieldName,
+                               const std::string& newValue) {
   DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
   Args args{Variant(FieldName), Variant(newValue)};
   ForwardValue(scope, member, InvokeKind::Method, args);

@@ -35,7 +35,8 @@ const platform::automation::MemberTable& clsSwDocMgr::Members() const {
   static const platform::automation::MemberList<M> table = [] {
     platform::automation::MemberList<M> m("clsSwDocMgr");
     m.Method("GetApplication", [](M& d, Args&) { return ObjectOf(d.GetApplication()); })
-        .Method("GetLatestSupportedFileVersion", [](M& d, Args&) { return Variant(d.GetLatestSupportedFileVersion()); })
+        .Method("GetLatestSupportedFileVersion",
+                [](M& d, Args&) { return Variant(d.GetLatestSupportedFileVersion()); })
         .Method("GetSearchOptionObject", [](M& d, Args&) { return ObjectOf(d.GetSearchOptionObject()); })
         .Method("GetDocument", {2, 0},
                 [](M& d, Args& a) { return ObjectOf(d.GetDocument(CStr(a[0]), CBool(a[1]))); })

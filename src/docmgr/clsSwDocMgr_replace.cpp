@@ -87,7 +87,8 @@ bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Documen
 
     std::string oldListText;
     if (CheckSuccess) {
-      const Variant oldList = OldReferences.IsMissing() ? Document->GetAllExternalReferences(option) : OldReferences;
+      const Variant oldList =
+          OldReferences.IsMissing() ? Document->GetAllExternalReferences(option) : OldReferences;
       if (!oldList.IsEmpty()) {
         if (oldList.IsArray()) {
           out.oldCount = ArrayItemsCount(oldList);
@@ -128,8 +129,9 @@ bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Documen
 
     const std::string report = ReportLine(CheckSuccess, out.Success, OldReference, NewReference);
     fileNo = platform::win::FreeFile();
-    platform::win::Open(WorkPath() + (out.Success ? "ReplacedReferences" : "ReplaceFailedReferences") + ".txt",
-                        platform::win::OpenMode::Append, fileNo);
+    platform::win::Open(
+        WorkPath() + (out.Success ? "ReplacedReferences" : "ReplaceFailedReferences") + ".txt",
+        platform::win::OpenMode::Append, fileNo);
     // Each record is followed by an empty line.
     platform::win::PrintLine(fileNo, report + "\r\n");
     platform::win::Close(fileNo);

@@ -1,10 +1,11 @@
 // The Document Manager access object: document types by extension, opening, saving and closing,
 // the replacement of a reference with its drive rule, check and report files, calls by name, and
 // its life inside the session object.
+#include "app/mdlAppGlobals.h"
 #include "docmgr/DocMgrClasses.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "docmgr/wrapper_fixture.h"
-#include "app/mdlAppGlobals.h"
+#include "platform/win/Disk.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -59,12 +60,12 @@ TEST_F(AccessObjectTest, DocumentTypeByExtensionWithItsDetailLine) {
     std::int32_t type;
     const char* line;  // the level-32 line's message, none when empty
   };
-  for (const Case& c : {Case{"C:\\Work\\a.sldprt", 1, ""}, Case{"a.PRT", 1, ""}, Case{"a.SldAsm", 2, ""},
-                        Case{"a.asm", 2, ""}, Case{"a.slddrw", 3, ""}, Case{"a.drw", 3, ""},
-                        Case{"a.step", 0, "Nicht unterstützter Dateityp: step"},
-                        Case{"a.DXF", 0, "Nicht unterstützter Dateityp: DXF"},
-                        Case{"C:\\Work\\noext", 0, "Keine Dateiendung"},
-                        Case{"a.txt", 0, "Unbekannter Dateityp: txt"}}) {
+  for (const Case& c :
+       {Case{"C:\\Work\\a.sldprt", 1, ""}, Case{"a.PRT", 1, ""}, Case{"a.SldAsm", 2, ""},
+        Case{"a.asm", 2, ""}, Case{"a.slddrw", 3, ""}, Case{"a.drw", 3, ""},
+        Case{"a.step", 0, "Nicht unterstützter Dateityp: step"},
+        Case{"a.DXF", 0, "Nicht unterstützter Dateityp: DXF"},
+        Case{"C:\\Work\\noext", 0, "Keine Dateiendung"}, Case{"a.txt", 0, "Unbekannter Dateityp: txt"}}) {
     SCOPED_TRACE(c.fileName);
     ClearLog();
     EXPECT_EQ(docMgr->GetDmDocTypeByFileName(c.fileName), c.type);
@@ -130,10 +131,12 @@ TEST_F(AccessObjectTest, ReplacementsWithTheirDriveRuleCheckAndReport) {
     std::string indexes;     // the exit line's flags and indexes
   };
   const std::vector<Case> cases{
-      {"without check the drive goes", oldBracket, "C:\\Work\\BracketNew.sldprt", false, Variant::Missing(), true,
-       "\\Work\\Bracket.sldprt", " ---> ", "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
+      {"without check the drive goes", oldBracket, "C:\\Work\\BracketNew.sldprt", false, Variant::Missing(),
+       true, "\\Work\\Bracket.sldprt", " ---> ",
+       "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
       {"the hit drops the drive", oldBracket, "C:\\Work\\BracketNew.sldprt", true, Variant::Missing(), true,
-       "\\Work\\Bracket.sldprt", " ---> ", "OldRefExists=True\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
+       "\\Work\\Bracket.sldprt", " ---> ",
+       "OldRefExists=True\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
       // The Document Manager finds the stored name under the full one as well.
       {"a hit in capitals keeps the drive", oldBracket, "C:\\Work\\BracketNew.sldprt", true,
        List({"\\WORK\\BRACKET.SLDPRT", "\\Work\\SubFrame.sldasm"}), true, oldBracket, " ---> ",
@@ -150,8 +153,8 @@ TEST_F(AccessObjectTest, ReplacementsWithTheirDriveRuleCheckAndReport) {
       {"an empty old list and a new name in another place fail", "C:\\Work\\SubFrame.sldasm",
        "C:\\Work\\SubNew.sldasm", true, Variant(), false, "C:\\Work\\SubFrame.sldasm", " -X-> ",
        "OldRefExists=False\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=1"},
-      {"a change of case replaces nothing", oldBracket, "C:\\WORK\\BRACKET.SLDPRT", true, Variant::Missing(), false,
-       oldBracket, "", "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
+      {"a change of case replaces nothing", oldBracket, "C:\\WORK\\BRACKET.SLDPRT", true, Variant::Missing(),
+       false, oldBracket, "", "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,19 +164,21 @@ TEST_F(AccessObjectTest, ReplacementsWithTheirDriveRuleCheckAndReport) {
     EXPECT_EQ(docMgr->ReplaceReference(doc, oldName, c.newName, c.check, c.oldList), c.success);
     EXPECT_EQ(oldName, c.handedOver);
     const std::string flag = c.check ? "True" : "False";
-    const std::string line = std::string("05.01.2026 09:00:00,000    SW_ReplaceReferences    [CheckSuccess=") +
-                             flag + "]    \"" + c.handedOver + "\"" + c.arrow + "\"" + c.newName + "\"\r\n\r\n";
+    const std::string line =
+        std::string("05.01.2026 09:00:00,000    SW_ReplaceReferences    [CheckSuccess=") + flag + "]    \"" +
+        c.handedOver + "\"" + c.arrow + "\"" + c.newName + "\"\r\n\r\n";
     const std::string arrow = c.arrow;
     EXPECT_EQ(Report("ReplacedReferences.txt"), arrow == " ---> " ? line : "");
     EXPECT_EQ(Report("ReplaceFailedReferences.txt"), arrow == " -X-> " ? line : "");
     const Lines log = Log();
-    EXPECT_EQ(log.front(), "8|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.oldName + "\"\nNewReference=\"" +
-                               c.newName + "\"\nCheckSuccess=" + flag);
-    EXPECT_EQ(log.back(), "16|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.handedOver +
-                              "\"\nNewReference=\"" + c.newName + "\"\nCheckSuccess=" + flag +
-                              "\nSuccess=" + (c.success ? "True" : "False") + "\n" + c.indexes + "\n" +
-                              "OldReferencesCount=" + (c.check && !c.oldList.IsEmpty() && arrow != "" ? "2" : "0") +
-                              "\nNewReferencesCount=" + (c.check && arrow != "" ? "2" : "0"));
+    EXPECT_EQ(log.front(), "8|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.oldName +
+                               "\"\nNewReference=\"" + c.newName + "\"\nCheckSuccess=" + flag);
+    EXPECT_EQ(log.back(),
+              "16|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.handedOver + "\"\nNewReference=\"" +
+                  c.newName + "\"\nCheckSuccess=" + flag + "\nSuccess=" + (c.success ? "True" : "False") +
+                  "\n" + c.indexes + "\n" +
+                  "OldReferencesCount=" + (c.check && !c.oldList.IsEmpty() && arrow != "" ? "2" : "0") +
+                  "\nNewReferencesCount=" + (c.check && arrow != "" ? "2" : "0"));
     docMgr->CloseDoc(doc);
   }
 }
@@ -198,10 +203,11 @@ TEST_F(AccessObjectTest, TwoReportsInOneFileAndTheListsInTheDetailLines) {
   Lines details;
   for (const std::string& line : Log())
     if (line.starts_with("32|clsSwDocMgr.ReplaceReference|")) details.push_back(line);
-  EXPECT_EQ(details, (Lines{"32|clsSwDocMgr.ReplaceReference|OldReferences:\n"
-                            "OldReference(0)=\"\\Work\\B2.sldprt\"\nOldReference(1)=\"\\Work\\S2.sldasm\"\n",
-                            "32|clsSwDocMgr.ReplaceReference|NewReferences:\n"
-                            "NewReferences(0)=\"\\Work\\B3.sldprt\"\nNewReferences(1)=\"\\Work\\S2.sldasm\"\n"}));
+  EXPECT_EQ(details,
+            (Lines{"32|clsSwDocMgr.ReplaceReference|OldReferences:\n"
+                   "OldReference(0)=\"\\Work\\B2.sldprt\"\nOldReference(1)=\"\\Work\\S2.sldasm\"\n",
+                   "32|clsSwDocMgr.ReplaceReference|NewReferences:\n"
+                   "NewReferences(0)=\"\\Work\\B3.sldprt\"\nNewReferences(1)=\"\\Work\\S2.sldasm\"\n"}));
 }
 
 TEST_F(AccessObjectTest, NothingIsReplacedInNoDocumentAndAnUnwritableReportIsAnError) {
@@ -221,6 +227,18 @@ TEST_F(AccessObjectTest, NothingIsReplacedInNoDocumentAndAnUnwritableReportIsAnE
   EXPECT_EQ(log[log.size() - 2], "0|clsSwDocMgr.ReplaceReference|");
   std::shared_ptr<nrvsw::ISwDMSearchOption> noOption;
   EXPECT_EQ(Strings(doc->GetAllExternalReferences(noOption)).front(), "\\Work\\B2.sldprt");
+}
+
+TEST_F(AccessObjectTest, WithoutNorvanesPathsTheReportGoesToTheCurrentFolder) {
+  connection_->workPath = "";
+  workspace_.MakeFolders("C:\\Current");
+  platform::win::TheDisk().SetCurrentDirectory("C:\\Current");
+  auto doc = Open("Frame.sldasm");
+  std::string oldName = "C:\\Work\\Bracket.sldprt";
+  EXPECT_TRUE(docMgr->ReplaceReference(doc, oldName, "C:\\Work\\B2.sldprt", false));
+  EXPECT_EQ(FileText("C:\\Current\\ReplacedReferences.txt"),
+            "05.01.2026 09:00:00,000    SW_ReplaceReferences    [CheckSuccess=False]    "
+            "\"\\Work\\Bracket.sldprt\" ---> \"C:\\Work\\B2.sldprt\"\r\n\r\n");
 }
 
 TEST_F(AccessObjectTest, ByNameAsTheCallStringEvaluatorCallsIt) {

@@ -1,12 +1,12 @@
 // The document wrapper's later members: which interface generation each needs by CAD revision,
 // their out-arguments and log lines (the argument lines by log mode), the Document Manager's own
 // search option, previews, views and sheets handed out as the Document Manager gives them.
-#include "docmgr/SwDMApplication.h"
 #include "docmgr/ISwDMSearchOption.h"
+#include "docmgr/SwDMApplication.h"
 #include "docmgr/SwDMDocument.h"
 #include "docmgr/wrapper_fixture.h"
-#include "session/clsISldWorks4EDM.h"
 #include "platform/sldworks/Arrays.h"
+#include "session/clsISldWorks4EDM.h"
 #include "support/dm_object_double.h"
 #include "support/revision_session_double.h"
 
@@ -66,13 +66,14 @@ TEST_F(DocumentLaterTest, EachGenerationCallsOnlyWhenItsRevisionHoldsIt) {
     SCOPED_TRACE(c.revision);
     Revision(c.revision);
     auto held = std::make_shared<nrvtest::DmObjectDouble>("SwDMDocument", kAllGenerations);
-    held->answers = {{"GetSheetCount", Variant(2)},
-                     {"GetSheetNames", Variant(platform::sldworks::detail::StringArray({"Sheet1", "Sheet2"}))},
-                     {"GetComponentCount", Variant(5)},
-                     {"IsSmartComponentDocument", Variant(true)},
-                     {"PreviewStreamName", Variant("Preview")},
-                     {"GetViews", Variant(platform::sldworks::detail::StringArray({"Front"}))},
-                     {"GetPreviewBitmapBytes", Variant(platform::sldworks::detail::StringArray({"x"}))}};
+    held->answers = {
+        {"GetSheetCount", Variant(2)},
+        {"GetSheetNames", Variant(platform::sldworks::detail::StringArray({"Sheet1", "Sheet2"}))},
+        {"GetComponentCount", Variant(5)},
+        {"IsSmartComponentDocument", Variant(true)},
+        {"PreviewStreamName", Variant("Preview")},
+        {"GetViews", Variant(platform::sldworks::detail::StringArray({"Front"}))},
+        {"GetPreviewBitmapBytes", Variant(platform::sldworks::detail::StringArray({"x"}))}};
     auto doc = Wrapper(held);
     const bool hasSecond = c.called.size() > 2, hasThird = c.called.size() > 4;
     EXPECT_EQ(doc->GetSheetCount(), 2);
@@ -86,9 +87,10 @@ TEST_F(DocumentLaterTest, EachGenerationCallsOnlyWhenItsRevisionHoldsIt) {
     EXPECT_EQ(result, 7);
     EXPECT_EQ(held->calls, c.called);
     // The lines are written with or without the reference.
-    EXPECT_EQ(Log().back(), std::string("16|SwDMDocument.GetPreviewBitmapBytes|ReturnArrayTypeName=Variant/") +
-                                (hasThird ? "String()\nReturnArrayItemsCount=1" : "Empty\nReturnArrayItemsCount=0") +
-                                "\nResult=7");
+    EXPECT_EQ(Log().back(),
+              std::string("16|SwDMDocument.GetPreviewBitmapBytes|ReturnArrayTypeName=Variant/") +
+                  (hasThird ? "String()\nReturnArrayItemsCount=1" : "Empty\nReturnArrayItemsCount=0") +
+                  "\nResult=7");
   }
 }
 
@@ -110,16 +112,17 @@ TEST_F(DocumentLaterTest, WithoutTheReferenceOutArgumentsStayAsTheCallerGaveThem
   EXPECT_EQ(stream, held);
   EXPECT_EQ(result, 9);
   EXPECT_TRUE(held->calls.empty());
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.GetChangedReferences|originalreferencesType=Variant/String\n"
-                          "originalreferencesCount=0",
-                          "16|SwDMDocument.GetChangedReferences|newreferencesType=Variant/Long\n"
-                          "newreferencesCount=0",
-                          "8|SwDMDocument.GetAllExternalReferences3|",
-                          "16|SwDMDocument.GetAllExternalReferences3|ReturnArrayTypeName=Variant/Empty\n"
-                          "ReturnArrayItemsCount=0",
-                          "8|SwDMDocument.GetKeyWordStream2|", "16|SwDMDocument.GetKeyWordStream2|XmlDataError=0",
-                          "8|SwDMDocument.GetPreviewPNGBitmap|",
-                          "16|SwDMDocument.GetPreviewPNGBitmap|PreviewPNGBitmap=[Nothing]\nResult=9"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMDocument.GetChangedReferences|originalreferencesType=Variant/String\n"
+                   "originalreferencesCount=0",
+                   "16|SwDMDocument.GetChangedReferences|newreferencesType=Variant/Long\n"
+                   "newreferencesCount=0",
+                   "8|SwDMDocument.GetAllExternalReferences3|",
+                   "16|SwDMDocument.GetAllExternalReferences3|ReturnArrayTypeName=Variant/Empty\n"
+                   "ReturnArrayItemsCount=0",
+                   "8|SwDMDocument.GetKeyWordStream2|", "16|SwDMDocument.GetKeyWordStream2|XmlDataError=0",
+                   "8|SwDMDocument.GetPreviewPNGBitmap|",
+                   "16|SwDMDocument.GetPreviewPNGBitmap|PreviewPNGBitmap=[Nothing]\nResult=9"}));
   // GetTable stays unconnected: no call, no line, no object.
   EXPECT_FALSE(doc->GetTable("BOM1"));
   EXPECT_EQ(Log().size(), 8u);
@@ -132,9 +135,9 @@ TEST_F(DocumentLaterTest, CombinedPropertyQueryAndChangedReferencesLogTheirArray
     std::int32_t levels;
     bool entry, exit;
   };
-  for (const Mode& mode : {Mode{kAllLevels, true, true},
-                           Mode{nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile, false, true},
-                           Mode{nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile, true, false}}) {
+  for (const Mode& mode :
+       {Mode{kAllLevels, true, true}, Mode{nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile, false, true},
+        Mode{nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile, true, false}}) {
     SCOPED_TRACE(mode.levels);
     nrvsw::App_SetLogMode(mode.levels);
     ClearLog();
@@ -154,12 +157,14 @@ TEST_F(DocumentLaterTest, CombinedPropertyQueryAndChangedReferencesLogTheirArray
           "namesArrayItemsCount=0\ntypesArrayItemsType=Variant/Empty\ntypesArrayItemsCount=0\n"
           "linkedToArrayItemsType=Variant/Empty\nlinkedToArrayItemsCount=0");
     if (mode.exit)
-      expected.push_back("16|SwDMDocument.GetAllCustomPropertyNamesAndValues|valuesArrayItemsType=Variant/String()\n"
-                         "valuesArrayItemsCount=" +
-                         std::to_string(count));
+      expected.push_back(
+          "16|SwDMDocument.GetAllCustomPropertyNamesAndValues|valuesArrayItemsType=Variant/String()\n"
+          "valuesArrayItemsCount=" +
+          std::to_string(count));
     if (mode.entry)
       expected.push_back(
-          "8|SwDMDocument.GetChangedReferences|originalreferencesType=Variant/Empty\noriginalreferencesCount=0");
+          "8|SwDMDocument.GetChangedReferences|originalreferencesType=Variant/"
+          "Empty\noriginalreferencesCount=0");
     if (mode.exit)
       expected.push_back(
           "16|SwDMDocument.GetChangedReferences|newreferencesType=Variant/String()\nnewreferencesCount=1");
@@ -177,7 +182,8 @@ TEST_F(DocumentLaterTest, ReferencesTakeTheDocumentManagersOwnSearchOptionOnly) 
   EXPECT_EQ(Strings(doc->GetAllExternalReferences2(DmSearchOption(), broken)).size(), 2u);
 
   // A search option wrapper of ours is refused before the Document Manager is asked.
-  const ObjectRef wrapper = std::dynamic_pointer_cast<platform::automation::Dispatch>(app->GetSearchOptionObject());
+  const ObjectRef wrapper =
+      std::dynamic_pointer_cast<platform::automation::Dispatch>(app->GetSearchOptionObject());
   ASSERT_TRUE(wrapper);
   for (const char* member : {"GetAllExternalReferences2", "GetAllExternalReferences3"}) {
     SCOPED_TRACE(member);
@@ -190,7 +196,8 @@ TEST_F(DocumentLaterTest, ReferencesTakeTheDocumentManagersOwnSearchOptionOnly) 
     EXPECT_TRUE(broken.IsEmpty());
     EXPECT_EQ(isVirtual.IsEmpty(), name.ends_with("3"));
     EXPECT_EQ(Log(), (Lines{"8|SwDMDocument." + name + "|", "0|SwDMDocument." + name + "|",
-                            "16|SwDMDocument." + name + "|ReturnArrayTypeName=Variant/Empty\nReturnArrayItemsCount=0"}));
+                            "16|SwDMDocument." + name +
+                                "|ReturnArrayTypeName=Variant/Empty\nReturnArrayItemsCount=0"}));
   }
 }
 
@@ -210,7 +217,8 @@ TEST_F(DocumentLaterTest, PreviewsViewsAndSheetsAreTheDocumentManagersOwn) {
   ASSERT_TRUE(got.IsArray());
   EXPECT_EQ(got.AsArray().LBound(), 1);
   EXPECT_EQ(got.AsArray().At(1).AsObject(), ObjectRef(view));
-  EXPECT_EQ(Log().back(), "16|SwDMDocument.GetViews|ReturnArrayTypeName=Variant/Variant()\nReturnArrayItemsCount=1");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMDocument.GetViews|ReturnArrayTypeName=Variant/Variant()\nReturnArrayItemsCount=1");
 
   // The stand-in's drawing: its sheets, a picture by its type name, a stream property's two names.
   auto drawing = Open("Frame.slddrw", 3);
