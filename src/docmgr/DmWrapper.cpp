@@ -20,6 +20,12 @@ ObjectRef DmInterface(const Variant& value, const Guid& iid) {
   return value.AsObject();
 }
 
+ObjectRef DmObjectArg(const Variant& value) {
+  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
+  if (!value.IsObject()) platform::automation::Raise(platform::automation::err::kTypeMismatch);
+  return value.AsObject();
+}
+
 DmWrapper::DmWrapper(std::string className, std::string heldLabel, const Guid& heldIid)
     : className_(std::move(className)), heldLabel_(std::move(heldLabel)), heldIid_(heldIid) {}
 

@@ -18,6 +18,9 @@ namespace nrvsw {
 // a value that is no object or an object refusing the interface.
 platform::automation::ObjectRef DmInterface(const platform::automation::Variant& value,
                                             const platform::automation::Guid& iid);
+// The object of a late-bound argument: none for Nothing, Empty or a missing argument; error 13
+// for a value that is no object.
+platform::automation::ObjectRef DmObjectArg(const platform::automation::Variant& value);
 
 class DmWrapper : public platform::automation::AutomationObject {
  public:

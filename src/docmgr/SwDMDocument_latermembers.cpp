@@ -2,7 +2,6 @@
 // the caller by reference, search options and streams are the Document Manager's own objects.
 #include "docmgr/SwDMDocument.h"
 #include "platform/automation/Convert.h"
-#include "platform/automation/Error.h"
 
 namespace nrvsw {
 
@@ -14,14 +13,6 @@ using platform::automation::Variant;
 
 namespace {
 using D = SwDMDocument;
-
-// An object argument: none for Nothing, Empty or a missing argument; error 13 for a value that is
-// no object.
-ObjectRef ObjectArg(const Variant& value) {
-  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
-  if (!value.IsObject()) platform::automation::Raise(platform::automation::err::kTypeMismatch);
-  return value.AsObject();
-}
 
 // A member whose only argument is a result code written back to the caller.
 template <typename Result>
@@ -70,7 +61,7 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
               })
       .Method("GetLinkedAttachments", [](D& d, Args&) { return d.GetLinkedAttachments(); })
       .Method("GetAllExternalReferences2", {2, 0},
-              [](D& d, Args& a) { return d.GetAllExternalReferences2(ObjectArg(a[0]), a[1]); })
+              [](D& d, Args& a) { return d.GetAllExternalReferences2(DmObjectArg(a[0]), a[1]); })
       .Method("GetSheetNames", [](D& d, Args&) { return d.GetSheetNames(); })
       .Method("IsSmartComponentDocument", [](D& d, Args&) { return Variant(d.IsSmartComponentDocument()); })
       .Method("GetChangedReferences", {2, 0}, [](D& d, Args& a) { d.GetChangedReferences(a[0], a[1]); })
@@ -79,7 +70,7 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
       .Method("GetComponentCount", [](D& d, Args&) { return Variant(d.GetComponentCount()); })
       .Method("GetKeyWordStream2", {1, 0},
               [](D& d, Args& a) {
-                ObjectRef stream = ObjectArg(a[0]);
+                ObjectRef stream = DmObjectArg(a[0]);
                 Variant code(d.GetKeyWordStream2(stream));
                 a[0] = Variant(stream);
                 return code;
@@ -96,7 +87,7 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
       .Method("GetPreviewPNGBitmapBytes", {1, 0}, WithResultCode(&D::GetPreviewPNGBitmapBytes))
       .Method("GetPreviewBitmapBytes", {1, 0}, WithResultCode(&D::GetPreviewBitmapBytes))
       .Method("GetAllExternalReferences3", {3, 0},
-              [](D& d, Args& a) { return d.GetAllExternalReferences3(ObjectArg(a[0]), a[1], a[2]); });
+              [](D& d, Args& a) { return d.GetAllExternalReferences3(DmObjectArg(a[0]), a[1], a[2]); });
 }
 
 }  // namespace nrvsw

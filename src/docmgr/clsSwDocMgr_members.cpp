@@ -1,5 +1,6 @@
 // The member table of clsSwDocMgr: the call-string evaluator reaches the access object under the
 // head name "SwDMApplication" and calls its members by name; by-reference arguments go back.
+#include "docmgr/DmWrapper.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -24,8 +25,9 @@ Variant ObjectOf(const std::shared_ptr<I>& wrapper) {
 // A document argument: none for Nothing, Empty or a missing argument; error 13 for anything
 // that is no document wrapper.
 std::shared_ptr<ISwDMDocument> DocumentArg(const Variant& value) {
-  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
-  auto document = value.IsObject() ? platform::automation::Query<ISwDMDocument>(value.AsObject()) : nullptr;
+  const ObjectRef object = DmObjectArg(value);
+  if (!object) return nullptr;
+  auto document = platform::automation::Query<ISwDMDocument>(object);
   if (!document) platform::automation::Raise(platform::automation::err::kTypeMismatch);
   return document;
 }
