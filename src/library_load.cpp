@@ -1,6 +1,7 @@
 #include "library_load.h"
 
 #include "dialogs/mdlDialogs.h"
+#include "docmgr/DocMgrClasses.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "session/SessionAppSlots.h"
@@ -15,6 +16,7 @@ void InstallSharedClasses() {
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
   InstallSessionClasses();
+  InstallDocMgrClasses();
   InstallNrvRecordFunctions();
   InstallDialogs();
 }

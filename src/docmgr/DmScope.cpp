@@ -34,6 +34,11 @@ DmMessage& DmMessage::Ref(std::string_view label, std::string_view presenceWord)
   return Item(std::string(label) + "=[" + std::string(presenceWord) + "]");
 }
 
+DmMessage& DmMessage::Array(std::string_view typeLabel, std::string_view countLabel, const Variant& value) {
+  return Item(std::string(typeLabel) + "=Variant/" + platform::automation::TypeName(value))
+      .Number(countLabel, ArrayItemsCount(value));
+}
+
 std::int32_t ArrayItemsCount(const Variant& value) {
   if (!value.IsArray() || !value.AsArray().IsDimensioned()) return 0;
   const auto& array = value.AsArray();
@@ -74,9 +79,7 @@ void DmScope::ExitWhenLogged(const std::function<std::string()>& build) {
 
 void DmScope::ExitWithArrayLine(const Variant& result) {
   ExitWhenLogged([&result] {
-    return std::string(DmMessage()
-                           .Item("ReturnArrayTypeName=Variant/" + platform::automation::TypeName(result))
-                           .Number("ReturnArrayItemsCount", ArrayItemsCount(result)));
+    return std::string(DmMessage().Array("ReturnArrayTypeName", "ReturnArrayItemsCount", result));
   });
 }
 

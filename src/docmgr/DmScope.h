@@ -40,6 +40,9 @@ class DmMessage {
   DmMessage& Number(std::string_view label, std::int32_t value);          // label=42
   DmMessage& Flag(std::string_view label, bool value);                    // label=True
   DmMessage& Ref(std::string_view label, std::string_view presenceWord);  // label=[word]
+  // typeLabel=Variant/String() and countLabel=3: an array's type name and element count.
+  DmMessage& Array(std::string_view typeLabel, std::string_view countLabel,
+                   const platform::automation::Variant& value);
   DmMessage& Item(std::string_view item);
   operator std::string() const { return text_; }
 

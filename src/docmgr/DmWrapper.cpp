@@ -20,6 +20,12 @@ ObjectRef DmInterface(const Variant& value, const Guid& iid) {
   return value.AsObject();
 }
 
+ObjectRef DmObjectArg(const Variant& value) {
+  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
+  if (!value.IsObject()) platform::automation::Raise(platform::automation::err::kTypeMismatch);
+  return value.AsObject();
+}
+
 DmWrapper::DmWrapper(std::string className, std::string heldLabel, const Guid& heldIid)
     : className_(std::move(className)), heldLabel_(std::move(heldLabel)), heldIid_(heldIid) {}
 
@@ -65,8 +71,13 @@ Variant DmWrapper::CallHeld(std::string_view member, InvokeKind kind, Args& args
 }
 
 Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeKind kind, Args& args) const {
+  return ForwardValue(scope, held_, member, kind, args);
+}
+
+Variant DmWrapper::ForwardValue(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                InvokeKind kind, Args& args) {
   Variant answer;
-  if (held_) scope.Run([&] { answer = CallHeld(member, kind, args); });
+  if (through) scope.Run([&] { answer = CallByName(through, member, kind, args); });
   return answer;
 }
 
@@ -112,25 +123,40 @@ bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member, st
 
 std::string DmWrapper::ForwardText(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
                                    std::string_view label) {
+  return ForwardText(scope, held_, member, kind, args, label);
+}
+
+std::int32_t DmWrapper::ForwardNumber(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
+                                      std::string_view label) {
+  return ForwardNumber(scope, held_, member, kind, args, label);
+}
+
+bool DmWrapper::ForwardFlag(DmScope& scope, std::string_view member, Args& args, std::string_view label) {
+  return ForwardFlag(scope, held_, member, args, label);
+}
+
+std::string DmWrapper::ForwardText(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                   InvokeKind kind, Args& args, std::string_view label) {
   std::string result;
-  const Variant answer = ForwardValue(scope, member, kind, args);
+  const Variant answer = ForwardValue(scope, through, member, kind, args);
   scope.Run([&] { result = platform::automation::CStr(answer); });
   scope.Exit(DmMessage().Text(label, result));
   return result;
 }
 
-std::int32_t DmWrapper::ForwardNumber(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
-                                      std::string_view label) {
+std::int32_t DmWrapper::ForwardNumber(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                      InvokeKind kind, Args& args, std::string_view label) {
   std::int32_t result = 0;
-  const Variant answer = ForwardValue(scope, member, kind, args);
+  const Variant answer = ForwardValue(scope, through, member, kind, args);
   scope.Run([&] { result = platform::automation::CLng(answer); });
   scope.Exit(DmMessage().Number(label, result));
   return result;
 }
 
-bool DmWrapper::ForwardFlag(DmScope& scope, std::string_view member, Args& args, std::string_view label) {
+bool DmWrapper::ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member, Args& args,
+                            std::string_view label) {
   bool result = false;
-  const Variant answer = ForwardValue(scope, member, InvokeKind::Method, args);
+  const Variant answer = ForwardValue(scope, through, member, InvokeKind::Method, args);
   scope.Run([&] { result = platform::automation::CBool(answer); });
   scope.Exit(DmMessage().Flag(label, result));
   return result;

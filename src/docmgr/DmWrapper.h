@@ -18,6 +18,9 @@ namespace nrvsw {
 // a value that is no object or an object refusing the interface.
 platform::automation::ObjectRef DmInterface(const platform::automation::Variant& value,
                                             const platform::automation::Guid& iid);
+// The object of a late-bound argument: none for Nothing, Empty or a missing argument; error 13
+// for a value that is no object.
+platform::automation::ObjectRef DmObjectArg(const platform::automation::Variant& value);
 
 class DmWrapper : public platform::automation::AutomationObject {
  public:
@@ -84,6 +87,18 @@ class DmWrapper : public platform::automation::AutomationObject {
   Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
                        platform::automation::Args& args) const;
   Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind) const;
+
+  // The same through another reference to the held object (a later interface generation).
+  static Variant ForwardValue(DmScope& scope, const ObjectRef& through, std::string_view member,
+                              platform::automation::InvokeKind kind, platform::automation::Args& args);
+  static std::string ForwardText(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                 platform::automation::InvokeKind kind, platform::automation::Args& args,
+                                 std::string_view label);
+  static std::int32_t ForwardNumber(DmScope& scope, const ObjectRef& through, std::string_view member,
+                                    platform::automation::InvokeKind kind, platform::automation::Args& args,
+                                    std::string_view label);
+  static bool ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member,
+                          platform::automation::Args& args, std::string_view label);
 
  private:
   struct Terminator {

@@ -19,13 +19,6 @@ namespace dm = platform::swdocmgr;
 namespace {
 constexpr const char* kClass = "SwDMApplication";
 constexpr const char* kSearchOptionKind = "SwDMSearchOption";
-
-// "fromChildrenArrayItemsType=Variant/String()" and the element count.
-void ChildrenItems(DmMessage& message, const std::string& label,
-                   const platform::automation::Variant& children) {
-  message.Item(label + "ArrayItemsType=Variant/" + platform::automation::TypeName(children))
-      .Number(label + "ArrayItemsCount", ArrayItemsCount(children));
-}
 }  // namespace
 
 SwDMApplication::SwDMApplication() : DmWrapper(kClass, "MyApp", dm::iid::kApplication) {}
@@ -145,8 +138,8 @@ std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fr
   DmMessage entry;
   if (DmNeedLog(NrvLogProcEntry)) {
     entry.Text("fromName", fromName).Text("toName", toName);
-    ChildrenItems(entry, "fromChildren", fromChildren);
-    ChildrenItems(entry, "toChildren", toChildren);
+    entry.Array("fromChildrenArrayItemsType", "fromChildrenArrayItemsCount", fromChildren)
+        .Array("toChildrenArrayItemsType", "toChildrenArrayItemsCount", toChildren);
     entry.Number("CopyOption", CopyOption).Ref("pSrcOption", PresenceWord(pSrcOption, kSearchOptionKind));
   }
   DmScope scope(kClass, member, entry);

@@ -77,6 +77,7 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
           d.GetXmlStream(CStr(a[0]), result);
           a[1] = Variant(result);
         });
+    AddLaterMembers(m);
     return m;
   }();
   return table;

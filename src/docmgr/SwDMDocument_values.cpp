@@ -8,15 +8,31 @@ namespace nrvsw {
 using platform::automation::Args;
 using platform::automation::CLng;
 using platform::automation::InvokeKind;
+using platform::automation::ObjectRef;
 
 namespace {
 constexpr const char* kClass = "SwDMDocument";
 }  // namespace
 
-std::string SwDMDocument::TextProperty(const char* property) {
+std::string SwDMDocument::TextProperty(const char* property) { return TextProperty(property, Held()); }
+
+std::string SwDMDocument::TextProperty(const char* property, const ObjectRef& through) {
   DmScope scope(kClass, PropertyGet(property), property, "");
   Args none;
-  return ForwardText(scope, property, InvokeKind::PropertyGet, none, property);
+  return ForwardText(scope, through, property, InvokeKind::PropertyGet, none, property);
+}
+
+platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through,
+                                                        Args& args, const std::string& entryMessage) {
+  DmScope scope(kClass, member, entryMessage);
+  const Variant result = ForwardValue(scope, through, member, InvokeKind::Method, args);
+  scope.ExitWithArrayLine(result);
+  return result;
+}
+
+platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through) {
+  Args none;
+  return ArrayResult(member, through, none);
 }
 
 void SwDMDocument::LetProperty(const char* property, const std::string& entryMessage, const Variant& value) {
@@ -47,37 +63,53 @@ std::int32_t SwDMDocument::GetLastUpdateStamp() {
 
 // ---------------------------------------------------------------- custom properties
 
-bool SwDMDocument::AddCustomProperty(const std::string& FieldName, std::int32_t FieldType,
-                                     const std::string& FieldValue) {
+bool SwDMDocument::AddProperty(const char* member, const std::string& FieldName, std::int32_t FieldType,
+                               const std::string& FieldValue) {
   DmScope scope(
-      kClass, "AddCustomProperty",
+      kClass, member,
       DmMessage().Text("FieldName", FieldName).Number("FieldType", FieldType).Text("FieldValue", FieldValue));
   Args args{Variant(FieldName), Variant(FieldType), Variant(FieldValue)};
-  return ForwardFlag(scope, "AddCustomProperty", args, "AddCustomProperty");
+  return ForwardFlag(scope, member, args, member);
 }
 
-std::string SwDMDocument::GetCustomProperty(const std::string& FieldName, std::int32_t& InfoType) {
-  DmScope scope(kClass, "GetCustomProperty",
-                DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
+std::string SwDMDocument::PropertyValue(const char* member, const std::string& FieldName,
+                                        std::int32_t& InfoType) {
+  DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
   Args args{Variant(FieldName), Variant(InfoType)};
-  const std::string result =
-      ForwardText(scope, "GetCustomProperty", InvokeKind::Method, args, "GetCustomProperty");
+  const std::string result = ForwardText(scope, member, InvokeKind::Method, args, member);
   // Unchanged without MyDoc: the argument still holds what the caller gave.
   scope.Run([&] { InfoType = CLng(args[1]); });
   return result;
 }
 
-void SwDMDocument::SetCustomProperty(const std::string& FieldName, const std::string& newValue) {
-  DmScope scope(kClass, "SetCustomProperty",
-                DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
+void SwDMDocument::SetProperty(const char* member, const std::string& FieldName,
+                               const std::string& newValue) {
+  DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
   Args args{Variant(FieldName), Variant(newValue)};
-  ForwardValue(scope, "SetCustomProperty", InvokeKind::Method, args);
+  ForwardValue(scope, member, InvokeKind::Method, args);
+}
+
+bool SwDMDocument::DeleteProperty(const char* member, const std::string& FieldName) {
+  DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName));
+  Args args{Variant(FieldName)};
+  return ForwardFlag(scope, member, args, member);
+}
+
+bool SwDMDocument::AddCustomProperty(const std::string& FieldName, std::int32_t FieldType,
+                                     const std::string& FieldValue) {
+  return AddProperty("AddCustomProperty", FieldName, FieldType, FieldValue);
+}
+
+std::string SwDMDocument::GetCustomProperty(const std::string& FieldName, std::int32_t& InfoType) {
+  return PropertyValue("GetCustomProperty", FieldName, InfoType);
+}
+
+void SwDMDocument::SetCustomProperty(const std::string& FieldName, const std::string& newValue) {
+  SetProperty("SetCustomProperty", FieldName, newValue);
 }
 
 bool SwDMDocument::DeleteCustomProperty(const std::string& FieldName) {
-  DmScope scope(kClass, "DeleteCustomProperty", DmMessage().Text("FieldName", FieldName));
-  Args args{Variant(FieldName)};
-  return ForwardFlag(scope, "DeleteCustomProperty", args, "DeleteCustomProperty");
+  return DeleteProperty("DeleteCustomProperty", FieldName);
 }
 
 std::int32_t SwDMDocument::GetCustomPropertyCount() {
@@ -85,10 +117,7 @@ std::int32_t SwDMDocument::GetCustomPropertyCount() {
 }
 
 platform::automation::Variant SwDMDocument::GetCustomPropertyNames() {
-  DmScope scope(kClass, "GetCustomPropertyNames");
-  const Variant result = ForwardValue(scope, "GetCustomPropertyNames", InvokeKind::Method);
-  scope.ExitWithArrayLine(result);
-  return result;
+  return ArrayResult("GetCustomPropertyNames", Held());
 }
 
 std::int32_t SwDMDocument::GetVersion() { return ForwardNumber("GetVersion", "GetVersion", "GetVersion"); }

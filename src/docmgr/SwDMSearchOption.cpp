@@ -23,8 +23,9 @@ SwDMSearchOption::SwDMSearchOption() : DmWrapper(kClass, "MyOpt", platform::swdo
 std::shared_ptr<SwDMSearchOption> SwDMSearchOption::New() { return Make<SwDMSearchOption>(); }
 
 std::shared_ptr<ISwDMSearchOption> SwDMSearchOption::FromArg(const Variant& value) {
-  if (value.IsEmpty() || value.IsMissing() || value.IsNothing()) return nullptr;
-  auto option = value.IsObject() ? platform::automation::Query<ISwDMSearchOption>(value.AsObject()) : nullptr;
+  const ObjectRef object = DmObjectArg(value);
+  if (!object) return nullptr;
+  auto option = platform::automation::Query<ISwDMSearchOption>(object);
   if (!option) platform::automation::Raise(platform::automation::err::kTypeMismatch);
   return option;
 }
