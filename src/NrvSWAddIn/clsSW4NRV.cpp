@@ -12,6 +12,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "session/SessionApp.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsISldWorks4EDM.h"
 
@@ -139,8 +140,8 @@ bool clsSW4NRV::ConnectToSW(const ObjectRef& ThisSW, std::int32_t Cookie) {
     if (const auto session = gSldWorks4EDM) {
       session->SetIsAddInSession(true);
       ConnectingScope connecting(*session);
-      ThisApp->LogMsg(NrvLogHiddenMsg, "Application will take over SolidWorks SessionReference",
-                      kClsSW4NRV_Module, kConnect);
+      SessionApp().LogMsg(NrvLogHiddenMsg, "Application will take over SolidWorks SessionReference",
+                          kClsSW4NRV_Module, kConnect);
       session->SetSession(ThisSW);
       gSwApp = session->Session();
       cookie_ = Cookie;
@@ -150,10 +151,10 @@ bool clsSW4NRV::ConnectToSW(const ObjectRef& ThisSW, std::int32_t Cookie) {
         callbackRegistered = platform::automation::CBool(platform::automation::CallMethod(
             gSwApp, "SetAddinCallbackInfo", std::int32_t{0}, callbacks, Cookie));
       }
-      ThisApp->SetCAD_MainVersion(MainVersionOf(session->RevisionNumber()));
+      SessionApp().SetCAD_MainVersion(MainVersionOf(session->RevisionNumber()));
       std::int32_t connectType = NrvCbConnection;
       bool silent = false;
-      nrvConnected = ThisApp->EDM_GetConnection(connectType, silent);
+      nrvConnected = SessionApp().EDM_GetConnection(connectType, silent);
       if (nrvConnected) {
         session->SetActiveDoc();
         session->RefreshGUI();
@@ -161,7 +162,7 @@ bool clsSW4NRV::ConnectToSW(const ObjectRef& ThisSW, std::int32_t Cookie) {
       gAddInLoaded = true;
       success = true;
     }
-    wait = ThisApp->CAD_WaitAfterAddInConnectedOnAppStart();
+    wait = SessionApp().CAD_WaitAfterAddInConnectedOnAppStart();
     if (const auto request = AsAddInConnectedRequest(callbacks)) {
       request->RaiseEventAddInConnected(wait + 100);
     }
@@ -182,7 +183,7 @@ bool clsSW4NRV::DisconnectFromSW() {
       // A main version tells that Norvane was connected at some time, so the GUI was built.
       if (connection->MainVersion() != 0) RemoveAddedGUI();
       bool reconnectByDde = false;
-      if (ThisApp->EDM_IsConnected(NrvCbConnection, reconnectByDde, true) &&
+      if (SessionApp().EDM_IsConnected(NrvCbConnection, reconnectByDde, true) &&
           !connection->IsJobserver()) {
         connection->OxaCall(connection->OxaAppProgID(), "UnLoadOxaAddIn", Variant(), NrvEngDoc,
                             false, "", "", NrvCbCallReturn);
@@ -207,7 +208,8 @@ bool clsSW4NRV::DisconnectFromSW() {
 }
 
 void* clsSW4NRV::QueryInterface(const platform::automation::Guid& iid) {
-  if (iid == platform::sldworks::SwAddin::kIid) return static_cast<platform::sldworks::SwAddin*>(this);
+  if (iid == platform::sldworks::SwAddin::kIid)
+    return static_cast<platform::sldworks::SwAddin*>(this);
   return AutomationObject::QueryInterface(iid);
 }
 

@@ -33,12 +33,15 @@ std::shared_ptr<clsSwModelView> clsSwModelView::New() {
 void clsSwModelView::SetModelView(const ObjectRef& ModelView) {
   modelView_.Bind(ModelView, platform::sldworks::event_iid::kModelViewEvents,
                   [this](std::int32_t dispId, platform::automation::Args&) {
-                    if (dispId != platform::sldworks::model_view_event::kDestroyNotify) return Variant();
+                    if (dispId != platform::sldworks::model_view_event::kDestroyNotify)
+                      return Variant();
                     return Variant(ModelViewEvents_DestroyNotify());
                   });
 }
 
-void clsSwModelView::SetParent(const std::shared_ptr<ISwModelViewParent>& Parent) { parent_ = Parent; }
+void clsSwModelView::SetParent(const std::shared_ptr<ISwModelViewParent>& Parent) {
+  parent_ = Parent;
+}
 
 std::int32_t clsSwModelView::ModelViewEvents_DestroyNotify() {
   const auto keepAlive = shared_from_this();  // the parent drops its reference to this receiver

@@ -22,7 +22,8 @@ TEST_F(AddInClassTest, OnlyTheFirstObjectStartsTheApplicationAndAReleaseWithoutC
   auto second = NewAddIn();
   EXPECT_EQ(ThisApp, app);
   EXPECT_EQ(gAddInInstances, 2);
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSW4NRV.Class_Initialize[begin ->]", "Instances = 2\r\n"})));
+  EXPECT_TRUE(
+      LogHas(nrvtest::Fields({"clsSW4NRV.Class_Initialize[begin ->]", "Instances = 2\r\n"})));
   first = second = nullptr;
   ReleaseAll();
   EXPECT_EQ(gAddInInstances, 0);
@@ -42,15 +43,15 @@ TEST_F(AddInClassTest, WithoutNorvaneTheAddInTakesSolidWorksOverWithoutGuiAndAsk
   EXPECT_FALSE(session.Connecting());
   EXPECT_EQ(session.SessionCookie(), 7);
   EXPECT_EQ(solidWorks->App()->GetAddInObject(kClsSW4NRV_CLSID), nullptr);  // not loaded by name
-  EXPECT_EQ(ThisApp->CAD_MainVersion(), 17);  // of revision 17.0.0
+  EXPECT_EQ(ThisApp->CAD_MainVersion(), 17);                                // of revision 17.0.0
   EXPECT_TRUE(gAddInLoaded);
   EXPECT_TRUE(JournalOf("SW_RefreshGUI").empty());
   EXPECT_EQ(callbacks->requestedDelays, std::vector<std::int32_t>{100});
   EXPECT_TRUE(LogHas("Application will take over SolidWorks SessionReference"));
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSW4NRV.SwAddin_ConnectToSW[done <--]", "SessionCookie=7",
-                                      "Success=True", "SetAddInCallbackSuccess=True",
-                                      "NRV_ConnectSuccess=False",
-                                      "WaitAfterAddInConnectedOnAppStart=0 ms\r\n"})));
+  EXPECT_TRUE(LogHas(
+      nrvtest::Fields({"clsSW4NRV.SwAddin_ConnectToSW[done <--]", "SessionCookie=7", "Success=True",
+                       "SetAddInCallbackSuccess=True", "NRV_ConnectSuccess=False",
+                       "WaitAfterAddInConnectedOnAppStart=0 ms\r\n"})));
 }
 
 TEST_F(AddInClassTest, WithNorvaneTheGuiIsBuiltAndTheNoticeWaitsTheDefinedTimeMore) {
@@ -60,8 +61,8 @@ TEST_F(AddInClassTest, WithNorvaneTheGuiIsBuiltAndTheNoticeWaitsTheDefinedTimeMo
   ASSERT_TRUE(Connect(*addIn));
   EXPECT_EQ(JournalOf("SW_RefreshGUI").size(), 1u);
   EXPECT_EQ(callbacks->requestedDelays, std::vector<std::int32_t>{600});
-  EXPECT_TRUE(LogHas(
-      nrvtest::Fields({"NRV_ConnectSuccess=True", "WaitAfterAddInConnectedOnAppStart=500 ms\r\n"})));
+  EXPECT_TRUE(LogHas(nrvtest::Fields(
+      {"NRV_ConnectSuccess=True", "WaitAfterAddInConnectedOnAppStart=500 ms\r\n"})));
 }
 
 TEST_F(AddInClassTest, WithoutSessionObjectNothingIsTakenOver) {
@@ -108,8 +109,8 @@ TEST_F(AddInClassTest, DisconnectingRemovesTheGuiAndAsksNorvaneToUnloadUnlessItR
   const std::vector<std::string> none;
   for (const Case& c :
        {Case{5, false, {"RemoveAddedGUI"}, {"OxaCall NrvSldWorksDLL.ClsNrvSW UnLoadOxaAddIn 5"}},
-        Case{5, true, {"RemoveAddedGUI"}, none}, Case{0, false, none,
-                                                       {"OxaCall NrvSldWorksDLL.ClsNrvSW UnLoadOxaAddIn 5"}}}) {
+        Case{5, true, {"RemoveAddedGUI"}, none},
+        Case{0, false, none, {"OxaCall NrvSldWorksDLL.ClsNrvSW UnLoadOxaAddIn 5"}}}) {
     auto addIn = NewAddIn();
     Connection().onConnect = [](std::int32_t) { return true; };
     ASSERT_TRUE(Connect(*addIn));

@@ -21,7 +21,8 @@ using platform::sldworks::ModelDoc2;
 using platform::sldworks::ModelView;
 
 // The document object's side: its list ModelViews, filled as the document object fills it.
-class DocumentDouble : public ISwModelViewParent, public std::enable_shared_from_this<DocumentDouble> {
+class DocumentDouble : public ISwModelViewParent,
+                       public std::enable_shared_from_this<DocumentDouble> {
  public:
   void AddModelViewToEnum(const std::shared_ptr<ModelView>& view) {
     auto receiver = clsSwModelView::New();
@@ -43,7 +44,8 @@ class ModelViewReceiverTest : public nrvtest::LibraryTest {
   ModelViewReceiverTest() {
     workspace_.MakeFolders("C:\\Work");
     workspace_.MakeFolders("C:\\Logs");
-    workspace_.WriteFile("C:\\Work\\Bracket.sldprt", nrvtest::ReadSldWorksFixture("Bracket.sldprt"));
+    workspace_.WriteFile("C:\\Work\\Bracket.sldprt",
+                         nrvtest::ReadSldWorksFixture("Bracket.sldprt"));
     App_SetLogMode(NrvLogProcEntry | NrvLogProcExit);
     OpenLog(kLog);
     int errors = 0;

@@ -31,8 +31,8 @@ class AddInLoadTest : public ::testing::Test {
     sw::ResetSolidWorks();
     workspace.MakeFolders(kFolder);
     com::MapLibraryToHost(kAddInLibrary, NRV_ADDIN_LIBRARY);
-    sw::RegisterSolidWorksAddIn(
-        {kClsSW4NRV, "NrvSWAddIn.clsSW4NRV", kAddInLibrary, "NORVANE", "NORVANE SolidWorks AddIn", true});
+    sw::RegisterSolidWorksAddIn({kClsSW4NRV, "NrvSWAddIn.clsSW4NRV", kAddInLibrary, "NORVANE",
+                                 "NORVANE SolidWorks AddIn", true});
   }
   ~AddInLoadTest() override {
     sw::ResetSolidWorks();
