@@ -74,7 +74,11 @@ void* LoadLibraryOnce(const std::filesystem::path& hostFile, const std::string& 
   std::error_code ec;
   std::filesystem::path key = std::filesystem::weakly_canonical(hostFile, ec);
   if (ec) key = hostFile;
-  if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+  if (auto it = loaded.find(key); it != loaded.end()) {
+    // A loaded library stays in the module table, whoever cleared the table's entry meanwhile.
+    if (win::ModuleFileName(win::FileNameOf(windowsPath)).empty()) RecordModule(windowsPath);
+    return it->second;
+  }
   void* handle = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* message = dlerror();

@@ -9,6 +9,7 @@
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/Configuration.h"
+#include "platform/sldworks/ModelView.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/SldWorks.h"
@@ -142,9 +143,12 @@ bool ModelDoc2::IsOpenedViewOnly() const {
 }
 
 void ModelDoc2::SetOpenState(bool userOpen, bool readOnly, bool viewOnly) {
+  const bool wasOpen = userOpen_;
   userOpen_ = userOpen;
   readOnly_ = readOnly;
   viewOnly_ = viewOnly;
+  if (userOpen && !wasOpen && views_.empty()) views_.push_back(std::make_shared<ModelView>(SharedSelf()));
+  if (!userOpen && wasOpen) CloseViews();
 }
 
 void ModelDoc2::SetLock(win::FileLock lock) {
@@ -153,6 +157,7 @@ void ModelDoc2::SetLock(win::FileLock lock) {
 }
 
 void ModelDoc2::Unload() {
+  CloseViews();
   lock_.Release();
   lockFile_.Remove();
   userOpen_ = false;

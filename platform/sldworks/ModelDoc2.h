@@ -3,6 +3,7 @@
 // kinds. One object answers both to the general and to its specific interface, as in SolidWorks.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/automation/Events.h"
 #include "platform/automation/Variant.h"
@@ -21,6 +22,7 @@ class Feature;
 class Sheet;
 class View;
 class ModelDocExtension;
+class ModelView;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -79,6 +81,11 @@ class ModelDoc2 : public SwObject {
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();
 
+  // --- windows (ModelView.cpp): a user-opened document shows one; closing it closes them all
+  std::shared_ptr<ModelView> CreateNewWindow();
+  std::shared_ptr<ModelView> GetFirstModelView();
+  const std::vector<std::shared_ptr<ModelView>>& ModelViews() const { return views_; }
+
   // --- rebuilding
   void Rebuild(int options);
   // False when the rebuild ends with rebuild errors.
@@ -120,6 +127,9 @@ class ModelDoc2 : public SwObject {
   std::shared_ptr<ModelDoc2> SharedSelf();
   // The document's events: the part, assembly or drawing event interface by its kind.
   automation::ConnectionPoints& EventPoints() { return *events_; }
+  // A closed window leaves the document's views; a closed document closes its windows.
+  void ForgetView(const ModelView& view);
+  void CloseViews();
 
   // Use Make.
   ModelDoc2(std::weak_ptr<SldWorks> app, std::string path, model::Document model);
@@ -143,6 +153,7 @@ class ModelDoc2 : public SwObject {
   RebuildRecord rebuilds_;
   std::unique_ptr<automation::ConnectionPoints> events_;
   int pageSetupInUse_ = 0;
+  std::vector<std::shared_ptr<ModelView>> views_;
 };
 
 class PartDoc : public ModelDoc2 {

@@ -1,8 +1,12 @@
 #include "served_classes.h"
 
+#include "NrvSWAddIn/clsSW4NRV.h"
+
 namespace nrvsw {
 
-// The add-in's classes come with the add-in class; until then it serves none.
-platform::automation::ObjectRef NewServedObject(std::string_view) { return nullptr; }
+platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
+  if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
+  return nullptr;
+}
 
 }  // namespace nrvsw
