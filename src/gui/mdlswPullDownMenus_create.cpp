@@ -128,22 +128,18 @@ void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName,
   if (MenuName.empty()) return;
   MenuRun run;
   run.docType = DocType;
-  run.menuName = MenuName;
+  run.menuName = run.cadName = MenuName;
+  run.action = Remove ? "removal" : detail::PullDownMenusBuilt()[DocType] ? "update" : "creation";
   bool isSwMenu = false;
-  const bool goOn = Step([&] {
-    run.action = Remove ? "removal" : detail::PullDownMenusBuilt()[DocType] ? "update" : "creation";
-    run.cadName = MenuName;
-    if (Level == 0) {
-      const std::int32_t swMenu = PD_GetSwMenuIdentifier(MenuName);
-      if (swMenu >= 0) {
-        isSwMenu = true;
-        run.cadName = CStr(CallMethod(GuiCadApp(), "GetLocalizedMenuName", swMenu));
-      }
-    }
-    run.description = std::string(Level == 0 ? "PullDown-Menu " : "Cascading-Menu ") + "\"" +
-                      run.cadName + "\" (DocType=" + std::to_string(DocType) + ")";
+  const bool goOn = Level != 0 || Step([&] {
+    const std::int32_t swMenu = PD_GetSwMenuIdentifier(MenuName);
+    if (swMenu < 0) return;
+    isSwMenu = true;
+    run.cadName = CStr(CallMethod(GuiCadApp(), "GetLocalizedMenuName", swMenu));
   });
   if (!goOn) return;
+  run.description = std::string(Level == 0 ? "PullDown-Menu " : "Cascading-Menu ") + "\"" +
+                    run.cadName + "\" (DocType=" + std::to_string(DocType) + ")";
   const bool finished = Remove ? RemoveMenu(run, isSwMenu) : CreateMenu(run, Position, Level, isSwMenu);
   if (finished) Step([&] { run.Report(); });
 }
