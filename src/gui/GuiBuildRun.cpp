@@ -13,9 +13,17 @@ using platform::automation::ObjectRef;
 
 ObjectRef GuiCadApp() { return gSldWorks4EDM ? gSldWorks4EDM->Session() : nullptr; }
 
-double GuiCadRevision() { return SW_RevisionOf(gSldWorks4EDM->RevisionNumber()); }
+namespace {
+// The session object; 91 without one.
+clsISldWorks4EDM& Session() {
+  if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  return *gSldWorks4EDM;
+}
+}  // namespace
 
-std::int32_t GuiCadCookie() { return gSldWorks4EDM->SessionCookie(); }
+double GuiCadRevision() { return SW_RevisionOf(Session().RevisionNumber()); }
+
+std::int32_t GuiCadCookie() { return Session().SessionCookie(); }
 
 bool RunGuiStep(const std::string& module, const std::string& proc,
                 const std::function<void()>& step) {

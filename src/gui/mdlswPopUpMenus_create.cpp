@@ -2,8 +2,6 @@
 // them; the two calls into the CAD application that do it for one row.
 #include <vector>
 
-#include "foundation/Err.h"
-#include "foundation/mdlAppErrorHandler.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/GuiBuiltMarks.h"
 #include "gui/GuiDefRecords.h"
@@ -36,16 +34,12 @@ bool PopupItemCall(const char* member, const char* proc, std::int32_t DocType,
                    const std::string& UpdateFunction) {
   const std::string callback = ItemCaption.empty() ? "Dummy" : "MenuItem" + CallbackFn;
   bool success = false;
-  try {
-    if (detail::GuiCadRevision() >= 11) {
-      success = CLng(CallMethod(GuiCadApp(), member, DocType, detail::GuiCadCookie(), SelType,
-                                ItemCaption, callback, UpdateFunction, HintString,
-                                std::string())) != 0;
-    }
-  } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kPopUpMenusModule, proc);
-  }
+  detail::RunGuiStep(kPopUpMenusModule, proc, [&] {
+    if (detail::GuiCadRevision() < 11) return;
+    success = CLng(CallMethod(GuiCadApp(), member, DocType, detail::GuiCadCookie(), SelType,
+                              ItemCaption, callback, UpdateFunction, HintString,
+                              std::string())) != 0;
+  });
   return success;
 }
 

@@ -1,7 +1,5 @@
 // The three calls into the CAD application that put one menu or row in or take a menu out, each
 // with its entry and exit line.
-#include "foundation/Err.h"
-#include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/mdlswPullDownMenus.h"
@@ -21,12 +19,7 @@ namespace {
 
 // Runs the CAD call; an error is reported and leaves the result as it was.
 void Guarded(const char* proc, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (...) {
-    Err().SetFromCurrentException();
-    CentralErrorHandler(kPullDownMenusModule, proc);
-  }
+  detail::RunGuiStep(kPullDownMenusModule, proc, call);
 }
 
 }  // namespace

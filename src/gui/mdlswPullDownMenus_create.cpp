@@ -140,7 +140,8 @@ void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName,
   if (!goOn) return;
   run.description = std::string(Level == 0 ? "PullDown-Menu " : "Cascading-Menu ") + "\"" +
                     run.cadName + "\" (DocType=" + std::to_string(DocType) + ")";
-  const bool finished = Remove ? RemoveMenu(run, isSwMenu) : CreateMenu(run, Position, Level, isSwMenu);
+  const bool finished =
+      Remove ? RemoveMenu(run, isSwMenu) : CreateMenu(run, Position, Level, isSwMenu);
   if (finished) Step([&] { run.Report(); });
 }
 

@@ -127,7 +127,8 @@ Variant RecordEntry(Fields& record, const Variant& MenuInfo) {
     return Variant();
   }
   Fields entry{record[kName], record[kParent], record[kPosition]};
-  detail::AcceptGuiItems(record, static_cast<std::size_t>(kRecordFields), kItemFields, ItemRow, entry);
+  detail::AcceptGuiItems(record, static_cast<std::size_t>(kRecordFields), kItemFields, ItemRow,
+                         entry);
   return ListOf(std::move(entry));
 }
 

@@ -15,7 +15,9 @@ class MenusBuildTest : public nrvtest::MenusTest {
     SW_ActualizePullDownMenus(docType);
     SW_ActualizePopUpMenus(docType);
   }
-  Lines PullDownResults() const { return Logged("mdlswPullDownMenus.PD_CreateDestroyMenuFromEnum"); }
+  Lines PullDownResults() const {
+    return Logged("mdlswPullDownMenus.PD_CreateDestroyMenuFromEnum");
+  }
   Lines PopUpResults() const { return Logged("mdlswPopUpMenus.PU_CreateMenuFromEnum"); }
 };
 
@@ -25,7 +27,8 @@ TEST_F(MenusBuildTest, OwnMenuWithSubmenuRowsInTheToolsMenuAndPopUpRows) {
             (Lines{"[0] Menu &Norvane", "[0] Menu Extras@&Norvane",
                    "[0] Item Speichern@&Norvane -> MenuItem8", "[0] Separator @&Norvane",
                    "[0] Item Neu laden@Extras@&Norvane -> MenuItem94",
-                   "[0] Item Bild@&Norvane -> MenuItem10", "[0] Item Norvane-Info@&Tools -> MenuItem11",
+                   "[0] Item Bild@&Norvane -> MenuItem10",
+                   "[0] Item Norvane-Info@&Tools -> MenuItem11",
                    "[0] PopupItem 20 Speichern -> MenuItem7", "[0] PopupItem 20  -> Dummy"}));
   EXPECT_EQ(Gui().Menus()[0].position, 5);
   EXPECT_EQ(Gui().Menus()[1].position, 2);
@@ -94,7 +97,8 @@ TEST_F(MenusBuildTest, ResultLinesOnlyWithHiddenMessagesOrOnFailure) {
   const Lines results = PullDownResults();
   ASSERT_EQ(results.size(), 9u);
   EXPECT_EQ(results[0], "[PullDown-Menu \"&Norvane\" (DocType=0):] Item creation unsuccessful!");
-  EXPECT_EQ(results[1], "[PullDown-Menu \"&Norvane\" (DocType=0):] Separator creation unsuccessful!");
+  EXPECT_EQ(results[1],
+            "[PullDown-Menu \"&Norvane\" (DocType=0):] Separator creation unsuccessful!");
   EXPECT_EQ(results[4], "[PullDown-Menu \"&Norvane\" (DocType=0):] Menu creation unsuccessful!");
   EXPECT_EQ(PopUpResults(),
             (Lines{"[PopUp-Menu  (DocType=0; Context=20) :] Item creation unsuccessful!",
@@ -141,7 +145,8 @@ TEST_F(MenusBuildTest, RemovalLeavesTheCadSystemsMenusAndNothingIsBuiltTwice) {
   SW_RemovePullDownMenus(DefsDocSession);
   SW_RemovePopUpMenus(DefsDocSession);
   EXPECT_EQ(Gui().Describe(), (Lines{"[0] Item Norvane-Info@&Tools -> MenuItem11"}));
-  EXPECT_EQ(PullDownResults().back(), "[PullDown-Menu \"&Tools\" (DocType=0):] Menu removal successful!");
+  EXPECT_EQ(PullDownResults().back(),
+            "[PullDown-Menu \"&Tools\" (DocType=0):] Menu removal successful!");
   EXPECT_EQ(PopUpResults().back(),
             "[PopUp-Menu  (DocType=0; Context=20) :] Separator removal successful!");
 

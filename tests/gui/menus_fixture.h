@@ -63,7 +63,7 @@ class MenusTest : public DefsTest {
     std::vector<std::string> messages;
     const std::string log = FileText(kLog);
     const std::string marker = kSep + field + kSep;
-    for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+    for (auto at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
       const std::size_t start = at + marker.size();
       messages.push_back(log.substr(start, log.find("\r\n", start) - start));
     }

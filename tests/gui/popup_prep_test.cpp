@@ -42,7 +42,8 @@ TEST_F(PopUpPrepTest, RecordsBecomeEntriesByTheRules) {
   PU_AddToEnum(entries, DefsDocAssembly);
   std::vector<std::string> stored;
   for (const Variant& entry : EnumItems(kPopUpMenusList, DefsDocAssembly)) {
-    stored.push_back(Show(entry.AsArray().At(0)) + " " + Show(entry.AsArray().At(1).AsArray().At(0)));
+    const auto& values = entry.AsArray();
+    stored.push_back(Show(values.At(0)) + " " + Show(values.At(1).AsArray().At(0)));
   }
   EXPECT_EQ(stored, (std::vector<std::string>{"\"20\" \"Ersatz\"", "\"12\" \"Ansicht\"",
                                                "\"26\" \"Kurve\"", "\"72\" \"Komponente\""}));
