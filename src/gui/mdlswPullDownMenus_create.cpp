@@ -115,7 +115,7 @@ void PD_CreateDestroyMenusFromEnum(std::int32_t DocType, bool Remove) {
     if (!GuiCadApp() || !EnumExists(kPullDownMenusList, DocType)) return;
     for (const Variant& item : EnumItems(kPullDownMenusList, DocType)) {
       std::vector<Variant> entry;
-      if (!item.IsArray() || !detail::RecordFields(item, 2, entry)) continue;
+      if (!detail::RecordFields(item, 2, entry)) continue;
       const std::string name = CStr(entry[0]);
       if (name.empty() || !CStr(entry[1]).empty()) continue;
       PD_CreateDestroyMenuFromEnum(DocType, name, -1, 0, Remove);
