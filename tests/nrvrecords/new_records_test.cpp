@@ -9,7 +9,7 @@
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionAppSlots.h"
 
 namespace nrvrecordstest {
 namespace {
