@@ -1,6 +1,7 @@
 #include "gui/GuiBuildRun.h"
 
 #include "foundation/Err.h"
+#include "gui/GuiBuildErrors.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Error.h"
@@ -34,8 +35,7 @@ bool RunGuiStep(const std::string& module, const std::string& proc,
     Err().SetFromCurrentException();
     const std::int32_t number = Err().Number();
     CentralErrorHandler(module, proc);
-    return number != platform::automation::err::kObjectVariableNotSet &&
-           number != kErrRpcServerFault && number != kErrRpcDisconnected;
+    return !EndsGuiBuild(number);
   }
 }
 
