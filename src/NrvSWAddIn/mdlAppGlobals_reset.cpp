@@ -3,14 +3,19 @@
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
+#include "gui/mdlswPopUpMenus.h"
+#include "gui/mdlswPullDownMenus.h"
 #include "gui/mdlswToolBars.h"
 
 namespace nrvsw {
 
 void ResetLocalVars() {
   detail::ResetSharedLocalVars();
-  // The library stays loaded after the stop: the toolbars of this run are gone with SolidWorks'.
-  detail::RunEachStep("ResetLocalVars", {[] { ResetToolBarsState(); }});
+  // The library stays loaded after the stop: the menus and toolbars of this run are gone with
+  // SolidWorks', so a new run builds them again.
+  detail::RunEachStep("ResetLocalVars", {[] { ResetToolBarsState(); },
+                                         [] { SW_ClearPullDownMenusBuilt(); },
+                                         [] { SW_ClearPopUpMenusBuilt(); }});
 }
 
 void ResetGlobalVars() {

@@ -3,6 +3,7 @@
 #include "definitions/mdlAppDefs.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
+#include "gui/GuiBuildRun.h"
 #include "gui/mdlswToolBars.h"
 #include "gui/mdlswToolBars_state.h"
 #include "platform/automation/Convert.h"
@@ -41,8 +42,8 @@ void BuildToolBars(std::int32_t DocType) {
 void SW_ActualizeToolBars(std::int32_t DocType) {
   ProcScope scope(kToolBarsModule, "SW_ActualizeToolBars", {}, ScopeLines::None);
   try {
-    if (!detail::ToolBarCadApp()) return;
-    const bool showAgain = detail::ToolBarCadRevision() < kRevisionToolBarsShownByType;
+    if (!detail::GuiCadApp()) return;
+    const bool showAgain = detail::GuiCadRevision() < kRevisionToolBarsShownByType;
     bool& created = ToolBars().ToolBarsCreated[detail::DocTypeIndex(DocType)];
     if (created) {
       if (showAgain) DisplayToolBars(DocType, false);
@@ -70,12 +71,12 @@ void DisplayToolBars(std::int32_t DocType, bool ShowAlways) {
   ProcScope scope(kToolBarsModule, "DisplayToolBars", {}, ScopeLines::None);
   platform::automation::ObjectRef app;
   try {
-    app = detail::ToolBarCadApp();
+    app = detail::GuiCadApp();
     if (!app) return;
     const std::size_t docType = detail::DocTypeIndex(DocType);
     // Only resource toolbars exist below revision 12.
     if (ToolBars().UseResourceBitMaps[docType]) {
-      const std::int32_t cookie = detail::ToolBarCookie();
+      const std::int32_t cookie = detail::GuiCadCookie();
       for (const std::int32_t id : ToolBars().ToolBarIDs[docType]) {
         if (id == detail::kNoToolBarID) continue;
         if (ShowAlways || CBool(CallMethod(app, "GetToolbarState2", cookie, id, 0))) {

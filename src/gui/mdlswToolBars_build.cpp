@@ -6,6 +6,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
+#include "gui/GuiBuildRun.h"
 #include "gui/GuiBuildErrors.h"
 #include "gui/mdlswToolBars.h"
 #include "gui/mdlswToolBars_state.h"
@@ -142,7 +143,7 @@ void TB_CreateDestroyFromEnum(std::int32_t DocType, bool Remove) {
   ProcScope scope(kToolBarsModule, kProc, {}, ScopeLines::None);
   std::vector<Variant> entries;
   const bool goOn = Step(scope, [&] {
-    if (!detail::ToolBarCadApp()) return;
+    if (!detail::GuiCadApp()) return;
     const bool created = ToolBars().ToolBarsCreated[detail::DocTypeIndex(DocType)];
     if (created != Remove) return;  // build only once, remove only what was built
     if (EnumExists("ToolBars", DocType)) entries = EnumItems("ToolBars", DocType);

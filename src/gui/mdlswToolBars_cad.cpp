@@ -2,6 +2,7 @@
 // each chosen by the CAD revision.
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
+#include "gui/GuiBuildRun.h"
 #include "gui/GuiReloadFunctions.h"
 #include "gui/mdlswToolBars.h"
 #include "gui/mdlswToolBars_state.h"
@@ -11,9 +12,9 @@
 namespace nrvsw {
 
 using detail::Quoted;
-using detail::ToolBarCadApp;
-using detail::ToolBarCadRevision;
-using detail::ToolBarCookie;
+using detail::GuiCadApp;
+using detail::GuiCadRevision;
+using detail::GuiCadCookie;
 using detail::ToolBarLog;
 using detail::WithoutAmpersands;
 using platform::automation::CallMethod;
@@ -64,12 +65,12 @@ std::int32_t SW_AddToolBar(std::int32_t DocType, const std::string& ToolBarName,
   try {
     bits = GetDocTemplateType(DocType);
     const bool resources = detail::ToolBars().UseResourceBitMaps[detail::DocTypeIndex(DocType)];
-    const double revision = ToolBarCadRevision();
+    const double revision = GuiCadRevision();
     if (resources && revision >= kRevisionResourceToolBars) {
-      id = CLng(CallMethod(ToolBarCadApp(), "AddToolbar2", ToolBarCookie(), ToolBarName, CLng(SmallBitmap),
+      id = CLng(CallMethod(GuiCadApp(), "AddToolbar2", GuiCadCookie(), ToolBarName, CLng(SmallBitmap),
                            CLng(LargeBitmap), 0, bits));
     } else if (!resources && revision >= kRevisionFileToolBars) {
-      id = CLng(CallMethod(ToolBarCadApp(), "AddToolbar4", ToolBarCookie(), ToolBarName, CStr(SmallBitmap),
+      id = CLng(CallMethod(GuiCadApp(), "AddToolbar4", GuiCadCookie(), ToolBarName, CStr(SmallBitmap),
                            CStr(LargeBitmap), 0, bits));
     }
   } catch (...) {
@@ -103,8 +104,8 @@ bool SW_AddToolBarCommand(std::int32_t DocType, std::int32_t ToolBarID, std::int
     } else {
       callback = platform::automation::IsNumeric(Variant(CallbackFn)) ? kGuiMenuItemPrefix + CallbackFn : CallbackFn;
     }
-    if (ToolBarCadRevision() >= kRevisionToolBarCommands) {
-      added = CBool(CallMethod(ToolBarCadApp(), "AddToolbarCommand2", ToolBarCookie(), ToolBarID, ButtonIndex,
+    if (GuiCadRevision() >= kRevisionToolBarCommands) {
+      added = CBool(CallMethod(GuiCadApp(), "AddToolbarCommand2", GuiCadCookie(), ToolBarID, ButtonIndex,
                                callback, updateFunction, WithoutAmpersands(ToolTipString),
                                WithoutAmpersands(hint)));
     }
@@ -125,8 +126,8 @@ bool SW_RemoveToolBar(std::int32_t DocType, std::int32_t ToolBarID) {
   bool removed = false;
   try {
     // A SolidWorks that shuts down takes the toolbars down itself.
-    if (!detail::ToolBarCadShutDown() && ToolBarCadApp() && ToolBarCadRevision() >= kRevisionToolBarCommands) {
-      removed = CBool(CallMethod(ToolBarCadApp(), "RemoveToolbar2", ToolBarCookie(), ToolBarID));
+    if (!detail::ToolBarCadShutDown() && GuiCadApp() && GuiCadRevision() >= kRevisionToolBarCommands) {
+      removed = CBool(CallMethod(GuiCadApp(), "RemoveToolbar2", GuiCadCookie(), ToolBarID));
     }
   } catch (...) {
     scope.ReportError();

@@ -23,10 +23,6 @@ std::size_t DocTypeIndex(std::int32_t DocType) {
   return static_cast<std::size_t>(DocType);
 }
 
-platform::automation::ObjectRef ToolBarCadApp() {
-  return gSldWorks4EDM ? gSldWorks4EDM->Session() : nullptr;
-}
-
 namespace {
 // The session object; 91 while there is none.
 clsISldWorks4EDM& ToolBarSession() {
@@ -34,10 +30,6 @@ clsISldWorks4EDM& ToolBarSession() {
   return *gSldWorks4EDM;
 }
 }  // namespace
-
-double ToolBarCadRevision() { return platform::automation::Val(ToolBarSession().RevisionNumber()); }
-
-std::int32_t ToolBarCookie() { return ToolBarSession().SessionCookie(); }
 
 bool ToolBarCadShutDown() { return ToolBarSession().ShutDown(); }
 

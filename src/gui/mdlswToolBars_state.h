@@ -28,12 +28,6 @@ ToolBarsState& ToolBars();
 // The element of a document type's row; raises 9 outside the table, as the runtime does.
 std::size_t DocTypeIndex(std::int32_t DocType);
 
-// The session's SolidWorks application; Nothing without a session or SolidWorks.
-platform::automation::ObjectRef ToolBarCadApp();
-// The leading number of SolidWorks' revision ("17.0.0" gives 17).
-double ToolBarCadRevision();
-// The add-in cookie SolidWorks handed over.
-std::int32_t ToolBarCookie();
 // Whether SolidWorks is shutting down.
 bool ToolBarCadShutDown();
 
