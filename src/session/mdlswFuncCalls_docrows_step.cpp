@@ -185,8 +185,14 @@ void RunDocRow(const DocRow &row, FuncCall &call) {
   FindOrOpen(!row.operation, work);
   call.Success = work.Doc() != nullptr;
   if (!row.operation) return;
-  row.operation(work);
-  if (row.afterStep && !(work.WasOpenBefore && work.WasVisibleBefore)) AfterStep(work, guard);
+  try {
+    row.operation(work);
+    if (row.afterStep && !(work.WasOpenBefore && work.WasVisibleBefore)) AfterStep(work, guard);
+  } catch (...) {
+    // A found document is no success when its operation broke off.
+    call.Success = false;
+    throw;
+  }
 }
 
 }  // namespace nrvsw::detail
