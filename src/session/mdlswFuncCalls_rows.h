@@ -31,6 +31,7 @@ class FuncCall {
   const std::string &Name() const { return name_; }
   // The document the caller holds; a row may put the document it opened here.
   ObjectRef &Document() { return swDoc_; }
+  const Variant &Args() const { return args_; }
 
   // Whether element `index` is read: the arguments are an array and the index
   // is within it.
@@ -68,5 +69,6 @@ void RegisterFuncRow(const std::string &UpperName, FuncRow row);
 
 // Registers the rows of the session, add-in and application names.
 void InstallSessionFuncRows();
+void InstallDocFuncRows();
 
 }  // namespace nrvsw
