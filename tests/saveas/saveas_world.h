@@ -77,7 +77,14 @@ Folder=Folder_EngineeringDocument
 FILE_TYPE=SLDPRT
 IDENT=H-3202
 DOCNAME0=C:\Vault\H-3202.sldprt
-FILE_ORIG_NAME=D:\Proj\Hub.sldprt
+FILE_ORIG_NAME=C:\Proj\Hub.sldprt
+
+[Record 3204]
+Folder=Folder_EngineeringDocument
+FILE_TYPE=SLDPRT
+IDENT=P-3204
+DOCNAME0=C:\Vault\P-3204.sldprt
+FILE_ORIG_NAME=\\srv\cad\Old\Pin.sldprt_05032025140709
 
 [Record 3203]
 Folder=Folder_EngineeringDocument
