@@ -34,6 +34,8 @@ std::string SaveAsText(std::int32_t n) {
 
 std::string ParenQuoted(const std::string& name) { return "(\"" + name + "\")"; }
 
+std::string QuestionTail() { return std::string(kCrLf) + kCrLf + SaveAsText(106) + kCrLf; }
+
 std::string WhereName(const std::string& name) {
   return platform::automation::Replace(platform::automation::UCase(name), "'", "''");
 }

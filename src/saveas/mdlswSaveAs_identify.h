@@ -17,6 +17,8 @@ inline constexpr const char* kCrLf = "\r\n";
 std::string SaveAsText(std::int32_t n);
 // ("name"): the name in double quotes and parentheses.
 std::string ParenQuoted(const std::string& name);
+// The end of a message that asks: two line breaks, text 106, a line break.
+std::string QuestionTail();
 // A name for a where clause: upper case, each apostrophe doubled.
 std::string WhereName(const std::string& name);
 

@@ -71,8 +71,6 @@ std::string DateWarning(const std::string& orig, std::int32_t n, const std::stri
          QuestionBlock(orig, n, found, fullFileName);
 }
 
-std::string QuestionTail() { return std::string(kCrLf) + kCrLf + SaveAsText(106) + kCrLf; }
-
 // A FILE_ORIG_NAME with the creation date number appended: the name before the last "_". A
 // value ending in a dot and six characters is a plain file name of the older form.
 std::string CutOrigNameDate(const std::string& origName) {

@@ -40,8 +40,6 @@ std::string Head(const std::string& foundFile, std::int32_t n, const std::string
          SaveAsText(104) + kCrLf + ParenQuoted(fullFileName) + ",";
 }
 
-std::string QuestionTail() { return std::string(kCrLf) + kCrLf + SaveAsText(106) + kCrLf; }
-
 }  // namespace
 
 bool IsSameFileNameKnown(const std::string& FullFileName, bool IsLibraryPart,
