@@ -143,10 +143,6 @@ class SaveAsWorld : public nrve2e::NorvaneWorld {
   void SetVariable(const std::string& name, const std::string& value) {
     norvane->Interpreter().SetVariable(name, value);
   }
-  // Makes every opening of a Document Manager document fail.
-  static void FailOpening() {
-    platform::sldworks::InjectFailure({nullptr, "", "GetDocument", 5, -1});
-  }
 
   // The hidden messages of a procedure, their lines joined by CR LF again.
   static std::vector<std::string> Hidden(const std::string& procName) {
