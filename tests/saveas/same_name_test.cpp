@@ -4,6 +4,7 @@
 
 #include "docmgr/ISwDMDocument.h"
 #include "foundation/mdlCommonHelperFuncs.h"
+#include "nrv/mdlNrvConnect_state.h"
 #include "platform/automation/Convert.h"
 #include "platform/win/Disk.h"
 #include "saveas/saveas_world.h"
@@ -161,6 +162,17 @@ TEST_F(SameName, DatesDecideOrTheUserIsAsked) {
     EXPECT_TRUE(o.info.IsArray());
   }
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SameName, UnderMainVersion4TheEntryIsLeftAsPassed) {
+  ASSERT_TRUE(connected);
+  nrvsw::detail::NrvState().globals.NrvMainVersion = 4;
+  user.Answer(answer::kYes);
+  Outcome o = Identify(kCheck, false, false, 0);
+  EXPECT_TRUE(o.result);
+  EXPECT_EQ(o.foundFile, kFound);
+  EXPECT_EQ(CStr(o.info), "unset");
+  EXPECT_EQ(user.Shown().size(), 1u);
 }
 
 TEST_F(SameName, TheFileItselfIsKnownWithoutQuestion) {
