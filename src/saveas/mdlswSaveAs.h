@@ -1,0 +1,60 @@
+#pragma once
+// Saving into Norvane. Before a file gets a new record it is identified: by a record of the same
+// file name, or as the original of a file already saved under another name (in this run's
+// save-as lists or by the records' original-name field). The creation and last-saved dates of
+// both files, read through the Document Manager as date numbers (ddmmyyyyhhnnss), confirm or
+// reject a find; an uncertain find is decided by the user, or silently on a job server or when
+// Norvane's global variable ImportDocumentSilent says so.
+//
+// Document Manager documents and the access object pass by reference: a routine that opens a
+// document or takes the session's access object hands it back through the argument.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+class clsSwDocMgr;
+class ISwDMDocument;
+
+using DmDocumentRef = std::shared_ptr<ISwDMDocument>;
+using DocMgrRef = std::shared_ptr<clsSwDocMgr>;
+
+// The date number of the file's creation (last-saved) date; empty when it has none or cannot be
+// opened. The document opened here stays open for the caller.
+std::string GetCreateDate(const std::string& FullFileName, DmDocumentRef& Document,
+                          DocMgrRef& SwDocumentMgr);
+std::string GetSaveDate(const std::string& FullFileName, DmDocumentRef& Document,
+                        DocMgrRef& SwDocumentMgr);
+// Reads the found file's date number into the last argument; true when both numbers are set and
+// equal. Nothing is closed.
+bool IsSameCreateDate(const std::string& FoundFile, const std::string& CheckFileCreateDateNumber,
+                      DocMgrRef& SwDocumentMgr, DmDocumentRef& FoundDocument,
+                      std::string& FoundFileCreateDateNumber);
+bool IsSameSaveDate(const std::string& FoundFile, const std::string& CheckFileSaveDateNumber,
+                    DocMgrRef& SwDocumentMgr, DmDocumentRef& FoundDocument,
+                    std::string& FoundFileSaveDateNumber);
+
+// True when Norvane's record of a file of the same name (a library part: a standard part of the
+// same link name) is to be used as the record of FullFileName. IdentifyInFileBySaveDateMode: 0
+// off; 1 ask when the last-saved dates differ; 2 reject then; another positive value show the
+// difference and ask.
+bool IsSameFileNameKnown(const std::string& FullFileName, bool IsLibraryPart,
+                         bool IdentifyInFileByCreateDate, std::int32_t IdentifyInFileBySaveDateMode,
+                         std::string& NrvFoundFile, platform::automation::Variant& FoundFileInfo,
+                         std::string& FoundFileCreateDateNumber, DmDocumentRef& CheckDocument,
+                         std::string& CheckFileCreateDateNumber, bool CloseCheckDocument);
+
+// True when FullFileName is the original of SavedAsFile, a file saved under another name in this
+// run (IsSavedAsInCurrentRun) or earlier (found by a record's FILE_ORIG_NAME).
+bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool QueryEDM,
+                      bool SaveAsCopy, bool IdentifyInDatabaseByCreateDate,
+                      bool IdentifyInFileByCreateDate, std::int32_t IdentifyInFileBySaveDateMode,
+                      bool IsSaveAsEvent, bool& IsSavedAsInCurrentRun, std::string& SavedAsFile,
+                      platform::automation::Variant& FoundFileInfo,
+                      std::string& FoundFileCreateDateNumber, DmDocumentRef& CheckDocument,
+                      std::string& CheckFileCreateDateNumber, bool CloseCheckDocument);
+
+}  // namespace nrvsw
