@@ -9,6 +9,7 @@
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
+#include "session/SessionAppSlots.h"
 #include "session/SessionNeighbours.h"
 
 namespace nrvrecordstest {
