@@ -48,6 +48,59 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
   return ByteOffsetOfChar(text, static_cast<std::size_t>(count));
 }
 
+// Whether every character of the text has the one encoding that stands for it (no malformed byte,
+// no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
+// text starts at a character.
+bool IsCanonicalUtf8(std::string_view text) {
+  for (std::size_t i = 0, len = 0; i < text.size(); i += len) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      len = 1;
+      continue;
+    }
+    const char32_t c = DecodeUtf8At(text, i, len);
+    const char32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+    if (len == 1 || c < least) return false;
+  }
+  return true;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// Whether searching the bytes finds what searching the characters finds: both texts canonical for
+// a binary search; for a search without regard to case an ASCII text sought (folding never maps a
+// letter beyond ASCII onto ASCII or back).
+bool BytesSearchable(std::string_view text, std::string_view find, CompareMode mode) {
+  if (!IsCanonicalUtf8(text)) return false;
+  return mode == CompareMode::Binary ? IsCanonicalUtf8(find) : IsAscii(find);
+}
+
+// InStr on the bytes: characters are counted only up to the start and the match.
+std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
+                        CompareMode mode) {
+  const std::size_t from = static_cast<std::size_t>(start) - 1;
+  std::size_t fromByte = 0, counted = 0;
+  for (; counted < from && fromByte < text.size(); ++counted) fromByte += Utf8CharLength(text, fromByte);
+  if (find.empty()) return counted == from ? start : 0;
+  if (counted < from || fromByte == text.size()) return 0;
+  const auto rest = text.substr(fromByte);
+  std::size_t at = std::string_view::npos;
+  if (mode == CompareMode::Binary) {
+    at = rest.find(find);
+  } else {
+    const auto hit = std::search(rest.begin(), rest.end(), find.begin(), find.end(),
+                                 [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
+    if (hit != rest.end()) at = static_cast<std::size_t>(hit - rest.begin());
+  }
+  if (at == std::string_view::npos) return 0;
+  const auto skipped = CharCount(rest.substr(0, at));
+  return static_cast<std::int32_t>(from + skipped + 1);
+}
+
 }  // namespace
 
 // --- Searching ------------------------------------------------------------------------------
@@ -59,6 +112,7 @@ std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mod
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
   if (start < 1) InvalidArgument();
   if (text.empty()) return 0;
+  if (BytesSearchable(text, find, mode)) return InStrBytes(start, text, find, mode);
   std::u32string chars = Chars(text, mode);
   std::size_t from = static_cast<std::size_t>(start) - 1;
   if (find.empty()) return from <= chars.size() ? start : 0;

@@ -20,21 +20,19 @@ std::size_t Utf8CharLength(std::string_view s, std::size_t at) {
   return extra + 1;
 }
 
+char32_t DecodeUtf8At(std::string_view s, std::size_t at, std::size_t& length) {
+  length = Utf8CharLength(s, at);
+  unsigned char b = static_cast<unsigned char>(s[at]);
+  if (length == 1) return b < 0x80 ? b : 0xFFFD;  // a malformed byte reads as the replacement character
+  char32_t c = b & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+  return c;
+}
+
 std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = Utf8CharLength(s, i);
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    if (len == 1) {
-      out.push_back(b < 0x80 ? b : 0xFFFD);  // a malformed byte reads as the replacement character
-    } else {
-      char32_t c = b & (0x7F >> len);
-      for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      out.push_back(c);
-    }
-    i += len;
-  }
+  for (std::size_t i = 0, len = 0; i < s.size(); i += len) out.push_back(DecodeUtf8At(s, i, len));
   return out;
 }
 
@@ -138,16 +136,30 @@ std::string LowerCase(std::string_view utf8) {
   return out;
 }
 
+// Walks both texts character by character, decoding in place: a comparison allocates nothing, and
+// ASCII letters (the usual case of names and paths) fold without decoding.
 int CompareNoCase(std::string_view a, std::string_view b) {
-  std::u32string x = DecodeUtf8(a);
-  std::u32string y = DecodeUtf8(b);
-  std::size_t n = x.size() < y.size() ? x.size() : y.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    char32_t cx = FoldUpper(x[i]);
-    char32_t cy = FoldUpper(y[i]);
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    char32_t cx, cy;
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      cx = x >= 'a' && x <= 'z' ? x - 32 : x;
+      cy = y >= 'a' && y <= 'z' ? y - 32 : y;
+      ++i;
+      ++j;
+    } else {
+      std::size_t lx = 0, ly = 0;
+      cx = FoldUpper(DecodeUtf8At(a, i, lx));
+      cy = FoldUpper(DecodeUtf8At(b, j, ly));
+      i += lx;
+      j += ly;
+    }
     if (cx != cy) return cx < cy ? -1 : 1;
   }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+  const bool aDone = i >= a.size(), bDone = j >= b.size();
+  return aDone && bDone ? 0 : (aDone ? -1 : 1);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }

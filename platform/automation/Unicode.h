@@ -9,6 +9,9 @@ namespace platform::automation {
 
 // Code points of a UTF-8 text; a malformed byte decodes as U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The code point of the character that starts at byte `at`, as DecodeUtf8 reads it; `length`
+// receives its bytes.
+char32_t DecodeUtf8At(std::string_view utf8, std::size_t at, std::size_t& length);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
 

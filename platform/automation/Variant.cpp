@@ -24,11 +24,6 @@ Variant::ArrayBox& Variant::ArrayBox::operator=(ArrayBox&&) noexcept = default;
 Variant::ArrayBox::~ArrayBox() = default;
 
 Variant::Variant(SafeArray array) : data_(ArrayBox(std::move(array))) {}
-Variant::Variant(const Variant&) = default;
-Variant::Variant(Variant&&) noexcept = default;
-Variant& Variant::operator=(const Variant&) = default;
-Variant& Variant::operator=(Variant&&) noexcept = default;
-Variant::~Variant() = default;
 
 Variant Variant::Null() {
   Variant v;

@@ -94,11 +94,13 @@ class Variant {
   static Variant Date(double oleDate) { return Variant(DateValue{oleDate}); }
   static Variant CurrencyFromScaled(std::int64_t scaled) { return Variant(Currency{scaled}); }
 
-  Variant(const Variant&);
-  Variant(Variant&&) noexcept;
-  Variant& operator=(const Variant&);
-  Variant& operator=(Variant&&) noexcept;
-  ~Variant();
+  // Inline, so that copying a list of simple values (an array of Doubles) costs no call per
+  // element; an array's own copy stays out of line in its box.
+  Variant(const Variant&) = default;
+  Variant(Variant&&) noexcept = default;
+  Variant& operator=(const Variant&) = default;
+  Variant& operator=(Variant&&) noexcept = default;
+  ~Variant() = default;
 
   // Kind of the value; for an array the element type with the Array bit set.
   VarType Type() const;

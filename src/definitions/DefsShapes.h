@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
@@ -34,6 +35,13 @@ std::string JoinParts(const std::vector<std::string>& parts);
 // Writes a line through the application object (the log writer while there is none).
 void DefsLog(std::int32_t condition, const std::string& msg, const std::string& module,
              const std::string& proc);
+// Whether the log admits hidden lines now.
+bool HiddenLinesLogged();
+// Writes a hidden line whose parts `makeParts` makes only when the log admits it.
+template <class MakeParts>
+void HiddenLine(const std::string& module, const std::string& proc, MakeParts&& makeParts) {
+  if (HiddenLinesLogged()) DefsLog(NrvLogHiddenMsg, JoinParts(makeParts()), module, proc);
+}
 // Inside a catch block: the error goes to the library's Err and the central error handler.
 void ReportDefsError(const std::string& module, const std::string& proc);
 

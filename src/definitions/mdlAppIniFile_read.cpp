@@ -39,8 +39,13 @@ struct SectionSlot {
   std::vector<std::string> lines;
 };
 
-void Hidden(const std::vector<std::string>& parts) {
-  detail::DefsLog(NrvLogHiddenMsg, detail::JoinParts(parts), detail::kIniFileModule, kProc);
+using Parts = std::vector<std::string>;
+
+// A hidden line of the reading; `makeParts` runs only when the log admits hidden lines, so a
+// reading that logs nothing renders nothing.
+template <class MakeParts>
+void Hidden(MakeParts makeParts) {
+  detail::HiddenLine(detail::kIniFileModule, kProc, makeParts);
 }
 
 // The key and value of an item line: split at the first "=" outside parentheses.
@@ -76,8 +81,8 @@ std::string VersionToken(const std::string& text) {
 // Parses a line beginning with "<"; sets DefsVersion when it names a numeric version.
 void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
   std::string rest = Trim(Mid(trimmedLine, 2));
-  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
-          detail::QuotedPart("VersionLine", rest)});
+  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+          detail::QuotedPart("VersionLine", rest)}; });
   if (!platform::automation::EqualsNoCase(Left(rest, 23), kVersionTag)) return;
   rest = Trim(Mid(rest, 24));
   if (!platform::automation::EqualsNoCase(Left(rest, 7), "Version")) return;
@@ -91,17 +96,17 @@ void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
               App_IsNumeric(Variant(platform::automation::Replace(token, ".", ",")));
     if (numeric) DefsVersion = platform::automation::Val(token);
   }
-  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
           detail::QuotedPart("VersionString", token), detail::Part("IsVersionStringNumeric", numeric),
-          detail::Part("DefsVersion", DefsVersion)});
+          detail::Part("DefsVersion", DefsVersion)}; });
 }
 
 bool NeedsConversion(double DefsVersion) {
   const bool needs = DefsVersion < CurrentDefsVersion;
-  Hidden({detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
           detail::Part("DefsVersion", DefsVersion),
           detail::Part("CurrentDefsVersion", CurrentDefsVersion),
-          detail::Part("NeedsDefConvert", needs)});
+          detail::Part("NeedsDefConvert", needs)}; });
   return needs;
 }
 
@@ -129,7 +134,7 @@ class SectionReader {
 
   // Takes one physical line; false ends the reading (conversion needed or all slots taken).
   bool Take(const std::string& rawLine) {
-    Hidden({detail::QuotedPart("LineInput", rawLine)});
+    Hidden([&] { return Parts{detail::QuotedPart("LineInput", rawLine)}; });
     const std::string line = detail::TabsToBlanks(rawLine);
     const std::string trimmed = Trim(line);
     const std::string first = Left(trimmed, 1);
@@ -197,10 +202,10 @@ Variant SectionList(const SectionSlot& slot, std::size_t slotNr) {
   for (const auto& line : slot.lines) {
     auto item = SplitItemLine(line);
     if (!item) continue;
-    Hidden({detail::Part("SectionNr", static_cast<int>(slotNr)),
+    Hidden([&] { return Parts{detail::Part("SectionNr", static_cast<int>(slotNr)),
             detail::QuotedPart("Section", slot.header),
             detail::Part("DefNr", static_cast<int>(list.size())),
-            detail::QuotedPart("DefKey", item->first), detail::QuotedPart("DefValue", item->second)});
+            detail::QuotedPart("DefKey", item->first), detail::QuotedPart("DefValue", item->second)}; });
     list.push_back(detail::Pair(item->first, item->second));
   }
   return Variant(platform::automation::SafeArray::Of(std::move(list)));

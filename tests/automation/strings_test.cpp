@@ -55,6 +55,34 @@ TEST(InStr, EmptyTextsAndBadStart) {
   EXPECT_EQ(ErrorOf([] { pa::InStr(-1, "", ""); }), 5);
 }
 
+// Texts whose bytes a plain byte search would misread: a malformed byte reads as U+FFFD, an
+// overlong form as its character, and folding reaches letters beyond ASCII.
+TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::int32_t start;
+    std::string_view text, find;
+    CompareMode mode;
+    std::int32_t position;
+  } cases[] = {
+      {1, "Größe Maß=42", "Maß=", kBinary, 7},
+      {8, "Größe Maß=42 Maß=", "Maß=", kBinary, 14},
+      {3, "äöü", "ü", kBinary, 3},
+      {4, "äöü", "ü", kBinary, 0},
+      {4, "äöü", "", kBinary, 4},
+      {5, "äöü", "", kBinary, 0},
+      {1, "Übergangsstück DN 50", "dn", kText, 16},
+      {1, "Übergangsstück", "STÜCK", kText, 10},
+      {1, "a\xFF" "b", "\xEF\xBF\xBD", kBinary, 2},
+      {1, "a\xC0\x80" "b", "\0"sv, kBinary, 2},
+      {1, "a\xC0\x80" "b", "b", kText, 3},
+      {1, "äb", "\xC3", kBinary, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
+  }
+}
+
 TEST(InStrRev, FindsTheLastMatchEndingAtStart) {
   EXPECT_EQ(pa::InStrRev("C:\\Büro\\Teil.sldprt", "\\"), 8);
   EXPECT_EQ(pa::InStrRev("abcabc", "abc"), 4);

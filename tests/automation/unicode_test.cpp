@@ -34,6 +34,22 @@ TEST(CaseFolding, LatinOneLettersFoldAndSharpSStays) {
   EXPECT_TRUE(pa::EqualsNoCase("Größe", "GRÖßE"));
 }
 
+TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
+  struct Case {
+    std::string_view a, b;
+    int order;
+  } cases[] = {
+      {"", "", 0},        {"", "a", -1},          {"abc", "ABD", -1},
+      {"ab", "AB c", -1}, {"Größe", "GRÖßE", 0},  {"é", "E", 1},
+      {"Z", "ä", -1},     {"ÿ", "Ÿ", 0},          {"a\xFF", "A\xFE", 0},
+      {"a\xFF", "a", 1}, {"\xC0\x80", "", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
+    EXPECT_EQ(pa::CompareNoCase(c.b, c.a), -c.order) << c.b << " / " << c.a;
+  }
+}
+
 TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::CharCount("Stückliste"), 10u);
   EXPECT_EQ(pa::ByteOffsetOfChar("Stückliste", 3), 4u);  // after the two bytes of "ü"

@@ -1,0 +1,105 @@
+// The procedure scope and the log: a scope at a log mode that writes nothing, a line the mode
+// filters out, and a written line against the bare open-write-close of the same bytes.
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/ProcScope.h"
+#include "foundation/library_fixture.h"
+#include "platform/win/Disk.h"
+#include "ratio_rows.h"
+
+namespace {
+
+using namespace nrvsw;
+
+constexpr auto kModule = "mdlBench";
+constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
+const std::string kDoc = "C:\\Work\\Welle-0815.sldprt";
+
+struct LogWorld : nrvtest::LibraryTest {
+  LogWorld() { workspace_.MakeFolders("C:\\Logs"); }
+  void TestBody() override {}
+  void Open() { OpenLog(kLog); }
+  std::filesystem::path HostFile() const { return workspace_.Root() / "bare-log.txt"; }
+};
+
+[[gnu::noinline]] void BareProc(const std::string& doc, int count) {
+  benchmark::DoNotOptimize(doc.data());
+  benchmark::DoNotOptimize(count);
+}
+
+[[gnu::noinline]] void BareLogMsg(std::int32_t condition, const char* text, const std::string& module,
+                                  const std::string& proc) {
+  benchmark::DoNotOptimize(condition);
+  benchmark::DoNotOptimize(text);
+  benchmark::DoNotOptimize(module.data());
+  benchmark::DoNotOptimize(proc.data());
+}
+
+void ScopeSystem(benchmark::State& state) {
+  LogWorld world;
+  App_SetLogMode(0);
+  for (auto _ : state) {
+    ProcScope scope(kModule, "Bench_Proc", {{"Doc", kDoc}, {"Count", 3}});
+    benchmark::DoNotOptimize(&scope);
+  }
+}
+
+void ScopeBare(benchmark::State& state) {
+  for (auto _ : state) BareProc(kDoc, 3);
+}
+
+void FilteredSystem(benchmark::State& state) {
+  LogWorld world;
+  App_SetLogMode(0);
+  const std::string module = kModule, proc = "Bench_Proc";
+  for (auto _ : state) App_LogMsg(NrvLogHiddenMsg, "Datei gelesen", module, proc);
+}
+
+void FilteredBare(benchmark::State& state) {
+  const std::string module = kModule, proc = "Bench_Proc";
+  for (auto _ : state) BareLogMsg(NrvLogHiddenMsg, "Datei gelesen", module, proc);
+}
+
+// The bytes of one written line, as the log writes them in layout 0.
+const std::string kLine =
+    std::string("[032]\0" "05.01.2026 09:00:00,000\0" "[NrvSWAddIn]\0" "mdlBench.Bench_Proc\0"
+                "Datei gelesen\0\r\n", 79);
+
+void WrittenSystem(benchmark::State& state) {
+  LogWorld world;
+  App_SetLogMode(127);
+  world.Open();
+  const std::string module = kModule, proc = "Bench_Proc";
+  for (auto _ : state) App_LogMsg(NrvLogHiddenMsg, "Datei gelesen", module, proc);
+}
+
+void WrittenBare(benchmark::State& state) {
+  LogWorld world;
+  const auto path = world.HostFile();
+  for (auto _ : state) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(kLine.data(), static_cast<std::streamsize>(kLine.size()));
+  }
+}
+
+// The stand-in's own share: a line appended through the simulated disk.
+void DiskAppendSystem(benchmark::State& state) {
+  LogWorld world;
+  auto& disk = platform::win::TheDisk();
+  for (auto _ : state) {
+    auto file = disk.OpenForWrite(kLog, true);
+    file->Write(kLine);
+    file->Close();
+  }
+}
+
+const int kRows =
+    (nrvbench::Row("procedure scope, text and number, log mode 0", 3, ScopeSystem, ScopeBare),
+     nrvbench::Row("log line filtered out by the mode", 2, FilteredSystem, FilteredBare),
+     nrvbench::Row("written log line / open-write-close", 2, WrittenSystem, WrittenBare),
+     nrvbench::Row("stand-in: line appended on the simulated disk", 0, DiskAppendSystem,
+                   WrittenBare),
+     0);
+
+}  // namespace

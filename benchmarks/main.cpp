@@ -1,0 +1,67 @@
+// Runs the benchmarks and prints, for each row, the ratio of the system's time to the bare
+// baseline's beside its goal. With repetitions the medians are compared.
+#include <cstdio>
+#include <map>
+
+#include "ratio_rows.h"
+
+namespace nrvbench {
+
+namespace {
+std::vector<RatioRow>& RowList() {
+  static std::vector<RatioRow> rows;
+  return rows;
+}
+
+// The console report, keeping each benchmark's time per iteration (the median with repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (median || single) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+void PrintRatios(const std::map<std::string, double>& times) {
+  std::printf("\n%-58s %8s %6s\n", "row (system / bare)", "ratio", "goal");
+  for (const RatioRow& row : RowList()) {
+    const auto system = times.find(row.name + "/system");
+    const auto bare = times.find(row.name + "/bare");
+    if (system == times.end() || bare == times.end() || bare->second <= 0) continue;
+    const double ratio = system->second / bare->second;
+    if (row.goal > 0) {
+      std::printf("%-58s %7.1fx %5.0fx %s\n", row.name.c_str(), ratio, row.goal,
+                  ratio <= row.goal ? "met" : "MISSED");
+    } else {
+      std::printf("%-58s %7.1fx      - \n", row.name.c_str(), ratio);
+    }
+  }
+}
+}  // namespace
+
+int Row(const std::string& name, double goal, BenchFn system, BenchFn bare) {
+  RowList().push_back({name, goal});
+  benchmark::RegisterBenchmark((name + "/system").c_str(), system);
+  benchmark::RegisterBenchmark((name + "/bare").c_str(), bare);
+  return 0;
+}
+
+const std::vector<RatioRow>& Rows() { return RowList(); }
+
+}  // namespace nrvbench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  nrvbench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  nrvbench::PrintRatios(reporter.times);
+  return 0;
+}

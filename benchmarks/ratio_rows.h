@@ -1,0 +1,33 @@
+#pragma once
+// A row of the benchmark table: the system's code and its bare baseline, registered as the two
+// benchmarks "<row>/system" and "<row>/bare"; the report prints their ratio beside the row's goal
+// (0 for a row that has none, such as a stand-in's own cost).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace nrvbench {
+
+using BenchFn = void (*)(benchmark::State&);
+
+struct RatioRow {
+  std::string name;
+  double goal = 0;
+};
+
+// Registers both benchmarks of a row; returns a value so that a file can register its rows in
+// a static initializer.
+int Row(const std::string& name, double goal, BenchFn system, BenchFn bare);
+const std::vector<RatioRow>& Rows();
+
+// A test fixture of tests/ held as a world for a benchmark: its constructor builds the world, its
+// destructor takes it down.
+template <class Fixture>
+struct World : Fixture {
+  void TestBody() override {}
+};
+
+}  // namespace nrvbench
