@@ -18,7 +18,8 @@ const std::string kTop = "C:\\Work\\Top.sldasm";
 const std::string kFrameKey = "#(ORXKEYfromPATH \"C:\\Work\\Frame.sldasm\")";
 const std::string kProgID = "NrvSldWorksDLL.ClsNrvSW";
 
-// A call as Norvane hears it in the record `key` of the folder.
+// A call as Norvane hears it in the record `key` of the folder (a function without arguments is
+// followed by a blank).
 std::string InRecord(const std::string& folder, const std::string& key,
                      const std::string& command) {
   return "Call ___ForRela|db=" + folder + " \"ORXKEY=" + key + "\" " + command;
@@ -58,9 +59,9 @@ TEST_F(RecordDialogs, StyleVersionAndDialogChooseTheTextsSent) {
        {CallOnSave(kFrame, kTop), OpenModeless("ShowElementLinkDialog")}},
       {"modeless needs main version 5", NrvModeless, false, 4, 560, false, {}},
       {"modal record", NrvModal, false, 5, 522, false,
-       {InRecord("Folder_EngineeringDocument", "1001", "ChangeModal")}},
+       {InRecord("Folder_EngineeringDocument", "1001", "ChangeModal ")}},
       {"modal link of a library part", NrvModal, true, 5, 522, true,
-       {InRecord("Folder_StandardPart", "1001", "ShowElementLinkDialogModal")}},
+       {InRecord("Folder_StandardPart", "1001", "ShowElementLinkDialogModal ")}},
       {"modal needs more than 521", NrvModal, false, 5, 521, false, {}},
       {"unknown style 2", 2, false, 5, 560, false, {}},
       {"unknown style -1", -1, true, 5, 560, false, {}},
@@ -87,7 +88,7 @@ TEST_F(RecordDialogs, AMissingKeyIsFoundByTheNameAndWrittenBack) {
   NrvEditDocInfo(NrvModal, kFrame, key, kTop, false);
   EXPECT_EQ(key, "1001");
   EXPECT_THAT(Heard(), ElementsAre("Prep " + kFrameKey,
-                                   InRecord("Folder_EngineeringDocument", "1001", "ChangeModal")));
+                                   InRecord("Folder_EngineeringDocument", "1001", "ChangeModal ")));
 
   // A lookup that answers "no record", in any case, opens nothing.
   for (const char* none : {"FALSE", "false", ""}) {
@@ -115,7 +116,7 @@ TEST_F(RecordDialogs, FurtherDocumentsAreSavedInTheMainRecord) {
   // A given key is used as it stands, also with a configuration.
   std::string key = "1003";
   NrvSaveAsDocSec("C:\\Work\\Bracket.sldprt", "Long", key, false, true, "");
-  EXPECT_THAT(Heard(), ElementsAre(InRecord("Folder_EngineeringDocument", "1003", "SaveAsDocSec")));
+  EXPECT_THAT(Heard(), ElementsAre(InRecord("Folder_EngineeringDocument", "1003", "SaveAsDocSec ")));
 
   // A library part: by its definition-based name, then its configuration's key.
   norvane->ClearCalls();
@@ -131,8 +132,9 @@ TEST_F(RecordDialogs, FurtherDocumentsAreSavedInTheMainRecord) {
   NrvSaveAsDocSec("C:\\Norm\\Teile\\Clamp.sldprt", "Long", key, true, false,
                   "O'Brien Clamp.sldprt");
   EXPECT_EQ(key, "1102");
-  EXPECT_THAT(Heard(), ElementsAre("Prep " + libraryPart, "Prep " + config,
-                                   InRecord("Folder_StandardPart", "1102", "SaveAsFileSec")));
+  EXPECT_THAT(Heard(), ElementsAre("Prep " + libraryPart, "Call ___Environment|ConfigORXKEY=",
+                                   "Prep " + config,
+                                   InRecord("Folder_StandardPart", "1102", "SaveAsFileSec ")));
 }
 
 TEST_F(RecordDialogs, TheParentIsOpenedByItsExtensionFromVersion522On) {
