@@ -91,7 +91,7 @@ std::pair<std::string, Variant> NewStdPartProcedure(std::string definition) {
   const std::int32_t first = list.LBound(1);
   if (list.UBound(1) == first) return {CStr(list.At(first)), Variant::Missing()};
   SafeArray args(platform::automation::VarType::Variant,
-                 {platform::automation::ArrayBound{0, list.UBound(1) - first - 1}});
+                 {platform::automation::ArrayBound{0, list.UBound(1) - first}});
   for (std::int32_t i = first + 1; i <= list.UBound(1); ++i) args.Set(i - first - 1, list.At(i));
   return {CStr(list.At(first)), Variant(std::move(args))};
 }
