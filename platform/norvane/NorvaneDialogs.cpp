@@ -30,8 +30,9 @@ std::string FieldLines(const RecordFields& fields) {
   return text;
 }
 
-// The user's "FIELD=value" lines replace the fields they name; other lines change nothing.
-void ApplyFieldLines(const std::string& answer, RecordFields& fields) {
+// The user's "FIELD=value" lines; other lines change nothing.
+RecordFields ParseFieldLines(const std::string& answer) {
+  RecordFields lines;
   std::size_t start = 0;
   while (start <= answer.size()) {
     std::size_t end = answer.find('\n', start);
@@ -41,8 +42,14 @@ void ApplyFieldLines(const std::string& answer, RecordFields& fields) {
     start = end + 1;
     const std::size_t equals = line.find('=');
     if (equals == 0 || equals == std::string::npos) continue;
-    const std::string name = line.substr(0, equals);
-    const std::string value = line.substr(equals + 1);
+    lines.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+  }
+  return lines;
+}
+
+// The user's lines replace the fields they name.
+void ApplyFieldLines(const std::string& answer, RecordFields& fields) {
+  for (const auto& [name, value] : ParseFieldLines(answer)) {
     bool found = false;
     for (auto& field : fields) {
       if (automation::EqualsNoCase(field.first, name)) {
@@ -86,6 +93,13 @@ int ShowSelectDocumentDialog(const std::string& title, const std::vector<std::st
   }
   Shown().push_back(std::move(dialog));
   return chosen;
+}
+
+std::optional<RecordFields> ShowRecordDialog(const std::string& kind, const std::string& key) {
+  const std::string answer = ui::ShowInputBox("Datensatz " + key, kind, "");
+  Shown().push_back({kind, kind, {}, key});
+  if (answer.empty()) return std::nullopt;
+  return ParseFieldLines(answer);
 }
 
 void ShowRecordWindow(const std::string& key, const std::string& viewConfig) {

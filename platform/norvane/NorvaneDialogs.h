@@ -6,11 +6,15 @@
 //                    by one (Yes picks the record, No offers the next, Cancel ends; the default
 //                    button is Cancel, so an unattended selection chooses nothing)
 //   RecordBuffer     the record window over a record set; shown without waiting for an answer
+//   ChangeModal, ShowElementLinkDialogModal   the modal record and link dialogs on a record: an
+//                    input box for the user's "FIELD=value" lines, empty at first, so that an
+//                    empty answer, also unattended, cancels
 //   NewRecord        the new-record dialog: an input box whose text holds the record's fields as
 //                    "FIELD=value" lines. The user confirms them as they stand, answers lines of
 //                    changes (each replaces the field it names) or cancels (an empty answer);
 //                    unattended it confirms the record as filled. The record is the saved one.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +48,9 @@ using RecordFields = std::vector<std::pair<std::string, std::string>>;
 std::string ShowNewRecordDialog(const std::string& title,
                                 const std::vector<std::string>& fileTypes, RecordFields fields,
                                 const std::function<std::string(const RecordFields&)>& save);
+
+// A modal dialog (kind) on the record `key`: the user's field lines; none after a cancel.
+std::optional<RecordFields> ShowRecordDialog(const std::string& kind, const std::string& key);
 
 const std::vector<NorvaneDialog>& ShownNorvaneDialogs();
 void ClearShownNorvaneDialogs();

@@ -22,6 +22,18 @@ std::optional<FieldDef> FieldInContext(NorvaneInterpreter& norvane, const char* 
 
 void DefineFieldFunctions(NorvaneInterpreter& norvane) {
   norvane.DefineExpressionFunction(
+      "field", [&norvane](const std::vector<std::string>& args, const std::string& key) {
+        if (args.size() != 1 || args.front().empty() || args.front().size() > 9 ||
+            args.front().find_first_not_of("0123456789") != std::string::npos) {
+          automation::Raise(kNorvaneSyntaxError, "Norvane",
+                            "Norvane cannot read the text: field takes a field number");
+        }
+        if (!norvane.Records() || key.empty()) return std::string();
+        const std::vector<std::string> names = norvane.Records()->FieldNames(key);
+        const std::size_t n = std::stoul(args.front());
+        return n < names.size() ? names[n] : std::string();
+      });
+  norvane.DefineExpressionFunction(
       "fieldexist", [&norvane](const std::vector<std::string>& args, const std::string& key) {
         return std::string(FieldInContext(norvane, "fieldexist", args, key) ? "True" : "False");
       });

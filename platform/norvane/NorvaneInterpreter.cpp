@@ -6,8 +6,10 @@
 #include "platform/automation/Format.h"
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/NorvaneExpressions.h"
+#include "platform/norvane/NorvaneDocumentNotices.h"
 #include "platform/norvane/NorvaneFieldFunctions.h"
 #include "platform/norvane/NorvaneRecordBuffer.h"
+#include "platform/norvane/NorvaneRecordDialogs.h"
 #include "platform/norvane/NorvaneImportFunctions.h"
 #include "platform/norvane/NorvaneRecordFunctions.h"
 #include "platform/norvane/NorvaneRecordLinks.h"
@@ -119,6 +121,8 @@ NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
   DefineRecordBufferFunctions(*this);
   DefineRecordLinkFunctions(*this);
   DefineImportFunctions(*this);
+  DefineRecordDialogFunctions(*this);
+  DefineDocumentNoticeFunctions(*this);
 }
 
 std::string NorvaneInterpreter::Variable(const std::string& name) const {

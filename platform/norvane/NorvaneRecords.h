@@ -66,6 +66,12 @@ class NorvaneRecords {
   using FieldValues = std::vector<std::pair<std::string, std::string>>;
   // The record's non-empty fields in the schema's spelling, ORXKEY first; none for an unknown key.
   virtual FieldValues Fields(const std::string& key) { (void)key; return {}; }
+  // The field names of the record's folder in schema order (the standard fields, then the
+  // folder's own); none for an unknown key.
+  virtual std::vector<std::string> FieldNames(const std::string& key) {
+    (void)key;
+    return {};
+  }
   // Whether the records of `folder` have the field (standard or declared).
   virtual bool HasField(const std::string& folder, const std::string& name) {
     (void)folder, (void)name;

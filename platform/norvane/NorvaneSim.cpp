@@ -5,6 +5,7 @@
 #include "platform/automation/Error.h"
 #include "platform/ddeml/DdeServer.h"
 #include "platform/norvane/NorvaneDialogs.h"
+#include "platform/norvane/NorvaneRecordDialogs.h"
 #include "platform/norvane/RecordDatabase.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
@@ -164,6 +165,7 @@ void NorvaneProcess::Exit(std::uint32_t exitCode) {
 
 void NorvaneProcess::Ended() {
   ended_ = true;
+  CloseRecordDialogsOf(interpreter_);
   oxaCalls_.Clear();
   if (records_) records_->Close();
   if (!ddeService_.empty()) ddeml::UnregisterDdeService(ddeService_);

@@ -405,7 +405,7 @@ void RecordDatabase::SetCurrentRecord(const std::string& key) {
 
 // ------------------------------------------------------------ new records and their relations
 
-NorvaneRecords::FieldValues RecordDatabase::Fields(const std::string& key) {
+std::vector<std::string> RecordDatabase::FieldNames(const std::string& key) {
   const std::string folder = FolderOf(key);
   if (folder.empty()) return {};
   std::vector<std::string> names;
@@ -413,8 +413,12 @@ NorvaneRecords::FieldValues RecordDatabase::Fields(const std::string& key) {
   Statement declared(db_, "SELECT name FROM folder_fields WHERE folder = ?");
   declared.Text(folder);
   while (declared.Step()) names.push_back(declared.Column(0));
+  return names;
+}
+
+NorvaneRecords::FieldValues RecordDatabase::Fields(const std::string& key) {
   FieldValues fields;
-  for (const std::string& name : names) {
+  for (const std::string& name : FieldNames(key)) {
     std::string value = Field(key, name);
     if (!value.empty()) fields.emplace_back(name, std::move(value));
   }

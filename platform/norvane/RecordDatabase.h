@@ -44,6 +44,7 @@ class RecordDatabase final : public NorvaneRecords {
   std::string CurrentRecord() override;
   void SetCurrentRecord(const std::string& key) override;
   FieldValues Fields(const std::string& key) override;
+  std::vector<std::string> FieldNames(const std::string& key) override;
   bool HasField(const std::string& folder, const std::string& name) override;
   std::string NewKey() override;
   void CreateRecord(const std::string& key, const std::string& folder,

@@ -83,7 +83,8 @@ bool AppCAD_ForceVisibleDocOnOpening(const std::string& fileName, const std::str
                   {{"fileName", fileName}, {"ORXKEY", ORXKEY}});
   bool force = false;
   try {
-    force = Existing(gNRV4CAD3D).ForceVisibleDocOnOpening(fileName, ORXKEY);
+    std::string key = ORXKEY;  // the caller keeps its key; a found one is not needed here
+    force = Existing(gNRV4CAD3D).ForceVisibleDocOnOpening(fileName, key);
   } catch (...) {
     scope.ReportError();
   }

@@ -25,8 +25,9 @@ class INRV4CAD3D {
   // The path of Norvane's icon file and of Norvane's help file for the add-in.
   virtual std::string Icon();
   virtual std::string Helpfile();
-  // Norvane's answer whether the document must be opened visible.
-  virtual bool ForceVisibleDocOnOpening(const std::string& fileName, const std::string& ORXKEY);
+  // Norvane's answer whether the document must be opened visible; a key found by the file name
+  // is written back.
+  virtual bool ForceVisibleDocOnOpening(const std::string& fileName, std::string& ORXKEY);
   // The name that Norvane gives a document in the CAD feature tree; a key found by the file name
   // is written back.
   virtual std::string BrowserName(const std::string& NrvDocType, const std::string& PatternDef,

@@ -40,7 +40,7 @@ std::string INRV4CAD3D::BrowserName(const std::string&, const std::string&, std:
                                     const std::string&, std::string&) {
   NotSupported("BrowserName");
 }
-bool INRV4CAD3D::ForceVisibleDocOnOpening(const std::string&, const std::string&) {
+bool INRV4CAD3D::ForceVisibleDocOnOpening(const std::string&, std::string&) {
   NotSupported("ForceVisibleDocOnOpening");
 }
 

@@ -169,7 +169,20 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   bool OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
                     const std::string& ConfigName, bool IsLibraryPart,
                     const std::string& DefBasedFullName) override;
-  bool ForceVisibleDocOnOpening(const std::string& DocFullName, const std::string& ORXKEY) override;
+  bool UpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
+                             const std::string& ConfigName, bool IsLibraryPart,
+                             const std::string& DefBasedFullName);
+  bool ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) override;
+  void EditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,
+                    std::string& ORXKEY, const std::string& SuperDocName, bool IsLibraryPart);
+  void EditDocInfo(std::int32_t DlgStyle, const std::string& EditDocFullName, std::string& ORXKEY,
+                   const std::string& SuperDocName, bool IsLibraryPart);
+  void SaveAsDocSec(const std::string& MainDocFullName, const std::string& MainDocConfig,
+                    std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
+                    const std::string& DefBasedFullName);
+  void OpenDocParent(const std::string& ChildDocFullName, const std::string& ChildDocConfig,
+                     std::string& ChildDocORXKEY, bool ChildIsLibraryPart,
+                     const std::string& ParentDocExtension, const std::string& DefBasedFullName);
   bool IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) override;
   bool IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                           const std::string& DefBasedFullName) override;

@@ -47,6 +47,16 @@ Variant Notice(Args& a, Member member, NRV4CAD3D& o) {
   return Variant(done);
 }
 
+// EditLinkInfo and EditDocInfo: (DlgStyle, opt full name, opt ORXKEY in/out, opt SuperDocName,
+// opt IsLibraryPart).
+template <typename Member>
+Variant RecordDialog(Args& a, Member member, NRV4CAD3D& o) {
+  std::string key = StrOr(a, 2);
+  (o.*member)(CLng(a[0]), StrOr(a, 1), key, StrOr(a, 3), BoolOr(a, 4, false));
+  Back(a, 2, Variant(key));
+  return Variant();
+}
+
 // CopyDocument and CopyDatasheet: (DlgStyle, OrigFileName, [FileTypes, opt DefaultFileType,]
 // opt OrigConfigName, opt OrigORXKEY in/out, opt IsLibraryPart, the three descriptions and
 // CopyORXKEY in/out, SysSetFields, ApiSetFields, ApiCopyFields, CustomSetFields in/out,
@@ -245,7 +255,32 @@ const MemberTable& NRV4CAD3D::Members() const {
                   [](Self& o, Args& a) { return Notice(a, &Self::OnNewStdPart, o); })
           .Method("ForceVisibleDocOnOpening", {1, 1},
                   [](Self& o, Args& a) {
-                    return Variant(o.ForceVisibleDocOnOpening(CStr(a[0]), StrOr(a, 1)));
+                    std::string key = StrOr(a, 1);
+                    const bool visible = o.ForceVisibleDocOnOpening(CStr(a[0]), key);
+                    Back(a, 1, Variant(key));
+                    return Variant(visible);
+                  })
+          .Method("UpdateUserDateAndName", {0, 5},
+                  [](Self& o, Args& a) { return Notice(a, &Self::UpdateUserDateAndName, o); })
+          .Method("EditLinkInfo", {1, 4},
+                  [](Self& o, Args& a) { return RecordDialog(a, &Self::EditLinkInfo, o); })
+          .Method("EditDocInfo", {1, 4},
+                  [](Self& o, Args& a) { return RecordDialog(a, &Self::EditDocInfo, o); })
+          .Method("SaveAsDocSec", {0, 6},
+                  [](Self& o, Args& a) {
+                    std::string key = StrOr(a, 2);
+                    o.SaveAsDocSec(StrOr(a, 0), StrOr(a, 1), key, BoolOr(a, 3, false),
+                                   BoolOr(a, 4, false), StrOr(a, 5));
+                    Back(a, 2, Variant(key));
+                    return Variant();
+                  })
+          .Method("OpenDocParent", {0, 6},
+                  [](Self& o, Args& a) {
+                    std::string key = StrOr(a, 2);
+                    o.OpenDocParent(StrOr(a, 0), StrOr(a, 1), key, BoolOr(a, 3, false),
+                                    StrOr(a, 4), StrOr(a, 5));
+                    Back(a, 2, Variant(key));
+                    return Variant();
                   })
           .Method("IsDocumentKnown", {1, 1},
                   [](Self& o, Args& a) {

@@ -26,8 +26,7 @@ bool NRV4CAD3D::OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
-bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName,
-                                         const std::string& ORXKEY) {
+bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) {
   return RecordFunc(&NrvRecordHooks::NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
       DocFullName, ORXKEY);
 }

@@ -71,11 +71,27 @@ struct NrvRecordHooks {
   using NoticeFunc = std::function<bool(std::string& ORXKEY, const std::string& DocFullName,
                                         const std::string& ConfigName, bool IsLibraryPart,
                                         const std::string& DefBasedFullName)>;
+  NoticeFunc NrvUpdateUserDateAndName;
   NoticeFunc NrvOnAppSaveFile;
   NoticeFunc NrvOnAppCloseFile;
   NoticeFunc NrvOnNewStdPart;
-  std::function<bool(const std::string& DocFullName, const std::string& ORXKEY)>
+  std::function<bool(const std::string& DocFullName, std::string& ORXKEY)>
       NrvForceVisibleDocOnOpening;
+  // Norvane's link and record dialogs of a document, and the save of a further document and the
+  // opening of a parent document in a record's context.
+  using RecordDialogFunc = std::function<void(std::int32_t DlgStyle, const std::string& DocFullName,
+                                              std::string& ORXKEY, const std::string& SuperDocName,
+                                              bool IsLibraryPart)>;
+  RecordDialogFunc NrvEditLinkInfo;
+  RecordDialogFunc NrvEditDocInfo;
+  std::function<void(const std::string& MainDocFullName, const std::string& MainDocConfig,
+                     std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
+                     const std::string& DefBasedFullName)>
+      NrvSaveAsDocSec;
+  std::function<void(const std::string& ChildDocFullName, const std::string& ChildDocConfig,
+                     std::string& ChildDocORXKEY, bool ChildIsLibraryPart,
+                     const std::string& ParentDocExtension, const std::string& DefBasedFullName)>
+      NrvOpenDocParent;
   std::function<bool(const std::string& DocFullName, Variant& ORXKEY)> NrvIsDocKnown;
   std::function<bool(const std::string& LibPartFullName, Variant& ORXKEY,
                      const std::string& DefBasedFullName)>

@@ -96,6 +96,28 @@ std::string NrvGetLinkedPartNumber(const std::string& DocConfigORXKEY,
 void NrvSetLinkedPartFields(const platform::automation::Variant& FieldsArray,
                             const std::string& DocConfigORXKEY,
                             std::int32_t NrvDocFolder = NrvFolderAllDoc);
+// --- Norvane's link and record dialogs of a document: DlgStyle NrvModeless (main version 5;
+// Norvane tells the add-in when the user saves) or NrvModal (extended version above 521); any
+// other style does nothing. A missing ORXKEY is found by the full name and written back.
+void NrvEditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,
+                     std::string& ORXKEY, const std::string& SuperDocName, bool IsLibraryPart);
+void NrvEditDocInfo(std::int32_t DlgStyle, const std::string& EditDocFullName, std::string& ORXKEY,
+                    const std::string& SuperDocName, bool IsLibraryPart);
+
+// --- Norvane's save of a further document (a data sheet or a file) of a main document, and the
+// opening of a child's parent document by the parent's extension (extended version 522 on). A
+// missing key is found and written back; nothing happens without one.
+void NrvSaveAsDocSec(const std::string& MainDocFullName, const std::string& MainDocConfig,
+                     std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
+                     const std::string& DefBasedFullName);
+void NrvOpenDocParent(const std::string& ChildDocFullName, const std::string& ChildDocConfig,
+                      std::string& ChildDocORXKEY, bool ChildIsLibraryPart,
+                      const std::string& ParentDocExtension, const std::string& DefBasedFullName);
+
+// A test routine for record copies: fills the fields of the file's record with test values by
+// field class.
+void NrvSetSysCopyTestFields(const std::string& FullFileName);
+
 // --- imports of bills of materials, structures and configurations
 // Sends a drawing's bill of materials (rows and columns from 0, row 0 the column titles, every
 // cell a string) to the drawing's record, mapped by the definition file's section "BOM_Import";

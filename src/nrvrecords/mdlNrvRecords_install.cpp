@@ -65,6 +65,16 @@ void InstallNrvRecordFunctions() {
          return NrvGetLinkedPartNumber(key, folder, &PartRevision);
        });
   Fill(hooks.NrvSetLinkedPartFields, NrvSetLinkedPartFields);
+  Fill(hooks.NrvUpdateUserDateAndName, NrvUpdateUserDateAndName);
+  Fill(hooks.NrvOnAppSaveFile, NrvOnAppSaveFile);
+  Fill(hooks.NrvOnAppCloseFile, NrvOnAppCloseFile);
+  Fill(hooks.NrvOnNewStdPart, NrvOnNewStdPart);
+  Fill(hooks.NrvForceVisibleDocOnOpening, NrvForceVisibleDocOnOpening);
+  Fill(hooks.NrvEditLinkInfo, NrvEditLinkInfo);
+  Fill(hooks.NrvEditDocInfo, NrvEditDocInfo);
+  Fill(hooks.NrvSaveAsDocSec, NrvSaveAsDocSec);
+  Fill(hooks.NrvOpenDocParent, NrvOpenDocParent);
+  Fill(hooks.NrvSetSysCopyTestFields, NrvSetSysCopyTestFields);
   Fill(hooks.NrvImportBOM, NrvImportBOM);
   Fill(hooks.NrvImportStructure, NrvImportStructure);
   Fill(hooks.NrvImportConfigurations, NrvImportConfigurations);

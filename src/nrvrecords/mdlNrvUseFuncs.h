@@ -54,4 +54,23 @@ bool NrvIsConfigKnown(const std::string& FamilyORXKEY, const std::string& Config
 // Main version 4: asks Norvane about the file parts {full name, folder, base name}.
 bool IsKnownInNORVANE(const Variant& FileParts);
 
+// --- notices in a document's record: true when Norvane took the notice; false without a record.
+// A blank ORXKEY is found from the document (a library part by DefBasedFullName, else by its
+// name; another document by its path and then its configuration) and written back.
+bool NrvUpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
+                              const std::string& ConfigName, bool IsLibraryPart,
+                              const std::string& DefBasedFullName);
+bool NrvOnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
+                      const std::string& ConfigName, bool IsLibraryPart,
+                      const std::string& DefBasedFullName);
+bool NrvOnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
+                       const std::string& ConfigName, bool IsLibraryPart,
+                       const std::string& DefBasedFullName);
+// Runs the procedure of Norvane's configuration value OnNewStdPart (false when it is empty).
+bool NrvOnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
+                     const std::string& ConfigName, bool IsLibraryPart,
+                     const std::string& DefBasedFullName);
+// Norvane's ShowVisibleDocOnOpening for the document's record, or without one for its file type.
+bool NrvForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY);
+
 }  // namespace nrvsw

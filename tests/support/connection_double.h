@@ -40,7 +40,7 @@ class ConnectionDouble : public nrvsw::INRV4CAD3D {
   void Finish() override { journal_->push_back("connection finished"); }
   std::string Icon() override { return icon; }
   std::string Helpfile() override { return helpFile; }
-  bool ForceVisibleDocOnOpening(const std::string& fileName, const std::string&) override {
+  bool ForceVisibleDocOnOpening(const std::string& fileName, std::string&) override {
     journal_->push_back("ForceVisibleDocOnOpening " + fileName);
     return forceVisible;
   }
