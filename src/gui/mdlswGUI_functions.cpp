@@ -40,8 +40,6 @@ constexpr Long kSelNothing = 0;
 constexpr Long kSelComponents = 20;
 constexpr Long kSelConfigurations = 47;
 constexpr Long kNoDepthLimit = std::numeric_limits<Long>::max();
-constexpr Long kUpdateReferencedDocs = 2;  // bit 1 of "UpDatePropsOptions"
-constexpr Long kSaveUpdateDocs = 4;        // bit 2
 constexpr const char* kSuppressOpenDocsInfo = "SuppressOpenDocsOnFuncInfoDialogShown ";
 
 // What a call fixes at its start.
@@ -121,8 +119,8 @@ void Update(clsISldWorks4EDM& s, bool Referenced, bool CompNames, bool ActiveCon
 }
 
 void UpdateByOptions(clsISldWorks4EDM& s, Long Options, bool ActiveConfigOnly) {
-  const bool save = (Options & kSaveUpdateDocs) != 0;
-  Update(s, (Options & kUpdateReferencedDocs) != 0, false, ActiveConfigOnly, false, !save, save);
+  const bool save = (Options & NrvSaveUpDateDocs) != 0;
+  Update(s, (Options & NrvUpDateReferencedDocs) != 0, false, ActiveConfigOnly, false, !save, save);
 }
 
 void Replace(clsISldWorks4EDM& s, bool Newest, bool Copy, bool NewVersion, Long TemplateTypes) {

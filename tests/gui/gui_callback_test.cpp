@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_callback_fixture.h"
+#include "dde/clsDDE.h"
+#include "dde/clsDDEconst.h"
+#include "dde/mdlDDE_state.h"
+#include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 
 namespace nrvtest {
@@ -107,22 +111,49 @@ TEST_F(GuiCallbackTest, WithoutAMessageHandlerTheFunctionStillRuns) {
   EXPECT_EQ(Calls(), Names{"PrintSaveAsReport(False, False)"});
 }
 
-// Long time-outs set for a function are reset even when the function fails; the second run of
-// the stored functions and the refresh stay skipped.
-TEST_F(GuiCallbackTest, AnErrorInTheCallResetsTheTimeOutsAndClearsTheBusyFlag) {
-  int setCount = 0;
-  int resetCount = 0;
-  session->whileExecStoredFuncs = [&] {
-    if (!session->guiCallbackBusy) return;
-  };
-  // The row's argument reading fails inside the table; the error is raised from the refresh's
-  // active-document read instead, after the function ran.
-  int activeDocReads = 0;
-  (void)setCount;
-  (void)resetCount;
-  (void)activeDocReads;
-  session->whileMember = [] { platform::automation::Raise(5); };
+// The function runs with Norvane's long DDE time-outs, which are reset after it, also when the
+// function fails.
+class GuiCallbackTimeOutsTest : public GuiCallbackTest {
+ protected:
+  GuiCallbackTimeOutsTest() {
+    nrvsw::detail::ResetDdeState();
+    constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
+    workspace_.MakeFolders("C:\\Norvane\\Templates");
+    workspace_.WriteFile(kIni,
+                         "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n"
+                         "[Session]\r\nDDE_Execute_MaxTimeOut = 600\r\n");
+    Norvane().transferDataFile = kIni;
+    std::int32_t action = 2, type = 0;
+    nrvsw::ThisApp->Def("DDE_Execute_MaxTimeOut", "", "", action, type, 0, 0, false);
+    Norvane().dde = nrvsw::clsDDE::New();
+    // Connected through the callback object, Norvane's later calls go by DDE.
+    session->whileSetActiveDoc = [this] { Norvane().connectType = nrvsw::NrvDdeConnection; };
+    Norvane().dde->SetDDE_Parameter(nrvsw::DDE_Execute_TimeOut, 0, platform::automation::Variant(300));
+    journal->clear();
+  }
+  ~GuiCallbackTimeOutsTest() override {
+    Norvane().dde.reset();
+    nrvsw::detail::ResetDdeState();
+  }
+  std::int32_t ExecuteTimeOut() {
+    return platform::automation::CLng(Norvane().dde->DDE_Parameter(nrvsw::DDE_Execute_TimeOut));
+  }
+};
+
+TEST_F(GuiCallbackTimeOutsTest, TheFunctionRunsWithTheLongTimeOutsAndTheyAreResetAfterIt) {
+  std::int32_t during = 0;
+  session->whileMember = [&] { during = ExecuteTimeOut(); };
   Pick(21);
+  EXPECT_EQ(during, 600);
+  EXPECT_EQ(ExecuteTimeOut(), 300);
+  Norvane().connectType = nrvsw::NrvCbConnection;
+  session->whileMember = [&] {
+    during = ExecuteTimeOut();
+    platform::automation::Raise(5);
+  };
+  Pick(21);
+  EXPECT_EQ(during, 600);
+  EXPECT_EQ(ExecuteTimeOut(), 300);
   EXPECT_FALSE(session->guiCallbackBusy);
 }
 

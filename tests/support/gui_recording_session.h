@@ -30,6 +30,7 @@ class GuiRecordingSession : public AppSessionDouble {
   std::string currentSaveAsFile;
   std::function<void()> whileDoAfterSaveAsCleanRefs;
   std::function<void()> whileMember;  // runs inside every recorded member
+  std::function<void()> whileSetActiveDoc;
   ObjectRef messageHandler;
   std::shared_ptr<nrvsw::ISwEventSink> events;
 
@@ -38,6 +39,10 @@ class GuiRecordingSession : public AppSessionDouble {
   bool customEventHandling = true;
   Long status98 = 3;
 
+  void SetActiveDoc() override {
+    AppSessionDouble::SetActiveDoc();
+    if (whileSetActiveDoc) whileSetActiveDoc();
+  }
   ObjectRef MessageHandler() override { return messageHandler; }
   std::shared_ptr<nrvsw::ISwEventSink> Events() override { return events; }
   void SetGUICallbackBusy(bool busy) override { guiCallbackBusy = busy; }
