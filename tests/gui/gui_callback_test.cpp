@@ -117,17 +117,14 @@ class GuiCallbackTimeOutsTest : public GuiCallbackTest {
  protected:
   GuiCallbackTimeOutsTest() {
     nrvsw::detail::ResetDdeState();
-    constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
-    workspace_.MakeFolders("C:\\Norvane\\Templates");
-    workspace_.WriteFile(kIni,
-                         "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n"
-                         "[Session]\r\nDDE_Execute_MaxTimeOut = 600\r\n");
-    Norvane().transferDataFile = kIni;
+    PutSessionDefinitions("DDE_Execute_MaxTimeOut = 600\r\n");
     std::int32_t action = 2, type = 0;
     nrvsw::ThisApp->Def("DDE_Execute_MaxTimeOut", "", "", action, type, 0, 0, false);
     Norvane().dde = nrvsw::clsDDE::New();
     // Connected through the callback object, Norvane's later calls go by DDE.
-    session->whileSetActiveDoc = [this] { Norvane().connectType = nrvsw::NrvDdeConnection; };
+    session->whileSetActiveDoc = [this] {
+      if (session->guiCallbackBusy) Norvane().connectType = nrvsw::NrvDdeConnection;
+    };
     Norvane().dde->SetDDE_Parameter(nrvsw::DDE_Execute_TimeOut, 0, platform::automation::Variant(300));
     journal->clear();
   }

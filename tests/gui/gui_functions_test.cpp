@@ -202,7 +202,7 @@ TEST_F(GuiCallbackTest, ASinkWithoutTheMemberFailsRowNineteenWithoutHarm) {
 // With the info set, the save into Norvane is followed by the clean-up, once without the progress
 // window (closed first) and once again with it.
 TEST_F(GuiCallbackTest, SavesIntoNorvaneCleanUpTwiceWhenTheInfoSuppressesTheWindow) {
-  PutSessionDefinitions("SuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
+  PutSessionDefinitions("[Part]\r\nSuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
   for (std::int32_t number : {8, 33}) {
     nrvsw::FuncBusyWindow().Loaded = true;
     OpenDocument(1, "C:\\Work\\Teil.SLDPRT");
@@ -225,7 +225,7 @@ TEST_F(GuiCallbackTest, SavesIntoNorvaneCleanUpTwiceWhenTheInfoSuppressesTheWind
 }
 
 TEST_F(GuiCallbackTest, AFailingCleanUpLeavesTheWindowNotSuppressed) {
-  PutSessionDefinitions("SuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
+  PutSessionDefinitions("[Part]\r\nSuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
   OpenDocument(1, "C:\\Work\\Teil.SLDPRT");
   session->whileDoAfterSaveAsCleanRefs = [] { platform::automation::Raise(5); };
   RunRow(8);
