@@ -199,36 +199,13 @@ TEST_F(GuiCallbackTest, ASinkWithoutTheMemberFailsRowNineteenWithoutHarm) {
   EXPECT_EQ(Calls().back(), "PrintSaveAsReport(False, False)");
 }
 
-// With the info set, the save into Norvane is followed by the clean-up, once without the progress
-// window (closed first) and once again with it.
-TEST_F(GuiCallbackTest, SavesIntoNorvaneCleanUpTwiceWhenTheInfoSuppressesTheWindow) {
-  PutSessionDefinitions("[Part]\r\nSuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
-  for (std::int32_t number : {8, 33}) {
-    nrvsw::FuncBusyWindow().Loaded = true;
-    OpenDocument(1, "C:\\Work\\Teil.SLDPRT");
-    session->currentSaveAsFile = "C:\\Work\\Teil.SLDPRT";
-    std::vector<bool> suppressed;
-    session->whileDoAfterSaveAsCleanRefs = [&] {
-      suppressed.push_back(nrvsw::FuncBusyWindow().SuppressForm);
-    };
-    journal->clear();
-    RunRow(number);
-    const std::string copy = number == 33 ? "True" : "False";
-    const std::string cleanUp = "DoAfterSaveAsCleanRefs(Nothing, \"C:\\Work\\Teil.SLDPRT\", Nothing, True, False, True, " + copy + ", False, False)";
-    const Names calls = Calls();
-    ASSERT_EQ(calls.size(), 3u) << number;
-    EXPECT_EQ(calls[1], cleanUp);
-    EXPECT_EQ(calls[2], cleanUp);
-    EXPECT_EQ(suppressed, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(nrvsw::FuncBusyWindow().Loaded);
-  }
-}
-
-TEST_F(GuiCallbackTest, AFailingCleanUpLeavesTheWindowNotSuppressed) {
-  PutSessionDefinitions("[Part]\r\nSuppressOpenDocsOnFuncInfoDialogShown  = 1\r\n");
+// The info's name ends in a blank, which the definitions store trims from its keys: the info is
+// never found there, so the save stays alone.
+TEST_F(GuiCallbackTest, SavesIntoNorvaneReadTheInfoWithItsTrailingBlank) {
+  PutSessionDefinitions("[Part]\r\nSuppressOpenDocsOnFuncInfoDialogShown = 1\r\n");
   OpenDocument(1, "C:\\Work\\Teil.SLDPRT");
-  session->whileDoAfterSaveAsCleanRefs = [] { platform::automation::Raise(5); };
   RunRow(8);
+  EXPECT_EQ(Calls().size(), 1u);
   EXPECT_FALSE(nrvsw::FuncBusyWindow().SuppressForm);
 }
 
