@@ -77,6 +77,15 @@ class INRV4CAD3D {
                                std::int32_t CallReturnMode);
   // Norvane's main window to the front.
   virtual void Front();
+  // Runs a prepared public function of Norvane in the given context and returns the text of the
+  // named return variable.
+  virtual std::string PrepFunc(const std::string& PublicFunc,
+                               const platform::automation::Variant& FuncArgs,
+                               const std::string& ReturnVarName, std::int32_t Context,
+                               bool IsInContext, const std::string& ContextFileName,
+                               const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
+                               const std::string& RecordWhereClause,
+                               const std::string& ContextFolder);
 
   // --- what the application core's connection step, time-outs and rules use. A connection object
   // that does not offer a member raises error 438 for it.

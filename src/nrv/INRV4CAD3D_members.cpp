@@ -31,6 +31,12 @@ std::int32_t INRV4CAD3D::OxaCall(const std::string&, const std::string&,
   NotSupported("OxaCall");
 }
 void INRV4CAD3D::Front() { NotSupported("Front"); }
+std::string INRV4CAD3D::PrepFunc(const std::string&, const platform::automation::Variant&,
+                                 const std::string&, std::int32_t, bool, const std::string&,
+                                 const std::string&, std::int32_t, const std::string&,
+                                 const std::string&) {
+  NotSupported("PrepFunc");
+}
 
 void INRV4CAD3D::SetAppDebug(bool) { NotSupported("AppDebug"); }
 void INRV4CAD3D::Finish() { NotSupported("Finish"); }

@@ -76,7 +76,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                        const std::string& ContextORXKEY = {},
                        std::int32_t RecordFolderContext = NrvFolderAllDoc,
                        const std::string& RecordWhereClause = {},
-                       const std::string& ContextFolder = {});
+                       const std::string& ContextFolder = {}) override;
   std::string Prep(const std::string& Expression, const std::string& RequestChar,
                    std::int32_t Context, bool IsInContext, const std::string& ContextFileName,
                    const std::string& ContextORXKEY, std::int32_t RecordFolderContext,

@@ -1,0 +1,160 @@
+// The GUI callback entry: the one place where a GUI function number runs inside the CAD process.
+#include "NrvSWAddIn/clsSW4NRV.h"
+#include "foundation/Existing.h"
+#include "foundation/ProcScope.h"
+#include "gui/mdlswGUI.h"
+#include "nrv/NrvEnums.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
+#include "platform/win/Processes.h"
+#include <utility>
+#include "session/SessionApp.h"
+#include "session/clsISldWorks4EDM.h"
+
+namespace nrvsw {
+
+using platform::automation::CallMethod;
+using platform::automation::CBool;
+using platform::automation::GetProperty;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace {
+
+// The host's OLE busy dialogs, switched off by this call where they were on; only what this call
+// switched off and is still off comes back on, so a nested call changes nothing.
+class OleDialogsOff {
+ public:
+  void SwitchOff(ObjectRef handler) {
+    handler_ = std::move(handler);
+    if (!handler_) return;
+    serverBusyWasEnabled_ = Enabled("ServerBusyDialogEnabled");
+    if (serverBusyWasEnabled_) CallMethod(handler_, "DisableServerBusyDialog");
+    notRespondingWasEnabled_ = Enabled("NotRespondingDialogEnabled");
+    if (notRespondingWasEnabled_) CallMethod(handler_, "DisableNotRespondingDialog");
+  }
+  void Restore() {
+    if (!handler_) return;
+    ResumeNext([this] {
+      if (serverBusyWasEnabled_ && !Enabled("ServerBusyDialogEnabled")) {
+        CallMethod(handler_, "EnableServerBusyDialog");
+      }
+    });
+    ResumeNext([this] {
+      if (notRespondingWasEnabled_ && !Enabled("NotRespondingDialogEnabled")) {
+        CallMethod(handler_, "EnableNotRespondingDialog");
+      }
+    });
+    handler_ = nullptr;
+  }
+  bool ServerBusyWasEnabled() const { return serverBusyWasEnabled_; }
+  bool NotRespondingWasEnabled() const { return notRespondingWasEnabled_; }
+
+ private:
+  bool Enabled(const char* property) const { return CBool(GetProperty(handler_, property)); }
+
+  ObjectRef handler_;
+  bool serverBusyWasEnabled_ = false;
+  bool notRespondingWasEnabled_ = false;
+};
+
+// Norvane's long DDE time-outs for the life of the scope, reset on every way out.
+class LongTimeOuts {
+ public:
+  explicit LongTimeOuts(clsApp& app) : app_(app) { app_.EDM_SetLongTimeOut(); }
+  ~LongTimeOuts() { ResumeNext([this] { app_.EDM_ReSetTimeOut(); }); }
+  LongTimeOuts(const LongTimeOuts&) = delete;
+  LongTimeOuts& operator=(const LongTimeOuts&) = delete;
+
+ private:
+  clsApp& app_;
+};
+
+bool ConnectNorvane(clsApp& app) {
+  std::int32_t connectType = NrvCbConnection;
+  bool silent = false;
+  return app.EDM_GetConnection(connectType, silent);
+}
+
+// Number 98: custom event handling and the check of pull-down item 98 change together.
+void SwitchCustomEventHandling(clsISldWorks4EDM& session) {
+  const std::int32_t status =
+      session.GUIDisplayStatus(kGuiTypePullDownMenu, kGuiFuncCustomEventHandling);
+  std::int32_t newStatus = 0;
+  if (status == kGuiStatusUncheckedEnabled) {
+    session.SetCustomEventHandlingEnabled(true);
+    newStatus = kGuiStatusCheckedEnabled;
+  } else if (status == kGuiStatusCheckedEnabled) {
+    session.SetCustomEventHandlingEnabled(false);
+    newStatus = kGuiStatusUncheckedEnabled;
+  } else {
+    return;
+  }
+  session.SetGUIDisplayStatus(kGuiTypePullDownMenu, kGuiFuncCustomEventHandling, newStatus);
+}
+
+// Runs the number; true when Norvane was reached for it.
+bool RunNumber(std::int32_t ItemNumber, clsISldWorks4EDM& session, clsApp& app) {
+  if (ItemNumber >= 1 && ItemNumber <= 95) {
+    if (!ConnectNorvane(app)) return false;
+    session.SetActiveDoc();
+    LongTimeOuts longTimeOuts(app);
+    Variant number(ItemNumber);
+    SW_CallFuncByGUICallback(number);
+    return true;
+  }
+  if (ItemNumber == kGuiFuncCustomEventHandling) {
+    SwitchCustomEventHandling(session);
+    return false;
+  }
+  if (ItemNumber == kGuiFuncWakeUp) return gAddInLoaded && ConnectNorvane(app);
+  return false;
+}
+
+}  // namespace
+
+void SW_OnGUICallback(std::int32_t& ItemNumber) {
+  ProcScope scope(kGuiModule, "SW_OnGUICallback", {{"ItemNumber", ItemNumber}});
+  bool connected = false;
+  clsISldWorks4EDM* session = nullptr;
+  OleDialogsOff dialogs;
+  try {
+    session = &Existing(gSldWorks4EDM);
+    dialogs.SwitchOff(session->MessageHandler());
+    if (!session->GUICallbackBusy()) {
+      clsApp& app = SessionApp();
+      app.ExecBlockedFuncs();
+      session->SetGUICallbackBusy(true);
+      connected = RunNumber(ItemNumber, *session, app);
+      session->SetGUICallbackBusy(false);
+      app.ExecBlockedFuncs();
+      if (connected) {
+        session->SetActiveDoc();
+        session->RefreshGUI();
+      }
+    }
+  } catch (...) {
+    scope.ReportError();
+    if (session) ResumeNext([session] { session->SetGUICallbackBusy(false); });
+  }
+  dialogs.Restore();
+  scope.Var("ItemNumber", ItemNumber);
+  scope.Var("GUI_InfoAvailable", connected);
+  scope.Var("GUI_DisplayStatus", connected);
+  scope.Var("AddInLoaded", gAddInLoaded);
+  scope.Var("ServerBusyDialogWasEnabled", dialogs.ServerBusyWasEnabled());
+  scope.Var("NotRespondingDialogWasEnabled", dialogs.NotRespondingWasEnabled());
+  scope.Var("ProcessID", static_cast<std::int32_t>(platform::win::GetCurrentProcessId()));
+  scope.Var("ThreadID", static_cast<std::int32_t>(platform::win::GetCurrentThreadId()));
+}
+
+std::int32_t SW_OnSetGUIDisplayStatus(std::int32_t&, std::int32_t&, std::int32_t&,
+                                      std::int32_t& NewStatus) {
+  return NewStatus;
+}
+
+std::int32_t SW_OnGetGUIDisplayStatus(std::int32_t&, std::int32_t&, std::int32_t& Status) {
+  return Status;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,13 @@
+#include "gui/mdlswGUI.h"
+#include "session/SessionNeighbours.h"
+
+namespace nrvsw {
+
+void InstallGuiCallback() {
+  SessionNeighbours& slots = TheSessionNeighbours();
+  slots.SW_OnGUICallback = SW_OnGUICallback;
+  slots.SW_OnSetGUIDisplayStatus = SW_OnSetGUIDisplayStatus;
+  slots.SW_OnGetGUIDisplayStatus = SW_OnGetGUIDisplayStatus;
+}
+
+}  // namespace nrvsw
