@@ -85,6 +85,7 @@ std::shared_ptr<clsSldWorks4EDM> clsSldWorks4EDM::New() {
 
 void InstallSessionClasses() {
   InstallSessionFuncRows();
+  InstallFileFuncRows();
   TheAppNeighbours().NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };
