@@ -35,9 +35,12 @@ ObjectRef OpenDocument(const std::string &FullFileName) {
   return doc.IsObject() ? doc.AsObject() : nullptr;
 }
 
+bool DocumentSays(const ObjectRef &doc, const char *member) {
+  return platform::automation::CBool(platform::automation::CallMethod(doc, member));
+}
+
 bool OpenForWriting(const ObjectRef &doc) {
-  return doc && !platform::automation::CBool(platform::automation::CallMethod(doc, "IsOpenedReadOnly")) &&
-         !platform::automation::CBool(platform::automation::CallMethod(doc, "IsOpenedViewOnly"));
+  return doc && !DocumentSays(doc, "IsOpenedReadOnly") && !DocumentSays(doc, "IsOpenedViewOnly");
 }
 
 // Whether the Document Manager may rewrite the file: not while the CAD system

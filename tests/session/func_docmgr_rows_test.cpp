@@ -58,7 +58,8 @@ TEST_F(DocMgrRowsTest, EachNameOpensItsFileAndHandsTheDocumentOn) {
   };
   const std::vector<Case> cases = {
       {"EXPORTDOCMGRDOCINFOSTONORVANE", List({"C:\\a.sldprt", "4", "Default", "1", "2", "3"}),
-       {"OpenDoc C:\\a.sldprt|Default|4|100|1", "ExportDocInfos doc|C:\\a.sldprt|Default|1|2|3|10"}},
+       {"OpenDoc C:\\a.sldprt|Default|4|100|1",
+        "ExportDocInfos doc|C:\\a.sldprt|Default|1|2|3|10"}},
       {"ORXDIMPORTPROPS", List({"C:\\a.sldprt", "x"}),
        {"OpenDoc C:\\a.sldprt||0|100|1", "ExportDocInfos doc|C:\\a.sldprt||0|-1|-1|10"}},
       {"DOCMGRDOCCONFIGSALLNEWTONORVANE", List({"C:\\a.sldprt", "C:\\set.txt"}),

@@ -22,8 +22,12 @@ TEST_F(FileRowsTest, NewDocTemplateRule) {
   };
   const std::vector<Case> cases = {
       {"", 0, {"NewDoc2 C:\\n.sldprt|0|0||0||0|0.000000|0.000000"}},
-      {"C:\\T\\part.prtdot", 0, {"NewDoc2 C:\\n.sldprt|1|0|C:\\T\\part.prtdot|0||0|0.000000|0.000000"}},
-      {"C:\\T\\a3.slddrt", 0, {"NewDoc2 C:\\n.sldprt|3|0||12|C:\\T\\a3.slddrt|0|0.000000|0.000000"}},
+      {"C:\\T\\part.prtdot",
+       0,
+       {"NewDoc2 C:\\n.sldprt|1|0|C:\\T\\part.prtdot|0||0|0.000000|0.000000"}},
+      {"C:\\T\\a3.slddrt",
+       0,
+       {"NewDoc2 C:\\n.sldprt|3|0||12|C:\\T\\a3.slddrt|0|0.000000|0.000000"}},
       {"2", 0, {"NewDoc2 C:\\n.sldprt|2|0||0||0|0.000000|0.000000"}},
       {"Standard", 0, {"NewDoc2 C:\\n.sldprt|0|0|Standard|0||0|0.000000|0.000000"}},
       // A recognised template in capitals creates nothing.
@@ -210,7 +214,9 @@ class UpdateReferencesTest : public FileRowsTest {
   UpdateReferencesTest() {
     workspace_.WriteFile(kFile, "x");
     nrvsw::SetWinFileAttributes(kFile, kReadOnlyFile);
-    files_->onUpdateReferences = [this] { attributesDuringUpdate = nrvsw::GetWinFileAttributes(kFile); };
+    files_->onUpdateReferences = [this] {
+      attributesDuringUpdate = nrvsw::GetWinFileAttributes(kFile);
+    };
   }
   static constexpr std::int32_t kReadOnlyFile =
       platform::win::attr::kReadOnly | platform::win::attr::kArchive;
