@@ -105,6 +105,10 @@ class INRV4CAD3D {
   // Norvane's version text.
   virtual std::string Version();
   virtual bool IsJobserver();
+  virtual std::int32_t AutomaticBrowserNameUpdate(const std::string& NrvDocType,
+                                                  const std::string& UpdateDef,
+                                                  std::int32_t CustomDocTypeID,
+                                                  const std::string& ORXKEY);
   // Without TxArray one text of Norvane's text file; with it the filled copy of the array, or Null.
   virtual platform::automation::Variant Text(const std::string& TxFileName, std::int32_t Index,
                                              const platform::automation::Variant& TxArray);

@@ -151,7 +151,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::int32_t AutomaticBrowserNameUpdate(const std::string& NrvDocType = {},
                                           const std::string& UpdateDef = {},
                                           std::int32_t CustomDocTypeID = -1,
-                                          const std::string& ORXKEY = {});
+                                          const std::string& ORXKEY = {}) override;
   std::string BrowserName(const std::string& NrvDocType, const std::string& PatternDef,
                           std::int32_t CustomDocTypeID, const std::string& FullFileName,
                           std::string& ORXKEY) override;

@@ -86,6 +86,7 @@ std::shared_ptr<clsSldWorks4EDM> clsSldWorks4EDM::New() {
 void InstallSessionClasses() {
   InstallSessionFuncRows();
   InstallDocFuncRows();
+  InstallFileFuncRows();
   TheAppNeighbours().NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };

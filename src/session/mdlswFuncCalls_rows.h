@@ -70,5 +70,6 @@ void RegisterFuncRow(const std::string &UpperName, FuncRow row);
 // Registers the rows of the session, add-in and application names.
 void InstallSessionFuncRows();
 void InstallDocFuncRows();
+void InstallFileFuncRows();  // and those of the file, reference and Document Manager names
 
 }  // namespace nrvsw
