@@ -67,9 +67,10 @@ using FuncRow = std::function<void(FuncCall &)>;
 // earlier one).
 void RegisterFuncRow(const std::string &UpperName, FuncRow row);
 
-// Registers the rows of the session, add-in and application names.
+// Register the rows of the session, add-in and application names, of the document names, and of
+// the file, reference and Document Manager names.
 void InstallSessionFuncRows();
 void InstallDocFuncRows();
-void InstallFileFuncRows();  // and those of the file, reference and Document Manager names
+void InstallFileFuncRows();
 
 }  // namespace nrvsw
