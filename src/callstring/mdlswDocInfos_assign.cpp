@@ -170,7 +170,7 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
             if (changed) {
               level.Run([&] {
                 platform::win::PrintLine(
-                    LogFileNr, "UpDated=True\t" + Quoted("DocFullName", DocFullName) + "\t" +
+                    LogFileNr, "UpDated=" + platform::automation::CStr(Variant(true)) + "\t" + Quoted("DocFullName", DocFullName) + "\t" +
                                    Quoted("Object", objectName) + "\t" +
                                    Quoted("Property", member.name) + "\t" +
                                    Quoted("Args", member.params) + "\t" +
