@@ -18,6 +18,7 @@ class CallStringSession : public nrvsw::clsISldWorks4EDM {
   ObjectRef docMgr;
   ObjectRef Session() override { return cadApp; }
   ObjectRef DocumentManager() override { return docMgr; }
+  bool IsAddInSession() override { return false; }  // asked by the message of a file error
 };
 
 class CallStringSessionTest : public CallStringTest {
