@@ -94,4 +94,10 @@ platform::automation::Variant SW_SetObjectValueByCallString(
     const std::string& UpDateTargetName = "", const std::string& DocFullName = "",
     std::int16_t LogFileNr = 0);
 
+// The call string of an update definition with every "$(Args)" (case counts) replaced by Value,
+// in Spliced. A value that would change what the call string calls (its member path, its argument
+// lists or its format tail) is refused: a warning in the log, false, and Spliced empty, so that the
+// caller writes nothing.
+bool SpliceUpdateValue(const std::string& CallString, const std::string& Value, std::string& Spliced);
+
 }  // namespace nrvsw

@@ -4,7 +4,6 @@
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_walk.h"
 #include "docmgr/DmScope.h"
-#include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Operators.h"
@@ -24,15 +23,6 @@ constexpr auto kProc = "SW_SetObjectValueByCallString";
 constexpr std::int32_t kErrInvalidUseOfNull = 94;
 
 bool IsAssignment(std::int32_t callType) { return callType == 4 || callType == 8; }
-
-// Where the path is cut: at its first point, unless that point lies inside the argument part of
-// the first segment; 0 when the whole path is the last segment.
-std::int32_t PathCut(const std::string& path) {
-  const std::int32_t d = InStr(path, ".");
-  const std::int32_t p = InStr(path, "(");
-  const std::int32_t c = p > 0 ? GetEncloseCharPair(path, "(", ")", p) : 0;
-  return d > 0 && (d < p || d > c) ? d : 0;
-}
 
 // The list that the member call receives and the one with which the target is probed and read.
 struct ArgumentLists {
@@ -119,7 +109,7 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
   std::string newCallString;
   if (!CallString.empty()) {
     const std::string path = detail::SplitFormatTail(CallString, formatFunc);
-    if (const std::int32_t cut = PathCut(path); cut > 0) {
+    if (const std::int32_t cut = detail::AssignmentPathCut(path); cut > 0) {
       step = detail::StepIntoPath(level, Level, path, cut, CallObj);
       newCallString = step.rest;
       result = SW_SetObjectValueByCallString(Variant(step.next), step.rest, SetValue, formatFunc,

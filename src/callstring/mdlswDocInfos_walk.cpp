@@ -4,6 +4,7 @@
 #include "callstring/mdlswDocInfos.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "foundation/Existing.h"
+#include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -88,6 +89,13 @@ std::string SplitFormatTail(const std::string& callString, Variant& formatFunc) 
   if (pipe == 0) return callString;
   formatFunc = Variant(Mid(callString, pipe + 1));
   return Left(callString, pipe - 1);
+}
+
+std::int32_t AssignmentPathCut(const std::string& path) {
+  const std::int32_t d = InStr(path, ".");
+  const std::int32_t p = InStr(path, "(");
+  const std::int32_t c = p > 0 ? GetEncloseCharPair(path, "(", ")", p) : 0;
+  return d > 0 && (d < p || d > c) ? d : 0;
 }
 
 namespace {

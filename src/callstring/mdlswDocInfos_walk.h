@@ -41,6 +41,10 @@ std::string FormatTailText(const platform::automation::Variant& formatFunc);
 // the deeper levels receive it. Returns the path; `formatFunc` becomes the tail or Empty.
 std::string SplitFormatTail(const std::string& callString, platform::automation::Variant& formatFunc);
 
+// Where the assignment cuts a path: at its first point, unless that point lies inside the argument
+// part of the first segment; 0 when the whole path is the last segment.
+std::int32_t AssignmentPathCut(const std::string& path);
+
 // The object that the head of a path names at level 0 (the CAD application, the Document
 // Manager application, or the call object under its type name), or none. `callObjName` receives
 // the call object's type name.
