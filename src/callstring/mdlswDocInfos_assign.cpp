@@ -95,11 +95,7 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
         .Number("LogFileNr", LogFileNr);
   };
   level.Entry([&] {
-    DmMessage message;
-    message.Number("Level", Level)
-        .Text("CallString", CallString)
-        .Text("FormatFunc", detail::FormatTailText(FormatFunc))
-        .Flag("CallObjIsNothing", callObjIsNothing);
+    DmMessage message = detail::WalkEntryLines(Level, CallString, FormatFunc, callObjIsNothing);
     return std::string(targetLines(message));
   });
 
@@ -182,19 +178,8 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
   }
 
   level.Exit([&] {
-    DmMessage message;
-    message.Number("Level", Level)
-        .Item("Value=" + detail::ValueLogText(result))
-        .Text("CallProc", step.member.name)
-        .Number("CallType", step.member.callType)
-        .Number("CallReturnVarType", step.member.resultType)
-        .Text("FormatFunc", detail::FormatTailText(formatFunc))
-        .Text("GetObjString", step.head)
-        .Text("CallObjName", step.callObjName)
-        .Flag("CallObjIsNothing", callObjIsNothing)
-        .Text("NewCallString", newCallString)
-        .Text("NewCallObjName", step.nextName)
-        .Flag("NewCallObjIsNothing", !step.next);
+    DmMessage message =
+        detail::WalkExitLines(Level, result, formatFunc, step, callObjIsNothing, newCallString);
     return std::string(targetLines(message));
   });
   return result;

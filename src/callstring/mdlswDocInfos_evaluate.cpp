@@ -25,13 +25,9 @@ Variant SW_GetObjectValueByCallString(const Variant& CallObj, const std::string&
                                       std::int32_t ImportObjectType, std::int32_t ImportOption,
                                       const std::string& ImportTargetName) {
   detail::WalkLevel level(kProc, CallObj);
-  const auto isNothing = [](const std::optional<bool>& flag) { return flag.value_or(false); };
+  const bool callObjIsNothing = level.CallObjIsNothing().value_or(false);
   level.Entry([&] {
-    DmMessage message;
-    message.Number("Level", Level)
-        .Text("CallString", CallString)
-        .Text("FormatFunc", detail::FormatTailText(FormatFunc))
-        .Flag("CallObjIsNothing", isNothing(level.CallObjIsNothing()));
+    DmMessage message = detail::WalkEntryLines(Level, CallString, FormatFunc, callObjIsNothing);
     return std::string(ImportLines(message, ImportObjectType, ImportOption, ImportTargetName));
   });
 
@@ -65,19 +61,8 @@ Variant SW_GetObjectValueByCallString(const Variant& CallObj, const std::string&
   }
 
   level.Exit([&] {
-    DmMessage message;
-    message.Number("Level", Level)
-        .Item("Value=" + detail::ValueLogText(value))
-        .Text("CallProc", step.member.name)
-        .Number("CallType", step.member.callType)
-        .Number("CallReturnVarType", step.member.resultType)
-        .Text("FormatFunc", detail::FormatTailText(formatFunc))
-        .Text("GetObjString", step.head)
-        .Text("CallObjName", step.callObjName)
-        .Flag("CallObjIsNothing", isNothing(level.CallObjIsNothing()))
-        .Text("NewCallString", newCallString)
-        .Text("NewCallObjName", step.nextName)
-        .Flag("NewCallObjIsNothing", !step.next);
+    DmMessage message =
+        detail::WalkExitLines(Level, value, formatFunc, step, callObjIsNothing, newCallString);
     return std::string(ImportLines(message, ImportObjectType, ImportOption, ImportTargetName));
   });
   return value;

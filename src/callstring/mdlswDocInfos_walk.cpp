@@ -161,4 +161,32 @@ PathStep StepIntoPath(WalkLevel& level, std::int32_t levelNr, const std::string&
   return step;
 }
 
+DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString, const Variant& formatFunc,
+                         bool callObjIsNothing) {
+  DmMessage message;
+  message.Number("Level", levelNr)
+      .Text("CallString", callString)
+      .Text("FormatFunc", FormatTailText(formatFunc))
+      .Flag("CallObjIsNothing", callObjIsNothing);
+  return message;
+}
+
+DmMessage WalkExitLines(std::int32_t levelNr, const Variant& value, const Variant& formatFunc,
+                        const PathStep& step, bool callObjIsNothing, const std::string& newCallString) {
+  DmMessage message;
+  message.Number("Level", levelNr)
+      .Item("Value=" + ValueLogText(value))
+      .Text("CallProc", step.member.name)
+      .Number("CallType", step.member.callType)
+      .Number("CallReturnVarType", step.member.resultType)
+      .Text("FormatFunc", FormatTailText(formatFunc))
+      .Text("GetObjString", step.head)
+      .Text("CallObjName", step.callObjName)
+      .Flag("CallObjIsNothing", callObjIsNothing)
+      .Text("NewCallString", newCallString)
+      .Text("NewCallObjName", step.nextName)
+      .Flag("NewCallObjIsNothing", !step.next);
+  return message;
+}
+
 }  // namespace nrvsw::detail

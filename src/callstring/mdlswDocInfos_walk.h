@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "docmgr/DmScope.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Variant.h"
 
@@ -77,5 +78,13 @@ struct PathStep {
 };
 PathStep StepIntoPath(WalkLevel& level, std::int32_t levelNr, const std::string& path,
                       std::int32_t cut, const platform::automation::Variant& callObj);
+
+// The lines of a level's entry line up to its target description, and those of its exit line
+// from "Level=" to "NewCallObjIsNothing=".
+DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString,
+                         const platform::automation::Variant& formatFunc, bool callObjIsNothing);
+DmMessage WalkExitLines(std::int32_t levelNr, const platform::automation::Variant& value,
+                        const platform::automation::Variant& formatFunc, const PathStep& step,
+                        bool callObjIsNothing, const std::string& newCallString);
 
 }  // namespace nrvsw::detail
