@@ -1,5 +1,6 @@
 #include "library_load.h"
 
+#include "callstring/CallStringEvaluator.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
 #include "nrv/NRV4CAD3D.h"
@@ -19,6 +20,7 @@ void InstallSharedClasses() {
   InstallDocMgrClasses();
   InstallNrvRecordFunctions();
   InstallDialogs();
+  InstallCallStringEvaluator();
 }
 
 }  // namespace nrvsw

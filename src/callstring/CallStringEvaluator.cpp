@@ -1,5 +1,6 @@
 #include "callstring/CallStringEvaluator.h"
 
+#include "callstring/mdlswDocInfos.h"
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
@@ -12,6 +13,17 @@ ObjectValueByCallStringProc& InstalledProc() {
 }  // namespace
 
 void SetObjectValueByCallStringProc(ObjectValueByCallStringProc proc) { InstalledProc() = proc; }
+
+void InstallCallStringEvaluator() {
+  SetObjectValueByCallStringProc([](platform::automation::Variant& CallObject,
+                                    const std::string& CallString,
+                                    const platform::automation::Variant& FormatFunction,
+                                    std::int32_t Level, std::int32_t ImportObjectType,
+                                    std::int32_t ImportOption, const std::string& ImportTargetName) {
+    return SW_GetObjectValueByCallString(CallObject, CallString, FormatFunction, Level,
+                                         ImportObjectType, ImportOption, ImportTargetName);
+  });
+}
 
 platform::automation::Variant EvaluateObjectValueByCallString(
     platform::automation::Variant& CallObject, const std::string& CallString,

@@ -1,8 +1,8 @@
 #pragma once
 // The call-string evaluator as the definitions reach it: the value of a call string evaluated on a
 // CAD object (SW_GetObjectValueByCallString). The call-string subsystem installs its procedure
-// here; until one is installed, an evaluation raises error 438 instead of answering. The evaluator
-// may leave another object in the call-object argument.
+// here when the library loads; while none is installed, an evaluation raises error 438 instead of
+// answering. An evaluator may leave another object in the call-object argument.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +17,8 @@ using ObjectValueByCallStringProc = platform::automation::Variant (*)(
 
 // Installs the evaluator (nullptr removes it).
 void SetObjectValueByCallStringProc(ObjectValueByCallStringProc proc);
+// Installs SW_GetObjectValueByCallString; the library does so when it loads.
+void InstallCallStringEvaluator();
 
 // Evaluates through the installed evaluator.
 platform::automation::Variant EvaluateObjectValueByCallString(

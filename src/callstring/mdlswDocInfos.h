@@ -69,4 +69,35 @@ platform::automation::Variant FormatValue(const platform::automation::Variant& V
 std::string GetUniqueValueByAddNumber(const std::string& Value, std::int32_t StartNumber,
                                       const std::string& Folder, const std::string& Field);
 
+// --- call strings
+
+// The value of a call string ("Start.Member(args).Member|FormatTail") on CallObj: at level 0 the
+// first segment may select the CAD application ("SldWorks"), the Document Manager application
+// ("SwDMApplication") or the call object under its type name. Null when the last member holds an
+// object, Empty when nothing could be read. FormatFunc omitted: the tail is taken from the call
+// string. Never raises.
+platform::automation::Variant SW_GetObjectValueByCallString(
+    const platform::automation::Variant& CallObj, const std::string& CallString,
+    const platform::automation::Variant& FormatFunc = platform::automation::Variant::Missing(),
+    std::int32_t Level = 0, std::int32_t ImportObjectType = 0, std::int32_t ImportOption = 0,
+    const std::string& ImportTargetName = "");
+
+// Writes SetValue through a call string: its last member is assigned (let or set) or called as a
+// method. With LogFileNr 1 or more, a line per called method and per changed property is printed
+// into that open file. Returns the last member call's result (formatted by the tail); Null when
+// the last member holds an object. Never raises.
+platform::automation::Variant SW_SetObjectValueByCallString(
+    const platform::automation::Variant& CallObj, const std::string& CallString,
+    const std::string& SetValue,
+    const platform::automation::Variant& FormatFunc = platform::automation::Variant::Missing(),
+    std::int32_t Level = 0, std::int32_t UpDateObjectType = 0, std::int32_t UpDateOption = 0,
+    const std::string& UpDateTargetName = "", const std::string& DocFullName = "",
+    std::int16_t LogFileNr = 0);
+
+// The call string of an update definition with every "$(Args)" (case counts) replaced by Value,
+// in Spliced. A value that would change what the call string calls (its member path, its argument
+// lists or its format tail) is refused: a warning in the log, false, and Spliced empty, so that the
+// caller writes nothing.
+bool SpliceUpdateValue(const std::string& CallString, const std::string& Value, std::string& Spliced);
+
 }  // namespace nrvsw

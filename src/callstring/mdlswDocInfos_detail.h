@@ -47,6 +47,16 @@ struct ObjectTypeNames {
 };
 ObjectTypeNames TypeNamesOf(const platform::automation::ObjectRef& object);
 
+// A segment (without surrounding blanks) cut into its name, its argument text and the position of
+// the "|" of the next link, as SeparateParamsString cuts it, without log lines.
+struct SegmentCut {
+  std::string name;
+  std::string params;
+  std::int32_t pipePos = 0;
+  bool validPipe = false;
+};
+SegmentCut CutSegment(const std::string& segment);
+
 // The member lists of the call-string vocabulary.
 enum class MemberKind { Method, ObjectProperty, ValueProperty };
 struct CallStringType;

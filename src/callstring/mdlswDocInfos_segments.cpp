@@ -16,15 +16,7 @@ using platform::automation::Trim;
 using platform::automation::UCase;
 using platform::automation::Variant;
 
-namespace {
-
-// Where the argument part and the next link of a segment lie, as positions in the trimmed text.
-struct SegmentCut {
-  std::string name;
-  std::string params;
-  std::int32_t pipePos = 0;
-  bool validPipe = false;
-};
+namespace detail {
 
 SegmentCut CutSegment(const std::string& s) {
   SegmentCut cut;
@@ -84,6 +76,10 @@ SegmentCut CutSegment(const std::string& s) {
   return cut;
 }
 
+}  // namespace detail
+
+namespace {
+
 bool IsReturnPlaceholder(const std::string& text) {
   const std::string upper = UCase(text);
   return upper == "$(RETURN)" || upper == "$(\"RETURN\")";
@@ -95,8 +91,8 @@ std::string SeparateParamsString(const std::string& CallString, std::string& Cal
                                  std::int32_t& CallPipePos, bool& IsValidPipe) {
   DmScope scope(detail::kDocInfosModule, "SeparateParamsString",
                 DmMessage().Text("CallString", CallString));
-  SegmentCut cut;
-  scope.Run([&] { cut = CutSegment(Trim(CallString)); });
+  detail::SegmentCut cut;
+  scope.Run([&] { cut = detail::CutSegment(Trim(CallString)); });
   CallProcName = cut.name;
   CallPipePos = cut.pipePos;
   IsValidPipe = cut.validPipe;

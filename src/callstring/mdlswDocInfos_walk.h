@@ -1,0 +1,90 @@
+#pragma once
+// What the evaluation and the assignment of call strings share: the two lines of one level, the
+// texts of values in them, the format tail, the start objects and the read of one member segment.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "docmgr/DmScope.h"
+#include "foundation/ProcScope.h"
+#include "platform/automation/Variant.h"
+
+namespace nrvsw::detail {
+
+// One level of a walk: its error reports, and its entry and exit lines. Both lines hold the test
+// whether the call object is Nothing; a call object that holds no object reference fails it, and
+// the level writes neither line. Failures of the lines themselves are ignored.
+class WalkLevel {
+ public:
+  WalkLevel(std::string proc, const platform::automation::Variant& callObj);
+  // Whether the call object is Nothing; no answer when it holds no object reference.
+  const std::optional<bool>& CallObjIsNothing() const { return nothing_; }
+  void Entry(const std::function<std::string()>& message);
+  void Exit(const std::function<std::string()>& message);
+  // Runs a step; an error goes to the central error handler and the level goes on.
+  bool Run(const std::function<void()>& step);
+
+ private:
+  void Line(std::int32_t level, const std::function<std::string()>& message);
+  ProcScope scope_;
+  std::optional<bool> nothing_;
+};
+
+// The text of a value in the log lines: "[Array]", "[Null]", "[Empty]", a text or date in double
+// quotes, a number or truth word bare, "[UserDefinedType]", "[Nothing]" or "[Object]".
+std::string ValueLogText(const platform::automation::Variant& value);
+
+// The format tail as the log lines show it; "" when omitted or Empty.
+std::string FormatTailText(const platform::automation::Variant& formatFunc);
+
+// The outermost call (FormatFunc omitted) splits the tail off at the first "|" of the call string;
+// the deeper levels receive it. Returns the path; `formatFunc` becomes the tail or Empty.
+std::string SplitFormatTail(const std::string& callString, platform::automation::Variant& formatFunc);
+
+// Where the assignment cuts a path: at its first point, unless that point lies inside the argument
+// part of the first segment; 0 when the whole path is the last segment.
+std::int32_t AssignmentPathCut(const std::string& path);
+
+// The object that the head of a path names at level 0 (the CAD application, the Document
+// Manager application, or the call object under its type name), or none. `callObjName` receives
+// the call object's type name.
+platform::automation::ObjectRef StartObject(WalkLevel& level, const std::string& head,
+                                            const platform::automation::Variant& callObj,
+                                            std::string& callObjName);
+
+// One member segment read with the default call type 2. The member is invoked once: the probe's
+// call gives its result type and its object or value.
+struct MemberRead {
+  std::string name;
+  std::string params;
+  std::int32_t callType = 0;
+  std::int32_t resultType = 0;
+  platform::automation::Variant value;
+  bool IsObject() const { return resultType == 9 || resultType == 13; }
+};
+MemberRead ReadMember(WalkLevel& level, const platform::automation::Variant& callObj,
+                      const std::string& segment);
+
+// The head of a path resolved at one level: the start object at level 0 or the object that the
+// head's member gives, Nothing when it gives a value.
+struct PathStep {
+  std::string head;
+  std::string rest;
+  std::string callObjName;
+  MemberRead member;
+  platform::automation::ObjectRef next;
+  std::string nextName;
+};
+PathStep StepIntoPath(WalkLevel& level, std::int32_t levelNr, const std::string& path,
+                      std::int32_t cut, const platform::automation::Variant& callObj);
+
+// The lines of a level's entry line up to its target description, and those of its exit line
+// from "Level=" to "NewCallObjIsNothing=".
+DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString,
+                         const platform::automation::Variant& formatFunc, bool callObjIsNothing);
+DmMessage WalkExitLines(std::int32_t levelNr, const platform::automation::Variant& value,
+                        const platform::automation::Variant& formatFunc, const PathStep& step,
+                        bool callObjIsNothing, const std::string& newCallString);
+
+}  // namespace nrvsw::detail
