@@ -8,11 +8,11 @@ namespace platform::ui {
 
 void ControlWindow::Create(const Control& control) {
   if (handle_ != 0 || !control.Owner() || control.Owner()->hWnd() == 0) return;
-  platform::win::WindowSpec spec;
-  spec.className = control.Kind();
-  spec.title = control.DisplayName();
-  spec.parent = control.Owner()->hWnd();
-  handle_ = platform::win::CreateSimulatedWindow(spec);
+  platform::win::WindowSpec window;
+  window.className = control.Kind();
+  window.title = control.DisplayName();
+  window.parent = control.Owner()->hWnd();
+  handle_ = platform::win::CreateSimulatedWindow(window);
 }
 
 void ControlWindow::Destroy() {

@@ -46,11 +46,11 @@ void Form::Load() {
   }
   retired_.clear();
   BuildLayout();
-  platform::win::WindowSpec spec;
-  spec.className = kFormWindowClass;
-  spec.title = caption_;
-  spec.showState = platform::win::SW_HIDE;
-  window_ = platform::win::CreateSimulatedWindow(spec);
+  platform::win::WindowSpec window;
+  window.className = kFormWindowClass;
+  window.title = caption_;
+  window.showState = platform::win::SW_HIDE;
+  window_ = platform::win::CreateSimulatedWindow(window);
   loaded_ = true;
   for (auto& control : controls_) control->FormLoaded();
   Form_Load();

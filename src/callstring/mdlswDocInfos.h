@@ -46,7 +46,7 @@ std::string SeparateParamsString(const std::string& CallString, std::string& Cal
                                  std::int32_t& CallPipePos, bool& IsValidPipe);
 
 // The argument list of an argument text: quoted texts, dollar forms, numbers (Double) and the
-// words True and False (Boolean); Empty for an empty text, Null when a piece is none of these.
+// words True and False (Boolean); Empty for an empty text, Null when an element is none of these.
 platform::automation::Variant SplitParamsString(const std::string& ParamsString);
 
 // Resolves the placeholders of an argument list: "$(Return)" (any case) becomes ReturnValue and

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces that the procedures of mdlswDocErrors share: texts, the shown name of a file, the box
+// What the procedures of mdlswDocErrors share: texts, the shown name of a file, the box
 // and the log line, and the steps of the procedures that go on after a failed step.
 #include <cstdint>
 #include <functional>

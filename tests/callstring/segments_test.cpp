@@ -91,7 +91,7 @@ TEST_F(CallStringTest, ArgumentTextsSplitIntoTypedLists) {
   // nothing.
   EXPECT_EQ(Items(SplitParamsString("\" a, b \", 2,")), (Items_{"8: a, b ", "5:2"}));
   EXPECT_EQ(Reports(), 0);
-  // An unquoted word, an empty piece between commas and a quote left open make the list Null.
+  // An unquoted word, an empty element between commas and a quote left open make the list Null.
   for (const char* unreadable : {"Steel", "1,,2", "\"open, 1"}) {
     SCOPED_TRACE(unreadable);
     ClearLog();
