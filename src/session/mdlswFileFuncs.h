@@ -3,6 +3,7 @@
 // extensions and the document type numbers (0 none or not a CAD document, 1 part, 2 assembly,
 // 3 drawing, 4 SDM file), the type a template makes, a type's bit in a document-type mask, Norvane's
 // selection view of a type, and the user who holds a document open. None needs a CAD session.
+// The working and search folders, opening a file anyway, templates and sheet formats do.
 #include <cstdint>
 #include <string>
 
@@ -28,11 +29,7 @@ std::string GetSelectViewByDocType(std::int32_t DocType);
 // the document's folder); an empty string when there is none or it cannot be read.
 platform::automation::Variant GetFileUser(const std::string& DocFile);
 
-}  // namespace nrvsw
-
-namespace nrvsw {
-
-// ---------------------------------------------------------------- working folder and search folders
+// ---------------------------------------------------------------- working and search folders
 // These use the CAD session's application object; without a session the CAD calls fail.
 
 // Makes the folder SolidWorks' working folder; true when it is the working folder afterwards.
