@@ -20,10 +20,48 @@ struct SessionNeighbours {
 
   // Document Manager binding: a new clsSwDocMgr.
   std::function<ObjectRef()> NewSwDocMgr;
-  // Assembly structure.
+  // Assembly structure, configurations and bills of materials.
   std::function<std::string(const Variant& Document, bool& IsDerived,
                             std::string& ParentConfigName)>
       SW_GetActiveConfigurationName;
+  std::function<bool(const ObjectRef& BOMDrawing)> SW_BOM_InfosToNORVANE;
+  std::function<bool(const ObjectRef& Document, const std::string& SaveAsSetFullFileName)>
+      SW_DocConfigsAllNewToNorvane;
+  // The new configuration's record key.
+  std::function<std::string(const std::string& OldConfigName, const std::string& NewConfigName,
+                            const std::string& ParentConfigName, const ObjectRef& Document,
+                            const std::string& DocORXKEY)>
+      SW_DocConfigSingleChangeToNORVANE;
+  std::function<bool(const ObjectRef& Document)> SW_DocConfigsStoredChangesToNORVANE;
+  std::function<bool(const std::string& OldConfigName, const std::string& NewConfigName,
+                     const std::string& ParentConfigName, const ObjectRef& Document)>
+      SW_DocConfigStoreSingleChange;
+  std::function<bool(const ObjectRef& StartDocument, const std::string& StartDocName,
+                     bool TraverseDown)>
+      SW_DocStructureToNorvane;
+  std::function<Long(const ObjectRef& Document, bool IgnoreDerivedConfigs, Variant& ConfigNames,
+                     Variant& DerivedConfigs, Variant& DerivedParentConfigs,
+                     const Variant& ExcludeNameConfigs)>
+      SW_GetConfigurationCount;
+  std::function<Variant(const ObjectRef& Document, bool IgnoreDerivedConfigs, Long& ConfigCount,
+                        Variant& DerivedConfigs, Variant& DerivedParentConfigs,
+                        const Variant& ExcludeNameConfigs)>
+      SW_GetConfigurationNames;
+  std::function<Variant(const ObjectRef& DrawingDoc)> SW_GetDrawingChildDocuments;
+  std::function<Variant(const ObjectRef& Document, const std::string& SecondConfigName,
+                        Variant& ConfigNames)>
+      SW_GetFirstConfigInfo;
+  std::function<Variant(const ObjectRef& PartDocument)> SW_GetPartDependencies;
+  std::function<bool(const std::string& ObjectFile, const ObjectRef& TargetDrawing,
+                     const std::string& SheetName, const std::string& ViewName)>
+      SW_InsertObjectFromFileOverBOM;
+  std::function<bool(const ObjectRef& Child, Long SuppressionCheckMask, Long VisibilityCheckMask)>
+      SW_IsStructureElement;
+  std::function<Variant(const Variant& Document, bool EmptyStringOnSingleConfig,
+                        bool EmptyStringOnActiveConfigSelect, bool NoDialog)>
+      SW_SelectConfiguration;
+  std::function<bool(const ObjectRef& Part, const Variant& FeatureUpDateInfos)>
+      SW_UpDateFeatureNames;
 
   // CAD user interface.
   std::function<void()> SW_RefreshGUI;

@@ -12,6 +12,7 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsSwAddInCallbacksInterface.h"
+#include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswSession.h"
 
@@ -90,6 +91,7 @@ void InstallSessionClasses() {
   TheAppNeighbours().NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };
+  TheAppNeighbours().GetOpenFileAnyway = GetOpenDocumentOnly;
 }
 
 void clsSldWorks4EDM::RunEndSteps() {

@@ -3,8 +3,8 @@
 // forwards to the session module, holds the add-in's callback object (and receives its connected
 // notification), the add-in object, the CAD event sink, the OLE message handler and the Document
 // Manager access object, and keeps the GUI flags and display states. Members marked "per library"
-// have one version in each deliverable; the document functions come with their subsystems (error
-// 438 until then).
+// have one version in each deliverable; the document functions forward to the slots of their
+// subsystems (an empty slot raises error 438 naming the procedure).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -98,6 +98,230 @@ class clsSldWorks4EDM : public clsISldWorks4EDM {
                                       std::string& ParentConfigName) override;
   void SetCurrentSaveAsFile(const std::string& fileName) override;
   std::string CurrentSaveAsFile() override;
+
+  // ---------------------------------------------------------------- document functions
+  // Each forwards to its subsystem's procedure (clsSldWorks4EDM_docfuncs.cpp).
+  Variant CustomInfo(const ObjectRef& Model, const std::string& InfoKey, Long& InfoType,
+                     const std::string& Config = "", bool OnWriteCreateNewInfo = true,
+                     bool OnWriteCompareType = true, bool OnWriteReplaceType = true) override;
+  void SetCustomInfo(const ObjectRef& Model, const std::string& InfoKey, Long& InfoType,
+                     const std::string& Config, bool OnWriteCreateNewInfo, bool OnWriteCompareType,
+                     bool OnWriteReplaceType, const Variant& InfoValue) override;
+  Variant CustomInfos(const ObjectRef& Model, const std::string& Config = "") override;
+  void SetCustomInfos(const ObjectRef& Model, const std::string& Config,
+                      const Variant& Infos) override;
+  Variant SummaryInfos(const ObjectRef& Model) override;
+  void SetSummaryInfos(const ObjectRef& Model, const Variant& Infos) override;
+  bool ExportDocInfosToNORVANE(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
+                               const std::string& Config = "", Long EDM_ImportActionType = 0,
+                               Long EDM_ImportObjectType = -1, Long EDM_ImportTargetType = -1,
+                               const Variant& DefaultImportInfos = Variant::Missing(),
+                               bool DocWasOpenBefore = false, bool DocWasVisibleBefore = false,
+                               bool Silent = false) override;
+  bool UpDateDocInfos(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
+                      const std::string& Config = "", const Variant& DocORXKEY = Variant::Missing(),
+                      bool IsInContext = false, bool DocWasOpenBefore = false, bool Silent = false,
+                      bool RebuildDocOnUpDates = true, std::int16_t LogFileNr = 0,
+                      bool NoLoopConfigs = false) override;
+  bool UpDateSingleComponentsName(
+      const ObjectRef& Component, Long DocType, const std::string& NewCompName = "",
+      const std::string& FullFileName = "", const std::string& RefdConfig = "",
+      const std::string& ORXKEY = "", const Variant& IsNrvConfig = Variant::Missing(),
+      const Variant& IsLibraryPart = Variant::Missing(), const ObjectRef& TopLevelAssy = nullptr,
+      const std::string& TopLevelAssyRefdConfig = "") override;
+  bool UpDateComponentsBySingleName(const ObjectRef& SuperDoc,
+                                    const std::string& UpDateComponent) override;
+  bool UpDateSelectedComponent(const ObjectRef& SuperDoc, const std::string& SuperDocName,
+                               Long SelType, bool UpDateCompNames = false,
+                               bool UpDateFileProps = false,
+                               bool UpDateInAllOpenDocs = false) override;
+  bool UpDateCompName(const std::string& CompFileName, const std::string& SuperDocFileName = "",
+                      bool UpDateInAllOpenDocs = false) override;
+  bool UpdateComponentNames(const ObjectRef& SuperDoc) override;
+  bool UpDateFeatureNames(const ObjectRef& Part, const Variant& FeatureUpDateInfos) override;
+  bool UpdateDocument(const std::string& FullFileName, Long FileOpenOptions = 0,
+                      Long FileSaveOptions = 0, bool UpdateReferencedFiles = true,
+                      bool UpdateCustomInfos = true, bool UpdateConfigInfos = true,
+                      bool UpdateComponentNames = true, bool UpdateActiveConfigOnly = false,
+                      bool UpdateDocCompNameInAllOpenDocs = false,
+                      bool UpdateOpenWriteableDocsOnly = false, bool RebuildUpdateDocs = false,
+                      bool SaveUpdateDocs = true, bool ForceVisibilityOnUpDate = true,
+                      const std::string& LogFile = "") override;
+  ObjectRef NewDoc(const std::string& FullFileName = "", Long DocType = 0,
+                   bool SelectTemplate = false, Long DocTemplateTypes = 0,
+                   const std::string& DocTemplate = "", Long DwgTemplateType = 0,
+                   const std::string& CustomDwgTemplate = "", Long DwgPaperSize = 0,
+                   double DwgPaperWidth = 0, double DwgPaperHeight = 0,
+                   bool RapidDraft = false) override;
+  ObjectRef NewDoc2(const std::string& FullFileName = "", Long DocType = 0,
+                    bool SelectTemplate = false, const std::string& DocTemplate = "",
+                    Long DwgTemplateType = 0, const std::string& CustomDwgTemplate = "",
+                    Long DwgPaperSize = 0, double DwgPaperWidth = 0,
+                    double DwgPaperHeight = 0) override;
+  ObjectRef OpenDoc(const std::string& FullFileName, const std::string& Config, Long Options,
+                    bool Visible, bool Activate, bool TraverseDependencies,
+                    bool ForceUseFolderSearchRules, bool& WasOpenBefore, bool& WasVisibleBefore,
+                    bool GetOnlyOpenDoc, bool ForceNoUpDates, bool UpDateInfos, bool UpDateComps,
+                    bool SelectConfig, bool GetReadOnlyInfo, Variant& DocDependencies,
+                    Variant& ExtReferences, bool GetNewDoc = false, bool RebuildDoc = false,
+                    bool CheckOpenByOtherUser = false, bool ForceLocalExecute = false,
+                    bool GraphicsRedraw = true) override;
+  bool InsertDoc(const std::string& InsertDocFullName, const std::string& ConfigName = "",
+                 const ObjectRef& DocToInsert = nullptr, const ObjectRef& TargetDoc = nullptr,
+                 bool NamedView = false, bool SelectConfig = false, bool InsertNewDoc = false,
+                 bool UseAlwaysDefaultInsertionPoint = false) override;
+  std::string NewDrawingDataSheetFromModel(const ObjectRef& Drawing,
+                                           const std::string& SwDrawingFullName = "",
+                                           const std::string& SwDrawingTitle = "",
+                                           bool CopyFamilyDataSheetOnMultiConfigs = false,
+                                           bool Silent = false) override;
+  ObjectRef NewDrawingFromModel(const ObjectRef& Model, const std::string& ModelFullName = "",
+                                const std::string& ModelConfig = "",
+                                const std::string& ModelORXKEY = "", bool IsLibraryPart = false,
+                                bool Silent = false) override;
+  ObjectRef NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
+                                            const std::string& SuperDocName = "", Long SelType = 0,
+                                            bool Silent = false) override;
+  ObjectRef OpenDrawingFromModel(const ObjectRef& Model, const std::string& ModelFullName = "",
+                                 const std::string& ModelConfig = "",
+                                 const std::string& ModelORXKEY = "", bool IsLibraryPart = false,
+                                 bool Silent = false) override;
+  ObjectRef OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
+                                             const std::string& SuperDocName = "", Long SelType = 0,
+                                             bool Silent = false) override;
+  bool PrintDocument(const ObjectRef& DocumentToPrint = nullptr,
+                     const std::string& PrintDocFullName = "", const std::string& PrinterName = "",
+                     const std::string& PrintToFileName = "", Long FromPage = 1, Long ToPage = 1,
+                     Long numCopies = 1, bool collate = false, Long PageSetupToUse = 0,
+                     Long PrintOrientation = 0, bool PrintScaleToFit = false, double PrintScale = 0,
+                     Long PaperSource = 0, const Variant& PaperSize = Variant::Missing(),
+                     Long PaperLength = 0, Long PaperWidth = 0, const std::string& LeftHeader = "",
+                     const std::string& CenterHeader = "", const std::string& RightHeader = "",
+                     const std::string& LeftFooter = "", const std::string& CenterFooter = "",
+                     const std::string& RightFooter = "", bool SetFullHeader = false,
+                     bool SetFullFooter = false, Long PageSetupSetResolution = 0,
+                     const Variant& RangesArray = Variant::Missing()) override;
+  bool PrintDocByIniDefs(const ObjectRef& PrintDoc = nullptr,
+                         const std::string& PrintDocFullName = "",
+                         const std::string& IniFileName = "",
+                         const std::string& PrintToFileName = "") override;
+  bool LoadFile3(const std::string& fileName, const std::string& ArgString) override;
+  ObjectRef LoadFile4(const std::string& fileName, const std::string& ArgString) override;
+  bool GraphicsRedraw(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
+                      const std::string& DocORXKEY = "") override;
+  bool RebuildDoc(const ObjectRef& ModelDoc, const std::string& DocFullName = "",
+                  const std::string& DocORXKEY = "") override;
+  bool SaveDoc(const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
+               Long& FileSaveWarning) override;
+  void CloseDoc(const std::string& DocName, const ObjectRef& swDoc = nullptr) override;
+  void QuitDoc(const std::string& DocName, const ObjectRef& swDoc = nullptr) override;
+  bool InsertObjectFromFileOverBOM(const std::string& ObjectFile, const ObjectRef& TargetDrawing,
+                                   const std::string& SheetName = "",
+                                   const std::string& ViewName = "") override;
+  Long GetConfigurationCount(const ObjectRef& Document, bool IgnoreDerivedConfigs,
+                             Variant& ConfigNames, Variant& DerivedConfigs,
+                             Variant& DerivedParentConfigs,
+                             const Variant& ExcludeNameConfigs = Variant::Missing()) override;
+  Variant GetConfigurationNames(const ObjectRef& Document, bool IgnoreDerivedConfigs,
+                                Long& ConfigCount, Variant& DerivedConfigs,
+                                Variant& DerivedParentConfigs,
+                                const Variant& ExcludeNameConfigs = Variant::Missing()) override;
+  bool SetNotifySaveAsName(const std::string& NotifyFileName, const ObjectRef& Document,
+                           Long DocType) override;
+  bool SaveAsToNorvane(const ObjectRef& StartDocument, const std::string& StartDocName,
+                       Long SelType, bool CopyKnownDocs = false, bool SaveAsAnyDocs = false,
+                       bool CheckKnownOnly = false, bool SuppressAllOKMsg = false,
+                       bool ReplaceRefsToSavedAsDocs = false, bool HandleExtRefdFiles = false,
+                       const Variant& TraverseDown = Variant::Missing(),
+                       Long TraverseStopLevel = std::numeric_limits<Long>::max()) override;
+  void CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData = true) override;
+  bool DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
+                              const std::string& SaveAsStartDocName,
+                              const ObjectRef& ActiveConfiguration = nullptr,
+                              bool StartDocWasOpen = false, bool DocIsLibraryPart = false,
+                              bool DoTraverseDown = false, bool DoSaveAsCopy = false,
+                              bool UpdateComponentNames = false,
+                              bool UpDateFeatureNames = false) override;
+  void PrintSaveAsReport(bool SaveAsCopy, bool AppendData = true) override;
+  bool SaveAsAny(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
+                 const std::string& SaveAsFileName, Long SaveAsVersion = 0, Long SaveAsOptions = 0,
+                 const std::string& SheetName = "") override;
+  bool PublishKVX(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
+                  Long FileOpenOptions, const std::string& Config,
+                  const std::string& SaveAsFullFileName, Long StartDialogDelay = 0,
+                  Long FillDialogDelay = 0, Long CloseKVXDelay = 0,
+                  bool WasOpenBefore = false) override;
+  bool StartPublishKVXDialog(const ObjectRef& DocToClose, const std::string& DocToCloseName,
+                             Long DocToCloseOpenOptions, const std::string& DocToCloseConfig,
+                             Long DialogStartDelay = 0, Long KVXCloseRetard = 0,
+                             bool MustCloseDoc = false) override;
+  bool PublishKVXNoDialog(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
+                          Long FileOpenOptions, const std::string& Config,
+                          const std::string& SaveAsFullFileName) override;
+  bool PrintOutKVX(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
+                   Long FileOpenOptions, const std::string& Config,
+                   const std::string& SaveAsFullFileName) override;
+  void SaveAsNrvDocSec(const ObjectRef& MainDoc, const std::string& MainDocFullName = "",
+                       const std::string& MainDocConfig = "", const std::string& MainDocORXKEY = "",
+                       bool IsLibraryPart = false, bool CreateDataSheet = false) override;
+  ObjectRef SaveSelectedComponentAsNrvDocSec(const ObjectRef& SuperDoc,
+                                             const std::string& SuperDocName = "", Long SelType = 0,
+                                             bool Silent = false,
+                                             bool CreateDataSheet = false) override;
+  bool IsStructureElement(const ObjectRef& Child, Long SuppressionCheckMask,
+                          Long VisibilityCheckMask) override;
+  bool DocStructureToNorvane(const ObjectRef& StartDocument, const std::string& StartDocName,
+                             bool TraverseDown) override;
+  bool BOMtoNORVANE(const ObjectRef& BOMDrawing) override;
+  bool DocConfigsAllNewToNorvane(const ObjectRef& Document,
+                                 const std::string& SaveAsSetFullFileName = "") override;
+  bool DocConfigsStoredChangesToNORVANE(const ObjectRef& Document) override;
+  std::string DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
+                                             const std::string& NewConfigName,
+                                             const std::string& ParentConfigName,
+                                             const ObjectRef& Document,
+                                             const std::string& DocORXKEY = "") override;
+  bool DocConfigStoreSingleChange(const std::string& OldConfigName,
+                                  const std::string& NewConfigName,
+                                  const std::string& ParentConfigName,
+                                  const ObjectRef& Document) override;
+  Variant GetFirstConfigInfo(const ObjectRef& Document, const std::string& SecondConfigName,
+                             Variant& ConfigNames) override;
+  Variant SelectConfiguration(const Variant& Document, bool EmptyStringOnSingleConfig = true,
+                              bool EmptyStringOnActiveConfigSelect = true,
+                              bool NoDialog = false) override;
+  bool SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgTemplateType, Long& DwgPaperSize,
+                         double& DwgPaperWidth, double& DwgPaperHeight) override;
+  Variant GetPartDependencies(const ObjectRef& PartDocument) override;
+  Variant GetDrawingChildDocuments(const ObjectRef& DrawingDoc) override;
+  void EditSelCompEDMLink(const ObjectRef& EditLinkDoc, const std::string& EditLinkDocName,
+                          Long SelType) override;
+  void EditSelCompEDMRecord(const ObjectRef& EditRecordDoc, const std::string& EditRecordDocName,
+                            Long SelType) override;
+  void OnEDMRecordChange(const std::string& ChangeFileName,
+                         const std::string& SuperDocFileName = "",
+                         const std::string& ContextORXKEY = "", Long WaitDelay = 0) override;
+  void ReplaceSelectedComponent(const ObjectRef& SuperDoc, const std::string& SuperDocName = "",
+                                bool ConfigSelect = false, bool ReplaceByNewestVersion = false,
+                                bool ReplaceByCopy = false, bool NewVersion = false,
+                                const Variant& ReplaceAllInstances = Variant::Missing(),
+                                const Variant& ReAttachMates = Variant::Missing(),
+                                Long SelectFileTemplateTypes = 0) override;
+  void ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRef& Component,
+                        const std::string& NewCompFileName, const std::string& NewCompConfigName,
+                        bool ConfigSelect = false, const std::string& ContextORXKEY = "") override;
+  bool ReplaceComponent2(const ObjectRef& SuperDoc, const std::string& NewCompFileName,
+                         const std::string& NewCompConfigName, bool ReplaceAllInstances,
+                         bool ReAttachMates, const std::string& ContextORXKEY = "") override;
+  bool ReplaceReference(const std::string& FullFileName, const std::string& OldReference,
+                        const std::string& NewReference) override;
+  bool ReplaceReference2(const std::string& FullFileName, const std::string& OldReference,
+                         const std::string& NewReference,
+                         bool CheckReplaceSuccess = false) override;
+  bool UpDateReferences(const std::string& FullFileName,
+                        const std::string& ReferenceSearchPath = "",
+                        bool CheckReplaceSuccess = false) override;
+  bool RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) override;
 
   // ---------------------------------------------------------------- CAD events (per library)
   bool PreEvent(std::string& OnEventFunc, Long& DocType) override;
