@@ -88,10 +88,15 @@ void InstallSessionClasses() {
   InstallSessionFuncRows();
   InstallDocFuncRows();
   InstallFileFuncRows();
-  TheAppNeighbours().NewSldWorks4EDM = [] {
+  AppNeighbours& app = TheAppNeighbours();
+  app.NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };
-  TheAppNeighbours().GetOpenFileAnyway = GetOpenDocumentOnly;
+  app.GetOpenFileAnyway = GetOpenDocumentOnly;
+  app.GetDocTypeByExtension = GetDocTypeByExtension;
+  app.GetExtensionByDocType = GetExtensionByDocType;
+  app.GetDocTypeFlag = GetDocTypeFlag;
+  app.GetSelectViewByDocType = GetSelectViewByDocType;
 }
 
 void clsSldWorks4EDM::RunEndSteps() {
