@@ -79,6 +79,10 @@ TEST_F(OleMessageHandlerTest, WithoutTheAddInBothDialogsReadAsOnAndNoSwitchIsExe
   const std::string log = FileText(kLog);
   EXPECT_NE(log.find("Executed=False"), std::string::npos);
   EXPECT_EQ(log.find("Executed=True"), std::string::npos);
+  EXPECT_NE(log.find("AddIn_CLSID=\"" + platform::sldworks::kOleMessageAddInClsid.ToString() + "\""),
+            std::string::npos);
+  EXPECT_NE(log.find("ServerBusyDialogEnabled[Property Get][done <--]"), std::string::npos) << log;
+  EXPECT_NE(log.find("ServerBusyDialogEnabled=True"), std::string::npos);
 }
 
 TEST_F(OleMessageHandlerTest, OffTwiceCallsTheAddInTwiceAndOneSwitchOnUndoesBoth) {
