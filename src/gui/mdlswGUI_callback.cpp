@@ -4,11 +4,9 @@
 #include "foundation/ProcScope.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"
-#include "platform/automation/Convert.h"
-#include "platform/automation/Members.h"
 #include "platform/win/Processes.h"
-#include "session/SessionApp.h"
 #include "session/OleBusyDialogsOff.h"
+#include "session/SessionApp.h"
 #include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
