@@ -69,9 +69,9 @@ class ProcessProxyTest : public ::testing::Test {
   }
   ~ProcessProxyTest() override { win::ResetProcesses(); }
   static std::int32_t Start(const char* program) {
-    win::ProcessSpec spec;
-    spec.exeFileName = program;
-    return win::StartSimulatedProcess(spec);
+    win::ProcessSpec process;
+    process.exeFileName = program;
+    return win::StartSimulatedProcess(process);
   }
 
   std::int32_t cad = 0;
