@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/automation/CallContext.h"
 #include "platform/automation/Error.h"
 
 namespace platform::automation {
@@ -13,6 +14,7 @@ struct ConnectionPoints::Listener {
   ObjectRef object;
   EventHandler handler;
   bool connected = true;
+  std::int32_t process = 0;  // the listener's process: its calls run there
 };
 
 namespace {
@@ -44,7 +46,7 @@ EventCookie ConnectionPoints::Add(const Guid& iid, ObjectRef listener, EventHand
   if (!Supports(iid)) RaiseEventsNotSupported();
   const EventCookie cookie = nextCookie_++;
   listeners_.push_back(std::make_shared<Listener>(
-      Listener{cookie, iid, std::move(listener), std::move(handler), true}));
+      Listener{cookie, iid, std::move(listener), std::move(handler), true, CurrentCallContext()}));
   return cookie;
 }
 
@@ -82,6 +84,7 @@ std::vector<Variant> ConnectionPoints::Raise(const Guid& iid, std::int32_t dispI
   results.reserve(snapshot.size());
   for (const auto& l : snapshot) {
     if (!l->connected) continue;
+    const auto inListenersProcess = EnterCallContext(l->process);
     if (l->handler) {
       results.push_back(l->handler(dispId, args));
       continue;

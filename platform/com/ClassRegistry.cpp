@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/automation/Error.h"
@@ -35,6 +36,7 @@ struct State {
   std::map<std::string, std::filesystem::path> hostLibraries;   // folded Windows path -> host file
   std::map<std::string, LocalServerStarter> starters;           // folded program path -> starter
   std::map<std::filesystem::path, void*> loaded;                // host file -> library handle
+  std::map<std::string, MachineClassFactory> machineClasses;    // class id -> factory
 };
 
 State& TheState() {
@@ -153,10 +155,20 @@ void RegisterLocalServerStarter(std::string_view programPath, LocalServerStarter
   TheState().starters[Fold(programPath)] = std::move(starter);
 }
 
+void ProvideMachineClass(const Guid& clsid, MachineClassFactory factory) {
+  TheState().machineClasses[clsid.ToString()] = std::move(factory);
+}
+
 void ClearLocalServerStarters() { TheState().starters.clear(); }
 
 ObjectRef CreateInstance(const Guid& clsid) {
   if (!Registry::Machine().KeyExists(ClassKey(clsid))) CannotCreate();
+  const auto& machineClasses = TheState().machineClasses;
+  if (auto it = machineClasses.find(clsid.ToString()); it != machineClasses.end()) {
+    ObjectRef object = it->second();
+    if (!object) CannotCreate();
+    return object;
+  }
   std::string library = InprocServerOf(clsid);
   if (!library.empty()) return CreateFromLibrary(clsid, library);
   std::string program = DefaultText(ClassKey(clsid) + "\\LocalServer32");

@@ -59,6 +59,12 @@ using LocalServerStarter = std::function<automation::ObjectRef(const Guid& clsid
 void RegisterLocalServerStarter(std::string_view programPath, LocalServerStarter starter);
 void ClearLocalServerStarters();
 
+// A class that the machine provides itself (a system component): no library file backs it, so
+// its objects come from `factory` once its keys are registered (they name its library as Windows
+// would). Provided by the stand-ins when the platform loads; kept across machine resets.
+using MachineClassFactory = std::function<automation::ObjectRef()>;
+void ProvideMachineClass(const Guid& clsid, MachineClassFactory factory);
+
 // CreateObject: a new object of the class named by ProgID or class id. Raises 429 when the class
 // is unknown, its library or program cannot be had, or its server does not serve it.
 automation::ObjectRef CreateObject(std::string_view progIdOrClsid);

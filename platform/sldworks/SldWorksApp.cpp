@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
+#include "platform/com/ProcessProxy.h"
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SwEvents.h"
@@ -27,12 +29,19 @@ void* SldWorksApp::QueryInterface(const automation::Guid& iid) {
   return SldWorks::QueryInterface(iid);
 }
 
-// A call from another process runs in SolidWorks' process, as a call into a local server does.
+// A call from another process runs in SolidWorks' process, as a call into a local server does;
+// an add-in's object handed to that process is reached there through a proxy, so that its calls
+// run here too.
 Variant SldWorksApp::Invoke(std::string_view name, automation::InvokeKind kind, automation::Args& args) {
+  const std::int32_t caller = win::GetCurrentProcessId();
   std::optional<win::ProcessContextScope> context;
-  if (processId_ != 0 && win::GetCurrentProcessId() != processId_ && win::IsProcessRunning(processId_))
+  if (processId_ != 0 && caller != processId_ && win::IsProcessRunning(processId_))
     context.emplace(processId_);
-  return SldWorks::Invoke(name, kind, args);
+  Variant answer = SldWorks::Invoke(name, kind, args);
+  if (context && answer.IsObject() && automation::EqualsNoCase(name, "GetAddInObject")) {
+    return Variant(com::ProcessProxy::ForCaller(answer.AsObject(), processId_, caller));
+  }
+  return answer;
 }
 
 // ---- identity --------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include "platform/automation/Events.h"
 #include "platform/sldworks/AppGui.h"
+#include "platform/sldworks/OleMessageAddIn.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WinHandles.h"
@@ -103,6 +104,8 @@ class SldWorksApp : public SldWorks {
   // Calls the member of the add-in's callback object by name, as SolidWorks calls "MenuItem7" or
   // an enable method; in SolidWorks' process. Raises 91 when the add-in registered no callback.
   automation::Variant CallAddInCallback(std::int32_t cookie, const std::string& member);
+  // What the OLE message add-in has switched (OleMessageAddIn.h).
+  OleMessageStates& OleMessages() { return oleMessages_; }
 
   // --- menus and toolbars
   AppGui& Gui() { return gui_; }
@@ -197,6 +200,7 @@ class SldWorksApp : public SldWorks {
   std::vector<LoadedAddIn> addIns_;
   std::map<std::int32_t, automation::ObjectRef> callbacks_;  // by cookie
   std::int32_t nextCookie_ = 1;
+  OleMessageStates oleMessages_;
   AppGui gui_;
 
   automation::ConnectionPoints events_;

@@ -1,5 +1,6 @@
 // Start and stop of the add-in library.
 #include "app/AppNeighbours.h"
+#include "app/AccessKey.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
@@ -24,6 +25,7 @@ void OnAppStart() {
   try {
     detail::LogAppBegin();
     detail::TakeLibraryIdentity();
+    detail::ReadAccessKey();
     detail::InitAppTexts();
     state.gInterimLogFile =
         GetInterimLogFileName(state.AppPath, ThisLibrary().logBaseName, kLogExtension);

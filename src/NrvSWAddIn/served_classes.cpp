@@ -1,13 +1,18 @@
 #include "served_classes.h"
 
 #include "NrvSWAddIn/clsSW4NRV.h"
+#include "events/clsSwOleMessageHandler.h"
+#include "gui/clsSwAddInCallbacks.h"
 #include "gui/mdlswGUI.h"
 
 namespace nrvsw {
 
 platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   InstallGuiCallback();
+  InstallAddInCallbacks();
+  InstallOleMessageHandler();
   if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
+  if (clsid == clsSwOleMessageHandler::kClsid.ToString()) return clsSwOleMessageHandler::New();
   return nullptr;
 }
 

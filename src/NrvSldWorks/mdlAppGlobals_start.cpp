@@ -1,5 +1,6 @@
 // Start and stop of the Norvane-side library: no connection object of its own (Norvane hands it
 // over when it connects the add-in class), the registry reader, and SolidWorks' registration.
+#include "app/AccessKey.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
@@ -67,6 +68,7 @@ void OnAppStart() {
     detail::LogAppBegin();
     gAppDebug = false;
     detail::TakeLibraryIdentity();
+    detail::ReadAccessKey();
     detail::InitAppTexts();
     state.gInterimLogFile =
         GetInterimLogFileName(state.AppPath, ThisLibrary().logBaseName, kLogExtension);

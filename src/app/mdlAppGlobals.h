@@ -26,7 +26,7 @@ extern bool gAppDebug;
 extern std::int32_t DiagnosticLogMode;
 extern std::vector<std::string> DiagnosticLogFuncNames;
 // The access key that both libraries hold for the run and compare on every call across them; the
-// cross-library hand-over sets it. Never shown or logged.
+// machine setting read at start (AccessKey.h). Never shown or logged.
 extern std::string gAccessKey;
 // The CAD application object as last taken over from the session object; Nothing without one.
 extern platform::automation::ObjectRef gSwApp;

@@ -98,7 +98,8 @@ void ResetSharedGlobalVars() {
                                   [] { gConnectType = 0; },
                                   [] { SetErrLogFileNo(0); },
                                   [] { SetErrLogOpen(false); },
-                                  [] { gAppDebug = false; }});
+                                  [] { gAppDebug = false; },
+                                  [] { gAccessKey.clear(); }});
 }
 
 bool BeginAppStart() {

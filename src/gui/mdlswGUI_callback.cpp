@@ -4,59 +4,16 @@
 #include "foundation/ProcScope.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"
-#include "platform/automation/Convert.h"
-#include "platform/automation/Members.h"
 #include "platform/win/Processes.h"
-#include <utility>
+#include "session/OleBusyDialogsOff.h"
 #include "session/SessionApp.h"
 #include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 
-using platform::automation::CallMethod;
-using platform::automation::CBool;
-using platform::automation::GetProperty;
-using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 namespace {
-
-// The host's OLE busy dialogs, switched off by this call where they were on; only what this call
-// switched off and is still off comes back on, so a nested call changes nothing.
-class OleDialogsOff {
- public:
-  void SwitchOff(ObjectRef handler) {
-    handler_ = std::move(handler);
-    if (!handler_) return;
-    serverBusyWasEnabled_ = Enabled("ServerBusyDialogEnabled");
-    if (serverBusyWasEnabled_) CallMethod(handler_, "DisableServerBusyDialog");
-    notRespondingWasEnabled_ = Enabled("NotRespondingDialogEnabled");
-    if (notRespondingWasEnabled_) CallMethod(handler_, "DisableNotRespondingDialog");
-  }
-  void Restore() {
-    if (!handler_) return;
-    ResumeNext([this] {
-      if (serverBusyWasEnabled_ && !Enabled("ServerBusyDialogEnabled")) {
-        CallMethod(handler_, "EnableServerBusyDialog");
-      }
-    });
-    ResumeNext([this] {
-      if (notRespondingWasEnabled_ && !Enabled("NotRespondingDialogEnabled")) {
-        CallMethod(handler_, "EnableNotRespondingDialog");
-      }
-    });
-    handler_ = nullptr;
-  }
-  bool ServerBusyWasEnabled() const { return serverBusyWasEnabled_; }
-  bool NotRespondingWasEnabled() const { return notRespondingWasEnabled_; }
-
- private:
-  bool Enabled(const char* property) const { return CBool(GetProperty(handler_, property)); }
-
-  ObjectRef handler_;
-  bool serverBusyWasEnabled_ = false;
-  bool notRespondingWasEnabled_ = false;
-};
 
 // Norvane's long DDE time-outs for the life of the scope, reset on every way out.
 class LongTimeOuts {
@@ -117,7 +74,7 @@ void SW_OnGUICallback(std::int32_t& ItemNumber) {
   ProcScope scope(kGuiModule, "SW_OnGUICallback", {{"ItemNumber", ItemNumber}});
   bool connected = false;
   clsISldWorks4EDM* session = nullptr;
-  OleDialogsOff dialogs;
+  OleBusyDialogsOff dialogs;
   try {
     session = &Existing(gSldWorks4EDM);
     dialogs.SwitchOff(session->MessageHandler());
@@ -142,8 +99,8 @@ void SW_OnGUICallback(std::int32_t& ItemNumber) {
   scope.Var("GUI_InfoAvailable", connected);
   scope.Var("GUI_DisplayStatus", connected);
   scope.Var("AddInLoaded", gAddInLoaded);
-  scope.Var("ServerBusyDialogWasEnabled", dialogs.ServerBusyWasEnabled());
-  scope.Var("NotRespondingDialogWasEnabled", dialogs.NotRespondingWasEnabled());
+  scope.Var("ServerBusyDialogWasEnabled", dialogs.ServerBusyDialogWasEnabled());
+  scope.Var("NotRespondingDialogWasEnabled", dialogs.NotRespondingDialogWasEnabled());
   scope.Var("ProcessID", static_cast<std::int32_t>(platform::win::GetCurrentProcessId()));
   scope.Var("ThreadID", static_cast<std::int32_t>(platform::win::GetCurrentThreadId()));
 }

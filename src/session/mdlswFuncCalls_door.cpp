@@ -14,6 +14,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
+#include "session/OleBusyDialogsOff.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
@@ -45,40 +46,6 @@ bool IsDiagnosticFunc(const std::string &FnName) {
   }
   return false;
 }
-
-// The host's two OLE busy dialogs as the outermost call in the add-in switched
-// them off.
-struct OleDialogs {
-  ObjectRef handler;
-  bool ServerBusyDialogWasEnabled = false;
-  bool NotRespondingDialogWasEnabled = false;
-
-  static bool Enabled(const ObjectRef &handler, const char *property) {
-    return CBool(platform::automation::GetProperty(handler, property));
-  }
-  void SwitchOff(const ObjectRef &messageHandler) {
-    handler = messageHandler;
-    if (!handler) return;
-    ServerBusyDialogWasEnabled = Enabled(handler, "ServerBusyDialogEnabled");
-    if (ServerBusyDialogWasEnabled)
-      platform::automation::CallMethod(handler, "DisableServerBusyDialog");
-    NotRespondingDialogWasEnabled = Enabled(handler, "NotRespondingDialogEnabled");
-    if (NotRespondingDialogWasEnabled) {
-      platform::automation::CallMethod(handler, "DisableNotRespondingDialog");
-    }
-  }
-  // Only what this call switched off and is still off comes back on.
-  void Restore() {
-    if (!handler) return;
-    if (ServerBusyDialogWasEnabled && !Enabled(handler, "ServerBusyDialogEnabled")) {
-      platform::automation::CallMethod(handler, "EnableServerBusyDialog");
-    }
-    if (NotRespondingDialogWasEnabled && !Enabled(handler, "NotRespondingDialogEnabled")) {
-      platform::automation::CallMethod(handler, "EnableNotRespondingDialog");
-    }
-    handler = nullptr;
-  }
-};
 
 // Outside the add-in: swApp follows the session, which is released when it no
 // longer answers; then the session is opened as the application settings allow.
@@ -118,7 +85,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const
   std::int32_t NewLogMode = 0;
   std::optional<bool> addInSession;
   std::optional<bool> showInfoDialog;
-  OleDialogs dialogs;
+  OleBusyDialogsOff dialogs;
   std::int32_t result = 0;
   bool answered = false;
   const auto showInfo = [&showInfoDialog] {
@@ -200,8 +167,8 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const
   ResumeNext([&] {
     NameValues exit{{"FnName", Quote(FnName)},
                     {"RunLevel", RunLevel},
-                    {"ServerBusyDialogWasEnabled", dialogs.ServerBusyDialogWasEnabled},
-                    {"NotRespondingDialogWasEnabled", dialogs.NotRespondingDialogWasEnabled},
+                    {"ServerBusyDialogWasEnabled", dialogs.ServerBusyDialogWasEnabled()},
+                    {"NotRespondingDialogWasEnabled", dialogs.NotRespondingDialogWasEnabled()},
                     {"DiagnosticLog", DiagnosticLog}};
     if (diagnosticMode) {
       exit.emplace_back("DiagnosticLogMode", DiagnosticLogMode);
