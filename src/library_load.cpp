@@ -1,6 +1,7 @@
 #include "library_load.h"
 
 #include "callstring/CallStringEvaluator.h"
+#include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
 #include "nrv/NRV4CAD3D.h"
@@ -21,6 +22,7 @@ void InstallSharedClasses() {
   InstallNrvRecordFunctions();
   InstallDialogs();
   InstallCallStringEvaluator();
+  InstallConfigFuncs();
 }
 
 }  // namespace nrvsw

@@ -1,0 +1,83 @@
+#pragma once
+// A model document's configurations: which one is active (with its derived flag and parent), how
+// many there are and what they are called (optionally only those Norvane handles, the derived and
+// the excluded ones set apart), the user's choice among them, the first configuration of a new
+// family, and the walk over the handled configurations that ends where it started.
+// None of these forwards itself to the other library: they run where they are called.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// --- queries (the session members of the same names without "SW_" call them) -----------------
+
+// Document: a full file name, or a model document (its path name becomes the file name). IsDerived
+// and ParentConfigName are written only where the CAD revision lets them be read.
+std::string SW_GetActiveConfigurationName(const platform::automation::Variant& Document,
+                                          bool& IsDerived, std::string& ParentConfigName);
+
+// With IgnoreDerivedConfigs and two or more configurations: the handled names in ConfigNames,
+// derived ones (and their parents' names, at the same positions) and excluded ones apart; else
+// the document's own list. The trailing lists are set to Empty first.
+std::int32_t SW_GetConfigurationCount(const platform::automation::ObjectRef& Document,
+                                      bool IgnoreDerivedConfigs,
+                                      platform::automation::Variant& ConfigNames,
+                                      platform::automation::Variant& DerivedConfigs,
+                                      platform::automation::Variant& DerivedParentConfigs,
+                                      platform::automation::Variant& ExcludeNameConfigs);
+// The same, with the list as the result and the count written back.
+platform::automation::Variant SW_GetConfigurationNames(
+    const platform::automation::ObjectRef& Document, bool IgnoreDerivedConfigs,
+    std::int32_t& ConfigCount, platform::automation::Variant& DerivedConfigs,
+    platform::automation::Variant& DerivedParentConfigs,
+    platform::automation::Variant& ExcludeNameConfigs);
+
+// The chosen configuration name; "" where a flag asks for it; Empty without configurations; Null
+// when the user cancels or an error occurs.
+platform::automation::Variant SW_SelectConfiguration(const platform::automation::Variant& Document,
+                                                     bool EmptyStringOnSingleConfig,
+                                                     bool EmptyStringOnActiveConfigSelect,
+                                                     bool NoDialog);
+
+// ("", "", name) for the configuration that is to be registered beside SecondConfigName when the
+// document has one configuration, or two and SecondConfigName is one of them; Empty otherwise.
+// ConfigNames given is taken as the document's list; Missing, it is filled.
+platform::automation::Variant SW_GetFirstConfigInfo(const platform::automation::ObjectRef& Document,
+                                                    const std::string& SecondConfigName,
+                                                    platform::automation::Variant& ConfigNames);
+
+// The parent's name of a derived configuration, "" for others; IsDerived is written from CAD
+// revision 11.1 on.
+std::string SW_GetParentConfigurationName(const platform::automation::ObjectRef& Document,
+                                          const std::string& ConfigName, bool& IsDerived);
+
+// --- the configuration loop (no log lines of its own) ----------------------------------------
+// A missing or Empty ConfigNames is fetched (the handled names) and handed back, so that the
+// later calls of one walk reuse it.
+
+// Bounds and count of the list (0, -1 and 0 without one) and the active configuration with its
+// index; true when the active configuration is in the list (else "" and -1).
+bool InitConfigsLoop(const platform::automation::ObjectRef& Document,
+                     platform::automation::Variant& ConfigNames, std::string& ActiveConfigName,
+                     std::int32_t& ActiveConfigIndex, std::int32_t& LowerBound,
+                     std::int32_t& UpperBound, std::int32_t& ConfigCount, bool& IsDerived,
+                     std::string& ParentConfigName);
+
+// Shows the configuration after ConfigName/ConfigIndex (wrapping from the last to the first);
+// true when it is shown. A refusal keeps the configuration shown last.
+bool NextConfig(const platform::automation::ObjectRef& Document,
+                platform::automation::Variant& ConfigNames, std::string& ConfigName,
+                std::int32_t& ConfigIndex);
+
+// True when ConfigName is the active configuration afterwards. ForceShow shows it without looking
+// at the list; otherwise it must be in the list and is shown only when it is not already active.
+bool ShowConfig(const std::string& ConfigName, const platform::automation::ObjectRef& Document,
+                platform::automation::Variant& ConfigNames, std::int32_t& ConfigIndex,
+                std::int32_t& ConfigCount, bool ForceShow);
+
+// Fills the session's configuration slots.
+void InstallConfigFuncs();
+
+}  // namespace nrvsw

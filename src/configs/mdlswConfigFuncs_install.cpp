@@ -1,0 +1,33 @@
+#include "configs/mdlswConfigFuncs.h"
+#include "session/SessionNeighbours.h"
+
+namespace nrvsw {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+void InstallConfigFuncs() {
+  SessionNeighbours& slots = TheSessionNeighbours();
+  slots.SW_GetActiveConfigurationName = SW_GetActiveConfigurationName;
+  slots.SW_SelectConfiguration = SW_SelectConfiguration;
+  slots.SW_GetFirstConfigInfo = SW_GetFirstConfigInfo;
+  // The session member hands the excluded list in by value: the procedure fills a copy.
+  slots.SW_GetConfigurationCount = [](const ObjectRef& Document, bool IgnoreDerivedConfigs,
+                                      Variant& ConfigNames, Variant& DerivedConfigs,
+                                      Variant& DerivedParentConfigs,
+                                      const Variant& ExcludeNameConfigs) {
+    Variant excluded = ExcludeNameConfigs;
+    return SW_GetConfigurationCount(Document, IgnoreDerivedConfigs, ConfigNames, DerivedConfigs,
+                                    DerivedParentConfigs, excluded);
+  };
+  slots.SW_GetConfigurationNames = [](const ObjectRef& Document, bool IgnoreDerivedConfigs,
+                                      std::int32_t& ConfigCount, Variant& DerivedConfigs,
+                                      Variant& DerivedParentConfigs,
+                                      const Variant& ExcludeNameConfigs) {
+    Variant excluded = ExcludeNameConfigs;
+    return SW_GetConfigurationNames(Document, IgnoreDerivedConfigs, ConfigCount, DerivedConfigs,
+                                    DerivedParentConfigs, excluded);
+  };
+}
+
+}  // namespace nrvsw
