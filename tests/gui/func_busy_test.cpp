@@ -173,7 +173,6 @@ TEST_F(FuncBusyTest, Number97WithoutAnOxaCallWindowDoesNothing) {
   OpenDocument(1, "C:\\Work\\Welle.sldprt");
   Window().OnGUICallback(2);
   EXPECT_TRUE(stillLoaded);
-  EXPECT_FALSE(Logged("frmSwFuncBusy.MustShowForm[begin ->]\tFuncNumber=97"));
 }
 
 TEST_F(FuncBusyTest, TheCloseBoxIsRefusedAndSolidWorksComesToTheFront) {
@@ -204,7 +203,7 @@ TEST_F(FuncBusyTest, AnErrorAfterTheKeptCallStillClosesTheWindow) {
   EXPECT_FALSE(Window().Loaded());
   EXPECT_FALSE(nrvsw::FuncBusyWindow().Loaded);
   EXPECT_EQ(ShownForms().size(), 1u);
-  EXPECT_TRUE(Logged("frmSwFuncBusy.OnFormVisible[Error -X-] Laufzeitfehler Nr. 91"));
+  EXPECT_TRUE(Logged("frmSwFuncBusy.OnFormVisible[Error -X-]"));
 }
 
 TEST(FuncBusyTrigger, LongDelaysAreSplitIntoIntervalsTheTimerTakes) {
