@@ -50,7 +50,7 @@ void Step(ProcScope& scope, const std::function<void()>& step) {
 }
 
 void SingleLine(const char* proc, const NameValues& values) {
-  App_LogMsg(kSingleLine, NameValueLines(values), kModule, proc);
+  App_LogMsg(kSingleLine, NameValueLines(values, ValueQuotes::Bare), kModule, proc);
 }
 
 bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
