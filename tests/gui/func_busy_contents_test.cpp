@@ -170,6 +170,42 @@ TEST_F(FuncBusyContentsTest, ItemsOfFilesShowTheirTypeAndTextsStandAsGiven) {
   EXPECT_TRUE(Logged("frmSwFuncBusy.AddNrvItem[Error -X-]"));
 }
 
+TEST_F(FuncBusyContentsTest, TheLayoutPlacesEveryControlInTwips) {
+  Window().AddSwItem("x", false);  // loads the window
+  struct Place {
+    const char* name;
+    std::int32_t index, left, top, width, height;
+  };
+  for (const Place& p : std::vector<Place>{{"PicFunc", -1, 120, 240, 360, 360},
+                                           {"LblSwFunc", -1, 600, 240, 4575, 300},
+                                           {"PicActiveFile", -1, 480, 720, 375, 375},
+                                           {"LblActiveFile", -1, 960, 780, 4215, 255},
+                                           {"PicSW", -1, 600, 1440, 510, 510},
+                                           {"ImgArrow", 0, 1800, 1440, 1800, 465},
+                                           {"ImgArrow", 1, 1800, 1440, 1800, 465},
+                                           {"PicNrv", -1, 4200, 1440, 510, 510},
+                                           {"ImgCmbSW", -1, 240, 2400, 1575, 330},
+                                           {"ImgCmbNrv", -1, 3600, 2400, 1455, 330}}) {
+    const platform::ui::Control& c = Control(p.name, p.index);
+    EXPECT_EQ((std::vector<std::int32_t>{c.left, c.top, c.width, c.height}),
+              (std::vector<std::int32_t>{p.left, p.top, p.width, p.height}))
+        << p.name;
+  }
+  EXPECT_EQ(Control("LblSwFunc").font.size, 13.5);
+  EXPECT_EQ(Control("LblActiveFile").font.size, 9.75);
+  EXPECT_EQ(Control("LblSwFunc").font.name, "MS Sans Serif");
+  EXPECT_EQ((std::vector<std::int32_t>{Window().width, Window().height}),
+            (std::vector<std::int32_t>{5370, 3090}));
+  EXPECT_EQ(Window().borderStyle, platform::ui::BorderStyle::FixedDialog);
+  EXPECT_FALSE(Window().showInTaskbar);
+  const auto& functions = Control<platform::ui::ImageList>("ImgLstNrvSWFuncs");
+  EXPECT_EQ(functions.Count(), 27);
+  EXPECT_EQ(functions.IndexOf("PRINTDOC"), 14);
+  EXPECT_EQ(functions.IndexOf("OPENDOC"), 27);
+  EXPECT_EQ(Control<platform::ui::ImageList>("ImgLstNrvSWItems").IndexOf("SLDDRW"), 3);
+  EXPECT_EQ(Control<platform::ui::ImageList>("ImgLstNrvSWApps").IndexOf("SW"), 2);
+}
+
 TEST_F(FuncBusyContentsTest, TheSessionReachesTheWindowAndTheStopDropsIt) {
   nrvsw::SessionNeighbours& slots = nrvsw::TheSessionNeighbours();
   EXPECT_EQ(slots.BusyForm_CallFunc("SAVEASTONORVANE", Variant(), nullptr, 5, false, "", "", 0), 1);

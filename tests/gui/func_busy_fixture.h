@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/mdlAppGlobals.h"
 #include "dialogs/mdlDialogs.h"
 #include "gui/frmSwFuncBusy.h"
 #include "gui/gui_callback_fixture.h"
@@ -38,7 +39,10 @@ class FuncBusyTest : public GuiCallbackTest {
     OpenLog(kLog);
     nrvsw::ThisApp->SetLogMode(127);
   }
-  ~FuncBusyTest() override { nrvsw::UnloadDialog("frmSwFuncBusy"); }
+  ~FuncBusyTest() override {
+    nrvsw::UnloadDialog("frmSwFuncBusy");
+    nrvsw::gAppDebug = false;
+  }
 
   static constexpr const char* kLog = "C:\\Logs\\funcbusy.txt";
   std::string Log() const { return FileText(kLog); }

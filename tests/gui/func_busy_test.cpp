@@ -66,6 +66,29 @@ TEST_F(FuncBusyTest, AListedNameRunsInsideTheShownWindowAfterItsDelayAndClosesIt
   EXPECT_NE(log.find("AppEDM_ReSetTimeOut", set), std::string::npos);
 }
 
+TEST_F(FuncBusyTest, WithTheApplicationsDebugFlagTheDelaysAreLonger) {
+  nrvsw::gAppDebug = true;
+  std::int64_t delay = -1;
+  std::int64_t start = runtime_.Clock().TickMillis();
+  Norvane().whileOxaCall = [&](const std::string&) {
+    delay = runtime_.Clock().TickMillis() - start;
+  };
+  Run("SAVEASTONORVANE");
+  EXPECT_EQ(delay, 100);
+  Window().OnGUICallback(96);
+  bool visibleAt19 = true;
+  bool visibleAt21 = false;
+  PostFromNorvane(19, [&] { visibleAt19 = Window().Visible(); });
+  PostFromNorvane(21, [&] {
+    visibleAt21 = Window().Visible();
+    Window().OnGUICallback(97);
+  });
+  RunMessageLoop();
+  EXPECT_FALSE(visibleAt19);
+  EXPECT_TRUE(visibleAt21);
+  EXPECT_FALSE(Window().Loaded());
+}
+
 TEST_F(FuncBusyTest, TheCallersArgumentsComeBackAsTheFunctionLeftThem) {
   Call call;
   call.FnName = "saveastonorvane";
