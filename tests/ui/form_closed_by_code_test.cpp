@@ -1,7 +1,10 @@
 // A window that code closes: its modal showing runs the message loop while its user is idle.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "form_fixture.h"
+#include "platform/ui/TerminalUser.h"
 #include "platform/ui/Timer.h"
 #include "platform/win/MessageLoop.h"
 
@@ -23,7 +26,16 @@ TEST_F(FormTest, AnIdleUserLetsTheMessageLoopCloseAWindowThatCodeCloses) {
     };
   };
   const std::int64_t start = runtime_.Clock().TickMillis();
-  form_.Show(true);
+  std::istringstream in("close 0\n");
+  std::ostringstream out;
+  {
+    platform::ui::TerminalUser person(in, out);
+    form_.Show(true);
+  }
+  // The person at the terminal reads the window once and is not asked.
+  EXPECT_EQ(out.str(), "form frmTest \"\" 4800x3600\n");
+  std::string unread;
+  EXPECT_TRUE(std::getline(in, unread));
   EXPECT_EQ(runtime_.Clock().TickMillis() - start, 250);
   EXPECT_EQ(journal_, (std::vector<std::string>{"Initialize", "Load", "Activate", "Timer", "QueryUnload 1",
                                                 "Unload"}));
