@@ -13,6 +13,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "gui/frmSwFuncBusy_tables.h"
+#include "gui/frmSwFuncBusy_wording.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Strings.h"
@@ -34,7 +35,6 @@ using Long = frmSwFuncBusy::Long;
 namespace {
 
 constexpr const char* kModule = kFrmSwFuncBusyModule;
-constexpr const char* kOwnIcon = "frmSwFuncBusy.ico";
 constexpr Long kGuiFuncOxaCallEnd = 97;
 // A line of its own: entry and exit bits together.
 constexpr std::int32_t kSingleLine = NrvLogProcEntry | NrvLogProcExit;
@@ -51,13 +51,6 @@ void Step(ProcScope& scope, const std::function<void()>& step) {
 
 void SingleLine(const char* proc, const NameValues& values) {
   App_LogMsg(kSingleLine, NameValueLines(values, ValueQuotes::Bare), kModule, proc);
-}
-
-bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
-  for (const char* listed : names) {
-    if (name == listed) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -189,14 +182,14 @@ bool frmSwFuncBusy::MustShowForm(Long FuncNumber, const std::string& FuncName) {
     return FuncNumber >= 2 && FuncNumber <= 95 && FuncNumber != 8 && FuncNumber != 10 &&
            FuncNumber != 11;
   }
-  const std::string name = platform::automation::UCase(FuncName);
-  if (IsOneOf(name, {"OPENDOC", "OPENDRAWINGFROMMODEL", "OPENDRAWINGFROMSELECTEDCOMPONENT",
+  const Variant name(platform::automation::UCase(FuncName));
+  if (detail::KeyIs(name, {"OPENDOC", "OPENDRAWINGFROMMODEL", "OPENDRAWINGFROMSELECTEDCOMPONENT",
                      "DOAFTERSAVEASCLEANREFS"})) {
     if (!switches.SuppressForm) return true;
     switches.SuppressForm = false;
     return false;
   }
-  return IsOneOf(
+  return detail::KeyIs(
       name, {"NEWDOC", "NEWDRAWINGFROMMODEL", "NEWDRAWINGFROMSELECTEDCOMPONENT", "INSERTDOC",
              "PRINTDOC", "UPDATEDOCUMENT", "UPDATEPROPS", "UPDATEDOCINFOS", "UPDATECOMPNAMES",
              "UPDATESELECTEDCOMPONENT", "DOCSTRUCTURETONORVANE", "BOMTONORVANE", "ORXDBOM",

@@ -49,6 +49,9 @@ class frmSwFuncBusy : public platform::ui::Form {
   void AddSwItem(const std::string& SwItem, bool ItemIsFile);
   void AddNrvItem(const std::string& NrvItem, bool ItemIsFile);
 
+  // The window's icon where Norvane has none.
+  static constexpr const char* kOwnIcon = "frmSwFuncBusy.ico";
+
   // Delay before the kept call runs, as the last fill of the window set it.
   Long TriggerDelay() const { return triggerDelay_; }
 

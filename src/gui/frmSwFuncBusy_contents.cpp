@@ -8,6 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "gui/frmSwFuncBusy.h"
 #include "gui/frmSwFuncBusy_tables.h"
+#include "gui/frmSwFuncBusy_wording.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
@@ -46,7 +47,7 @@ using Flag = bool FuncValues::*;
 
 // Which elements of the argument array a function's values come from; -1 for none.
 struct ArgumentRow {
-  std::vector<const char*> names;
+  std::vector<detail::TableKey> keys;
   std::int32_t fileElement = 0;
   std::vector<std::pair<Flag, std::int32_t>> flags;
   std::int32_t selTypeElement = -1;
@@ -82,21 +83,12 @@ const std::vector<ArgumentRow>& ArgumentRows() {
   return *rows;
 }
 
-const ArgumentRow* RowOf(const std::string& name) {
-  for (const ArgumentRow& row : ArgumentRows()) {
-    for (const char* listed : row.names) {
-      if (name == listed) return &row;
-    }
-  }
-  return nullptr;
-}
-
 // Reads the values in place, so that a value that does not convert leaves those before it.
 void ReadValues(const std::string& FuncName, const Variant& FnArgs, FuncValues& values) {
   if (FuncName.empty()) return;
   const std::string name = platform::automation::UCase(FuncName);
   if (name == "INSERTDOC") values.NamedView = true;
-  const ArgumentRow* row = RowOf(name);
+  const ArgumentRow* row = detail::FindRow(Variant(name), ArgumentRows());
   if (!row || !FnArgs.IsArray()) return;
   const platform::automation::SafeArray& args = FnArgs.AsArray();
   if (args.ElementCount() == 0) return;

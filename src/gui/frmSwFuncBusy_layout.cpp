@@ -42,7 +42,7 @@ void FillImageList(ImageList& list, std::int32_t count, std::int32_t size,
 
 frmSwFuncBusy::frmSwFuncBusy() : Form(kFrmSwFuncBusyModule) {
   SetCaption("Norvane-SolidWorks-Schnittstelle");
-  icon = "frmSwFuncBusy.ico";
+  icon = kOwnIcon;
   width = 5370;
   height = 3090;
   borderStyle = BorderStyle::FixedDialog;
