@@ -26,6 +26,7 @@ Variant Args(std::initializer_list<const char*> elements) {
 struct Contents {
   std::string title;
   std::string picture;
+  std::string pictureTip;
   std::string file;
   std::string filePicture;
   std::string fileTip;
@@ -45,7 +46,7 @@ class FuncBusyContentsTest : public FuncBusyTest {
       Contents c;
       c.title = Control("LblSwFunc").Caption();
       c.picture = Control<PictureBox>("PicFunc").picture;
-      EXPECT_EQ(Control("PicFunc").toolTipText, c.title);
+      c.pictureTip = Control("PicFunc").toolTipText;
       c.file = Control("LblActiveFile").Caption();
       c.filePicture = Control<PictureBox>("PicActiveFile").picture;
       c.fileTip = Control("PicActiveFile").toolTipText;
@@ -75,6 +76,8 @@ TEST_F(FuncBusyContentsTest, AGuiNumberReadsNoArguments) {
   Window().OnGUICallback(7);
   EXPECT_EQ(shown.title, nrvsw::GetFuncTitle(Variant(7), false, false, false, false, 0, 2, 0,
                                              false, false));
+  EXPECT_EQ(shown.picture, "ImgLstNrvSWFuncs(SAVEASTONORVANE)");
+  EXPECT_EQ(shown.pictureTip, shown.title);
   EXPECT_EQ(shown.file, "Welle.sldasm");
   EXPECT_EQ(shown.filePicture, "ImgLstNrvSWItems(SLDASM)");
   EXPECT_EQ(shown.fileTip, "C:\\Work\\Welle.sldasm");
@@ -132,6 +135,26 @@ TEST_F(FuncBusyContentsTest, AShortExtensionStopsTheFillAfterTheFileName) {
   EXPECT_EQ(c.swListTip, "");
   EXPECT_EQ(c.nrvListTip, "");
   EXPECT_TRUE(Logged("frmSwFuncBusy.InitForm[Error -X-]"));
+}
+
+TEST_F(FuncBusyContentsTest, AFlagThatIsNoBooleanLeavesTheLayoutAndTheDelayBefore) {
+  std::int64_t start = runtime_.Clock().TickMillis();
+  std::int64_t delay = -1;
+  const auto capture = Norvane().whileOxaCall;
+  Norvane().whileOxaCall = [&](const std::string& func) {
+    delay = runtime_.Clock().TickMillis() - start;
+    capture(func);
+  };
+  // A first fill that fails: no delay set yet, so the shortest wait.
+  const Contents failed = Show("INSERTDOC", Args({"C:\\Work\\Welle.sldprt", "vielleicht"}));
+  EXPECT_EQ(failed.title, "SolidWorks-Funktion");
+  EXPECT_EQ(failed.file, "Aktuelle Datei");
+  EXPECT_EQ(delay, 20);
+  EXPECT_TRUE(Logged("frmSwFuncBusy.InitForm[Error -X-]"));
+  Show("NEWDOC", Args({}));
+  start = runtime_.Clock().TickMillis();
+  Show("INSERTDOC", Args({"C:\\Work\\Welle.sldprt", "vielleicht"}));
+  EXPECT_EQ(delay, 10);
 }
 
 TEST_F(FuncBusyContentsTest, TheArrowAndTheTwoPicturesShowTheDirection) {
