@@ -1,34 +1,25 @@
-// The function progress window's logic: which calls show it, the deferral of the kept call by the
-// window's timer, the run inside the modal loop and the window's events.
+// The function progress window's logic: which calls show it, and the deferral of the kept call by
+// the window's timer to its run inside the modal display.
 #include "gui/frmSwFuncBusy.h"
 
-#include <functional>
 #include <utility>
 
-#include "app/clsApp.h"
-#include "app/mdlAppGlobals.h"
-#include "dialogs/mdlDialogs.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "foundation/mdlCommonHelperFuncs.h"
+#include "gui/frmSwFuncBusy_steps.h"
 #include "gui/frmSwFuncBusy_tables.h"
 #include "gui/frmSwFuncBusy_wording.h"
 #include "gui/mdlswGUI.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Strings.h"
-#include "platform/ui/ImageCombo.h"
-#include "platform/ui/Pictures.h"
 #include "platform/ui/Timer.h"
 #include "platform/win/Processes.h"
-#include "platform/win/WindowTable.h"
 #include "session/SessionApp.h"
-#include "session/SessionNeighbours.h"
-#include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
+using detail::SingleLine;
+using detail::Step;
 using platform::automation::Variant;
 using Long = frmSwFuncBusy::Long;
 
@@ -36,24 +27,13 @@ namespace {
 
 constexpr const char* kModule = kFrmSwFuncBusyModule;
 constexpr Long kGuiFuncOxaCallEnd = 97;
-// A line of its own: entry and exit bits together.
-constexpr std::int32_t kSingleLine = NrvLogProcEntry | NrvLogProcExit;
-
-// One step of an operation that goes on after a failing step; the failure is reported under the
-// operation's name.
-void Step(ProcScope& scope, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-    scope.ReportError();
-  }
-}
-
-void SingleLine(const char* proc, const NameValues& values) {
-  App_LogMsg(kSingleLine, NameValueLines(values, ValueQuotes::Bare), kModule, proc);
-}
 
 }  // namespace
+
+void detail::SingleLine(const char* proc, const NameValues& values) {
+  App_LogMsg(NrvLogProcEntry | NrvLogProcExit, NameValueLines(values, ValueQuotes::Bare), kModule,
+             proc);
+}
 
 TriggerSteps TriggerStepsFor(Long TriggerDelay) {
   constexpr Long kLongestInterval = 60000;
@@ -277,119 +257,6 @@ Long frmSwFuncBusy::OnFormVisible() {
   scope.Var("IsOXACall", isOXACall_);
   scope.Var("CallReturn", CallReturn);
   return CallReturn;
-}
-
-// ---------------------------------------------------------------- showing and closing
-
-void frmSwFuncBusy::LoadForm() {
-  ProcScope scope(kModule, "LoadForm", {{"Loaded", switches.Loaded}});
-  Step(scope, [this] { Load(); });
-  scope.Var("Loaded", switches.Loaded);
-}
-
-void frmSwFuncBusy::DisplayForm() {
-  ProcScope scope(kModule, "DisplayForm", {{"Visible", Visible()}});
-  Step(scope, [this] {
-    if (!IsFormVisible()) Show(true);
-  });
-  scope.Var("Visible", Visible());
-}
-
-void frmSwFuncBusy::HideForm() {
-  ProcScope scope(kModule, "HideForm", {{"Loaded", switches.Loaded}, {"Visible", Visible()}});
-  Step(scope, [this] { Unload(platform::ui::unload_mode::kCode); });
-  scope.Var("Loaded", switches.Loaded);
-  scope.Var("Visible", Visible());
-}
-
-bool frmSwFuncBusy::IsFormVisible() const { return switches.Loaded && Visible(); }
-
-void frmSwFuncBusy::OnCancel() {
-  ProcScope scope(kModule, "OnCancel", {{"Canceled", switches.Canceled}});
-  switches.Canceled = true;
-  scope.Var("Canceled", switches.Canceled);
-}
-
-// ---------------------------------------------------------------- window events
-
-void frmSwFuncBusy::Form_Initialize() {
-  defaultTriggerDelay_ = gAppDebug ? 100 : 10;
-  oxaCallTriggerDelay_ = gAppDebug ? 20 : 1;
-}
-
-void frmSwFuncBusy::Form_Load() {
-  ProcScope scope(kModule, "Form_Load",
-                  {{"IsGUICall", isGUICall_}, {"IsOXACall", isOXACall_}, {"hWnd", hWnd()}});
-  Step(scope, [this] { SetCaption(SessionApp().Text(75)); });
-  icon = kOwnIcon;
-  Step(scope, [this] {
-    iconFile_ = Existing(gNRV4CAD3D).Icon();
-    if (!iconFile_.empty() && FileExists(iconFile_)) icon = iconFile_;
-  });
-  Step(scope, [this] { callTrigger_->SetEnabled(false); });
-  for (platform::ui::ImageCombo* list : {imgCmbSW_, imgCmbNrv_}) {
-    list->imageList = imgLstNrvSWApps_->Name();
-    list->visible = false;
-  }
-  swComboItems_ = imgCmbSW_;
-  nrvComboItems_ = imgCmbNrv_;
-  if (hWnd() != 0) platform::win::SetForegroundWindow(hWnd());
-  switches.Loaded = true;
-  scope.Var("IsGUICall", isGUICall_);
-  scope.Var("IsOXACall", isOXACall_);
-  scope.Var("hWnd", hWnd());
-}
-
-void frmSwFuncBusy::Form_QueryUnload(std::int32_t& Cancel, std::int32_t UnloadMode) {
-  ProcScope scope(kModule, "Form_QueryUnload", {{"Cancel", Cancel}, {"UnloadMode", UnloadMode}});
-  if (UnloadMode == platform::ui::unload_mode::kCloseBox) {
-    Cancel = -1;
-  } else if (UnloadMode != platform::ui::unload_mode::kCode) {
-    OnCancel();
-  }
-  if (Cancel == 0) {
-    switches.Loaded = false;
-    isOXACall_ = false;
-    isGUICall_ = false;
-  }
-  Step(scope, [] { Existing(gSldWorks4EDM).Front(); });
-  scope.Var("Cancel", Cancel);
-  scope.Var("UnloadMode", UnloadMode);
-}
-
-void frmSwFuncBusy::Form_Activate() {
-  switches.Active = true;
-  SingleLine("Form_Activate", {{"Active", switches.Active}, {"Visible", Visible()}});
-}
-
-void frmSwFuncBusy::Form_Deactivate() {
-  switches.Active = false;
-  SingleLine("Form_Deactivate", {{"Active", switches.Active}, {"Visible", Visible()}});
-}
-
-// ---------------------------------------------------------------- the window object
-
-frmSwFuncBusy& FuncBusyForm() {
-  return static_cast<frmSwFuncBusy&>(
-      DialogForm(kFrmSwFuncBusyModule, [] { return std::make_unique<frmSwFuncBusy>(); }));
-}
-
-void InstallFuncBusyForm() {
-  SessionNeighbours& slots = TheSessionNeighbours();
-  slots.BusyForm_OnGUICallback = [](Long& Number) { FuncBusyForm().OnGUICallback(Number); };
-  // The session passes its arguments by value: what the function leaves stays here.
-  slots.BusyForm_CallFunc = [](const std::string& FnName, const Variant& FnArgs,
-                               const platform::automation::ObjectRef& swDoc, Long EDM_Context,
-                               bool EDM_IsInContext, const std::string& EDM_ContextFile,
-                               const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
-    std::string name = FnName;
-    Variant args = FnArgs;
-    platform::automation::ObjectRef doc = swDoc;
-    std::string file = EDM_ContextFile;
-    std::string key = EDM_ContextKEY;
-    return FuncBusyForm().CallFunc(name, args, doc, EDM_Context, EDM_IsInContext, file, key,
-                                   EDM_ReturnType);
-  };
 }
 
 }  // namespace nrvsw

@@ -6,8 +6,9 @@
 // Calls arriving while the window is loaded run at once (or not at all after a cancel).
 //
 // One instance per library (FuncBusyForm); the application's stop unloads and drops it. Its
-// drawing is the forms kit's; the window's contents are filled by InitForm
-// (frmSwFuncBusy_contents.cpp), its layout is frmSwFuncBusy_layout.cpp.
+// drawing is the forms kit's. The calls and the deferral are frmSwFuncBusy.cpp, the window and
+// its events frmSwFuncBusy_window.cpp, its layout frmSwFuncBusy_layout.cpp and what it shows
+// (InitForm, the item lists) frmSwFuncBusy_contents.cpp.
 #include <cstdint>
 #include <string>
 
