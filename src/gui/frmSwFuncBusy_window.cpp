@@ -23,12 +23,9 @@ namespace nrvsw {
 
 using detail::SingleLine;
 using detail::Step;
-using platform::automation::Variant;
-using Long = frmSwFuncBusy::Long;
 
-namespace {
+// Every line of the window carries the window's name.
 constexpr const char* kModule = kFrmSwFuncBusyModule;
-}  // namespace
 
 // ---------------------------------------------------------------- showing and closing
 
@@ -126,6 +123,8 @@ frmSwFuncBusy& FuncBusyForm() {
 }
 
 void InstallFuncBusyForm() {
+  using Long = frmSwFuncBusy::Long;
+  using Variant = frmSwFuncBusy::Variant;
   SessionNeighbours& slots = TheSessionNeighbours();
   slots.BusyForm_OnGUICallback = [](Long& Number) { FuncBusyForm().OnGUICallback(Number); };
   // The session passes its arguments by value: what the function leaves stays here.
