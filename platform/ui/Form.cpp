@@ -5,6 +5,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/ui/FormUser.h"
+#include "platform/win/MessageLoop.h"
 #include "platform/win/WindowTable.h"
 
 namespace platform::ui {
@@ -105,6 +106,7 @@ void Form::RunModal() {
   while (loaded_ && visible_) {
     std::optional<std::string> action = AskUser();
     if (!action) {
+      if (closedByCode && platform::win::ProcessPendingMessages()) continue;
       // A user with nothing more to do closes the form by its close box.
       if (closeRefused) {
         throw std::logic_error("form " + name_ + " refuses to close and its user has nothing left to do");

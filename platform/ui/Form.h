@@ -69,6 +69,9 @@ class Form {
   bool showInTaskbar = true;
   StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
   Font font;
+  // A window that code closes (a progress window): while its user has nothing to do, a modal
+  // showing runs the machine's message loop, and tries the close box only once nothing is due.
+  bool closedByCode = false;
 
   // The mouse pointer; every change is recorded in order.
   std::int32_t MousePointer() const { return mousePointer_; }

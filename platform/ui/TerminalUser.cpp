@@ -29,6 +29,13 @@ std::int32_t ButtonOfWord(const std::string& word) {
 
 TerminalUser::TerminalUser(std::istream& in, std::ostream& out) : in_(in), out_(out) {
   SetFormAnswerer([this](const Form& form) -> std::optional<std::string> {
+    if (form.closedByCode) {
+      // A window that code closes is only read: shown whenever it changes, never asked.
+      std::string snapshot = form.Snapshot();
+      if (snapshot != lastRead_) out_ << snapshot;
+      lastRead_ = std::move(snapshot);
+      return std::nullopt;
+    }
     out_ << form.Snapshot();
     if (!form.LastRejection().empty()) out_ << "? " << form.LastRejection() << "\n";
     std::string line;

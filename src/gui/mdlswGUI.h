@@ -38,7 +38,8 @@ std::int32_t SW_OnSetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Numbe
 std::int32_t SW_OnGetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Number,
                                       std::int32_t& Status);
 
-// Fills the session's slots for the GUI callback entry and the display-status hooks.
+// Fills the session's slots for the GUI callback entry, the display-status hooks and the
+// function progress window.
 void InstallGuiCallback();
 
 }  // namespace nrvsw

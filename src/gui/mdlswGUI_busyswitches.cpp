@@ -1,16 +1,15 @@
 #include "gui/mdlswGUI_busyswitches.h"
 
+#include "gui/frmSwFuncBusy.h"
+
 namespace nrvsw {
 
-FuncBusySwitches& FuncBusyWindow() {
-  static FuncBusySwitches switches;
-  return switches;
-}
+FuncBusySwitches& FuncBusyWindow() { return FuncBusyForm().switches; }
 
 void UnloadFuncBusyWindow() {
-  FuncBusySwitches& window = FuncBusyWindow();
-  if (!window.Loaded) return;
-  window.Loaded = false;
+  frmSwFuncBusy& window = FuncBusyForm();
+  if (!window.Loaded()) return;
+  window.Unload(platform::ui::unload_mode::kCode);
 }
 
 }  // namespace nrvsw

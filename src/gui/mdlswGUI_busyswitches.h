@@ -1,6 +1,7 @@
 #pragma once
-// The four switches of the one function progress window of the process, and its closing from
-// outside. Unloading the window leaves the switches as they are, except Loaded.
+// The four switches of the library's function progress window (frmSwFuncBusy.h), and its closing
+// from outside. Unloading the window leaves the switches as they are, except Loaded; they go
+// with the window object when the application stops.
 namespace nrvsw {
 
 struct FuncBusySwitches {

@@ -1,3 +1,4 @@
+#include "gui/frmSwFuncBusy.h"
 #include "gui/mdlswGUI.h"
 #include "session/SessionNeighbours.h"
 
@@ -8,6 +9,7 @@ void InstallGuiCallback() {
   slots.SW_OnGUICallback = SW_OnGUICallback;
   slots.SW_OnSetGUIDisplayStatus = SW_OnSetGUIDisplayStatus;
   slots.SW_OnGetGUIDisplayStatus = SW_OnGetGUIDisplayStatus;
+  InstallFuncBusyForm();
 }
 
 }  // namespace nrvsw
