@@ -3,6 +3,8 @@
 #include "callstring/CallStringEvaluator.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docops/mdlswDocMainFuncs.h"
+#include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "session/SessionAppSlots.h"
@@ -21,6 +23,8 @@ void InstallSharedClasses() {
   InstallNrvRecordFunctions();
   InstallDialogs();
   InstallCallStringEvaluator();
+  InstallDocumentPrimitives();
+  InstallPropertyReaders();
 }
 
 }  // namespace nrvsw
