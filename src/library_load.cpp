@@ -4,6 +4,8 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docops/mdlswDocMainFuncs.h"
+#include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "session/SessionAppSlots.h"
@@ -23,6 +25,8 @@ void InstallSharedClasses() {
   InstallDialogs();
   InstallCallStringEvaluator();
   InstallConfigFuncs();
+  InstallDocumentPrimitives();
+  InstallPropertyReaders();
 }
 
 }  // namespace nrvsw

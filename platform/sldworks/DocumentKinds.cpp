@@ -148,7 +148,9 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
               })
       .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })
       .Method("Rebuild", Params{1, 0}, [](Self& d, Args& a) { d.Rebuild(CLng(a[0])); })
-      .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); });
+      .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); })
+      .Method("EditRebuild3", [](Self& d, Args&) { return Variant(d.EditRebuild3()); })
+      .Method("GraphicsRedraw2", [](Self& d, Args&) { d.GraphicsRedraw2(); });
   return m;
 }
 

@@ -359,7 +359,7 @@ bool ModelDoc2::WriteFile(const std::string& path, int& errors) {
 bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
   Enter("Save3");
   errors = 0;
-  warnings = 0;
+  warnings = SaveWarnings();
   if (path_.empty()) {
     errors = save_error::kFileNameEmpty;
     return false;
@@ -383,6 +383,7 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
   if (app) app->OnFileSaving(*this, path_, false);
   if (!WriteFile(path_, errors)) return false;
   dirty_ = false;
+  MarkReferrersOutOfDate();
   if (app) app->OnFileSaved(*this, path_, save_type::kSave);
   return true;
 }

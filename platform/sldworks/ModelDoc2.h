@@ -86,18 +86,31 @@ class ModelDoc2 : public SwObject {
   std::shared_ptr<ModelView> GetFirstModelView();
   const std::vector<std::shared_ptr<ModelView>>& ModelViews() const { return views_; }
 
-  // --- rebuilding
+  // --- rebuilding and redrawing (ModelDoc2_rebuild.cpp); each rebuild clears `needsRebuild`
   void Rebuild(int options);
   // False when the rebuild ends with rebuild errors.
   bool ForceRebuild3(bool topOnly);
-  // What the rebuild calls did; tests set `rebuildErrors` for a document that rebuilds with errors.
+  // Rebuilds what needs it; false when the rebuild ends with rebuild errors.
+  bool EditRebuild3();
+  void GraphicsRedraw2();
+  // What the rebuild and redraw calls did; tests set `rebuildErrors` for a document that rebuilds
+  // with errors and `needsRebuild` for one that is out of date (so is a document whose referenced
+  // file was saved since).
   struct RebuildRecord {
     int rebuilds = 0;
     int lastOptions = -1;
     int forcedRebuilds = 0;
     bool lastTopOnly = false;
     bool rebuildErrors = false;
+    bool needsRebuild = false;
+    // Every rebuild or redraw call with its argument: "EditRebuild3", "ForceRebuild3(True)",
+    // "Rebuild(0)", "GraphicsRedraw2".
+    std::vector<std::string> calls;
   };
+  // The saved file is referenced by other loaded documents: they need a rebuild now.
+  void MarkReferrersOutOfDate() const;
+  // The warning bits of a save (swFileSaveWarning_e) from the rebuild state.
+  int SaveWarnings() const;
   RebuildRecord& Rebuilds() { return rebuilds_; }
 
   void* QueryInterface(const automation::Guid& iid) override;

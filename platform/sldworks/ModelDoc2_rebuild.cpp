@@ -1,5 +1,9 @@
-// Rebuilding a document.
+// Rebuilding and redrawing a document, and the rebuild state that activation and saving report.
 #include "platform/sldworks/ModelDoc2.h"
+
+#include "platform/sldworks/DocumentModel.h"
+#include "platform/sldworks/SldWorks.h"
+#include "platform/sldworks/SwConstants.h"
 
 namespace platform::sldworks {
 
@@ -7,13 +11,47 @@ void ModelDoc2::Rebuild(int options) {
   Enter("Rebuild");
   ++rebuilds_.rebuilds;
   rebuilds_.lastOptions = options;
+  rebuilds_.needsRebuild = false;
+  rebuilds_.calls.push_back("Rebuild(" + std::to_string(options) + ")");
 }
 
 bool ModelDoc2::ForceRebuild3(bool topOnly) {
   Enter("ForceRebuild3");
   ++rebuilds_.forcedRebuilds;
   rebuilds_.lastTopOnly = topOnly;
+  rebuilds_.needsRebuild = false;
+  rebuilds_.calls.push_back(topOnly ? "ForceRebuild3(True)" : "ForceRebuild3(False)");
   return !rebuilds_.rebuildErrors;
+}
+
+bool ModelDoc2::EditRebuild3() {
+  Enter("EditRebuild3");
+  rebuilds_.needsRebuild = false;
+  rebuilds_.calls.push_back("EditRebuild3");
+  return !rebuilds_.rebuildErrors;
+}
+
+void ModelDoc2::GraphicsRedraw2() {
+  Enter("GraphicsRedraw2");
+  rebuilds_.calls.push_back("GraphicsRedraw2");
+}
+
+void ModelDoc2::MarkReferrersOutOfDate() const {
+  auto app = App();
+  if (!app || path_.empty()) return;
+  for (const auto& doc : app->LoadedDocuments()) {
+    if (doc.get() == this) continue;
+    for (const std::string& file : model::DistinctFiles(model::ReferencesOf(doc->Model()))) {
+      if (app->FindLoaded(file).get() == this) doc->Rebuilds().needsRebuild = true;
+    }
+  }
+}
+
+int ModelDoc2::SaveWarnings() const {
+  int warnings = 0;
+  if (rebuilds_.rebuildErrors) warnings |= save_warning::kRebuildError;
+  if (rebuilds_.needsRebuild) warnings |= save_warning::kNeedsRebuild;
+  return warnings;
 }
 
 }  // namespace platform::sldworks

@@ -245,6 +245,7 @@ std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool 
   }
   doc->Show(true);
   active_ = doc;
+  if (doc->Rebuilds().needsRebuild) errors = activate_error::kNeedsRebuild;
   OnActiveDocMaybeChanged();
   return doc;
 }
@@ -402,7 +403,15 @@ const automation::MemberTable& SldWorks::Members() const {
                   return names.empty() ? Variant() : detail::StringArray(names);
                 })
         .Method("GetConfigurationCount", Params{1, 0},
-                [](S& s, Args& a) { return Variant(s.GetConfigurationCount(CStr(a[0]))); });
+                [](S& s, Args& a) { return Variant(s.GetConfigurationCount(CStr(a[0]))); })
+        .Method("LoadFile3", Params{3, 0}, [](S& s, Args& a) { return Variant(s.LoadFile3(CStr(a[0]), CStr(a[1]))); })
+        .Method("LoadFile4", Params{4, 0},
+                [](S& s, Args& a) {
+                  int errors = 0;
+                  auto doc = s.LoadFile4(CStr(a[0]), CStr(a[1]), errors);
+                  a[3] = Variant(errors);
+                  return Variant(ObjectRef(doc));
+                });
     return m;
   }();
   return table;

@@ -86,6 +86,11 @@ class SldWorks : public SwObject {
   // unsaved, visible, active document titled Part1, Assem1 or Draw1 (counting per type). Null when
   // the template cannot be read.
   std::shared_ptr<ModelDoc2> NewDocumentFromTemplate(const std::string& templateName);
+  // --- loading files (SldWorksLoadFile.cpp): a SolidWorks document opens as with OpenDoc6; a file
+  // of an import format (IGES, STEP, Parasolid, DXF, ...) becomes a new, unsaved, active part
+  // titled after the file's base name. `errors` as for OpenDoc6 (file not found, invalid type).
+  std::shared_ptr<ModelDoc2> LoadFile4(const std::string& fileName, const std::string& argString, int& errors);
+  bool LoadFile3(const std::string& fileName, const std::string& argString);
   // --- loaded documents in load order, references included (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetFirstDocument() const;
   // The loaded document after `doc`; null after the last.
@@ -117,6 +122,8 @@ class SldWorks : public SwObject {
 
  private:
   std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
+  std::shared_ptr<ModelDoc2> LoadAnyFile(const std::string& fileName, int& errors);
+  std::shared_ptr<ModelDoc2> Import(const std::string& fullPath);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
   std::shared_ptr<ModelDoc2> FindByName(const std::string& name) const;
   void Close(const std::shared_ptr<ModelDoc2>& doc);

@@ -48,6 +48,11 @@ inline constexpr std::int32_t kFormatNotAvailable = 0x20;
 inline constexpr std::int32_t kInvalidFileExtension = 0x100;
 }  // namespace save_error
 
+namespace save_warning {  // swFileSaveWarning_e
+inline constexpr std::int32_t kRebuildError = 0x1;
+inline constexpr std::int32_t kNeedsRebuild = 0x2;
+}  // namespace save_warning
+
 namespace suppression_result {  // swSuppressionError_e
 inline constexpr std::int32_t kBadComponent = 0;
 inline constexpr std::int32_t kBadState = 1;

@@ -17,7 +17,7 @@ struct PropertyAndComponentSlots {
   using Long = std::int32_t;
 
   // ---------------------------------------------------------------- property exchange
-  // All custom properties as an array of name, value and type.
+  // All custom properties as an array of [name, type, value].
   std::function<Variant(const ObjectRef& Model, const std::string& Config, bool EvaluatedValue)>
       ReadCustomInfos;
   // The ten summary-information fields as an array.

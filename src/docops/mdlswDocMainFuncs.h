@@ -1,0 +1,40 @@
+#pragma once
+// The document primitives of mdlswDocMainFuncs: activating, saving, closing, rebuilding and
+// redrawing one document, and loading a file of another format. Each runs in the library that
+// calls it, against the CAD application that the session holds; errors go to the central error
+// handler and never reach the caller, and the CAD system's error and warning values go to the
+// document error handlers. Arguments passed as T& are written back.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// The activated document (also when the CAD system reports an error), or Nothing. A document that
+// needs a rebuild is rebuilt by the activation error handler when asked; RebuildOptions may read 0.
+platform::automation::ObjectRef SW_ActivateDoc(const std::string& swDocFullName, bool Silent,
+                                               bool EditRebuildOnDocNeedsRebuildWarning,
+                                               std::int32_t& RebuildOptions);
+// Saves in place; warnings are reported before errors. Without a CAD session swDoc becomes Nothing.
+bool SW_SaveDoc(platform::automation::ObjectRef& swDoc, std::int32_t FileSaveOptions,
+                std::int32_t& FileSaveError, std::int32_t& FileSaveWarning);
+// Closes by name (found from swDoc when empty: its path, or the title of a never saved document).
+// swDoc is always Nothing afterwards, so that the caller holds no reference to the closed document.
+void SW_CloseDoc(std::string& DocName, platform::automation::ObjectRef& swDoc);
+void SW_QuitDoc(std::string& DocName, platform::automation::ObjectRef& swDoc);
+// Rebuilds by the method that Norvane's configuration sets for the record (what needs it without a
+// record key); an empty DocFullName becomes the document's path.
+bool SW_RebuildDoc(const platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
+                   const std::string& DocORXKEY);
+bool SW_GraphicsRedraw(const platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
+                       const std::string& DocORXKEY);
+// The CAD system's load calls of the same names; no log lines of their own.
+bool SW_LoadFile3(const std::string& fileName, const std::string& ArgString);
+platform::automation::ObjectRef SW_LoadFile4(const std::string& fileName,
+                                             const std::string& ArgString);
+
+// Fills the session's slots of these procedures; the library does so when it loads.
+void InstallDocumentPrimitives();
+
+}  // namespace nrvsw

@@ -1,0 +1,47 @@
+// The session reaches the document primitives through its slots. The session's members take
+// read-only arguments, so the procedures write back into copies there.
+#include "docops/mdlswDocMainFuncs.h"
+#include "session/DocOperationSlots.h"
+
+namespace nrvsw {
+
+using platform::automation::ObjectRef;
+using Long = std::int32_t;
+
+void InstallDocumentPrimitives() {
+  auto& slots = TheDocOperations();
+  slots.SW_ActivateDoc = [](const std::string& swDocFullName, bool Silent,
+                            bool EditRebuildOnDocNeedsRebuildWarning, Long RebuildOptions) {
+    return SW_ActivateDoc(swDocFullName, Silent, EditRebuildOnDocNeedsRebuildWarning,
+                          RebuildOptions);
+  };
+  slots.SW_SaveDoc = [](const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
+                        Long& FileSaveWarning) {
+    ObjectRef doc = swDoc;
+    return SW_SaveDoc(doc, FileSaveOptions, FileSaveError, FileSaveWarning);
+  };
+  slots.SW_CloseDoc = [](const std::string& DocName, const ObjectRef& swDoc) {
+    std::string name = DocName;
+    ObjectRef doc = swDoc;
+    SW_CloseDoc(name, doc);
+  };
+  slots.SW_QuitDoc = [](const std::string& DocName, const ObjectRef& swDoc) {
+    std::string name = DocName;
+    ObjectRef doc = swDoc;
+    SW_QuitDoc(name, doc);
+  };
+  slots.SW_RebuildDoc = [](const ObjectRef& ModelDoc, const std::string& DocFullName,
+                           const std::string& DocORXKEY) {
+    std::string fullName = DocFullName;
+    return SW_RebuildDoc(ModelDoc, fullName, DocORXKEY);
+  };
+  slots.SW_GraphicsRedraw = [](const ObjectRef& ModelDoc, const std::string& DocFullName,
+                               const std::string& DocORXKEY) {
+    std::string fullName = DocFullName;
+    return SW_GraphicsRedraw(ModelDoc, fullName, DocORXKEY);
+  };
+  slots.SW_LoadFile3 = SW_LoadFile3;
+  slots.SW_LoadFile4 = SW_LoadFile4;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,14 @@
+#pragma once
+// What the document primitives share: their module name and the CAD application of the session.
+#include "foundation/Existing.h"
+#include "platform/automation/Variant.h"
+#include "session/clsISldWorks4EDM.h"
+
+namespace nrvsw::detail {
+
+inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+
+// The CAD application that the session holds; Nothing while no CAD session is attached.
+inline platform::automation::ObjectRef CadApplication() { return Existing(gSldWorks4EDM).Session(); }
+
+}  // namespace nrvsw::detail

@@ -1,0 +1,14 @@
+// The session reaches the property readers through its slots.
+#include "docprops/mdlswDocInfos.h"
+#include "session/PropertyAndComponentSlots.h"
+
+namespace nrvsw {
+
+void InstallPropertyReaders() {
+  auto& slots = ThePropertyAndComponentSlots();
+  slots.SW_ReadCustomInfo = SW_ReadCustomInfo;
+  slots.ReadCustomInfos = ReadCustomInfos;
+  slots.ReadSummaryInfos = ReadSummaryInfos;
+}
+
+}  // namespace nrvsw
