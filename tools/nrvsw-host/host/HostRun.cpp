@@ -56,6 +56,7 @@ bool Connected(const HostWorld& world) {
 int RunWorld(const HostOptions& options, std::ostream& out, std::ostream& err) {
   ShownReport shown;
   HostWorld world;
+  HostWorld::ProcessMessages();
   out << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
       << "SolidWorks started (process " << world.SolidWorks()->ProcessId() << ")\n";
   shown.PrintNew(out);

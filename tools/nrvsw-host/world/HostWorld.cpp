@@ -29,9 +29,7 @@ std::string MachineAccessKey() {
 
 HostWorld::HostWorld()
     : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()),
-      solidWorks_(platform::sldworks::SolidWorksProcess::Start()) {
-  ProcessMessages();
-}
+      solidWorks_(platform::sldworks::SolidWorksProcess::Start()) {}
 
 HostWorld::~HostWorld() { Stop(); }
 
@@ -42,14 +40,17 @@ bool HostWorld::AddInLoaded() const {
   return false;
 }
 
-std::shared_ptr<nrvsw::_clsSwAddInCallbacks> HostWorld::Callbacks() {
-  if (!callbacks_ && AddInLoaded()) {
+const platform::automation::ObjectRef& HostWorld::CallbackObject() {
+  if (!callbackObject_ && AddInLoaded()) {
     platform::win::ProcessContextScope inNorvane(norvane_->ProcessId());
-    const auto object = platform::automation::CallMethod(solidWorks_->App(), "GetAddInObject",
-                                                         kClsSW4NRV.ToString());
-    callbacks_ = nrvsw::AsSwAddInCallbacks(object.AsObject());
+    callbackObject_ =
+        platform::automation::CallMethod(solidWorks_->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
   }
-  return callbacks_;
+  return callbackObject_;
+}
+
+std::shared_ptr<nrvsw::_clsSwAddInCallbacks> HostWorld::Callbacks() {
+  return nrvsw::AsSwAddInCallbacks(CallbackObject());
 }
 
 bool HostWorld::HandOverNorvane() {
@@ -84,7 +85,7 @@ void HostWorld::ProcessMessages() {
 }
 
 void HostWorld::Stop() {
-  callbacks_.reset();
+  callbackObject_ = nullptr;
   if (solidWorks_->IsRunning()) solidWorks_->App()->Exit();
   ProcessMessages();
   if (norvane_->IsRunning()) norvane_->Exit();

@@ -31,7 +31,8 @@ std::string MachineAccessKey();
 
 class HostWorld {
  public:
-  // Starts Norvane from the workspace, then SolidWorks, and processes the messages of the start.
+  // Starts Norvane from the workspace, then SolidWorks; the messages of the start wait for
+  // ProcessMessages.
   HostWorld();
   // SolidWorks exits (releasing the add-in), then Norvane, when still running.
   ~HostWorld();
@@ -44,6 +45,8 @@ class HostWorld {
   bool AddInLoaded() const;
   // The add-in's callback object as Norvane's process holds it, taken from SolidWorks
   // (GetAddInObject) on first use; null when the add-in is not loaded.
+  const platform::automation::ObjectRef& CallbackObject();
+  // Its published interface; null when there is no callback object.
   std::shared_ptr<nrvsw::_clsSwAddInCallbacks> Callbacks();
   // Hands Norvane's callback object, window, process and thread over with the access key and
   // sends GUI function 99, as the Norvane-side library does for an add-in already loaded. False
@@ -60,7 +63,7 @@ class HostWorld {
  private:
   std::shared_ptr<platform::norvane::NorvaneProcess> norvane_;
   std::shared_ptr<platform::sldworks::SolidWorksProcess> solidWorks_;
-  std::shared_ptr<nrvsw::_clsSwAddInCallbacks> callbacks_;
+  platform::automation::ObjectRef callbackObject_;
 };
 
 }  // namespace nrvhost
