@@ -131,6 +131,27 @@ TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
   EXPECT_NE(out.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos) << out.str();
 }
 
+TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
+  // Not in SolidWorks' start-up list: SolidWorks starts without it.
+  fs::path workspace = ExampleCopy();
+  fs::remove(workspace / "registry" / "HKCU.reg");
+  EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitNotConnected);
+  EXPECT_EQ(err.str(), "SolidWorks did not load NrvSWAddIn\n");
+  fs::remove_all(workspace);
+
+  // Without the machine's access key the add-in refuses Norvane's hand-over.
+  workspace = ExampleCopy();
+  std::ifstream in(workspace / "registry" / "HKLM.reg", std::ios::binary);
+  std::string hive(std::istreambuf_iterator<char>(in), {});
+  in.close();
+  hive.replace(hive.find("\"AccessKey\""), 11, "\"OtherKey\"");
+  WriteText(workspace / "registry" / "HKLM.reg", hive);
+  EXPECT_EQ(Run({"--workspace", workspace.string(), "menus"}), nrvhost::kExitNotConnected);
+  EXPECT_EQ(err.str(), "NrvSWAddIn did not connect to Norvane\n");
+  EXPECT_NE(out.str().find("SolidWorks loaded NrvSWAddIn\n"), std::string::npos);
+  EXPECT_EQ(out.str().find("== menus"), std::string::npos);
+}
+
 TEST_F(HostTest, ABadCommandLineStartsNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},
