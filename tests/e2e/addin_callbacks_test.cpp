@@ -10,33 +10,29 @@
 #include <vector>
 
 #include "platform/automation/Events.h"
-#include "platform/automation/Members.h"
 #include "platform/automation/Unicode.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Registry.h"
 #include "session/clsSwAddInCallbacksInterface.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "world/HostWorld.h"
 
 namespace {
 
 namespace com = platform::com;
 namespace sw = platform::sldworks;
 using platform::automation::Args;
-using platform::automation::Guid;
-using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 constexpr const char* kFolder = "C:\\Program Files\\Norvane\\";
 constexpr const char* kAddInLibrary = "C:\\Program Files\\Norvane\\NrvSWAddIn.dll";
 constexpr const char* kAddInLog = "C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt";
-constexpr Guid kClsSW4NRV = Guid::Literal("{059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3}");
 constexpr const char* kKey = "Nrv-7f3A";
 
 class AddInCallbacksE2eTest : public ::testing::Test {
@@ -48,15 +44,15 @@ class AddInCallbacksE2eTest : public ::testing::Test {
     std::filesystem::copy(std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
                           workspace.Root() / "norvane", std::filesystem::copy_options::recursive);
     workspace.MakeFolders(kFolder);
-    com::MapLibraryToHost(kAddInLibrary, NRV_ADDIN_LIBRARY);
-    sw::RegisterSolidWorksAddIn({kClsSW4NRV, "NrvSWAddIn.clsSW4NRV", kAddInLibrary, "NORVANE",
+    sw::RegisterSolidWorksAddIn({nrvhost::kClsSW4NRV, nrvhost::kClsSW4NRVProgId, kAddInLibrary, "NORVANE",
                                  "NORVANE SolidWorks AddIn", true});
+    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
     platform::win::Registry::Machine().SetText("HKEY_LOCAL_MACHINE\\SOFTWARE\\NrvSW", "AccessKey", kKey);
   }
   ~AddInCallbacksE2eTest() override {
     sw::ResetSolidWorks();
     platform::norvane::ResetNorvane();
-    com::UnregisterClass(kClsSW4NRV);
+    com::UnregisterClass(nrvhost::kClsSW4NRV);
     com::ClearLibraryMappings();
   }
   // The add-in's log once Norvane named its folder.
@@ -73,26 +69,22 @@ class AddInCallbacksE2eTest : public ::testing::Test {
 };
 
 TEST_F(AddInCallbacksE2eTest, NorvanesSideReloadsTheAddInsDefinitionsThroughItsCallbackObject) {
-  const auto norvane = platform::norvane::NorvaneProcess::StartFromWorkspace();
-  const auto solidWorks = sw::SolidWorksProcess::Start();
+  nrvhost::HostWorld world;
+  const auto& norvane = world.Norvane();
   const std::int64_t loaded = runtime.Clock().TickMillis();
 
   std::vector<std::pair<std::int64_t, std::int32_t>> notified;  // tick and process
   platform::automation::EventBinding listener;
-  std::shared_ptr<nrvsw::_clsSwAddInCallbacks> callbacks;
+  const auto callbacks = world.Callbacks();
+  ASSERT_NE(callbacks, nullptr);
   {
     platform::win::ProcessContextScope inNorvane(norvane->ProcessId());
-    const ObjectRef object = platform::automation::CallMethod(solidWorks->App(), "GetAddInObject",
-                                                              kClsSW4NRV.ToString()).AsObject();
-    callbacks = nrvsw::AsSwAddInCallbacks(object);
-    ASSERT_NE(callbacks, nullptr);
-    listener.Bind(object, nrvsw::k__clsSwAddInCallbacksIid, [&](std::int32_t, Args&) {
+    listener.Bind(world.CallbackObject(), nrvsw::k__clsSwAddInCallbacksIid, [&](std::int32_t, Args&) {
       notified.emplace_back(runtime.Clock().TickMillis(), platform::win::GetCurrentProcessId());
       return Variant();
     });
   }
-  while (platform::win::ProcessPendingMessages()) {
-  }
+  nrvhost::HostWorld::ProcessMessages();
   // Announced once, the definitions' wait (none here) plus 100 ms after the load, to the listener
   // in its own process.
   ASSERT_EQ(notified.size(), 1u);
@@ -118,7 +110,6 @@ TEST_F(AddInCallbacksE2eTest, NorvanesSideReloadsTheAddInsDefinitionsThroughItsC
       EXPECT_NE(heard.kind, platform::norvane::NorvaneCall::Kind::Call) << heard.text << " " << heard.arg1;
     }
   }
-  solidWorks->App()->Exit();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/win/ModuleInfo.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "world/HostWorld.h"
 
 namespace {
 
@@ -23,16 +24,16 @@ using platform::automation::Guid;
 constexpr const char* kFolder = "C:\\Program Files\\Norvane\\";
 constexpr const char* kAddInLibrary = "C:\\Program Files\\Norvane\\NrvSWAddIn.dll";
 constexpr const char* kAddInLog = "C:\\Program Files\\Norvane\\NrvSW-AddIn-ErrLog_WS-CAD01_cad.txt";
-constexpr Guid kClsSW4NRV = Guid::Literal("{059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3}");
+constexpr Guid kClsSW4NRV = nrvhost::kClsSW4NRV;
 
 class AddInLoadTest : public ::testing::Test {
  protected:
   AddInLoadTest() {
     sw::ResetSolidWorks();
     workspace.MakeFolders(kFolder);
-    com::MapLibraryToHost(kAddInLibrary, NRV_ADDIN_LIBRARY);
-    sw::RegisterSolidWorksAddIn({kClsSW4NRV, "NrvSWAddIn.clsSW4NRV", kAddInLibrary, "NORVANE",
+    sw::RegisterSolidWorksAddIn({kClsSW4NRV, nrvhost::kClsSW4NRVProgId, kAddInLibrary, "NORVANE",
                                  "NORVANE SolidWorks AddIn", true});
+    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
   }
   ~AddInLoadTest() override {
     sw::ResetSolidWorks();

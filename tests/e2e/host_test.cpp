@@ -1,0 +1,204 @@
+// The command-line host on the bundled example: the main job connects the add-in by its callback
+// object and runs RELOADINIDEFS, a name the add-in does not support fails the run, Norvane's
+// records are listed, and a bad command line or workspace starts nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/HostRun.h"
+#include "support/pinned_runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a folder with its bytes, to see that a run leaves it as it was.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    contents[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return contents;
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest() {
+    std::string pattern = (fs::temp_directory_path() / "nrv-host-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    scratch = pattern;
+  }
+  ~HostTest() override {
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+  }
+
+  int Run(const std::vector<std::string>& args) {
+    std::istringstream terminal;
+    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, library, &terminal};
+    out.str("");
+    err.str("");
+    return nrvhost::RunHost(args, setup, out, err);
+  }
+  // A copy of the example to spoil.
+  fs::path ExampleCopy() {
+    const fs::path copy = scratch / "workspace";
+    fs::copy(NRV_EXAMPLE_WORKSPACE, copy, fs::copy_options::recursive);
+    return copy;
+  }
+
+  nrvtest::PinnedRuntime runtime;  // restores what the run's workspace set
+  fs::path scratch;
+  fs::path library = NRV_ADDIN_LIBRARY;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(HostTest, MainJobConnectsByCallbackObjectRunsTheReloadAndEndsTheLog) {
+  const auto before = FolderContents(NRV_EXAMPLE_WORKSPACE);
+  WriteText(scratch / "answers.txt", "OK\n");
+
+  EXPECT_EQ(Run({"--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
+  const std::string text = out.str();
+  const auto connected = text.find("NrvSWAddIn connected to Norvane by its callback object\n");
+  const auto reloaded = text.find("RELOADINIDEFS answered 0 (done)\n");
+  const auto logEnd = text.find("*** LOG END ***");
+  ASSERT_NE(connected, std::string::npos) << text.substr(0, 2000);
+  ASSERT_NE(reloaded, std::string::npos);
+  ASSERT_NE(logEnd, std::string::npos);
+  EXPECT_LT(connected, reloaded);
+  EXPECT_LT(reloaded, logEnd);
+  EXPECT_NE(text.find("== menus\n"), std::string::npos);
+  EXPECT_NE(text.find("log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos);
+  // The log's fields stand apart visibly; the access key is never printed.
+  EXPECT_NE(text.find("\\0[NrvSWAddIn]"), std::string::npos);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_EQ(text.find("Nrv-Example-5c1e9a"), std::string::npos);
+  EXPECT_EQ(FolderContents(NRV_EXAMPLE_WORKSPACE), before);
+}
+
+TEST_F(HostTest, ANameTheAddInDoesNotSupportAnswersMinus99AndFailsTheRun) {
+  EXPECT_EQ(Run({"call", "NOSUCHFUNCTION", "a b", "c"}), nrvhost::kExitCallFailed) << err.str();
+  EXPECT_NE(out.str().find("NOSUCHFUNCTION answered -99 (not supported in the add-in)\n"), std::string::npos)
+      << out.str();
+  // A command of its own prints the log only when asked to.
+  EXPECT_EQ(out.str().find("*** LOG END ***"), std::string::npos);
+}
+
+TEST_F(HostTest, RecordsListsTheExamplesRecordsAsNorvaneDoes) {
+  EXPECT_EQ(Run({"records"}), nrvhost::kExitDone) << err.str();
+  const std::string all = out.str();
+  EXPECT_NE(all.find("7 record(s)\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("1002  Folder_EngineeringDocument  C:\\Work\\Example\\Bracket.sldprt  4711-001\n"),
+            std::string::npos);
+  EXPECT_NE(all.find("    CONFIG_NAME=Long\n"), std::string::npos);
+
+  EXPECT_EQ(Run({"records", "FILE_TYPE = 'SLDPRTCONFIG'"}), nrvhost::kExitDone);
+  EXPECT_NE(out.str().find("2 record(s)\n1003  "), std::string::npos) << out.str();
+
+  EXPECT_EQ(Run({"records", "NO_SUCH_FIELD = 1"}), nrvhost::kExitCallFailed);
+  EXPECT_NE(out.str().find("Norvane refuses the condition: "), std::string::npos) << out.str();
+}
+
+TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
+  WriteText(scratch / "job.txt", "# the example's parts\nrecords FILE_TYPE = 'SLDPRT'\ncall RELOADINIDEFS\nlog\n");
+  EXPECT_EQ(Run({"script", (scratch / "job.txt").string()}), nrvhost::kExitDone) << err.str();
+  const std::string text = out.str();
+  const auto records = text.find("== records FILE_TYPE = 'SLDPRT'\n2 record(s)\n");
+  const auto call = text.find("RELOADINIDEFS answered 0 (done)\n");
+  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n");
+  ASSERT_NE(records, std::string::npos) << text.substr(0, 2000);
+  ASSERT_NE(call, std::string::npos);
+  ASSERT_NE(log, std::string::npos);
+  EXPECT_LT(records, call);
+  EXPECT_LT(call, log);
+
+  WriteText(scratch / "bad.txt", "menus\nfly away\n");
+  EXPECT_EQ(Run({"script", (scratch / "bad.txt").string()}), nrvhost::kExitCallFailed);
+  EXPECT_NE(out.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos) << out.str();
+}
+
+TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
+  // Not in SolidWorks' start-up list: SolidWorks starts without it.
+  fs::path workspace = ExampleCopy();
+  fs::remove(workspace / "registry" / "HKCU.reg");
+  EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitNotConnected);
+  EXPECT_EQ(err.str(), "SolidWorks did not load NrvSWAddIn\n");
+  fs::remove_all(workspace);
+
+  // Without the machine's access key the add-in refuses Norvane's hand-over.
+  workspace = ExampleCopy();
+  std::ifstream in(workspace / "registry" / "HKLM.reg", std::ios::binary);
+  std::string hive(std::istreambuf_iterator<char>(in), {});
+  in.close();
+  hive.replace(hive.find("\"AccessKey\""), 11, "\"OtherKey\"");
+  WriteText(workspace / "registry" / "HKLM.reg", hive);
+  EXPECT_EQ(Run({"--workspace", workspace.string(), "menus"}), nrvhost::kExitNotConnected);
+  EXPECT_EQ(err.str(), "NrvSWAddIn did not connect to Norvane\n");
+  EXPECT_NE(out.str().find("SolidWorks loaded NrvSWAddIn\n"), std::string::npos);
+  EXPECT_EQ(out.str().find("== menus"), std::string::npos);
+}
+
+TEST_F(HostTest, ABadCommandLineStartsNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},
+      {"--answers", "no-such-answers.txt"}};
+  for (const auto& args : cases) {
+    EXPECT_EQ(Run(args), nrvhost::kExitBadCommandLine) << args[0];
+    EXPECT_NE(err.str().find("nrvsw-host: "), std::string::npos) << args[0];
+    EXPECT_EQ(out.str(), "") << args[0];
+  }
+}
+
+TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const fs::path& workspace);
+    std::string line;  // after the workspace's path
+  };
+  const std::vector<Case> cases = {
+      {"no machine.ini", [](const fs::path& ws) { fs::remove(ws / "machine.ini"); },
+       "/machine.ini: no workspace at "},
+      {"unusable machine.ini", [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\nLocale=xx-XX\n"); },
+       "/machine.ini: "},
+      {"no norvane.ini", [](const fs::path& ws) { fs::remove(ws / "norvane" / "norvane.ini"); },
+       "/norvane/norvane.ini: missing"},
+      {"definition file missing",
+       [](const fs::path& ws) { fs::remove(ws / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.mnu"); },
+       "/norvane/norvane.ini: definition file DefineGuiFile=C:\\Norvane\\templates.deu\\NrvSW.mnu missing"},
+      {"add-in not registered", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); },
+       "/registry: NrvSWAddIn.clsSW4NRV {059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3} not registered as SolidWorks add-in"},
+  };
+  for (const auto& c : cases) {
+    const fs::path workspace = ExampleCopy();
+    c.spoil(workspace);
+    EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitBadWorkspace) << c.name;
+    const std::string line = err.str();
+    EXPECT_EQ(line.rfind(workspace.string() + c.line, 0), 0u) << c.name << ": " << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << c.name;
+    EXPECT_EQ(out.str().find("started"), std::string::npos) << c.name;
+    fs::remove_all(workspace);
+  }
+
+  EXPECT_EQ(Run({"--workspace", (scratch / "none").string()}), nrvhost::kExitBadWorkspace);
+  EXPECT_EQ(err.str(), (scratch / "none").string() + ": no such workspace folder\n");
+
+  library = scratch / "NrvSWAddIn.so";
+  EXPECT_EQ(Run({}), nrvhost::kExitBadWorkspace);
+  EXPECT_EQ(err.str(), library.string() + ": add-in library not built\n");
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "host/CommandLine.h"
+
+namespace nrvhost {
+
+namespace {
+
+std::string Joined(std::vector<std::string>::const_iterator from, std::vector<std::string>::const_iterator to) {
+  std::string text;
+  for (auto it = from; it != to; ++it) text += (text.empty() ? "" : " ") + *it;
+  return text;
+}
+
+}  // namespace
+
+std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, std::string& error) {
+  if (words.empty()) {
+    error = "no command";
+    return std::nullopt;
+  }
+  HostCommand command{words[0], {}};
+  const std::size_t extra = words.size() - 1;
+  if (command.name == "menus" || command.name == "log") {
+    if (extra == 0) return command;
+    error = command.name + " takes no arguments";
+  } else if (command.name == "call") {
+    if (extra >= 1) {
+      command.args.assign(words.begin() + 1, words.end());
+      return command;
+    }
+    error = "call needs a function name";
+  } else if (command.name == "records") {
+    if (extra > 0) command.args.push_back(Joined(words.begin() + 1, words.end()));
+    return command;
+  } else if (command.name == "script") {
+    if (extra == 1) {
+      command.args.push_back(words[1]);
+      return command;
+    }
+    error = "script needs one file";
+  } else {
+    error = "unknown command: " + command.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::filesystem::path& defaultWorkspace, std::string& error) {
+  HostOptions options;
+  options.workspace = defaultWorkspace;
+  std::size_t at = 0;
+  auto value = [&](const std::string& option) -> std::optional<std::string> {
+    if (at + 1 < args.size()) return args[++at];
+    error = option + " needs a value";
+    return std::nullopt;
+  };
+  for (; at < args.size() && args[at].rfind("--", 0) == 0; ++at) {
+    const std::string& option = args[at];
+    if (option == "--workspace") {
+      const auto dir = value(option);
+      if (!dir) return std::nullopt;
+      options.workspace = *dir;
+    } else if (option == "--answers") {
+      const auto file = value(option);
+      if (!file) return std::nullopt;
+      options.answers = *file;
+    } else if (option == "--ask") {
+      options.ask = true;
+    } else if (option == "--log") {
+      options.log = true;
+    } else if (option == "--keep") {
+      options.keep = true;
+    } else {
+      error = "unknown option: " + option;
+      return std::nullopt;
+    }
+  }
+  if (options.ask && options.answers) {
+    error = "--answers and --ask exclude each other";
+    return std::nullopt;
+  }
+  if (at < args.size()) {
+    options.command = ParseCommand({args.begin() + static_cast<std::ptrdiff_t>(at), args.end()}, error);
+    if (!options.command) return std::nullopt;
+  }
+  return options;
+}
+
+std::vector<std::string> ScriptWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+}  // namespace nrvhost

@@ -1,0 +1,43 @@
+#pragma once
+// The host's command line:
+//   nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] [COMMAND ...]
+// and its commands, given there or one a line in a script:
+//   menus                 what SolidWorks shows of the add-in
+//   call NAME [ARG ...]   a function by name through the add-in's callback object
+//   records [CONDITION]   Norvane's records (all, or those the where clause selects)
+//   script FILE           the commands of a file, one a line
+//   log                   the add-in's log so far
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nrvhost {
+
+struct HostCommand {
+  std::string name;               // menus, call, records, script, log
+  std::vector<std::string> args;  // records: one argument, the whole condition
+};
+
+struct HostOptions {
+  std::filesystem::path workspace;
+  std::optional<std::filesystem::path> answers;
+  bool ask = false;
+  bool log = false;
+  bool keep = false;
+  std::optional<HostCommand> command;  // none: the main job
+};
+
+inline constexpr const char* kUsage =
+    "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
+    "[menus | call NAME [ARG ...] | records [CONDITION] | script FILE | log]";
+
+// The options of the arguments (after the program name); `error` says what is wrong otherwise.
+std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::filesystem::path& defaultWorkspace, std::string& error);
+// A command of its words; `error` says what is wrong otherwise.
+std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, std::string& error);
+// A script line's words: split at blanks, "double quotes" keep blanks in a word.
+std::vector<std::string> ScriptWords(const std::string& line);
+
+}  // namespace nrvhost

@@ -1,0 +1,92 @@
+#include "host/HostCommands.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "platform/automation/Variant.h"
+#include "world/WorldListings.h"
+
+namespace nrvhost {
+
+using platform::automation::SafeArray;
+using platform::automation::Variant;
+
+const char* CallAnswerMeaning(std::int32_t answer) {
+  switch (answer) {
+    case 0: return "done";
+    case -1: return "failed";
+    case -2: return "SolidWorks not asked";
+    case -99: return "not supported in the add-in";
+    default: return "";
+  }
+}
+
+bool HostCommands::Run(const HostCommand& command) {
+  out_ << "== " << command.name;
+  for (const auto& arg : command.args) out_ << " " << arg;
+  out_ << "\n";
+  bool ok = true;
+  if (command.name == "menus") {
+    PrintMenus(world_, out_);
+  } else if (command.name == "call") {
+    ok = Call(command.args);
+  } else if (command.name == "records") {
+    ok = Records(command.args.empty() ? std::string() : command.args[0]);
+  } else if (command.name == "script") {
+    ok = Script(command.args[0]);
+  } else if (command.name == "log") {
+    PrintAddInLog(world_, out_);
+  }
+  shown_.PrintNew(out_);
+  return ok;
+}
+
+bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
+  const std::string& name = nameAndArgs[0];
+  std::vector<Variant> texts;
+  for (auto arg = nameAndArgs.begin() + 1; arg != nameAndArgs.end(); ++arg) texts.emplace_back(*arg);
+  Variant args(SafeArray::Of(std::move(texts)));
+  const std::int32_t answer = world_.CallAddInFunc(name, args);
+  shown_.PrintNew(out_);
+  out_ << name << " answered " << answer;
+  if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
+  out_ << "\n";
+  return answer == 0;
+}
+
+bool HostCommands::Records(const std::string& condition) {
+  try {
+    PrintRecords(world_, condition, out_);
+    return true;
+  } catch (const std::exception& e) {
+    out_ << "Norvane refuses the condition: " << e.what() << "\n";
+    return false;
+  }
+}
+
+bool HostCommands::Script(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    out_ << "cannot read the script " << file << "\n";
+    return false;
+  }
+  bool ok = true;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto words = ScriptWords(line);
+    if (words.empty() || words[0].front() == '#') continue;
+    std::string error;
+    auto command = ParseCommand(words, error);
+    if (command && command->name == "script") error = "a script cannot run a script";
+    if (!error.empty()) {
+      out_ << file << " line " << number << ": " << error << "\n";
+      ok = false;
+      continue;
+    }
+    ok = Run(*command) && ok;
+  }
+  return ok;
+}
+
+}  // namespace nrvhost

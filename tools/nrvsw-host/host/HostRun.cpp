@@ -1,0 +1,130 @@
+#include "host/HostRun.h"
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+#include "host/CommandLine.h"
+#include "host/HostCommands.h"
+#include "host/RunFolder.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/norvane/NorvaneSim.h"
+#include "platform/sldworks/RunningApp.h"
+#include "platform/win/Workspace.h"
+#include "world/HostUser.h"
+#include "world/HostWorld.h"
+#include "world/ShownReport.h"
+#include "world/WorkspaceMount.h"
+#include "world/WorldListings.h"
+
+namespace nrvhost {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main job without a command: what the add-in shows and one function through the door.
+const std::vector<HostCommand> kMainJob = {{"menus", {}}, {"call", {"RELOADINIDEFS"}}};
+
+// Leaves the machine as a fresh process finds it, whatever the run left.
+struct MachineReset {
+  ~MachineReset() {
+    platform::sldworks::ResetSolidWorks();
+    platform::norvane::ResetNorvane();
+    platform::com::ClearLibraryMappings();
+    platform::win::ResetMachine();
+  }
+};
+
+// A fault of the run folder, told with the workspace the user named.
+std::string AsNamed(std::string fault, const fs::path& runFolder, const fs::path& workspace) {
+  const std::string copy = runFolder.string();
+  for (auto at = fault.find(copy); at != std::string::npos; at = fault.find(copy, at))
+    fault.replace(at, copy.size(), workspace.string()), at += workspace.string().size();
+  return fault;
+}
+
+// The add-in connected to Norvane: the connection asked Norvane through its callback object.
+bool Connected(const HostWorld& world) {
+  for (const auto& heard : world.Norvane()->Heard())
+    if (heard.kind == platform::norvane::NorvaneCall::Kind::Call ||
+        heard.kind == platform::norvane::NorvaneCall::Kind::Prep)
+      return true;
+  return false;
+}
+
+int RunWorld(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  ShownReport shown;
+  HostWorld world;
+  HostWorld::ProcessMessages();
+  out << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
+      << "SolidWorks started (process " << world.SolidWorks()->ProcessId() << ")\n";
+  shown.PrintNew(out);
+  if (!world.AddInLoaded()) {
+    err << "SolidWorks did not load NrvSWAddIn\n";
+    return kExitNotConnected;
+  }
+  out << "SolidWorks loaded NrvSWAddIn\n";
+  world.Norvane()->ClearHeard();
+  const bool handedOver = world.HandOverNorvane();
+  shown.PrintNew(out);
+  if (!handedOver || !Connected(world)) {
+    err << "NrvSWAddIn did not connect to Norvane\n";
+    return kExitNotConnected;
+  }
+  out << "NrvSWAddIn connected to Norvane by its callback object\n";
+
+  HostCommands commands(world, shown, out);
+  bool allDone = true;
+  if (options.command) {
+    allDone = commands.Run(*options.command);
+  } else {
+    for (const auto& command : kMainJob) allDone = commands.Run(command) && allDone;
+  }
+
+  world.Stop();
+  shown.PrintNew(out);
+  out << "SolidWorks and Norvane ended\n";
+  if (options.log || !options.command) PrintAddInLog(world, out);
+  return allDone ? kExitDone : kExitCallFailed;
+}
+
+}  // namespace
+
+int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseCommandLine(args, setup.defaultWorkspace, error);
+  if (!options) {
+    err << "nrvsw-host: " << error << "\n" << kUsage << "\n";
+    return kExitBadCommandLine;
+  }
+  std::ifstream answersFile;
+  if (options->answers) {
+    answersFile.open(*options->answers);
+    if (!answersFile) {
+      err << "nrvsw-host: cannot read the answers file " << options->answers->string() << "\n";
+      return kExitBadCommandLine;
+    }
+  }
+  if (!fs::is_directory(options->workspace)) {
+    err << options->workspace.string() << ": no such workspace folder\n";
+    return kExitBadWorkspace;
+  }
+
+  RunFolder folder(options->workspace);
+  MachineReset reset;
+  if (options->keep) {
+    folder.Keep();
+    out << "run folder " << folder.Path().string() << "\n";
+  }
+  if (const std::string fault = MountWorkspace(folder.Path(), setup.builtLibrary); !fault.empty()) {
+    err << AsNamed(fault, folder.Path(), options->workspace) << "\n";
+    return kExitBadWorkspace;
+  }
+  MapAddInLibrary(setup.builtLibrary);
+  std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
+  HostUser user(answers, out, options->ask);
+  return RunWorld(*options, out, err);
+}
+
+}  // namespace nrvhost

@@ -1,0 +1,22 @@
+#pragma once
+// Prints what the user was shown since the last report, each with its answer: message boxes,
+// Norvane's dialogs, forms (the kit's snapshots and the user's actions), input boxes and file
+// dialogs.
+#include <cstddef>
+#include <iosfwd>
+
+namespace nrvhost {
+
+class ShownReport {
+ public:
+  void PrintNew(std::ostream& out);
+
+ private:
+  std::size_t boxes_ = 0;
+  std::size_t dialogs_ = 0;
+  std::size_t forms_ = 0;
+  std::size_t inputs_ = 0;
+  std::size_t fileDialogs_ = 0;
+};
+
+}  // namespace nrvhost

@@ -1,0 +1,84 @@
+#include "world/WorkspaceMount.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/automation/Clock.h"
+#include "platform/norvane/NorvaneSettings.h"
+#include "platform/win/Disk.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Workspace.h"
+#include "world/HostWorld.h"
+
+namespace nrvhost {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Local start of every run: 2026-01-05 08:00 UTC.
+constexpr std::int64_t kRunStartUtcMicros = INT64_C(1767600000) * 1000000;
+constexpr const char* kSolidWorksAddInsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\SolidWorks\\AddIns\\";
+// The settings of Norvane's that name the add-in's definition files.
+constexpr const char* kDefinitionsType = "SOLIDWORKS_COMMON";
+constexpr const char* kDefinitionKeys[] = {"TransferDataFile", "DefineGuiFile"};
+
+std::string Fault(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
+
+std::string CheckNorvane(const fs::path& root) {
+  const fs::path ini = root / "norvane" / "norvane.ini";
+  if (!fs::is_regular_file(ini)) return Fault(ini, "missing");
+  platform::norvane::NorvaneSettings settings;
+  try {
+    settings = platform::norvane::LoadNorvaneSettings(root);
+  } catch (const std::exception& e) {
+    return Fault(ini, e.what());
+  }
+  const auto type = settings.types.find(kDefinitionsType);
+  if (type == settings.types.end()) return {};
+  for (const char* key : kDefinitionKeys) {
+    const auto file = type->second.find(key);
+    if (file == type->second.end() || file->second.empty()) continue;
+    if (!platform::win::TheDisk().Exists(file->second))
+      return Fault(ini, std::string("definition file ") + key + "=" + file->second + " missing");
+  }
+  return {};
+}
+
+std::string CheckAddIn(const fs::path& root, const fs::path& builtLibrary) {
+  const auto& registry = platform::win::Registry::Machine();
+  if (!registry.KeyExists(kSolidWorksAddInsKey + kClsSW4NRV.ToString()) || RegisteredAddInLibrary().empty())
+    return Fault(root / "registry", std::string(kClsSW4NRVProgId) + " " + kClsSW4NRV.ToString() +
+                                        " not registered as SolidWorks add-in");
+  if (!fs::is_regular_file(builtLibrary)) return Fault(builtLibrary, "add-in library not built");
+  return {};
+}
+
+std::string Mount(const fs::path& root, const fs::path& builtLibrary) {
+  if (!fs::is_directory(root)) return Fault(root, "no such workspace folder");
+  std::optional<platform::win::Workspace> workspace;
+  try {
+    workspace.emplace(platform::win::Workspace::Open(root));
+  } catch (const std::exception& e) {
+    return Fault(root / "machine.ini", e.what());
+  }
+  try {
+    platform::win::LoadWorkspace(*workspace);
+  } catch (const std::exception& e) {
+    return Fault(workspace->HiveFolder(), e.what());
+  }
+  if (auto fault = CheckNorvane(root); !fault.empty()) return fault;
+  return CheckAddIn(root, builtLibrary);
+}
+
+}  // namespace
+
+std::string MountWorkspace(const fs::path& root, const fs::path& builtLibrary) {
+  platform::automation::SetClock(std::make_shared<platform::automation::VirtualClock>(kRunStartUtcMicros));
+  std::string fault = Mount(root, builtLibrary);
+  if (!fault.empty()) platform::win::ResetMachine();
+  return fault;
+}
+
+}  // namespace nrvhost

@@ -1,0 +1,78 @@
+#include "world/WorldListings.h"
+
+#include <ostream>
+
+#include "platform/automation/Unicode.h"
+#include "platform/sldworks/SldWorksApp.h"
+#include "platform/win/Disk.h"
+#include "platform/win/Workspace.h"
+
+namespace nrvhost {
+
+namespace {
+
+constexpr const char* kLogBaseName = "NrvSW-AddIn-ErrLog";
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
+
+}  // namespace
+
+void PrintMenus(const HostWorld& world, std::ostream& out) {
+  const auto lines = world.SolidWorks()->App()->Gui().Describe();
+  if (lines.empty()) {
+    out << "SolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n";
+    return;
+  }
+  out << "SolidWorks shows ([document type] menu, item, pop-up item; toolbars):\n";
+  for (const auto& line : lines) out << "  " << line << "\n";
+}
+
+void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out) {
+  const auto& records = world.Norvane()->Interpreter().Records();
+  if (!records) {
+    out << "Norvane has no records.\n";
+    return;
+  }
+  const auto keys = records->Select("", condition);
+  out << keys.size() << " record(s)\n";
+  for (const auto& key : keys) {
+    out << key << "  " << records->FolderOfRecord(key) << "  " << records->Field(key, "DOCNAME0") << "  "
+        << records->Field(key, "IDENT") << "\n";
+    for (const auto& [name, value] : records->Fields(key)) out << "    " << name << "=" << value << "\n";
+  }
+}
+
+std::string AddInLogFile(const HostWorld& world) {
+  auto& disk = platform::win::TheDisk();
+  const auto& types = world.Norvane()->Settings().types;
+  if (const auto type = types.find("SOLIDWORKS"); type != types.end()) {
+    if (const auto path = type->second.find("LogPath"); path != type->second.end() && !path->second.empty()) {
+      std::string folder = path->second;
+      if (folder.back() != '\\') folder += '\\';
+      if (disk.Exists(folder + kLogBaseName + ".txt")) return folder + kLogBaseName + ".txt";
+    }
+  }
+  const auto& settings = platform::win::CurrentWorkspace().Settings();
+  const std::string interim = FolderOf(RegisteredAddInLibrary()) + kLogBaseName + "_" +
+                              settings.computerName + "_" + settings.userName + ".txt";
+  return disk.Exists(interim) ? interim : std::string();
+}
+
+void PrintAddInLog(const HostWorld& world, std::ostream& out) {
+  const std::string file = AddInLogFile(world);
+  if (file.empty()) {
+    out << "The add-in wrote no log.\n";
+    return;
+  }
+  std::string text = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+  out << "log " << file << "\n";
+  for (const char c : text) {
+    if (c == '\0')
+      out << "\\0";
+    else if (c != '\r')
+      out << c;
+  }
+  if (!text.empty() && text.back() != '\n') out << "\n";
+}
+
+}  // namespace nrvhost

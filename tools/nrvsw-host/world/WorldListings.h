@@ -1,0 +1,23 @@
+#pragma once
+// What a person looks at in a running world: the add-in's menus, pop-up menus and toolbars as
+// SolidWorks shows them, Norvane's records, and the add-in's log.
+#include <iosfwd>
+#include <string>
+
+#include "world/HostWorld.h"
+
+namespace nrvhost {
+
+// One line per menu, item, pop-up item and toolbar per document type; or a line saying that
+// SolidWorks shows none.
+void PrintMenus(const HostWorld& world, std::ostream& out);
+// The records that satisfy the where clause (empty: all), as Norvane lists them: key, folder,
+// file, ident, then the fields. Throws Norvane's refusal of a clause it cannot read.
+void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out);
+// The add-in's log file: in Norvane's log folder once the add-in connected, else its interim
+// file in the library's folder; empty when neither exists.
+std::string AddInLogFile(const HostWorld& world);
+// The log's text, with U+0000 shown as "\0"; a line saying so when there is no log.
+void PrintAddInLog(const HostWorld& world, std::ostream& out);
+
+}  // namespace nrvhost
