@@ -5,6 +5,7 @@
 #include "docmgr/DocMgrClasses.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
+#include "print/mdlswDocMainFuncs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -21,6 +22,7 @@ void InstallSharedClasses() {
   InstallNrvRecordFunctions();
   InstallDialogs();
   InstallCallStringEvaluator();
+  InstallPrintProcedures();
 }
 
 }  // namespace nrvsw

@@ -80,7 +80,7 @@ class ModelDoc2 : public SwObject {
   void SetPageSetupInUse(int value) { pageSetupInUse_ = value; }
 
   // --- printing (ModelDoc2_printing.cpp): the printer and page set-up are kept in the file
-  std::string Printer() const;  // empty: the machine's default printer
+  std::string Printer() const;  // none kept: the machine's default printer
   // A name that is not installed is not taken; empty goes back to the default printer.
   void SetPrinter(const std::string& device);
   std::shared_ptr<PageSetup> GetPageSetup();

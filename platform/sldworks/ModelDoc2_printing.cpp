@@ -170,7 +170,7 @@ PageRanges RangesOf(const Variant& pages) {
 
 std::string ModelDoc2::Printer() const {
   Enter("Printer");
-  return model_.printer;
+  return model_.printer.empty() ? win::DefaultPrinter() : model_.printer;
 }
 
 void ModelDoc2::SetPrinter(const std::string& device) {
