@@ -22,7 +22,7 @@ constexpr double kPageArrayRevision = 12;
 bool IsSomething(const Variant& object) { return object.IsObject() && !object.IsNothing(); }
 
 SafeArray LongArray(std::int32_t count) {
-  return SafeArray(VarType::Long, {{0, count - 1}});
+  return SafeArray(VarType::Long, {{0, count}});
 }
 
 // The pages from FromPage and ToPage: none, one page, or a first and last page.
