@@ -99,7 +99,9 @@ bool Spool(ModelDoc2& doc, const PrintRequest& request) {
   auto app = doc.App();
   model::Document& data = doc.Model();
   win::PrintJob job;
-  job.printer = !request.printer.empty() ? request.printer : !data.printer.empty() ? data.printer : win::DefaultPrinter();
+  job.printer = !request.printer.empty() ? request.printer
+                : !data.printer.empty()  ? data.printer
+                                         : win::DefaultPrinter();
   job.document = doc.Path().empty() ? doc.Title() : doc.Path();
   job.copies = request.copies;
   job.collate = request.collate;

@@ -20,6 +20,7 @@
 
 namespace nrvsw {
 
+using detail::IsSomething;
 using detail::kDocMainFuncsModule;
 using detail::kPrintDocumentProc;
 using detail::PrintDocArgs;
@@ -37,8 +38,6 @@ namespace {
 
 constexpr double kExtensionRevision = 11;
 constexpr std::int32_t kDrawing = 3;
-
-bool IsSomething(const Variant& object) { return object.IsObject() && !object.IsNothing(); }
 
 // The requested paper: a Windows paper number, or else a form name without its enclosing quotes.
 void TakeRequestedPaper(const PrintDocArgs& a, PrintDocState& s) {

@@ -9,6 +9,7 @@
 namespace nrvsw::detail {
 
 inline constexpr auto kPrintDocumentProc = "SW_PrintDocument";
+inline constexpr auto kCrLf = "\r\n";
 
 // The caller's arguments, by reference: the steps write the out values back.
 struct PrintDocArgs {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kPageArrayRevision = 12;
 
-bool IsSomething(const Variant& object) { return object.IsObject() && !object.IsNothing(); }
-
 SafeArray LongArray(std::int32_t count) {
   return SafeArray(VarType::Long, {{0, count}});
 }

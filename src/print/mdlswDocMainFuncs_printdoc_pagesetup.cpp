@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/clsApp.h"
-#include "foundation/Existing.h"
+#include "app/mdlAppGlobals.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -28,12 +27,9 @@ using platform::automation::VarType;
 
 namespace {
 
-constexpr auto kCrLf = "\r\n";
 constexpr std::int32_t kPortrait = 1;
 constexpr std::int32_t kLandscape = 2;
 constexpr double kMetresToTenthsOfMm = 10000;
-
-bool IsSomething(const Variant& object) { return object.IsObject() && !object.IsNothing(); }
 
 // The old and new value lines of the changed properties.
 struct Changes {
@@ -111,9 +107,8 @@ bool ChooseUsedPageSetup(const PrintDocArgs& a, PrintDocState& s) {
   SetProperty(extension, "UsePageSetup", wanted);
   const std::int32_t after = CLng(GetProperty(extension, "UsePageSetup"));
   if (after != wanted) {
-    clsApp& app = Existing(ThisApp);
-    ShowPrintDocMessage(app.Text(670) + Quoted(std::to_string(wanted)) + kCrLf + app.Text(671) + kCrLf +
-                        app.Text(672) + Quoted(std::to_string(std::abs(before))) + "." + kCrLf + app.Text(673) +
+    ShowPrintDocMessage(AppGetText(670) + Quoted(std::to_string(wanted)) + kCrLf + AppGetText(671) + kCrLf +
+                        AppGetText(672) + Quoted(std::to_string(std::abs(before))) + "." + kCrLf + AppGetText(673) +
                         kCrLf);
     return false;
   }

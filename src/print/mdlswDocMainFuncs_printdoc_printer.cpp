@@ -2,8 +2,7 @@
 // is set to it as the printer set mode says.
 #include <vector>
 
-#include "app/clsApp.h"
-#include "foundation/Existing.h"
+#include "app/mdlAppGlobals.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
@@ -17,14 +16,6 @@ using platform::automation::GetProperty;
 using platform::automation::SetProperty;
 using platform::automation::UCase;
 
-namespace {
-
-constexpr auto kCrLf = "\r\n";
-
-std::string Text(std::int32_t index) { return Existing(ThisApp).Text(index); }
-
-}  // namespace
-
 bool ChoosePrinter(const PrintDocArgs& a, PrintDocState& s) {
   std::vector<std::string> names;
   bool installed = false;
@@ -36,11 +27,12 @@ bool ChoosePrinter(const PrintDocArgs& a, PrintDocState& s) {
     }
   }
   if (names.empty()) {
-    ShowPrintDocMessage(Text(678) + kCrLf);
+    ShowPrintDocMessage(AppGetText(678) + kCrLf);
     return false;
   }
   if (!installed) {
-    std::string message = Text(674) + Quoted(a.PrinterName) + kCrLf + Text(679) + kCrLf + kCrLf + Text(680) + kCrLf;
+    std::string message =
+        AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(679) + kCrLf + kCrLf + AppGetText(680) + kCrLf;
     for (const auto& name : names) message += kCrLf + Quoted(name);
     ShowPrintDocMessage(message);
     return false;
@@ -54,8 +46,8 @@ bool ChoosePrinter(const PrintDocArgs& a, PrintDocState& s) {
     LogUpdatedValues("ModelDoc2", std::string(kCrLf) + "Printer=" + before, std::string(kCrLf) + "Printer=" + after);
     return true;
   }
-  ShowPrintDocMessage(Text(674) + Quoted(a.PrinterName) + kCrLf + Text(675) + kCrLf + Text(676) + kCrLf +
-                      Quoted(a.PrintDocFullName) + "." + kCrLf + Text(677) + Quoted(after) + ".");
+  ShowPrintDocMessage(AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(675) + kCrLf + AppGetText(676) +
+                      kCrLf + Quoted(a.PrintDocFullName) + "." + kCrLf + AppGetText(677) + Quoted(after) + ".");
   // Mode 3 prints on the named printer all the same.
   return s.printerSetMode == 3;
 }

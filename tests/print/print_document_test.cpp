@@ -132,7 +132,8 @@ TEST_F(PrintDocumentTest, APrinterNameInAnotherCaseIsTakenAndTheChangeLogged) {
   a.printer = "PLOTTER";
   EXPECT_TRUE(Print(a));
   EXPECT_EQ(part->Printer(), "PLOTTER");
-  EXPECT_TRUE(Logged(Fields({"UpDated ModelDoc2 properties - old values:", "Printer=Buero A4", "UpDated ModelDoc2 properties - new values:", "Printer=PLOTTER"})));
+  EXPECT_TRUE(Logged(Fields({"UpDated ModelDoc2 properties - old values:", "Printer=Buero A4",
+                             "UpDated ModelDoc2 properties - new values:", "Printer=PLOTTER"})));
 }
 
 TEST_F(PrintDocumentTest, AnUnknownPrinterIsNamedWithTheInstalledOnes) {
@@ -167,8 +168,10 @@ TEST_F(PrintDocumentTest, AScaleSwitchesScaleToFitOffInTheDocumentsPageSetup) {
   EXPECT_EQ(platform::automation::CDbl(Value(setup, "Scale2")), 200);
   EXPECT_FALSE(platform::automation::CBool(Value(setup, "ScaleToFit")));
   EXPECT_TRUE(part->GetSaveFlag());
-  EXPECT_TRUE(Logged(Fields({"UpDated ModelExtension properties - old values:", "UsePageSetup=0", "UpDated ModelExtension properties - new values:", "UsePageSetup=2"})));
-  EXPECT_TRUE(Logged(Fields({"UpDated PageSetup properties - old values:", "Scale2=100", "ScaleToFit=True", "UpDated PageSetup properties - new values:", "Scale2=200", "ScaleToFit=False"})));
+  EXPECT_TRUE(Logged(Fields({"UpDated ModelExtension properties - old values:", "UsePageSetup=0",
+                             "UpDated ModelExtension properties - new values:", "UsePageSetup=2"})));
+  EXPECT_TRUE(Logged(Fields({"UpDated PageSetup properties - old values:", "Scale2=100", "ScaleToFit=True",
+                             "UpDated PageSetup properties - new values:", "Scale2=200", "ScaleToFit=False"})));
   ASSERT_EQ(Jobs().size(), 1u);
   const auto& page = Jobs()[0].pages.at(0);
   EXPECT_NE(std::find(page.begin(), page.end(), std::make_pair(std::string("PageSetup"), std::string("Document"))),
@@ -191,7 +194,11 @@ TEST_F(PrintDocumentTest, TheApplicationsPageSetupTakesAQuotedFormNameWithItsExt
   EXPECT_EQ(platform::automation::CLng(Value(setup, "PrinterPaperSize")), 8);
   EXPECT_EQ(platform::automation::CLng(Value(setup, "Orientation")), 2);
   EXPECT_EQ(CStr(Value(setup, "LeftHeader")), "Links");
-  EXPECT_TRUE(Logged(Fields({"UpDated PageSetup properties - old values:", "PrinterPaperSize=9", "PrinterPaperLength=2970", "PrinterPaperWidth=2100", "Orientation=1", "LeftHeader=", "UpDated PageSetup properties - new values:", "PrinterPaperSize=8", "PrinterPaperLength=4200", "PrinterPaperWidth=2970", "Orientation=2", "LeftHeader=Links"})));
+  EXPECT_TRUE(
+      Logged(Fields({"UpDated PageSetup properties - old values:", "PrinterPaperSize=9", "PrinterPaperLength=2970",
+                     "PrinterPaperWidth=2100", "Orientation=1",
+                     "LeftHeader=", "UpDated PageSetup properties - new values:", "PrinterPaperSize=8",
+                     "PrinterPaperLength=4200", "PrinterPaperWidth=2970", "Orientation=2", "LeftHeader=Links"})));
   // The document's own set-up is untouched, and the print used the application's.
   EXPECT_EQ(platform::automation::CLng(Value(DocSetup(part), "PrinterPaperSize")), 9);
   EXPECT_FALSE(part->GetSaveFlag());
@@ -207,7 +214,8 @@ TEST_F(PrintDocumentTest, AnExtentLookedUpTurnedComesBackAsThePrinterListsIt) {
   EXPECT_EQ(a.length, 2970);
   EXPECT_EQ(a.width, 2100);
   EXPECT_EQ(platform::automation::CLng(Value(DocSetup(part), "PrintResolution")), 600);
-  EXPECT_TRUE(Logged(Fields({"old values:", "Resolution=300", "UpDated PageSetup properties - new values:", "Resolution=600"})));
+  EXPECT_TRUE(Logged(
+      Fields({"old values:", "Resolution=300", "UpDated PageSetup properties - new values:", "Resolution=600"})));
 }
 
 TEST_F(PrintDocumentTest, APaperTheDocumentsPrinterLacksPrintsNothing) {
@@ -216,7 +224,8 @@ TEST_F(PrintDocumentTest, APaperTheDocumentsPrinterLacksPrintsNothing) {
   a.pageSetup = 2;
   a.paper = Variant("A4");
   EXPECT_FALSE(Print(a));
-  EXPECT_TRUE(Logged(Fields({"PaperSize unsupported!", "PaperSizeName=\"A4\"", "PaperSizeConst=0", "PaperWidth=0", "PaperLength=0"})));
+  EXPECT_TRUE(Logged(
+      Fields({"PaperSize unsupported!", "PaperSizeName=\"A4\"", "PaperSizeConst=0", "PaperWidth=0", "PaperLength=0"})));
   EXPECT_TRUE(Jobs().empty());
 }
 
@@ -270,7 +279,8 @@ TEST_F(PrintDocumentTest, ADrawingTakesPaperOrientationAndScaleFromItsCurrentShe
   EXPECT_TRUE(Print(own));
   EXPECT_EQ(own.scale, 20);
   const auto sheetSetup =
-      platform::automation::GetProperty(platform::automation::ObjectRef(drawingDoc->GetCurrentSheet()), "PageSetup").AsObject();
+      platform::automation::GetProperty(platform::automation::ObjectRef(drawingDoc->GetCurrentSheet()), "PageSetup")
+          .AsObject();
   EXPECT_EQ(platform::automation::CLng(Value(sheetSetup, "PrinterPaperSize")), 8);
   EXPECT_EQ(platform::automation::CDbl(Value(sheetSetup, "Scale2")), 20);
   EXPECT_EQ(platform::automation::CDbl(Value(setup, "Scale2")), 50);

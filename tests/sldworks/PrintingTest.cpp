@@ -122,7 +122,8 @@ TEST_F(PrintingTest, AnUnknownPrinterRefusesTheJobAndNothingIsWritten) {
   // A printer without its own paper number leaves the form name empty; the job lands in the
   // printer's spool folder.
   SetProperty(Get(part, "PageSetup"), "PrinterPaperSize", 9);
-  EXPECT_TRUE(platform::automation::CBool(CallMethod(Get(part, "Extension"), "PrintOut", 1, 1, 2, true, "Plotter", "")));
+  EXPECT_TRUE(
+      platform::automation::CBool(CallMethod(Get(part, "Extension"), "PrintOut", 1, 1, 2, true, "Plotter", "")));
   const auto& job = platform::win::PrintJobs()[1];
   EXPECT_EQ(job.number, 2);
   EXPECT_NE(job.output.find("spool"), std::string::npos);
