@@ -98,7 +98,6 @@ std::int32_t PrinterSetModeOf(const std::string& fullName) {
 bool PrintHere(const PrintDocArgs& a, bool& printed) {
   PrintDocState s;
   if (!a.DocumentToPrint) return false;
-  s.doc = Variant(a.DocumentToPrint);
   TakeRequestedPaper(a, s);
   s.printToFile = !a.PrintToFileName.empty();
   s.docType = CLng(CallMethod(a.DocumentToPrint, "GetType"));

@@ -43,7 +43,6 @@ struct PrintDocArgs {
 
 // What the steps find out on the way.
 struct PrintDocState {
-  platform::automation::Variant doc;        // the document as an object variant
   platform::automation::Variant extension;  // Nothing before revision 11 or without one
   platform::automation::Variant sheet;      // the drawing's current sheet, when taken
   double revision = 0;
