@@ -8,6 +8,7 @@
 #include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
+#include "print/mdlswDocMainFuncs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -27,6 +28,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallPropertyReaders();
+  InstallPrintProcedures();
 }
 
 }  // namespace nrvsw

@@ -397,6 +397,46 @@ Json WriteView(const View& v) {
   return j;
 }
 
+PageSetup ReadPageSetup(const Json& j) {
+  RequireObject(j, "page set-up");
+  PageSetup p;
+  p.scaleToFit = Get<bool>(j, "scaleToFit", p.scaleToFit);
+  p.scale = Get<double>(j, "scale", p.scale);
+  p.orientation = Get<int>(j, "orientation", p.orientation);
+  p.leftHeader = Get<std::string>(j, "leftHeader", "");
+  p.centerHeader = Get<std::string>(j, "centerHeader", "");
+  p.rightHeader = Get<std::string>(j, "rightHeader", "");
+  p.leftFooter = Get<std::string>(j, "leftFooter", "");
+  p.centerFooter = Get<std::string>(j, "centerFooter", "");
+  p.rightFooter = Get<std::string>(j, "rightFooter", "");
+  p.paperSize = Get<int>(j, "paperSize", p.paperSize);
+  p.paperLength = Get<double>(j, "paperLength", p.paperLength);
+  p.paperWidth = Get<double>(j, "paperWidth", p.paperWidth);
+  p.paperSource = Get<int>(j, "paperSource", p.paperSource);
+  p.resolution = Get<int>(j, "resolution", p.resolution);
+  p.unknown = UnknownOf(j, {"scaleToFit", "scale", "orientation", "leftHeader", "centerHeader", "rightHeader",
+                            "leftFooter", "centerFooter", "rightFooter", "paperSize", "paperLength", "paperWidth",
+                            "paperSource", "resolution"});
+  return p;
+}
+
+Json WritePageSetup(const PageSetup& p) {
+  Json j = {{"scaleToFit", p.scaleToFit},     {"scale", p.scale},
+            {"orientation", p.orientation},   {"leftHeader", p.leftHeader},
+            {"centerHeader", p.centerHeader}, {"rightHeader", p.rightHeader},
+            {"leftFooter", p.leftFooter},     {"centerFooter", p.centerFooter},
+            {"rightFooter", p.rightFooter},   {"paperSize", p.paperSize},
+            {"paperLength", p.paperLength},   {"paperWidth", p.paperWidth},
+            {"paperSource", p.paperSource},   {"resolution", p.resolution}};
+  PutUnknown(j, p.unknown);
+  return j;
+}
+
+std::optional<PageSetup> ReadOptionalPageSetup(const Json& j) {
+  if (auto it = j.find("pageSetup"); it != j.end()) return ReadPageSetup(*it);
+  return std::nullopt;
+}
+
 Sheet ReadSheet(const Json& j) {
   RequireObject(j, "sheet");
   Sheet s;
@@ -413,8 +453,9 @@ Sheet ReadSheet(const Json& j) {
   s.height = Get<double>(j, "height", 0);
   if (const Json* list = Array(j, "views"))
     for (const Json& item : *list) s.views.push_back(ReadView(item));
+  s.pageSetup = ReadOptionalPageSetup(j);
   s.unknown = UnknownOf(j, {"name", "paperSize", "templateType", "templateName", "scale", "firstAngle", "width",
-                            "height", "views"});
+                            "height", "views", "pageSetup"});
   return s;
 }
 
@@ -430,6 +471,7 @@ Json WriteSheet(const Sheet& s) {
   Json list = Json::array();
   for (const View& v : s.views) list.push_back(WriteView(v));
   j["views"] = std::move(list);
+  if (s.pageSetup) j["pageSetup"] = WritePageSetup(*s.pageSetup);
   PutUnknown(j, s.unknown);
   return j;
 }
@@ -451,8 +493,10 @@ Document ReadDocument(const Json& j) {
   d.activeSheet = Get<std::string>(j, "activeSheet", "");
   if (const Json* list = Array(j, "sheets"))
     for (const Json& item : *list) d.sheets.push_back(ReadSheet(item));
+  d.printer = Get<std::string>(j, "printer", "");
+  d.pageSetup = ReadOptionalPageSetup(j);
   d.unknown = UnknownOf(j, {"type", "fileVersion", "toolboxPart", "summary", "customProperties", "activeConfiguration",
-                            "configurations", "features", "activeSheet", "sheets"});
+                            "configurations", "features", "activeSheet", "sheets", "printer", "pageSetup"});
   return d;
 }
 
@@ -478,6 +522,8 @@ Json WriteDocumentJson(const Document& d) {
     for (const Sheet& s : d.sheets) list.push_back(WriteSheet(s));
     j["sheets"] = std::move(list);
   }
+  if (!d.printer.empty()) j["printer"] = d.printer;
+  if (d.pageSetup) j["pageSetup"] = WritePageSetup(*d.pageSetup);
   PutUnknown(j, d.unknown);
   return j;
 }

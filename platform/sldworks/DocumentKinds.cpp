@@ -7,6 +7,7 @@
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
+#include "platform/sldworks/PageSetup.h"
 #include "platform/sldworks/Sheet.h"
 
 namespace platform::sldworks {
@@ -102,6 +103,14 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
       .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
       .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); })
+      .Get("Printer", [](Self& d, Args&) { return Variant(d.Printer()); })
+      .Let("Printer", [](Self& d, Args& a) { d.SetPrinter(CStr(a[0])); })
+      .Get("PageSetup", [](Self& d, Args&) { return Obj(d.GetPageSetup()); })
+      .Method("PrintOut2", Params{8, 0},
+              [](Self& d, Args& a) {
+                return Variant(d.PrintOut2(CLng(a[0]), CLng(a[1]), CLng(a[2]), CBool(a[3]), CStr(a[4]),
+                                           automation::CDbl(a[5]), CBool(a[6]), CStr(a[7])));
+              })
       .Get("Visible", [](Self& d, Args&) { return Variant(d.Visible()); })
       .Let("Visible", [](Self& d, Args& a) { d.SetVisible(CBool(a[0])); })
       .Method("GetSaveFlag", [](Self& d, Args&) { return Variant(d.GetSaveFlag()); })

@@ -151,6 +151,24 @@ struct View {
   friend bool operator==(const View&, const View&) = default;
 };
 
+// A page set-up: of the application (not in files), of a document or of a drawing sheet. Values
+// are kept as given; lengths and widths as the caller gives them (tenths of a millimetre here).
+struct PageSetup {
+  bool scaleToFit = true;
+  double scale = 100;   // percent
+  int orientation = 1;  // 1 portrait, 2 landscape
+  std::string leftHeader, centerHeader, rightHeader;
+  std::string leftFooter, centerFooter, rightFooter;
+  int paperSize = 9;  // Windows paper number
+  double paperLength = 2970;
+  double paperWidth = 2100;
+  int paperSource = 15;  // Windows bin number
+  int resolution = 300;  // dots per inch
+  std::string unknown;
+
+  friend bool operator==(const PageSetup&, const PageSetup&) = default;
+};
+
 struct Sheet {
   std::string name;
   int paperSize = 0;     // swDwgPaperSizes_e
@@ -162,6 +180,7 @@ struct Sheet {
   double width = 0;   // metres
   double height = 0;  // metres
   std::vector<View> views;
+  std::optional<PageSetup> pageSetup;  // absent: the defaults, until one is set
   std::string unknown;
 
   friend bool operator==(const Sheet&, const Sheet&) = default;
@@ -185,6 +204,8 @@ struct Document {
   std::vector<Feature> features;
   std::vector<Sheet> sheets;  // drawings
   std::string activeSheet;
+  std::string printer;  // device name; empty for the machine's default printer
+  std::optional<PageSetup> pageSetup;
   std::string unknown;
 
   friend bool operator==(const Document&, const Document&) = default;

@@ -23,6 +23,7 @@ class Sheet;
 class View;
 class ModelDocExtension;
 class ModelView;
+class PageSetup;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -77,6 +78,16 @@ class ModelDoc2 : public SwObject {
   std::shared_ptr<ModelDocExtension> Extension();
   int PageSetupInUse() const { return pageSetupInUse_; }
   void SetPageSetupInUse(int value) { pageSetupInUse_ = value; }
+
+  // --- printing (ModelDoc2_printing.cpp): the printer and page set-up are kept in the file
+  std::string Printer() const;  // none kept: the machine's default printer
+  // A name that is not installed is not taken; empty goes back to the default printer.
+  void SetPrinter(const std::string& device);
+  std::shared_ptr<PageSetup> GetPageSetup();
+  // Pages `from` to `to` (all when `from` is below 1); into the file when `printToFile` is set
+  // and a file name given. False when nothing was printed.
+  bool PrintOut2(int from, int to, int copies, bool collate, const std::string& printer, double scale,
+                 bool printToFile, const std::string& fileName);
 
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();

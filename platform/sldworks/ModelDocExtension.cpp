@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/MassProperty.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/PageSetup.h"
 
 namespace platform::sldworks {
 
@@ -31,7 +32,7 @@ int ModelDocExtension::UsePageSetup() const {
 
 void ModelDocExtension::SetUsePageSetup(int value) {
   Enter("UsePageSetup");
-  doc_->SetPageSetupInUse(value);
+  if (value >= 0 && value <= 3) doc_->SetPageSetupInUse(value);
 }
 
 void* ModelDocExtension::QueryInterface(const automation::Guid& iid) {
@@ -46,7 +47,17 @@ const automation::MemberTable& ModelDocExtension::Members() const {
     m.Method("CreateMassProperty", [](E& e, Args&) { return Variant(automation::ObjectRef(e.CreateMassProperty())); })
         .Get("Document", [](E& e, Args&) { return Variant(automation::ObjectRef(e.Document())); })
         .Get("UsePageSetup", [](E& e, Args&) { return Variant(e.UsePageSetup()); })
-        .Let("UsePageSetup", [](E& e, Args& a) { e.SetUsePageSetup(automation::CLng(a[0])); });
+        .Let("UsePageSetup", [](E& e, Args& a) { e.SetUsePageSetup(automation::CLng(a[0])); })
+        .Get("AppPageSetup", [](E& e, Args&) { return Variant(automation::ObjectRef(e.AppPageSetup())); })
+        .Method("PrintOut2", automation::Params{5, 0},
+                [](E& e, Args& a) {
+                  return Variant(e.PrintOut2(a[0], automation::CLng(a[1]), automation::CBool(a[2]),
+                                             automation::CStr(a[3]), automation::CStr(a[4])));
+                })
+        .Method("PrintOut", automation::Params{6, 0}, [](E& e, Args& a) {
+          return Variant(e.PrintOut(automation::CLng(a[0]), automation::CLng(a[1]), automation::CLng(a[2]),
+                                    automation::CBool(a[3]), automation::CStr(a[4]), automation::CStr(a[5])));
+        });
     return m;
   }();
   return table;

@@ -2,6 +2,7 @@
 // The extension of a document (ModelDocExtension): members that SolidWorks added to the general
 // document later, reached through ModelDoc2.Extension.
 #include <memory>
+#include <string>
 
 #include "platform/sldworks/SwObject.h"
 
@@ -9,6 +10,7 @@ namespace platform::sldworks {
 
 class ModelDoc2;
 class MassProperty;
+class PageSetup;
 
 class ModelDocExtension : public SwObject {
  public:
@@ -20,8 +22,19 @@ class ModelDocExtension : public SwObject {
   std::shared_ptr<MassProperty> CreateMassProperty();
   std::shared_ptr<ModelDoc2> Document();
   // Which page setup printing uses (swPageSetupInUse_e); kept by the document while it is loaded.
+  // Only 0 to 3 are taken.
   int UsePageSetup() const;
   void SetUsePageSetup(int value);
+
+  // --- printing (ModelDoc2_printing.cpp)
+  // The application's page set-up, one for the session.
+  std::shared_ptr<PageSetup> AppPageSetup();
+  // `pages`: Empty for all, one page number, or first and last pages laid flat in pairs.
+  bool PrintOut2(const automation::Variant& pages, int copies, bool collate, const std::string& printer,
+                 const std::string& printToFileName);
+  // Pages `from` to `to`; all when `from` is below 1.
+  bool PrintOut(int from, int to, int copies, bool collate, const std::string& printer,
+                const std::string& printToFileName);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/PageSetup.h"
 
 namespace platform::sldworks {
 
@@ -52,7 +53,8 @@ const automation::MemberTable& Sheet::Members() const {
     automation::MemberList<Sheet> m("Sheet");
     m.Method("GetName", [](Sheet& s, Args&) { return Variant(s.GetName()); })
         .Method("GetProperties", [](Sheet& s, Args&) { return s.GetProperties(); })
-        .Method("GetTemplateName", [](Sheet& s, Args&) { return Variant(s.GetTemplateName()); });
+        .Method("GetTemplateName", [](Sheet& s, Args&) { return Variant(s.GetTemplateName()); })
+        .Get("PageSetup", [](Sheet& s, Args&) { return Variant(automation::ObjectRef(s.GetPageSetup())); });
     return m;
   }();
   return table;

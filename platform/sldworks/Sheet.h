@@ -11,6 +11,7 @@
 namespace platform::sldworks {
 
 class ModelDoc2;
+class PageSetup;
 
 class Sheet : public SwObject {
  public:
@@ -23,6 +24,8 @@ class Sheet : public SwObject {
   // first-angle projection (1 or 0), width, height.
   automation::Variant GetProperties() const;
   std::string GetTemplateName() const;
+  // The sheet's own page set-up, kept in the file (ModelDoc2_printing.cpp).
+  std::shared_ptr<PageSetup> GetPageSetup();
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SwObject.h"
 #include "platform/win/FileLocks.h"
 
@@ -30,6 +31,8 @@ class SldWorks : public SwObject {
   void SetParty(win::PartyId party) { party_ = party; }
   bool Visible() const;
   void SetVisible(bool visible);
+  // The application's page set-up: one for the session, kept in no file.
+  model::PageSetup& AppPageSetupData() { return appPageSetup_; }
 
   // --- documents
   // Opens a document (or returns it when it is open already). `type` is a DocType number; the
@@ -129,6 +132,7 @@ class SldWorks : public SwObject {
   void Close(const std::shared_ptr<ModelDoc2>& doc);
 
   std::string revision_ = "17.0.0";
+  model::PageSetup appPageSetup_;
   win::PartyId party_ = 0;
   bool visible_ = true;
   std::vector<std::shared_ptr<ModelDoc2>> docs_;

@@ -79,6 +79,15 @@ std::vector<InstalledPrinter> InstalledPrinters() {
 
 std::string DefaultPrinter() { return HasWorkspace() ? CurrentWorkspace().Settings().defaultPrinter : std::string(); }
 
+std::string PrinterFormName(std::string_view device, std::int16_t paperNumber) {
+  if (const PrinterSetting* printer = FindPrinter(device)) {
+    for (const auto& paper : printer->papers) {
+      if (paper.number == paperNumber) return paper.formName;
+    }
+  }
+  return {};
+}
+
 std::int32_t DeviceCapabilitiesA(std::string_view device, std::string_view /*port*/, std::int16_t capability,
                                  char* output, const void* /*devMode*/) {
   const PrinterSetting* printer = FindPrinter(automation::FromWindows1252(device));

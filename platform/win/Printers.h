@@ -18,6 +18,8 @@ struct InstalledPrinter {
 std::vector<InstalledPrinter> InstalledPrinters();
 // The default printer's device name; empty when the machine has none.
 std::string DefaultPrinter();
+// The form name under which the installed printer lists that paper number; empty when it does not.
+std::string PrinterFormName(std::string_view device, std::int16_t paperNumber);
 
 // Capability indexes of DeviceCapabilitiesA.
 inline constexpr std::int16_t DC_PAPERS = 2;       // 16-bit paper numbers

@@ -13,6 +13,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Network.h"
 #include "platform/win/OsVersion.h"
+#include "platform/win/PrintSpooler.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
@@ -88,6 +89,7 @@ void ResetMachine() {
   ResetMessageLoop();
   ResetNetwork();
   ResetOsVersion();
+  ResetPrintJobs();
   CloseFilesOfAllParties();
   TheDisk().Unmount();
   Registry::Machine().Clear();

@@ -4,6 +4,7 @@
 //   drives/C, ...      the drives' and shares' folders, as the settings name them
 //   registry/          the registry hives as REGEDIT4 text files
 //   fileattributes.txt the attributes the disk keeps for its files
+//   spool/<printer>/   the print jobs sent to each printer (PrintSpooler.h)
 // The machine runs on one workspace at a time: LoadWorkspace mounts it (disk, locale, time zone).
 #include <filesystem>
 

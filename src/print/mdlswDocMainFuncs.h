@@ -1,5 +1,6 @@
 #pragma once
-// The printing part of the CAD document functions: what a printer offers (papers, paper sources,
+// The printing part of the CAD document functions: printing one open document with its printer
+// and page set-up, what a printer offers (papers, paper sources,
 // extent limits) and which of its papers fits a wanted one, the drawing paper constants as Windows
 // paper numbers, the choice of a drawing's sheets as page ranges, and the display mode of a
 // drawing's views. All log and report under "mdlswDocMainFuncs".
@@ -10,6 +11,25 @@
 #include "print/PaperRecords.h"
 
 namespace nrvsw {
+
+// ---- printing a document
+// Prints the open document with the printer, pages and page set-up asked for (here, or handed to
+// the other library where the function dispatch places PrintDocument). True when the print command
+// was started, or when the other library reports success. Written back: the orientation, scale,
+// paper length and width a drawing sheet or the paper look-up gives, and the document's name when
+// handed over.
+bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint, std::string& PrintDocFullName,
+                      std::string& PrinterName, std::string& PrintToFileName, std::int32_t& FromPage,
+                      std::int32_t& ToPage, std::int32_t& numCopies, bool& collate, std::int32_t& PageSetupToUse,
+                      std::int32_t& PrintOrientation, bool& PrintScaleToFit, double& PrintScale,
+                      std::int32_t& PaperSource, platform::automation::Variant& PaperSize,
+                      std::int32_t& PaperLength, std::int32_t& PaperWidth, std::string& LeftHeader,
+                      std::string& CenterHeader, std::string& RightHeader, std::string& LeftFooter,
+                      std::string& CenterFooter, std::string& RightFooter, bool& SetFullHeader,
+                      bool& SetFullFooter, std::int32_t& PageSetupSetResolution,
+                      platform::automation::Variant& RangesArray);
+// Fills the session's slot of the printing of a document (when the library loads).
+void InstallPrintProcedures();
 
 // ---- drawing papers
 // The Windows paper number of a drawing paper constant (swDwgPaperSizes_e); 0 for none.

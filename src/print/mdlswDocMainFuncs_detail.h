@@ -17,4 +17,9 @@ void LogHidden(const std::string& message, const std::string& procName);
 // Missing, Empty, Null or an array without elements: the caller gave no list.
 bool NoList(const platform::automation::Variant& list);
 
+// An object variant that is not Nothing.
+inline bool IsSomething(const platform::automation::Variant& object) {
+  return object.IsObject() && !object.IsNothing();
+}
+
 }  // namespace nrvsw::detail

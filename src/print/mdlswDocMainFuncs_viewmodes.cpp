@@ -7,13 +7,10 @@
 
 namespace nrvsw {
 
+using detail::IsSomething;
 using detail::kDocMainFuncsModule;
 using platform::automation::CallMethod;
 using platform::automation::Variant;
-
-namespace {
-bool IsSomething(const Variant& object) { return object.IsObject() && !object.IsNothing(); }
-}  // namespace
 
 void SetDrwViewsDisplayMode(const Variant& DrawingDoc, const std::string& DrawingFullName,
                             std::int32_t DrwViewDisplayMode) {

@@ -72,7 +72,7 @@ TEST_F(EvaluateTest, AGivenFormatTailReplacesTheOneInTheCallString) {
 }
 
 TEST_F(EvaluateTest, AFailedCallIsReportedOnceAndNotRepeated) {
-  EXPECT_TRUE(Get(Open("Bracket.sldprt"), "Extension.AppPageSetup").IsEmpty());
+  EXPECT_TRUE(Get(Open("Bracket.sldprt"), "Extension.Document.SceneName").IsEmpty());
   EXPECT_EQ(Reports(), 1);
 }
 

@@ -50,7 +50,7 @@ TEST_F(WalkTest, ListedMembersReachConfigurationsAndMaterials) {
 }
 
 TEST_F(WalkTest, AListedMemberTheDocumentLacksIsAFailedCall) {
-  EXPECT_TRUE(Walk(OpenPart(), {"Extension", "AppPageSetup"}).IsEmpty());
+  EXPECT_TRUE(Walk(OpenPart(), {"Extension", "Document", "SceneName"}).IsEmpty());
   EXPECT_EQ(Reports(), 2);  // the probe's call and the member call
 }
 
