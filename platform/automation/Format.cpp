@@ -14,6 +14,12 @@
 
 namespace platform::automation {
 
+std::string ZeroPadded(std::int64_t value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
 using namespace format_detail;
 
 namespace {

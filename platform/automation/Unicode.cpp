@@ -11,17 +11,24 @@ constexpr char32_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
-std::size_t Utf8CharLength(std::string_view s, std::size_t at) {
+namespace {
+// The length of the character at `at`; inline here so that counting a mostly ASCII text makes no
+// call per character.
+inline std::size_t CharLengthAt(std::string_view s, std::size_t at) {
   unsigned char b = static_cast<unsigned char>(s[at]);
-  std::size_t extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
-  if (extra == 4 || at + extra >= s.size() + (extra == 0 ? 1 : 0)) return 1;  // stray or truncated
+  if (b < 0x80) return 1;
+  std::size_t extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
+  if (extra == 4 || at + extra >= s.size()) return 1;  // stray or truncated
   for (std::size_t k = 1; k <= extra; ++k)
     if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80) return 1;
   return extra + 1;
 }
+}  // namespace
+
+std::size_t Utf8CharLength(std::string_view s, std::size_t at) { return CharLengthAt(s, at); }
 
 char32_t DecodeUtf8At(std::string_view s, std::size_t at, std::size_t& length) {
-  length = Utf8CharLength(s, at);
+  length = CharLengthAt(s, at);
   unsigned char b = static_cast<unsigned char>(s[at]);
   if (length == 1) return b < 0x80 ? b : 0xFFFD;  // a malformed byte reads as the replacement character
   char32_t c = b & (0x7F >> length);
@@ -63,13 +70,13 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += Utf8CharLength(s, i)) ++n;
+  for (std::size_t i = 0; i < s.size(); i += CharLengthAt(s, i)) ++n;
   return n;
 }
 
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
   std::size_t i = 0;
-  for (; i < s.size() && index > 0; --index) i += Utf8CharLength(s, i);
+  for (; i < s.size() && index > 0; --index) i += CharLengthAt(s, i);
   return i;
 }
 

@@ -19,13 +19,16 @@ namespace {
 
 class OpenDiskFile : public DiskFile {
  public:
-  OpenDiskFile(Location location, FileLock lock)
-      : location_(std::move(location)), path_(location_.StoredPath()), lock_(std::move(lock)) {}
+  OpenDiskFile(Location location, std::string key, FileLock lock)
+      : location_(std::move(location)),
+        key_(std::move(key)),
+        path_(location_.StoredPath()),
+        lock_(std::move(lock)) {}
 
   void Write(std::string_view bytes) override {
     if (!lock_.Held()) RaiseDiskError(kBadFileNameOrNumber, winerr::kInvalidParameter);  // closed
     detail::WriteHostFile(location_.host, bytes, true);
-    detail::TouchWritten(location_);
+    detail::TouchWritten(location_, key_);
   }
 
   std::int64_t Length() const override {
@@ -39,15 +42,17 @@ class OpenDiskFile : public DiskFile {
 
  private:
   Location location_;
+  std::string key_;  // computed once: canonicalising the path per write would cost more than it
   std::string path_;
   FileLock lock_;
 };
 
-FileLock LockLocation(const Location& location, LockMode mode) {
-  std::string key = location.Key();
+FileLock LockKey(const std::string& key, LockMode mode) {
   if (detail::LockedAgainstWrite(key, CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   return FileLock(detail::AddLock(key, CurrentParty(), mode));
 }
+
+FileLock LockLocation(const Location& location, LockMode mode) { return LockKey(location.Key(), mode); }
 
 }  // namespace
 
@@ -81,11 +86,14 @@ std::unique_ptr<DiskFile> Disk::OpenForWrite(std::string_view path, bool append)
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
   bool existed = location.Exists();
-  if (!existed || !append) detail::WriteHostFile(location.host, {}, false);
-  Location opened = detail::ResolveFull(location.path);
-  FileLock lock = LockLocation(opened, LockMode::DenyWrite);
-  if (!existed || !append) detail::TouchWritten(opened);
-  return std::make_unique<OpenDiskFile>(std::move(opened), std::move(lock));
+  const bool created = !existed || !append;
+  if (created) detail::WriteHostFile(location.host, {}, false);
+  // Appending to an existing file changed nothing on the way: the path resolves as before.
+  Location opened = created ? detail::ResolveFull(location.path) : std::move(location);
+  std::string key = opened.Key();
+  FileLock lock = LockKey(key, LockMode::DenyWrite);
+  if (created) detail::TouchWritten(opened, key);
+  return std::make_unique<OpenDiskFile>(std::move(opened), std::move(key), std::move(lock));
 }
 
 }  // namespace platform::win
