@@ -16,8 +16,8 @@ namespace platform::automation {
 
 std::string ZeroPadded(std::int64_t value, int width) {
   std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
+  const auto size = static_cast<int>(digits.size());
+  return size < width ? std::string(static_cast<std::size_t>(width - size), '0') + digits : digits;
 }
 
 using namespace format_detail;

@@ -1,5 +1,9 @@
 #include "platform/automation/Unicode.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace platform::automation {
 
 namespace {
@@ -68,15 +72,40 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
+std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most) {
+  const std::size_t end = at + std::min(most, s.size() - at);
+  std::size_t i = at;
+  // Eight bytes at a time while none has its high bit set.
+  for (std::uint64_t word; i + 8 <= end; i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & UINT64_C(0x8080808080808080)) break;
+  }
+  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i - at;
+}
+
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += CharLengthAt(s, i)) ++n;
+  for (std::size_t i = 0; i < s.size(); ++n) {
+    const std::size_t run = AsciiRunLength(s, i);
+    n += run;
+    i += run;
+    if (i == s.size()) break;
+    i += CharLengthAt(s, i);
+  }
   return n;
 }
 
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
   std::size_t i = 0;
-  for (; i < s.size() && index > 0; --index) i += CharLengthAt(s, i);
+  while (i < s.size() && index > 0) {
+    const std::size_t run = AsciiRunLength(s, i, index);
+    i += run;
+    index -= run;
+    if (i == s.size() || index == 0) break;
+    i += CharLengthAt(s, i);
+    --index;
+  }
   return i;
 }
 

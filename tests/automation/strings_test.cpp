@@ -77,6 +77,9 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "a\xC0\x80" "b", "\0"sv, kBinary, 2},
       {1, "a\xC0\x80" "b", "b", kText, 3},
       {1, "äb", "\xC3", kBinary, 0},
+      {10, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 26},
+      {27, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 0},
+      {32, "Zeichnung Übergangsstück Maß=42", "", kBinary, 32},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;

@@ -63,4 +63,22 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
 }
 
+// Counting skips ASCII eight bytes at a time: characters beyond ASCII and malformed bytes at every
+// place around such a run still count as the decoder reads them.
+TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
+  const std::string run = "Zeichnung-4711";
+  for (const std::string& text :
+       {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
+        run + "\x80" + run, run + run + "\xE2\x82", std::string(), run}) {
+    const std::u32string chars = pa::DecodeUtf8(text);
+    EXPECT_EQ(pa::CharCount(text), chars.size()) << text;
+    std::size_t at = 0;
+    for (std::size_t index = 0; index <= chars.size(); ++index) {
+      EXPECT_EQ(pa::ByteOffsetOfChar(text, index), at) << text << " @" << index;
+      if (at < text.size()) at += pa::Utf8CharLength(text, at);
+    }
+    EXPECT_EQ(pa::ByteOffsetOfChar(text, chars.size() + 5), text.size());
+  }
+}
+
 }  // namespace
