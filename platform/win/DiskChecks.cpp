@@ -39,11 +39,10 @@ void RequireWritableFile(const Location& location) {
   if (LockedAgainstWrite(location.Key(), CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
 }
 
-void TouchWritten(const Location& location) { TouchWritten(location, location.Key()); }
-
-void TouchWritten(const Location& location, const std::string& key) {
+void TouchWritten(const Location& location) {
   SetHostLastWriteUtcMicros(location.host, NowUtcMicros());
   FileAttributeTable& table = State().attributes;
+  std::string key = location.Key();
   if (auto bits = table.Get(key); bits && !(*bits & attr::kArchive)) {
     std::int32_t withArchive = *bits | attr::kArchive;
     table.Set(key, withArchive, withArchive == attr::kArchive);

@@ -13,7 +13,5 @@ void RequireReadableFile(const Location& location);
 void RequireWritableFile(const Location& location);
 // Marks a file as just written: last-write time now, archive bit set.
 void TouchWritten(const Location& location);
-// The same with the file's key already known (a file open for writing keeps it).
-void TouchWritten(const Location& location, const std::string& key);
 
 }  // namespace platform::win::detail

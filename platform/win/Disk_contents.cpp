@@ -19,16 +19,13 @@ namespace {
 
 class OpenDiskFile : public DiskFile {
  public:
-  OpenDiskFile(Location location, std::string key, FileLock lock)
-      : location_(std::move(location)),
-        key_(std::move(key)),
-        path_(location_.StoredPath()),
-        lock_(std::move(lock)) {}
+  OpenDiskFile(Location location, FileLock lock)
+      : location_(std::move(location)), path_(location_.StoredPath()), lock_(std::move(lock)) {}
 
   void Write(std::string_view bytes) override {
     if (!lock_.Held()) RaiseDiskError(kBadFileNameOrNumber, winerr::kInvalidParameter);  // closed
     detail::WriteHostFile(location_.host, bytes, true);
-    detail::TouchWritten(location_, key_);
+    detail::TouchWritten(location_);
   }
 
   std::int64_t Length() const override {
@@ -42,17 +39,15 @@ class OpenDiskFile : public DiskFile {
 
  private:
   Location location_;
-  std::string key_;  // computed once: canonicalising the path per write would cost more than it
   std::string path_;
   FileLock lock_;
 };
 
-FileLock LockKey(const std::string& key, LockMode mode) {
+FileLock LockLocation(const Location& location, LockMode mode) {
+  std::string key = location.Key();
   if (detail::LockedAgainstWrite(key, CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   return FileLock(detail::AddLock(key, CurrentParty(), mode));
 }
-
-FileLock LockLocation(const Location& location, LockMode mode) { return LockKey(location.Key(), mode); }
 
 }  // namespace
 
@@ -90,10 +85,9 @@ std::unique_ptr<DiskFile> Disk::OpenForWrite(std::string_view path, bool append)
   if (created) detail::WriteHostFile(location.host, {}, false);
   // Appending to an existing file changed nothing on the way: the path resolves as before.
   Location opened = created ? detail::ResolveFull(location.path) : std::move(location);
-  std::string key = opened.Key();
-  FileLock lock = LockKey(key, LockMode::DenyWrite);
-  if (created) detail::TouchWritten(opened, key);
-  return std::make_unique<OpenDiskFile>(std::move(opened), std::move(key), std::move(lock));
+  FileLock lock = LockLocation(opened, LockMode::DenyWrite);
+  if (created) detail::TouchWritten(opened);
+  return std::make_unique<OpenDiskFile>(std::move(opened), std::move(lock));
 }
 
 }  // namespace platform::win
