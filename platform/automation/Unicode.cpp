@@ -174,9 +174,32 @@ std::string LowerCase(std::string_view utf8) {
 
 // Walks both texts character by character, decoding in place: a comparison allocates nothing, and
 // ASCII letters (the usual case of names and paths) fold without decoding.
+namespace {
+constexpr std::uint64_t kHighBits = UINT64_C(0x8080808080808080);
+constexpr std::uint64_t EachByte(std::uint8_t b) { return UINT64_C(0x0101010101010101) * b; }
+
+// Eight ASCII bytes with a..z made upper case; no byte carries into the next, as none exceeds 0x7F.
+std::uint64_t AsciiUpperWord(std::uint64_t word) {
+  const std::uint64_t fromA = word + EachByte(0x80 - 'a');      // high bit: byte >= 'a'
+  const std::uint64_t beyondZ = word + EachByte(0x80 - 'z' - 1);  // high bit: byte > 'z'
+  return word - ((fromA & ~beyondZ & kHighBits) >> 2);          // 0x80 >> 2 is the 32 between cases
+}
+
+// Skips the eight-byte blocks at which both texts hold the same ASCII letters but for case.
+void SkipEqualAsciiBlocks(std::string_view a, std::string_view b, std::size_t& i, std::size_t& j) {
+  for (std::uint64_t x, y; i + 8 <= a.size() && j + 8 <= b.size(); i += 8, j += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + j, 8);
+    if (((x | y) & kHighBits) != 0 || AsciiUpperWord(x) != AsciiUpperWord(y)) return;
+  }
+}
+}  // namespace
+
 int CompareNoCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
+    SkipEqualAsciiBlocks(a, b, i, j);
+    if (i == a.size() || j == b.size()) break;
     char32_t cx, cy;
     const auto x = static_cast<unsigned char>(a[i]);
     const auto y = static_cast<unsigned char>(b[j]);

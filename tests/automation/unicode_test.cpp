@@ -43,6 +43,12 @@ TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
       {"ab", "AB c", -1}, {"Größe", "GRÖßE", 0},  {"é", "E", 1},
       {"Z", "ä", -1},     {"ÿ", "Ÿ", 0},          {"a\xFF", "A\xFE", 0},
       {"a\xFF", "a", 1}, {"\xC0\x80", "", 1},
+      // Blocks of eight ASCII bytes compare at once: letters at the edges of a-z, signs between
+      // the cases, and the first difference or non-ASCII letter past such a block.
+      {"C:\\Work\\Projekte\\Welle.SLDPRT", "c:\\work\\projekte\\welle.sldprt", 0},
+      {"AZaz@[`{AZaz@[`{", "azAZ@[`{azAZ@[`{", 0},  {"@[`{@[`{", "`{@[`{@[", -1},
+      {"abcdefghijklmnoQ", "ABCDEFGHIJKLMNOR", -1}, {"abcdefghÄ", "ABCDEFGHä", 0},
+      {"abcdefgh_", "ABCDEFGHa", 1},                {"abcdefgh", "ABCDEFGHi", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
