@@ -103,6 +103,23 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   return static_cast<std::int32_t>(from + static_cast<std::size_t>(leadBytes) + 1);
 }
 
+// Replace from the first character on the bytes: for canonical texts a byte match is a character
+// match, so the result is the same without indexing the characters.
+std::string ReplaceBytes(std::string_view text, std::string_view find, std::string_view replacement,
+                         std::int32_t count) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::int32_t done = 0; count == -1 || done < count; ++done) {
+    const std::size_t pos = text.find(find, copied);
+    if (pos == std::string_view::npos) break;
+    out.append(text.substr(copied, pos - copied));
+    out.append(replacement);
+    copied = pos + find.size();
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
 }  // namespace
 
 // --- Searching ------------------------------------------------------------------------------
@@ -193,6 +210,9 @@ std::string RTrim(std::string_view text) {
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
                     std::int32_t start, std::int32_t count, CompareMode mode) {
   if (start < 1 || count < -1) InvalidArgument();
+  if (start == 1 && mode == CompareMode::Binary && !find.empty() && BytesSearchable(text, find, mode)) {
+    return ReplaceBytes(text, find, replacement, count);
+  }
   CharText t = Index(text, mode);
   std::size_t from = static_cast<std::size_t>(start) - 1;
   if (from >= t.Count()) return std::string();

@@ -189,6 +189,9 @@ TEST(Replace, StartCountAndCompareMode) {
       {"Größe GRÖßE", "größe", "Maß", 1, -1, kText, "Maß Maß"},
       {"größe GRÖßE", "größe", "Maß", 1, -1, kBinary, "Maß GRÖßE"},
       {"äbä", "b", "-", 2, -1, kBinary, "-ä"},
+      {"Maß=1;Maß=2", "Maß=", "", 1, 1, kBinary, "1;Maß=2"},
+      // A malformed byte is a character of its own: the lead byte of "ü" is no match for it.
+      {"a\xC3" "b\xC3\xBC", "\xC3", "x", 1, -1, kBinary, "axbü"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pa::Replace(c.text, c.find, c.replacement, c.start, c.count, c.mode), c.expected)
