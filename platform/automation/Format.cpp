@@ -14,6 +14,12 @@
 
 namespace platform::automation {
 
+std::string ZeroPadded(std::int64_t value, int width) {
+  std::string digits = std::to_string(value);
+  const auto size = static_cast<int>(digits.size());
+  return size < width ? std::string(static_cast<std::size_t>(width - size), '0') + digits : digits;
+}
+
 using namespace format_detail;
 
 namespace {

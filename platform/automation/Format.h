@@ -3,6 +3,7 @@
 // FormatCurrency and FormatDateTime. Output uses the current locale's decimal and thousands
 // separators, names and date and time patterns; patterns use "." and "," as the runtime's patterns
 // always do.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ inline constexpr int vbShortTime = 4;
 // Raises 13 for an array and 5 for a first day or first week out of range.
 std::string Format(const Variant& value, std::string_view pattern = {}, int firstDayOfWeek = 1,
                    int firstWeekOfYear = 1);
+
+// A whole number of at least `width` digits, as Format(value, "00..0") gives it for a value of 0 or
+// more, without reading a pattern (the log's timestamps and levels).
+std::string ZeroPadded(std::int64_t value, int width);
 
 // The number with `digitsAfterDecimal` digits (-1 the locale's), a leading zero before the
 // decimal separator, parentheses around negative numbers and digit grouping, each vbTrue, vbFalse

@@ -1,11 +1,11 @@
 // Date sections of a pattern: day, week, month, quarter, year and time tokens, the locale's
 // separators and the AM/PM designators.
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/DateTime.h"
+#include "platform/automation/Format.h"
 #include "platform/automation/FormatDetail.h"
 #include "platform/automation/Locale.h"
 
@@ -31,11 +31,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t i, std::string_view wor
   return true;
 }
 
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
+std::string TwoDigits(int value) { return ZeroPadded(value, 2); }
 
 // Length of the AM/PM token at `i` ("am/pm", "ampm", "a/p"), or 0.
 std::size_t DesignatorLength(std::string_view section, std::size_t i) {

@@ -52,11 +52,8 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
 // no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
 // text starts at a character.
 bool IsCanonicalUtf8(std::string_view text) {
-  for (std::size_t i = 0, len = 0; i < text.size(); i += len) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      len = 1;
-      continue;
-    }
+  for (std::size_t i = AsciiRunLength(text, 0), len = 0; i < text.size();
+       i += len, i += AsciiRunLength(text, i)) {
     const char32_t c = DecodeUtf8At(text, i, len);
     const char32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
     if (len == 1 || c < least) return false;
@@ -83,8 +80,9 @@ bool BytesSearchable(std::string_view text, std::string_view find, CompareMode m
 std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
                         CompareMode mode) {
   const std::size_t from = static_cast<std::size_t>(start) - 1;
-  std::size_t fromByte = 0, counted = 0;
-  for (; counted < from && fromByte < text.size(); ++counted) fromByte += Utf8CharLength(text, fromByte);
+  const std::size_t fromByte = ByteOffsetOfChar(text, from);
+  // Short of the text's end the start was reached; at the end the text may hold fewer characters.
+  const std::size_t counted = fromByte < text.size() ? from : CharCount(text);
   if (find.empty()) return counted == from ? start : 0;
   if (counted < from || fromByte == text.size()) return 0;
   const auto rest = text.substr(fromByte);
@@ -97,8 +95,29 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
     if (hit != rest.end()) at = static_cast<std::size_t>(hit - rest.begin());
   }
   if (at == std::string_view::npos) return 0;
-  const auto skipped = CharCount(rest.substr(0, at));
-  return static_cast<std::int32_t>(from + skipped + 1);
+  // In a canonical text every character has one lead byte: count those.
+  const auto before = rest.substr(0, at);
+  const auto leadBytes = std::count_if(before.begin(), before.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return static_cast<std::int32_t>(from + static_cast<std::size_t>(leadBytes) + 1);
+}
+
+// Replace from the first character on the bytes: for canonical texts a byte match is a character
+// match, so the result is the same without indexing the characters.
+std::string ReplaceBytes(std::string_view text, std::string_view find, std::string_view replacement,
+                         std::int32_t count) {
+  std::string out;
+  std::size_t copied = 0;
+  for (std::int32_t done = 0; count == -1 || done < count; ++done) {
+    const std::size_t pos = text.find(find, copied);
+    if (pos == std::string_view::npos) break;
+    out.append(text.substr(copied, pos - copied));
+    out.append(replacement);
+    copied = pos + find.size();
+  }
+  out.append(text.substr(copied));
+  return out;
 }
 
 }  // namespace
@@ -191,6 +210,9 @@ std::string RTrim(std::string_view text) {
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
                     std::int32_t start, std::int32_t count, CompareMode mode) {
   if (start < 1 || count < -1) InvalidArgument();
+  if (start == 1 && mode == CompareMode::Binary && !find.empty() && BytesSearchable(text, find, mode)) {
+    return ReplaceBytes(text, find, replacement, count);
+  }
   CharText t = Index(text, mode);
   std::size_t from = static_cast<std::size_t>(start) - 1;
   if (from >= t.Count()) return std::string();

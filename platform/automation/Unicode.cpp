@@ -1,5 +1,9 @@
 #include "platform/automation/Unicode.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace platform::automation {
 
 namespace {
@@ -11,17 +15,24 @@ constexpr char32_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
-std::size_t Utf8CharLength(std::string_view s, std::size_t at) {
+namespace {
+// The length of the character at `at`; inline here so that counting a mostly ASCII text makes no
+// call per character.
+inline std::size_t CharLengthAt(std::string_view s, std::size_t at) {
   unsigned char b = static_cast<unsigned char>(s[at]);
-  std::size_t extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
-  if (extra == 4 || at + extra >= s.size() + (extra == 0 ? 1 : 0)) return 1;  // stray or truncated
+  if (b < 0x80) return 1;
+  std::size_t extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
+  if (extra == 4 || at + extra >= s.size()) return 1;  // stray or truncated
   for (std::size_t k = 1; k <= extra; ++k)
     if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80) return 1;
   return extra + 1;
 }
+}  // namespace
+
+std::size_t Utf8CharLength(std::string_view s, std::size_t at) { return CharLengthAt(s, at); }
 
 char32_t DecodeUtf8At(std::string_view s, std::size_t at, std::size_t& length) {
-  length = Utf8CharLength(s, at);
+  length = CharLengthAt(s, at);
   unsigned char b = static_cast<unsigned char>(s[at]);
   if (length == 1) return b < 0x80 ? b : 0xFFFD;  // a malformed byte reads as the replacement character
   char32_t c = b & (0x7F >> length);
@@ -61,15 +72,40 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
+std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most) {
+  const std::size_t end = at + std::min(most, s.size() - at);
+  std::size_t i = at;
+  // Eight bytes at a time while none has its high bit set.
+  for (std::uint64_t word; i + 8 <= end; i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & UINT64_C(0x8080808080808080)) break;
+  }
+  while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i - at;
+}
+
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += Utf8CharLength(s, i)) ++n;
+  for (std::size_t i = 0; i < s.size(); ++n) {
+    const std::size_t run = AsciiRunLength(s, i);
+    n += run;
+    i += run;
+    if (i == s.size()) break;
+    i += CharLengthAt(s, i);
+  }
   return n;
 }
 
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
   std::size_t i = 0;
-  for (; i < s.size() && index > 0; --index) i += Utf8CharLength(s, i);
+  while (i < s.size() && index > 0) {
+    const std::size_t run = AsciiRunLength(s, i, index);
+    i += run;
+    index -= run;
+    if (i == s.size() || index == 0) break;
+    i += CharLengthAt(s, i);
+    --index;
+  }
   return i;
 }
 
@@ -138,9 +174,32 @@ std::string LowerCase(std::string_view utf8) {
 
 // Walks both texts character by character, decoding in place: a comparison allocates nothing, and
 // ASCII letters (the usual case of names and paths) fold without decoding.
+namespace {
+constexpr std::uint64_t kHighBits = UINT64_C(0x8080808080808080);
+constexpr std::uint64_t EachByte(std::uint8_t b) { return UINT64_C(0x0101010101010101) * b; }
+
+// Eight ASCII bytes with a..z made upper case; no byte carries into the next, as none exceeds 0x7F.
+std::uint64_t AsciiUpperWord(std::uint64_t word) {
+  const std::uint64_t fromA = word + EachByte(0x80 - 'a');      // high bit: byte >= 'a'
+  const std::uint64_t beyondZ = word + EachByte(0x80 - 'z' - 1);  // high bit: byte > 'z'
+  return word - ((fromA & ~beyondZ & kHighBits) >> 2);          // 0x80 >> 2 is the 32 between cases
+}
+
+// Skips the eight-byte blocks at which both texts hold the same ASCII letters but for case.
+void SkipEqualAsciiBlocks(std::string_view a, std::string_view b, std::size_t& i, std::size_t& j) {
+  for (std::uint64_t x, y; i + 8 <= a.size() && j + 8 <= b.size(); i += 8, j += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + j, 8);
+    if (((x | y) & kHighBits) != 0 || AsciiUpperWord(x) != AsciiUpperWord(y)) return;
+  }
+}
+}  // namespace
+
 int CompareNoCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
+    SkipEqualAsciiBlocks(a, b, i, j);
+    if (i == a.size() || j == b.size()) break;
     char32_t cx, cy;
     const auto x = static_cast<unsigned char>(a[i]);
     const auto y = static_cast<unsigned char>(b[j]);

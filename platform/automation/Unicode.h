@@ -2,6 +2,7 @@
 // Text is UTF-8 in std::string. These helpers count and walk characters, convert at the
 // Windows-1252 boundary of files and 8-bit entry points, and fold case the way the system's
 // comparisons "without regard to case" do (ASCII and Latin-1 letters; ß stays ß).
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ void AppendUtf8(std::string& out, char32_t c);
 
 // Number of characters (code points) in a UTF-8 text, counted as DecodeUtf8 reads them.
 std::size_t CharCount(std::string_view utf8);
+// Number of ASCII bytes from byte `at` on, at most `most`.
+std::size_t AsciiRunLength(std::string_view utf8, std::size_t at, std::size_t most = SIZE_MAX);
 // Bytes taken by the character that starts at byte `at` (1 for a malformed byte).
 std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
 // Byte offset at which the character with 0-based number `index` starts; the text's size when

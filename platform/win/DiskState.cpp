@@ -23,10 +23,13 @@ std::string Location::StoredPath() const {
   return shown.ToString();
 }
 
-std::string Location::Key() const {
-  std::error_code ec;
-  fs::path canonical = fs::weakly_canonical(host, ec);
-  return (ec ? host.lexically_normal() : canonical).string();
+const std::string& Location::Key() const {
+  if (key_.empty()) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(host, ec);
+    key_ = (ec ? host.lexically_normal() : canonical).string();
+  }
+  return key_;
 }
 
 namespace {

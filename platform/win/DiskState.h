@@ -27,8 +27,12 @@ struct Location {
   bool IsRoot() const { return path.names.empty(); }
   // The full path with the names in the case found.
   std::string StoredPath() const;
-  // Key of the entry in the lock and attribute tables.
-  std::string Key() const;
+  // Key of the entry in the lock and attribute tables: the canonical host path, found once per
+  // resolved path (the checks before a write ask for it several times).
+  const std::string& Key() const;
+
+ private:
+  mutable std::string key_;
 };
 
 struct DiskState {

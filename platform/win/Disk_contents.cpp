@@ -81,10 +81,12 @@ std::unique_ptr<DiskFile> Disk::OpenForWrite(std::string_view path, bool append)
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
   bool existed = location.Exists();
-  if (!existed || !append) detail::WriteHostFile(location.host, {}, false);
-  Location opened = detail::ResolveFull(location.path);
+  const bool created = !existed || !append;
+  if (created) detail::WriteHostFile(location.host, {}, false);
+  // Appending to an existing file changed nothing on the way: the path resolves as before.
+  Location opened = created ? detail::ResolveFull(location.path) : std::move(location);
   FileLock lock = LockLocation(opened, LockMode::DenyWrite);
-  if (!existed || !append) detail::TouchWritten(opened);
+  if (created) detail::TouchWritten(opened);
   return std::make_unique<OpenDiskFile>(std::move(opened), std::move(lock));
 }
 

@@ -20,6 +20,11 @@ using automation::err::kPathFileAccessError;
 
 std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name) {
   std::error_code ec;
+  // An entry of exactly that name is the answer: one look-up instead of reading the folder.
+  if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos) {
+    fs::path exact = folder / name;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  }
   std::optional<fs::path> found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string entry = it->path().filename().string();

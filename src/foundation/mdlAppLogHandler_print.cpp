@@ -6,7 +6,9 @@
 #include "foundation/mdlAppLogHandler_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
+#include "platform/automation/DateTime.h"
 #include "platform/automation/Format.h"
+#include "platform/automation/Locale.h"
 #include "platform/automation/OleDate.h"
 #include "platform/automation/Unicode.h"
 #include "foundation/ScopeGuards.h"
@@ -29,6 +31,20 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
   return text;
 }
 
+// The line's date and time as the patterns "dd.mm.yyyy" and "hh:mm:ss" give them, built from the
+// clock's parts: reading a pattern for every line would cost more than the rest of the line.
+std::string LogDate(const platform::automation::DateParts& now) {
+  using platform::automation::ZeroPadded;
+  return ZeroPadded(now.day, 2) + "." + ZeroPadded(now.month, 2) + "." + std::to_string(now.year);
+}
+
+std::string LogTime(const platform::automation::DateParts& now) {
+  using platform::automation::ZeroPadded;
+  const std::string& separator = platform::automation::CurrentLocale().timeSeparator;
+  return ZeroPadded(now.hour, 2) + separator + ZeroPadded(now.minute, 2) + separator +
+         ZeroPadded(now.second, 2);
+}
+
 bool KeptLineAdmitted(const detail::KeptLogLine& kept) {
   return detail::LineAdmitted(kept.condition, kept.source);
 }
@@ -40,10 +56,9 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
   try {
     std::string fileName = LibraryFileName();
     const std::string libraryName = GetFileBaseName(fileName);
-    const Variant now = Variant::Date(platform::automation::NowOleDate());
-    const std::string date = platform::automation::Format(now, "dd.mm.yyyy");
-    const std::string time = state.logMode < 1 ? platform::automation::Format(now, "hh:mm:ss")
-                                               : GetTime(true, true);
+    const auto now = platform::automation::DatePartsOf(platform::automation::NowOleDate());
+    const std::string date = LogDate(now);
+    const std::string time = state.logMode < 1 ? LogTime(now) : GetTime(true, true);
 
     std::string source = "[" + libraryName + "]";
     std::string bufferSource = libraryName;
@@ -52,8 +67,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
       source += " -> [" + SourceApp + "]";
       bufferSource = SourceApp;
     }
-    const std::string level =
-        "[" + platform::automation::Format(Variant(LogCondition & 63), "000") + "]";
+    const std::string level = "[" + platform::automation::ZeroPadded(LogCondition & 63, 3) + "]";
 
     std::string line;
     switch (state.LogLineLayout) {

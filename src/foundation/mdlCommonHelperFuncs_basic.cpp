@@ -110,9 +110,10 @@ std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSe
     const int minute = static_cast<int>(millisOfDay / 60000 % 60);
     const int second = static_cast<int>(millisOfDay / 1000 % 60);
     const int millisecond = static_cast<int>(millisOfDay % 1000);
-    result = Format(Variant(hour), "00") + hourSep + Format(Variant(minute), "00") + minuteSep +
-             Format(Variant(second), "00");
-    if (withMilliseconds) result += msSep + Format(Variant(millisecond), "000");
+    using platform::automation::ZeroPadded;
+    result = ZeroPadded(hour, 2) + hourSep + ZeroPadded(minute, 2) + minuteSep +
+             ZeroPadded(second, 2);
+    if (withMilliseconds) result += msSep + ZeroPadded(millisecond, 3);
   } catch (...) {
     Report("GetTime");
   }

@@ -77,6 +77,9 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "a\xC0\x80" "b", "\0"sv, kBinary, 2},
       {1, "a\xC0\x80" "b", "b", kText, 3},
       {1, "äb", "\xC3", kBinary, 0},
+      {10, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 26},
+      {27, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 0},
+      {32, "Zeichnung Übergangsstück Maß=42", "", kBinary, 32},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
@@ -186,6 +189,9 @@ TEST(Replace, StartCountAndCompareMode) {
       {"Größe GRÖßE", "größe", "Maß", 1, -1, kText, "Maß Maß"},
       {"größe GRÖßE", "größe", "Maß", 1, -1, kBinary, "Maß GRÖßE"},
       {"äbä", "b", "-", 2, -1, kBinary, "-ä"},
+      {"Maß=1;Maß=2", "Maß=", "", 1, 1, kBinary, "1;Maß=2"},
+      // A malformed byte is a character of its own: the lead byte of "ü" is no match for it.
+      {"a\xC3" "b\xC3\xBC", "\xC3", "x", 1, -1, kBinary, "axbü"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pa::Replace(c.text, c.find, c.replacement, c.start, c.count, c.mode), c.expected)

@@ -43,6 +43,12 @@ TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
       {"ab", "AB c", -1}, {"Größe", "GRÖßE", 0},  {"é", "E", 1},
       {"Z", "ä", -1},     {"ÿ", "Ÿ", 0},          {"a\xFF", "A\xFE", 0},
       {"a\xFF", "a", 1}, {"\xC0\x80", "", 1},
+      // Blocks of eight ASCII bytes compare at once: letters at the edges of a-z, signs between
+      // the cases, and the first difference or non-ASCII letter past such a block.
+      {"C:\\Work\\Projekte\\Welle.SLDPRT", "c:\\work\\projekte\\welle.sldprt", 0},
+      {"AZaz@[`{AZaz@[`{", "azAZ@[`{azAZ@[`{", 0},  {"@[`{@[`{", "`{@[`{@[", -1},
+      {"abcdefghijklmnoQ", "ABCDEFGHIJKLMNOR", -1}, {"abcdefghÄ", "ABCDEFGHä", 0},
+      {"abcdefgh_", "ABCDEFGHa", 1},                {"abcdefgh", "ABCDEFGHi", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
@@ -61,6 +67,24 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::DecodeUtf8(bad), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
   EXPECT_EQ(pa::CharCount(bad), 5u);
   EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
+}
+
+// Counting skips ASCII eight bytes at a time: characters beyond ASCII and malformed bytes at every
+// place around such a run still count as the decoder reads them.
+TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
+  const std::string run = "Zeichnung-4711";
+  for (const std::string& text :
+       {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
+        run + "\x80" + run, run + run + "\xE2\x82", std::string(), run}) {
+    const std::u32string chars = pa::DecodeUtf8(text);
+    EXPECT_EQ(pa::CharCount(text), chars.size()) << text;
+    std::size_t at = 0;
+    for (std::size_t index = 0; index <= chars.size(); ++index) {
+      EXPECT_EQ(pa::ByteOffsetOfChar(text, index), at) << text << " @" << index;
+      if (at < text.size()) at += pa::Utf8CharLength(text, at);
+    }
+    EXPECT_EQ(pa::ByteOffsetOfChar(text, chars.size() + 5), text.size());
+  }
 }
 
 }  // namespace

@@ -49,6 +49,18 @@ TEST_F(DiskPathTest, NamesAreFoundWithoutRegardToCaseAndCreatedInTheCaseGiven) {
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\Stückliste.TXT"), "y");
 }
 
+// A host that tells case apart may hold names that differ only in case: the name given exactly
+// reaches its own entry.
+TEST_F(DiskPathTest, ANameGivenExactlyReachesItsOwnEntryAmongCaseVariants) {
+  workspace_.WriteFile("C:\\Work\\teil.txt", "lower");
+  { std::FILE* f = std::fopen((workspace_.Root() / "drives/C/Work/TEIL.txt").c_str(), "w");
+    std::fputs("upper", f);
+    std::fclose(f); }
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\teil.txt"), "lower");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\TEIL.txt"), "upper");
+  EXPECT_EQ(TheDisk().FullPath("c:\\work\\TEIL.txt"), "C:\\Work\\TEIL.txt");
+}
+
 TEST_F(DiskPathTest, NoWayOutOfADrivesFolder) {
   fs::path outside = workspace_.Root() / "outside.txt";
   { std::FILE* f = std::fopen(outside.c_str(), "w"); std::fclose(f); }

@@ -1,6 +1,7 @@
 // The runtime's numbered files: Windows-1252 with CR LF on the disk, and the runtime's errors.
 #include "machine_fixture.h"
 #include "platform/win/Disk.h"
+#include "platform/win/FileAttributes.h"
 #include "platform/win/FileStatements.h"
 #include "platform/win/NumberedFiles.h"
 
@@ -115,6 +116,29 @@ TEST_F(NumberedFileTest, AnOpenOutputFileIsLockedAgainstOtherParties) {
   Close(1);
   SetAttr("X:\\log.txt", vbattr::kReadOnly);
   EXPECT_EQ(ErrorOf([] { Open("X:\\log.txt", OpenMode::Append, 1); }), 75);
+}
+
+// A file open for appending marks every write: the time of the write and the archive bit, under
+// whichever case of its name it was opened.
+TEST_F(NumberedFileTest, EachWriteToAnAppendedFileSetsItsTimeAndArchiveBit) {
+  MkDir("C:\\Logs");
+  TheDisk().WriteBytes("C:\\Logs\\Trace.txt", "a\r\n");
+  SetAttr("C:\\Logs\\Trace.txt", attr::kNormal);
+  const int out = FreeFile();
+  Open("c:\\LOGS\\trace.TXT", OpenMode::Append, out);
+  runtime_.Clock().AdvanceMillis(60 * 1000);
+  PrintLine(out, "b");
+  EXPECT_EQ(GetAttr("C:\\Logs\\Trace.txt"), attr::kArchive);
+  const double firstWrite = FileDateTime("C:\\Logs\\Trace.txt");
+  Close(out);
+  SetAttr("C:\\Logs\\Trace.txt", attr::kNormal);
+  Open("C:\\Logs\\Trace.txt", OpenMode::Append, out);
+  runtime_.Clock().AdvanceMillis(60 * 1000);
+  PrintLine(out, "c");
+  Close(out);
+  EXPECT_EQ(GetAttr("C:\\Logs\\Trace.txt"), attr::kArchive);
+  EXPECT_NEAR(FileDateTime("C:\\Logs\\Trace.txt") - firstWrite, 1.0 / 24 / 60, 1e-9);
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Trace.txt"), "a\r\nb\r\nc\r\n");
 }
 
 }  // namespace
