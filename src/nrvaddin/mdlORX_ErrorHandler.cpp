@@ -2,7 +2,7 @@
 
 #include "foundation/Err.h"
 #include "foundation/ScopeGuards.h"
-#include "foundation/mdlAppErrorHandler.h"
+#include "foundation/ErrorKinds.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrvaddin/OxaAddInMgr.h"
 #include "nrvaddin/mdlNrvAddInMgr.h"
@@ -20,15 +20,6 @@ using platform::automation::Variant;
 
 namespace {
 constexpr std::int32_t kCritical = 16;
-
-bool IsFileError(std::int32_t number) {
-  return number == 52 || number == 53 || number == 70 || number == 76;
-}
-
-bool IsLostServer(std::int32_t number) {
-  return number == platform::automation::err::kRemoteServerUnavailable ||
-         number == kErrRpcServerFault || number == kErrRpcDisconnected;
-}
 }  // namespace
 
 void ORX_ReportCaught(const std::string& Module, const std::string& ProcName) {
@@ -40,13 +31,10 @@ void ORX_ErrorHandler(const std::string& Module, const std::string& ProcName,
                       const Variant& ProcArgs, const Variant& ProcVars) {
   auto& state = OrxLog();
   const auto& texts = state.errTexts;
-  const std::int32_t number = Err().Number();
-  const std::string description = Err().Description();
-  const std::string source = Err().Source();
-  const std::string helpFile = Err().HelpFile();
-  const std::string helpContext = std::to_string(Err().HelpContext());
-  const std::int32_t lastDllError = Err().LastDllError();
+  const platform::automation::RuntimeError pending = Err().ToError();
   Err().Clear();
+  const std::int32_t number = pending.Number();
+  const std::string& description = pending.Description();
 
   try {
     const std::string quotedPath = "\"" + state.logFilePath + "\"";
@@ -67,18 +55,19 @@ void ORX_ErrorHandler(const std::string& Module, const std::string& ProcName,
       state.inErrorBox = true;
       ClearOnExit clear(state.inErrorBox);
       ORX_Manager()->MsgToUser(Variant(message), Module, ProcName, kCritical, Variant(description),
-                               Variant(helpFile), Variant(helpContext), 1);
+                               Variant(pending.HelpFile()),
+                               Variant(std::to_string(pending.HelpContext())), 1);
     }
 
     std::string logText = firstLine.empty() ? std::string() : firstLine + "\r\n";
-    if (lastDllError != 0) {
-      logText += texts[6] + " " + std::to_string(lastDllError) + "\r\n\r\n";
+    if (pending.LastDllError() != 0) {
+      logText += texts[6] + " " + std::to_string(pending.LastDllError()) + "\r\n\r\n";
     }
     if (number != 0) {
       logText += texts[5] + " " + std::to_string(number) + ":\r\n'" + description + "'\r\n(" +
                  kOrxErrorModule + ".ORX_ErrorHandler)";
     }
-    ORX_LogMsg(0, logText, Module, ProcName, ProcArgs, ProcVars, source);
+    ORX_LogMsg(0, logText, Module, ProcName, ProcArgs, ProcVars, pending.Source());
   } catch (...) {
     // The handler is the end of every error road.
     Err().Clear();

@@ -182,6 +182,17 @@ TEST_F(OxaAddInMgrTest, InstancesAreCountedAndShareTheRegisteredManager) {
             true);
 }
 
+TEST_F(OxaAddInMgrTest, LoadingTheManagerConnectsItsOwnConnectionAndMovesItsLog) {
+  workspace.MakeFolders("C:\\Work\\");
+  norvane->AnswerPrep("#Txsldw594", "Keine Argumente");
+  EXPECT_EQ(Long(Run({Variant("LOADOXAADDINMANAGER")})), 0);
+  ASSERT_NE(ORX_Connection(), nullptr);
+  EXPECT_EQ(ORX_Connection()->ConnectType(), NrvCbConnection);
+  EXPECT_EQ(ORX_GetText(594), "Keine Argumente");
+  EXPECT_EQ(ORX_LogFilePath(), "C:\\Work\\NrvAddInMgr-ErrLog.txt");
+  EXPECT_EQ(addIn.made, 0);  // without a ProgID no add-in is loaded
+}
+
 TEST_F(OxaAddInMgrTest, TextTableFallsBackToTextAndIndex) {
   Manager();
   EXPECT_EQ(ORX_GetText(500), "NORVANE nicht gestartet!");
