@@ -43,7 +43,7 @@ void ORX_Start() {
     ORX_SetLogEnabled(false);
     state.debug = false;
     state.libraryFolder =
-        SetTrailingBackslash(platform::automation::Trim(GetFilePath(LibraryFileName(), true)), true);
+        SetTrailingBackslash(platform::automation::Trim(LibraryFolder()), true);
     ORX_InitTextTable();
     ORX_SetEmergencyStrings();
     ORX_SetErrText(ORX_GetTextRessource(), kFirstErrText);

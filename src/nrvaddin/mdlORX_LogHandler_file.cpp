@@ -2,9 +2,8 @@
 #include <vector>
 
 #include "foundation/Err.h"
+#include "foundation/LibraryModule.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "foundation/mdlCommonWinAPI32Funcs.h"
-#include "library_identity.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvaddin/mdlNrvAddInMgr.h"
 #include "nrvaddin/mdlORX_ErrorHandler.h"
@@ -43,7 +42,7 @@ void TakeWindowsName(std::int32_t (*ask)(std::string&, std::uint32_t&), std::str
 }
 
 std::string SourcePart(const std::string& sourceApp) {
-  const std::string& program = ThisLibrary().libraryName;
+  const std::string program = GetFileBaseName(LibraryFileName());
   if (sourceApp.empty() || sourceApp == program) return program;
   return "[" + program + " ->] " + sourceApp;
 }
