@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ErrorKinds.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
-// Error numbers with a reaction of their own.
-inline constexpr std::int32_t kErrRpcServerFault = static_cast<std::int32_t>(0x80010105u);
-inline constexpr std::int32_t kErrRpcDisconnected = static_cast<std::int32_t>(0x80010108u);
-inline constexpr std::int32_t kErrRpcBadStubData = static_cast<std::int32_t>(0x800706F7u);
 
 // Turns the pending error of Err() into one error line (and a box where its number asks for
 // one), then clears it. Never raises.

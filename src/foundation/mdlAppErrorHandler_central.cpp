@@ -16,18 +16,6 @@ using platform::automation::Variant;
 using detail::ErrorHandler;
 using detail::kErrorHandlerModule;
 
-namespace {
-bool IsFileError(std::int32_t number) {
-  return number == 52 || number == 53 || number == 70 || number == 76;
-}
-
-bool IsLostServer(std::int32_t number) {
-  return number == platform::automation::err::kRemoteServerUnavailable ||
-         number == kErrRpcServerFault || number == kErrRpcDisconnected;
-}
-
-}  // namespace
-
 bool SetErrText(const Variant& TextArray, std::int32_t FirstIndex) {
   auto& state = ErrorHandler();
   try {

@@ -1,8 +1,8 @@
 // The log file: interim name, opening and closing, and the move into the final folder.
 #include <optional>
-#include <vector>
 
 #include "foundation/Err.h"
+#include "foundation/OlderLogFiles.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppErrorHandler_state.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -35,15 +35,6 @@ std::optional<RuntimeError> OpenForAppend(const std::string& fileName, std::int1
     return std::nullopt;
   } catch (...) {
     return platform::automation::CurrentError();
-  }
-}
-
-// The smallest n for which folder & name & "(" & n & ")" & extension does not exist.
-std::string NumberedFreeName(const std::string& folder, const std::string& name,
-                             const std::string& extension) {
-  for (int n = 1;; ++n) {
-    std::string candidate = folder + name + "(" + std::to_string(n) + ")" + extension;
-    if (!FileExists(candidate)) return candidate;
   }
 }
 
@@ -162,24 +153,7 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
     ~OpenOnExit() { ErrorHandler().ErrLogOpen = true; }
   } openOnExit;
   try {
-    std::vector<std::string> names;
-    for (std::string found =
-             platform::win::Dir(oldFolder + state.ErrLogBaseName + "*" + state.ErrLogExtension);
-         !found.empty(); found = platform::win::Dir()) {
-      names.push_back(GetFileBaseName(found));
-    }
-    for (const std::string& name : names) {
-      if (name.empty()) continue;
-      const std::string source = oldFolder + name + state.ErrLogExtension;
-      // An older main log always moves; another log only when its name is taken in the new
-      // folder (else it is appended below or stays where it is).
-      if (EqualsNoCase(name, state.ErrLogBaseName) ||
-          FileExists(NewFolder + name + state.ErrLogExtension)) {
-        bool deleteFailed = false;
-        FileMove(source, NumberedFreeName(NewFolder, name, state.ErrLogExtension), false,
-                 deleteFailed);
-      }
-    }
+    MoveOlderLogs(oldFolder, NewFolder, state.ErrLogBaseName, state.ErrLogExtension);
     if (FileExists(oldFile)) FileAppend(oldFile, state.ErrLogFileNo);
   } catch (...) {
     Report("EnableNrvErrLogging");
