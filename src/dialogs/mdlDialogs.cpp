@@ -9,6 +9,7 @@
 #include "dialogs/frmRebuildOptionsDialog.h"
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
+#include "dialogs/frmSwSheetFormat.h"
 #include "nrv/NrvLayerHooks.h"
 
 namespace nrvsw {
@@ -39,6 +40,7 @@ frmRebuildOptionsDialog& RebuildOptionsDialogForm() {
   return DialogOf<frmRebuildOptionsDialog>("frmRebuildOptionsDialog");
 }
 frmAppInfo& AppInfoForm() { return DialogOf<frmAppInfo>("frmAppInfo"); }
+frmSwSheetFormat& SwSheetFormatForm() { return DialogOf<frmSwSheetFormat>("frmSwSheetFormat"); }
 frmNrvNew& NrvNewForm() { return DialogOf<frmNrvNew>("frmNrvNew"); }
 
 void UnloadDialog(const std::string& formName) {
