@@ -11,6 +11,7 @@
 #include "platform/sldworks/PreviewPicture.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/Disk.h"
+#include "platform/win/WindowTable.h"
 #include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
@@ -368,6 +369,13 @@ automation::ObjectRef SldWorks::GetPreviewBitmap(const std::string& fileName, co
   return MakePreviewPicture(fileName, configuration);
 }
 
+bool SldWorks::PreviewDoc(win::Hwnd window, const std::string& fileName) const {
+  Enter("PreviewDoc");
+  auto model = ModelOf(*this, fileName);
+  if (!model || model->type == md::DocType::None) return false;
+  return win::DrawIntoWindow(window, MakePreviewPicture(fileName, "")->Name());
+}
+
 // ---- members ---------------------------------------------------------------------------------
 
 const automation::MemberTable& SldWorks::Members() const {
@@ -425,7 +433,9 @@ const automation::MemberTable& SldWorks::Members() const {
                   return sizes ? detail::DoubleArray({(*sizes)[0], (*sizes)[1], (*sizes)[2]}) : Variant();
                 })
         .Method("GetPreviewBitmap", Params{2, 0},
-                [](S& s, Args& a) { return Variant(s.GetPreviewBitmap(CStr(a[0]), CStr(a[1]))); });
+                [](S& s, Args& a) { return Variant(s.GetPreviewBitmap(CStr(a[0]), CStr(a[1]))); })
+        .Method("PreviewDoc", Params{2, 0},
+                [](S& s, Args& a) { return Variant(s.PreviewDoc(CLng(a[0]), CStr(a[1]))); });
     return m;
   }();
   return table;

@@ -11,6 +11,7 @@
 
 #include "platform/sldworks/SwObject.h"
 #include "platform/win/FileLocks.h"
+#include "platform/win/WinHandles.h"
 
 namespace platform::sldworks {
 
@@ -64,6 +65,9 @@ class SldWorks : public SwObject {
   std::optional<std::array<double, 3>> GetTemplateSizes(const std::string& fileName) const;
   // The preview picture of a file; null for a missing file.
   automation::ObjectRef GetPreviewBitmap(const std::string& fileName, const std::string& configuration) const;
+  // Draws the preview of a document or template into the window; false for a file that is none
+  // (or a window that is gone).
+  bool PreviewDoc(win::Hwnd window, const std::string& fileName) const;
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

@@ -7,6 +7,7 @@
 #include "dialogs/frmAppInfo.h"
 #include "dialogs/frmNrvNew.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
+#include "dialogs/frmSwDocTemplates.h"
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
 #include "dialogs/frmSwSheetFormat.h"
@@ -41,6 +42,7 @@ frmRebuildOptionsDialog& RebuildOptionsDialogForm() {
 }
 frmAppInfo& AppInfoForm() { return DialogOf<frmAppInfo>("frmAppInfo"); }
 frmSwSheetFormat& SwSheetFormatForm() { return DialogOf<frmSwSheetFormat>("frmSwSheetFormat"); }
+frmSwDocTemplates& SwDocTemplatesForm() { return DialogOf<frmSwDocTemplates>("frmSwDocTemplates"); }
 frmNrvNew& NrvNewForm() { return DialogOf<frmNrvNew>("frmNrvNew"); }
 
 void UnloadDialog(const std::string& formName) {

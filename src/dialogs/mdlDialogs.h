@@ -14,6 +14,7 @@ namespace nrvsw {
 class frmAppInfo;
 class frmNrvNew;
 class frmRebuildOptionsDialog;
+class frmSwDocTemplates;
 class frmSwModelConfigs;
 class frmSwModelViews;
 class frmSwSheetFormat;
@@ -28,6 +29,7 @@ frmSwModelViews& SwModelViewsForm();
 frmRebuildOptionsDialog& RebuildOptionsDialogForm();
 frmAppInfo& AppInfoForm();
 frmSwSheetFormat& SwSheetFormatForm();
+frmSwDocTemplates& SwDocTemplatesForm();
 // The new-record dialog; the connection object's finish drops it.
 frmNrvNew& NrvNewForm();
 

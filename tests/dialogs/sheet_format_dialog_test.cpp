@@ -11,23 +11,15 @@
 
 namespace {
 
+using nrvtest::Do;
+using nrvtest::LineOf;
+using nrvtest::Look;
+using nrvtest::Meanwhile;
 using nrvtest::SheetFormatTest;
 using platform::ui::Form;
 
-// The line of a control in a snapshot ("  TextBox TxtPaperWidth ..."), empty when not shown.
-std::string LineOf(const std::string& snapshot, const std::string& kindAndName) {
-  const std::size_t at = snapshot.find(kindAndName + " ");
-  if (at == std::string::npos) return {};
-  const std::size_t end = snapshot.find('\n', at);
-  return snapshot.substr(at, end - at);
-}
-
 class SheetFormatDialogTest : public SheetFormatTest {
  protected:
-  // A step that keeps the dialog's snapshot of that moment.
-  Step Look(std::string& into) {
-    return Meanwhile([&into](const Form& form) { into = form.Snapshot(); });
-  }
   static constexpr const char* kCloseByCode = "close 1";  // keeps the fields as they are
 };
 

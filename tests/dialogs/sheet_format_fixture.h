@@ -2,30 +2,19 @@
 // The sheet-format dialog over SolidWorks' stand-in: sheet-format folders with standard and other
 // files (sizes reported for some, unreadable files for others), the texts of the dialog, and a
 // session inside SolidWorks' process of a revision that hands out previews.
-#include <deque>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_fixture.h"
+#include "dialogs/cad_dialog_fixture.h"
+#include "dialogs/stepped_user.h"
 #include "dialogs/frmSwSheetFormat.h"
 #include "platform/sldworks/DocumentCodec.h"
-#include "platform/sldworks/SldWorksApp.h"
 #include "platform/ui/Form.h"
 
 namespace nrvtest {
 
-// The session double with the revision SolidWorks reports.
-class RevisionedSessionDouble : public SessionDouble {
- public:
-  using SessionDouble::SessionDouble;
-  std::string revision = "17.0.0";
-  std::string RevisionNumber() override { return revision; }
-};
-
-class SheetFormatTest : public DialogTest {
+class SheetFormatTest : public CadDialogTest {
  protected:
   static constexpr const char* kStdFolder = "C:\\Formate\\Std";
   static constexpr const char* kOwnFolder = "C:\\Formate\\Eigene";
@@ -41,7 +30,7 @@ class SheetFormatTest : public DialogTest {
   static constexpr const char* kFirma = "C:\\Formate\\Eigene\\Firma.slddrt";
 
   SheetFormatTest() {
-    const std::vector<std::pair<std::int32_t, std::string>> texts = {
+    UseTexts({
         {8, "Hilfe"},
         {433, "Blattformat"},
         {434, "Standardblattgröße"},
@@ -64,8 +53,7 @@ class SheetFormatTest : public DialogTest {
         {452, "A1 (ISO) Querformat"},
         {453, "A0 (ISO) Querformat"},
         {456, "Breite oder Höhe ist ungültig."},
-        {457, "Die Blattformatdatei gibt es nicht."}};
-    for (const auto& [index, text] : texts) nrvsw::AppSetText(index, text);
+        {457, "Die Blattformatdatei gibt es nicht."}});
 
     WriteSheetFormat(kALandscape, 0, 0.2794, 0.2159);
     workspace_.WriteFile(kA4Landscape, "kein Blattformat");
@@ -73,15 +61,8 @@ class SheetFormatTest : public DialogTest {
     WriteSheetFormat(kSecondALandscape, 0, 0.2794, 0.2159);
     workspace_.WriteFile(kFirma, "kein Blattformat");
     UseSheetFormatFolders(std::string(kStdFolder) + ";" + kOwnFolder);
-
-    nrvsw::gSwApp = app;
-    session_->cadApp = app;
-    session_->addInSession = true;
-    session_->window = cadWindow_;
-    nrvsw::gSldWorks4EDM = session_;
   }
   ~SheetFormatTest() override {
-    platform::ui::SetFormAnswerer(nullptr);
     nrvsw::UnloadDialog("frmSwSheetFormat");
   }
 
@@ -100,42 +81,17 @@ class SheetFormatTest : public DialogTest {
 
   nrvsw::frmSwSheetFormat& Dialog() { return nrvsw::SwSheetFormatForm(); }
 
-  // One step of the user: an action line, or work done between two actions (then nothing is
-  // acted on and the next step follows).
-  struct Step {
-    std::string line;
-    std::function<void(const platform::ui::Form&)> work;
-  };
-  static Step Do(std::string line) { return Step{std::move(line), nullptr}; }
-  static Step Meanwhile(std::function<void(const platform::ui::Form&)> work) { return Step{"", std::move(work)}; }
-
-  // Opens the dialog as the opener does and lets the user take the steps; a user whose steps have
-  // run out closes it by the close box.
-  void Open(std::int32_t type, double width, double height, std::vector<Step> steps,
+  // Opens the dialog as the opener does and lets the user take the steps.
+  void Open(std::int32_t type, double width, double height, std::vector<UserStep> steps,
             std::int32_t paperSize = 0) {
-    auto pending = std::make_shared<std::deque<Step>>(steps.begin(), steps.end());
-    platform::ui::ClearShownForms();
-    platform::ui::SetFormAnswerer([pending](const platform::ui::Form& form) -> std::optional<std::string> {
-      while (!pending->empty()) {
-        Step step = std::move(pending->front());
-        pending->pop_front();
-        if (!step.work) return step.line;
-        step.work(form);
-      }
-      return std::nullopt;
-    });
+    SteppedUser user(std::move(steps));
     auto& dialog = Dialog();
     dialog.DwgTemplateType = type;
     dialog.DwgPaperSize = paperSize;
     dialog.DwgPaperWidth = width;
     dialog.DwgPaperHeight = height;
     dialog.Show(true);
-    platform::ui::SetFormAnswerer(nullptr);
   }
-  const platform::ui::ShownForm& LastShown() const { return platform::ui::ShownForms().back(); }
-
-  std::shared_ptr<platform::sldworks::SldWorksApp> app = platform::sldworks::SldWorksApp::Create();
-  std::shared_ptr<RevisionedSessionDouble> session_ = std::make_shared<RevisionedSessionDouble>(journal_);
 };
 
 }  // namespace nrvtest

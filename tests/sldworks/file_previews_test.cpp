@@ -1,5 +1,5 @@
-// What SolidWorks tells of a sheet-format file without opening it: its paper size and its
-// preview picture.
+// What SolidWorks tells of a file without opening it: a sheet format's paper size, the preview
+// picture, and the preview drawn into a window.
 #include <gtest/gtest.h>
 
 #include "platform/automation/Convert.h"
@@ -8,6 +8,7 @@
 #include "platform/sldworks/SldWorks.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "platform/win/WindowTable.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 namespace md = platform::sldworks::model;
 
-class SheetFormatSizesTest : public ::testing::Test {
+class FilePreviewsTest : public ::testing::Test {
  protected:
   void WriteFormat(const std::string& path, int paperSize, double width, double height) {
     md::Document format;
@@ -36,7 +37,7 @@ class SheetFormatSizesTest : public ::testing::Test {
   ObjectRef app = platform::sldworks::SldWorks::Create();
 };
 
-TEST_F(SheetFormatSizesTest, SizesOfBothExtensionsAndNothingForAnUnreadableFile) {
+TEST_F(FilePreviewsTest, SizesOfBothExtensionsAndNothingForAnUnreadableFile) {
   WriteFormat("C:\\Formate\\a3 - portrait.slddrt", 12, 0.297, 0.42);
   WriteFormat("C:\\Formate\\A4 - LANDSCAPE.DRT", 6, 0.297, 0.21);
   ws.WriteFile("C:\\Formate\\kaputt.slddrt", "kein Blattformat");
@@ -57,7 +58,7 @@ TEST_F(SheetFormatSizesTest, SizesOfBothExtensionsAndNothingForAnUnreadableFile)
     EXPECT_FALSE(CallMethod(app, "GetTemplateSizes", file).IsArray()) << file;
 }
 
-TEST_F(SheetFormatSizesTest, PreviewIsAPictureNamedByTheFileAndNothingForAMissingFile) {
+TEST_F(FilePreviewsTest, PreviewIsAPictureNamedByTheFileAndNothingForAMissingFile) {
   ws.WriteFile("C:\\Formate\\kaputt.slddrt", "kein Blattformat");
   const Variant picture = CallMethod(app, "GetPreviewBitmap", "C:\\Formate\\kaputt.slddrt", "");
   ASSERT_TRUE(picture.IsObject());
@@ -66,6 +67,23 @@ TEST_F(SheetFormatSizesTest, PreviewIsAPictureNamedByTheFileAndNothingForAMissin
   const Variant missing = CallMethod(app, "GetPreviewBitmap", "C:\\Formate\\fehlt.slddrt", "");
   EXPECT_TRUE(missing.IsObject());
   EXPECT_FALSE(missing.AsObject());
+}
+
+TEST_F(FilePreviewsTest, PreviewDocDrawsADocumentOrTemplateIntoTheWindow) {
+  md::Document part;
+  part.type = md::DocType::Part;
+  ws.WriteFile("C:\\Vorlagen\\Teil.prtdot", md::WriteDocument(part));
+  ws.WriteFile("C:\\Vorlagen\\kaputt.prtdot", "keine Vorlage");
+  platform::win::WindowSpec spec;
+  spec.className = "Frame";
+  const platform::win::Hwnd window = platform::win::CreateSimulatedWindow(spec);
+
+  EXPECT_TRUE(platform::automation::CBool(CallMethod(app, "PreviewDoc", window, "C:\\Vorlagen\\Teil.prtdot")));
+  EXPECT_EQ(platform::win::DrawnInWindow(window), "Preview of C:\\Vorlagen\\Teil.prtdot");
+  for (const char* file : {"C:\\Vorlagen\\kaputt.prtdot", "C:\\Vorlagen\\fehlt.prtdot"}) {
+    EXPECT_FALSE(platform::automation::CBool(CallMethod(app, "PreviewDoc", window, file))) << file;
+  }
+  EXPECT_EQ(platform::win::DrawnInWindow(window), "Preview of C:\\Vorlagen\\Teil.prtdot");
 }
 
 }  // namespace
