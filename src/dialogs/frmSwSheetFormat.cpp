@@ -1,5 +1,7 @@
 #include "dialogs/frmSwSheetFormat.h"
 
+#include <initializer_list>
+
 #include "app/clsApp.h"
 #include "dialogs/mdlDialogHelpers.h"
 #include "foundation/ProcScope.h"
@@ -97,11 +99,10 @@ void frmSwSheetFormat::BuildLayout() {
 
   const ui::Font controlFont{"MS Sans Serif", 9.75, false};
   font = controlFont;
-  for (const auto& control : Controls()) {
-    control->font = controlFont;
-    // No button makes the other controls validate.
-    control->causesValidation = false;
-  }
+  for (const auto& control : Controls()) control->font = controlFont;
+  // No button makes the other controls validate.
+  for (ui::Control* button : std::initializer_list<ui::Control*>{cmdCustomSheetFormat_, cmdOK_, cmdCancel_, cmdHelp_})
+    button->causesValidation = false;
   defaultButton = cmdOK_;
   cancelButton = cmdCancel_;
 

@@ -341,4 +341,16 @@ TEST_F(SheetFormatDialogTest, WithoutAnySheetFormatTheOpeningStillShowsTheSizesA
   EXPECT_TRUE(user_.Shown().empty());  // nothing failed
 }
 
+TEST_F(SheetFormatDialogTest, TheNameHandlingLogsTheTextAndTheChoice) {
+  OpenLog("C:\\Program Files\\Norvane\\err.log");
+  nrvsw::ThisApp->SetLogMode(0x7FFF);
+  Open(5, 0, 0, {Do("type TxtSheetFormat a - land "), Do(kCloseByCode)});
+  const std::string log = FileText("C:\\Program Files\\Norvane\\err.log");
+  EXPECT_NE(log.find("SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"C:\\Formate\\Std\\a - landscape.drt\"\r\n"
+                     "DwgTemplateType=0\r\nDwgPaperSize=0\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"\"\r\nDwgTemplateType=13\r\n"), std::string::npos);
+}
+
 }  // namespace
