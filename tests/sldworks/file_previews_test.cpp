@@ -74,9 +74,9 @@ TEST_F(FilePreviewsTest, PreviewDocDrawsADocumentOrTemplateIntoTheWindow) {
   part.type = md::DocType::Part;
   ws.WriteFile("C:\\Vorlagen\\Teil.prtdot", md::WriteDocument(part));
   ws.WriteFile("C:\\Vorlagen\\kaputt.prtdot", "keine Vorlage");
-  platform::win::WindowSpec spec;
-  spec.className = "Frame";
-  const platform::win::Hwnd window = platform::win::CreateSimulatedWindow(spec);
+  platform::win::WindowSpec frame;
+  frame.className = "Frame";
+  const platform::win::Hwnd window = platform::win::CreateSimulatedWindow(frame);
 
   EXPECT_TRUE(platform::automation::CBool(CallMethod(app, "PreviewDoc", window, "C:\\Vorlagen\\Teil.prtdot")));
   EXPECT_EQ(platform::win::DrawnInWindow(window), "Preview of C:\\Vorlagen\\Teil.prtdot");
