@@ -8,8 +8,10 @@
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/PreviewPicture.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/Disk.h"
+#include "platform/win/WindowTable.h"
 #include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
@@ -353,6 +355,28 @@ int SldWorks::GetConfigurationCount(const std::string& fileName) const {
   return model ? static_cast<int>(model->configurations.size()) : 0;
 }
 
+std::optional<std::array<double, 3>> SldWorks::GetTemplateSizes(const std::string& fileName) const {
+  Enter("GetTemplateSizes");
+  auto model = ModelOf(*this, fileName);
+  if (!model || model->sheets.empty()) return std::nullopt;
+  const md::Sheet& sheet = model->sheets.front();
+  return std::array<double, 3>{static_cast<double>(sheet.paperSize), sheet.width, sheet.height};
+}
+
+automation::ObjectRef SldWorks::GetPreviewBitmap(const std::string& fileName, const std::string& configuration) const {
+  Enter("GetPreviewBitmap");
+  win::PartyScope party(party_);
+  if (fileName.empty() || !win::TheDisk().Exists(fileName)) return nullptr;
+  return MakePreviewPicture(fileName, configuration);
+}
+
+bool SldWorks::PreviewDoc(win::Hwnd window, const std::string& fileName) const {
+  Enter("PreviewDoc");
+  auto model = ModelOf(*this, fileName);
+  if (!model || model->type == md::DocType::None) return false;
+  return win::DrawIntoWindow(window, MakePreviewPicture(fileName, "")->Name());
+}
+
 // ---- members ---------------------------------------------------------------------------------
 
 const automation::MemberTable& SldWorks::Members() const {
@@ -411,7 +435,16 @@ const automation::MemberTable& SldWorks::Members() const {
                   auto doc = s.LoadFile4(CStr(a[0]), CStr(a[1]), errors);
                   a[3] = Variant(errors);
                   return Variant(ObjectRef(doc));
-                });
+                })
+        .Method("GetTemplateSizes", Params{1, 0},
+                [](S& s, Args& a) {
+                  auto sizes = s.GetTemplateSizes(CStr(a[0]));
+                  return sizes ? detail::DoubleArray({(*sizes)[0], (*sizes)[1], (*sizes)[2]}) : Variant();
+                })
+        .Method("GetPreviewBitmap", Params{2, 0},
+                [](S& s, Args& a) { return Variant(s.GetPreviewBitmap(CStr(a[0]), CStr(a[1]))); })
+        .Method("PreviewDoc", Params{2, 0},
+                [](S& s, Args& a) { return Variant(s.PreviewDoc(CLng(a[0]), CStr(a[1]))); });
     return m;
   }();
   return table;

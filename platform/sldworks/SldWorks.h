@@ -3,13 +3,16 @@
 // (open, activate, close, quit), the active document, its visibility and its revision number.
 // Documents are read from and written to the simulated disk; an open, writable document locks
 // its file against other parties, as SolidWorks does.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SwObject.h"
 #include "platform/win/FileLocks.h"
+#include "platform/win/WinHandles.h"
 
 namespace platform::sldworks {
 
@@ -58,6 +61,16 @@ class SldWorks : public SwObject {
   std::string GetActiveConfigurationName(const std::string& fileName) const;
   std::vector<std::string> GetConfigurationNames(const std::string& fileName) const;
   int GetConfigurationCount(const std::string& fileName) const;
+
+  // --- sheet formats and previews of a file
+  // The paper-size code, width and height (metres) of a sheet-format file's first sheet; nothing
+  // for a file that cannot be read or has no sheet.
+  std::optional<std::array<double, 3>> GetTemplateSizes(const std::string& fileName) const;
+  // The preview picture of a file; null for a missing file.
+  automation::ObjectRef GetPreviewBitmap(const std::string& fileName, const std::string& configuration) const;
+  // Draws the preview of a document or template into the window; false for a file that is none
+  // (or a window that is gone).
+  bool PreviewDoc(win::Hwnd window, const std::string& fileName) const;
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

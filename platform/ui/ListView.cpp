@@ -98,7 +98,7 @@ void ListView::SetSubItem(const std::string& itemKey, std::int32_t column, const
   const auto at = static_cast<std::size_t>(column - 2);
   if (item.subItems.size() <= at) item.subItems.resize(at + 1);
   if (!subKey.empty() && item.subItems[at].key != subKey) RequireNewKey(item.subItems, subKey);
-  item.subItems[at] = ListSubItem{subKey.empty() ? item.subItems[at].key : subKey, text};
+  item.subItems[at] = ListSubItem{subKey.empty() ? item.subItems[at].key : subKey, text, item.subItems[at].toolTipText};
   if (sortKey_ == column - 1) Resort();
 }
 

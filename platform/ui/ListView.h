@@ -32,6 +32,7 @@ struct ColumnHeader {
 struct ListSubItem {
   std::string key;
   std::string text;
+  std::string toolTipText;
 };
 
 struct ListItem {

@@ -6,6 +6,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Error.h"
 #include "platform/ui/Form.h"
+#include "platform/win/FileStatements.h"
 #include "platform/win/WindowTable.h"
 #include "session/clsISldWorks4EDM.h"
 
@@ -20,6 +21,11 @@ void LoadConnectionIcon(platform::ui::Form& form) {
   if (!gNRV4CAD3D) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
   const std::string icon = gNRV4CAD3D->Icon();
   if (!icon.empty() && FileExists(icon)) form.icon = icon;
+}
+
+bool IsExistingFile(const std::string& name) {
+  const std::int32_t attributes = GetWinFileAttributes(name);
+  return attributes >= 0 && (attributes & platform::win::vbattr::kDirectory) == 0;
 }
 
 void BringToForeground(const platform::ui::Form& form) {

@@ -20,6 +20,9 @@ std::string DialogText(std::int32_t Index);
 // Takes the connection object's icon as the form's window icon when it names an existing file.
 void LoadConnectionIcon(platform::ui::Form& form);
 
+// True when a file (not a folder) of that name exists.
+bool IsExistingFile(const std::string& name);
+
 // Brings the form's window to the foreground when it has one.
 void BringToForeground(const platform::ui::Form& form);
 

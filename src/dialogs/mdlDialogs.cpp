@@ -7,8 +7,10 @@
 #include "dialogs/frmAppInfo.h"
 #include "dialogs/frmNrvNew.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
+#include "dialogs/frmSwDocTemplates.h"
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
+#include "dialogs/frmSwSheetFormat.h"
 #include "nrv/NrvLayerHooks.h"
 
 namespace nrvsw {
@@ -39,6 +41,8 @@ frmRebuildOptionsDialog& RebuildOptionsDialogForm() {
   return DialogOf<frmRebuildOptionsDialog>("frmRebuildOptionsDialog");
 }
 frmAppInfo& AppInfoForm() { return DialogOf<frmAppInfo>("frmAppInfo"); }
+frmSwSheetFormat& SwSheetFormatForm() { return DialogOf<frmSwSheetFormat>("frmSwSheetFormat"); }
+frmSwDocTemplates& SwDocTemplatesForm() { return DialogOf<frmSwDocTemplates>("frmSwDocTemplates"); }
 frmNrvNew& NrvNewForm() { return DialogOf<frmNrvNew>("frmNrvNew"); }
 
 void UnloadDialog(const std::string& formName) {

@@ -14,8 +14,10 @@ namespace nrvsw {
 class frmAppInfo;
 class frmNrvNew;
 class frmRebuildOptionsDialog;
+class frmSwDocTemplates;
 class frmSwModelConfigs;
 class frmSwModelViews;
+class frmSwSheetFormat;
 
 // The library's form object of that name, made by `make` on first use; every dialog of the
 // library is kept here, so that the stop can unload it by name.
@@ -26,6 +28,8 @@ frmSwModelConfigs& SwModelConfigsForm();
 frmSwModelViews& SwModelViewsForm();
 frmRebuildOptionsDialog& RebuildOptionsDialogForm();
 frmAppInfo& AppInfoForm();
+frmSwSheetFormat& SwSheetFormatForm();
+frmSwDocTemplates& SwDocTemplatesForm();
 // The new-record dialog; the connection object's finish drops it.
 frmNrvNew& NrvNewForm();
 
