@@ -53,7 +53,7 @@ ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
 
 // ---------------------------------------------------------------- named functions
 
-Long clsSldWorks4EDM::CallFunc(const std::string& FnName, const Variant& FnArgs,
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,
                                const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {

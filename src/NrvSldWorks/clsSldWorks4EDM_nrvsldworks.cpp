@@ -29,7 +29,7 @@ void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
 void clsSldWorks4EDM::Class_Terminate() { NotYet("Class_Terminate"); }
 
 // Named functions go straight to the door: there is no busy form here.
-Long clsSldWorks4EDM::CallFunc(const std::string& FnName, const Variant& FnArgs,
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,
                                const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {

@@ -65,7 +65,7 @@ bool SendNotice(const Notice& notice, ObjectRef& Doc, std::string& DocFullName,
       clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
       bool unsupported = false;
       if (session.IsAddInFunc(notice.funcName, unsupported) != session.IsAddInSession()) {
-        const Variant args(SafeArray::Of({Variant(DocFullName), Variant(std::int32_t{0}),
+        Variant args(SafeArray::Of({Variant(DocFullName), Variant(std::int32_t{0}),
                                           Variant(ConfigName), Variant(DocKey),
                                           Variant(IsLibraryPart), Variant(DefBasedFullName)}));
         success = CallSucceeded(session.CallFunc(notice.funcName, args, Doc, NrvEngDoc, false,

@@ -127,17 +127,16 @@ void InstallFuncBusyForm() {
   using Variant = frmSwFuncBusy::Variant;
   SessionNeighbours& slots = TheSessionNeighbours();
   slots.BusyForm_OnGUICallback = [](Long& Number) { FuncBusyForm().OnGUICallback(Number); };
-  // The session passes its arguments by value: what the function leaves stays here.
-  slots.BusyForm_CallFunc = [](const std::string& FnName, const Variant& FnArgs,
+  // The argument array comes back to the session's caller; the other values are the session's own.
+  slots.BusyForm_CallFunc = [](const std::string& FnName, Variant& FnArgs,
                                const platform::automation::ObjectRef& swDoc, Long EDM_Context,
                                bool EDM_IsInContext, const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
     std::string name = FnName;
-    Variant args = FnArgs;
     platform::automation::ObjectRef doc = swDoc;
     std::string file = EDM_ContextFile;
     std::string key = EDM_ContextKEY;
-    return FuncBusyForm().CallFunc(name, args, doc, EDM_Context, EDM_IsInContext, file, key,
+    return FuncBusyForm().CallFunc(name, FnArgs, doc, EDM_Context, EDM_IsInContext, file, key,
                                    EDM_ReturnType);
   };
 }

@@ -27,8 +27,9 @@ namespace {
 
 constexpr auto kModule = "clsNrvEventListener";
 
-// The session object's function dispatch, as every document event calls it.
-std::int32_t CallCadFunc(const std::string& name, const Variant& args) {
+// The session object's function dispatch, as every document event calls it; an event's arguments
+// are not handed back, so the function works on a copy.
+std::int32_t CallCadFunc(const std::string& name, Variant args) {
   if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
   return gSldWorks4EDM->CallFunc(name, args, nullptr, NrvEngDoc, false, "", "", 0);
 }

@@ -38,7 +38,7 @@ bool HandOverPrintDocument(const PrintDocArgs& a) {
     configName = ActiveConfigurationName(a.DocumentToPrint);
   }
   if (a.PrintDocFullName.empty()) return false;
-  const Variant args(SafeArray::Of({Variant(a.PrintDocFullName), Variant(std::string("0")), Variant(configName),
+  Variant args(SafeArray::Of({Variant(a.PrintDocFullName), Variant(std::string("0")), Variant(configName),
                                     Variant(a.PrinterName), Variant(a.PrintToFileName), Variant(a.FromPage),
                                     Variant(a.ToPage), Variant(a.numCopies), Variant(a.collate),
                                     Variant(a.PageSetupToUse), Variant(a.PrintOrientation),

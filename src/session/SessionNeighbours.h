@@ -70,7 +70,7 @@ struct SessionNeighbours {
   // frmSwFuncBusy.OnGUICallback: a GUI function through the busy form.
   std::function<void(Long& Number)> BusyForm_OnGUICallback;
   // frmSwFuncBusy.CallFunc: a named function through the busy form.
-  std::function<Long(const std::string& FnName, const Variant& FnArgs, const ObjectRef& swDoc,
+  std::function<Long(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc,
                      Long EDM_Context, bool EDM_IsInContext, const std::string& EDM_ContextFile,
                      const std::string& EDM_ContextKEY, Long EDM_ReturnType)>
       BusyForm_CallFunc;

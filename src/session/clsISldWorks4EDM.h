@@ -50,11 +50,20 @@ class clsISldWorks4EDM {
   virtual bool NeedsSwSession(const std::string& FnName);
   virtual bool IsAddInFunc(const std::string& FnName, bool& UnSupported);
   // Runs a named function through the function dispatch; its result (0 is success, -1 failure as
-  // a rule, -99 for a name the library does not support).
-  virtual Long CallFunc(const std::string& FnName, const Variant& FnArgs,
+  // a rule, -99 for a name the library does not support). What the function writes into FnArgs
+  // reaches the caller.
+  virtual Long CallFunc(const std::string& FnName, Variant& FnArgs,
                         const ObjectRef& swDoc = nullptr, Long EDM_Context = 5,
                         bool EDM_IsInContext = false, const std::string& EDM_ContextFile = "",
                         const std::string& EDM_ContextKEY = "", Long EDM_ReturnType = 0);
+  // For arguments the caller does not read back.
+  Long CallFunc(const std::string& FnName, Variant&& FnArgs, const ObjectRef& swDoc = nullptr,
+                Long EDM_Context = 5, bool EDM_IsInContext = false,
+                const std::string& EDM_ContextFile = "", const std::string& EDM_ContextKEY = "",
+                Long EDM_ReturnType = 0) {
+    return CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
+                    EDM_ContextKEY, EDM_ReturnType);
+  }
   virtual Long StoreFunc(const std::string& FnName, const Variant& FnArgs,
                          const ObjectRef& swDoc = nullptr, Long EDM_Context = 5,
                          bool EDM_IsInContext = false, const std::string& EDM_ContextFile = "",

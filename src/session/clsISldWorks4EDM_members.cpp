@@ -34,7 +34,7 @@ void clsISldWorks4EDM::Front() { NotSupported("Front"); }
 void clsISldWorks4EDM::RefreshGUI() { NotSupported("RefreshGUI"); }
 bool clsISldWorks4EDM::NeedsSwSession(const std::string&) { NotSupported("NeedsSwSession"); }
 bool clsISldWorks4EDM::IsAddInFunc(const std::string&, bool&) { NotSupported("IsAddInFunc"); }
-Long clsISldWorks4EDM::CallFunc(const std::string&, const Variant&, const ObjectRef&, Long, bool,
+Long clsISldWorks4EDM::CallFunc(const std::string&, Variant&, const ObjectRef&, Long, bool,
                                 const std::string&, const std::string&, Long) {
   NotSupported("CallFunc");
 }

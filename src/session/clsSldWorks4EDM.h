@@ -52,7 +52,8 @@ class clsSldWorks4EDM : public clsISldWorks4EDM {
   bool NeedsSwSession(const std::string& FnName) override;
   bool IsAddInFunc(const std::string& FnName, bool& UnSupported) override;
   // Per library: the add-in hands the call to the busy form when the definitions ask for it.
-  Long CallFunc(const std::string& FnName, const Variant& FnArgs, const ObjectRef& swDoc = nullptr,
+  using clsISldWorks4EDM::CallFunc;
+  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc = nullptr,
                 Long EDM_Context = 5, bool EDM_IsInContext = false,
                 const std::string& EDM_ContextFile = "", const std::string& EDM_ContextKEY = "",
                 Long EDM_ReturnType = 0) override;

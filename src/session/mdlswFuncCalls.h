@@ -12,17 +12,27 @@ namespace nrvsw {
 
 // The result of a named function: 0 success and -1 failure as a rule, -99 for a
 // name that this library does not support, or the other library's answer for a
-// forwarded function.
-std::int32_t SW_CallFunc(const std::string &FnName, const platform::automation::Variant &FnArgs,
+// forwarded function. What the function writes into FnArgs reaches the caller.
+std::int32_t SW_CallFunc(const std::string &FnName, platform::automation::Variant &FnArgs,
                          const platform::automation::ObjectRef &swDoc = nullptr,
                          std::int32_t EDM_Context = 5, bool EDM_IsInContext = false,
                          const std::string &EDM_ContextFile = "",
                          const std::string &EDM_ContextKEY = "", std::int32_t EDM_ReturnType = 0);
+// For arguments the caller does not read back.
+inline std::int32_t SW_CallFunc(const std::string &FnName, platform::automation::Variant &&FnArgs,
+                                const platform::automation::ObjectRef &swDoc = nullptr,
+                                std::int32_t EDM_Context = 5, bool EDM_IsInContext = false,
+                                const std::string &EDM_ContextFile = "",
+                                const std::string &EDM_ContextKEY = "",
+                                std::int32_t EDM_ReturnType = 0) {
+  return SW_CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
+                     EDM_ContextKEY, EDM_ReturnType);
+}
 
 // Runs a named function in this library through the row of its upper-cased
 // name; swDoc is empty afterwards.
 std::int32_t SW_CallFuncByStringArgs(const std::string &FnName,
-                                     const platform::automation::Variant &FnArgs,
+                                     platform::automation::Variant &FnArgs,
                                      platform::automation::ObjectRef &swDoc);
 
 // True when the function runs in the add-in inside SolidWorks; UnSupported

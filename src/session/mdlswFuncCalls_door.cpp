@@ -72,7 +72,7 @@ void AskAddIn(const char *guiFunction) {
 
 }  // namespace
 
-std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const ObjectRef &swDoc,
+std::int32_t SW_CallFunc(const std::string &FnName, Variant &FnArgs, const ObjectRef &swDoc,
                          std::int32_t EDM_Context, bool EDM_IsInContext,
                          const std::string &EDM_ContextFile, const std::string &EDM_ContextKEY,
                          std::int32_t EDM_ReturnType) {
@@ -147,8 +147,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, const Variant &FnArgs, const
             connection.OxaCall(connection.OxaAppProgID(), FnName, FnArgs, EDM_Context,
                                EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY, EDM_ReturnType);
       } else {
-        Variant args = FnArgs;
-        result = SW_CallbackAddIn(kAddInLibraryName, FnName, args);
+        result = SW_CallbackAddIn(kAddInLibraryName, FnName, FnArgs);
       }
       answered = true;
     }

@@ -29,7 +29,7 @@ bool IsStoredCall(const Variant &call) {
 void Replay(const SafeArray &call) {
   const std::int32_t lower = call.LBound();
   Existing(gSldWorks4EDM)
-      .CallFunc(platform::automation::CStr(call.At(lower)), call.At(lower + 1), nullptr,
+      .CallFunc(platform::automation::CStr(call.At(lower)), Variant(call.At(lower + 1)), nullptr,
                 platform::automation::CLng(call.At(lower + 3)),
                 platform::automation::CBool(call.At(lower + 4)),
                 platform::automation::CStr(call.At(lower + 5)),

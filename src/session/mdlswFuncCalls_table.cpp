@@ -148,7 +148,7 @@ void RegisterFuncRow(const std::string &UpperName, FuncRow row) {
   FuncRows()[UpperName] = std::move(row);
 }
 
-std::int32_t SW_CallFuncByStringArgs(const std::string &FnName, const Variant &FnArgs,
+std::int32_t SW_CallFuncByStringArgs(const std::string &FnName, Variant &FnArgs,
                                      ObjectRef &swDoc) {
   const std::string name = platform::automation::UCase(FnName);
   FuncCall call(FnName, FnArgs, swDoc, NameIn(kAddInGroup, name) ? kNotAsked : 0);

@@ -83,7 +83,7 @@ TEST_F(CloseLoadTest, LoadingAMissingFileReportsItOnlyInTheLaterCall) {
 class LoadFileRowTest : public CloseLoadTest {
  protected:
   LoadFileRowTest() { InstallFileFuncRows(); }
-  std::int32_t Run(const std::string& name, const platform::automation::Variant& args) {
+  std::int32_t Run(const std::string& name, platform::automation::Variant args) {
     ObjectRef doc;
     return SW_CallFuncByStringArgs(name, args, doc);
   }

@@ -231,7 +231,8 @@ TEST_F(FuncBusyContentsTest, TheLayoutPlacesEveryControlInTwips) {
 
 TEST_F(FuncBusyContentsTest, TheSessionReachesTheWindowAndTheStopDropsIt) {
   nrvsw::SessionNeighbours& slots = nrvsw::TheSessionNeighbours();
-  EXPECT_EQ(slots.BusyForm_CallFunc("SAVEASTONORVANE", Variant(), nullptr, 5, false, "", "", 0), 1);
+  Variant noArgs;
+  EXPECT_EQ(slots.BusyForm_CallFunc("SAVEASTONORVANE", noArgs, nullptr, 5, false, "", "", 0), 1);
   EXPECT_EQ(platform::ui::ShownForms().size(), 1u);
   std::int32_t oxaCall = 96;
   slots.BusyForm_OnGUICallback(oxaCall);

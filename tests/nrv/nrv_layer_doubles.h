@@ -71,7 +71,7 @@ class RecordingSession : public nrvsw::clsISldWorks4EDM {
   };
   platform::automation::ObjectRef Session() override { return nullptr; }
   bool IsAddInSession() override { return false; }
-  std::int32_t CallFunc(const std::string& FnName, const platform::automation::Variant& FnArgs,
+  std::int32_t CallFunc(const std::string& FnName, platform::automation::Variant& FnArgs,
                         const platform::automation::ObjectRef&, std::int32_t EDM_Context, bool,
                         const std::string&, const std::string&, std::int32_t) override {
     runs.push_back({FnName, FnArgs, EDM_Context});

@@ -162,7 +162,7 @@ class DocRowsTest : public FuncCallsTest {
   }
   ~DocRowsTest() override { nrvsw::TheDocOperations() = nrvsw::DocOperationSlots(); }
 
-  std::int32_t Run(const std::string &name, const Variant &args, ObjectRef doc = nullptr) {
+  std::int32_t Run(const std::string &name, Variant args, ObjectRef doc = nullptr) {
     ClearJournal();
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
   }

@@ -82,7 +82,7 @@ class DoorSessionDouble : public SessionDouble {
   bool IsAddInFunc(const std::string &name, bool &unSupported) override {
     return nrvsw::SW_IsAddInFunc(name, unSupported);
   }
-  std::int32_t CallFunc(const std::string &name, const Variant &args, const ObjectRef &doc,
+  std::int32_t CallFunc(const std::string &name, Variant &args, const ObjectRef &doc,
                         std::int32_t context, bool inContext, const std::string &file,
                         const std::string &key, std::int32_t returnType) override {
     log->push_back("CallFunc " + name + " doc=" + (doc ? "yes" : "no") + " " +

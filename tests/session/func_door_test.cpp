@@ -172,15 +172,19 @@ TEST_F(DoorTest, AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAsk
   auto real = nrvsw::clsSldWorks4EDM::New();
   std::vector<std::string> busy;
   nrvsw::TheSessionNeighbours().BusyForm_CallFunc =
-      [&](const std::string &name, const Variant &, const ObjectRef &, std::int32_t context,
+      [&](const std::string &name, Variant &args, const ObjectRef &, std::int32_t context,
           bool inContext, const std::string &, const std::string &, std::int32_t returnType) {
         busy.push_back(name + " " + std::to_string(context) + (inContext ? " True " : " False ") +
                        std::to_string(returnType));
+        args = Args({"written back"});
         return 5;
       };
   Definitions({"ShowFuncInfoDlg = True"});
-  EXPECT_EQ(real->CallFunc("OPENDOC", Args({"x"})), 5);
+  Variant args = Args({"x"});
+  EXPECT_EQ(real->CallFunc("OPENDOC", args), 5);
   EXPECT_EQ(busy, std::vector<std::string>{"OPENDOC 5 False 0"});
+  // The function's by-reference results reach the caller.
+  EXPECT_EQ(Show(args), "(\"written back\")");
   Definitions({});
   session_->addInSession = true;
   EXPECT_EQ(real->CallFunc("OPENDOC", Args({"x"})),

@@ -137,7 +137,7 @@ class FileRowsTest : public FuncCallsTest {
   }
 
   // Runs a name through the table with the document the caller holds.
-  std::int32_t Run(const std::string &name, const Variant &args, ObjectRef doc = nullptr) {
+  std::int32_t Run(const std::string &name, Variant args, ObjectRef doc = nullptr) {
     ClearJournal();
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
   }

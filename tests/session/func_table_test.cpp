@@ -14,7 +14,7 @@ Variant Args(std::initializer_list<Variant> values) { return List(values); }
 
 class FuncTableTest : public FuncCallsTest {
  protected:
-  std::int32_t Run(const std::string &name, const Variant &args = Variant()) {
+  std::int32_t Run(const std::string &name, Variant args = Variant()) {
     ObjectRef doc;
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
   }
@@ -62,7 +62,8 @@ TEST_F(FuncTableTest, ResultGroups) {
 
 TEST_F(FuncTableTest, TheDocumentIsEmptyAfterTheCallAndTheSessionFillsSwApp) {
   ObjectRef doc = std::make_shared<platform::automation::Dispatch>();
-  EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("ONFILENEW", Variant(), doc), 0);
+  Variant noArgs;
+  EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("ONFILENEW", noArgs, doc), 0);
   EXPECT_FALSE(doc);
   EXPECT_EQ(nrvsw::gSwApp, session_->cadApp);
   EXPECT_EQ(*journal, (std::vector<std::string>{"Front"}));  // after an event

@@ -53,7 +53,7 @@ class AppSessionDouble : public SessionDouble {
   }
   std::function<void()> whileExecStoredFuncs;
   bool IsAddInFunc(const std::string& name, bool&) override { return addInFuncs.count(name) > 0; }
-  std::int32_t CallFunc(const std::string& name, const Variant& args, const ObjectRef&,
+  std::int32_t CallFunc(const std::string& name, Variant& args, const ObjectRef&,
                         std::int32_t context, bool inContext, const std::string& file,
                         const std::string& key, std::int32_t returnType) override {
     lastFuncArgs = args;
