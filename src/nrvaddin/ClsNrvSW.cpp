@@ -53,22 +53,8 @@ void ClsNrvSW::Terminate() noexcept {
   }
 }
 
-void* ClsNrvSW::QueryInterface(const platform::automation::Guid& iid) {
-  if (iid == platform::norvane::IOXA_Call::kIid) {
-    return static_cast<platform::norvane::IOXA_Call*>(this);
-  }
-  return AutomationObject::QueryInterface(iid);
-}
-
 const platform::automation::MemberTable& ClsNrvSW::Members() const {
-  static const auto* table = [] {
-    auto* list = new platform::automation::MemberList<ClsNrvSW>(kClsNrvSWModule);
-    list->Method("IOXA_Call_Run", {2, 0}, [](ClsNrvSW& self, platform::automation::Args& args) {
-      const ObjectRef callback = args[0].IsObject() ? args[0].AsObject() : nullptr;
-      return self.Run(callback, args[1]);
-    });
-    return list;
-  }();
+  static const auto* table = NewRunOnlyMembers(kClsNrvSWModule);
   return *table;
 }
 

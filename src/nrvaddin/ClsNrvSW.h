@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "nrvaddin/OxaCallObject.h"
 #include "platform/automation/Guid.h"
-#include "platform/automation/Members.h"
-#include "platform/norvane/IOxaCall.h"
 
 namespace nrvsw {
 
@@ -21,8 +20,7 @@ inline constexpr platform::automation::Guid kClsNrvSW_CLSID =
 inline constexpr const char* kClsNrvSWModule = "ClsNrvSW";
 inline constexpr const char* kClsNrvSWProgID = "NrvSldWorksDLL.ClsNrvSW";
 
-class ClsNrvSW : public platform::automation::AutomationObject,
-                 public platform::norvane::IOXA_Call {
+class ClsNrvSW : public OxaCallObject {
  public:
   using Variant = platform::automation::Variant;
   using ObjectRef = platform::automation::ObjectRef;
@@ -31,13 +29,7 @@ class ClsNrvSW : public platform::automation::AutomationObject,
   // object) and makes the unconnected connection object.
   static std::shared_ptr<ClsNrvSW> New();
 
-  // Norvane's call interface.
-  std::string Documentation() override { return {}; }
-  Variant FuncNames() override { return Variant(); }
-  std::string GetMenuText(const ObjectRef&, const std::string&) override { return {}; }
   Variant Run(const ObjectRef& Callback, const Variant& Args) override;
-
-  void* QueryInterface(const platform::automation::Guid& iid) override;
   const platform::automation::MemberTable& Members() const override;
 
  private:
