@@ -1,6 +1,7 @@
 #include "served_classes.h"
 
 #include "NrvSldWorks/clsNrvSwOxaAddIn.h"
+#include "nrvaddin/ClsNrvSW.h"
 #include "nrvaddin/NrvAddInClass.h"
 #include "nrvaddin/OxaAddInMgr.h"
 
@@ -8,6 +9,7 @@ namespace nrvsw {
 
 platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   if (clsid == kClsNrvSwOxaAddIn_CLSID.ToString()) return clsNrvSwOxaAddIn::New();
+  if (clsid == kClsNrvSW_CLSID.ToString()) return ClsNrvSW::New();
   if (clsid == kOxaAddInMgr_CLSID.ToString()) return OxaAddInMgr::New();
   if (clsid == kNrvAddInClass_CLSID.ToString()) return std::make_shared<NrvAddInClass>();
   return nullptr;

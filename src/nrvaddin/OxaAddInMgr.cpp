@@ -230,22 +230,8 @@ bool OxaAddInMgr::PrintLogMsg(const std::string& Message, const std::string& Mod
   return ORX__PrintLogMsg(Message, Module, ProcName, SourceApp);
 }
 
-void* OxaAddInMgr::QueryInterface(const platform::automation::Guid& iid) {
-  if (iid == platform::norvane::IOXA_Call::kIid) {
-    return static_cast<platform::norvane::IOXA_Call*>(this);
-  }
-  return AutomationObject::QueryInterface(iid);
-}
-
 const platform::automation::MemberTable& OxaAddInMgr::Members() const {
-  static const auto* table = [] {
-    auto* list = new platform::automation::MemberList<OxaAddInMgr>(kManagerClass);
-    list->Method("IOXA_Call_Run", {2, 0}, [](OxaAddInMgr& self, platform::automation::Args& args) {
-      const ObjectRef callback = args[0].IsObject() ? args[0].AsObject() : nullptr;
-      return self.Run(callback, args[1]);
-    });
-    return list;
-  }();
+  static const auto* table = NewRunOnlyMembers(kManagerClass);
   return *table;
 }
 

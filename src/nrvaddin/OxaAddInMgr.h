@@ -10,8 +10,7 @@
 
 #include "platform/automation/Events.h"
 #include "platform/automation/Guid.h"
-#include "platform/automation/Members.h"
-#include "platform/norvane/IOxaCall.h"
+#include "nrvaddin/OxaCallObject.h"
 
 namespace nrvsw {
 
@@ -22,8 +21,7 @@ inline constexpr platform::automation::Guid kOxaAddInMgr_CLSID =
     platform::automation::Guid::Literal("{5B1E7C32-9A4D-4F60-B8E3-2C7D1A9F4E52}");
 inline constexpr const char* kOxaAddInMgrModule = "OxaAddInMgr";
 
-class OxaAddInMgr : public platform::automation::AutomationObject,
-                    public platform::norvane::IOXA_Call {
+class OxaAddInMgr : public OxaCallObject {
  public:
   using Variant = platform::automation::Variant;
   using ObjectRef = platform::automation::ObjectRef;
@@ -31,10 +29,6 @@ class OxaAddInMgr : public platform::automation::AutomationObject,
   // A new instance: counted, and registered and started when no manager is registered.
   static std::shared_ptr<OxaAddInMgr> New();
 
-  // Norvane's call interface.
-  std::string Documentation() override { return {}; }
-  Variant FuncNames() override { return Variant(); }
-  std::string GetMenuText(const ObjectRef&, const std::string&) override { return {}; }
   Variant Run(const ObjectRef& Callback, const Variant& Args) override;
 
   // Members inside the library.
@@ -58,7 +52,6 @@ class OxaAddInMgr : public platform::automation::AutomationObject,
   bool PrintLogMsg(const std::string& Message, const std::string& Module,
                    const std::string& ProcName, const std::string& SourceApp);
 
-  void* QueryInterface(const platform::automation::Guid& iid) override;
   const platform::automation::MemberTable& Members() const override;
 
  private:

@@ -4,68 +4,13 @@
 // carried writes its log to the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "platform/automation/Guid.h"
-#include "platform/automation/Unicode.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/norvane/NorvaneSim.h"
-#include "platform/ui/MessageBox.h"
-#include "support/pinned_runtime.h"
-#include "support/temp_workspace.h"
+#include "e2e/norvane_side_world.h"
 
 namespace {
 
-namespace com = platform::com;
-using platform::automation::Guid;
-
-constexpr const char* kFolder = "C:\\Program Files\\Norvane\\";
-constexpr const char* kOxaLibrary = "C:\\Program Files\\Norvane\\NrvSldWorks.dll";
-constexpr Guid kSwOxaAddIn = Guid::Literal("{2F7C9E14-6B3A-4D85-A1E2-93C04B5D7E61}");
-constexpr Guid kAddInMgr = Guid::Literal("{5B1E7C32-9A4D-4F60-B8E3-2C7D1A9F4E52}");
-
-class AddInManagerTest : public ::testing::Test {
- protected:
-  AddInManagerTest() {
-    platform::norvane::ResetNorvane();
-    const char* root = std::getenv("NRV_TEST_FIXTURES");
-    std::filesystem::copy(
-        std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
-        workspace.Root() / "norvane", std::filesystem::copy_options::recursive);
-    workspace.MakeFolders(kFolder);
-    workspace.MakeFolders("C:\\Work\\Logs\\");
-    com::MapLibraryToHost(kOxaLibrary, NRV_SLDWORKS_LIBRARY);
-    com::RegisterClass({kSwOxaAddIn, "NrvSldWorksDLL.clsNrvSwOxaAddIn", "", kOxaLibrary, ""});
-    com::RegisterClass({kAddInMgr, "NrvSldWorksDLL.OxaAddInMgr", "", kOxaLibrary, ""});
-  }
-  ~AddInManagerTest() override {
-    platform::norvane::ResetNorvane();
-    com::UnregisterClass(kSwOxaAddIn);
-    com::UnregisterClass(kAddInMgr);
-    com::ClearLibraryMappings();
-  }
-
-  // The first file below the workspace whose name starts with `prefix`; empty when none does.
-  std::filesystem::path FileStartingWith(const std::string& prefix) const {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(workspace.Root())) {
-      if (entry.path().filename().string().rfind(prefix, 0) == 0) return entry.path();
-    }
-    return {};
-  }
-  static std::string TextOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return platform::automation::FromWindows1252(
-        std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-
-  nrvtest::PinnedRuntime runtime;
-  nrvtest::TempWorkspace workspace;
-  platform::ui::MessageBoxScript user;
-};
+using AddInManagerTest = nrve2e::NorvaneSideWorld;
 
 TEST_F(AddInManagerTest, NorvaneLoadsTheAddInPreparesAValueAndCloses) {
   auto norvane = platform::norvane::NorvaneProcess::StartFromWorkspace();
