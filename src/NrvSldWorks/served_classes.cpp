@@ -3,6 +3,7 @@
 #include "NrvSldWorks/clsNrvSwOxaAddIn.h"
 #include "nrvaddin/NrvAddInClass.h"
 #include "nrvaddin/OxaAddInMgr.h"
+#include "print/clsSendkeys.h"
 
 namespace nrvsw {
 
@@ -10,6 +11,7 @@ platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   if (clsid == kClsNrvSwOxaAddIn_CLSID.ToString()) return clsNrvSwOxaAddIn::New();
   if (clsid == kOxaAddInMgr_CLSID.ToString()) return OxaAddInMgr::New();
   if (clsid == kNrvAddInClass_CLSID.ToString()) return std::make_shared<NrvAddInClass>();
+  if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();
   return nullptr;
 }
 
