@@ -4,7 +4,6 @@
 #include "foundation/ProcScope.h"
 #include "foundation/WhileAppLogChannel.h"
 #include "foundation/clsWaitStation.h"
-#include "library_identity.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/kvx/KvxPublisher.h"
@@ -194,7 +193,5 @@ const platform::automation::MemberTable& clsSendkeys::Members() const {
   }();
   return table;
 }
-
-std::string clsSendkeysProgId() { return ThisLibrary().progIdPrefix + ".clsSendkeys"; }
 
 }  // namespace nrvsw

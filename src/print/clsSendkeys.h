@@ -50,9 +50,7 @@ class clsSendkeys : public platform::automation::AutomationObject {
   std::string MySWCloseDocument;
 };
 
-// The class id under which this library serves clsSendkeys (each library has its own) and its
-// ProgID, the library's ProgID prefix and ".clsSendkeys".
+// The class id under which this library serves clsSendkeys; each library has its own.
 const platform::automation::Guid& clsSendkeysClsid();
-std::string clsSendkeysProgId();
 
 }  // namespace nrvsw
