@@ -47,7 +47,7 @@ Hwnd KeyboardFocusWindow();
 Hwnd SetFocus(Hwnd window);
 
 // A window that takes keys: the handler returns whether it used the key. Keys a window does not
-// use are only recorded, except Alt+F4 to a top-level window, which sends it WM_CLOSE.
+// use are only recorded, except Alt+F4, which sends the window WM_CLOSE.
 using KeyboardHandler = std::function<bool(const KeyStroke&)>;
 void SetKeyboardHandler(Hwnd window, KeyboardHandler handler);
 
