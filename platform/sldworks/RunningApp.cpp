@@ -23,6 +23,19 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The main window: a close request ends SolidWorks as the user closing it would.
+std::intptr_t MainWindowProc(win::Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam) {
+  if (message != win::WM_CLOSE) return win::DefWindowProcA(window, message, wParam, lParam);
+  for (const auto& process : Started()) {
+    if (process->MainWindow() == window && process->IsRunning()) {
+      auto app = process->App();
+      app->Exit();
+      break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup) {
@@ -40,6 +53,7 @@ std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetu
   window.className = setup.windowClass;
   window.title = setup.windowTitle;
   window.processId = process->processId_;
+  window.procedure = MainWindowProc;
   process->mainWindow_ = win::CreateSimulatedWindow(window);
 
   auto app = SldWorksApp::Create();

@@ -106,7 +106,8 @@ bool RunTimersDue() {
   for (auto& pick : picks) {
     auto it = std::find_if(loop.timers.begin(), loop.timers.end(),
                            [&](auto& t) { return t.generation == pick.generation; });
-    if (it == loop.timers.end()) continue;  // killed by an earlier tick of this pass
+    // Killed by an earlier tick of this pass, or already run by a pass nested in one.
+    if (it == loop.timers.end() || it->dueTick > now) continue;
     // Overdue periods fold into one tick, as WM_TIMER does; the next comes a period from now.
     it->dueTick = Now() + it->periodMillis;
     Timer t = *it;

@@ -10,6 +10,7 @@
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/NumberedFiles.h"
+#include "platform/win/Keyboard.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Network.h"
 #include "platform/win/OsVersion.h"
@@ -87,6 +88,7 @@ void ResetMachine() {
   ResetProcesses();
   ResetWindows();
   ResetMessageLoop();
+  ResetKeyboard();
   ResetNetwork();
   ResetOsVersion();
   ResetPrintJobs();

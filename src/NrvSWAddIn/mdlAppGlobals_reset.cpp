@@ -1,5 +1,6 @@
 // The resets at the end of the stop: every module value and public value back to its state after
 // loading, each assignment a step of its own.
+#include "app/AppNeighbours.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
@@ -20,7 +21,11 @@ void ResetLocalVars() {
 
 void ResetGlobalVars() {
   detail::ResetSharedGlobalVars();
-  detail::RunEachStep("ResetGlobalVars", {[] { DiagnosticLogMode = 0; }});
+  auto& neighbours = TheAppNeighbours();
+  detail::RunEachStep("ResetGlobalVars", {[&] {
+                                            if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
+                                          },
+                                          [] { DiagnosticLogMode = 0; }});
 }
 
 }  // namespace nrvsw

@@ -4,6 +4,7 @@
 #include "events/clsSwOleMessageHandler.h"
 #include "gui/clsSwAddInCallbacks.h"
 #include "gui/mdlswGUI.h"
+#include "print/clsSendkeys.h"
 
 namespace nrvsw {
 
@@ -13,6 +14,7 @@ platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   InstallOleMessageHandler();
   if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
   if (clsid == clsSwOleMessageHandler::kClsid.ToString()) return clsSwOleMessageHandler::New();
+  if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "nrvaddin/ClsNrvSW.h"
 #include "nrvaddin/NrvAddInClass.h"
 #include "nrvaddin/OxaAddInMgr.h"
+#include "print/clsSendkeys.h"
 
 namespace nrvsw {
 
@@ -12,6 +13,7 @@ platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   if (clsid == kClsNrvSW_CLSID.ToString()) return ClsNrvSW::New();
   if (clsid == kOxaAddInMgr_CLSID.ToString()) return OxaAddInMgr::New();
   if (clsid == kNrvAddInClass_CLSID.ToString()) return std::make_shared<NrvAddInClass>();
+  if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();
   return nullptr;
 }
 

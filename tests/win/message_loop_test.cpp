@@ -108,3 +108,29 @@ TEST_F(MessageLoop, AnErrorInACallbackStopsAtTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A timer procedure that processes messages itself, as a modal loop inside a tick does.
+int nestedRuns = 0;
+int otherRuns = 0;
+void OtherTick(pw::Hwnd, std::uint32_t, std::uintptr_t, std::uint32_t) { ++otherRuns; }
+void NestingTick(pw::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+  pw::KillTimer(0, id);
+  ++nestedRuns;
+  pw::ProcessPendingMessages();
+}
+
+TEST_F(MessageLoop, APassInsideATickRunsTheOtherDueTimersAndTheOuterPassDoesNotRunThemAgain) {
+  nestedRuns = otherRuns = 0;
+  pw::SetTimer(0, 0, 100, &NestingTick);
+  // Due at the same moment, and periodic: the outer pass must not run it a second time.
+  auto other = pw::SetTimer(0, 0, 100, &OtherTick);
+  runtime_.Clock().AdvanceMillis(100);
+  pw::ProcessPendingMessages();
+  EXPECT_EQ(nestedRuns, 1);
+  EXPECT_EQ(otherRuns, 1);
+  pw::KillTimer(0, other);
+}
+
+}  // namespace
