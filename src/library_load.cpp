@@ -28,6 +28,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallPropertyReaders();
+  InstallPropertyWriters();
   InstallPrintProcedures();
 }
 
