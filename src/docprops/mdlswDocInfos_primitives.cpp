@@ -32,11 +32,9 @@ constexpr auto kModule = detail::kPropsModule;
 
 bool CanWrite(const ObjectRef& Model) { return detail::HasCadSession() && Model != nullptr; }
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-
 // The item of an update-log line: "name" or name="value".
 std::string Assignment(const std::string& name, const std::string& value) {
-  return name + "=" + Quote(value);
+  return name + "=" + detail::Quoted(value);
 }
 
 // How a list primitive takes its elements and words its lines.
@@ -82,8 +80,8 @@ bool ApplyChanges(const ChangeKind& kind, const ObjectRef& Model, const Variant&
       const SafeArray& parts = element.AsArray();
       const bool success = kind.apply(parts);
       if (LogFileNr > 0) {
-        std::string line = kind.prefix(parts, success) + Quote(path) + "\t";
-        if (!Config.empty()) line += Quote(Config) + "\t";
+        std::string line = kind.prefix(parts, success) + detail::Quoted(path) + "\t";
+        if (!Config.empty()) line += detail::Quoted(Config) + "\t";
         platform::win::PrintLine(LogFileNr, line + kind.item(parts));
       }
       result = result || success;
@@ -133,7 +131,7 @@ bool OverWriteSummaryInfo(const ObjectRef& Model, const Variant& InfoKey,
     const std::int32_t field = SummaryFieldIndex(InfoKey);
     if (field >= 5 && field <= 9) {
       WarnSummaryField("Write in SummaryInfo-Field " +
-                       Quote(detail::kSummaryFieldNames[static_cast<std::size_t>(field)]) +
+                       detail::Quoted(detail::kSummaryFieldNames[static_cast<std::size_t>(field)]) +
                        " not supported!");
       return false;
     }

@@ -15,6 +15,9 @@ inline constexpr std::array<const char*, 10> kSummaryFieldNames = {
     "Title",   "Subject",    "Author",   "Keywords",    "Comment",
     "SavedBy", "CreateDate", "SaveDate", "CreateDate2", "SaveDate2"};
 
+// A name or value between double quotes, as warnings and update-log lines show it.
+inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 // Whether the session holds SolidWorks' application object.
 bool HasCadSession();
 

@@ -46,8 +46,6 @@ constexpr std::array<TypeKeyword, 5> kTypeKeywords = {{{"swCustomInfoUnknown", k
                                                       {"swCustomInfoNumber", kTypeNumber},
                                                       {"swCustomInfoYesOrNo", kTypeYesOrNo}}};
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-
 void Warn(const std::string& msg) {
   Existing(ThisApp).MsgToUser(Variant(msg), detail::kPropsModule, "WriteCustomInfos", vbExclamation);
 }
@@ -119,10 +117,10 @@ std::optional<std::string> TypedValue(std::int32_t type, const std::string& valu
     default: return value;
   }
   clsApp& app = Existing(ThisApp);
-  const std::string displayText = Quote(app.Text(display));
+  const std::string displayText = detail::Quoted(app.Text(display));
   if (value.empty()) {
     Warn(app.Text(kTextEmptyValue[0]) + " " + displayText + " " + app.Text(kTextEmptyValue[1]) +
-         " " + Quote(name) + " " + app.Text(kTextEmptyValue[2]));
+         " " + detail::Quoted(name) + " " + app.Text(kTextEmptyValue[2]));
     if (type == kTypeNumber) return "0";
     if (type == kTypeYesOrNo) return "False";
     return CStr(Variant::Date(0));
@@ -133,7 +131,7 @@ std::optional<std::string> TypedValue(std::int32_t type, const std::string& valu
   if (type == kTypeDate && platform::automation::IsDate(text)) {
     return CStr(Variant::Date(platform::automation::CDate(text)));
   }
-  Warn(Quote(value) + " " + app.Text(kTextInvalidValue) + " " + displayText + "!");
+  Warn(detail::Quoted(value) + " " + app.Text(kTextInvalidValue) + " " + displayText + "!");
   return std::nullopt;
 }
 
@@ -155,7 +153,7 @@ std::optional<Held> Find(const Variant& snapshot, const std::string& name) {
 
 void WarnOtherType(const std::string& name) {
   clsApp& app = Existing(ThisApp);
-  Warn(app.Text(kTextHeading) + ":\r\n\r\n" + Quote(name) + ":\r\n" + app.Text(kTextOtherType));
+  Warn(app.Text(kTextHeading) + ":\r\n\r\n" + detail::Quoted(name) + ":\r\n" + app.Text(kTextOtherType));
 }
 
 struct WorkLists {

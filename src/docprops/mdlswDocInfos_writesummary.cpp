@@ -52,7 +52,7 @@ bool WriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Silent
       const std::optional<std::string> now = CurrentValue(current, name);
       if (!now) {
         clsApp& app = Existing(ThisApp);
-        app.MsgToUser(Variant("\"" + name + "\":\r\n" + app.Text(kTextNoSuchField)),
+        app.MsgToUser(Variant(detail::Quoted(name) + ":\r\n" + app.Text(kTextNoSuchField)),
                       detail::kPropsModule, "WriteSummaryInfos", vbExclamation);
       } else if (*now != value) {
         changes.emplace_back(SafeArray::Of({Variant(name), Variant(value)}));
