@@ -164,5 +164,14 @@ TEST_F(CustomInfosWriterTest, ABadEntryLeavesTheWholeCallUnwritten) {
   EXPECT_EQ(Errors("mdlswDocInfos.WriteCustomInfos"), 1u);
 }
 
+TEST_F(CustomInfosWriterTest, ACustomListBeyondSixteenBitsIsARunTimeError) {
+  std::vector<Variant> removals(32769, List({"Material"}));
+  const Variant list(platform::automation::SafeArray::Of(std::move(removals)));
+  EXPECT_FALSE(RemoveCustomInfos(doc, list, "", 0));
+  EXPECT_EQ(Errors("mdlswDocInfos.RemoveCustomInfos"), 1u);
+  EXPECT_EQ(Properties(), kBaseline);
+}
+
+
 }  // namespace
 }  // namespace nrvtest
