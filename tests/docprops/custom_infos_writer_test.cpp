@@ -172,6 +172,5 @@ TEST_F(CustomInfosWriterTest, ACustomListBeyondSixteenBitsIsARunTimeError) {
   EXPECT_EQ(Properties(), kBaseline);
 }
 
-
 }  // namespace
 }  // namespace nrvtest
