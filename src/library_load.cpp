@@ -29,6 +29,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallPropertyReaders();
+  InstallPropertyWriters();
   InstallPrintProcedures();
   InstallPendingSenders();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The property readers of mdlswDocInfos: the custom properties of a document or of one of its
-// configurations (evaluated, or as entered) and its ten summary fields. They write no log lines;
+// The property procedures of mdlswDocInfos: reading and writing the custom properties of a
+// document or of one of its configurations and its ten summary fields, and applying Norvane's
+// update definitions to an open document. The readers, writers and primitives write no log lines;
 // errors go to the central error handler and never reach the caller.
 #include <cstdint>
 #include <string>
@@ -23,7 +24,69 @@ platform::automation::Variant ReadCustomInfos(const platform::automation::Object
 // after an error.
 platform::automation::Variant ReadSummaryInfos(const platform::automation::ObjectRef& Model);
 
-// Fills the session's slots of the readers; the library does so when it loads.
+// --- writers
+
+// Sets one custom property. A missing one is added only with OnWriteCreateNewInfo; one of another
+// type is written as it is, replaced (OnWriteReplaceType) or left alone with a warning
+// (OnWriteCompareType). An InfoType of 0 becomes the text type 30, also in the caller's variable.
+void WriteCustomInfo(const platform::automation::ObjectRef& Model, const std::string& InfoKey,
+                     const platform::automation::Variant& InfoValue, std::int32_t& InfoType,
+                     const std::string& Config, bool OnWriteCreateNewInfo, bool OnWriteCompareType,
+                     bool OnWriteReplaceType);
+// Brings summary fields to the wanted values of the entries (("SummaryInfo", field), ("Value",
+// value)); only fields whose value differs are written. True when a field was changed.
+bool WriteSummaryInfos(const platform::automation::ObjectRef& Model,
+                       const platform::automation::Variant& Infos, bool Silent,
+                       std::int16_t LogFileNr);
+// Brings the custom properties of the document (empty Config) or a configuration to the wanted
+// entries (("CustomInfo", name), then pairs "Type", "Value", "Delete", "Rename"): removals, then
+// additions, then overwrites, decided against one reading of the current properties. True when a
+// property was changed.
+bool WriteCustomInfos(const platform::automation::ObjectRef& Model,
+                      const platform::automation::Variant& Infos, const std::string& Config,
+                      bool Silent, std::int16_t LogFileNr);
+
+// --- primitives of the writers: one change each, a list of changes each with its update-log
+// line (LogFileNr above 0). False without a CAD session or a document.
+
+bool OverWriteSummaryInfo(const platform::automation::ObjectRef& Model,
+                          const platform::automation::Variant& InfoKey,
+                          const std::string& InfoValue, bool Silent);
+bool OverWriteSummaryInfos(const platform::automation::ObjectRef& Model,
+                           const platform::automation::Variant& Infos, bool Silent,
+                           std::int16_t LogFileNr);
+bool OverWriteCustomInfo(const platform::automation::ObjectRef& Model, const std::string& InfoKey,
+                         const std::string& InfoValue, const std::string& Config);
+bool OverWriteCustomInfos(const platform::automation::ObjectRef& Model,
+                          const platform::automation::Variant& Infos, const std::string& Config,
+                          std::int16_t LogFileNr);
+bool AddNewCustomInfo(const platform::automation::ObjectRef& Model, const std::string& InfoKey,
+                      std::int32_t InfoType, const std::string& InfoValue,
+                      const std::string& Config);
+bool AddNewCustomInfos(const platform::automation::ObjectRef& Model,
+                       const platform::automation::Variant& Infos, const std::string& Config,
+                       std::int16_t LogFileNr);
+bool RemoveCustomInfo(const platform::automation::ObjectRef& Model, const std::string& InfoKey,
+                      const std::string& Config);
+bool RemoveCustomInfos(const platform::automation::ObjectRef& Model,
+                       const platform::automation::Variant& Infos, const std::string& Config,
+                       std::int16_t LogFileNr);
+
+// --- update definitions
+
+// Applies the update definitions of one Norvane record to an open document for one update key
+// (0 "Execute", 1 "Value", ...): the call-string rows of that key, and for "Value" also the
+// summary and custom-property lists (the custom properties of Config). True when an info type
+// wrote something.
+bool SW_SetUpDateDocInfosBySetKeys(const platform::automation::ObjectRef& ModelDoc,
+                                   const std::string& DocFullName, const std::string& Config,
+                                   std::int32_t UpDateActionType, std::int32_t UpDateObjectType,
+                                   std::int32_t UpDateOptionType, bool DocWasOpenBefore,
+                                   bool DocWasVisibleBefore, bool Silent, bool RebuildDocOnUpDates,
+                                   const std::string& DocORXKEY, std::int16_t LogFileNr);
+
+// Fill the session's slots of the readers and of the writers; the library does so when it loads.
 void InstallPropertyReaders();
+void InstallPropertyWriters();
 
 }  // namespace nrvsw

@@ -1,4 +1,4 @@
-// The session reaches the property readers through its slots.
+// The session reaches the property readers and writers through its slots.
 #include "docprops/mdlswDocInfos.h"
 #include "session/PropertyAndComponentSlots.h"
 
@@ -9,6 +9,13 @@ void InstallPropertyReaders() {
   slots.SW_ReadCustomInfo = SW_ReadCustomInfo;
   slots.ReadCustomInfos = ReadCustomInfos;
   slots.ReadSummaryInfos = ReadSummaryInfos;
+}
+
+void InstallPropertyWriters() {
+  auto& slots = ThePropertyAndComponentSlots();
+  slots.WriteCustomInfo = WriteCustomInfo;
+  slots.WriteCustomInfos = WriteCustomInfos;
+  slots.WriteSummaryInfos = WriteSummaryInfos;
 }
 
 }  // namespace nrvsw

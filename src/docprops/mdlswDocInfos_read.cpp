@@ -1,8 +1,7 @@
 // Reading the custom properties and summary fields of a document.
-#include <array>
-
 #include "app/clsApp.h"
 #include "docprops/mdlswDocInfos.h"
+#include "docprops/mdlswDocInfos_props.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -25,15 +24,11 @@ using platform::automation::VarType;
 
 namespace {
 
-constexpr auto kModule = "mdlswDocInfos";
-constexpr std::array<const char*, 10> kSummaryFields = {
-    "Title",    "Subject",    "Author",     "Keywords",    "Comment",
-    "SavedBy",  "CreateDate", "SaveDate",   "CreateDate2", "SaveDate2"};
+constexpr auto kModule = detail::kPropsModule;
+constexpr const auto& kSummaryFields = detail::kSummaryFieldNames;
 
 constexpr std::int32_t kTextNoDocument = 164;
 constexpr std::int32_t kTextUnreadable = 165;
-
-bool HasCadSession() { return Existing(gSldWorks4EDM).Session() != nullptr; }
 
 std::int32_t CustomInfoType(const ObjectRef& Model, const std::string& Config,
                             const std::string& Name) {
@@ -55,6 +50,8 @@ void TellUnreadable(const std::string& InfoKey, const std::string& reason) {
 }
 
 }  // namespace
+
+bool detail::HasCadSession() { return Existing(gSldWorks4EDM).Session() != nullptr; }
 
 Variant SW_ReadCustomInfo(const ObjectRef& Model, const std::string& InfoKey,
                           std::int32_t& InfoType, const std::string& Config, bool Evaluated) {
@@ -82,7 +79,7 @@ Variant SW_ReadCustomInfo(const ObjectRef& Model, const std::string& InfoKey,
 Variant ReadCustomInfos(const ObjectRef& Model, const std::string& Config, bool Evaluated) {
   ProcScope scope(kModule, "ReadCustomInfos", {}, ScopeLines::None);
   try {
-    if (!HasCadSession() || !Model) return {};
+    if (!detail::HasCadSession() || !Model) return {};
     const Variant names = CallMethod(Model, "GetCustomInfoNames2", Config);
     if (!names.IsArray() || IsEmptyOrUnDim(names, "ReadCustomInfos")) return {};
     const std::int32_t lower = names.AsArray().LBound();
@@ -104,7 +101,7 @@ Variant ReadCustomInfos(const ObjectRef& Model, const std::string& Config, bool 
 Variant ReadSummaryInfos(const ObjectRef& Model) {
   ProcScope scope(kModule, "ReadSummaryInfos", {}, ScopeLines::None);
   try {
-    if (!HasCadSession() || !Model) return {};
+    if (!detail::HasCadSession() || !Model) return {};
     std::vector<Variant> pairs;
     for (std::int32_t field = 0; field < static_cast<std::int32_t>(kSummaryFields.size()); ++field) {
       pairs.emplace_back(SafeArray::Of(
