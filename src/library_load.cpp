@@ -9,6 +9,7 @@
 #include "nrv/NRV4CAD3D.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswSaveAs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -29,6 +30,7 @@ void InstallSharedClasses() {
   InstallDocumentPrimitives();
   InstallPropertyReaders();
   InstallPrintProcedures();
+  InstallSaveAsAny();
 }
 
 }  // namespace nrvsw
