@@ -55,8 +55,9 @@ bool HandOverSaveAsAny(const ObjectRef& doc, const std::string& DocToSaveAsName,
                        std::int32_t SaveAsVersion, std::int32_t SaveAsOptions, const std::string& SheetName) {
   bool isDerived = false;
   std::string parentConfig;
+  // Handed over by name, the document need not be open here.
   const std::string config =
-      Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(doc), isDerived, parentConfig);
+      doc ? Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(doc), isDerived, parentConfig) : std::string();
   const Variant FnArgs(SafeArray::Of({Variant(DocToSaveAsName), Variant(std::int32_t{0}), Variant(config),
                                       Variant(SaveAsFileName), Variant(SaveAsVersion), Variant(SaveAsOptions),
                                       Variant(SheetName)}));

@@ -245,6 +245,13 @@ TEST_F(SaveAsAnyTest, TheOtherLibrarySavesThroughNorvane) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(CStr(args.At(i)), expected[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(journal->back(), "OxaCall NrvSldWorksDLL.ClsNrvSW SaveAsAny 5");
 
+  // By name alone: no document here to ask for its configuration.
+  ObjectRef none;
+  std::string byName = kSheetsFile, file = kTarget, sheet;
+  std::int32_t version = 0, options = 1;
+  EXPECT_TRUE(nrvsw::SW_SaveAsAny(none, byName, file, version, options, sheet));
+  EXPECT_EQ(CStr(Connection().lastOxaArgs.AsArray().At(2)), "");
+
   Connection().oxaCallResult = 0;
   EXPECT_FALSE(Save(sheets, ""));
 }
