@@ -10,6 +10,7 @@
 #include "nrvrecords/mdlNrvRecords_install.h"
 #include "print/mdlswDocMainFuncs.h"
 #include "print/mdlswSaveAs_senders.h"
+#include "print/mdlswSaveAs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -32,6 +33,7 @@ void InstallSharedClasses() {
   InstallPropertyWriters();
   InstallPrintProcedures();
   InstallPendingSenders();
+  InstallSaveAsAny();
 }
 
 }  // namespace nrvsw

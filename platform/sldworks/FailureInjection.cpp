@@ -4,6 +4,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
+#include "platform/sldworks/DocumentExport.h"
 
 namespace platform::sldworks {
 
@@ -25,7 +26,10 @@ bool TypeMatches(const std::string& ruleType, std::string_view typeName) {
 
 void InjectFailure(InjectedFailure failure) { Rules().push_back(std::move(failure)); }
 
-void ClearInjectedFailures() { Rules().clear(); }
+void ClearInjectedFailures() {
+  Rules().clear();
+  ClearSaveFailures();
+}
 
 void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName, std::string_view member) {
   auto& rules = Rules();

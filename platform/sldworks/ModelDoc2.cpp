@@ -11,6 +11,7 @@
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/ModelView.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "platform/sldworks/DocumentExport.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SwConstants.h"
@@ -388,7 +389,7 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
   return true;
 }
 
-bool ModelDoc2::SaveAs4(const std::string& newName, int /*version*/, int options, int& errors, int& warnings) {
+bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, int& errors, int& warnings) {
   Enter("SaveAs4");
   errors = 0;
   warnings = 0;
@@ -396,11 +397,8 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int /*version*/, int options
     errors = save_error::kFileNameEmpty;
     return false;
   }
+  if (IsExportTarget(newName)) return ExportDocument(*this, newName, version, options, errors);
   md::DocType targetType = md::DocTypeOfPath(newName);
-  if (targetType == md::DocType::None) {
-    errors = save_error::kFormatNotAvailable;  // exports to other formats are not offered
-    return false;
-  }
   if (targetType != model_.type) {
     errors = save_error::kInvalidFileExtension;
     return false;

@@ -152,6 +152,20 @@ TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
   EXPECT_EQ(out.str().find("== menus"), std::string::npos);
 }
 
+TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithEachFilesText) {
+  EXPECT_EQ(Run({"files", "C:\\Work\\Example"}), nrvhost::kExitDone) << err.str();
+  const std::string text = out.str();
+  const auto bracket = text.find("C:\\Work\\Example\\Bracket.sldprt (");
+  const auto shaft = text.find("C:\\Work\\Example\\Shaft.sldprt (");
+  ASSERT_NE(bracket, std::string::npos) << text;
+  EXPECT_LT(bracket, shaft);
+  EXPECT_NE(text.find("\n  {", bracket), std::string::npos);  // the file's text, indented
+
+  EXPECT_EQ(Run({"files", "C:\\Nowhere"}), nrvhost::kExitDone);
+  EXPECT_NE(out.str().find("No files in C:\\Nowhere.\n"), std::string::npos) << out.str();
+  EXPECT_EQ(Run({"files"}), nrvhost::kExitBadCommandLine);
+}
+
 TEST_F(HostTest, ABadCommandLineStartsNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},

@@ -370,7 +370,7 @@ TEST_F(SldWorksTest, SaveAsMovesTheDocumentAndItsLockUnlessCopying) {
   } refused[] = {
       {"", save_error::kFileNameEmpty},
       {"C:\\Work\\4711.sldasm", save_error::kInvalidFileExtension},
-      {"C:\\Work\\4711.step", save_error::kFormatNotAvailable},
+      {"C:\\Work\\4711.dxf", save_error::kFormatNotAvailable},  // a drawing format
   };
   for (const Case& c : refused) {
     EXPECT_FALSE(part->SaveAs4(c.name, 0, 0, errors, warnings)) << c.name;

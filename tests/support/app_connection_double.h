@@ -42,6 +42,8 @@ class AppConnectionDouble : public ConnectionDouble {
   std::function<bool(std::int32_t connType)> onConnect;
   // Runs while an OXA call is under way (the Norvane-side library answering it).
   std::function<void(const std::string& func)> whileOxaCall;
+  std::int32_t oxaCallResult = 1;
+  Variant lastOxaArgs;
 
   // The transfer-data definitions of the session (document type "SOLIDWORKS_COMMON").
   std::string transferDataFile;
@@ -127,12 +129,13 @@ class AppConnectionDouble : public ConnectionDouble {
   void SetThreadID(std::int32_t value) override { thread = value; }
   bool ConnectionIsBlocked(bool) override { return blocked; }
   std::shared_ptr<nrvsw::clsDDE> DDEObject() const override { return dde; }
-  std::int32_t OxaCall(const std::string& progId, const std::string& func, const Variant&,
+  std::int32_t OxaCall(const std::string& progId, const std::string& func, const Variant& args,
                        std::int32_t context, bool, const std::string&, const std::string&,
                        std::int32_t) override {
     log_->push_back("OxaCall " + progId + " " + func + " " + std::to_string(context));
+    lastOxaArgs = args;
     if (whileOxaCall) whileOxaCall(func);
-    return 1;
+    return oxaCallResult;
   }
 
   bool OnAppSaveFile(std::string& key, const std::string& name, const std::string& config,

@@ -31,12 +31,12 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
   } else if (command.name == "records") {
     if (extra > 0) command.args.push_back(Joined(words.begin() + 1, words.end()));
     return command;
-  } else if (command.name == "script") {
+  } else if (command.name == "script" || command.name == "files") {
     if (extra == 1) {
       command.args.push_back(words[1]);
       return command;
     }
-    error = "script needs one file";
+    error = command.name == "script" ? "script needs one file" : "files needs one folder";
   } else {
     error = "unknown command: " + command.name;
   }

@@ -7,6 +7,7 @@
 //   records [CONDITION]   Norvane's records (all, or those the where clause selects)
 //   script FILE           the commands of a file, one a line
 //   log                   the add-in's log so far
+//   files FOLDER          the files of a folder of the simulated disk, each with its text
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, call, records, script, log
+  std::string name;               // menus, call, records, script, log, files
   std::vector<std::string> args;  // records: one argument, the whole condition
 };
 
@@ -30,7 +31,7 @@ struct HostOptions {
 
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
-    "[menus | call NAME [ARG ...] | records [CONDITION] | script FILE | log]";
+    "[menus | call NAME [ARG ...] | records [CONDITION] | script FILE | log | files FOLDER]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

@@ -36,6 +36,8 @@ bool HostCommands::Run(const HostCommand& command) {
     ok = Script(command.args[0]);
   } else if (command.name == "log") {
     PrintAddInLog(world_, out_);
+  } else if (command.name == "files") {
+    PrintFiles(command.args[0], out_);
   }
   shown_.PrintNew(out_);
   return ok;

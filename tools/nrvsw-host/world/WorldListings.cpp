@@ -75,4 +75,26 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
   if (!text.empty() && text.back() != '\n') out << "\n";
 }
 
+void PrintFiles(const std::string& folder, std::ostream& out) {
+  auto& disk = platform::win::TheDisk();
+  const std::string path = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
+  bool any = false;
+  for (const auto& entry : disk.List(path + "*")) {
+    if (entry.attributes & platform::win::attr::kDirectory) continue;
+    any = true;
+    out << path << entry.name << " (" << entry.length << " bytes)\n";
+    const std::string text = platform::automation::FromWindows1252(disk.ReadBytes(path + entry.name));
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out << "  " << line << "\n";
+      start = end + 1;
+    }
+  }
+  if (!any) out << "No files in " << folder << ".\n";
+}
+
 }  // namespace nrvhost

@@ -19,5 +19,8 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
 std::string AddInLogFile(const HostWorld& world);
 // The log's text, with U+0000 shown as "\0"; a line saying so when there is no log.
 void PrintAddInLog(const HostWorld& world, std::ostream& out);
+// The files of a Windows folder of the simulated disk, sorted by name, each with its length and
+// its text (read as Windows-1252); a line saying so when there are none.
+void PrintFiles(const std::string& folder, std::ostream& out);
 
 }  // namespace nrvhost
