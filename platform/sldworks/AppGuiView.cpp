@@ -106,7 +106,7 @@ MenuNode MenuBar(const AppGui& gui, int docType) {
 
 class ViewWriter {
  public:
-  ViewWriter(SldWorksApp& app, AppGuiView& view) : app_(app), view_(view) {}
+  ViewWriter(SldWorksApp& app, int docType, AppGuiView& view) : app_(app), docType_(docType), view_(view) {}
 
   void Line(const std::string& line) { view_.lines.push_back(line); }
 
@@ -132,13 +132,14 @@ class ViewWriter {
       } else {
         const AppMenuItem& r = *child.row;
         Row(indent, r.cookie, r.caption, r.enableMethod, r.hint, r.bitmap, r.callback,
-            "menu:" + r.caption + "@" + r.menuPath);
+            "menu:" + std::to_string(docType_) + ":" + r.caption + "@" + r.menuPath);
       }
     }
   }
 
  private:
   SldWorksApp& app_;
+  int docType_;
   AppGuiView& view_;
 };
 
@@ -186,7 +187,7 @@ bool HasAddedGui(const SldWorksApp& app) {
 
 AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
   AppGuiView view;
-  ViewWriter writer(app, view);
+  ViewWriter writer(app, docType, view);
   const AppGui& gui = app.Gui();
   writer.Line("Document type " + std::to_string(docType) + " (" + DocTypeName(docType) + ")");
   writer.Line("  Menu bar:");
@@ -203,7 +204,7 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
         continue;
       }
       writer.Row("      ", p.cookie, p.caption, p.enableMethod, p.hint, "", p.callback,
-                 "popup:" + std::to_string(type) + ":" + p.caption);
+                 "popup:" + std::to_string(docType) + ":" + std::to_string(type) + ":" + p.caption);
     }
   }
 
@@ -220,7 +221,7 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
         continue;
       }
       writer.Row(indent, t.cookie, c.toolTip, c.enableMethod, c.hint, "", c.callback,
-                 "button:" + t.title + ":" + std::to_string(c.index));
+                 "button:" + std::to_string(docType) + ":" + t.title + ":" + std::to_string(c.index));
     }
   }
   if (!anyToolbar) writer.Line("  Toolbars: none");
@@ -234,10 +235,14 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
 AppGuiPick PickAppGui(SldWorksApp& app, const std::string& address) {
   AppGuiPick pick;
   const AppGui& gui = app.Gui();
-  const int docType = ActiveDocumentType(app);
-  const auto colon = address.find(':');
-  const std::string kind = address.substr(0, colon);
-  const std::string rest = colon == std::string::npos ? "" : address.substr(colon + 1);
+  // KIND:TYPE:REST
+  const auto first = address.find(':');
+  const auto second = first == std::string::npos ? first : address.find(':', first + 1);
+  int docType = 0;
+  if (second == std::string::npos || !ParseNumber(address.substr(first + 1, second - first - 1), docType))
+    return pick;
+  const std::string kind = address.substr(0, first);
+  const std::string rest = address.substr(second + 1);
   if (kind == "menu") {
     const AppMenuItem* row = gui.FindMenuItem(docType, rest);
     if (!row || row->callback.empty()) return pick;

@@ -9,10 +9,10 @@
 // method answers it: "[x]" checked, "[ ]" unchecked, "disabled", or "state ?" when the method
 // failed.
 //
-// Pick addresses, as the view prints them:
-//   menu:CAPTION@MENU@...   a menu row by its path
-//   popup:SELTYPE:CAPTION   a pop-up row by selection type and caption
-//   button:TITLE:INDEX      a toolbar button by toolbar title and index
+// Pick addresses, as the view prints them, each with the document type it is shown for:
+//   menu:TYPE:CAPTION@MENU@...   a menu row by its path
+//   popup:TYPE:SELTYPE:CAPTION   a pop-up row by selection type and caption
+//   button:TYPE:TITLE:INDEX      a toolbar button by toolbar title and index
 #include <string>
 #include <vector>
 
@@ -33,12 +33,12 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType);
 bool HasAddedGui(const SldWorksApp& app);
 
 struct AppGuiPick {
-  bool found = false;     // the address names an item of the active document's type
+  bool found = false;     // the address names an item that SolidWorks shows
   std::string callback;   // what the item calls back
   bool ran = false;       // its enable method allowed it and the callback ran
 };
 
-// Picks an item of what SolidWorks shows for the active document, as the user would.
+// Picks the item, as the user would: its enable method first, then its callback.
 AppGuiPick PickAppGui(SldWorksApp& app, const std::string& address);
 
 }  // namespace platform::sldworks

@@ -37,8 +37,7 @@ bool PickGui(const HostWorld& world, const std::string& address, std::ostream& o
   SldWorksApp& app = *world.SolidWorks()->App();
   const auto pick = platform::sldworks::PickAppGui(app, address);
   if (!pick.found) {
-    out << "SolidWorks shows nothing at " << address << " for document type "
-        << platform::sldworks::ActiveDocumentType(app) << "\n";
+    out << "SolidWorks shows nothing at " << address << "\n";
     return false;
   }
   HostWorld::ProcessMessages();
