@@ -72,34 +72,35 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
   ASSERT_TRUE(world.HandOverNorvane());
 
   const std::string menus = Command(world, "menus");
-  EXPECT_TRUE(Has(menus, "Document type 0 (no document)\n  Menu bar:\n    &File\n")) << menus;
-  EXPECT_TRUE(Has(menus, "    &Tools\n      ---\n      [ ] Norvane-Info  -> MenuItem11  pick menu:0:Norvane-Info@&Tools\n"
-                         "    &Norvane\n"));
-  EXPECT_TRUE(Has(menus, "      Extras >\n        [ ] Definitionen neu laden  hint \"Liest die Definitionsdateien neu\""
-                         "  -> MenuItem94  pick menu:0:Definitionen neu laden@Extras@&Norvane\n"));
-  EXPECT_TRUE(Has(menus, "[x] Eigene Ereignisbehandlung  hint"));
-  EXPECT_TRUE(Has(menus, "[ ] Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0"));
-  EXPECT_TRUE(Has(menus, "[x] Markiert  -> MenuItem0"));
-  EXPECT_TRUE(Has(menus, "  Pop-up rows:\n    selection type 1:\n"));
-  EXPECT_TRUE(Has(menus, "    selection type 2:\n      [ ] Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n"
-                         "      ---\n"));
-  EXPECT_TRUE(Has(menus, "  Toolbars:\n    Norvane  bitmaps 101 / 102\n      0 [ ] Info  -> MenuItem11"));
-  EXPECT_TRUE(Has(menus, "      2 ---\n"));
-  EXPECT_TRUE(Has(menus, "      4 [ ] Gesperrt  disabled  -> MenuItem0  pick button:0:Norvane:4\n"));
-  EXPECT_TRUE(Has(menus, "OLE dialogs: server busy on, not responding on\n"));
+  for (const char* part :
+       {"Document type 0 (no document)\n  Menu bar:\n    &File\n",
+        "    &Tools\n      ---\n      [ ] Norvane-Info  -> MenuItem11  pick menu:0:Norvane-Info@&Tools\n    &Norvane\n",
+        "      Extras >\n        [ ] Definitionen neu laden  hint \"Liest die Definitionsdateien neu\""
+        "  -> MenuItem94  pick menu:0:Definitionen neu laden@Extras@&Norvane\n",
+        "[x] Eigene Ereignisbehandlung  hint", "[ ] Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0",
+        "[x] Markiert  -> MenuItem0", "  Pop-up rows:\n    selection type 1:\n",
+        "    selection type 2:\n      [ ] Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n      ---\n",
+        "  Toolbars:\n    Norvane  bitmaps 101 / 102\n      0 [ ] Info  -> MenuItem11", "      2 ---\n",
+        "      4 [ ] Gesperrt  disabled  -> MenuItem0  pick button:0:Norvane:4\n",
+        "OLE dialogs: server busy on, not responding on\n"})
+    EXPECT_TRUE(Has(menus, part)) << part << "\n" << menus;
   EXPECT_FALSE(Has(menus, "failed"));
 
   // 98 switches custom event handling off, and on again.
-  EXPECT_TRUE(Has(Command(world, std::string("pick ") + kRow98), "-> MenuItem98: ran\n"));
-  EXPECT_TRUE(Has(Command(world, "menus 0"), "[ ] Eigene Ereignisbehandlung  hint"));
-  EXPECT_TRUE(Has(Command(world, std::string("pick ") + kRow98), "-> MenuItem98: ran\n"));
-  EXPECT_TRUE(Has(Command(world, "menus 0"), "[x] Eigene Ereignisbehandlung  hint"));
-
-  EXPECT_TRUE(Has(Command(world, "pick menu:0:Definitionen neu laden@Extras@&Norvane"), "-> MenuItem94: ran\n"));
-  EXPECT_TRUE(Has(Command(world, "pick menu:0:Norvane in den Vordergrund@&Norvane"), "-> MenuItem1: ran\n"));
-  EXPECT_TRUE(Has(Command(world, "pick menu:0:Gesperrt@&Norvane"), "-> MenuItem0: did not run\n"));
-  EXPECT_TRUE(Has(Command(world, "pick button:0:Norvane:4"), "-> MenuItem0: did not run\n"));
-  EXPECT_TRUE(Has(Command(world, "pick menu:0:Nichts@&Norvane"), "SolidWorks shows nothing at menu:0:Nichts@&Norvane\n"));
+  for (const char* shown : {"[ ] Eigene Ereignisbehandlung  hint", "[x] Eigene Ereignisbehandlung  hint"}) {
+    EXPECT_TRUE(Has(Command(world, std::string("pick ") + kRow98), "-> MenuItem98: ran\n"));
+    EXPECT_TRUE(Has(Command(world, "menus 0"), shown)) << shown;
+  }
+  struct Pick {
+    const char* address;
+    const char* answer;
+  };
+  for (const Pick p : {Pick{"menu:0:Definitionen neu laden@Extras@&Norvane", "-> MenuItem94: ran\n"},
+                       Pick{"menu:0:Norvane in den Vordergrund@&Norvane", "-> MenuItem1: ran\n"},
+                       Pick{"menu:0:Gesperrt@&Norvane", "-> MenuItem0: did not run\n"},
+                       Pick{"button:0:Norvane:4", "-> MenuItem0: did not run\n"},
+                       Pick{"menu:0:Nichts@&Norvane", "SolidWorks shows nothing at menu:0:Nichts@&Norvane\n"}})
+    EXPECT_TRUE(Has(Command(world, std::string("pick ") + p.address), p.answer)) << p.address;
 }
 
 TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtTheNextPickAndTheUnloadedAddInLeavesNothing) {
