@@ -49,7 +49,7 @@ int AppGui::AddMenu(int docType, const std::string& path, int position) {
   auto [caption, parent] = SplitPath(path);
   if (caption.empty() || MenuExists(docType, path)) return 0;
   if (!parent.empty() && !MenuExists(docType, parent)) return 0;
-  menus_.push_back(AppMenu{docType, path, position});
+  menus_.push_back(AppMenu{docType, path, position, nextAdded_++});
   return 1;
 }
 
@@ -77,6 +77,7 @@ bool AppGui::AddMenuItem(AppMenuItem item, const std::string& itemPath) {
   if (menu.empty() || !MenuExists(item.docType, menu)) return false;
   item.caption = caption;
   item.menuPath = menu;
+  item.added = nextAdded_++;
   items_.push_back(std::move(item));
   return true;
 }

@@ -15,6 +15,7 @@ struct AppMenu {
   int docType = 0;
   std::string path;
   int position = -1;
+  int added = 0;  // when it was added among the menus and items, for its place
 };
 
 struct AppMenuItem {
@@ -27,6 +28,7 @@ struct AppMenuItem {
   std::string enableMethod;
   std::string hint;
   std::string bitmap;  // empty for items added without a bitmap
+  int added = 0;       // when it was added among the menus and items, for its place
 };
 
 struct AppPopupItem {
@@ -102,6 +104,7 @@ class AppGui {
   std::vector<AppPopupItem> popups_;
   std::vector<AppToolbar> toolbars_;
   int nextToolbarId_ = 1;
+  int nextAdded_ = 1;
   int arrangeIcons_ = 0;
 };
 

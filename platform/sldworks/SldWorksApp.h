@@ -115,6 +115,10 @@ class SldWorksApp : public SldWorks {
   bool ClickMenuItem(int docType, const std::string& itemPath);
   bool ClickPopupItem(int docType, int selectType, const std::string& caption);
   bool ClickToolbarButton(int toolbarId, int index);
+  // The state an item's enable method answers (0 to 3; 1 without a method), as SolidWorks asks it
+  // before it draws or runs the item; -1 when the method failed (counted with the listeners'
+  // errors).
+  std::int32_t AskItemState(std::int32_t cookie, const std::string& enableMethod);
 
   // --- events
   automation::ConnectionPoints& EventPoints() { return events_; }

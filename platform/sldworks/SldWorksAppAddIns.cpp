@@ -173,17 +173,25 @@ Variant SldWorksApp::CallAddInCallback(std::int32_t cookie, const std::string& m
   return automation::CallByName(callback, member, automation::InvokeKind::Method, args);
 }
 
+std::int32_t SldWorksApp::AskItemState(std::int32_t cookie, const std::string& enableMethod) {
+  if (enableMethod.empty()) return 1;
+  try {
+    return automation::CLng(CallAddInCallback(cookie, enableMethod));
+  } catch (const automation::RuntimeError&) {
+    ++listenerErrors_;  // SolidWorks stops an add-in's error at its own boundary
+    return -1;
+  }
+}
+
 bool SldWorksApp::CallEnableAndCallback(std::int32_t cookie, const std::string& enableMethod,
                                         const std::string& callback) {
+  const std::int32_t state = AskItemState(cookie, enableMethod);
+  if (state < 0 || state == 0 || state == 2) return false;
   try {
-    if (!enableMethod.empty()) {
-      std::int32_t state = automation::CLng(CallAddInCallback(cookie, enableMethod));
-      if (state == 0 || state == 2) return false;
-    }
     CallAddInCallback(cookie, callback);
     return true;
   } catch (const automation::RuntimeError&) {
-    ++listenerErrors_;  // SolidWorks stops an add-in's error at its own boundary
+    ++listenerErrors_;
     return false;
   }
 }

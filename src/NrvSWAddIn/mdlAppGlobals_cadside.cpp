@@ -39,7 +39,13 @@ void AppCAD_Initialize() {
     gSldWorks4EDM = detail::NewSldWorks4EDM();
     if (gSldWorks4EDM && AppGlobals().CAD_IsAddInSession) {
       gSldWorks4EDM->SetAddIn(detail::NewSwAddInCallbacks());
-      gSldWorks4EDM->SetEvents(detail::NewSwEvents());
+      // An event sink that cannot be made is reported, yet the GUI's switches and statuses are
+      // set all the same: without them every menu row would stay disabled.
+      try {
+        gSldWorks4EDM->SetEvents(detail::NewSwEvents());
+      } catch (...) {
+        scope.ReportError();
+      }
       detail::EnableAddInSessionGui();
     }
   } catch (...) {

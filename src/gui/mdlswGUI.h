@@ -38,8 +38,15 @@ std::int32_t SW_OnSetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Numbe
 std::int32_t SW_OnGetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Number,
                                       std::int32_t& Status);
 
-// Fills the session's slots for the GUI callback entry, the display-status hooks and the
-// function progress window.
+// Rebuilds the pull-down menus, pop-up menus and toolbars for the active document's type, unless
+// a GUI function runs or Norvane is blocked.
+void SW_RefreshGUI();
+// Takes the add-in's GUI out of SolidWorks for every document type (only the toolbars while
+// SolidWorks shuts down).
+void RemoveAddedGUI();
+
+// Fills the session's slots for the GUI refresh and removal, the GUI callback entry, the
+// display-status hooks and the function progress window.
 void InstallGuiCallback();
 
 }  // namespace nrvsw

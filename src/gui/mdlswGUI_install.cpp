@@ -6,6 +6,8 @@ namespace nrvsw {
 
 void InstallGuiCallback() {
   SessionNeighbours& slots = TheSessionNeighbours();
+  slots.SW_RefreshGUI = SW_RefreshGUI;
+  slots.RemoveAddedGUI = RemoveAddedGUI;
   slots.SW_OnGUICallback = SW_OnGUICallback;
   slots.SW_OnSetGUIDisplayStatus = SW_OnSetGUIDisplayStatus;
   slots.SW_OnGetGUIDisplayStatus = SW_OnGetGUIDisplayStatus;

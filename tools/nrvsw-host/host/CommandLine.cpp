@@ -19,7 +19,21 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
   }
   HostCommand command{words[0], {}};
   const std::size_t extra = words.size() - 1;
-  if (command.name == "menus" || command.name == "log") {
+  if (command.name == "menus") {
+    if (extra == 0) return command;
+    const std::string& which = words[1];
+    if (extra == 1 && (which == "all" || (which.size() == 1 && which[0] >= '0' && which[0] <= '3'))) {
+      command.args.push_back(which);
+      return command;
+    }
+    error = "menus takes a document type 0 to 3 or all";
+  } else if (command.name == "pick") {
+    if (extra > 0) {
+      command.args.push_back(Joined(words.begin() + 1, words.end()));
+      return command;
+    }
+    error = "pick needs an address";
+  } else if (command.name == "log") {
     if (extra == 0) return command;
     error = command.name + " takes no arguments";
   } else if (command.name == "call") {

@@ -2,7 +2,9 @@
 // The host's command line:
 //   nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] [COMMAND ...]
 // and its commands, given there or one a line in a script:
-//   menus                 what SolidWorks shows of the add-in
+//   menus [TYPE|all]      what SolidWorks shows of the add-in for a document type (0 to 3;
+//                         the active document's by default) or for all four
+//   pick ADDRESS          picks a menu row, pop-up row or toolbar button that SolidWorks shows
 //   call NAME [ARG ...]   a function by name through the add-in's callback object
 //   records [CONDITION]   Norvane's records (all, or those the where clause selects)
 //   script FILE           the commands of a file, one a line
@@ -16,8 +18,8 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, call, records, script, log, files
-  std::vector<std::string> args;  // records: one argument, the whole condition
+  std::string name;               // menus, pick, call, records, script, log, files
+  std::vector<std::string> args;  // records and pick: one argument, the words joined
 };
 
 struct HostOptions {
@@ -31,7 +33,8 @@ struct HostOptions {
 
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
-    "[menus | call NAME [ARG ...] | records [CONDITION] | script FILE | log | files FOLDER]";
+    "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | records [CONDITION] | script FILE | log |"
+    " files FOLDER]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

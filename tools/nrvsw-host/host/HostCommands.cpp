@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/automation/Variant.h"
+#include "world/GuiListing.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
@@ -27,7 +28,9 @@ bool HostCommands::Run(const HostCommand& command) {
   out_ << "\n";
   bool ok = true;
   if (command.name == "menus") {
-    PrintMenus(world_, out_);
+    PrintGui(world_, command.args.empty() ? std::string() : command.args[0], out_);
+  } else if (command.name == "pick") {
+    ok = PickGui(world_, command.args[0], out_);
   } else if (command.name == "call") {
     ok = Call(command.args);
   } else if (command.name == "records") {

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "platform/automation/Unicode.h"
-#include "platform/sldworks/SldWorksApp.h"
 #include "platform/win/Disk.h"
 #include "platform/win/Workspace.h"
 
@@ -16,16 +15,6 @@ constexpr const char* kLogBaseName = "NrvSW-AddIn-ErrLog";
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
 
 }  // namespace
-
-void PrintMenus(const HostWorld& world, std::ostream& out) {
-  const auto lines = world.SolidWorks()->App()->Gui().Describe();
-  if (lines.empty()) {
-    out << "SolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n";
-    return;
-  }
-  out << "SolidWorks shows ([document type] menu, item, pop-up item; toolbars):\n";
-  for (const auto& line : lines) out << "  " << line << "\n";
-}
 
 void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out) {
   const auto& records = world.Norvane()->Interpreter().Records();

@@ -1,6 +1,6 @@
 #pragma once
-// What a person looks at in a running world: the add-in's menus, pop-up menus and toolbars as
-// SolidWorks shows them, Norvane's records, and the add-in's log.
+// What a person looks at in a running world besides the add-in's GUI (GuiListing.h): Norvane's
+// records and the add-in's log.
 #include <iosfwd>
 #include <string>
 
@@ -8,9 +8,6 @@
 
 namespace nrvhost {
 
-// One line per menu, item, pop-up item and toolbar per document type; or a line saying that
-// SolidWorks shows none.
-void PrintMenus(const HostWorld& world, std::ostream& out);
 // The records that satisfy the where clause (empty: all), as Norvane lists them: key, folder,
 // file, ident, then the fields. Throws Norvane's refusal of a clause it cannot read.
 void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out);

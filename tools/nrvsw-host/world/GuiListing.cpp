@@ -1,0 +1,48 @@
+#include "world/GuiListing.h"
+
+#include <ostream>
+
+#include "platform/sldworks/AppGuiView.h"
+#include "platform/sldworks/SldWorksApp.h"
+
+namespace nrvhost {
+
+using platform::sldworks::SldWorksApp;
+
+namespace {
+
+void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
+  const auto view = platform::sldworks::ViewAppGui(app, docType);
+  for (const auto& line : view.lines) out << line << "\n";
+  if (view.failedEnableMethods > 0)
+    out << view.failedEnableMethods << " enable method(s) failed\n";
+}
+
+}  // namespace
+
+void PrintGui(const HostWorld& world, const std::string& which, std::ostream& out) {
+  SldWorksApp& app = *world.SolidWorks()->App();
+  if (!platform::sldworks::HasAddedGui(app)) {
+    out << "SolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n";
+    return;
+  }
+  if (which == "all") {
+    for (int docType = 0; docType <= 3; ++docType) PrintType(app, docType, out);
+  } else {
+    PrintType(app, which.empty() ? platform::sldworks::ActiveDocumentType(app) : std::stoi(which), out);
+  }
+}
+
+bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out) {
+  SldWorksApp& app = *world.SolidWorks()->App();
+  const auto pick = platform::sldworks::PickAppGui(app, address);
+  if (!pick.found) {
+    out << "SolidWorks shows nothing at " << address << "\n";
+    return false;
+  }
+  HostWorld::ProcessMessages();
+  out << address << " -> " << pick.callback << (pick.ran ? ": ran" : ": did not run") << "\n";
+  return true;
+}
+
+}  // namespace nrvhost
