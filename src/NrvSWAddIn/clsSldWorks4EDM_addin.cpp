@@ -50,6 +50,7 @@ void clsSldWorks4EDM::RefreshGUI() {
 ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
   return SW_GetAddInObject(CLSID);
 }
+bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return false; }
 
 // ---------------------------------------------------------------- named functions
 

@@ -35,6 +35,8 @@ ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
   return nullptr;
 }
 
+bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return true; }
+
 void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
   ProcScope scope(kClsSldWorks4EDM_Module, "AddInCallbacks_AddInConnectedNotify", {},
                   ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);

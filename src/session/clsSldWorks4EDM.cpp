@@ -193,7 +193,7 @@ void clsSldWorks4EDM::SetAddInObject(const ObjectRef& SetAddInObject) {
   AccessorLines lines(PropertySet("AddInObject"));
   std::string typeText;
   try {
-    addInObject_ = SetAddInObject;
+    if (SetAddInObject || !KeepsAddInObjectOnNothing()) addInObject_ = SetAddInObject;
     typeText = AddInObjectTypeText(SetAddInObject);
     if (AsSwAddInCallbacks(SetAddInObject)) HoldAddInCallbacks(SetAddInObject);
   } catch (...) {

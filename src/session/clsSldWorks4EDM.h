@@ -381,6 +381,9 @@ class clsSldWorks4EDM : public clsISldWorks4EDM {
   void RunEndSteps();
   // The handler of the callback object's AddInConnectedNotify (per library).
   void AddInCallbacks_AddInConnectedNotify();
+  // Per library: whether setting the add-in object to Nothing keeps the held one (the
+  // Norvane-side session keeps what it found; the add-in drops it when SolidWorks disconnects).
+  static bool KeepsAddInObjectOnNothing();
   // Holds the callback object and moves the reception of its events to it.
   void HoldAddInCallbacks(const ObjectRef& callbacks);
   // The table cell of a GUI item; null outside GUI types 9 to 11 and numbers 0 to 99.

@@ -28,7 +28,7 @@ namespace sw = platform::sldworks;
 
 constexpr Guid kAddInClsid = Guid::Literal("{EEE1FB51-D022-47CF-AD50-57245447EFE9}");
 // From the connect to the connected notification.
-constexpr std::int64_t kConnectedDelayMillis = 2100;
+constexpr std::int64_t kConnectedDelayMillis = 8000;
 
 std::vector<std::string>& Journal() {
   static auto* journal = new std::vector<std::string>();
