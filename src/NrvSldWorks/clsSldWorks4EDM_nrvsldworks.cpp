@@ -37,18 +37,8 @@ ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
 
 bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return true; }
 
-void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
-  ProcScope scope(kClsSldWorks4EDM_Module, "AddInCallbacks_AddInConnectedNotify", {},
-                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
-  try {
-    if (!platform::automation::CBool(SW_GetSessionValue("AddInConnected"))) {
-      SW_SetSessionValue("AddInConnected", Variant(true));
-      ThisApp->CAD_OnAddInConnected(
-          platform::automation::CBool(SW_GetSessionValue("SessionStartedByApp")));
-    }
-  } catch (...) {
-    scope.ReportError();
-  }
+bool clsSldWorks4EDM::AddInConnectedAfterOwnStart() {
+  return platform::automation::CBool(SW_GetSessionValue("SessionStartedByApp"));
 }
 
 // Norvane's callback object is withdrawn from the add-in before the references go.

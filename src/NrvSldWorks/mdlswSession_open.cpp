@@ -65,6 +65,13 @@ void ShowText(std::int32_t textNumber) {
 bool SessionValue(const char* name) { return CBool(SW_GetSessionValue(name)); }
 bool HasSession() { return Existing(gSldWorks4EDM).Session() != nullptr; }
 
+// Whether a session is attached now; an error in asking leaves False.
+bool AttachedNow() {
+  bool attached = false;
+  ResumeNext([&] { attached = HasSession(); });
+  return attached;
+}
+
 struct SearchState {
   bool wanted = true;
   bool loopUntilValidObject = false;
@@ -173,7 +180,6 @@ bool SW_OpenSession(bool AutomaticAppStart, bool DisableCreateObject, bool ShowP
                    {"ShowProcessViewer", ShowProcessViewer}},
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   std::int32_t waitElapsed = 0;
-  bool success = false;
   try {
     if (!HasSession()) {
       const ObjectRef app =
@@ -197,7 +203,7 @@ bool SW_OpenSession(bool AutomaticAppStart, bool DisableCreateObject, bool ShowP
   } catch (...) {
     scope.ReportError();
   }
-  ResumeNext([&] { success = HasSession(); });
+  const bool success = AttachedNow();
   scope.Var("Success", success);
   scope.Var("WaitElapsed", Millis(waitElapsed));
   scope.Var("WaitInterval", Millis(kAddInWaitInterval));
@@ -210,7 +216,6 @@ bool SW_OpenSession(bool AutomaticAppStart, bool DisableCreateObject, bool ShowP
 bool SW_UseOpenSession() {
   ProcScope scope(kModule, "SW_UseOpenSession", {}, ScopeLines::EntryAndExit, AppLogChannel(),
                   ValueQuotes::Bare);
-  bool success = false;
   try {
     if (!HasSession()) {
       gSldWorks4EDM->SetSession(SW_Open(true, false, false, false, true));
@@ -220,7 +225,7 @@ bool SW_UseOpenSession() {
   } catch (...) {
     scope.ReportError();
   }
-  ResumeNext([&] { success = HasSession(); });
+  const bool success = AttachedNow();
   scope.Var("Success", success);
   return success;
 }
