@@ -7,6 +7,7 @@
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
+#include "platform/win/Shell.h"
 #include "platform/win/WindowTable.h"
 
 namespace platform::sldworks {
@@ -70,10 +71,17 @@ std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetu
 
   // The application registers itself once it has finished starting.
   auto record = win::FindSimulatedProcess(process->processId_);
-  win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, [weak] {
-    auto p = weak.lock();
-    if (p && p->IsRunning() && p->rotCookie_ == 0) p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
-  });
+  if (!setup.neverRegisters) {
+    win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, [weak] {
+      auto p = weak.lock();
+      if (p && p->IsRunning() && p->rotCookie_ == 0) p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
+    });
+  }
+  if (setup.endAfterMillis > 0) {
+    win::PostThreadWork(record->threadIds.front(), setup.endAfterMillis, [weak] {
+      if (auto p = weak.lock(); p && p->IsRunning()) p->Die(0);
+    });
+  }
   if (setup.loadStartupAddIns) app->LoadStartupAddIns();
   return process;
 }
@@ -96,6 +104,9 @@ void InstallSolidWorks(const SolidWorksSetup& setup) {
   com::RegisterLocalServerStarter(setup.exeFileName, [setup](const automation::Guid&) {
     automation::ObjectRef app = SolidWorksProcess::Start(setup)->App();
     return app;
+  });
+  win::RegisterProgram(setup.exeFileName, [setup](const win::ShellLaunch&) {
+    return SolidWorksProcess::Start(setup)->ProcessId();
   });
 }
 

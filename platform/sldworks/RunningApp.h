@@ -27,6 +27,10 @@ struct SolidWorksSetup {
   std::string windowTitle = "SolidWorks 2009";
   // Time from the start until the application is registered in the running-object table.
   std::int64_t registrationDelayMillis = 5000;
+  // A start that hangs before it registers: the process runs, its application never registers.
+  bool neverRegisters = false;
+  // A process that ends by itself this long after its start (0: it keeps running).
+  std::int64_t endAfterMillis = 0;
   bool loadStartupAddIns = true;
 };
 
@@ -59,7 +63,8 @@ class SolidWorksProcess {
   std::uint32_t rotCookie_ = 0;
 };
 
-// Registers "SldWorks.Application" (class, program and its starter) for this setup.
+// Registers "SldWorks.Application" (class, program and its starter) for this setup, and its
+// program with the shell, so that launching the program file starts a SolidWorks process.
 void InstallSolidWorks(const SolidWorksSetup& setup = {});
 // The SolidWorks processes started so far, running or ended, in start order.
 std::vector<std::shared_ptr<SolidWorksProcess>> SolidWorksProcesses();

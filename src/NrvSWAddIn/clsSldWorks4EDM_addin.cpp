@@ -50,6 +50,7 @@ void clsSldWorks4EDM::RefreshGUI() {
 ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
   return SW_GetAddInObject(CLSID);
 }
+bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return false; }
 
 // ---------------------------------------------------------------- named functions
 
@@ -89,18 +90,8 @@ ObjectRef clsSldWorks4EDM::MessageHandler() {
 
 // ---------------------------------------------------------------- the connected notification
 
-void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
-  ProcScope scope(kClsSldWorks4EDM_Module, "AddInCallbacks_AddInConnectedNotify", {},
-                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
-  try {
-    if (!platform::automation::CBool(SW_GetSessionValue("AddInConnected"))) {
-      SW_SetSessionValue("AddInConnected", Variant(true));
-      ThisApp->CAD_OnAddInConnected(false);
-    }
-  } catch (...) {
-    scope.ReportError();
-  }
-}
+// Inside SolidWorks the add-in's own connection never counts as a start by this library.
+bool clsSldWorks4EDM::AddInConnectedAfterOwnStart() { return false; }
 
 // ---------------------------------------------------------------- the end
 

@@ -1,11 +1,19 @@
 // The Norvane-side library's own versions of the session object's members. It drives SolidWorks
-// from outside: the CAD events, the GUI refresh and the GUI functions do nothing here (the event
-// functions answer 0 or False), the GUI display states read 0, there is no custom event handling
-// and no OLE message handler. Opening a session, the add-in object and the connected
-// notification come with the Norvane-side session; until then they raise error 438.
-#include "platform/automation/Error.h"
+// from outside: opening a session finds or starts SolidWorks, the add-in inside it is reached
+// through its callback object, whose connected notification arrives here, and the end withdraws
+// Norvane's callback object from that add-in. The CAD events, the GUI refresh and the GUI
+// functions do nothing here (the event functions answer 0 or False), the GUI display states read
+// 0, there is no custom event handling and no OLE message handler.
+#include "NrvSldWorks/mdlswSession_open.h"
+#include "app/clsApp.h"
+#include "app/mdlAppGlobals.h"
+#include "foundation/ProcScope.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
 #include "session/clsSldWorks4EDM.h"
+#include "session/clsSwAddInCallbacksInterface.h"
 #include "session/mdlswFuncCalls.h"
+#include "session/mdlswSession.h"
 
 namespace nrvsw {
 
@@ -13,20 +21,46 @@ using ObjectRef = clsISldWorks4EDM::ObjectRef;
 using Long = clsISldWorks4EDM::Long;
 using Variant = clsISldWorks4EDM::Variant;
 
-namespace {
-[[noreturn]] void NotYet(const char* member) {
-  platform::automation::RaiseNotSupported(kClsSldWorks4EDM_Module, member);
+bool clsSldWorks4EDM::OpenSession(bool AutomaticAppStart, bool DisableCreateObject,
+                                  bool ShowProcessViewer) {
+  return SW_OpenSession(AutomaticAppStart, DisableCreateObject, ShowProcessViewer);
 }
-}  // namespace
+bool clsSldWorks4EDM::UseOpenSession() { return SW_UseOpenSession(); }
+Long clsSldWorks4EDM::WakeUpAddIn(const std::string& AddInDLL) { return SW_WakeUpAddIn(AddInDLL); }
 
-bool clsSldWorks4EDM::OpenSession(bool, bool, bool) { NotYet("OpenSession"); }
-bool clsSldWorks4EDM::UseOpenSession() { NotYet("UseOpenSession"); }
-Long clsSldWorks4EDM::WakeUpAddIn(const std::string&) { NotYet("WakeUpAddIn"); }
-ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string&) { NotYet("GetAddInObject"); }
-void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
-  NotYet("AddInCallbacks_AddInConnectedNotify");
+// The add-in object goes through the property, so that its callback object's notification
+// arrives here.
+ObjectRef clsSldWorks4EDM::GetAddInObject(const std::string& CLSID) {
+  SetAddInObject(SW_GetAddInObject(CLSID));
+  return nullptr;
 }
-void clsSldWorks4EDM::Class_Terminate() { NotYet("Class_Terminate"); }
+
+bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return true; }
+
+bool clsSldWorks4EDM::AddInConnectedAfterOwnStart() {
+  return platform::automation::CBool(SW_GetSessionValue("SessionStartedByApp"));
+}
+
+// Norvane's callback object is withdrawn from the add-in before the references go.
+void clsSldWorks4EDM::Class_Terminate() {
+  ProcScope scope(kClsSldWorks4EDM_Module, "Class_Terminate", {},
+                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
+  try {
+    if (!IsAddInSession()) {
+      if (addInCallbacks_) {
+        if (const auto callbacks = AsSwAddInCallbacks(addInCallbacks_)) {
+          callbacks->SetNrvCallback(gAccessKey, nullptr, 0, 0, 0, true);
+        }
+      } else if (addInObject_) {
+        platform::automation::CallMethod(addInObject_, "SetNrvCallback", gAccessKey, ObjectRef(),
+                                         0, 0, 0, true);
+      }
+    }
+    RunEndSteps();
+  } catch (...) {
+    scope.ReportError();
+  }
+}
 
 // Named functions go straight to the door: there is no busy form here.
 Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,

@@ -171,6 +171,19 @@ void clsSldWorks4EDM::HoldAddInCallbacks(const ObjectRef& callbacks) {
                     });
 }
 
+void clsSldWorks4EDM::AddInCallbacks_AddInConnectedNotify() {
+  ProcScope scope(kClsSldWorks4EDM_Module, "AddInCallbacks_AddInConnectedNotify", {},
+                  ThisApp ? ScopeLines::EntryAndExit : ScopeLines::None);
+  try {
+    if (!CBool(SW_GetSessionValue("AddInConnected"))) {
+      SW_SetSessionValue("AddInConnected", Variant(true));
+      ThisApp->CAD_OnAddInConnected(AddInConnectedAfterOwnStart());
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+}
+
 void clsSldWorks4EDM::SetAddIn(const ObjectRef& SetAddIn) {
   AccessorLines lines(PropertySet("AddIn"));
   try {
@@ -193,7 +206,7 @@ void clsSldWorks4EDM::SetAddInObject(const ObjectRef& SetAddInObject) {
   AccessorLines lines(PropertySet("AddInObject"));
   std::string typeText;
   try {
-    addInObject_ = SetAddInObject;
+    if (SetAddInObject || !KeepsAddInObjectOnNothing()) addInObject_ = SetAddInObject;
     typeText = AddInObjectTypeText(SetAddInObject);
     if (AsSwAddInCallbacks(SetAddInObject)) HoldAddInCallbacks(SetAddInObject);
   } catch (...) {

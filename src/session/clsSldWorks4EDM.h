@@ -380,8 +380,14 @@ class clsSldWorks4EDM : public clsISldWorks4EDM {
   // End steps 2 to 7: add-in object, callback object, event sink, Document Manager access object,
   // session release and reset.
   void RunEndSteps();
-  // The handler of the callback object's AddInConnectedNotify (per library).
+  // The handler of the callback object's AddInConnectedNotify: the first notification marks the
+  // add-in connected and runs the application core's step for it.
   void AddInCallbacks_AddInConnectedNotify();
+  // Per library: whether that step is told that this library started SolidWorks.
+  static bool AddInConnectedAfterOwnStart();
+  // Per library: whether setting the add-in object to Nothing keeps the held one (the
+  // Norvane-side session keeps what it found; the add-in drops it when SolidWorks disconnects).
+  static bool KeepsAddInObjectOnNothing();
   // Holds the callback object and moves the reception of its events to it.
   void HoldAddInCallbacks(const ObjectRef& callbacks);
   // The table cell of a GUI item; null outside GUI types 9 to 11 and numbers 0 to 99.

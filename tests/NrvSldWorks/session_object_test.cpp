@@ -1,11 +1,10 @@
 // The Norvane-side library's session object: CAD events, GUI functions and GUI states do nothing
-// here, and what belongs to the Norvane-side session is not offered yet.
+// here.
 #include <gtest/gtest.h>
 
 #include "foundation/library_fixture.h"
 #include "session/SessionNeighbours.h"
 #include "session/clsSldWorks4EDM.h"
-#include "support/error_of.h"
 
 namespace {
 
@@ -46,14 +45,6 @@ TEST_F(NrvSideSessionObjectTest, GuiStatesReadZeroAndThereIsNoEventSwitchOrMessa
   EXPECT_FALSE(session->CustomEventHandlingEnabled());
   session->SetMessageHandler(std::make_shared<platform::automation::Dispatch>());
   EXPECT_EQ(session->MessageHandler(), nullptr);
-}
-
-TEST_F(NrvSideSessionObjectTest, TheNorvaneSideSessionMembersAreNotOfferedYet) {
-  for (const auto& step : std::vector<std::function<void()>>{
-           [&] { session->OpenSession(); }, [&] { session->UseOpenSession(); },
-           [&] { session->WakeUpAddIn("NrvSWAddIn"); }, [&] { session->GetAddInObject("{1}"); }}) {
-    EXPECT_EQ(nrvtest::ErrorOf(step), 438);
-  }
 }
 
 }  // namespace

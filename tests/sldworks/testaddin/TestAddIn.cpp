@@ -2,6 +2,9 @@
 // menu with two items, a pop-up item and a toolbar, and listens to the application's events and
 // to the events of every document that is opened; on disconnect it removes what it added. It
 // notes everything in a journal that its callback object answers as "Journal", one line a note.
+// Its callback object also answers the shared callback interface of the system's add-in: it notes
+// SetNrvCallback and CallAddInFunc (answering 0) and raises AddInConnectedNotify a while after the
+// connect, on the machine's clock.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -14,7 +17,9 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/sldworks/SwAddin.h"
 #include "platform/sldworks/SwEvents.h"
+#include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
+#include "session/clsSwAddInCallbacksInterface.h"
 
 namespace {
 
@@ -22,6 +27,8 @@ using namespace platform::automation;
 namespace sw = platform::sldworks;
 
 constexpr Guid kAddInClsid = Guid::Literal("{EEE1FB51-D022-47CF-AD50-57245447EFE9}");
+// From the connect to the connected notification.
+constexpr std::int64_t kConnectedDelayMillis = 8000;
 
 std::vector<std::string>& Journal() {
   static auto* journal = new std::vector<std::string>();
@@ -42,8 +49,44 @@ std::string EventLine(const char* source, std::int32_t dispId, const Args& args)
   return line;
 }
 
-class TestCallbacks : public AutomationObject {
+class TestCallbacks : public AutomationObject, public nrvsw::_clsSwAddInCallbacks {
  public:
+  void* QueryInterface(const Guid& iid) override {
+    if (iid == nrvsw::_clsSwAddInCallbacks::kIid) return static_cast<nrvsw::_clsSwAddInCallbacks*>(this);
+    if (iid == ConnectionPoints::kIid) return &events_;
+    return AutomationObject::QueryInterface(iid);
+  }
+
+  void SetNrvCallback(const std::string& AccessKey, const ObjectRef& NrvCallback, std::int32_t hwnd,
+                      std::int32_t ProcessID, std::int32_t ThreadID, bool PassThrough) override {
+    Note("SetNrvCallback key=" + AccessKey + " callback=" + (NrvCallback ? "<object>" : "Nothing") +
+         " " + std::to_string(hwnd) + " " + std::to_string(ProcessID) + " " + std::to_string(ThreadID) +
+         " " + (PassThrough ? "True" : "False") + " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
+  }
+  std::int32_t CallAddInFunc(const std::string& AccessKey, const std::string& FnName, Variant& FnArgs) override {
+    Note("CallAddInFunc key=" + AccessKey + " " + FnName + "|" + Text(FnArgs) +
+         " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
+    return 0;
+  }
+  std::int32_t UncheckedAndDisabled() override { return 0; }
+  std::int32_t UncheckedAndEnabled() override { return 1; }
+  std::int32_t CheckedAndDisabled() override { return 2; }
+  std::int32_t CheckedAndEnabled() override { return 3; }
+  std::int32_t PDMenuEnableMethod98() override { return 0; }
+  void MenuItem(std::int32_t Number) override { Note("MenuItem" + std::to_string(Number)); }
+
+  // Raises the connected notification after the delay, from the current thread's messages.
+  void NotifyConnectedLater() {
+    std::weak_ptr<TestCallbacks> weak = std::static_pointer_cast<TestCallbacks>(shared_from_this());
+    platform::win::PostThreadWork(platform::win::GetCurrentThreadId(), kConnectedDelayMillis, [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      Note("AddInConnectedNotify");
+      Args none;
+      self->events_.Raise(nrvsw::k__clsSwAddInCallbacksIid, nrvsw::kDispIdAddInConnectedNotify, none);
+    });
+  }
+
   const MemberTable& Members() const override {
     static const MemberList<TestCallbacks> table = [] {
       MemberList<TestCallbacks> m("TestCallbacks");
@@ -55,6 +98,10 @@ class TestCallbacks : public AutomationObject {
       }
       m.Method("UncheckedAndDisabled", [](TestCallbacks&, Args&) { return Variant(0); })
           .Method("UncheckedAndEnabled", [](TestCallbacks&, Args&) { return Variant(1); })
+          .Method("SetNrvCallback", [](TestCallbacks& c, Args& a) {
+            c.SetNrvCallback(CStr(a[0]), a[1].IsObject() ? a[1].AsObject() : nullptr, CLng(a[2]), CLng(a[3]),
+                             CLng(a[4]), CBool(a[5]));
+          })
           .Get("Journal", [](TestCallbacks&, Args&) {
             std::string text;
             for (const std::string& line : Journal()) text += line + "\n";
@@ -64,6 +111,9 @@ class TestCallbacks : public AutomationObject {
     }();
     return table;
   }
+
+ private:
+  ConnectionPoints events_{nrvsw::k__clsSwAddInCallbacksIid};
 };
 
 class TestAddIn : public AutomationObject, public sw::SwAddin {
@@ -85,6 +135,7 @@ class TestAddIn : public AutomationObject, public sw::SwAddin {
     app_ = app;
     cookie_ = cookie;
     callbacks_ = std::make_shared<TestCallbacks>();
+    callbacks_->NotifyConnectedLater();
     Note("SetAddinCallbackInfo " + Text(CallMethod(app, "SetAddinCallbackInfo", 0, ObjectRef(callbacks_), cookie)));
     Note("AddMenu " + Text(CallMethod(app, "AddMenu", 2, "TestAddIn", -1)));
     Note("AddMenuItem2 " + Text(CallMethod(app, "AddMenuItem2", 2, cookie, "Save to Norvane@TestAddIn", -1, "MenuItem7",
