@@ -17,6 +17,9 @@ void LogHidden(const std::string& message, const std::string& procName);
 // Missing, Empty, Null or an array without elements: the caller gave no list.
 bool NoList(const platform::automation::Variant& list);
 
+// The name a document is handed to the other library by: its full path, or its title when unsaved.
+std::string HandOverName(const platform::automation::ObjectRef& doc);
+
 // An object variant that is not Nothing.
 inline bool IsSomething(const platform::automation::Variant& object) {
   return object.IsObject() && !object.IsNothing();
