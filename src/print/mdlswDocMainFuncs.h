@@ -31,8 +31,9 @@ bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint, std::str
 // Prints the open document by the print definitions of IniFileName (empty: those the application
 // holds): parts and assemblies once by the general row, drawings in one job per sheet paper size
 // that has a row of its own and one general job. A PrintToFileName that is not empty wins over the
-// definitions'. True when at least one job printed and every job printed reports success, or when
-// the other library reports success; the document's name is written back when handed over.
+// definitions'. True when at least one job printed, every job printed reports success and no error
+// ended the run, or when the other library reports success; the document's name is written back
+// when handed over.
 bool SW_PrintDocByIniDefs(const platform::automation::ObjectRef& PrintDoc, std::string& PrintDocFullName,
                           const std::string& IniFileName, const std::string& PrintToFileName);
 // Fills the session's slots of the printing procedures (when the library loads).

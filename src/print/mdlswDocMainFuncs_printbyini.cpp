@@ -39,16 +39,13 @@ bool HandOverPrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocF
              .CallFunc(kFunctionName, args, PrintDoc, kEngineeringDocument, false, "", "", 0) == 0;
 }
 
-void PrintHere(const ObjectRef& PrintDoc, const std::string& PrintDocFullName, const std::string& IniFileName,
-               const std::string& PrintToFileName, detail::PrintTally& tally) {
-  if (!PrintDoc) return;
+bool PrintHere(const ObjectRef& PrintDoc, const std::string& PrintDocFullName, const std::string& IniFileName,
+               const std::string& PrintToFileName) {
+  if (!PrintDoc) return false;
   const std::int32_t docType = CLng(CallMethod(PrintDoc, "GetType"));
   detail::PrintRows rows = detail::ReadPrintRows(docType, IniFileName);
-  if (docType == kDrawing) {
-    detail::PrintDrawingJobs(PrintDoc, PrintDocFullName, rows, PrintToFileName, tally);
-  } else {
-    tally.Add(detail::PrintBySetup(PrintDoc, PrintDocFullName, rows.general, PrintToFileName));
-  }
+  if (docType == kDrawing) return detail::PrintDrawingJobs(PrintDoc, PrintDocFullName, rows, PrintToFileName);
+  return detail::PrintBySetup(PrintDoc, PrintDocFullName, rows.general, PrintToFileName);
 }
 
 }  // namespace
@@ -61,19 +58,18 @@ bool SW_PrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocFullNa
                    {"PrintToFileName", " " + Quoted(PrintToFileName)}},
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   bool success = false;
-  detail::PrintTally tally;
   try {
     bool unsupported = false;
     clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
     if (session.IsAddInFunc(kFunctionName, unsupported) != session.IsAddInSession()) {
       success = HandOverPrintDocByIniDefs(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
     } else {
-      PrintHere(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName, tally);
-      success = tally.Success();
+      success = PrintHere(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
     }
   } catch (...) {
+    // The jobs after the error were not printed, so the run did not do what it was asked.
     scope.ReportError();
-    success = tally.Success();
+    success = false;
   }
   scope.Var("Success", TrueFalse(success));
   scope.Var("Document", Quoted(PrintDocFullName));

@@ -1,6 +1,6 @@
 #pragma once
 // What the steps of SW_PrintDocByIniDefs share: the print setup of 29 slots as the print
-// definitions give it, the rows of one document type, and the tally of the jobs printed.
+// definitions give it and the rows of one document type.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -66,26 +66,16 @@ void OverlayFilledSlots(PrintSetup& setup, const PrintSetup& row);
 // The print rows of the document type, from the file or, without one, from the definitions held.
 PrintRows ReadPrintRows(std::int32_t docType, const std::string& iniFile);
 
-// The jobs printed so far: success only when at least one printed and none of them failed.
-struct PrintTally {
-  bool printedAny = false;
-  bool anyFailed = false;
-  void Add(bool printed) {
-    printedAny = true;
-    anyFailed = anyFailed || !printed;
-  }
-  bool Success() const { return printedAny && !anyFailed; }
-};
-
 // Runs the setup's macro when all three of its slots hold values, then prints the document with
 // the setup's values converted; its slot 2 gives the page ranges. The caller's print-to-file name,
-// when not empty, wins over the setup's. Conversion errors are raised.
+// when not empty, wins over the setup's. A value that does not convert raises the runtime's error.
 bool PrintBySetup(const platform::automation::ObjectRef& doc, const std::string& docFullName,
                   const PrintSetup& setup, const std::string& callerPrintToFile);
 
 // A drawing's chosen sheets printed job by job: one job per paper-size row that has sheets, the
-// other sheets in the general job.
-void PrintDrawingJobs(const platform::automation::ObjectRef& drawing, const std::string& drawingFullName,
-                      PrintRows& rows, const std::string& callerPrintToFile, PrintTally& tally);
+// other sheets in the general job. A failed job does not stop the later ones; true when at least
+// one job printed and every job printed reports success.
+bool PrintDrawingJobs(const platform::automation::ObjectRef& drawing, const std::string& drawingFullName,
+                      PrintRows& rows, const std::string& callerPrintToFile);
 
 }  // namespace nrvsw::detail

@@ -56,8 +56,8 @@ PrintJobs FormJobs(const ObjectRef& drawing, const Variant& sheetNames, const Pr
 
 }  // namespace
 
-void PrintDrawingJobs(const ObjectRef& drawing, const std::string& drawingFullName, PrintRows& rows,
-                      const std::string& callerPrintToFile, PrintTally& tally) {
+bool PrintDrawingJobs(const ObjectRef& drawing, const std::string& drawingFullName, PrintRows& rows,
+                      const std::string& callerPrintToFile) {
   PrintSetup& general = rows.general;
   const Variant sheetNames = CallMethod(drawing, "GetSheetNames");
   general[kSlotPagesArray] = ChooseSheetRanges(sheetNames, CStr(general[kSlotPages]),
@@ -67,10 +67,14 @@ void PrintDrawingJobs(const ObjectRef& drawing, const std::string& drawingFullNa
   if (HoldsValue(general[kSlotViewDisplayMode])) {
     SetDrwViewsDisplayMode(Variant(drawing), drawingFullName, CLng(general[kSlotViewDisplayMode]));
   }
+  bool printedAny = false;
+  bool anyFailed = false;
   for (const auto& job : jobs) {
     if (!job || NoList((*job)[kSlotPagesArray])) continue;
-    tally.Add(PrintBySetup(drawing, drawingFullName, *job, callerPrintToFile));
+    printedAny = true;
+    if (!PrintBySetup(drawing, drawingFullName, *job, callerPrintToFile)) anyFailed = true;
   }
+  return printedAny && !anyFailed;
 }
 
 }  // namespace nrvsw::detail
