@@ -1,6 +1,7 @@
 #pragma once
 // What the printing procedures of mdlswDocMainFuncs share: the module name and the log of
 // hidden messages.
+#include <cstdint>
 #include <string>
 
 #include "platform/automation/Variant.h"
@@ -8,6 +9,8 @@
 namespace nrvsw::detail {
 
 inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+// The context a document is handed to the other library in.
+inline constexpr std::int32_t kEngineeringDocument = 5;
 
 // Whether hidden messages (level 32) are being logged.
 bool NeedHiddenLog();

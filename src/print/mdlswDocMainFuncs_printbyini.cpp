@@ -13,6 +13,7 @@
 namespace nrvsw {
 
 using detail::kDocMainFuncsModule;
+using detail::kEngineeringDocument;
 using detail::kPrintByIniProc;
 using detail::Quoted;
 using detail::TrueFalse;
@@ -25,7 +26,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr auto kFunctionName = "PRINTDOCBYINI";
-constexpr std::int32_t kEngineeringDocument = 5;
 constexpr std::int32_t kOpenOptions = 2;
 constexpr std::int32_t kDrawing = 3;
 

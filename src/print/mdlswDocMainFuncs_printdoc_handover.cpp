@@ -17,8 +17,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kEngineeringDocument = 5;
-
 std::string ActiveConfigurationName(const platform::automation::ObjectRef& doc) {
   const Variant config = CallMethod(doc, "GetActiveConfiguration");
   if (!config.IsObject() || config.IsNothing()) return {};

@@ -81,9 +81,11 @@ TEST(HostPrintJobsTest, DISABLED_TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
                       "PRINTDOCBYINI answered 0 (done)\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(HostFileText(spool / "1.txt").find("Copies=1\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=3\r\nSheet=Blatt3"),
+  EXPECT_NE(HostFileText(spool / "1.txt")
+                .find("Copies=1\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=3\r\nSheet=Blatt3"),
             std::string::npos);
-  EXPECT_NE(HostFileText(spool / "2.txt").find("Copies=2\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=2\r\nSheet=Blatt2"),
+  EXPECT_NE(HostFileText(spool / "2.txt")
+                .find("Copies=2\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=2\r\nSheet=Blatt2"),
             std::string::npos);
   const std::string a3 = HostFileText(folder / "drives" / "C" / "Work" / "Example" / "Frame_A3.prn");
   EXPECT_NE(a3.find("Printer=Plotter A3"), std::string::npos);

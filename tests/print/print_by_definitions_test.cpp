@@ -264,7 +264,8 @@ TEST_F(PrintByDefinitionsTest, AJobWithoutAllThreeMacroKeysRunsNoMacroAndStillPr
 
 TEST_F(PrintByDefinitionsTest, APartRunsTheGeneralMacroBeforeItsPrint) {
   PutDefinitions("Part", {"Print(EngDoc).Setup(Global).MacroFile = m.swp",
-                          "Print(EngDoc).Setup(Global).MacroModule = M", "Print(EngDoc).Setup(Global).MacroProcedure = P"});
+                          "Print(EngDoc).Setup(Global).MacroModule = M",
+                          "Print(EngDoc).Setup(Global).MacroProcedure = P"});
   EXPECT_TRUE(PrintByIni(part));
   EXPECT_EQ(JournalOf("RunMacro"), (std::vector<std::string>{"RunMacro m.swp M P before job 1"}));
   EXPECT_EQ(Jobs().size(), 1u);
@@ -283,7 +284,8 @@ TEST_F(PrintByDefinitionsTest, AFailedJobDoesNotStopTheLaterOnesButFailsTheRun) 
 TEST_F(PrintByDefinitionsTest, AWordInCopiesEndsTheRunAfterTheJobsBeforeIt) {
   PutDrawingRows({"Print(EngDoc).Setup(swDwgPaperA3size).Copies = zwei"});
   EXPECT_FALSE(PrintByIni(sheets));
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Buero A4 x2 collated: Blatt1 Blatt3"}));
+  EXPECT_EQ(JobLines(),
+            (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Buero A4 x2 collated: Blatt1 Blatt3"}));
   EXPECT_TRUE(Logged("mdlswDocMainFuncs.SW_PrintDocByIniDefs[Error -X-]"));
   EXPECT_TRUE(Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=False"})));
 }
