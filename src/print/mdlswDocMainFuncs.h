@@ -1,6 +1,6 @@
 #pragma once
 // The printing part of the CAD document functions: printing one open document with its printer
-// and page set-up, what a printer offers (papers, paper sources,
+// and page set-up or by print definitions, what a printer offers (papers, paper sources,
 // extent limits) and which of its papers fits a wanted one, the drawing paper constants as Windows
 // paper numbers, the choice of a drawing's sheets as page ranges, and the display mode of a
 // drawing's views. All log and report under "mdlswDocMainFuncs".
@@ -28,7 +28,15 @@ bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint, std::str
                       std::string& CenterFooter, std::string& RightFooter, bool& SetFullHeader,
                       bool& SetFullFooter, std::int32_t& PageSetupSetResolution,
                       platform::automation::Variant& RangesArray);
-// Fills the session's slot of the printing of a document (when the library loads).
+// Prints the open document by the print definitions of IniFileName (empty: those the application
+// holds): parts and assemblies once by the general row, drawings in one job per sheet paper size
+// that has a row of its own and one general job. A PrintToFileName that is not empty wins over the
+// definitions'. True when at least one job printed, every job printed reports success and no error
+// ended the run, or when the other library reports success; the document's name is written back
+// when handed over.
+bool SW_PrintDocByIniDefs(const platform::automation::ObjectRef& PrintDoc, std::string& PrintDocFullName,
+                          const std::string& IniFileName, const std::string& PrintToFileName);
+// Fills the session's slots of the printing procedures (when the library loads).
 void InstallPrintProcedures();
 
 // ---- drawing papers

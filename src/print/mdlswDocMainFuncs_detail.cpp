@@ -5,6 +5,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
 
 namespace nrvsw::detail {
 
@@ -17,5 +18,11 @@ void LogHidden(const std::string& message, const std::string& procName) {
 }
 
 bool NoList(const platform::automation::Variant& list) { return list.IsNull() || IsEmptyOrUnDim(list); }
+
+std::string HandOverName(const platform::automation::ObjectRef& doc) {
+  std::string name = platform::automation::CStr(platform::automation::CallMethod(doc, "GetPathName"));
+  if (name.empty()) name = platform::automation::CStr(platform::automation::CallMethod(doc, "GetTitle"));
+  return name;
+}
 
 }  // namespace nrvsw::detail

@@ -1,6 +1,7 @@
 #pragma once
 // What the printing procedures of mdlswDocMainFuncs share: the module name and the log of
 // hidden messages.
+#include <cstdint>
 #include <string>
 
 #include "platform/automation/Variant.h"
@@ -8,6 +9,8 @@
 namespace nrvsw::detail {
 
 inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+// The context a document is handed to the other library in.
+inline constexpr std::int32_t kEngineeringDocument = 5;
 
 // Whether hidden messages (level 32) are being logged.
 bool NeedHiddenLog();
@@ -16,6 +19,9 @@ void LogHidden(const std::string& message, const std::string& procName);
 
 // Missing, Empty, Null or an array without elements: the caller gave no list.
 bool NoList(const platform::automation::Variant& list);
+
+// The name a document is handed to the other library by: its full path, or its title when unsaved.
+std::string HandOverName(const platform::automation::ObjectRef& doc);
 
 // An object variant that is not Nothing.
 inline bool IsSomething(const platform::automation::Variant& object) {

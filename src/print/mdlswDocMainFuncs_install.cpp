@@ -1,5 +1,5 @@
-// The session reaches the printing of a document through its slot; the slot's arguments are
-// copies, so what the procedure writes back stays with it.
+// The session reaches the printing procedures through their slots; the slots' arguments are
+// copies, so what a procedure writes back stays with it.
 #include "print/mdlswDocMainFuncs.h"
 #include "session/DocOperationSlots.h"
 
@@ -21,6 +21,11 @@ void InstallPrintProcedures() {
                                 RightHeader, LeftFooter, CenterFooter, RightFooter, SetFullHeader, SetFullFooter,
                                 PageSetupSetResolution, RangesArray);
       };
+  TheDocOperations().SW_PrintDocByIniDefs = [](const platform::automation::ObjectRef& PrintDoc,
+                                               std::string PrintDocFullName, const std::string& IniFileName,
+                                               const std::string& PrintToFileName) {
+    return SW_PrintDocByIniDefs(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
+  };
 }
 
 }  // namespace nrvsw

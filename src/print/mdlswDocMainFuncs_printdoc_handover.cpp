@@ -3,6 +3,7 @@
 #include "foundation/Existing.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
+#include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
 #include "session/clsISldWorks4EDM.h"
 
@@ -15,8 +16,6 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 namespace {
-
-constexpr std::int32_t kEngineeringDocument = 5;
 
 std::string ActiveConfigurationName(const platform::automation::ObjectRef& doc) {
   const Variant config = CallMethod(doc, "GetActiveConfiguration");
@@ -33,8 +32,7 @@ Variant HandedPaperSize(const Variant& paper) {
 bool HandOverPrintDocument(const PrintDocArgs& a) {
   std::string configName;
   if (a.DocumentToPrint) {
-    a.PrintDocFullName = CStr(CallMethod(a.DocumentToPrint, "GetPathName"));
-    if (a.PrintDocFullName.empty()) a.PrintDocFullName = CStr(CallMethod(a.DocumentToPrint, "GetTitle"));
+    a.PrintDocFullName = HandOverName(a.DocumentToPrint);
     configName = ActiveConfigurationName(a.DocumentToPrint);
   }
   if (a.PrintDocFullName.empty()) return false;

@@ -39,9 +39,17 @@ inline constexpr const char* kPartJson = R"({
 
 class PrintSessionDouble : public AppSessionDouble {
  public:
-  using AppSessionDouble::AppSessionDouble;
+  explicit PrintSessionDouble(Journal journal) : AppSessionDouble(journal), journal_(std::move(journal)) {}
   std::string revision = "17.0.0";
   std::string RevisionNumber() override { return revision; }
+  bool RunMacro(const std::string& file, const std::string& module, const std::string& proc) override {
+    journal_->push_back("RunMacro " + file + " " + module + " " + proc + " before job " +
+                        std::to_string(platform::win::PrintJobs().size() + 1));
+    return false;  // a macro that fails does not stop the printing
+  }
+
+ private:
+  Journal journal_;
 };
 
 class PrintDocumentTest : public AppCoreTest {

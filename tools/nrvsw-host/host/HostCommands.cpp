@@ -5,6 +5,7 @@
 
 #include "platform/automation/Variant.h"
 #include "world/GuiListing.h"
+#include "world/PrintJobListing.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
@@ -51,8 +52,10 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   std::vector<Variant> texts;
   for (auto arg = nameAndArgs.begin() + 1; arg != nameAndArgs.end(); ++arg) texts.emplace_back(*arg);
   Variant args(SafeArray::Of(std::move(texts)));
+  const std::size_t jobsBefore = SpooledJobCount();
   const std::int32_t answer = world_.CallAddInFunc(name, args);
   shown_.PrintNew(out_);
+  PrintSpooledJobs(jobsBefore, out_);
   out_ << name << " answered " << answer;
   if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
   out_ << "\n";
