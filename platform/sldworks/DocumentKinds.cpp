@@ -159,7 +159,22 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("Rebuild", Params{1, 0}, [](Self& d, Args& a) { d.Rebuild(CLng(a[0])); })
       .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); })
       .Method("EditRebuild3", [](Self& d, Args&) { return Variant(d.EditRebuild3()); })
-      .Method("GraphicsRedraw2", [](Self& d, Args&) { d.GraphicsRedraw2(); });
+      .Method("GraphicsRedraw2", [](Self& d, Args&) { d.GraphicsRedraw2(); })
+      .Method("GetDependencies2", Params{3, 0},
+              [](Self& d, Args& a) { return d.GetDependencies2(CBool(a[0]), CBool(a[1]), CBool(a[2])); })
+      .Method("GetExternalReferenceName", [](Self& d, Args&) { return Variant(d.GetExternalReferenceName()); })
+      .Method("ListExternalFileReferencesCount",
+              [](Self& d, Args&) { return Variant(d.ListExternalFileReferencesCount()); })
+      .Method("ListExternalFileReferences", Params{7, 0}, [](Self& d, Args& a) {
+        auto lists = d.ListExternalFileReferences();
+        a[0] = lists.model;
+        a[1] = lists.component;
+        a[2] = lists.feature;
+        a[3] = lists.dataType;
+        a[4] = lists.status;
+        a[5] = lists.entity;
+        a[6] = lists.featComp;
+      });
   return m;
 }
 

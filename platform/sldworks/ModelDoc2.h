@@ -89,6 +89,17 @@ class ModelDoc2 : public SwObject {
   bool PrintOut2(int from, int to, int copies, bool collate, const std::string& printer, double scale,
                  bool printToFile, const std::string& fileName);
 
+  // --- dependencies and external references (ModelDoc2_references.cpp), derived from the
+  // references of the model. External file references are those that features hold (derived and
+  // mirrored parts); the seven lists of ListExternalFileReferences have one element per reference.
+  automation::Variant GetDependencies2(bool traverse, bool searchRules, bool readOnlyInfo) const;
+  std::string GetExternalReferenceName() const;  // the first one; empty without
+  int ListExternalFileReferencesCount() const;
+  struct ExternalFileReferences {
+    automation::Variant model, component, feature, dataType, status, entity, featComp;
+  };
+  ExternalFileReferences ListExternalFileReferences() const;
+
   // --- the next loaded document of the application, in load order (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetNext();
 

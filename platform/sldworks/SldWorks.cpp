@@ -6,6 +6,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/Dependencies.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/PreviewPicture.h"
@@ -218,7 +219,8 @@ std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int t
     return nullptr;
   }
   auto doc = FindLoaded(full);
-  if (doc && doc->IsUserOpen()) {
+  const bool wasOpen = doc && doc->IsUserOpen();
+  if (wasOpen) {
     warnings |= open_warning::kAlreadyOpen;
   } else if (doc) {
     // Loaded as a reference of another document: now the user has it open too.
@@ -230,7 +232,8 @@ std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int t
   }
   if (!configuration.empty()) doc->ActivateConfiguration(configuration);
   LoadReferencesOf(doc);
-  doc->Show(true);
+  // An open document stays shown; a newly opened one as DocumentVisible set for its type.
+  doc->Show(wasOpen || DocumentVisibleFor(type));
   active_ = doc;
   OnFileOpened(doc);
   OnActiveDocMaybeChanged();
@@ -316,22 +319,6 @@ std::vector<std::shared_ptr<ModelDoc2>> SldWorks::GetDocuments() const {
 }
 
 // ---- configurations of a file ----------------------------------------------------------------
-
-namespace {
-
-// The model of a file: the loaded document's, or read from the disk; nothing when unreadable.
-std::optional<md::Document> ModelOf(const SldWorks& app, const std::string& fileName) {
-  if (auto doc = app.FindLoaded(fileName)) return doc->Model();
-  try {
-    win::PartyScope party(app.Party());
-    return md::ParseDocument(win::TheDisk().ReadBytes(fileName));
-  } catch (const automation::RuntimeError&) {
-  } catch (const md::DocumentFormatError&) {
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::string SldWorks::GetActiveConfigurationName(const std::string& fileName) const {
   Enter("GetActiveConfigurationName");
@@ -443,6 +430,11 @@ const automation::MemberTable& SldWorks::Members() const {
                 })
         .Method("GetPreviewBitmap", Params{2, 0},
                 [](S& s, Args& a) { return Variant(s.GetPreviewBitmap(CStr(a[0]), CStr(a[1]))); })
+        .Method("DocumentVisible", Params{2, 0}, [](S& s, Args& a) { s.DocumentVisible(CBool(a[0]), CLng(a[1])); })
+        .Method("GetDocumentDependencies2", Params{4, 0},
+                [](S& s, Args& a) {
+                  return s.GetDocumentDependencies2(CStr(a[0]), CBool(a[1]), CBool(a[2]), CBool(a[3]));
+                })
         .Method("PreviewDoc", Params{2, 0},
                 [](S& s, Args& a) { return Variant(s.PreviewDoc(CLng(a[0]), CStr(a[1]))); });
     return m;

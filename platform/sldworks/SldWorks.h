@@ -42,6 +42,13 @@ class SldWorks : public SwObject {
   // options, errors and warnings are the SolidWorks bit sets of SwConstants.h. Nothing on failure.
   std::shared_ptr<ModelDoc2> OpenDoc6(const std::string& fileName, int type, int options,
                                       const std::string& configuration, int& errors, int& warnings);
+  // Whether OpenDoc6 shows the documents of a type (1 to 3) that it opens; true until set.
+  void DocumentVisible(bool visible, int type);
+  bool DocumentVisibleFor(int type) const;
+  // The files a document file references (see DependencyList); Empty when it references none or
+  // cannot be read.
+  automation::Variant GetDocumentDependencies2(const std::string& fileName, bool traverse, bool searchRules,
+                                               bool readOnlyInfo) const;
   // Makes an open document (by path or title) the active one.
   std::shared_ptr<ModelDoc2> ActivateDoc2(const std::string& name, bool silent, int& errors);
   std::shared_ptr<ModelDoc2> ActiveDoc() const;
@@ -150,7 +157,8 @@ class SldWorks : public SwObject {
   bool visible_ = true;
   std::vector<std::shared_ptr<ModelDoc2>> docs_;
   std::weak_ptr<ModelDoc2> active_;
-  int newDocumentCounts_[4] = {0, 0, 0, 0};  // by DocType, for the titles of new documents
+  int newDocumentCounts_[4] = {0, 0, 0, 0};
+  bool documentVisible_[4] = {true, true, true, true};  // by DocType, for OpenDoc6  // by DocType, for the titles of new documents
 };
 
 }  // namespace platform::sldworks

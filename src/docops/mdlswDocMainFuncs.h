@@ -34,6 +34,24 @@ bool SW_LoadFile3(const std::string& fileName, const std::string& ArgString);
 platform::automation::ObjectRef SW_LoadFile4(const std::string& fileName,
                                              const std::string& ArgString);
 
+// Finds a document among the open ones or opens it (through Norvane's selection when no name or
+// a pattern is given), reopens it writable, switches its configuration, brings it up to date with
+// its Norvane record, shows and activates it and lists its dependencies and external references
+// when asked (DocDependencies and ExtReferences are not asked for while Missing). Options carries
+// the CAD open options in bits 0 to 5 and overrides of the flags above them (see
+// mdlswDocMainFuncs_openoptions.h). Runs in the library that the function belongs to, unless
+// ForceLocalExecute. Nothing on failure; a nested call does nothing.
+platform::automation::ObjectRef SW_OpenDoc(
+    std::string& FullFileName, std::string& Config, std::int32_t& Options, bool& Visible,
+    bool& Activate, bool TraverseDependencies, bool ForceUseFolderSearchRules, bool& WasOpenBefore,
+    bool& WasVisibleBefore, bool& GetOnlyOpenDoc, bool& ForceNoUpDates, bool& UpDateInfos,
+    bool& UpDateComps, bool& SelectConfig, bool GetReadOnlyInfo,
+    platform::automation::Variant& DocDependencies, platform::automation::Variant& ExtReferences,
+    bool& GetNewDoc, bool RebuildDoc, bool& CheckOpenByOtherUser, bool ForceLocalExecute,
+    bool GraphicsRedraw);
+// The document that SolidWorks has open under the full file name; Nothing when none.
+platform::automation::ObjectRef SW_GetOpenDocumentByName(const std::string& FullFileName);
+
 // Fills the session's slots of these procedures; the library does so when it loads.
 void InstallDocumentPrimitives();
 

@@ -27,4 +27,16 @@ class FlagScope {
   bool& flag_;
 };
 
+// Counts a running call for the life of a scope, on every way out.
+class CountInScope {
+ public:
+  explicit CountInScope(int& counter) : counter_(counter) { ++counter_; }
+  ~CountInScope() { --counter_; }
+  CountInScope(const CountInScope&) = delete;
+  CountInScope& operator=(const CountInScope&) = delete;
+
+ private:
+  int& counter_;
+};
+
 }  // namespace nrvsw

@@ -105,6 +105,10 @@ class INRV4CAD3D {
   // Norvane's version text.
   virtual std::string Version();
   virtual bool IsJobserver();
+  virtual std::int32_t AutomaticPropertyUpdate(const std::string& NrvDocType,
+                                               const std::string& UpdateDef,
+                                               std::int32_t CustomDocTypeID,
+                                               const std::string& ORXKEY);
   virtual std::int32_t AutomaticBrowserNameUpdate(const std::string& NrvDocType,
                                                   const std::string& UpdateDef,
                                                   std::int32_t CustomDocTypeID,
@@ -134,6 +138,11 @@ class INRV4CAD3D {
   virtual bool OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
                             const std::string& ConfigName, bool IsLibraryPart,
                             const std::string& DefBasedFullName);
+  virtual bool UpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
+                                     const std::string& ConfigName, bool IsLibraryPart,
+                                     const std::string& DefBasedFullName);
+  // Whether another party holds the file.
+  virtual bool IsFileInUse(const std::string& FullFileName);
   virtual bool IsDocumentKnown(const std::string& DocFullName, platform::automation::Variant& ORXKEY);
   virtual bool IsLibraryPartKnown(const std::string& LibPartFullName,
                                   platform::automation::Variant& ORXKEY,

@@ -62,6 +62,10 @@ std::int32_t INRV4CAD3D::MainVersion() { NotSupported("MainVersion"); }
 std::int32_t INRV4CAD3D::XVersion() { NotSupported("XVersion"); }
 std::string INRV4CAD3D::Version() { NotSupported("Version"); }
 bool INRV4CAD3D::IsJobserver() { NotSupported("IsJobserver"); }
+std::int32_t INRV4CAD3D::AutomaticPropertyUpdate(const std::string&, const std::string&,
+                                                std::int32_t, const std::string&) {
+  NotSupported("AutomaticPropertyUpdate");
+}
 std::int32_t INRV4CAD3D::AutomaticBrowserNameUpdate(const std::string&, const std::string&,
                                                    std::int32_t, const std::string&) {
   NotSupported("AutomaticBrowserNameUpdate");
@@ -76,6 +80,11 @@ void INRV4CAD3D::SetThreadID(std::int32_t) { NotSupported("ThreadID"); }
 bool INRV4CAD3D::ConnectionIsBlocked(bool) { NotSupported("ConnectionIsBlocked"); }
 std::shared_ptr<clsDDE> INRV4CAD3D::DDEObject() const { NotSupported("DDEObject"); }
 
+bool INRV4CAD3D::UpdateUserDateAndName(std::string&, const std::string&, const std::string&, bool,
+                                       const std::string&) {
+  NotSupported("UpdateUserDateAndName");
+}
+bool INRV4CAD3D::IsFileInUse(const std::string&) { NotSupported("IsFileInUse"); }
 bool INRV4CAD3D::OnAppSaveFile(std::string&, const std::string&, const std::string&, bool,
                                const std::string&) {
   NotSupported("OnAppSaveFile");

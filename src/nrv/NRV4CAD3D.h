@@ -147,7 +147,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   std::int32_t AutomaticPropertyUpdate(const std::string& NrvDocType = {},
                                        const std::string& UpdateDef = {},
                                        std::int32_t CustomDocTypeID = -1,
-                                       const std::string& ORXKEY = {});
+                                       const std::string& ORXKEY = {}) override;
   std::int32_t AutomaticBrowserNameUpdate(const std::string& NrvDocType = {},
                                           const std::string& UpdateDef = {},
                                           std::int32_t CustomDocTypeID = -1,
@@ -171,7 +171,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                     const std::string& DefBasedFullName) override;
   bool UpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
                              const std::string& ConfigName, bool IsLibraryPart,
-                             const std::string& DefBasedFullName);
+                             const std::string& DefBasedFullName) override;
   bool ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) override;
   void EditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,
                     std::string& ORXKEY, const std::string& SuperDocName, bool IsLibraryPart);
@@ -196,7 +196,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                              const std::string& ModelessWndFolderName,
                              const std::string& ModelessWndGUIViewConfigId,
                              std::string& SelectedConfig) override;
-  bool IsFileInUse(const std::string& FullFileName);
+  bool IsFileInUse(const std::string& FullFileName) override;
   std::string GetORXKEY(const std::string& FullFileName, bool IsInContext = false);
   std::string GetLibraryPartORXKEY(const std::string& FullFileName);
   std::string GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,

@@ -20,6 +20,8 @@ class ISwEventSink {
   // when it lets the sink go, which breaks that cycle.
   virtual std::shared_ptr<ISwEventSink> MySelf() = 0;
   virtual void SetMySelf(const std::shared_ptr<ISwEventSink>& self) = 0;
+  // True while the event dispatcher runs a handler: a call made now comes from an event.
+  virtual bool Busy() = 0;
 };
 
 }  // namespace nrvsw

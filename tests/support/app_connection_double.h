@@ -3,6 +3,7 @@
 // ask it, for the application core's tests (header only). It extends ConnectionDouble: the
 // configuration values are looked up by record key ("KEY|key"), then by key parent
 // ("PARENT|key"), then by key alone; every call that reaches Norvane is written into the journal.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -149,6 +150,25 @@ class AppConnectionDouble : public ConnectionDouble {
   bool OnNewStdPart(std::string& key, const std::string& name, const std::string& config,
                     bool library, const std::string& defBased) override {
     return Notice("OnNewStdPart", key, name, config, library, defBased);
+  }
+  bool UpdateUserDateAndName(std::string& key, const std::string& name, const std::string& config,
+                             bool library, const std::string& defBased) override {
+    return Notice("UpdateUserDateAndName", key, name, config, library, defBased);
+  }
+  // Files that another user holds, and the record keys whose automatic updates are on.
+  std::vector<std::string> filesInUse;
+  std::vector<std::string> propertyUpdateKeys;
+  std::vector<std::string> browserNameUpdateKeys;
+  bool IsFileInUse(const std::string& name) override {
+    return std::find(filesInUse.begin(), filesInUse.end(), name) != filesInUse.end();
+  }
+  std::int32_t AutomaticPropertyUpdate(const std::string&, const std::string&, std::int32_t,
+                                       const std::string& key) override {
+    return std::count(propertyUpdateKeys.begin(), propertyUpdateKeys.end(), key) ? 1 : 0;
+  }
+  std::int32_t AutomaticBrowserNameUpdate(const std::string&, const std::string&, std::int32_t,
+                                          const std::string& key) override {
+    return std::count(browserNameUpdateKeys.begin(), browserNameUpdateKeys.end(), key) ? 1 : 0;
   }
   bool IsDocumentKnown(const std::string& name, Variant& key) override {
     log_->push_back("IsDocumentKnown " + name);

@@ -25,8 +25,10 @@ class EventSinkDouble : public nrvsw::ISwEventSink {
   void UnRegisterDocs() override { journal_->push_back("UnRegisterDocs"); }
   std::shared_ptr<nrvsw::ISwEventSink> MySelf() override { return self.lock(); }
   void SetMySelf(const std::shared_ptr<nrvsw::ISwEventSink>& sink) override { self = sink; }
+  bool Busy() override { return busy; }
   // Held weakly: the double keeps no cycle with itself.
   std::weak_ptr<nrvsw::ISwEventSink> self;
+  bool busy = false;
 
  private:
   Journal journal_;

@@ -70,6 +70,7 @@ class SelfHoldingSinkDouble : public nrvsw::ISwEventSink {
   void UnRegisterDocs() override { journal_->push_back("sink UnRegisterDocs"); }
   std::shared_ptr<nrvsw::ISwEventSink> MySelf() override { return self_; }
   void SetMySelf(const std::shared_ptr<nrvsw::ISwEventSink>& self) override { self_ = self; }
+  bool Busy() override { return false; }
 
  private:
   Journal journal_;

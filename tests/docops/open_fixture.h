@@ -1,0 +1,112 @@
+#pragma once
+// SW_OpenDoc against SolidWorks' stand-in: the document primitives as installed, the session's
+// configuration choice, property update and component-name update as recording doubles, and one
+// call's arguments in a struct whose values the call writes back.
+#include <string>
+#include <vector>
+
+#include "configs/mdlswConfigFuncs.h"
+#include "docops/cad_documents_fixture.h"
+#include "platform/automation/Convert.h"
+#include "session/SessionNeighbours.h"
+#include "session/mdlswSession_state.h"
+
+namespace nrvtest {
+
+struct OpenArgs {
+  explicit OpenArgs(std::string name = "") : FullFileName(std::move(name)) {}
+  std::string FullFileName;
+  std::string Config;
+  std::int32_t Options = 0;
+  bool Visible = true;
+  bool Activate = true;
+  bool TraverseDependencies = false;
+  bool ForceUseFolderSearchRules = false;
+  bool WasOpenBefore = false;
+  bool WasVisibleBefore = false;
+  bool GetOnlyOpenDoc = false;
+  bool ForceNoUpDates = false;
+  bool UpDateInfos = false;
+  bool UpDateComps = false;
+  bool SelectConfig = false;
+  bool GetReadOnlyInfo = false;
+  platform::automation::Variant DocDependencies = platform::automation::Variant::Missing();
+  platform::automation::Variant ExtReferences = platform::automation::Variant::Missing();
+  bool GetNewDoc = false;
+  bool RebuildDoc = false;
+  bool CheckOpenByOtherUser = false;
+  bool ForceLocalExecute = true;
+  bool GraphicsRedraw = false;
+};
+
+class OpenDocTest : public CadDocumentsTest {
+ protected:
+  using ObjectRef = platform::automation::ObjectRef;
+  using Variant = platform::automation::Variant;
+
+  OpenDocTest() {
+    workspace_.MakeFolders("C:\\Work");
+    nrvsw::InstallConfigFuncs();
+    nrvsw::detail::Session().RevisionNumber = "17.0.0";
+    nrvsw::TheSessionNeighbours().SW_SelectConfiguration =
+        [this](const Variant& document, bool, bool, bool) {
+          configChoices.push_back(document.IsObject() ? "document" : platform::automation::CStr(document));
+          return configAnswer;
+        };
+    auto& slots = nrvsw::ThePropertyAndComponentSlots();
+    slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
+                                     const std::string& config, const Variant& key, bool, bool,
+                                     bool silent, bool, std::int16_t, bool) {
+      updates.push_back("infos " + name + "|" + config + "|" + platform::automation::CStr(key) +
+                        (silent ? "|silent" : ""));
+      if (whileUpdating) whileUpdating();
+      return infosChanged;
+    };
+    slots.SW_UpDateCompNames = [this](const ObjectRef&, const std::string&) {
+      updates.push_back("components");
+      return true;
+    };
+  }
+  ~OpenDocTest() override { nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours(); }
+
+  ObjectRef OpenDoc(OpenArgs& a) {
+    return nrvsw::SW_OpenDoc(a.FullFileName, a.Config, a.Options, a.Visible, a.Activate,
+                             a.TraverseDependencies, a.ForceUseFolderSearchRules, a.WasOpenBefore,
+                             a.WasVisibleBefore, a.GetOnlyOpenDoc, a.ForceNoUpDates, a.UpDateInfos,
+                             a.UpDateComps, a.SelectConfig, a.GetReadOnlyInfo, a.DocDependencies,
+                             a.ExtReferences, a.GetNewDoc, a.RebuildDoc, a.CheckOpenByOtherUser,
+                             a.ForceLocalExecute, a.GraphicsRedraw);
+  }
+  // Writes the document file without opening it.
+  void Write(const std::string& path, const Document& model) {
+    workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(model));
+  }
+  static Document PartWith(std::vector<std::string> configurations) {
+    Document model = Model(DocType::Part);
+    for (const auto& name : configurations) {
+      platform::sldworks::model::Configuration configuration;
+      configuration.name = name;
+      model.configurations.push_back(configuration);
+    }
+    model.activeConfiguration = configurations.front();
+    return model;
+  }
+  // The value of one label of the last exit line.
+  std::string ExitValue(const std::string& label) const {
+    const auto exits = Exits("SW_OpenDoc");
+    if (exits.empty()) return "<no exit line>";
+    const std::string& line = exits.back();
+    const auto pos = line.find(label + "=");
+    if (pos == std::string::npos) return "<no " + label + ">";
+    const auto start = pos + label.size() + 1;
+    return line.substr(start, line.find("\r\n", start) - start);
+  }
+
+  Variant configAnswer = Variant("");
+  std::vector<std::string> configChoices;
+  std::vector<std::string> updates;
+  bool infosChanged = false;
+  std::function<void()> whileUpdating;
+};
+
+}  // namespace nrvtest
