@@ -56,8 +56,7 @@ std::string HostFileText(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Needs the opening of documents through the function door.
-TEST(HostPrintJobsTest, DISABLED_TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
+TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
   nrvtest::PinnedRuntime runtime;
   std::istringstream terminal;
   std::ostringstream out;
