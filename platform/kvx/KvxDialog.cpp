@@ -34,10 +34,10 @@ class PublisherDialog {
 
  private:
   Hwnd OpenWindow(const char* title, win::KeyboardHandler handler) {
-    win::WindowSpec spec;
-    spec.className = "#32770";
-    spec.title = title;
-    Hwnd window = win::CreateSimulatedWindow(spec);
+    win::WindowSpec setup;
+    setup.className = "#32770";
+    setup.title = title;
+    Hwnd window = win::CreateSimulatedWindow(setup);
     win::SetForegroundWindow(window);
     win::SetKeyboardHandler(window, std::move(handler));
     return window;
@@ -110,10 +110,10 @@ class PublisherDialog {
     }
     NotePublisher("File " + fileName_);
     Close(DialogOutcome::Written);
-    win::WindowSpec spec;
-    spec.className = "#32770";
-    spec.title = kResultTitle;
-    win::SetForegroundWindow(win::CreateSimulatedWindow(spec));
+    win::WindowSpec setup;
+    setup.className = "#32770";
+    setup.title = kResultTitle;
+    win::SetForegroundWindow(win::CreateSimulatedWindow(setup));
   }
 
   void Close(DialogOutcome outcome) {

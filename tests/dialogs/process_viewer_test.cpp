@@ -25,10 +25,10 @@ class ProcessViewerTest : public nrvtest::DialogTest {
   ~ProcessViewerTest() override { viewer.Terminate(); }
 
   static std::int32_t StartProcess(const std::string& exe = kSwExe) {
-    win::ProcessSpec spec;
-    spec.exeFileName = exe;
-    spec.modules = {{"C:\\Program Files\\SolidWorks\\sldappu.dll", 0x2000}};
-    return win::StartSimulatedProcess(spec);
+    win::ProcessSpec setup;
+    setup.exeFileName = exe;
+    setup.modules = {{"C:\\Program Files\\SolidWorks\\sldappu.dll", 0x2000}};
+    return win::StartSimulatedProcess(setup);
   }
   ui::ListBox& List(const char* name) { return static_cast<ui::ListBox&>(viewer.Named(name)); }
   std::vector<std::string> Shown() const {

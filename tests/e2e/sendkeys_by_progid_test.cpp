@@ -50,10 +50,10 @@ class SendkeysByProgIdTest : public ::testing::Test {
 };
 
 TEST_F(SendkeysByProgIdTest, BothLibrariesServeItAndItTypesAfterItsDelay) {
-  win::WindowSpec spec;
-  spec.className = "Edit";
-  spec.title = "Notes";
-  ASSERT_TRUE(win::SetForegroundWindow(win::CreateSimulatedWindow(spec)));
+  win::WindowSpec setup;
+  setup.className = "Edit";
+  setup.title = "Notes";
+  ASSERT_TRUE(win::SetForegroundWindow(win::CreateSimulatedWindow(setup)));
   for (const char* progId : {"NrvSWAddIn.clsSendkeys", "NrvSldWorks.clsSendkeys"}) {
     auto sender = com::CreateObject(progId);
     ASSERT_NE(sender, nullptr) << progId;

@@ -76,10 +76,10 @@ class SendkeysTest : public nrvtest::LibraryTest {
 
   SendkeysTest() {
     win::ResetKeyboard();
-    win::WindowSpec spec;
-    spec.className = "Test";
-    spec.title = "Front";
-    front = win::CreateSimulatedWindow(spec);
+    win::WindowSpec setup;
+    setup.className = "Test";
+    setup.title = "Front";
+    front = win::CreateSimulatedWindow(setup);
     win::SetForegroundWindow(front);
     win::SetKeyboardHandler(front, [this](const win::KeyStroke& key) {
       steps->push_back("key " + key.Text());

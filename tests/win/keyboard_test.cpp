@@ -52,10 +52,10 @@ class KeyboardTest : public nrvtest::MachineTest {
   ~KeyboardTest() override { pw::ResetMachine(); }
 
   pw::Hwnd Window(const char* title) {
-    pw::WindowSpec spec;
-    spec.className = "Test";
-    spec.title = title;
-    return pw::CreateSimulatedWindow(spec);
+    pw::WindowSpec window;
+    window.className = "Test";
+    window.title = title;
+    return pw::CreateSimulatedWindow(window);
   }
   static std::vector<std::string> Journal() {
     std::vector<std::string> lines;
