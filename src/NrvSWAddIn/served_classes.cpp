@@ -1,6 +1,7 @@
 #include "served_classes.h"
 
 #include "NrvSWAddIn/clsSW4NRV.h"
+#include "events/clsSwEvents.h"
 #include "events/clsSwOleMessageHandler.h"
 #include "gui/clsSwAddInCallbacks.h"
 #include "gui/mdlswGUI.h"
@@ -12,6 +13,7 @@ platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   InstallGuiCallback();
   InstallAddInCallbacks();
   InstallOleMessageHandler();
+  InstallSwEvents();
   if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
   if (clsid == clsSwOleMessageHandler::kClsid.ToString()) return clsSwOleMessageHandler::New();
   if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();
