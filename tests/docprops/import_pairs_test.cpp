@@ -19,15 +19,6 @@ constexpr std::int32_t kField = 1;
 
 class ImportPairsTest : public PropertyWritersTest {
  protected:
-  void PutPartDefinitions(std::initializer_list<std::string> lines) {
-    constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
-    workspace_.MakeFolders("C:\\Norvane\\Templates");
-    std::string text =
-        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n[Part]\r\n";
-    for (const auto& line : lines) text += line + "\r\n";
-    workspace_.WriteFile(kIni, platform::automation::ToWindows1252(text));
-    Connection().transferDataFile = kIni;
-  }
   Variant Pairs(std::int32_t option, const Variant& defaults = Variant::Missing(),
                 const std::string& config = "") {
     platform::automation::ObjectRef model = doc;
