@@ -85,6 +85,19 @@ bool SW_SetUpDateDocInfosBySetKeys(const platform::automation::ObjectRef& ModelD
                                    bool DocWasVisibleBefore, bool Silent, bool RebuildDocOnUpDates,
                                    const std::string& DocORXKEY, std::int16_t LogFileNr);
 
+// --- transfer definitions
+
+// The [target, value] pairs of one target type (ImportOptionType 0 to 3) that the transfer
+// definitions of one action and object type send from a document, or from configuration Config,
+// to Norvane; they start from DefaultImportInfos. A later pair for a target name that differs
+// only in case replaces the earlier one at its place. Without a document the open one of
+// DocFullName is taken. Empty when nothing was found; never raises.
+platform::automation::Variant SW_GetImportDocInfosBySetKeys(
+    platform::automation::ObjectRef& ModelDoc, std::string& DocFullName, const std::string& Config,
+    std::int32_t ImportActionType, std::int32_t ImportObjectType, std::int32_t ImportOptionType,
+    const platform::automation::Variant& DefaultImportInfos, bool& DocWasOpenBefore,
+    bool& DocWasVisibleBefore, bool Silent);
+
 // Fill the session's slots of the readers and of the writers; the library does so when it loads.
 void InstallPropertyReaders();
 void InstallPropertyWriters();

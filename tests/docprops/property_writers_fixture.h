@@ -33,6 +33,16 @@ class PropertyWritersTest : public CadDocumentsTest {
     baseline = doc->Model().customProperties;
   }
 
+  // Transfer definitions of parts, with these lines.
+  void PutPartDefinitions(std::initializer_list<std::string> lines) {
+    constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
+    workspace_.MakeFolders("C:\\Norvane\\Templates");
+    std::string text =
+        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n[Part]\r\n";
+    for (const auto& line : lines) text += line + "\r\n";
+    workspace_.WriteFile(kIni, platform::automation::ToWindows1252(text));
+    Connection().transferDataFile = kIni;
+  }
   static platform::sldworks::model::CustomProperty Property(const std::string& name, int type,
                                                             const std::string& value) {
     return {name, type, value, value, ""};

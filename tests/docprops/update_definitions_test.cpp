@@ -17,16 +17,6 @@ constexpr std::int32_t kValue = 1;
 
 class UpdateDefinitionsTest : public PropertyWritersTest {
  protected:
-  // Update definitions of parts, with these lines; Norvane answers each value as it stands.
-  void PutPartDefinitions(std::initializer_list<std::string> lines) {
-    constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
-    workspace_.MakeFolders("C:\\Norvane\\Templates");
-    std::string text =
-        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n[Part]\r\n";
-    for (const auto& line : lines) text += line + "\r\n";
-    workspace_.WriteFile(kIni, platform::automation::ToWindows1252(text));
-    Connection().transferDataFile = kIni;
-  }
   bool Apply(std::int32_t key, std::int32_t objectType = kEngDoc, const std::string& config = "",
              std::int16_t logFileNr = 0) {
     return SW_SetUpDateDocInfosBySetKeys(doc, kPart, config, kUpDate, objectType, key, true, true,
