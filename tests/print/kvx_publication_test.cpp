@@ -195,5 +195,17 @@ TEST_F(KvxPublicationTest, TheAutomaticPublicationUsesNorvanesTargetAndClosesWha
   EXPECT_TRUE(nrvsw::FileExists("C:\\Out\\Auto"));
 }
 
+TEST_F(KvxPublicationTest, ADrawingIsPrintedByPrintKvxIniWithOrWithoutATrailingBackslash) {
+  workspace_.WriteFile("C:\\Oxa\\PrintKVX.ini", "[Drawing]\n");
+  for (const char* folder : {"  C:\\Oxa  ", "C:\\Oxa\\"}) {
+    Connection().config["OXAPATH"] = Variant(std::string(folder));
+    journal->clear();
+    EXPECT_TRUE(Publish(drawing, "C:\\Out\\Frame.kvx", 1000, 3000)) << folder;
+    EXPECT_TRUE(Noted(std::string("PrintDocByIniDefs ") + kDrawingFile + " C:\\Oxa\\PrintKVX.ini C:\\Out\\Frame.kvx"));
+  }
+  Connection().config["OXAPATH"] = Variant(std::string("C:\\Missing"));
+  EXPECT_FALSE(Publish(drawing, "C:\\Out\\Frame.kvx", 0, 0));
+}
+
 }  // namespace
 }  // namespace nrvtest
