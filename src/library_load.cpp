@@ -11,6 +11,7 @@
 #include "print/mdlswDocMainFuncs.h"
 #include "print/mdlswSaveAs_senders.h"
 #include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_kvx.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 
@@ -34,6 +35,7 @@ void InstallSharedClasses() {
   InstallPrintProcedures();
   InstallPendingSenders();
   InstallSaveAsAny();
+  InstallKvxPublication();
 }
 
 }  // namespace nrvsw

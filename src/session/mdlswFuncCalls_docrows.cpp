@@ -9,6 +9,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Format.h"
+#include "platform/automation/Members.h"
 #include "platform/automation/OleDate.h"
 #include "platform/win/NumberedFiles.h"
 #include "session/DocOperationSlots.h"
@@ -325,6 +326,12 @@ void InstallSaveRows() {
              w.call.Success =
                  Session().PublishKVX(w.Doc(), w.FullFileName, w.Options, w.Config, target,
                                       startDelay, fillDelay, closeDelay, w.WasOpenBefore);
+             // The dialog sender closes the document after the publication; closing it now
+             // would take it away before the dialog opens.
+             const Long type = w.Doc() ? platform::automation::CLng(
+                                             platform::automation::CallMethod(w.Doc(), "GetType"))
+                                       : 0;
+             w.ClosingLeftToSender = startDelay > 0 && fillDelay > 0 && (type == 1 || type == 2);
            })));
   DocOpenSettings automatic = publishing;
   automatic.Options = 2;

@@ -55,6 +55,8 @@ struct DocWork {
   bool ReadOnlyFile = false, Writable = false;
   // Whether the row saves the document it opened once the operation succeeded.
   bool SaveAfter = false;
+  // Set by an operation that left closing the document to a sender acting later.
+  bool ClosingLeftToSender = false;
 
   platform::automation::ObjectRef &Doc() { return call.Document(); }
 };

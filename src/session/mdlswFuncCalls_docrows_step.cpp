@@ -187,7 +187,7 @@ void RunDocRow(const DocRow &row, FuncCall &call) {
   if (!row.operation) return;
   try {
     row.operation(work);
-    if (row.afterStep && !(work.WasOpenBefore && work.WasVisibleBefore)) AfterStep(work, guard);
+    if (row.afterStep && !work.ClosingLeftToSender && !(work.WasOpenBefore && work.WasVisibleBefore)) AfterStep(work, guard);
   } catch (...) {
     // A found document is no success when its operation broke off.
     call.Success = false;

@@ -1,0 +1,33 @@
+#pragma once
+// KVX publication: parts and assemblies directly through the publisher add-in or through its
+// dialog (filled and closed by keystroke senders), drawings printed by the print definitions of
+// PrintKVX.ini, and automatically into the target Norvane names for a known document.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+bool SW_PublishKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                   std::int32_t& FileOpenOptions, std::string& Config, std::string& SaveAsFullFileName,
+                   std::int32_t& StartDialogDelay, std::int32_t& FillDialogDelay, std::int32_t& CloseKVXDelay,
+                   bool& WasOpenBefore);
+bool SW_StartPublishKVXDialog(platform::automation::ObjectRef& DocToClose, std::string& DocToCloseName,
+                              std::int32_t& DocToCloseOpenOptions, std::string& DocToCloseConfig,
+                              std::int32_t& DialogStartDelay, std::int32_t& KVXCloseRetard, bool& MustCloseDoc);
+bool SW_PublishKVXNoDialog(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                           std::int32_t& FileOpenOptions, std::string& Config, std::string& SaveAsFullFileName);
+bool SW_PrintOutKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                    std::int32_t& FileOpenOptions, std::string& Config, std::string& SaveAsFullFileName);
+bool SW_AutoPublishKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                       bool& WasOpenBefore);
+
+// A file name as keystrokes that type it literally: each character the keystroke notation treats
+// as special is enclosed in braces.
+std::string KeystrokesTyping(const std::string& text);
+
+// Fills the session's five slots.
+void InstallKvxPublication();
+
+}  // namespace nrvsw
