@@ -4,6 +4,7 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
@@ -29,6 +30,7 @@ void InstallSharedClasses() {
   InstallCallStringEvaluator();
   InstallConfigFuncs();
   InstallDocumentPrimitives();
+  InstallDocMgrDocFuncs();
   InstallPropertyReaders();
   InstallPropertyWriters();
   InstallPrintProcedures();
