@@ -1,6 +1,7 @@
 #pragma once
 // The fixture documents in C:\Work, opened through a session whose Document Manager access
 // object is the real one and whose placement keeps every function in this library.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,20 @@ class DocMgrSession : public nrvtest::SessionDouble {
   std::string RevisionNumber() override { return ""; }
   bool IsAddInFunc(const std::string&, bool& UnSupported) override {
     UnSupported = false;
-    return addInSession;
+    return addInSession != openElsewhere;
   }
+  // The hand-over to the other library: its arguments, and what runs there.
+  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef&, Long EDM_Context, bool,
+                const std::string&, const std::string&, Long) override {
+    handedOver.push_back(FnName + " context " + std::to_string(EDM_Context));
+    handedOverArgs = FnArgs;
+    if (otherLibrary) otherLibrary();
+    return 0;
+  }
+  bool openElsewhere = false;
+  std::vector<std::string> handedOver;
+  Variant handedOverArgs;
+  std::function<void()> otherLibrary;
 };
 
 class DocMgrFuncsTest : public WrapperTest {
