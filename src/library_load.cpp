@@ -4,6 +4,7 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
@@ -30,6 +31,7 @@ void InstallSharedClasses() {
   InstallCallStringEvaluator();
   InstallConfigFuncs();
   InstallDocumentPrimitives();
+  InstallDocMgrDocFuncs();
   InstallPropertyReaders();
   InstallPropertyWriters();
   InstallPrintProcedures();

@@ -1,6 +1,7 @@
 #include "docmgr/clsSwDocMgr.h"
 
 #include "app/clsApp.h"
+#include "docmgr/DmDocTypes.h"
 #include "docmgr/DmScope.h"
 #include "docmgr/SwDMApplication.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -11,10 +12,6 @@ namespace nrvsw {
 
 namespace {
 constexpr const char* kClass = "clsSwDocMgr";
-
-std::string AppText(std::int32_t index) {
-  return ThisApp ? ThisApp->Text(index) : "Text_" + std::to_string(index);
-}
 }  // namespace
 
 std::shared_ptr<clsSwDocMgr> clsSwDocMgr::New() {
@@ -114,25 +111,10 @@ std::int32_t clsSwDocMgr::GetDmDocTypeByFileName(const std::string& fileName) {
 }
 
 std::int32_t clsSwDocMgr::GetDmDocTypeByExtension(const std::string& FileExt) {
-  const std::string ext = platform::automation::UCase(FileExt);
-  const auto is = [&ext](std::initializer_list<const char*> names) {
-    for (const char* name : names)
-      if (ext == name) return true;
-    return false;
-  };
-  if (is({"SLDPRT", "PRT"})) return 1;
-  if (is({"SLDASM", "ASM"})) return 2;
-  if (is({"SLDDRW", "DRW"})) return 3;
-  std::string message;
-  if (is({"DXF", "DWG", "IGS", "SAT", "STEP", "VDA", "WRL", "DLL"})) {
-    message = AppText(182) + ": " + FileExt;
-  } else if (ext.empty()) {
-    message = AppText(184);
-  } else {
-    message = AppText(183) + ": " + FileExt;
-  }
-  if (!message.empty()) AppLogChannel().logMsg(NrvLogHiddenMsg, message, kClass, "GetDmDocTypeByExtension");
-  return 0;
+  std::string refusal;
+  const std::int32_t type = DmDocTypeOfExtension(FileExt, refusal);
+  if (!refusal.empty()) AppLogChannel().logMsg(NrvLogHiddenMsg, refusal, kClass, "GetDmDocTypeByExtension");
+  return type;
 }
 
 }  // namespace nrvsw

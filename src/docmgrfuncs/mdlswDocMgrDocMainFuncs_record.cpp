@@ -1,0 +1,79 @@
+// The opened file's Norvane record: which record the opening concerns, its user, date and name
+// stamp, and the automatic property update from it.
+#include "app/clsApp.h"
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs_state.h"
+#include "foundation/Existing.h"
+#include "foundation/mdlCommonHelperFuncs_files.h"
+#include "nrv/INRV4CAD3D.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
+
+namespace nrvsw::detail {
+
+using platform::automation::CStr;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace {
+
+constexpr std::int32_t kTextDocTypeBase = 144;
+
+bool KnownInNorvane(DocMgrOpening& o) {
+  bool wantFolder = false, wantName = false, wantBaseName = false, wantExtension = false;
+  bool wantAll = true;
+  const Variant nameParts = SplitFileName(o.FullFileName, wantFolder, wantName, wantBaseName,
+                                          wantExtension, wantAll, true);
+  Variant docKey, configKey;
+  ObjectRef noCadDocument;
+  bool wasOpen = false;
+  const bool known = Existing(ThisApp).EDM_IsKnown(nameParts, docKey, Variant(o.UpDateConfig),
+                                                   configKey, o.IsLibraryPart, noCadDocument,
+                                                   wasOpen, o.DefBasedFullName);
+  o.ReturnDocORXKEY = CStr(docKey);
+  o.ReturnConfigORXKEY = CStr(configKey);
+  return known;
+}
+
+// A configuration without a record of its own gets neither stamp nor update; while an event is
+// handled the line stays hidden.
+void LogMissingConfigKey(const DocMgrOpening& o) {
+  clsApp& app = Existing(ThisApp);
+  const std::string msg = app.Text(498) + "\r\n\"" + o.UpDateConfig + "\"\r\n" + app.Text(499) +
+                          "!\r\n" + app.Text(149) + "\r\n" + app.Text(kTextDocTypeBase + o.DocType) +
+                          "\r\n\"" + o.FileName + "\"";
+  app.LogMsg(o.Busy ? 32 : 0, msg, kDocMgrDocMainFuncsModule, kDocMgrOpenDocProc);
+}
+
+void ChooseRecord(DocMgrOpening& o) {
+  if (!KnownInNorvane(o)) return;
+  if (o.UpDateConfig.empty()) {
+    o.ContextORXKEY = o.ReturnDocORXKEY;
+  } else if (o.ReturnConfigORXKEY.empty()) {
+    LogMissingConfigKey(o);
+  } else {
+    o.IsNrvConfigType = o.ReturnDocORXKEY != o.ReturnConfigORXKEY;
+    o.ContextORXKEY = o.ReturnConfigORXKEY;
+  }
+}
+
+bool UpdateFromNorvane(const DocMgrOpening& o) {
+  const auto& update = TheDocMgrOpenNeighbours().SW_DocMgr_UpDateDocInfos;
+  if (!update) platform::automation::RaiseNotSupported(kDocMgrDocMainFuncsModule, "SW_DocMgr_UpDateDocInfos");
+  return update(o.doc, o.FullFileName, o.UpDateConfig, o.ContextORXKEY, false, false, o.Silent);
+}
+
+}  // namespace
+
+void StampNorvaneRecord(DocMgrOpening& o) {
+  ChooseRecord(o);
+  if (o.ContextORXKEY.empty()) return;
+  INRV4CAD3D& connection = Existing(gNRV4CAD3D);
+  std::string key = o.ContextORXKEY;
+  connection.UpdateUserDateAndName(key, o.FullFileName, o.UpDateConfig, o.IsLibraryPart,
+                                   o.DefBasedFullName);
+  if (o.ForceNoUpDates || o.ReadOnly) return;
+  if (connection.AutomaticPropertyUpdate("", "", -1, o.ContextORXKEY) == 1 && o.UpDateInfos)
+    o.AnyInfoUpDated = UpdateFromNorvane(o);
+}
+
+}  // namespace nrvsw::detail

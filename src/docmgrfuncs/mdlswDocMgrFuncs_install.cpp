@@ -1,0 +1,23 @@
+// The function table reaches the opening through the session's slot.
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "session/mdlswFuncCalls_filerows_slots.h"
+
+namespace nrvsw {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+void InstallDocMgrDocFuncs() {
+  TheFileRowNeighbours().SW_DocMgr_OpenDoc =
+      [](const std::string& FullFileName, const std::string& Config, std::int32_t Options,
+         bool ForceNoUpDates, bool UpDateInfos, bool UpDateComps, const Variant& References) {
+        std::string fullFileName = FullFileName;
+        std::string config = Config;
+        Variant references = References;
+        return DmDocumentObject(SW_DocMgr_OpenDoc(fullFileName, config, Options, ForceNoUpDates,
+                                                  UpDateInfos, UpDateComps,
+                                                  References.IsMissing() ? nullptr : &references));
+      };
+}
+
+}  // namespace nrvsw
