@@ -10,6 +10,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "session/ISwEventSink.h"
+#include "session/mdlswFuncCalls.h"
 #include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
@@ -89,8 +90,7 @@ void Run(detail::DocMgrOpening& o, Variant* References) {
   const auto sink = session.Events();
   o.Busy = sink && sink->Busy();
   TakeOptions(o);
-  bool unsupported = false;
-  if (session.IsAddInFunc("OpenDoc", unsupported) != session.IsAddInSession()) {
+  if (RunsInOtherLibrary("OpenDoc")) {
     HandOver(o);
     return;
   }

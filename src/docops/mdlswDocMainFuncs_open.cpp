@@ -9,6 +9,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/ISwEventSink.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
@@ -60,9 +61,7 @@ void Run(detail::DocOpening& o) {
   o.CalledByEvent = sink && sink->Busy();
   o.askedOptions = o.Options & kOpenOptionBits;
   DecodeOpenOptions(o.Options, o.flags);
-  bool unsupported = false;
-  if (session.IsAddInFunc("OpenDoc", unsupported) != session.IsAddInSession() &&
-      !o.ForceLocalExecute) {
+  if (RunsInOtherLibrary("OpenDoc") && !o.ForceLocalExecute) {
     Forward(o);
   } else {
     RunHere(o);

@@ -9,6 +9,7 @@
 #include "print/mdlswDocMainFuncs_printbyini.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
 #include "session/clsISldWorks4EDM.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
@@ -59,9 +60,7 @@ bool SW_PrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocFullNa
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   bool success = false;
   try {
-    bool unsupported = false;
-    clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-    if (session.IsAddInFunc(kFunctionName, unsupported) != session.IsAddInSession()) {
+    if (RunsInOtherLibrary(kFunctionName)) {
       success = HandOverPrintDocByIniDefs(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
     } else {
       success = PrintHere(PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);

@@ -16,6 +16,7 @@
 #include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
 #include "session/clsISldWorks4EDM.h"
+#include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {
@@ -151,9 +152,7 @@ bool SW_PrintDocument(ObjectRef& DocumentToPrint, std::string& PrintDocFullName,
   bool success = false;
   bool printed = false;
   try {
-    bool unsupported = false;
-    clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-    if (session.IsAddInFunc("PrintDocument", unsupported) != session.IsAddInSession()) {
+    if (RunsInOtherLibrary("PrintDocument")) {
       success = detail::HandOverPrintDocument(a);
     } else {
       success = PrintHere(a, printed);

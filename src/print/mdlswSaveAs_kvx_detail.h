@@ -10,9 +10,6 @@ namespace nrvsw::detail {
 
 inline constexpr auto kKvxModule = "mdlswSaveAs";
 
-// True when the function placement puts `FnName` into the other library.
-bool BelongsElsewhere(const std::string& FnName);
-
 // Hands the call to the other library under `FnName`; true when the other side reports success.
 bool HandOverKvx(const std::string& FnName, std::initializer_list<platform::automation::Variant> args);
 

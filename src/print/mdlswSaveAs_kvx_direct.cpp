@@ -14,6 +14,7 @@
 #include "print/mdlswSaveAs_kvx_detail.h"
 #include "session/DocOperationSlots.h"
 #include "session/clsISldWorks4EDM.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
@@ -47,7 +48,7 @@ bool SW_PublishKVXNoDialog(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
   ObjectRef publisher;
   std::int32_t enabled = 0;
   try {
-    if (detail::BelongsElsewhere("PublishKVXNoDialog")) {
+    if (RunsInOtherLibrary("PublishKVXNoDialog")) {
       success = !DocToSaveAsName.empty() &&
                 detail::HandOverKvx("PublishKVXNoDialog", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
                                                            Variant(Config), Variant(SaveAsFullFileName)});
@@ -79,7 +80,7 @@ bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::i
   bool success = false;
   std::string iniName;
   try {
-    if (detail::BelongsElsewhere("PrintOutKVX")) {
+    if (RunsInOtherLibrary("PrintOutKVX")) {
       success = !DocToSaveAsName.empty() &&
                 detail::HandOverKvx("PrintOutKVX", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
                                                     Variant(Config), Variant(SaveAsFullFileName)});
@@ -115,7 +116,7 @@ bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, boo
                                       document, WasOpenBefore, defBasedName)) {
       target = CStr(Existing(gNRV4CAD3D).ConfigValue("ContainerAutoKVX", NrvDocument, "", CStr(key), false));
     }
-    if (detail::BelongsElsewhere("PublishKVX")) {
+    if (RunsInOtherLibrary("PublishKVX")) {
       success = !DocToSaveAsName.empty() &&
                 detail::HandOverKvx("ORXDPublishKVX", {Variant(DocToSaveAsName), Variant(kAutoOpenOptions),
                                                        Variant(std::string()), Variant(target)});

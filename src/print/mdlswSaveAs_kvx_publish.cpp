@@ -12,6 +12,7 @@
 #include "print/mdlswSaveAs_senders.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
@@ -77,7 +78,7 @@ bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::in
       Existing(gSldWorks4EDM).StartPublishKVXDialog(DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config,
                                                     StartDialogDelay, CloseKVXDelay, !WasOpenBefore);
     }
-    if (detail::BelongsElsewhere("PublishKVX")) {
+    if (RunsInOtherLibrary("PublishKVX")) {
       // The other side publishes directly: the dialog, when wanted, was started from here.
       success = !DocToSaveAsName.empty() &&
                 detail::HandOverKvx("PublishKVX", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
@@ -122,7 +123,7 @@ bool SW_StartPublishKVXDialog(ObjectRef& DocToClose, std::string& DocToCloseName
                    {"MustCloseDoc", MustCloseDoc}});
   bool started = false;
   try {
-    if (!detail::BelongsElsewhere("StartPublishKVXDialog")) {
+    if (!RunsInOtherLibrary("StartPublishKVXDialog")) {
       ObjectRef publisher = detail::LookUpKvxPublisher();
       if (publisher) {
         detail::PendingDialogSender = clsSendkeys::New();

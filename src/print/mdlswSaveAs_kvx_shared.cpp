@@ -20,12 +20,6 @@ namespace {
 constexpr std::int32_t kEngineeringDocument = 5;
 }  // namespace
 
-bool BelongsElsewhere(const std::string& FnName) {
-  clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-  bool unsupported = false;
-  return session.IsAddInFunc(FnName, unsupported) != session.IsAddInSession();
-}
-
 bool HandOverKvx(const std::string& FnName, std::initializer_list<Variant> args) {
   Variant FnArgs(SafeArray::Of(args));
   return Existing(gSldWorks4EDM).CallFunc(FnName, FnArgs, nullptr, kEngineeringDocument, false, "", "", 0) == 0;

@@ -11,6 +11,7 @@
 #include "session/DocOperationSlots.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
+#include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
 
@@ -103,9 +104,7 @@ bool SW_SaveAsAny(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::str
   bool success = false;
   try {
     if (!SaveAsFileName.empty()) {
-      bool unsupported = false;
-      clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-      if (session.IsAddInFunc("SaveAsAny", unsupported) != session.IsAddInSession()) {
+      if (RunsInOtherLibrary("SaveAsAny")) {
         success = !DocToSaveAsName.empty() &&
                   detail::HandOverSaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion,
                                             SaveAsOptions, SheetName);

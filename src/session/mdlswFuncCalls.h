@@ -38,6 +38,9 @@ std::int32_t SW_CallFuncByStringArgs(const std::string &FnName,
 // True when the function runs in the add-in inside SolidWorks; UnSupported
 // becomes True for a name that may not run in this library.
 bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported);
+// True when the named function belongs to the other library than the session's own, as the
+// session object places it: the procedure hands the call over instead of running it.
+bool RunsInOtherLibrary(const std::string &FnName);
 // Whether the function needs a running SolidWorks session.
 bool SW_NeedsSwSession(const std::string &FnName);
 

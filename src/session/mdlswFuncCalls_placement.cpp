@@ -176,4 +176,10 @@ bool SW_NeedsSwSession(const std::string &FnName) {
   return needs;
 }
 
+bool RunsInOtherLibrary(const std::string &FnName) {
+  clsISldWorks4EDM &session = Existing(gSldWorks4EDM);
+  bool unsupported = false;
+  return session.IsAddInFunc(FnName, unsupported) != session.IsAddInSession();
+}
+
 }  // namespace nrvsw
