@@ -2,6 +2,7 @@
 // stamp, and the automatic property update from it.
 #include "app/clsApp.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs_state.h"
+#include "docops/NorvaneRecordKeys.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
@@ -16,32 +17,20 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kTextDocTypeBase = 144;
-
 bool KnownInNorvane(DocMgrOpening& o) {
-  bool wantFolder = false, wantName = false, wantBaseName = false, wantExtension = false;
-  bool wantAll = true;
-  const Variant nameParts = SplitFileName(o.FullFileName, wantFolder, wantName, wantBaseName,
-                                          wantExtension, wantAll, true);
-  Variant docKey, configKey;
   ObjectRef noCadDocument;
   bool wasOpen = false;
-  const bool known = Existing(ThisApp).EDM_IsKnown(nameParts, docKey, Variant(o.UpDateConfig),
-                                                   configKey, o.IsLibraryPart, noCadDocument,
-                                                   wasOpen, o.DefBasedFullName);
-  o.ReturnDocORXKEY = CStr(docKey);
-  o.ReturnConfigORXKEY = CStr(configKey);
-  return known;
+  return FindNorvaneRecordKeys(o.FullFileName, o.UpDateConfig, o.IsLibraryPart, noCadDocument,
+                               wasOpen, o.DefBasedFullName, o.ReturnDocORXKEY,
+                               o.ReturnConfigORXKEY);
 }
 
 // A configuration without a record of its own gets neither stamp nor update; while an event is
 // handled the line stays hidden.
 void LogMissingConfigKey(const DocMgrOpening& o) {
-  clsApp& app = Existing(ThisApp);
-  const std::string msg = app.Text(498) + "\r\n\"" + o.UpDateConfig + "\"\r\n" + app.Text(499) +
-                          "!\r\n" + app.Text(149) + "\r\n" + app.Text(kTextDocTypeBase + o.DocType) +
-                          "\r\n\"" + o.FileName + "\"";
-  app.LogMsg(o.Busy ? 32 : 0, msg, kDocMgrDocMainFuncsModule, kDocMgrOpenDocProc);
+  Existing(ThisApp).LogMsg(o.Busy ? 32 : 0,
+                           MissingConfigKeyText(o.UpDateConfig, o.DocType, o.FileName),
+                           kDocMgrDocMainFuncsModule, kDocMgrOpenDocProc);
 }
 
 void ChooseRecord(DocMgrOpening& o) {

@@ -3,6 +3,7 @@
 #include "app/clsApp.h"
 #include "docops/mdlswDocMainFuncs_opening.h"
 #include "docops/mdlswDocMainFuncs_state.h"
+#include "docops/NorvaneRecordKeys.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
@@ -21,32 +22,20 @@ namespace {
 
 constexpr std::int32_t kPart = 1;
 constexpr std::int32_t kAssembly = 2;
-constexpr std::int32_t kTextDocTypeBase = 144;
 
 // Norvane's record keys of the document and its configuration; false when Norvane has none.
 bool KnownInNorvane(DocOpening& o) {
-  bool wantFolder = false, wantName = false, wantBaseName = false, wantExtension = false;
-  bool wantAll = true;
-  const Variant nameParts = SplitFileName(o.FullFileName, wantFolder, wantName, wantBaseName,
-                                          wantExtension, wantAll, true);
-  Variant docKey, configKey;
   ObjectRef doc = o.doc;
   bool wasOpen = o.WasOpenBefore;
-  const bool known = Existing(ThisApp).EDM_IsKnown(nameParts, docKey, Variant(o.UpDateConfig),
-                                                   configKey, o.IsLibraryPart, doc, wasOpen,
-                                                   o.DefBasedFullName);
-  o.ReturnDocORXKEY = CStr(docKey);
-  o.ReturnConfigORXKEY = CStr(configKey);
-  return known;
+  return FindNorvaneRecordKeys(o.FullFileName, o.UpDateConfig, o.IsLibraryPart, doc, wasOpen,
+                               o.DefBasedFullName, o.ReturnDocORXKEY, o.ReturnConfigORXKEY);
 }
 
 // A configuration that Norvane knows no key for is logged: nothing is updated for it.
 void LogMissingConfigKey(const DocOpening& o) {
-  clsApp& app = Existing(ThisApp);
-  const std::string msg = app.Text(498) + "\r\n\"" + o.UpDateConfig + "\"\r\n" + app.Text(499) +
-                          "!\r\n" + app.Text(149) + "\r\n" + app.Text(kTextDocTypeBase + o.DocType) +
-                          "\r\n\"" + o.FileName + "\"";
-  app.LogMsg(o.CalledByEvent ? 32 : 0, msg, kDocMainFuncsModule, kOpenDocProc);
+  Existing(ThisApp).LogMsg(o.CalledByEvent ? 32 : 0,
+                           MissingConfigKeyText(o.UpDateConfig, o.DocType, o.FileName),
+                           kDocMainFuncsModule, kOpenDocProc);
 }
 
 bool SettingIsOn(const Variant& setting) { return !CStr(setting).empty() && CBool(setting); }
