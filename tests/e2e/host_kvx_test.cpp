@@ -9,31 +9,18 @@
 #include <sstream>
 #include <string>
 
-#include "host/CommandLine.h"
-#include "host/HostCommands.h"
+#include "e2e/example_world_test.h"
 #include "host/HostRun.h"
 #include "platform/automation/Clock.h"
 #include "platform/automation/DateTime.h"
 #include "platform/automation/Format.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/kvx/KvxPublisher.h"
-#include "platform/norvane/NorvaneSim.h"
-#include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/win/Disk.h"
 #include "platform/win/Processes.h"
-#include "platform/win/Workspace.h"
-#include "support/pinned_runtime.h"
-#include "world/HostUser.h"
-#include "world/HostWorld.h"
-#include "world/ShownReport.h"
-#include "world/WorkspaceMount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::automation::Variant;
-
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 fs::path ScratchFolder(const char* name) {
@@ -88,36 +75,18 @@ TEST(HostKvxTest, APersonPublishesThePartPrintsTheDrawingAndPublishesAutomatical
   fs::remove_all(scratch, ec);
 }
 
-// The world of the example started as the host starts it, with the publisher mapped.
-class KvxDialogTest : public ::testing::Test {
- protected:
-  KvxDialogTest() : scratch(ScratchFolder("nrv-kvx-dialog")) {
-    fs::copy(NRV_EXAMPLE_WORKSPACE, scratch, fs::copy_options::recursive);
-    const std::string fault = nrvhost::MountWorkspace(scratch, NRV_ADDIN_LIBRARY);
-    if (!fault.empty()) throw std::runtime_error(fault);
-    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
-    nrvhost::MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, NRV_KVX_PUBLISHER_LIBRARY);
-    platform::kvx::ResetKvxPublisher();
-  }
-  ~KvxDialogTest() override {
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::kvx::ResetKvxPublisher();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
+constexpr const char* kFrame = "C:\\Work\\Example\\Frame.sldasm";
 
-  // Runs one command line of the host against the world; answers its output.
-  std::string Command(nrvhost::HostWorld& world, const std::string& line) {
-    std::string error;
-    const auto command = nrvhost::ParseCommand(nrvhost::ScriptWords(line), error);
-    EXPECT_TRUE(command) << error;
-    std::ostringstream out;
-    nrvhost::ShownReport shown;
-    nrvhost::HostCommands(world, shown, out).Run(*command);
-    return out.str();
+class KvxDialogTest : public nrvtest::ExampleWorldTest {
+ protected:
+  static void Connect(nrvhost::HostWorld& world) {
+    nrvhost::HostWorld::ProcessMessages();
+    ASSERT_TRUE(world.HandOverNorvane());
+  }
+  static void OpenFrame(nrvhost::HostWorld& world) {
+    platform::win::ProcessContextScope inSolidWorks(world.SolidWorks()->ProcessId());
+    int errors = 0, warnings = 0;
+    ASSERT_NE(world.SolidWorks()->App()->OpenDoc6(kFrame, 2, 0, "", errors, warnings), nullptr);
   }
   static std::string LocalTime(std::int32_t secondsFromNow) {
     return platform::automation::Format(
@@ -126,21 +95,14 @@ class KvxDialogTest : public ::testing::Test {
   static bool IsOpen(nrvhost::HostWorld& world, const std::string& path) {
     return world.SolidWorks()->App()->GetOpenDocumentByName(path) != nullptr;
   }
-
-  nrvtest::PinnedRuntime runtime;
-  fs::path scratch;
-  std::ostringstream shownOut;
-  nrvhost::HostUser user{nullptr, shownOut, false};
 };
 
-constexpr const char* kFrame = "C:\\Work\\Example\\Frame.sldasm";
 constexpr const char* kPublishFrame =
     "call PUBLISHKVX C:\\Work\\Example\\Frame.sldasm 0 \"\" C:\\Work\\KVX\\Frame.kvx 2000 3000 500";
 
 TEST_F(KvxDialogTest, TheDialogIsFilledAtTheFillDelayClosedAfterTheCloseDelayAndTheOpenedDocumentClosedLast) {
   nrvhost::HostWorld world;
-  nrvhost::HostWorld::ProcessMessages();
-  ASSERT_TRUE(world.HandOverNorvane());
+  Connect(world);
   ASSERT_FALSE(IsOpen(world, kFrame));
   const std::string filled = LocalTime(3);
   const std::int64_t start = platform::automation::CurrentClock().TickMillis();
@@ -166,13 +128,8 @@ TEST_F(KvxDialogTest, TheDialogIsFilledAtTheFillDelayClosedAfterTheCloseDelayAnd
 
 TEST_F(KvxDialogTest, ADocumentOpenBeforeStaysOpenAndAnExistingFileIsConfirmed) {
   nrvhost::HostWorld world;
-  nrvhost::HostWorld::ProcessMessages();
-  ASSERT_TRUE(world.HandOverNorvane());
-  {
-    platform::win::ProcessContextScope inSolidWorks(world.SolidWorks()->ProcessId());
-    int errors = 0, warnings = 0;
-    ASSERT_NE(world.SolidWorks()->App()->OpenDoc6(kFrame, 2, 0, "", errors, warnings), nullptr);
-  }
+  Connect(world);
+  OpenFrame(world);
   platform::win::TheDisk().MakeDirectory("C:\\Work\\KVX");
   platform::win::TheDisk().WriteBytes("C:\\Work\\KVX\\Frame.kvx", "older");
 
@@ -190,13 +147,8 @@ TEST_F(KvxDialogTest, ADocumentOpenBeforeStaysOpenAndAnExistingFileIsConfirmed) 
 
 TEST_F(KvxDialogTest, StartingTheDialogAloneClosesTheDocumentOnlyWhenElement5AsksForIt) {
   nrvhost::HostWorld world;
-  nrvhost::HostWorld::ProcessMessages();
-  ASSERT_TRUE(world.HandOverNorvane());
-  {
-    platform::win::ProcessContextScope inSolidWorks(world.SolidWorks()->ProcessId());
-    int errors = 0, warnings = 0;
-    ASSERT_NE(world.SolidWorks()->App()->OpenDoc6(kFrame, 2, 0, "", errors, warnings), nullptr);
-  }
+  Connect(world);
+  OpenFrame(world);
   // Nobody fills the dialog: it closes when its time-out has passed.
   std::string text = Command(world, "call STARTPUBLISHKVXDIALOG C:\\Work\\Example\\Frame.sldasm 0 \"\" 1000 0");
   EXPECT_TRUE(Has(text, "publisher: Dialog opened\npublisher: Dialog closed timed out\n"
