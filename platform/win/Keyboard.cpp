@@ -63,8 +63,10 @@ void SendKeys(std::string_view text, bool wait) {
   std::vector<KeyStroke> keys = ParseKeystrokes(text);  // raises before anything is sent
   Hwnd target = KeyboardFocusWindow();
   if (target != 0 && !keys.empty()) {
-    PostThreadWork(GetWindowThreadProcessId(target, nullptr), 0, [target, keys] {
-      for (const KeyStroke& key : keys) Deliver(target, key);
+    // Each key goes to the window that has the focus as it acts: a key that opens a window (a
+    // confirmation) sends the keys after it there, as the input queue does.
+    PostThreadWork(GetWindowThreadProcessId(target, nullptr), 0, [keys] {
+      for (const KeyStroke& key : keys) Deliver(KeyboardFocusWindow(), key);
     });
   }
   if (wait) ProcessPendingMessages();

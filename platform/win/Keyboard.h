@@ -2,8 +2,9 @@
 // Keyboard input of the simulated machine: keystroke texts in the Windows notation (SendKeys),
 // the keyboard focus, windows that take keys through a handler, and a journal of delivered keys.
 //
-// SendKeys resolves the focus window when it is called and posts the keys to that window's
-// thread: they act when the thread next processes its messages, after SendKeys has returned.
+// SendKeys posts the keys to the thread of the window that has the focus when it is called: they
+// act when the thread next processes its messages, after SendKeys has returned, each on the window
+// that has the focus as it acts.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -5,66 +5,16 @@
 // SolidWorks unloads the add-in nothing of it is left.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "host/CommandLine.h"
-#include "host/HostCommands.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/norvane/NorvaneSim.h"
-#include "platform/sldworks/RunningApp.h"
+#include "e2e/example_world_test.h"
 #include "platform/sldworks/SldWorksApp.h"
-#include "platform/win/Workspace.h"
-#include "support/pinned_runtime.h"
-#include "world/HostUser.h"
-#include "world/HostWorld.h"
-#include "world/ShownReport.h"
-#include "world/WorkspaceMount.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kRow98 = "menu:0:Eigene Ereignisbehandlung@&Norvane";
 
-class GuiHostTest : public ::testing::Test {
- protected:
-  GuiHostTest() {
-    std::string pattern = (fs::temp_directory_path() / "nrv-gui-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    scratch = pattern;
-    fs::copy(NRV_EXAMPLE_WORKSPACE, scratch, fs::copy_options::recursive);
-    const std::string fault = nrvhost::MountWorkspace(scratch, NRV_ADDIN_LIBRARY);
-    if (!fault.empty()) throw std::runtime_error(fault);
-    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
-  }
-  ~GuiHostTest() override {
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
-
-  // Runs one command line of the host against the world; answers its output.
-  std::string Command(nrvhost::HostWorld& world, const std::string& line) {
-    std::string error;
-    const auto command = nrvhost::ParseCommand(nrvhost::ScriptWords(line), error);
-    EXPECT_TRUE(command) << error;
-    std::ostringstream out;
-    nrvhost::ShownReport shown;
-    nrvhost::HostCommands(world, shown, out).Run(*command);
-    return out.str();
-  }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-  nrvtest::PinnedRuntime runtime;
-  fs::path scratch;
-  std::ostringstream shownOut;
-  nrvhost::HostUser user{nullptr, shownOut, false};
-};
+class GuiHostTest : public nrvtest::ExampleWorldTest {};
 
 TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
   nrvhost::HostWorld world;

@@ -61,7 +61,7 @@ TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
   std::istringstream terminal;
   std::ostringstream out;
   std::ostringstream err;
-  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal};
+  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal, NRV_KVX_PUBLISHER_LIBRARY};
   ASSERT_EQ(nrvhost::RunHost({"--keep", "call", "PRINTDOCBYINI", "C:\\Work\\Example\\Frame.slddrw", "2", "",
                               "C:\\Work\\Example\\Print.ini", ""},
                              setup, out, err),

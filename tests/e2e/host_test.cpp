@@ -48,7 +48,7 @@ class HostTest : public ::testing::Test {
 
   int Run(const std::vector<std::string>& args) {
     std::istringstream terminal;
-    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, library, &terminal};
+    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, library, &terminal, NRV_KVX_PUBLISHER_LIBRARY};
     out.str("");
     err.str("");
     return nrvhost::RunHost(args, setup, out, err);

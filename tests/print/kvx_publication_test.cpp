@@ -195,6 +195,19 @@ TEST_F(KvxPublicationTest, TheAutomaticPublicationUsesNorvanesTargetAndClosesWha
   EXPECT_TRUE(nrvsw::FileExists("C:\\Out\\Auto"));
 }
 
+TEST_F(KvxPublicationTest, AnUnknownDocumentIsPublishedWithoutTargetAndClosedWhenTheCallOpenedIt) {
+  ObjectRef doc = part;
+  std::string name;
+  bool wasOpen = false;
+  EXPECT_TRUE(nrvsw::SW_AutoPublishKVX(doc, name, wasOpen));
+  EXPECT_EQ(publisher->calls[1], std::string("SetUp ") + kPartFile + " ");
+  EXPECT_TRUE(Noted(std::string("CloseDoc ") + kPartFile));
+  journal->clear();
+  wasOpen = true;
+  EXPECT_TRUE(nrvsw::SW_AutoPublishKVX(doc, name, wasOpen));
+  EXPECT_FALSE(Noted(std::string("CloseDoc ") + kPartFile));
+}
+
 TEST_F(KvxPublicationTest, ADrawingIsPrintedByPrintKvxIniWithOrWithoutATrailingBackslash) {
   workspace_.WriteFile("C:\\Oxa\\PrintKVX.ini", "[Drawing]\n");
   for (const char* folder : {"  C:\\Oxa  ", "C:\\Oxa\\"}) {

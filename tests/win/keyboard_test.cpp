@@ -90,6 +90,17 @@ TEST_F(KeyboardTest, TheWindowItsThreadGaveTheFocusTakesTheKeys) {
   EXPECT_EQ(Journal(), std::vector<std::string>{"Field:x"});
 }
 
+TEST_F(KeyboardTest, AKeyThatOpensAWindowSendsTheKeysAfterItThere) {
+  auto dialog = Window("Dialog");
+  ASSERT_TRUE(pw::SetForegroundWindow(dialog));
+  pw::SetKeyboardHandler(dialog, [&](const pw::KeyStroke& key) {
+    if (key.Is("ENTER")) pw::SetForegroundWindow(Window("Confirm"));
+    return true;
+  });
+  pw::SendKeys("a{ENTER}{LEFT}{ENTER}", true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Dialog:a", "Dialog:ENTER", "Confirm:LEFT", "Confirm:ENTER"}));
+}
+
 TEST_F(KeyboardTest, AnUnreadableTextSendsNothing) {
   ASSERT_TRUE(pw::SetForegroundWindow(Window("Editor")));
   EXPECT_EQ(nrvtest::ErrorOf([] { pw::SendKeys("ab{ENTER"); }), 5);

@@ -5,6 +5,7 @@
 
 #include "platform/automation/Variant.h"
 #include "world/GuiListing.h"
+#include "world/KvxJournalListing.h"
 #include "world/PrintJobListing.h"
 #include "world/WorldListings.h"
 
@@ -53,9 +54,11 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   for (auto arg = nameAndArgs.begin() + 1; arg != nameAndArgs.end(); ++arg) texts.emplace_back(*arg);
   Variant args(SafeArray::Of(std::move(texts)));
   const std::size_t jobsBefore = SpooledJobCount();
+  const KvxJournalMarks journalsBefore = KvxJournalCounts();
   const std::int32_t answer = world_.CallAddInFunc(name, args);
   shown_.PrintNew(out_);
   PrintSpooledJobs(jobsBefore, out_);
+  PrintKvxJournals(journalsBefore, out_);
   out_ << name << " answered " << answer;
   if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
   out_ << "\n";

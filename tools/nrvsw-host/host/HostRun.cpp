@@ -8,6 +8,7 @@
 #include "host/HostCommands.h"
 #include "host/RunFolder.h"
 #include "platform/com/ClassRegistry.h"
+#include "platform/kvx/KvxPublisher.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/sldworks/RunningApp.h"
 #include "platform/win/Workspace.h"
@@ -122,6 +123,7 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
     return kExitBadWorkspace;
   }
   MapAddInLibrary(setup.builtLibrary);
+  if (!setup.builtPublisher.empty()) MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
   std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
   HostUser user(answers, out, options->ask);
   return RunWorld(*options, out, err);

@@ -15,7 +15,11 @@ using platform::automation::Variant;
 std::string RegisteredAddInLibrary() { return platform::com::InprocServerOf(kClsSW4NRV); }
 
 bool MapAddInLibrary(const std::filesystem::path& builtLibrary) {
-  const std::string library = RegisteredAddInLibrary();
+  return MapRegisteredLibrary(kClsSW4NRV, builtLibrary);
+}
+
+bool MapRegisteredLibrary(const platform::automation::Guid& clsid, const std::filesystem::path& builtLibrary) {
+  const std::string library = platform::com::InprocServerOf(clsid);
   if (library.empty()) return false;
   platform::com::MapLibraryToHost(library, builtLibrary);
   return true;

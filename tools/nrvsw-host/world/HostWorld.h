@@ -26,6 +26,8 @@ inline constexpr const char* kClsSW4NRVProgId = "NrvSWAddIn.clsSW4NRV";
 std::string RegisteredAddInLibrary();
 // Lets the built library stand for the one registered for clsSW4NRV. False when none is registered.
 bool MapAddInLibrary(const std::filesystem::path& builtLibrary);
+// The same for the library registered for `clsid` (such as the KVX publisher's).
+bool MapRegisteredLibrary(const platform::automation::Guid& clsid, const std::filesystem::path& builtLibrary);
 // The access key of the run (a machine setting); empty when it is not set.
 std::string MachineAccessKey();
 
@@ -52,7 +54,8 @@ class HostWorld {
   // sends GUI function 99, as the Norvane-side library does for an add-in already loaded. False
   // when there is no callback object to hand over to.
   bool HandOverNorvane();
-  // CallAddInFunc from Norvane's process with the run's access key.
+  // CallAddInFunc from Norvane's process with the run's access key; then the machine's messages
+  // until none is due, so that what the call armed (a keystroke sender, a timer) has acted.
   std::int32_t CallAddInFunc(const std::string& name, platform::automation::Variant& args);
 
   // Processes the machine's messages until none is due (timers fire on the virtual clock).
