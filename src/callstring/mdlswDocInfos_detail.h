@@ -35,9 +35,9 @@ bool IsNothingObject(const platform::automation::Variant& value);
 // The object reference a variant holds; error 424 for any other value.
 const platform::automation::ObjectRef& ObjectOf(const platform::automation::Variant& value);
 
-// Inside a catch block: reports the error in flight for `proc` without writing any line (a test
-// in an entry line failed).
-void ReportWithoutLines(const std::string& proc);
+// Inside a catch block: reports the error in flight for `proc` of `module` without writing any
+// line (a test in an entry line failed).
+void ReportWithoutLines(const std::string& proc, std::string_view module = kDocInfosModule);
 
 // The two names of an object (not Nothing): the one its type information reports ("Object" or
 // "Unknown" without type information), and its type name in the call-string vocabulary.
