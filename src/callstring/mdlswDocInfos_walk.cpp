@@ -20,8 +20,8 @@ using platform::automation::Mid;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-WalkLevel::WalkLevel(std::string proc, const Variant& callObj)
-    : scope_(kDocInfosModule, std::move(proc), {}, ScopeLines::None) {
+WalkLevel::WalkLevel(std::string proc, const Variant& callObj, std::string_view module)
+    : scope_(std::string(module), std::move(proc), {}, ScopeLines::None) {
   if (callObj.IsObject()) nothing_ = callObj.IsNothing();
 }
 
@@ -113,6 +113,20 @@ bool NamesCallObject(const std::string& head, const std::string& typeName) {
 
 }  // namespace
 
+ObjectRef SessionRootObject(WalkLevel& level, const std::string& head, bool& isSessionRoot) {
+  ObjectRef root;
+  isSessionRoot = head == "SldWorks" || head == "SwDMApplication";
+  if (head == "SldWorks") {
+    level.Run([&] { root = Existing(gSldWorks4EDM).Session(); });
+  } else if (head == "SwDMApplication") {
+    level.Run([&] {
+      if (ObjectRef docMgr = Existing(gSldWorks4EDM).DocumentManager())
+        root = platform::automation::CallMethod(docMgr, "GetApplication").AsObject();
+    });
+  }
+  return root;
+}
+
 ObjectRef StartObject(WalkLevel& level, const std::string& head, const Variant& callObj,
                       std::string& callObjName) {
   bool nothing = true;
@@ -120,17 +134,9 @@ ObjectRef StartObject(WalkLevel& level, const std::string& head, const Variant& 
   if (!level.Run([&] { nothing = IsNothingObject(callObj); })) nothing = false;
   if (!nothing) callObjName = GetObjectName(callObj);
 
-  ObjectRef start;
-  if (head == "SldWorks") {
-    level.Run([&] { start = Existing(gSldWorks4EDM).Session(); });
-  } else if (head == "SwDMApplication") {
-    level.Run([&] {
-      if (ObjectRef docMgr = Existing(gSldWorks4EDM).DocumentManager())
-        start = platform::automation::CallMethod(docMgr, "GetApplication").AsObject();
-    });
-  } else if (NamesCallObject(head, callObjName) && callObj.IsObject()) {
-    start = callObj.AsObject();
-  }
+  bool isSessionRoot = false;
+  ObjectRef start = SessionRootObject(level, head, isSessionRoot);
+  if (!isSessionRoot && NamesCallObject(head, callObjName) && callObj.IsObject()) start = callObj.AsObject();
   return start;
 }
 

@@ -6,18 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "callstring/mdlswDocInfos_detail.h"
 #include "docmgr/DmScope.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
 
-// One level of a walk: its error reports, and its entry and exit lines. Both lines hold the test
-// whether the call object is Nothing; a call object that holds no object reference fails it, and
-// the level writes neither line. Failures of the lines themselves are ignored.
+// One level of a walk: its error reports, and its entry and exit lines, under the procedure `proc`
+// of `module`. Both lines hold the test whether the call object is Nothing; a call object that
+// holds no object reference fails it, and the level writes neither line. Failures of the lines
+// themselves are ignored.
 class WalkLevel {
  public:
-  WalkLevel(std::string proc, const platform::automation::Variant& callObj);
+  WalkLevel(std::string proc, const platform::automation::Variant& callObj,
+            std::string_view module = kDocInfosModule);
   // Whether the call object is Nothing; no answer when it holds no object reference.
   const std::optional<bool>& CallObjIsNothing() const { return nothing_; }
   void Entry(const std::function<std::string()>& message);
@@ -45,6 +48,12 @@ std::string SplitFormatTail(const std::string& callString, platform::automation:
 // Where the assignment cuts a path: at its first point, unless that point lies inside the argument
 // part of the first segment; 0 when the whole path is the last segment.
 std::int32_t AssignmentPathCut(const std::string& path);
+
+// The object that a root name of the session names: the CAD application for "SldWorks", the
+// Document Manager application for "SwDMApplication" (case counts); none when the session has no
+// such object. `isSessionRoot` tells whether the head is one of the two names.
+platform::automation::ObjectRef SessionRootObject(WalkLevel& level, const std::string& head,
+                                                  bool& isSessionRoot);
 
 // The object that the head of a path names at level 0 (the CAD application, the Document
 // Manager application, or the call object under its type name), or none. `callObjName` receives
