@@ -127,18 +127,21 @@ ObjectRef SessionRootObject(WalkLevel& level, const std::string& head, bool& isS
   return root;
 }
 
-ObjectRef StartObject(WalkLevel& level, const std::string& head, const Variant& callObj,
-                      std::string& callObjName) {
+ObjectRef StartObject(const WalkVocabulary& vocabulary, WalkLevel& level, const std::string& head,
+                      const Variant& callObj, std::string& callObjName) {
   bool nothing = true;
   // A call object that holds no object reference fails the test, and its name is asked anyway.
   if (!level.Run([&] { nothing = IsNothingObject(callObj); })) nothing = false;
-  if (!nothing) callObjName = GetObjectName(callObj);
+  if (!nothing) callObjName = vocabulary.objectName(callObj);
 
   bool isSessionRoot = false;
   ObjectRef start = SessionRootObject(level, head, isSessionRoot);
-  if (!isSessionRoot && NamesCallObject(head, callObjName) && callObj.IsObject()) start = callObj.AsObject();
+  if (!isSessionRoot && vocabulary.namesCallObject(head, callObjName) && callObj.IsObject())
+    start = callObj.AsObject();
   return start;
 }
+
+namespace {
 
 MemberRead ReadMember(WalkLevel& level, const Variant& callObj, const std::string& segment) {
   MemberRead read;
@@ -153,17 +156,22 @@ MemberRead ReadMember(WalkLevel& level, const Variant& callObj, const std::strin
   return read;
 }
 
-PathStep StepIntoPath(WalkLevel& level, std::int32_t levelNr, const std::string& path,
-                      std::int32_t cut, const Variant& callObj) {
+}  // namespace
+
+const WalkVocabulary kDocInfosWalk{kDocInfosModule, &GetObjectName, &NamesCallObject, &ReadMember,
+                                   &FormatValue};
+
+PathStep StepIntoPath(const WalkVocabulary& vocabulary, WalkLevel& level, std::int32_t levelNr,
+                      const std::string& path, std::int32_t cut, const Variant& callObj) {
   PathStep step;
   step.head = Left(path, cut - 1);
   step.rest = Mid(path, cut + 1);
-  if (levelNr == 0) step.next = StartObject(level, step.head, callObj, step.callObjName);
+  if (levelNr == 0) step.next = StartObject(vocabulary, level, step.head, callObj, step.callObjName);
   if (!step.next) {
-    step.member = ReadMember(level, callObj, step.head);
+    step.member = vocabulary.readMember(level, callObj, step.head);
     if (step.member.IsObject() && step.member.value.IsObject()) step.next = step.member.value.AsObject();
   }
-  if (step.next) step.nextName = GetObjectName(Variant(step.next));
+  if (step.next) step.nextName = vocabulary.objectName(Variant(step.next));
   return step;
 }
 
