@@ -106,7 +106,7 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
   if (!CallString.empty()) {
     const std::string path = detail::SplitFormatTail(CallString, formatFunc);
     if (const std::int32_t cut = detail::AssignmentPathCut(path); cut > 0) {
-      step = detail::StepIntoPath(level, Level, path, cut, CallObj);
+      step = detail::StepIntoPath(detail::kDocInfosWalk, level, Level, path, cut, CallObj);
       newCallString = step.rest;
       result = SW_SetObjectValueByCallString(Variant(step.next), step.rest, SetValue, formatFunc,
                                              Level + 1, UpDateObjectType, UpDateOption,

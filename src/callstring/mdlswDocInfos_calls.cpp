@@ -46,8 +46,8 @@ const ObjectRef& ObjectOf(const Variant& value) {
   return value.AsObject();
 }
 
-void ReportWithoutLines(const std::string& proc) {
-  ProcScope(kDocInfosModule, proc, {}, ScopeLines::None).ReportError(ReportLists::Without);
+void ReportWithoutLines(const std::string& proc, std::string_view module) {
+  ProcScope(std::string(module), proc, {}, ScopeLines::None).ReportError(ReportLists::Without);
 }
 
 }  // namespace nrvsw::detail

@@ -28,8 +28,9 @@ std::int32_t CallTypeOf(detail::MemberKind kind, std::int32_t defaultCallType) {
   return 0;
 }
 
-// The specific document type that a general document's GetType answers; "" for any other answer.
-std::string SpecificDocumentType(const Variant& document) {
+}  // namespace
+
+std::string detail::SpecificDocumentType(const Variant& document) {
   const double type =
       platform::automation::CDbl(platform::automation::CallMethod(document.AsObject(), "GetType"));
   if (type == 1) return "PartDoc";
@@ -37,8 +38,6 @@ std::string SpecificDocumentType(const Variant& document) {
   if (type == 3) return "DrawingDoc";
   return "";
 }
-
-}  // namespace
 
 std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, std::int32_t DefaultCallType) {
   bool nothing = false;
@@ -77,7 +76,7 @@ std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, st
         } else if (listName == "ModelDoc2") {
           // A failing GetType ends the search with the call type reached so far.
           searching = scope.Run([&] {
-            if (std::string specific = SpecificDocumentType(CallObj); !specific.empty())
+            if (std::string specific = detail::SpecificDocumentType(CallObj); !specific.empty())
               callObjName2 = specific;
           });
         }

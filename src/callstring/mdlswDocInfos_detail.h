@@ -35,9 +35,9 @@ bool IsNothingObject(const platform::automation::Variant& value);
 // The object reference a variant holds; error 424 for any other value.
 const platform::automation::ObjectRef& ObjectOf(const platform::automation::Variant& value);
 
-// Inside a catch block: reports the error in flight for `proc` without writing any line (a test
-// in an entry line failed).
-void ReportWithoutLines(const std::string& proc);
+// Inside a catch block: reports the error in flight for `proc` of `module` without writing any
+// line (a test in an entry line failed).
+void ReportWithoutLines(const std::string& proc, std::string_view module = kDocInfosModule);
 
 // The two names of an object (not Nothing): the one its type information reports ("Object" or
 // "Unknown" without type information), and its type name in the call-string vocabulary.
@@ -45,7 +45,22 @@ struct ObjectTypeNames {
   std::string typeInfoName;
   std::string typeName;
 };
-ObjectTypeNames TypeNamesOf(const platform::automation::ObjectRef& object);
+// Which interfaces an object without type information is asked for: those of the whole
+// call-string vocabulary, or all but the CAD application's (as the Document Manager evaluator asks).
+enum class InterfaceTests { All, WithoutSldWorks };
+ObjectTypeNames TypeNamesOf(const platform::automation::ObjectRef& object,
+                            InterfaceTests tests = InterfaceTests::All);
+// GetObjectName of `module`: its entry and exit lines and its error report under that module.
+std::string ObjectNameLogged(std::string_view module, const platform::automation::Variant& Obj,
+                             InterfaceTests tests);
+
+// The specific document type ("PartDoc", "AssemblyDoc", "DrawingDoc") that a general document's
+// GetType answers; "" for any other answer. Errors are raised.
+std::string SpecificDocumentType(const platform::automation::Variant& document);
+
+// The automation VarType of a member's result: a bare IUnknown reference is 13, an object with a
+// default value member the VarType of that value, any other object (Nothing too) 9.
+std::int32_t ResultVarType(const platform::automation::Variant& value);
 
 // A segment (without surrounding blanks) cut into its name, its argument text and the position of
 // the "|" of the next link, as SeparateParamsString cuts it, without log lines.

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "callstring/mdlswDocInfos.h"
 #include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
@@ -111,15 +110,18 @@ const std::array<ListFunction, 20> kListFunctions{{
        auto [folder, field] = UniqueValueDefaults(target);
        if (args.size() > 2) folder = Text(args, 2);
        if (args.size() > 3) field = Text(args, 3);
-       return Variant(GetUniqueValueByAddNumber(Text(args, 0), Number(args, 1, 0), folder, field));
+       return Variant(
+           UniqueValueReportedIn(target.reportModule, Text(args, 0), Number(args, 1, 0), folder, field));
      }},
     {"GetArrayItem", 2, 2, false,
      [](const Arguments& args, const FormatTarget&) { return GetArrayItem(args[0], Number(args, 1, 0)); }},
 }};
 
-const ListFunction* FindListFunction(const std::string& upperName) {
-  for (const ListFunction& function : kListFunctions)
+const ListFunction* FindListFunction(const std::string& upperName, const FormatDialect& dialect) {
+  for (const ListFunction& function : kListFunctions) {
+    if (function.name == "IIf" && !dialect.withIIf) continue;
     if (a::UCase(function.name) == upperName) return &function;
+  }
   return nullptr;
 }
 
@@ -132,9 +134,9 @@ Arguments ElementsOf(const a::SafeArray& list) {
 
 }  // namespace
 
-bool ApplyListFunction(const std::string& name, const Variant& list, const FormatTarget& target,
-                       Variant& result) {
-  const ListFunction* function = FindListFunction(a::UCase(name));
+bool ApplyListFunction(const std::string& name, const Variant& list, const FormatDialect& dialect,
+                       const FormatTarget& target, Variant& result) {
+  const ListFunction* function = FindListFunction(a::UCase(name), dialect);
   if (function == nullptr) return false;
   if (!list.IsArray()) {
     if (function->takesValueWithoutList) result = function->apply({list}, target);

@@ -9,11 +9,7 @@ using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::Variant;
 
-namespace {
-
-// The automation VarType of a value: a bare IUnknown reference is 13, an object with a default
-// value member the VarType of that value, any other object (Nothing too) 9.
-std::int32_t ResultVarType(const Variant& value) {
+std::int32_t detail::ResultVarType(const Variant& value) {
   if (!value.IsObject()) return value.VarTypeNumber();
   const auto& object = value.AsObject();
   if (!object) return detail::kVtDispatch;
@@ -27,8 +23,6 @@ std::int32_t ResultVarType(const Variant& value) {
   }
 }
 
-}  // namespace
-
 std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& ProcName, std::int32_t CallType,
                               const Variant& Arguments, Variant* ReturnValue) {
   const std::string message = DmMessage().Text("ProcName", ProcName).Number("CallType", CallType);
@@ -41,7 +35,7 @@ std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& ProcNam
       std::optional<Args> args = detail::ArgumentList(Arguments, true);
       if (!args) return;
       Variant returned = detail::InvokeByName(detail::ObjectOf(CallObj), ProcName, CallType, *args);
-      result = ResultVarType(returned);
+      result = detail::ResultVarType(returned);
       if (ReturnValue) *ReturnValue = std::move(returned);
     });
   }

@@ -2,6 +2,7 @@
 // of the next format link; the argument text split into a list; its placeholders resolved.
 #include "callstring/mdlswDocInfos.h"
 #include "callstring/mdlswDocInfos_detail.h"
+#include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "docmgr/DmScope.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
@@ -87,6 +88,10 @@ bool IsReturnPlaceholder(const std::string& text) {
 
 }  // namespace
 
+Variant detail::ResolvedArgument(const std::string& dollarForm, const Variant& returnValue) {
+  return IsReturnPlaceholder(dollarForm) ? returnValue : Variant(NrvPrepExpression(dollarForm));
+}
+
 std::string SeparateParamsString(const std::string& CallString, std::string& CallProcName,
                                  std::int32_t& CallPipePos, bool& IsValidPipe) {
   DmScope scope(detail::kDocInfosModule, "SeparateParamsString",
@@ -118,8 +123,7 @@ Variant PrepareParams(const Variant& Params, const Variant& ReturnValue) {
       try {
         const Variant& element = list.At(i);
         if (!element.IsString() || !IsDollarExpression(element.AsString())) continue;
-        const std::string text = element.AsString();
-        list.Set(i, IsReturnPlaceholder(text) ? ReturnValue : Variant(NrvPrepExpression(text)));
+        list.Set(i, detail::ResolvedArgument(element.AsString(), ReturnValue));
       } catch (...) {
         detail::ReportWithoutLines("PrepareParams");
       }

@@ -47,13 +47,14 @@ bool Answers(const ObjectRef& object, const Guid& iid) {
 
 }  // namespace
 
-ObjectTypeNames TypeNamesOf(const ObjectRef& object) {
+ObjectTypeNames TypeNamesOf(const ObjectRef& object, InterfaceTests tests) {
   ObjectTypeNames names{object->TypeName(), {}};
   if (names.typeInfoName != "Object" && names.typeInfoName != "Unknown") {
     names.typeName = names.typeInfoName;
     return names;
   }
   for (const auto& [name, iid] : kRecognisedTypes) {
+    if (tests == InterfaceTests::WithoutSldWorks && std::string_view(name) == "SldWorks") continue;
     if (Answers(object, iid)) {
       names.typeName = name;
       break;
@@ -62,26 +63,30 @@ ObjectTypeNames TypeNamesOf(const ObjectRef& object) {
   return names;
 }
 
-}  // namespace detail
-
-std::string GetObjectName(const Variant& Obj) {
+std::string ObjectNameLogged(std::string_view module, const Variant& Obj, InterfaceTests tests) {
   bool nothing = false;
   try {
-    nothing = detail::IsNothingObject(Obj);
+    nothing = IsNothingObject(Obj);
   } catch (...) {
-    detail::ReportWithoutLines("GetObjectName");
+    ReportWithoutLines("GetObjectName", module);
     return "";
   }
-  DmScope scope(detail::kDocInfosModule, "GetObjectName", DmMessage().Flag("ObjectIsNothing", nothing));
-  detail::ObjectTypeNames names;
+  DmScope scope(std::string(module), "GetObjectName", DmMessage().Flag("ObjectIsNothing", nothing));
+  ObjectTypeNames names;
   scope.Run([&] {
-    if (!nothing) names = detail::TypeNamesOf(Obj.AsObject());
+    if (!nothing) names = TypeNamesOf(Obj.AsObject(), tests);
   });
   scope.Exit(DmMessage()
                  .Flag("ObjectIsNothing", nothing)
                  .Text("ObjectTypeName", names.typeInfoName)
                  .Text("ObjectName", names.typeName));
   return names.typeName;
+}
+
+}  // namespace detail
+
+std::string GetObjectName(const Variant& Obj) {
+  return detail::ObjectNameLogged(detail::kDocInfosModule, Obj, detail::InterfaceTests::All);
 }
 
 }  // namespace nrvsw

@@ -6,6 +6,7 @@
 #include "app/mdlAppMainFuncs.h"
 #include "callstring/mdlswDocInfos.h"
 #include "callstring/mdlswDocInfos_detail.h"
+#include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
@@ -139,14 +140,20 @@ std::string UniqueValue(const std::string& value, std::int32_t startNumber, cons
 
 }  // namespace
 
-std::string GetUniqueValueByAddNumber(const std::string& Value, std::int32_t StartNumber,
-                                      const std::string& Folder, const std::string& Field) {
+std::string detail::UniqueValueReportedIn(std::string_view module, const std::string& value,
+                                          std::int32_t startNumber, const std::string& folder,
+                                          const std::string& field) {
   try {
-    return UniqueValue(Value, StartNumber, Folder, Field);
+    return UniqueValue(value, startNumber, folder, field);
   } catch (...) {
-    detail::ReportWithoutLines("GetUniqueValueByAddNumber");
+    ReportWithoutLines("GetUniqueValueByAddNumber", module);
     return {};
   }
+}
+
+std::string GetUniqueValueByAddNumber(const std::string& Value, std::int32_t StartNumber,
+                                      const std::string& Folder, const std::string& Field) {
+  return detail::UniqueValueReportedIn(detail::kDocInfosModule, Value, StartNumber, Folder, Field);
 }
 
 }  // namespace nrvsw

@@ -20,8 +20,8 @@ using platform::automation::Mid;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-WalkLevel::WalkLevel(std::string proc, const Variant& callObj)
-    : scope_(kDocInfosModule, std::move(proc), {}, ScopeLines::None) {
+WalkLevel::WalkLevel(std::string proc, const Variant& callObj, std::string_view module)
+    : scope_(std::string(module), std::move(proc), {}, ScopeLines::None) {
   if (callObj.IsObject()) nothing_ = callObj.IsNothing();
 }
 
@@ -113,26 +113,35 @@ bool NamesCallObject(const std::string& head, const std::string& typeName) {
 
 }  // namespace
 
-ObjectRef StartObject(WalkLevel& level, const std::string& head, const Variant& callObj,
-                      std::string& callObjName) {
-  bool nothing = true;
-  // A call object that holds no object reference fails the test, and its name is asked anyway.
-  if (!level.Run([&] { nothing = IsNothingObject(callObj); })) nothing = false;
-  if (!nothing) callObjName = GetObjectName(callObj);
-
-  ObjectRef start;
+ObjectRef SessionRootObject(WalkLevel& level, const std::string& head, bool& isSessionRoot) {
+  ObjectRef root;
+  isSessionRoot = head == "SldWorks" || head == "SwDMApplication";
   if (head == "SldWorks") {
-    level.Run([&] { start = Existing(gSldWorks4EDM).Session(); });
+    level.Run([&] { root = Existing(gSldWorks4EDM).Session(); });
   } else if (head == "SwDMApplication") {
     level.Run([&] {
       if (ObjectRef docMgr = Existing(gSldWorks4EDM).DocumentManager())
-        start = platform::automation::CallMethod(docMgr, "GetApplication").AsObject();
+        root = platform::automation::CallMethod(docMgr, "GetApplication").AsObject();
     });
-  } else if (NamesCallObject(head, callObjName) && callObj.IsObject()) {
-    start = callObj.AsObject();
   }
+  return root;
+}
+
+ObjectRef StartObject(const WalkVocabulary& vocabulary, WalkLevel& level, const std::string& head,
+                      const Variant& callObj, std::string& callObjName) {
+  bool nothing = true;
+  // A call object that holds no object reference fails the test, and its name is asked anyway.
+  if (!level.Run([&] { nothing = IsNothingObject(callObj); })) nothing = false;
+  if (!nothing) callObjName = vocabulary.objectName(callObj);
+
+  bool isSessionRoot = false;
+  ObjectRef start = SessionRootObject(level, head, isSessionRoot);
+  if (!isSessionRoot && vocabulary.namesCallObject(head, callObjName) && callObj.IsObject())
+    start = callObj.AsObject();
   return start;
 }
+
+namespace {
 
 MemberRead ReadMember(WalkLevel& level, const Variant& callObj, const std::string& segment) {
   MemberRead read;
@@ -147,17 +156,22 @@ MemberRead ReadMember(WalkLevel& level, const Variant& callObj, const std::strin
   return read;
 }
 
-PathStep StepIntoPath(WalkLevel& level, std::int32_t levelNr, const std::string& path,
-                      std::int32_t cut, const Variant& callObj) {
+}  // namespace
+
+const WalkVocabulary kDocInfosWalk{kDocInfosModule, &GetObjectName, &NamesCallObject, &ReadMember,
+                                   &FormatValue};
+
+PathStep StepIntoPath(const WalkVocabulary& vocabulary, WalkLevel& level, std::int32_t levelNr,
+                      const std::string& path, std::int32_t cut, const Variant& callObj) {
   PathStep step;
   step.head = Left(path, cut - 1);
   step.rest = Mid(path, cut + 1);
-  if (levelNr == 0) step.next = StartObject(level, step.head, callObj, step.callObjName);
+  if (levelNr == 0) step.next = StartObject(vocabulary, level, step.head, callObj, step.callObjName);
   if (!step.next) {
-    step.member = ReadMember(level, callObj, step.head);
+    step.member = vocabulary.readMember(level, callObj, step.head);
     if (step.member.IsObject() && step.member.value.IsObject()) step.next = step.member.value.AsObject();
   }
-  if (step.next) step.nextName = GetObjectName(Variant(step.next));
+  if (step.next) step.nextName = vocabulary.objectName(Variant(step.next));
   return step;
 }
 

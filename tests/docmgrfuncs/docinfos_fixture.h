@@ -1,0 +1,56 @@
+#pragma once
+// The fixture documents opened through the Document Manager, values read from them by call
+// strings of mdlswDocMgrDocInfos, and the module's lines and error reports.
+#include <string>
+#include <vector>
+
+#include "callstring/callstring_fixture.h"
+#include "docmgrfuncs/docmgrfuncs_fixture.h"
+#include "docmgrfuncs/mdlswDocMgrDocInfos.h"
+#include "platform/automation/Convert.h"
+
+namespace dmtest {
+
+using Lines = std::vector<std::string>;
+using cstest::RecordingObject;
+using platform::automation::Guid;
+
+class DocInfosTest : public DocMgrFuncsTest {
+ protected:
+  static Variant Get(const Variant& callObj, const std::string& callString, std::int32_t option = 0,
+                     const std::string& target = "") {
+    return nrvsw::SW_DocMgr_GetObjectValueByCallString(callObj, callString, Variant::Missing(), 0, 0,
+                                                       option, target);
+  }
+  Variant FileValue(const std::string& file, const std::string& callString) {
+    return Get(Variant(nrvsw::DmDocumentObject(Document(file))), callString);
+  }
+
+  // A value as "VarType:text", or "[Null]", "[Empty]" and "[Array]".
+  static std::string Show(const Variant& value) {
+    if (value.IsNull()) return "[Null]";
+    if (value.IsEmpty()) return "[Empty]";
+    if (value.IsArray()) return "[Array]";
+    return std::to_string(value.VarTypeNumber()) + ":" + platform::automation::CStr(value);
+  }
+
+  // The error reports (level 0 lines) as "Module.Proc".
+  static Lines Reports() {
+    Lines reports;
+    for (const std::string& line : Log())
+      if (line.starts_with("0|")) reports.push_back(line.substr(2, line.find('|', 2) - 2));
+    return reports;
+  }
+  // The lines of one procedure of the module as "level|message".
+  static Lines LinesOf(const std::string& proc) {
+    Lines lines;
+    const std::string tag = "|mdlswDocMgrDocInfos." + proc + "|";
+    for (const std::string& line : Log()) {
+      const auto at = line.find(tag);
+      if (at != std::string::npos) lines.push_back(line.substr(0, at) + "|" + line.substr(at + tag.size()));
+    }
+    return lines;
+  }
+};
+
+}  // namespace dmtest
