@@ -4,20 +4,6 @@
 namespace dmtest {
 namespace {
 
-struct OpenCall {
-  std::string file;
-  std::string config;
-  std::int32_t options = 0;
-  bool forceNoUpDates = false;
-  bool upDateInfos = false;
-  bool upDateComps = false;
-
-  nrvsw::DmDocumentRef Run(Variant* references = nullptr) {
-    return nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps,
-                                    references);
-  }
-};
-
 TEST_F(DocMgrFuncsTest, OptionBitsAreTakenAndTheMaskedValueWrittenBack) {
   OpenCall call{"C:\\Work\\Frame.sldasm", "", 0x2003};
   Variant references("stale");
