@@ -125,16 +125,7 @@ class DocMgrFuncsTest : public WrapperTest {
   static std::vector<std::string> Messages(const std::string& moduleProc) {
     std::vector<std::string> out;
     for (const auto& kept : nrvsw::detail::LogHandler().LogBuffer) {
-      std::vector<std::string> fields;
-      std::string field;
-      for (char c : kept.line + '\0') {
-        if (c != '\0') {
-          field += c;
-        } else {
-          fields.push_back(field);
-          field.clear();
-        }
-      }
+      const std::vector<std::string> fields = LineFields(kept.line);
       if (fields.size() < 4 || fields[3].rfind(moduleProc, 0) != 0) continue;
       std::string message;
       for (std::size_t i = 4; i < fields.size(); ++i) message += (i > 4 ? "|" : "") + fields[i];
