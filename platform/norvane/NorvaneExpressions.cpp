@@ -90,6 +90,11 @@ class Parser {
         if (close == std::string_view::npos) Fail("unbalanced quote", whole_);
         literal += s_.substr(pos_, close - pos_ + 1);
         pos_ = close + 1;
+      } else if (std::size_t close = c == '\'' ? s_.find('\'', pos_ + 1) : std::string_view::npos;
+                 close != std::string_view::npos) {
+        // A name in single quotes, such as a configuration name, is a name and nothing else.
+        literal += s_.substr(pos_, close - pos_ + 1);
+        pos_ = close + 1;
       } else if (c == '(') {
         std::size_t close = MatchingClose(s_, pos_);
         if (close == std::string_view::npos) Fail("unbalanced parenthesis", whole_);

@@ -19,7 +19,8 @@
 //   @(#)(...)                                        the same as #(...)
 // A procedure's arguments are themselves an expression text, evaluated in the record first.
 //   R((GROUP)REST)                                   R applied to GROUP, followed by the text REST
-// Everything else is literal text; double-quoted text is taken as it stands. An unbalanced
+// Everything else is literal text; double-quoted text, and text between two single quotes, is
+// taken as it stands. An unbalanced
 // parenthesis or quote, a request character without a name, or an unknown form is an error.
 #include <cstdint>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs_state.h"
+#include "docops/mdlswDocMainFuncs_openoptions.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "session/clsISldWorks4EDM.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Configurations are only readable from files of this version on.
 constexpr std::int32_t kFirstConfigFileVersion = 12;
-constexpr std::int32_t kReadOnly = 2;
 
 // The document of the argument: a file name is opened read only for the question (the caller
 // releases it); an object must be a Document Manager document.
@@ -25,7 +25,7 @@ DmDocumentRef DocumentOf(const Variant& Document) {
   if (detail::DocMgrFileVersion() < kFirstConfigFileVersion) return nullptr;
   std::string fullFileName = Document.AsString();
   std::string config;
-  std::int32_t options = kReadOnly;
+  std::int32_t options = kOpenReadOnlyBit;
   bool forceNoUpDates = true, upDateInfos = false, upDateComps = false;
   return SW_DocMgr_OpenDoc(fullFileName, config, options, forceNoUpDates, upDateInfos, upDateComps);
 }

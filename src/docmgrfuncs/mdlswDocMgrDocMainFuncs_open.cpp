@@ -4,6 +4,7 @@
 #include "docmgr/clsSwDocMgr.h"
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs_state.h"
+#include "docops/mdlswDocMainFuncs_openoptions.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/ScopeGuards.h"
@@ -20,12 +21,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kSilent = 1;
-constexpr std::int32_t kReadOnly = 2;
-constexpr std::int32_t kNoUpdates = 0x1000;
-constexpr std::int32_t kUpdateInfos = 0x2000;
-constexpr std::int32_t kUpdateComps = 0x4000;
-constexpr std::int32_t kKeptOptionBits = 0x3F;
 constexpr std::int32_t kDrawing = 3;
 
 // The openings under way in this library: an opening started from inside another one (by the
@@ -35,12 +30,12 @@ int gRunningOpens = 0;
 Variant Quoted(const std::string& text) { return Variant("\"" + text + "\""); }
 
 void TakeOptions(detail::DocMgrOpening& o) {
-  o.Silent = (o.Options & kSilent) != 0;
-  o.ReadOnly = (o.Options & kReadOnly) != 0;
-  if (o.Options & kNoUpdates) o.ForceNoUpDates = true;
-  if (o.Options & kUpdateInfos) o.UpDateInfos = true;
-  if (o.Options & kUpdateComps) o.UpDateComps = true;
-  o.Options &= kKeptOptionBits;
+  o.Silent = (o.Options & kOpenSilentBit) != 0;
+  o.ReadOnly = (o.Options & kOpenReadOnlyBit) != 0;
+  if (o.Options & kOpenNoUpdatesBit) o.ForceNoUpDates = true;
+  if (o.Options & kOpenUpdateInfosBit) o.UpDateInfos = true;
+  if (o.Options & kOpenUpdateCompsBit) o.UpDateComps = true;
+  o.Options &= kOpenOptionBits;
 }
 
 // The other library runs its own opening; no Document Manager document crosses the libraries,
@@ -48,9 +43,9 @@ void TakeOptions(detail::DocMgrOpening& o) {
 void HandOver(detail::DocMgrOpening& o) {
   if (o.Busy && Existing(gNRV4CAD3D).ConnectionIsBlocked(true)) return;
   std::int32_t options = o.Options;
-  if (o.ForceNoUpDates) options |= kNoUpdates;
-  if (o.UpDateInfos) options |= kUpdateInfos;
-  if (o.UpDateComps) options |= kUpdateComps;
+  if (o.ForceNoUpDates) options |= kOpenNoUpdatesBit;
+  if (o.UpDateInfos) options |= kOpenUpdateInfosBit;
+  if (o.UpDateComps) options |= kOpenUpdateCompsBit;
   o.Options = options;
   Variant FnArgs(SafeArray::Of({Variant(o.FullFileName), Variant(options), Variant(o.Config), Variant("")}));
   Existing(gSldWorks4EDM).CallFunc("OpenDoc", FnArgs, nullptr, 5, false, "", "", 0);

@@ -9,9 +9,6 @@ constexpr std::uint32_t kNoActivate = 0x100;
 constexpr std::uint32_t kNoConfigChoice = 0x200;
 constexpr std::uint32_t kOnlyOpenDoc = 0x400;
 constexpr std::uint32_t kNewDoc = 0x800;
-constexpr std::uint32_t kNoUpdates = 0x1000;
-constexpr std::uint32_t kUpdateInfos = 0x2000;
-constexpr std::uint32_t kUpdateComps = 0x4000;
 constexpr std::uint32_t kCheckOpenByOtherUser = 0xFFFF8000u;
 
 // The switches that turn a flag off and those that turn one on.
@@ -24,9 +21,9 @@ constexpr Switch kOffSwitches[] = {{kHidden, &OpenFlags::Visible},
                                    {kNoConfigChoice, &OpenFlags::SelectConfig}};
 constexpr Switch kOnSwitches[] = {{kOnlyOpenDoc, &OpenFlags::GetOnlyOpenDoc},
                                   {kNewDoc, &OpenFlags::GetNewDoc},
-                                  {kNoUpdates, &OpenFlags::ForceNoUpDates},
-                                  {kUpdateInfos, &OpenFlags::UpDateInfos},
-                                  {kUpdateComps, &OpenFlags::UpDateComps},
+                                  {kOpenNoUpdatesBit, &OpenFlags::ForceNoUpDates},
+                                  {kOpenUpdateInfosBit, &OpenFlags::UpDateInfos},
+                                  {kOpenUpdateCompsBit, &OpenFlags::UpDateComps},
                                   {kCheckOpenByOtherUser, &OpenFlags::CheckOpenByOtherUser}};
 
 bool AllSet(std::uint32_t value, std::uint32_t bits) { return (value & bits) == bits; }

@@ -11,6 +11,10 @@ inline constexpr std::int32_t kOpenSilentBit = 1;
 inline constexpr std::int32_t kOpenReadOnlyBit = 2;
 inline constexpr std::int32_t kOpenViewOnlyBit = 4;
 inline constexpr std::int32_t kOpenOptionBits = 0x3F;
+// The overrides that the Document Manager's opening takes as well.
+inline constexpr std::int32_t kOpenNoUpdatesBit = 0x1000;
+inline constexpr std::int32_t kOpenUpdateInfosBit = 0x2000;
+inline constexpr std::int32_t kOpenUpdateCompsBit = 0x4000;
 
 struct OpenFlags {
   bool Visible = true;

@@ -42,16 +42,7 @@ class WrapperTest : public nrvtest::LibraryTest {
   static std::vector<std::string> Log() {
     std::vector<std::string> lines;
     for (const auto& kept : nrvsw::detail::LogHandler().LogBuffer) {
-      std::vector<std::string> fields;
-      std::string field;
-      for (char c : kept.line + '\0') {
-        if (c != '\0') {
-          field += c;
-        } else {
-          fields.push_back(field);
-          field.clear();
-        }
-      }
+      const std::vector<std::string> fields = LineFields(kept.line);
       std::string proc = fields.size() > 3 ? fields[3] : "";
       for (const char* marker : {"[begin ->]", "[done <--]", "[Error -X-]"}) {
         auto at = proc.rfind(marker);
@@ -63,6 +54,20 @@ class WrapperTest : public nrvtest::LibraryTest {
       lines.push_back(std::to_string(kept.condition) + "|" + proc + "|" + message);
     }
     return lines;
+  }
+  // The fields of a kept line: level, time, library, Module.Proc, then the message's lines.
+  static std::vector<std::string> LineFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : line + '\0') {
+      if (c != '\0') {
+        field += c;
+      } else {
+        fields.push_back(field);
+        field.clear();
+      }
+    }
+    return fields;
   }
   static void ClearLog() { nrvsw::detail::LogHandler().LogBuffer.clear(); }
 

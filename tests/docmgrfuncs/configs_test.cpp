@@ -132,5 +132,80 @@ TEST_F(DocMgrFuncsTest, LoopStartWithoutTheActiveConfigurationInTheList) {
   EXPECT_EQ(upper, -1);
 }
 
+// A part family: B is derived from A, Norvane does not handle C.
+class FilteredConfigsTest : public DocMgrFuncsTest {
+ protected:
+  FilteredConfigsTest() {
+    WritePart("Family.sldprt", {"A", "B<A", "C", "D"}, "B");
+    WritePart("Single.sldprt", {"C"}, "C");
+    connection_->config["SLDPRT|NumConfigurationHandlingExcludeNames"] = Variant("1");
+    connection_->config["SLDPRT|ConfigurationHandlingExcludeName(1)"] = Variant("C");
+  }
+};
+
+TEST_F(FilteredConfigsTest, DerivedAndExcludedConfigurationsAreSetApart) {
+  auto doc = Document("Family.sldprt");
+  Variant names, derived("stale"), parents("stale"), excluded("stale");
+  EXPECT_EQ(nrvsw::SW_DocMgr_GetConfigurationCount(doc, true, &names, &derived, &parents, &excluded), 2);
+  EXPECT_EQ(Strings(names), (Lines{"A", "D"}));
+  EXPECT_EQ(Strings(derived), Lines{"B"});
+  EXPECT_EQ(Strings(parents), Lines{"A"});
+  EXPECT_EQ(Strings(excluded), Lines{"C"});
+
+  // Only the lists passed are produced; the count comes back by reference.
+  std::int32_t count = 0;
+  derived = Variant("stale");
+  EXPECT_EQ(Strings(nrvsw::SW_DocMgr_GetConfigurationNames(doc, true, count, &derived)), (Lines{"A", "D"}));
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(Strings(derived), Lines{"B"});
+
+  // Unfiltered, the Document Manager's list stands, Norvane's exclusion included.
+  EXPECT_EQ(Strings(nrvsw::SW_DocMgr_GetConfigurationNames(doc, false, count, &derived)),
+            (Lines{"A", "B", "C", "D"}));
+  EXPECT_EQ(count, 4);
+  EXPECT_TRUE(derived.IsEmpty());
+}
+
+TEST_F(FilteredConfigsTest, ASingleConfigurationCountsEvenWhenNorvaneExcludesIt) {
+  Variant names, excluded("stale");
+  EXPECT_EQ(nrvsw::SW_DocMgr_GetConfigurationCount(Document("Single.sldprt"), true, &names, nullptr,
+                                                   nullptr, &excluded),
+            1);
+  EXPECT_EQ(Strings(names), Lines{"C"});
+  EXPECT_TRUE(excluded.IsEmpty());
+}
+
+TEST_F(FilteredConfigsTest, ADerivedActiveConfigurationStartsTheLoopOnlyWhenDerivedOnesCount) {
+  auto doc = Document("Family.sldprt");
+  struct Case {
+    const char* handling;
+    bool found;
+    const char* active;
+    std::int32_t index;
+    Lines list;
+  };
+  for (const Case& c : {Case{"0", false, "", -1, {"A", "D"}}, Case{"2", true, "B", 1, {"A", "B", "C", "D"}},
+                        Case{"4", true, "B", 1, {"A", "B", "C", "D"}}}) {
+    nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();  // the option is read anew
+    connection_->config["SLDPRT|ConfigurationHandlingOptions"] = Variant(c.handling);
+    Variant list;
+    std::string active = "x", parent;
+    std::int32_t index = 7, lower = 0, upper = 0, count = 0;
+    bool isDerived = false;
+    EXPECT_EQ(nrvsw::SW_DocMgr_InitConfigsLoop(doc, list, active, index, lower, upper, count,
+                                               isDerived, parent),
+              c.found)
+        << c.handling;
+    EXPECT_EQ(Strings(list), c.list) << c.handling;
+    EXPECT_EQ(active, c.active) << c.handling;
+    EXPECT_EQ(index, c.index) << c.handling;
+    EXPECT_EQ(count, static_cast<std::int32_t>(c.list.size())) << c.handling;
+    EXPECT_EQ(upper, count - 1) << c.handling;
+    // The caller can fall back on the parent of the derived active configuration.
+    EXPECT_TRUE(isDerived) << c.handling;
+    EXPECT_EQ(parent, "A") << c.handling;
+  }
+}
+
 }  // namespace
 }  // namespace dmtest

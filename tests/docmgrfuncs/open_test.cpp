@@ -1,22 +1,9 @@
 // Opening a file through the Document Manager: the option bits, the references, a nested call.
+#include "app/mdlAppGlobals.h"
 #include "docmgrfuncs/docmgrfuncs_fixture.h"
 
 namespace dmtest {
 namespace {
-
-struct OpenCall {
-  std::string file;
-  std::string config;
-  std::int32_t options = 0;
-  bool forceNoUpDates = false;
-  bool upDateInfos = false;
-  bool upDateComps = false;
-
-  nrvsw::DmDocumentRef Run(Variant* references = nullptr) {
-    return nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps,
-                                    references);
-  }
-};
 
 TEST_F(DocMgrFuncsTest, OptionBitsAreTakenAndTheMaskedValueWrittenBack) {
   OpenCall call{"C:\\Work\\Frame.sldasm", "", 0x2003};
@@ -62,6 +49,54 @@ TEST_F(DocMgrFuncsTest, HandOverSendsTheRebuiltOptionsAndANestedCallAnswersNothi
   session_->openElsewhere = false;
   OpenCall later{"C:\\Work\\Frame.sldasm", "", 2};
   EXPECT_TRUE(later.Run());
+}
+
+TEST_F(DocMgrFuncsTest, NoHandOverWhileAnEventIsHandledAndTheConnectionIsBlocked) {
+  session_->openElsewhere = true;
+  connection_->blocked = true;
+  auto sink = std::make_shared<nrvtest::EventSinkDouble>(journal_);
+  session_->events = sink;
+  for (bool busy : {true, false}) {
+    sink->busy = busy;
+    session_->handedOver.clear();
+    OpenCall call{"C:\\Work\\Frame.sldasm", "", 2};
+    EXPECT_FALSE(call.Run());
+    EXPECT_EQ(session_->handedOver.size(), busy ? 0u : 1u) << busy;
+  }
+}
+
+TEST_F(DocMgrFuncsTest, TheFileIsPickedInNorvaneByPatternAndAPickOfNoSolidWorksFileOpensNothing) {
+  nrvsw::AppInitTexts();
+  nrvsw::ThisApp->SetText(182, "Nicht unterst\u00fctzter Dateityp");
+  const std::string assemblies = "[SLDASM|SLDASMFAM|SLDASMCONFIG|STDSLDASM|STDSLDASMFAM|STDSLDASMCONFIG]";
+  const std::string all = "[SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG|" +
+                          assemblies.substr(1, assemblies.size() - 2) + "|SLDDRW|SLDDRWFAM|SLDDRWCONFIG]";
+  struct Case {
+    const char* file;
+    const char* picked;
+    const char* pickedConfig;
+    std::string types;
+    bool opened;
+  };
+  for (const Case& c : {Case{"C:\\Data\\*.SLDASM", "C:\\Work\\Frame.sldasm", "Light", assemblies, true},
+                        Case{"", "", "", all, false},
+                        Case{"C:\\Work\\", "C:\\Work\\Plan.dxf", "", all, false}}) {
+    journal_->clear();
+    ClearLog();
+    connection_->selectAnswer = c.picked;
+    connection_->selectedConfigAnswer = c.pickedConfig;
+    OpenCall call{c.file, ""};
+    EXPECT_EQ(call.Run() != nullptr, c.opened) << c.file;
+    const auto asked = Asked("SelectDocument");
+    ASSERT_EQ(asked.size(), 1u) << c.file;
+    EXPECT_NE(asked[0].find(" " + c.types + " "), std::string::npos) << asked[0];
+    EXPECT_EQ(call.file, c.picked);
+    EXPECT_EQ(call.config, c.pickedConfig);
+  }
+  // The picked drawing exchange file is refused by its type before anything is opened.
+  EXPECT_EQ(Messages("mdlswDocMgrDocMainFuncs.SW_DocMgr_GetDocTypeByExtension"),
+            (std::vector<std::string>{"32|mdlswDocMgrDocMainFuncs.SW_DocMgr_GetDocTypeByExtension|"
+                                      "Nicht unterst\u00fctzter Dateityp: dxf"}));
 }
 
 }  // namespace

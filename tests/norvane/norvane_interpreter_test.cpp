@@ -181,6 +181,12 @@ TEST(NorvaneExpressions, ContextWrappersRunOverTheRecordsTheySelect) {
   v5.Execute("___Environment ConfigORXKEY=");
   v5.Execute("___Environment ConfigORXKEY=#(where \"ORXKEY=815\" " + call + ")");
   EXPECT_EQ(v5.Evaluate("$(ConfigORXKEY)"), "815/815 'Default'");
+  // A name in single quotes is taken as it stands, even with request characters in it; a lone
+  // apostrophe is plain text.
+  EXPECT_EQ(v5.Evaluate("#(where \"ORXKEY=815\" @(=calldbpproc(\"GetConfigORXKEY\", "
+                        "\"#(ORXKEY) '/@(@)/$x'\", \"$(ConfigORXKEY)\")))"),
+            "815/815 '/@(@)/$x'");
+  EXPECT_EQ(v5.Evaluate("O'Brien #(ORXKEY)"), "O'Brien ");
 }
 
 TEST(NorvaneExpressions, WithoutDatabaseRecordContextsSelectNothing) {
