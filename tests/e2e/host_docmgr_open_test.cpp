@@ -27,7 +27,8 @@ TEST(HostDocMgrOpenTest, TheExamplesDocumentManagerFunctionsOpenTheirFileAndStam
          "log\n";
   std::istringstream terminal;
   std::ostringstream out, err;
-  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal};
+  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal,
+                                 NRV_KVX_PUBLISHER_LIBRARY};
   nrvhost::RunHost({"script", (scratch / "job.txt").string()}, setup, out, err);
   fs::remove_all(scratch);
 
