@@ -41,15 +41,6 @@ bool Forward(detail::ExportState& s, const std::string& Config) {
              .CallFunc(kFunctionName, args, s.doc, kEngineeringDocument, false, "", "", 0) == 0;
 }
 
-ObjectRef OpenOnly(detail::ExportState& s, const std::string& Config) {
-  Variant dependencies = Variant::Missing();
-  Variant references = Variant::Missing();
-  return Existing(gSldWorks4EDM)
-      .OpenDoc(s.docFullName, Config, kNoConfigSelect | (s.silent ? kSilentOpen : 0), false, true,
-               false, false, s.wasOpen, s.wasVisible, true, true, false, false, true, false,
-               dependencies, references, false, false, false, false, true);
-}
-
 // Shows a configuration again when the export leaves, also after an error inside the loop, so
 // that the user finds the document as the export found it.
 class ShownConfigGuard {
@@ -152,7 +143,11 @@ bool SW_ExportDocInfosToNORVANE(ObjectRef& ModelDoc, std::string& DocFullName,
       if (RunsInOtherLibrary(kFunctionName)) {
         success = Forward(s, Config);
       } else {
-        if (!ModelDoc) ModelDoc = OpenOnly(s, Config);
+        if (!ModelDoc) {
+          ModelDoc = detail::TakeOpenDocument(DocFullName, Config,
+                                              kNoConfigSelect | (Silent ? kSilentOpen : 0),
+                                              DocWasOpenBefore, DocWasVisibleBefore);
+        }
         if (ModelDoc) success = RunPasses(s, Config);
       }
     }
