@@ -41,19 +41,22 @@ bool Forward(detail::ExportState& s, const std::string& Config) {
              .CallFunc(kFunctionName, args, s.doc, kEngineeringDocument, false, "", "", 0) == 0;
 }
 
-// Shows a configuration again when the export leaves, also after an error inside the loop, so
-// that the user finds the document as the export found it.
+// Shows a configuration by name, whether or not Norvane handles it.
+void ShowByName(const std::string& name, const ObjectRef& doc) {
+  Variant noList;
+  std::int32_t index = 0;
+  std::int32_t count = 0;
+  ShowConfig(name, doc, noList, index, count, true);
+}
+
+// Shows the configuration it holds when the export leaves, also by an error. While the loop runs
+// it holds the one shown at the start, so that an error inside the loop leaves the document as the
+// user had it.
 class ShownConfigGuard {
  public:
   explicit ShownConfigGuard(const ObjectRef& doc) : doc_(doc) {}
   ~ShownConfigGuard() {
-    if (name_.empty()) return;
-    ResumeNext([this] {
-      Variant noList;
-      std::int32_t index = 0;
-      std::int32_t count = 0;
-      ShowConfig(name_, doc_, noList, index, count, true);
-    });
+    if (!name_.empty()) ResumeNext([this] { ShowByName(name_, doc_); });
   }
   ShownConfigGuard(const ShownConfigGuard&) = delete;
   ShownConfigGuard& operator=(const ShownConfigGuard&) = delete;
@@ -96,10 +99,7 @@ bool RunPasses(detail::ExportState& s, const std::string& Config) {
       remembered = Existing(gSldWorks4EDM)
                        .ActiveConfigurationName(Variant(s.doc), unusedDerived, unusedParent);
       restore.Set(remembered);
-      Variant noList;
-      std::int32_t unusedIndex = 0;
-      std::int32_t unusedCount = 0;
-      ShowConfig(parent, s.doc, noList, unusedIndex, unusedCount, true);
+      ShowByName(parent, s.doc);
       s.loopConfigs = init();
     }
     if (s.loopConfigs && remembered.empty()) restore.Set(s.activeConfigName);

@@ -65,19 +65,16 @@ class ExportDocInfosE2eTest : public ::testing::Test {
     fs::remove_all(scratch_, ec);
   }
 
-  // Norvane's configuration value of assemblies, set before the world starts.
-  void AssemblySetting(const std::string& key, const std::string& value) {
+  // Starts the world with Norvane's ImportPropertiesOfAllConfigs for assemblies.
+  void Start(const std::string& allConfigs = "1") {
     const fs::path ini = scratch_ / "norvane" / "norvane.ini";
     std::stringstream text;
     text << std::ifstream(ini).rdbuf();
     std::string settings = text.str();
-    const std::size_t at = settings.find(key + "=") + key.size() + 1;
-    settings.replace(at, settings.find('\n', at) - at, value);
+    const std::string key = "ImportPropertiesOfAllConfigs=";
+    const std::size_t at = settings.find(key) + key.size();
+    settings.replace(at, settings.find('\n', at) - at, allConfigs);
     std::ofstream(ini, std::ios::binary) << settings;
-  }
-  // Starts the world with Norvane's ImportPropertiesOfAllConfigs for assemblies.
-  void Start(const std::string& allConfigs = "1") {
-    AssemblySetting("ImportPropertiesOfAllConfigs", allConfigs);
     const std::string fault = nrvhost::MountWorkspace(scratch_, NRV_ADDIN_LIBRARY);
     ASSERT_EQ(fault, "");
     nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
