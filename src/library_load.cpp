@@ -34,6 +34,7 @@ void InstallSharedClasses() {
   InstallDocMgrDocFuncs();
   InstallPropertyReaders();
   InstallPropertyWriters();
+  InstallPropertyExport();
   InstallPrintProcedures();
   InstallPendingSenders();
   InstallSaveAsAny();

@@ -98,8 +98,26 @@ platform::automation::Variant SW_GetImportDocInfosBySetKeys(
     const platform::automation::Variant& DefaultImportInfos, bool& DocWasOpenBefore,
     bool& DocWasVisibleBefore, bool Silent);
 
-// Fill the session's slots of the readers and of the writers; the library does so when it loads.
+// --- the export to Norvane
+
+// Sends the property values of a document, and of each configuration that Norvane keeps as a
+// record of its own, to Norvane as environment variables, record fields, fields of the linked part
+// record or procedure calls (EDM_ImportTargetType 0 to 3, -1 all four). Without a document the
+// open one of DocFullName is taken. Runs in the library where the function belongs, else hands
+// the call over. An EDM_ImportObjectType of -1 is decided by the first pass that sends and written
+// back. True when the passes ran to their end; never raises.
+bool SW_ExportDocInfosToNORVANE(platform::automation::ObjectRef& ModelDoc,
+                                std::string& DocFullName, const std::string& Config,
+                                std::int32_t EDM_ImportActionType,
+                                std::int32_t& EDM_ImportObjectType,
+                                std::int32_t EDM_ImportTargetType,
+                                const platform::automation::Variant& DefaultImportInfos,
+                                bool& DocWasOpenBefore, bool& DocWasVisibleBefore, bool Silent);
+
+// Fill the session's slots of the readers, of the writers and of the export; the library does so
+// when it loads.
 void InstallPropertyReaders();
 void InstallPropertyWriters();
+void InstallPropertyExport();
 
 }  // namespace nrvsw

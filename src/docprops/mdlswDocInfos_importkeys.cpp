@@ -157,13 +157,8 @@ Variant SW_GetImportDocInfosBySetKeys(ObjectRef& ModelDoc, std::string& DocFullN
       if (DocFullName.empty()) DocFullName = CStr(CallMethod(ModelDoc, "GetTitle"));
     }
     if (!ModelDoc) {
-      Variant dependencies = Variant::Missing();
-      Variant references = Variant::Missing();
-      ModelDoc = Existing(gSldWorks4EDM)
-                     .OpenDoc(DocFullName, Config, Silent ? 1 : 0, false, true, false, false,
-                              DocWasOpenBefore, DocWasVisibleBefore, true, true, false, false,
-                              true, false, dependencies, references, false, false, false, false,
-                              true);
+      ModelDoc = detail::TakeOpenDocument(DocFullName, Config, Silent ? 1 : 0, DocWasOpenBefore,
+                                          DocWasVisibleBefore);
       if (!ModelDoc) {
         scope.SkipExitLine();
         return Variant();

@@ -1,4 +1,4 @@
-// The session reaches the property readers and writers through its slots.
+// The session reaches the property readers, writers and the export through its slots.
 #include "docprops/mdlswDocInfos.h"
 #include "session/PropertyAndComponentSlots.h"
 
@@ -16,6 +16,23 @@ void InstallPropertyWriters() {
   slots.WriteCustomInfo = WriteCustomInfo;
   slots.WriteCustomInfos = WriteCustomInfos;
   slots.WriteSummaryInfos = WriteSummaryInfos;
+}
+
+// The session's member passes its arguments by value: what the export writes back stays here.
+void InstallPropertyExport() {
+  ThePropertyAndComponentSlots().SW_ExportDocInfosToNORVANE =
+      [](const platform::automation::ObjectRef& ModelDoc, const std::string& DocFullName,
+         const std::string& Config, std::int32_t EDM_ImportActionType,
+         std::int32_t EDM_ImportObjectType, std::int32_t EDM_ImportTargetType,
+         const platform::automation::Variant& DefaultImportInfos, bool DocWasOpenBefore,
+         bool DocWasVisibleBefore, bool Silent) {
+        platform::automation::ObjectRef doc = ModelDoc;
+        std::string name = DocFullName;
+        return SW_ExportDocInfosToNORVANE(doc, name, Config, EDM_ImportActionType,
+                                          EDM_ImportObjectType, EDM_ImportTargetType,
+                                          DefaultImportInfos, DocWasOpenBefore,
+                                          DocWasVisibleBefore, Silent);
+      };
 }
 
 }  // namespace nrvsw

@@ -21,6 +21,12 @@ inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; 
 // Whether the session holds SolidWorks' application object.
 bool HasCadSession();
 
+// The open document of the file through the session's OpenDoc: invisible, activated, its
+// configuration chosen, never opened anew or updated. Nothing when the file is not open.
+platform::automation::ObjectRef TakeOpenDocument(const std::string& DocFullName,
+                                                 const std::string& Config, std::int32_t Options,
+                                                 bool& WasOpenBefore, bool& WasVisibleBefore);
+
 // --- the wanted entries of the list writers: a head pair (keyword, name), then (key, value) pairs
 
 // Element n of a list, counted from its lower bound.

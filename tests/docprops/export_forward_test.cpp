@@ -1,0 +1,77 @@
+// The property export in the library where it does not belong: only the six forwarded values go
+// to the other library, and the export's answer is that call's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "definitions/defs_fixture.h"
+#include "docprops/mdlswDocInfos.h"
+#include "session/clsISldWorks4EDM.h"
+
+namespace nrvtest {
+namespace {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+// A session that places the export in the other library and answers its forwarded calls.
+class ForwardingSession : public nrvsw::clsISldWorks4EDM {
+ public:
+  struct Forwarded {
+    std::string name;
+    Variant args;
+    std::int32_t context;
+  };
+  std::int32_t answer = 0;
+  std::vector<Forwarded> calls;
+
+  bool IsAddInSession() override { return true; }
+  bool IsAddInFunc(const std::string&, bool& UnSupported) override {
+    UnSupported = false;
+    return false;
+  }
+  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef&, Long EDM_Context, bool,
+                const std::string&, const std::string&, Long) override {
+    calls.push_back({FnName, FnArgs, EDM_Context});
+    return answer;
+  }
+};
+
+class ExportForwardTest : public LibraryTest {
+ protected:
+  ExportForwardTest() { nrvsw::gSldWorks4EDM = session; }
+
+  bool Export(std::string name, std::int32_t& objectType) {
+    ObjectRef doc;
+    bool wasOpen = true;
+    bool wasVisible = true;
+    return nrvsw::SW_ExportDocInfosToNORVANE(doc, name, "Lang", 1, objectType, 7, Variant::Missing(), wasOpen,
+                                             wasVisible, true);
+  }
+
+  std::shared_ptr<ForwardingSession> session = std::make_shared<ForwardingSession>();
+};
+
+TEST_F(ExportForwardTest, OnlyTheSixValuesGoAndTheAnswerDecides) {
+  std::int32_t objectType = -1;
+  ASSERT_TRUE(Export("C:\\Work\\Welle.sldprt", objectType));
+  ASSERT_EQ(session->calls.size(), 1u);
+  EXPECT_EQ(session->calls[0].name, "ExportDocInfosToNORVANE");
+  EXPECT_EQ(session->calls[0].context, 5);
+  EXPECT_EQ(Show(session->calls[0].args), "(\"C:\\Work\\Welle.sldprt\", 512, \"Lang\", \"1\", \"-1\", \"7\")");
+  EXPECT_EQ(objectType, -1);
+
+  session->answer = -1;
+  EXPECT_FALSE(Export("C:\\Work\\Welle.sldprt", objectType));
+}
+
+TEST_F(ExportForwardTest, WithoutAFileNameNothingIsForwarded) {
+  std::int32_t objectType = -1;
+  EXPECT_FALSE(Export("", objectType));
+  EXPECT_TRUE(session->calls.empty());
+}
+
+}  // namespace
+}  // namespace nrvtest
