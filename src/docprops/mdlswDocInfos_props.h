@@ -21,6 +21,9 @@ inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; 
 // Whether the session holds SolidWorks' application object.
 bool HasCadSession();
 
+// The name a document goes by: its full path, or its title while it was never saved.
+std::string PathOrTitle(const platform::automation::ObjectRef& doc);
+
 // --- the wanted entries of the list writers: a head pair (keyword, name), then (key, value) pairs
 
 // Element n of a list, counted from its lower bound.
