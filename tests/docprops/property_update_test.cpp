@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "docprops/property_update_fixture.h"
+#include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Convert.h"
+#include "session/mdlswFuncCalls.h"
+#include "session/mdlswFuncCalls_rows.h"
 
 namespace nrvtest {
 namespace {
@@ -178,6 +181,24 @@ TEST_F(PropertyUpdateTest, InTheOtherLibraryOnlyTheFileNameTravels) {
   EXPECT_EQ(JournalOf("OxaCall").back(), "OxaCall " + norvane->oxaProgId + " UpDateDocInfos 5");
   EXPECT_EQ(Written(""), "alt");
   nrvsw::gSldWorks4EDM->SetIsAddInSession(false);
+}
+
+TEST_F(PropertyUpdateTest, TheJobServerUpdatesAClosedReadOnlyDocumentAndGivesItsAttributeBack) {
+  OpenFamily({"Default"});
+  Known({{"Default", "K1"}});
+  app->CloseDoc(kFamily);
+  constexpr std::int32_t kReadOnly = 1;
+  ASSERT_NE(nrvsw::SetWinFileAttributes(kFamily, kReadOnly), 0);
+  norvane->jobserver = true;
+  nrvsw::InstallDocFuncRows();
+  Variant args(platform::automation::SafeArray::Of({Variant(kFamily)}));
+  ObjectRef none;
+  EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("ORXDUPDATEPROPS", args, none), 0);
+  EXPECT_EQ(app->GetOpenDocumentByName(kFamily), nullptr);
+  EXPECT_EQ(nrvsw::GetWinFileAttributes(kFamily) & kReadOnly, kReadOnly);
+  const auto saved = platform::sldworks::model::ParseDocument(FileText(kFamily));
+  EXPECT_EQ(saved.customProperties[0].value, "K1:SHORT_DESC");
+  EXPECT_TRUE(user_.Shown().empty());
 }
 
 }  // namespace
