@@ -51,7 +51,8 @@ class PropertyUpdateTest : public PropertyWritersTest {
 
   // A part with these configurations, the first one active, each with a property "Nummer".
   std::shared_ptr<platform::sldworks::ModelDoc2> OpenFamily(
-      const std::vector<std::string>& configurations, const std::string& active = "") {
+      const std::vector<std::string>& configurations, const std::string& active = "",
+      const std::string& path = kFamily) {
     Document part = Model(DocType::Part);
     part.customProperties = {Property("Benennung", 30, "alt")};
     for (const auto& name : configurations) {
@@ -61,7 +62,7 @@ class PropertyUpdateTest : public PropertyWritersTest {
       part.configurations.push_back(configuration);
     }
     part.activeConfiguration = active.empty() ? configurations.front() : active;
-    doc = Open(kFamily, part);
+    doc = Open(path, part);
     return doc;
   }
   // Norvane knows the family as K1 and the configurations by their keys ("" for none).

@@ -108,6 +108,36 @@ TEST_F(PropertyUpdateTest, AGivenConfigurationOrNoLoopMakesOnePass) {
   EXPECT_EQ(Written("Lang"), "-");
 }
 
+TEST_F(PropertyUpdateTest, ALibraryPartTakesTheDefinitionsOfLibraryRecords) {
+  constexpr const char* kScrew = "C:\\Norm\\Schraube.sldprt";
+  workspace_.MakeFolders("C:\\Norm");
+  norvane->config["NumStdPartDefs"] = Variant("1");
+  norvane->config["StdPartDef(1)"] = Variant("C:\\Norm");
+  norvane->knownLibraryParts[kScrew] = "S1";
+  norvane->knownConfigs["S1|M8"] = "S2";
+  norvane->knownConfigs["S1|M10"] = "S3";
+  PutPartDefinitions({"UpDate(DocConfig).CustomInfo(\"Nummer\").Value = \"IDENT\"",
+                      "UpDate(StdConfig).CustomInfo(\"Nummer\").Value = \"NORM\""});
+  struct Case {
+    std::int32_t objectType;
+    bool written;
+    std::int32_t decided;
+  };
+  for (const Case& c : {Case{-1, true, 3}, Case{3, true, 3}, Case{1, false, 1}, Case{0, false, 0},
+                        Case{7, false, 7}}) {
+    SCOPED_TRACE(c.objectType);
+    OpenFamily({"M8", "M10"}, "M8", kScrew);
+    std::string name = kScrew;
+    std::int32_t objectType = c.objectType;
+    EXPECT_EQ(nrvsw::SW_UpDateDocInfosFromNORVANE(doc, name, "M8", 2, objectType, 6, true, true,
+                                                  true, false, 0, false),
+              c.written);
+    EXPECT_EQ(objectType, c.decided);
+    EXPECT_EQ(Written("M8"), c.written ? "S2:NORM" : "-");
+    app->CloseDoc(kScrew);
+  }
+}
+
 TEST_F(PropertyUpdateTest, RebuildsOnlyWhenSomethingWasWrittenAndItIsAsked) {
   OpenFamily({"Default"});
   Known({{"Default", "K1"}});
