@@ -85,6 +85,32 @@ bool SW_SetUpDateDocInfosBySetKeys(const platform::automation::ObjectRef& ModelD
                                    bool DocWasVisibleBefore, bool Silent, bool RebuildDocOnUpDates,
                                    const std::string& DocORXKEY, std::int16_t LogFileNr);
 
+// --- the property update from Norvane
+
+// Writes Norvane's values of the document's record, and of its configurations' records, into
+// the open document by the update definitions; rebuilds it when something was written and
+// RebuildDocOnUpDates asks for it. Without a document the open one of DocFullName is taken and
+// handed back; nothing is opened from disk. Where the update belongs to the other library it is
+// handed there with the file name alone. True when a value was written (or the other library
+// reports success). DocORXKEY and IsInContext are accepted and not used; LogFileNr is an open
+// update log (0: none).
+bool SW_UpDateDocInfos(platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
+                       const std::string& Config,
+                       const platform::automation::Variant& DocORXKEY, bool IsInContext,
+                       bool& DocWasOpenBefore, bool Silent, bool RebuildDocOnUpDates,
+                       std::int16_t LogFileNr, bool NoLoopConfigs);
+// The passes of the update over the document level or its handled configurations (all of them
+// when Norvane's "UpDatePropertiesOfAllConfigs" says so, ending on the configuration shown at the
+// start), each applying the update keys of its record. An object type of -1 is decided by the
+// first pass and written back. True when a pass wrote something.
+bool SW_UpDateDocInfosFromNORVANE(const platform::automation::ObjectRef& ModelDoc,
+                                  std::string& DocFullName, const std::string& Config,
+                                  std::int32_t SW_UpDateActionType,
+                                  std::int32_t& EDM_UpDateObjectType,
+                                  std::int32_t SW_UpDateTargetType, bool DocWasOpenBefore,
+                                  bool DocWasVisibleBefore, bool Silent, bool RebuildDocOnUpDates,
+                                  std::int16_t LogFileNr, bool NoLoopConfigs);
+
 // --- transfer definitions
 
 // The [target, value] pairs of one target type (ImportOptionType 0 to 3) that the transfer
@@ -117,6 +143,7 @@ bool SW_ExportDocInfosToNORVANE(platform::automation::ObjectRef& ModelDoc,
 // Fill the session's slots of the readers, of the writers and of the export; the library does so
 // when it loads.
 void InstallPropertyReaders();
+// The writers' slots and the property update's.
 void InstallPropertyWriters();
 void InstallPropertyExport();
 

@@ -152,10 +152,7 @@ Variant SW_GetImportDocInfosBySetKeys(ObjectRef& ModelDoc, std::string& DocFullN
   try {
     if (!optionKnown) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
     if (!DefaultImportInfos.IsMissing() && !DefaultImportInfos.IsEmpty()) pairs = DefaultImportInfos;
-    if (DocFullName.empty() && ModelDoc) {
-      DocFullName = CStr(CallMethod(ModelDoc, "GetPathName"));
-      if (DocFullName.empty()) DocFullName = CStr(CallMethod(ModelDoc, "GetTitle"));
-    }
+    if (DocFullName.empty() && ModelDoc) DocFullName = detail::PathOrTitle(ModelDoc);
     if (!ModelDoc) {
       ModelDoc = detail::TakeOpenDocument(DocFullName, Config, Silent ? 1 : 0, DocWasOpenBefore,
                                           DocWasVisibleBefore);

@@ -1,4 +1,5 @@
-// The session reaches the property readers, writers and the export through its slots.
+// The session reaches the property readers, the writers, the export and the property update
+// through their slots.
 #include "docprops/mdlswDocInfos.h"
 #include "session/PropertyAndComponentSlots.h"
 
@@ -16,6 +17,16 @@ void InstallPropertyWriters() {
   slots.WriteCustomInfo = WriteCustomInfo;
   slots.WriteCustomInfos = WriteCustomInfos;
   slots.WriteSummaryInfos = WriteSummaryInfos;
+  // The session's member hands its arguments in read only: what the update finds stays here.
+  slots.SW_UpDateDocInfos = [](platform::automation::ObjectRef ModelDoc, std::string DocFullName,
+                               const std::string& Config,
+                               const platform::automation::Variant& DocORXKEY, bool IsInContext,
+                               bool DocWasOpenBefore, bool Silent, bool RebuildDocOnUpDates,
+                               std::int16_t LogFileNr, bool NoLoopConfigs) {
+    return SW_UpDateDocInfos(ModelDoc, DocFullName, Config, DocORXKEY, IsInContext,
+                             DocWasOpenBefore, Silent, RebuildDocOnUpDates, LogFileNr,
+                             NoLoopConfigs);
+  };
 }
 
 // The session's member passes its arguments by value: what the export writes back stays here.

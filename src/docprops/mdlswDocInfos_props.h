@@ -27,6 +27,9 @@ platform::automation::ObjectRef TakeOpenDocument(const std::string& DocFullName,
                                                  const std::string& Config, std::int32_t Options,
                                                  bool& WasOpenBefore, bool& WasVisibleBefore);
 
+// The name a document goes by: its full path, or its title while it was never saved.
+std::string PathOrTitle(const platform::automation::ObjectRef& doc);
+
 // --- the wanted entries of the list writers: a head pair (keyword, name), then (key, value) pairs
 
 // Element n of a list, counted from its lower bound.

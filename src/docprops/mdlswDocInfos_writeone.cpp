@@ -30,10 +30,7 @@ constexpr std::int32_t kTextHeading = 168;
 // The document in the warning: its path, its title while it was never saved.
 std::string DocumentOf(const ObjectRef& Model) {
   std::string name;
-  ResumeNext([&] {
-    name = CStr(CallMethod(Model, "GetPathName"));
-    if (name.empty()) name = CStr(CallMethod(Model, "GetTitle"));
-  });
+  ResumeNext([&] { name = detail::PathOrTitle(Model); });
   return name;
 }
 

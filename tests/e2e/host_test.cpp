@@ -101,7 +101,7 @@ TEST_F(HostTest, ANameTheAddInDoesNotSupportAnswersMinus99AndFailsTheRun) {
 TEST_F(HostTest, RecordsListsTheExamplesRecordsAsNorvaneDoes) {
   EXPECT_EQ(Run({"records"}), nrvhost::kExitDone) << err.str();
   const std::string all = out.str();
-  EXPECT_NE(all.find("7 record(s)\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("10 record(s)\n"), std::string::npos) << all;
   EXPECT_NE(all.find("1002  Folder_EngineeringDocument  C:\\Work\\Example\\Bracket.sldprt  4711-001\n"),
             std::string::npos);
   EXPECT_NE(all.find("    CONFIG_NAME=Long\n"), std::string::npos);

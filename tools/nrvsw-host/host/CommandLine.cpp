@@ -45,12 +45,18 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
   } else if (command.name == "records") {
     if (extra > 0) command.args.push_back(Joined(words.begin() + 1, words.end()));
     return command;
-  } else if (command.name == "script" || command.name == "files") {
+  } else if (command.name == "field") {
+    if (extra >= 3) {
+      command.args = {words[1], words[2], Joined(words.begin() + 3, words.end())};
+      return command;
+    }
+    error = "field needs a record key, a field name and a value";
+  } else if (command.name == "script" || command.name == "files" || command.name == "props") {
     if (extra == 1) {
       command.args.push_back(words[1]);
       return command;
     }
-    error = command.name == "script" ? "script needs one file" : "files needs one folder";
+    error = command.name == "files" ? "files needs one folder" : command.name + " needs one file";
   } else {
     error = "unknown command: " + command.name;
   }

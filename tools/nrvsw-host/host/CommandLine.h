@@ -7,6 +7,9 @@
 //   pick ADDRESS          picks a menu row, pop-up row or toolbar button that SolidWorks shows
 //   call NAME [ARG ...]   a function by name through the add-in's callback object
 //   records [CONDITION]   Norvane's records (all, or those the where clause selects)
+//   field KEY NAME VALUE  changes a field of a Norvane record (the value's words joined by blanks)
+//   props FILE            a document's summary fields and custom properties (of the document and
+//                         of each configuration): SolidWorks' open document, else the file
 //   script FILE           the commands of a file, one a line
 //   log                   the add-in's log so far
 //   files FOLDER          the files of a folder of the simulated disk, each with its text
@@ -18,8 +21,9 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, pick, call, records, script, log, files
-  std::vector<std::string> args;  // records and pick: one argument, the words joined
+  std::string name;               // menus, pick, call, records, field, props, script, log, files
+  std::vector<std::string> args;  // records and pick: one argument, the words joined; field: the
+                                  // key, the name and the value's words joined
 };
 
 struct HostOptions {
@@ -33,8 +37,8 @@ struct HostOptions {
 
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
-    "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | records [CONDITION] | script FILE | log |"
-    " files FOLDER]";
+    "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | records [CONDITION] |"
+    " field KEY NAME VALUE | props FILE | script FILE | log | files FOLDER]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

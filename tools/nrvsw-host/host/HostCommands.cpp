@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "platform/automation/Variant.h"
+#include "world/DocumentProperties.h"
 #include "world/GuiListing.h"
 #include "world/KvxJournalListing.h"
 #include "world/PrintJobListing.h"
+#include "world/RecordFieldEdit.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
@@ -37,6 +39,10 @@ bool HostCommands::Run(const HostCommand& command) {
     ok = Call(command.args);
   } else if (command.name == "records") {
     ok = Records(command.args.empty() ? std::string() : command.args[0]);
+  } else if (command.name == "field") {
+    ok = SetRecordField(world_, command.args[0], command.args[1], command.args[2], out_);
+  } else if (command.name == "props") {
+    ok = PrintDocumentProperties(world_, command.args[0], out_);
   } else if (command.name == "script") {
     ok = Script(command.args[0]);
   } else if (command.name == "log") {

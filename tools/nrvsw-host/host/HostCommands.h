@@ -13,8 +13,9 @@ class HostCommands {
   HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out)
       : world_(world), shown_(shown), out_(out) {}
 
-  // Runs the command; false when it failed: a call that did not answer 0, a clause Norvane
-  // refused, a script that cannot be read or holds a bad line.
+  // Runs the command; false when it failed: a call that did not answer 0, a clause or field
+  // change Norvane refused, a document that cannot be read, a script that cannot be read or holds
+  // a bad line.
   bool Run(const HostCommand& command);
 
  private:

@@ -1,0 +1,149 @@
+// The property update through the host on the bundled example: a record field changed in Norvane
+// comes into the open part's custom property and summary field, into each configuration of the
+// part family, and into a closed family assembly that the update opens, saves and closes; saved,
+// the documents show Norvane's values when they are opened again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/HostRun.h"
+#include "support/pinned_runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostPropertyRoundTripTest : public ::testing::Test {
+ protected:
+  HostPropertyRoundTripTest() {
+    std::string pattern = (fs::temp_directory_path() / "nrv-props-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    scratch = pattern;
+  }
+  ~HostPropertyRoundTripTest() override {
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+  }
+
+  // Runs the script's lines in one world; the host's output.
+  std::string RunScript(const std::string& lines, int& code) {
+    const fs::path script = scratch / "script.txt";
+    std::ofstream(script, std::ios::binary) << lines;
+    std::istringstream terminal;
+    std::ostringstream out;
+    std::ostringstream err;
+    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal};
+    code = nrvhost::RunHost({"script", script.string()}, setup, out, err);
+    return out.str() + err.str();
+  }
+  // The output of the command that starts with `command` (up to the next command).
+  static std::string Section(const std::string& text, const std::string& command, int nth = 1) {
+    std::size_t at = 0;
+    for (int i = 0; i < nth; ++i) {
+      at = text.find("== " + command + "\n", i == 0 ? 0 : at + 1);
+      if (at == std::string::npos) return "<no " + command + ">";
+    }
+    const std::size_t end = text.find("\n== ", at + 1);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+  }
+
+  static std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+
+  nrvtest::PinnedRuntime runtime;
+  fs::path scratch;
+};
+
+TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThereWhenSaved) {
+  int code = 0;
+  const std::string text = RunScript(
+      "call OPENDOC C:\\Work\\Example\\Plate.sldprt\n"
+      "props C:\\Work\\Example\\Plate.sldprt\n"
+      "field 1005 SHORT_DESC Platte gebohrt\n"
+      "field 1005 MATERIAL AlMg3\n"
+      "call UPDATEPROPS C:\\Work\\Example\\Plate.sldprt\n"
+      "props C:\\Work\\Example\\Plate.sldprt\n"
+      "call SAVEDOC C:\\Work\\Example\\Plate.sldprt\n"
+      "call CLOSEDOC C:\\Work\\Example\\Plate.sldprt\n"
+      "# the family: each configuration from its own record\n"
+      "call OPENDOC C:\\Work\\Example\\Bracket.sldprt 0 Default\n"
+      "field 1003 SHORT_DESC Winkel kurz\n"
+      "field 1004 SHORT_DESC Winkel lang\n"
+      "call UPDATEPROPS C:\\Work\\Example\\Bracket.sldprt\n"
+      "call SAVEDOC C:\\Work\\Example\\Bracket.sldprt\n"
+      "call CLOSEDOC C:\\Work\\Example\\Bracket.sldprt\n"
+      "# a closed family assembly: opened, updated, saved and closed\n"
+      "field 1010 SHORT_DESC Gestell extra hoch\n"
+      "call ORXDUPDATEPROPS C:\\Work\\Example\\Stand.sldasm\n"
+      "props C:\\Work\\Example\\Stand.sldasm\n"
+      "# opened again\n"
+      "call OPENDOC C:\\Work\\Example\\Plate.sldprt\n"
+      "props C:\\Work\\Example\\Plate.sldprt\n"
+      "call OPENDOC C:\\Work\\Example\\Bracket.sldprt 0 Default\n"
+      "props C:\\Work\\Example\\Bracket.sldprt\n",
+      code);
+  // The closing answers nothing, so each CLOSEDOC reports failure; everything else answered 0.
+  EXPECT_EQ(code, nrvhost::kExitCallFailed) << text;
+  EXPECT_EQ(Count(text, "answered -1"), 2u) << text;
+  EXPECT_EQ(Count(text, "CLOSEDOC answered -1"), 2u) << text;
+
+  // Opening updated the part from its record: the ident under its new name, the description.
+  const std::string opened = Section(text, "props C:\\Work\\Example\\Plate.sldprt");
+  EXPECT_NE(opened.find("open in SolidWorks, changed since saved\n"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("    Benennung (type 30) = Platte\n    Sachnummer (type 30) = 4711-002\n"),
+            std::string::npos)
+      << opened;
+  EXPECT_EQ(opened.find("PARTNO"), std::string::npos) << opened;
+
+  const std::string updated = Section(text, "props C:\\Work\\Example\\Plate.sldprt", 2);
+  EXPECT_NE(updated.find("    Title = Platte gebohrt\n"), std::string::npos) << updated;
+  EXPECT_NE(updated.find("    Benennung (type 30) = Platte gebohrt\n"), std::string::npos) << updated;
+  EXPECT_NE(updated.find("configuration Default (shown), material AlMg3\n"), std::string::npos) << updated;
+
+  const std::string stand = Section(text, "props C:\\Work\\Example\\Stand.sldasm");
+  EXPECT_NE(stand.find("C:\\Work\\Example\\Stand.sldasm: the file\n"), std::string::npos) << stand;
+  EXPECT_NE(stand.find("  configuration Low (shown)\n    PART_NO (type 30) = 4711-200-N\n"
+                       "    Benennung (type 30) = Gestell niedrig\n"
+                       "  configuration High\n    PART_NO (type 30) = 4711-200-H\n"
+                       "    Benennung (type 30) = Gestell extra hoch\n"),
+            std::string::npos)
+      << stand;
+
+  const std::string plateAgain = Section(text, "props C:\\Work\\Example\\Plate.sldprt", 3);
+  EXPECT_NE(plateAgain.find("open in SolidWorks\n"), std::string::npos) << plateAgain;
+  EXPECT_NE(plateAgain.find("    Title = Platte gebohrt\n"), std::string::npos) << plateAgain;
+  EXPECT_NE(plateAgain.find("material AlMg3\n"), std::string::npos) << plateAgain;
+  const std::string bracket = Section(text, "props C:\\Work\\Example\\Bracket.sldprt");
+  EXPECT_NE(bracket.find("open in SolidWorks\n"), std::string::npos) << bracket;
+  EXPECT_NE(bracket.find("  configuration Default (shown), material S235JR\n"
+                         "    PART_NO (type 30) = 4711-001-A\n    Benennung (type 30) = Winkel kurz\n"
+                         "  configuration Long, material S235JR\n"
+                         "    PART_NO (type 30) = 4711-001-B\n    Benennung (type 30) = Winkel lang\n"),
+            std::string::npos)
+      << bracket;
+}
+
+TEST_F(HostPropertyRoundTripTest, WhatNorvaneOrTheDiskDoesNotHaveFailsTheCommand) {
+  int code = 0;
+  const std::string text = RunScript(
+      "field 1005 NO_SUCH_FIELD 1\nfield 9999 SHORT_DESC x\nprops C:\\Work\\Example\\Gone.sldprt\n"
+      "field 1005 SHORT_DESC\nprops\n",
+      code);
+  EXPECT_EQ(code, nrvhost::kExitCallFailed);
+  EXPECT_NE(text.find("== field 1005 NO_SUCH_FIELD 1\nNorvane refuses the change: "), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("== field 9999 SHORT_DESC x\nNorvane has no record 9999.\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("C:\\Work\\Example\\Gone.sldprt: no such document\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("line 4: field needs a record key, a field name and a value\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("line 5: props needs one file\n"), std::string::npos) << text;
+}
+
+}  // namespace
