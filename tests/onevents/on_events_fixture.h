@@ -116,9 +116,9 @@ class OnEventsTest : public SessionListsTest {
     nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
   }
 
-  // A document type's setting as Norvane answers it.
+  // A document type's setting as Norvane answers it (an empty answer arrives as Empty).
   void Setting(const std::string& key, const std::string& value) {
-    Connection().config[key] = Variant(value);
+    Connection().config[key] = value.empty() ? Variant() : Variant(value);
   }
   void Known(const std::string& file, const std::string& key) {
     Connection().knownDocuments[file] = key;
