@@ -4,7 +4,7 @@
 
 #include "app/clsApp.h"
 #include "events/mdlSwOnEvents.h"
-#include "events/mdlSwOnEvents_log.h"
+#include "events/mdlSwOnEvents_detail.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/ScopeGuards.h"
@@ -15,23 +15,22 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::EventLog;
 using detail::EventLogText;
 using detail::kOnEventsModule;
+using platform::automation::Variant;
 
 namespace {
 
 // The handlers that check for themselves, or have nothing to check, run whenever they come.
 constexpr std::array<std::string_view, 17> kAlwaysAdmitted = {
-    "OnFileNew",          "OnFileDropInAssyBegin", "OnFileDropInAssy",      "OnPromptForFilename",
-    "OnReferenceNotFound", "OnAddCustomProperty",  "OnChangeCustomProperty", "OnComponentAdd",
-    "OnComponentRename",  "OnComponentDelete",     "OnConfigurationAdd",    "OnConfigurationRename",
-    "OnConfigurationDelete", "OnFileSave",         "PostFileSave",          "OnDocDestroy",
-    "OnAppDestroy"};
+    "OnFileNew", "OnFileDropInAssyBegin", "OnFileDropInAssy", "OnPromptForFilename",
+    "OnReferenceNotFound", "OnAddCustomProperty", "OnChangeCustomProperty", "OnComponentAdd",
+    "OnComponentRename", "OnComponentDelete", "OnConfigurationAdd", "OnConfigurationRename",
+    "OnConfigurationDelete", "OnFileSave", "PostFileSave", "OnDocDestroy", "OnAppDestroy"};
 // The handlers that do Norvane work at once.
 constexpr std::array<std::string_view, 3> kAdmittedWhenFree = {"OnDocumentLoad", "OnFileOpen",
-                                                                "OnFileSaveAs"};
+                                                               "OnFileSaveAs"};
 constexpr std::array<std::string_view, 3> kDerivedConfigurationEvents = {
     "OnDerivedConfigurationAdd", "OnDerivedConfigurationRename", "OnDerivedConfigurationDelete"};
 // The configuration-handling options that take derived configurations in.
@@ -45,15 +44,11 @@ bool IsOneOf(const std::string& name, const std::array<std::string_view, N>& nam
   return false;
 }
 
-bool Check(bool enabled, bool guiNotBusy, bool connected, bool notBlocked) {
-  return MustHandleEvent(enabled, guiNotBusy, connected, notBlocked);
-}
-
 // The decision of the add-in session by the handler's name.
 bool AdmitInAddInSession(const std::string& OnEventFunc, std::int32_t DocType) {
   if (IsOneOf(OnEventFunc, kAlwaysAdmitted)) return true;
-  if (OnEventFunc == "OnActiveModelDocChange") return Check(false, true, true, false);
-  if (IsOneOf(OnEventFunc, kAdmittedWhenFree)) return Check(true, true, true, true);
+  if (OnEventFunc == "OnActiveModelDocChange") return detail::Admitted(false, true, true, false);
+  if (IsOneOf(OnEventFunc, kAdmittedWhenFree)) return detail::Admitted(true, true, true, true);
   if (IsOneOf(OnEventFunc, kDerivedConfigurationEvents)) {
     return (Existing(ThisApp).EDM_ConfigurationHandling(DocType, "") & kDerivedConfigBits) != 0;
   }
@@ -69,12 +64,13 @@ bool MustHandleEvent(bool& SwCustomEventHandlingMustBeEnabled, bool& SwGuiCallba
   constexpr const char* kProc = "MustHandleEvent";
   const CountInScope level(EntryLevel);
   ProcScope scope(kOnEventsModule, kProc, {}, ScopeLines::None);
-  EventLog(NrvLogProcEntry, kProc,
-           EventLogText({{"SwCustomEventHandlingMustBeEnabled=", SwCustomEventHandlingMustBeEnabled},
-                         {"SwGuiCallbackMustNotBeBusy=", SwGuiCallbackMustNotBeBusy},
-                         {"NrvMustBeConnected =", NrvMustBeConnected},
-                         {"NrvMustNotBeBlocked =", NrvMustNotBeBlocked},
-                         {"EntryLevel =", EntryLevel}}));
+  EventLog(
+      NrvLogProcEntry, kProc,
+      EventLogText({{"SwCustomEventHandlingMustBeEnabled=", SwCustomEventHandlingMustBeEnabled},
+                    {"SwGuiCallbackMustNotBeBusy=", SwGuiCallbackMustNotBeBusy},
+                    {"NrvMustBeConnected =", NrvMustBeConnected},
+                    {"NrvMustNotBeBlocked =", NrvMustNotBeBlocked},
+                    {"EntryLevel =", EntryLevel}}));
   bool HandleEvent = true;
   bool enabled = false, busy = false, connected = false, blocked = false;
   try {
@@ -84,7 +80,8 @@ bool MustHandleEvent(bool& SwCustomEventHandlingMustBeEnabled, bool& SwGuiCallba
     }
     if (SwGuiCallbackMustNotBeBusy && HandleEvent) {
       if (gSldWorks4EDM) busy = gSldWorks4EDM->GUICallbackBusy();
-      if (busy) EventLog(NrvLogHiddenMsg, kProc, "A GUI-Callback-Function call is still in execution!");
+      if (busy)
+        EventLog(NrvLogHiddenMsg, kProc, "A GUI-Callback-Function call is still in execution!");
       HandleEvent = HandleEvent && !busy;
     }
     if ((NrvMustBeConnected || NrvMustNotBeBlocked) && HandleEvent) {
@@ -99,7 +96,8 @@ bool MustHandleEvent(bool& SwCustomEventHandlingMustBeEnabled, bool& SwGuiCallba
       if (connected) {
         blocked = Existing(gNRV4CAD3D).ConnectionIsBlocked(true);
         if (blocked) {
-          EventLog(NrvLogHiddenMsg, kProc, "The DDE-Connection to NORVANE is blocked for DdeExecute calls!");
+          EventLog(NrvLogHiddenMsg, kProc,
+                   "The DDE-Connection to NORVANE is blocked for DdeExecute calls!");
         } else if (EntryLevel == 1) {
           Existing(ThisApp).ExecBlockedFuncs();
         }

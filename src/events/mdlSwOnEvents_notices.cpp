@@ -1,15 +1,15 @@
 // SolidWorks' notifications for which the add-in has no work: each is logged with its arguments.
 // The model documents they bring are not read.
 #include "events/mdlSwOnEvents.h"
-#include "events/mdlSwOnEvents_log.h"
+#include "events/mdlSwOnEvents_detail.h"
 #include "foundation/mdlAppLogHandler.h"
 
 namespace nrvsw {
 
-using platform::automation::ObjectRef;
 using detail::EventLog;
 using detail::EventLogItem;
 using detail::EventLogText;
+using platform::automation::ObjectRef;
 
 namespace {
 

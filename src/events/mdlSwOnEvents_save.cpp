@@ -3,7 +3,7 @@
 // ask; while Norvane cannot be reached they keep the work as a stored call for later.
 #include "app/clsApp.h"
 #include "events/mdlSwOnEvents.h"
-#include "events/mdlSwOnEvents_log.h"
+#include "events/mdlSwOnEvents_detail.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -16,12 +16,13 @@
 
 namespace nrvsw {
 
-using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
+using detail::Admitted;
 using detail::EventLog;
 using detail::EventLogText;
 using detail::kOnEventsModule;
+using platform::automation::ObjectRef;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 namespace {
 
@@ -40,10 +41,6 @@ bool FileDirtyFlagOf(const ObjectRef& ModelDoc) {
   return platform::automation::CBool(platform::automation::CallMethod(ModelDoc, "GetSaveFlag"));
 }
 
-bool Admitted(bool enabled, bool guiNotBusy, bool connected, bool notBlocked) {
-  return MustHandleEvent(enabled, guiNotBusy, connected, notBlocked);
-}
-
 // The document's Norvane record as EDM_IsKnown finds it.
 struct DocRecord {
   bool known = false;
@@ -57,9 +54,9 @@ DocRecord FindRecord(const std::string& FileName, ObjectRef& ModelDoc) {
   Variant key;
   Variant configKey;
   bool docWasOpen = false;
-  record.known = Existing(ThisApp).EDM_IsKnown(Variant(FileName), key, Variant::Missing(), configKey,
-                                               record.isLibraryPart, ModelDoc, docWasOpen,
-                                               record.defBasedFullName);
+  record.known = Existing(ThisApp).EDM_IsKnown(Variant(FileName), key, Variant::Missing(),
+                                               configKey, record.isLibraryPart, ModelDoc,
+                                               docWasOpen, record.defBasedFullName);
   if (!key.IsEmpty() && !key.IsNull()) record.key = platform::automation::CStr(key);
   return record;
 }
@@ -86,10 +83,13 @@ bool StoreSaveCall(const char* FnName, std::initializer_list<Variant> FnArgValue
   return Session().StoreFunc(FnName, FnArgs, ModelDoc, NrvEngDoc, false, "", "", 0) == 0;
 }
 
-// The sink's Saved flag takes the outcome; the sink is reached through its dispatch interface.
-void SetSinkSaved(const ObjectRef& Document, bool OnSaveSuccess) {
-  if (!Document) return;
-  ResumeNext([&] { platform::automation::SetProperty(Document, "Saved", OnSaveSuccess); });
+// The save's outcome: 0 or -1 for SolidWorks, and the sink's Saved flag, set through the sink's
+// dispatch interface (a replayed save has no sink).
+std::int32_t SaveResult(const ObjectRef& Document, bool OnSaveSuccess) {
+  if (Document) {
+    ResumeNext([&] { platform::automation::SetProperty(Document, "Saved", OnSaveSuccess); });
+  }
+  return OnSaveSuccess ? 0 : -1;
 }
 
 // The three steps before the save of a document with a record, as its type's settings ask.
@@ -132,14 +132,15 @@ std::int32_t SW_OnFileSave(std::string& FileName, ObjectRef& Document, ObjectRef
   std::string DocORXKEY;
   try {
     if (!ModelDoc) {
-      EventLog(NrvLogProcEntry, kProc,
-               EventLogText({{"FileName=", FileName}, {"DocType=", DocType}, {"ModelDoc=[NOTHING]"}}));
+      EventLog(
+          NrvLogProcEntry, kProc,
+          EventLogText({{"FileName=", FileName}, {"DocType=", DocType}, {"ModelDoc=[NOTHING]"}}));
     } else {
       FileDirtyFlag = FileDirtyFlagOf(ModelDoc);
-      EventLog(NrvLogProcEntry, kProc,
-               EventLogText({{"FileName=", FileName},
-                             {"DocType=", DocType},
-                             {"FileDirtyFlag=", FileDirtyFlag}}));
+      EventLog(
+          NrvLogProcEntry, kProc,
+          EventLogText(
+              {{"FileName=", FileName}, {"DocType=", DocType}, {"FileDirtyFlag=", FileDirtyFlag}}));
       if (IsCadDocType(DocType) && !FileName.empty()) {
         DoUpDatesNow = Admitted(false, true, true, true);
         if (DoUpDatesNow) {
@@ -160,8 +161,7 @@ std::int32_t SW_OnFileSave(std::string& FileName, ObjectRef& Document, ObjectRef
     scope.ReportError(ReportLists::Without);
     OnSaveSuccess = false;
   }
-  const std::int32_t result = OnSaveSuccess ? 0 : -1;
-  SetSinkSaved(Document, OnSaveSuccess);
+  const std::int32_t result = SaveResult(Document, OnSaveSuccess);
   EventLog(NrvLogProcExit, kProc,
            EventLogText({{"Return=", result},
                          {"OnSaveSuccess=", OnSaveSuccess},
@@ -204,11 +204,11 @@ std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName, Obje
         session.DocStructureToNorvane(ModelDoc, FileName, false);
       }
     } else if (session.CustomEventHandlingEnabled()) {
-      OnSaveSuccess = StoreSaveCall(
-          "PostFileSave",
-          {Variant(FileName), Variant::Long(kOpenOnlyOpenDoc), Variant::Long(DocType),
-           Variant::Long(SaveType), Variant(IsStoredEventExecution)},
-          ModelDoc);
+      OnSaveSuccess =
+          StoreSaveCall("PostFileSave",
+                        {Variant(FileName), Variant::Long(kOpenOnlyOpenDoc), Variant::Long(DocType),
+                         Variant::Long(SaveType), Variant(IsStoredEventExecution)},
+                        ModelDoc);
     }
   };
 
@@ -244,8 +244,7 @@ std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName, Obje
     scope.ReportError(ReportLists::Without);
     OnSaveSuccess = false;
   }
-  const std::int32_t result = OnSaveSuccess ? 0 : -1;
-  SetSinkSaved(Document, OnSaveSuccess);
+  const std::int32_t result = SaveResult(Document, OnSaveSuccess);
   EventLog(NrvLogProcExit, kProc,
            EventLogText({{"Return=", result},
                          {"OnSaveSuccess=", OnSaveSuccess},

@@ -86,8 +86,7 @@ class EventSession : public GuiRecordingSession {
   }
   ObjectRef OpenDoc(const std::string& a, const std::string& b, Long c, bool d, bool e, bool f,
                     bool g, bool&, bool&, bool h, bool i, bool j, bool k, bool l, bool m,
-                    Variant& deps, Variant& refs, bool n, bool o, bool p, bool q,
-                    bool r) override {
+                    Variant& deps, Variant& refs, bool n, bool o, bool p, bool q, bool r) override {
     log_->push_back("OpenDoc(" + S(a) + ", " + S(b) + ", " + N(c) + ", " + B(d) + ", " + B(e) +
                     ", " + B(f) + ", " + B(g) + ", " + B(h) + ", " + B(i) + ", " + B(j) + ", " +
                     B(k) + ", " + B(l) + ", " + B(m) + ", " + V(deps) + ", " + V(refs) + ", " +

@@ -68,13 +68,21 @@ TEST_F(SaveHandlersTest, EachStepFollowsItsOwnSetting) {
     Names work;
   };
   const std::vector<Case> cases = {
-      {"configuration changes off", {{"AutomaticConfigUpDate", "0"}}, true,
+      {"configuration changes off",
+       {{"AutomaticConfigUpDate", "0"}},
+       true,
        {kComponentCheck, kPropertyExport}},
-      {"component check empty", {{"AutomaticComponentCheck", ""}}, true,
+      {"component check empty",
+       {{"AutomaticComponentCheck", ""}},
+       true,
        {kConfigTransfer, kPropertyExport}},
-      {"property import at close", {{"AutomaticPropertyImport", "2"}}, true,
+      {"property import at close",
+       {{"AutomaticPropertyImport", "2"}},
+       true,
        {kConfigTransfer, kComponentCheck}},
-      {"property import as number text", {{"AutomaticPropertyImport", "1,0"}}, true,
+      {"property import as number text",
+       {{"AutomaticPropertyImport", "1,0"}},
+       true,
        {kConfigTransfer, kComponentCheck, kPropertyExport}},
       {"custom events off: only the configuration changes", {}, false, {kConfigTransfer}},
   };
@@ -236,7 +244,8 @@ TEST_F(SaveHandlersTest, ASaveAsTakenOverBySessionAnswersMinusOne) {
   session->saveAsHandled = false;
   EXPECT_EQ(saveAs(name, model, docType), 0);
   EXPECT_EQ(Work(), Names(2, "SetNotifySaveAsName(\"C:\\Work\\Welle2.sldprt\", doc, 1)"));
-  EXPECT_EQ(Entries("SW_OnFileSaveAs")[0], "NotifyFileName=\"C:\\Work\\Welle2.sldprt\"\r\nDocType=1");
+  EXPECT_EQ(Entries("SW_OnFileSaveAs")[0],
+            "NotifyFileName=\"C:\\Work\\Welle2.sldprt\"\r\nDocType=1");
   EXPECT_EQ(Exits("SW_OnFileSaveAs")[0],
             "Return=-1\r\nSaveAsHandled=True\r\nNotifyFileName=\"C:\\Work\\Welle2.sldprt\"\r\n"
             "DocType=1");

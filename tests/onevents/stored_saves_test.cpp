@@ -56,7 +56,8 @@ class StoredSavesTest : public CadDocumentsTest {
     Names names;
     const Variant& store = nrvsw::detail::FuncCalls().StoredFnCalls;
     if (!store.IsArray()) return names;
-    for (const auto& call : store.AsArray().Elements()) names.push_back(call.AsArray().At(0).AsString());
+    for (const auto& call : store.AsArray().Elements())
+      names.push_back(call.AsArray().At(0).AsString());
     return names;
   }
   std::vector<std::string> Exits(const std::string& proc) const {

@@ -1,5 +1,6 @@
-#include "events/mdlSwOnEvents_log.h"
+#include "events/mdlSwOnEvents_detail.h"
 
+#include "events/mdlSwOnEvents.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 
@@ -21,6 +22,10 @@ std::string EventLogText(std::initializer_list<EventLogItem> items) {
 
 void EventLog(std::int32_t level, const char* proc, const std::string& text) {
   App_LogMsg(level, LogText(text), kOnEventsModule, proc);
+}
+
+bool Admitted(bool customEventsEnabled, bool guiNotBusy, bool connected, bool notBlocked) {
+  return MustHandleEvent(customEventsEnabled, guiNotBusy, connected, notBlocked);
 }
 
 }  // namespace nrvsw::detail
