@@ -113,5 +113,27 @@ TEST_F(StoredSavesTest, AStoredSaveOfADocumentNoLongerOpenOnlyLogs) {
   EXPECT_NE(saves.back().find("DoUpDatesNow=False"), std::string::npos);
 }
 
+// A save-as asks the real session only for a document already open under the save-as name.
+TEST_F(StoredSavesTest, ASaveAsLooksOnlyAmongTheOpenDocuments) {
+  constexpr const char* kCopy = "C:\\Work\\Welle2.sldprt";
+  Connection().knownDocuments[kCopy] = "K2";
+  std::string file = kCopy;
+  std::int32_t docType = 1, saveAs = 2;
+  bool stored = false;
+  // The copy exists but is not open: it stays closed and the structure goes.
+  workspace_.WriteFile(kCopy, platform::sldworks::model::WriteDocument(Model(DocType::Part)));
+  Session().SetCurrentSaveAsFile(kCopy);
+  EXPECT_EQ(Session().PostFileSave(saveAs, file, sink, model, docType, stored), 0);
+  EXPECT_EQ(app->GetOpenDocumentByName(kCopy), nullptr);
+  EXPECT_EQ(transfers, Names{kCopy});
+  // The document itself was saved under that name: nothing more to do.
+  int errors = 0, warnings = 0;
+  ASSERT_TRUE(std::static_pointer_cast<platform::sldworks::ModelDoc2>(model)->SaveAs4(
+      kCopy, 0, 0, errors, warnings));
+  transfers.clear();
+  EXPECT_EQ(Session().PostFileSave(saveAs, file, sink, model, docType, stored), 0);
+  EXPECT_TRUE(transfers.empty());
+}
+
 }  // namespace
 }  // namespace nrvtest
