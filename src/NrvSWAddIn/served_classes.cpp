@@ -3,6 +3,7 @@
 #include "NrvSWAddIn/clsSW4NRV.h"
 #include "events/clsSwEvents.h"
 #include "events/clsSwOleMessageHandler.h"
+#include "events/mdlSwOnEvents.h"
 #include "gui/clsSwAddInCallbacks.h"
 #include "gui/mdlswGUI.h"
 #include "print/clsSendkeys.h"
@@ -14,6 +15,7 @@ platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   InstallAddInCallbacks();
   InstallOleMessageHandler();
   InstallSwEvents();
+  InstallOnEvents();
   if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
   if (clsid == clsSwOleMessageHandler::kClsid.ToString()) return clsSwOleMessageHandler::New();
   if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();

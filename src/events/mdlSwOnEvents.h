@@ -1,0 +1,72 @@
+#pragma once
+// The add-in's handlers of SolidWorks' events behind the session's On members: the admission
+// check that every event passes first, the save handlers that carry a save into Norvane (or keep
+// it as a stored call while Norvane cannot be reached), and the handlers that only log what
+// SolidWorks notified. Each handler takes its arguments as the session member hands them on.
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// ---------------------------------------------------------------- admission
+// Whether an event may do Norvane work now, by the demands asked: custom event handling on, no
+// GUI function running, Norvane connected, its DDE connection not blocked. The outermost check
+// that finds the connection free first runs the functions stored while it was blocked.
+bool MustHandleEvent(bool& SwCustomEventHandlingMustBeEnabled, bool& SwGuiCallbackMustNotBeBusy,
+                     bool& NrvMustBeConnected, bool& NrvMustNotBeBlocked);
+// The common first step of every event: re-reads the active document and admits the handler of
+// that name (only inside the add-in session).
+bool SW_PreEvent(std::string& OnEventFunc, std::int32_t& DocType);
+
+// ---------------------------------------------------------------- saves
+// Before SolidWorks writes the file; 0 done or nothing due, -1 failed. Document is the document's
+// event sink (its Saved flag takes the outcome) or Nothing.
+std::int32_t SW_OnFileSave(std::string& FileName, platform::automation::ObjectRef& Document,
+                           platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType);
+// After SolidWorks wrote the file; 0 or -1 as above.
+std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName,
+                             platform::automation::ObjectRef& Document,
+                             platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType,
+                             bool& IsStoredEventExecution);
+// SolidWorks' own save under a new name; -1 when the session took the save-as over, else 0.
+std::int32_t SW_OnFileSaveAs(std::string& NotifyFileName, platform::automation::ObjectRef& ModelDoc,
+                             std::int32_t& DocType);
+
+// ---------------------------------------------------------------- notifications, logged only
+void SW_OnDocumentLoad(const std::string& DocTitle, const std::string& DocPath,
+                       const platform::automation::ObjectRef& ModelDoc,
+                       const std::int32_t& DocType);
+void SW_OnFileNew(const platform::automation::ObjectRef& NewDoc, const std::int32_t& DocType,
+                  const std::string& TemplateName);
+void SW_OnFileDropInAssyBegin(const std::string& FileName,
+                              const platform::automation::ObjectRef& ModelDoc);
+std::int32_t SW_OnFileDropInAssy(const std::string& FileName,
+                                 const platform::automation::ObjectRef& ModelDoc);
+std::int32_t SW_OnComponentAdd(const std::string& CompName,
+                               const platform::automation::ObjectRef& ModelDoc,
+                               const std::int32_t& DocType);
+std::int32_t SW_OnComponentRename(const std::string& OldCompName, const std::string& NewCompName,
+                                  const platform::automation::ObjectRef& ModelDoc,
+                                  const std::int32_t& DocType);
+std::int32_t SW_OnComponentDelete(const std::string& CompName,
+                                  const platform::automation::ObjectRef& ModelDoc,
+                                  const std::int32_t& DocType);
+void SW_OnAddCustomProperty(const std::string& propName, const std::string& Config,
+                            const std::string& Value, const std::int32_t& ValueType,
+                            const platform::automation::ObjectRef& ModelDoc,
+                            const std::int32_t& DocType);
+void SW_OnChangeCustomProperty(const std::string& propName, const std::string& Config,
+                               const std::string& OldValue, const std::string& NewValue,
+                               const std::int32_t& ValueType,
+                               const platform::automation::ObjectRef& ModelDoc,
+                               const std::int32_t& DocType);
+void SW_OnPromptForFilename(const std::int32_t& OpenOrSave, const std::string& SuggestedFileName,
+                            const std::int32_t& DocType, const std::int32_t& Cause);
+std::int32_t SW_OnReferenceNotFound(const std::string& FileName);
+
+// Puts these handlers into the session's event slots.
+void InstallOnEvents();
+
+}  // namespace nrvsw

@@ -1,0 +1,160 @@
+#pragma once
+// The event handlers' world: the started add-in library with its Norvane connection double (the
+// document-type settings, the known documents and the notices), the session object as a recording
+// double inside the add-in session, and the handlers in the session's slots. A model document and
+// a document sink are small doubles that answer what the handlers ask of them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/mdlSwOnEvents.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
+#include "session/SessionNeighbours.h"
+#include "session/session_lists_fixture.h"
+#include "support/gui_recording_session.h"
+
+namespace nrvtest {
+
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+// A CAD document as the save handlers read it: its path and its save flag.
+class ModelDocDouble : public platform::automation::Dispatch {
+ public:
+  explicit ModelDocDouble(std::string path) : path(std::move(path)) {}
+  std::string path;
+  bool dirty = true;
+  Variant Invoke(std::string_view name, platform::automation::InvokeKind kind,
+                 platform::automation::Args& args) override {
+    if (name == "GetSaveFlag") return Variant(dirty);
+    if (name == "GetPathName") return Variant(path);
+    return Dispatch::Invoke(name, kind, args);
+  }
+};
+
+// A document's event sink as the save handlers reach it: every value given to Saved.
+class DocumentSinkDouble : public platform::automation::Dispatch {
+ public:
+  std::vector<bool> saved;
+  Variant Invoke(std::string_view name, platform::automation::InvokeKind kind,
+                 platform::automation::Args& args) override {
+    if (name == "Saved" && kind == platform::automation::InvokeKind::PropertyPut) {
+      saved.push_back(platform::automation::CBool(args.back()));
+      return {};
+    }
+    return Dispatch::Invoke(name, kind, args);
+  }
+};
+
+// The session object inside SolidWorks, recording the members the handlers call.
+class EventSession : public GuiRecordingSession {
+ public:
+  explicit EventSession(Journal journal) : GuiRecordingSession(journal), log_(std::move(journal)) {
+    addInSession = true;
+  }
+  bool storedChangesResult = true;
+  Long storeResult = 0;
+  bool saveAsHandled = false;
+  ObjectRef openResult;
+  bool raiseOnGuiBusy = false;
+
+  bool GUICallbackBusy() override {
+    if (raiseOnGuiBusy) platform::automation::Raise(5);
+    return GuiRecordingSession::GUICallbackBusy();
+  }
+  bool DocConfigsStoredChangesToNORVANE(const ObjectRef& doc) override {
+    log_->push_back("DocConfigsStoredChangesToNORVANE(" + O(doc) + ")");
+    return storedChangesResult;
+  }
+  Long StoreFunc(const std::string& name, const Variant& args, const ObjectRef& doc, Long context,
+                 bool inContext, const std::string& file, const std::string& key,
+                 Long returnType) override {
+    std::string values;
+    for (const auto& value : args.AsArray().Elements()) {
+      values += (values.empty() ? "" : ", ") +
+                (value.IsString() ? S(value.AsString()) : platform::automation::CStr(value));
+    }
+    log_->push_back("StoreFunc(" + S(name) + ", [" + values + "], " + O(doc) + ", " + N(context) +
+                    ", " + B(inContext) + ", " + S(file) + ", " + S(key) + ", " + N(returnType) +
+                    ")");
+    return storeResult;
+  }
+  bool SetNotifySaveAsName(const std::string& name, const ObjectRef& doc, Long type) override {
+    log_->push_back("SetNotifySaveAsName(" + S(name) + ", " + O(doc) + ", " + N(type) + ")");
+    return saveAsHandled;
+  }
+  ObjectRef OpenDoc(const std::string& a, const std::string& b, Long c, bool d, bool e, bool f,
+                    bool g, bool&, bool&, bool h, bool i, bool j, bool k, bool l, bool m,
+                    Variant& deps, Variant& refs, bool n, bool o, bool p, bool q, bool r) override {
+    log_->push_back("OpenDoc(" + S(a) + ", " + S(b) + ", " + N(c) + ", " + B(d) + ", " + B(e) +
+                    ", " + B(f) + ", " + B(g) + ", " + B(h) + ", " + B(i) + ", " + B(j) + ", " +
+                    B(k) + ", " + B(l) + ", " + B(m) + ", " + V(deps) + ", " + V(refs) + ", " +
+                    B(n) + ", " + B(o) + ", " + B(p) + ", " + B(q) + ", " + B(r) + ")");
+    return openResult;
+  }
+
+ private:
+  Journal log_;
+};
+
+class OnEventsTest : public SessionListsTest {
+ protected:
+  static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
+
+  OnEventsTest() {
+    nrvsw::ThisApp->SetEDM_MainVersion(5);
+    session = std::make_shared<EventSession>(journal);
+    session->addInFuncs.insert("EDMOnAppSaveFile");  // the save notice goes to Norvane from here
+    nrvsw::gSldWorks4EDM = session;
+    nrvsw::InstallOnEvents();
+    journal->clear();
+  }
+  ~OnEventsTest() override {
+    nrvsw::gSldWorks4EDM = nullptr;
+    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
+  }
+
+  // A document type's setting as Norvane answers it (an empty answer arrives as Empty).
+  void Setting(const std::string& key, const std::string& value) {
+    Connection().config[key] = value.empty() ? Variant() : Variant(value);
+  }
+  void Known(const std::string& file, const std::string& key) {
+    Connection().knownDocuments[file] = key;
+  }
+  // Norvane unreachable: no connection and none to be made.
+  void Unreachable() {
+    Connection().connectType = 0;
+    Connection().mainVersion = 0;
+  }
+
+  // The journal's entries that are member calls ("Member(...)") or one of the names.
+  std::vector<std::string> Calls(const std::vector<std::string>& names = {}) const {
+    std::vector<std::string> found;
+    for (const auto& entry : *journal) {
+      bool wanted = entry.find('(') != std::string::npos && entry.find(' ') > entry.find('(');
+      for (const auto& name : names) wanted = wanted || entry.rfind(name, 0) == 0;
+      if (wanted) found.push_back(entry);
+    }
+    return found;
+  }
+  // The messages of a handler's entry, exit or one-line lines.
+  std::vector<std::string> Entries(const std::string& proc) const {
+    return Logged("mdlswOnEvents." + proc + "[begin ->]");
+  }
+  std::vector<std::string> Exits(const std::string& proc) const {
+    return Logged("mdlswOnEvents." + proc + "[done <--]");
+  }
+  std::vector<std::string> Lines(const std::string& proc) const {
+    return Logged("mdlswOnEvents." + proc + "[begin ->][done <--]");
+  }
+  std::vector<std::string> Hidden(const std::string& proc) const {
+    return Logged("mdlswOnEvents." + proc);
+  }
+
+  std::shared_ptr<EventSession> session;
+  std::shared_ptr<ModelDocDouble> part = std::make_shared<ModelDocDouble>(kPart);
+  std::shared_ptr<DocumentSinkDouble> sink = std::make_shared<DocumentSinkDouble>();
+};
+
+}  // namespace nrvtest
