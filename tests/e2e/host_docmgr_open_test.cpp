@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/example_host_setup.h"
 #include "host/HostRun.h"
 #include "support/pinned_runtime.h"
 
@@ -27,8 +28,7 @@ TEST(HostDocMgrOpenTest, TheExamplesDocumentManagerFunctionsOpenTheirFileAndStam
          "log\n";
   std::istringstream terminal;
   std::ostringstream out, err;
-  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal,
-                                 NRV_KVX_PUBLISHER_LIBRARY};
+  const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
   nrvhost::RunHost({"script", (scratch / "job.txt").string()}, setup, out, err);
   fs::remove_all(scratch);
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/example_host_setup.h"
 #include "e2e/example_world_test.h"
 #include "host/HostRun.h"
 #include "platform/automation/Clock.h"
@@ -46,7 +47,7 @@ TEST(HostKvxTest, APersonPublishesThePartPrintsTheDrawingAndPublishesAutomatical
   std::istringstream terminal;
   std::ostringstream out;
   std::ostringstream err;
-  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal, NRV_KVX_PUBLISHER_LIBRARY};
+  const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
   EXPECT_EQ(nrvhost::RunHost({"script", (scratch / "kvx.txt").string()}, setup, out, err), nrvhost::kExitDone)
       << err.str() << out.str();
   const std::string text = out.str();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/example_host_setup.h"
 #include "host/HostRun.h"
 #include "platform/win/PrintSpooler.h"
 #include "support/pinned_runtime.h"
@@ -61,7 +62,7 @@ TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
   std::istringstream terminal;
   std::ostringstream out;
   std::ostringstream err;
-  const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal, NRV_KVX_PUBLISHER_LIBRARY};
+  const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
   ASSERT_EQ(nrvhost::RunHost({"--keep", "call", "PRINTDOCBYINI", "C:\\Work\\Example\\Frame.slddrw", "2", "",
                               "C:\\Work\\Example\\Print.ini", ""},
                              setup, out, err),

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/example_host_setup.h"
 #include "host/HostRun.h"
 #include "support/pinned_runtime.h"
 
@@ -35,7 +36,7 @@ class HostPropertyRoundTripTest : public ::testing::Test {
     std::istringstream terminal;
     std::ostringstream out;
     std::ostringstream err;
-    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, NRV_ADDIN_LIBRARY, &terminal};
+    const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
     code = nrvhost::RunHost({"script", script.string()}, setup, out, err);
     return out.str() + err.str();
   }

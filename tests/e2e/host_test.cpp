@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/example_host_setup.h"
 #include "host/HostRun.h"
 #include "support/pinned_runtime.h"
 
@@ -48,7 +49,7 @@ class HostTest : public ::testing::Test {
 
   int Run(const std::vector<std::string>& args) {
     std::istringstream terminal;
-    const nrvhost::HostSetup setup{NRV_EXAMPLE_WORKSPACE, library, &terminal, NRV_KVX_PUBLISHER_LIBRARY};
+    const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal, library);
     out.str("");
     err.str("");
     return nrvhost::RunHost(args, setup, out, err);
