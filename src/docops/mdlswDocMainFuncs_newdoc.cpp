@@ -49,25 +49,25 @@ void RunHere(detail::NewDocRun& r) {
 }
 
 NameValues EntryLines(const detail::NewDocRun& r) {
-  NameValues lines = {{"FullFileName", detail::Quoted(r.FullFileName)},
+  NameValues lines = {{"FullFileName", detail::QuotedName(r.FullFileName)},
                       {"DocType", r.DocType},
-                      {"DocTemplate", detail::Quoted(r.DocTemplate)}};
+                      {"DocTemplate", detail::QuotedName(r.DocTemplate)}};
   if (!r.isNewDoc2) lines.emplace_back("DwgTemplateType", r.DwgTemplateType);
-  lines.emplace_back("CustomDwgTemplate", detail::Quoted(r.CustomDwgTemplate));
+  lines.emplace_back("CustomDwgTemplate", detail::QuotedName(r.CustomDwgTemplate));
   return lines;
 }
 
 void ExitLines(ProcScope& scope, const detail::NewDocRun& r) {
-  scope.Var("FullFileName", detail::Quoted(r.FullFileName));
+  scope.Var("FullFileName", detail::QuotedName(r.FullFileName));
   scope.Var("DocType", r.DocType);
   scope.Var("SwOption_AlwaysUseDefaultTemplates", r.AlwaysUseDefaultTemplates);
   scope.Var("SelectTemplate", r.SelectTemplate);
   if (!r.isNewDoc2) scope.Var("DocTemplateType", r.DocTemplateType);
-  scope.Var("DocTemplate", detail::Quoted(r.DocTemplate));
+  scope.Var("DocTemplate", detail::QuotedName(r.DocTemplate));
   if (r.DocType != kDrawing) return;
   scope.Var("SelectDwgTemplate", r.SelectDwgTemplate);
   scope.Var("DwgTemplateType", r.DwgTemplateType);
-  scope.Var("CustomDwgTemplate", detail::Quoted(r.CustomDwgTemplate));
+  scope.Var("CustomDwgTemplate", detail::QuotedName(r.CustomDwgTemplate));
   scope.Var("DwgPaperSize", r.DwgPaperSize);
   scope.Var("DwgPaperWidth", r.DwgPaperWidth);
   scope.Var("DwgPaperHeight", r.DwgPaperHeight);

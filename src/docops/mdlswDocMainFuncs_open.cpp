@@ -67,8 +67,8 @@ void Run(detail::DocOpening& o) {
 }
 
 NameValues EntryLines(const detail::DocOpening& o) {
-  return {{"FullFileName", detail::Quoted(o.FullFileName)},
-          {"Config", detail::Quoted(o.Config)},
+  return {{"FullFileName", detail::QuotedName(o.FullFileName)},
+          {"Config", detail::QuotedName(o.Config)},
           {"Options", o.Options},
           {"Visible", o.flags.Visible},
           {"Activate", o.flags.Activate},
@@ -88,21 +88,21 @@ NameValues EntryLines(const detail::DocOpening& o) {
 }
 
 void ExitLines(ProcScope& scope, const detail::DocOpening& o) {
-  const NameValues lines = {{"FullFileName", detail::Quoted(o.FullFileName)},
+  const NameValues lines = {{"FullFileName", detail::QuotedName(o.FullFileName)},
                             {"OpenSuccess", o.doc != nullptr},
                             {"CalledByEvent", o.CalledByEvent},
                             {"IsReOpenDoc", o.IsReOpenDoc},
                             {"AnyInfoUpDated", o.AnyInfoUpDated},
                             {"CompNamesUpDateSuccess", o.CompNamesUpDateSuccess},
-                            {"Config", detail::Quoted(o.Config)},
-                            {"ActiveConfig", detail::Quoted(o.ActiveConfig)},
-                            {"UpDateConfig", detail::Quoted(o.UpDateConfig)},
+                            {"Config", detail::QuotedName(o.Config)},
+                            {"ActiveConfig", detail::QuotedName(o.ActiveConfig)},
+                            {"UpDateConfig", detail::QuotedName(o.UpDateConfig)},
                             {"IsNrvConfigType", o.IsNrvConfigType},
                             {"IsLibraryPart", o.IsLibraryPart},
                             {"ContextORXKEY", o.ContextORXKEY},
                             {"ReturnDocORXKEY", o.ReturnDocORXKEY},
                             {"ReturnConfigORXKEY", o.ReturnConfigORXKEY},
-                            {"DocTitle", detail::Quoted(o.DocTitle)},
+                            {"DocTitle", detail::QuotedName(o.DocTitle)},
                             {"DocType", o.DocType},
                             {"WasOpenBefore", o.WasOpenBefore},
                             {"WasVisibleBefore", o.WasVisibleBefore}};

@@ -29,7 +29,7 @@ struct SheetChoice {
   double& DwgPaperHeight;
 
   NameValues Lines() const {
-    return {{"DwgTemplateFile", detail::Quoted(DwgTemplateFile)},
+    return {{"DwgTemplateFile", detail::QuotedName(DwgTemplateFile)},
             {"DwgTemplateType", DwgTemplateType},
             {"DwgPaperSize", DwgPaperSize},
             {"DwgPaperWidth", DwgPaperWidth},

@@ -14,7 +14,7 @@ inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
 inline platform::automation::ObjectRef CadApplication() { return Existing(gSldWorks4EDM).Session(); }
 
 // A file or configuration name as the log lines show it: between double quotes.
-inline platform::automation::Variant Quoted(const std::string& text) {
+inline platform::automation::Variant QuotedName(const std::string& text) {
   return platform::automation::Variant("\"" + text + "\"");
 }
 
