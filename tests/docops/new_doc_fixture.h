@@ -47,7 +47,7 @@ class NewDocTest : public OpenDocTest {
     WriteTemplate(kAssemblyTemplate, DocType::Assembly);
     WriteDrawingTemplate(kDrawingTemplate, 8, "");
     Document format = Model(DocType::Drawing);
-    format.sheets.push_back(SheetOf(9, 0, ""));
+    format.sheets.push_back(SheetOf(12, 9, ""));
     Write(kSheetFormat, format);
     app->SetUserPreferenceStringValue(6, kTemplates);
     app->SetUserPreferenceStringValue(8, kPartTemplate);
