@@ -93,14 +93,15 @@ ObjectRef Run(detail::NewDocRun& r) {
   }
 }
 
-}  // namespace
-
-ObjectRef SW_NewDoc(std::string& FullFileName, std::int32_t& DocType, bool& SelectTemplate,
-                    std::int32_t& DocTemplateTypes, std::string& DocTemplate,
-                    std::int32_t& DwgTemplateType, std::string& CustomDwgTemplate,
-                    std::int32_t& DwgPaperSize, double& DwgPaperWidth, double& DwgPaperHeight,
-                    bool& RapidDraft) {
+// The arguments of both procedures; SW_NewDoc2 passes variables of its own for the mask and
+// RapidDraft, which it does not have.
+ObjectRef RunWithArguments(bool isNewDoc2, std::string& FullFileName, std::int32_t& DocType,
+                           bool& SelectTemplate, std::int32_t& DocTemplateTypes,
+                           std::string& DocTemplate, std::int32_t& DwgTemplateType,
+                           std::string& CustomDwgTemplate, std::int32_t& DwgPaperSize,
+                           double& DwgPaperWidth, double& DwgPaperHeight, bool& RapidDraft) {
   detail::NewDocRun r;
+  r.isNewDoc2 = isNewDoc2;
   r.FullFileName = FullFileName;
   r.DocType = DocType;
   r.SelectTemplate = SelectTemplate;
@@ -127,32 +128,27 @@ ObjectRef SW_NewDoc(std::string& FullFileName, std::int32_t& DocType, bool& Sele
   return doc;
 }
 
+}  // namespace
+
+ObjectRef SW_NewDoc(std::string& FullFileName, std::int32_t& DocType, bool& SelectTemplate,
+                    std::int32_t& DocTemplateTypes, std::string& DocTemplate,
+                    std::int32_t& DwgTemplateType, std::string& CustomDwgTemplate,
+                    std::int32_t& DwgPaperSize, double& DwgPaperWidth, double& DwgPaperHeight,
+                    bool& RapidDraft) {
+  return RunWithArguments(false, FullFileName, DocType, SelectTemplate, DocTemplateTypes,
+                          DocTemplate, DwgTemplateType, CustomDwgTemplate, DwgPaperSize,
+                          DwgPaperWidth, DwgPaperHeight, RapidDraft);
+}
+
 ObjectRef SW_NewDoc2(std::string& FullFileName, std::int32_t& DocType, bool& SelectTemplate,
                      std::string& DocTemplate, std::int32_t& DwgTemplateType,
                      std::string& CustomDwgTemplate, std::int32_t& DwgPaperSize,
                      double& DwgPaperWidth, double& DwgPaperHeight) {
-  detail::NewDocRun r;
-  r.isNewDoc2 = true;
-  r.FullFileName = FullFileName;
-  r.DocType = DocType;
-  r.SelectTemplate = SelectTemplate;
-  r.DocTemplate = DocTemplate;
-  r.DwgTemplateType = DwgTemplateType;
-  r.CustomDwgTemplate = CustomDwgTemplate;
-  r.DwgPaperSize = DwgPaperSize;
-  r.DwgPaperWidth = DwgPaperWidth;
-  r.DwgPaperHeight = DwgPaperHeight;
-  ObjectRef doc = Run(r);
-  FullFileName = r.FullFileName;
-  DocType = r.DocType;
-  SelectTemplate = r.SelectTemplate;
-  DocTemplate = r.DocTemplate;
-  DwgTemplateType = r.DwgTemplateType;
-  CustomDwgTemplate = r.CustomDwgTemplate;
-  DwgPaperSize = r.DwgPaperSize;
-  DwgPaperWidth = r.DwgPaperWidth;
-  DwgPaperHeight = r.DwgPaperHeight;
-  return doc;
+  std::int32_t noMask = 0;
+  bool noRapidDraft = false;
+  return RunWithArguments(true, FullFileName, DocType, SelectTemplate, noMask, DocTemplate,
+                          DwgTemplateType, CustomDwgTemplate, DwgPaperSize, DwgPaperWidth,
+                          DwgPaperHeight, noRapidDraft);
 }
 
 }  // namespace nrvsw

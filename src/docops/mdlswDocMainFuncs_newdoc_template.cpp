@@ -87,8 +87,8 @@ void TakeTypeFromNames(NewDocRun& r) {
   const std::string fileName = GetFileName(r.FullFileName);
   if (InStr(fileName, "*") > 0) {
     r.FullFileName.clear();
-    const bool noMask = r.isNewDoc2 || r.DocTemplateTypes == 0;
-    if (r.DocTemplate.empty() && noMask) TakeTypesFromPatterns(r, fileName);
+    // SW_NewDoc2 has no mask: its own is always 0.
+    if (r.DocTemplate.empty() && r.DocTemplateTypes == 0) TakeTypesFromPatterns(r, fileName);
   } else {
     r.DocType = GetDocTypeByFileName(fileName);
   }
@@ -100,8 +100,6 @@ void TakeTypeFromNames(NewDocRun& r) {
       r.DocTemplate.clear();
     }
   }
-  // SW_NewDoc2 keeps no mask.
-  if (r.isNewDoc2) r.DocTemplateTypes = 0;
 }
 
 bool PassesVersionGate(NewDocRun& r) {
