@@ -216,6 +216,7 @@ const MemberTable& DrawingDoc::Members() const {
         .Method("SheetNext", [](DrawingDoc& d, Args&) { d.SheetNext(); })
         .Method("SheetPrevious", [](DrawingDoc& d, Args&) { d.SheetPrevious(); })
         .Method("GetFirstView", [](DrawingDoc& d, Args&) { return Obj(d.GetFirstView()); });
+    AddSheetSetupMembers(m);
     return m;
   }();
   return table;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/automation/Events.h"
+#include "platform/automation/Members.h"
 #include "platform/automation/Variant.h"
 #include "platform/sldworks/DocumentLockFile.h"
 #include "platform/sldworks/DocumentModel.h"
@@ -227,9 +228,18 @@ class DrawingDoc : public ModelDoc2 {
   void SheetPrevious();
   // The first view of the current sheet: the sheet itself; the drawing views follow it.
   std::shared_ptr<View> GetFirstView();
+  // Sets up the named sheet (DrawingSheetSetup.cpp): paper size and sheet format as PaperSizes.h
+  // numbers them, scale, projection and the sheet-format file of type 12. False for an unknown
+  // sheet, an unreadable sheet-format file or a user-defined size without width and height.
+  bool SetupSheet4(const std::string& sheetName, int paperSize, int templateType, double scaleNumerator,
+                   double scaleDenominator, bool firstAngle, const std::string& templateName, double width,
+                   double height, const std::string& propertyViewName);
   const automation::MemberTable& Members() const override;
 
   int CurrentSheetIndex() const;  // -1 without sheets
 };
+
+// The late-bound members of the sheet set-up, for the drawing's member table.
+void AddSheetSetupMembers(automation::MemberList<DrawingDoc>& m);
 
 }  // namespace platform::sldworks

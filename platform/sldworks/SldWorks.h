@@ -109,6 +109,9 @@ class SldWorks : public SwObject {
   // unsaved, visible, active document titled Part1, Assem1 or Draw1 (counting per type). Null when
   // the template cannot be read.
   std::shared_ptr<ModelDoc2> NewDocumentFromTemplate(const std::string& templateName);
+  // The same creation from a model made in memory (a drawing without template); `templateName`
+  // is what the new-document notification reports.
+  std::shared_ptr<ModelDoc2> AddNewDocument(model::Document model, const std::string& templateName);
   // --- loading files (SldWorksLoadFile.cpp): a SolidWorks document opens as with OpenDoc6; a file
   // of an import format (IGES, STEP, Parasolid, DXF, ...) becomes a new, unsaved, active part
   // titled after the file's base name. `errors` as for OpenDoc6 (file not found, invalid type).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/automation/Events.h"
+#include "platform/automation/Members.h"
 #include "platform/sldworks/AppGui.h"
 #include "platform/sldworks/OleMessageAddIn.h"
 #include "platform/sldworks/SldWorks.h"
@@ -58,6 +59,10 @@ struct AddInRegistration {
   bool loadAtStartup = false;
 };
 void RegisterSolidWorksAddIn(const AddInRegistration& registration);
+
+class SldWorksApp;
+// The late-bound members of the new documents, for the application's member table.
+void AddNewDocumentMembers(automation::MemberList<SldWorksApp>& m);
 
 class SldWorksApp : public SldWorks {
  public:
@@ -158,6 +163,24 @@ class SldWorksApp : public SldWorks {
   // A message box through the machine's user interface, in SolidWorks' numbers (swMessageBoxIcon_e,
   // swMessageBoxBtn_e, swMessageBoxResult_e).
   int SendMsgToUser2(const std::string& message, int icon, int buttons);
+
+  // --- new documents by SolidWorks' templates (SldWorksAppNewDocuments.cpp); null when the
+  // template or sheet format cannot be read. The default templates are string preferences 8
+  // (part), 9 (assembly) and 10 (drawing).
+  std::shared_ptr<ModelDoc2> NewPart();
+  std::shared_ptr<ModelDoc2> NewAssembly();
+  // From a template, or from a sheet-format file (.slddrt, .drt): a drawing with one sheet of it.
+  // The paper values serve a drawing template without a sheet.
+  std::shared_ptr<ModelDoc2> NewDocument(const std::string& templateName, int paperSize, double width,
+                                         double height);
+  // A drawing without template: one sheet of the sheet format (PaperSizes.h) and paper size.
+  std::shared_ptr<ModelDoc2> NewDrawing2(int templateType, const std::string& sheetFormat, int paperSize,
+                                         double width, double height);
+  // SolidWorks' own template choice for a document type (0 any): the file the user chooses, empty
+  // when cancelled. Nobody at the machine: the given template when it exists, else the default
+  // template of the type (none for 0).
+  std::string GetDocumentTemplate(int mode, const std::string& templateName, int paperSize, double width,
+                                  double height);
 
   void* QueryInterface(const automation::Guid& iid) override;
   automation::Variant Invoke(std::string_view name, automation::InvokeKind kind, automation::Args& args) override;

@@ -185,6 +185,7 @@ const automation::MemberTable& SldWorksApp::Members() const {
                 })
         .Method("SendMsgToUser2", Params{3, 0},
                 [](A& s, Args& a) { return Variant(s.SendMsgToUser2(CStr(a[0]), CLng(a[1]), CLng(a[2]))); });
+    AddNewDocumentMembers(m);
     for (const automation::Member& member : SldWorks::Members().Entries()) m.Add(member);
     return m;
   }();

@@ -49,11 +49,16 @@ std::shared_ptr<ModelDoc2> SldWorks::NewDocumentFromTemplate(const std::string& 
     return nullptr;
   }
   if (model.type != type) return nullptr;
+  return AddNewDocument(std::move(model), full);
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::AddNewDocument(md::Document model, const std::string& templateName) {
   // A new document has never been saved: it starts without the template's save history.
   model.summary.created.reset();
   model.summary.saved.reset();
   model.summary.savedBy.clear();
 
+  const md::DocType type = model.type;
   auto self = std::static_pointer_cast<SldWorks>(shared_from_this());
   auto doc = ModelDoc2::Make(self, "", std::move(model));
   int& count = newDocumentCounts_[static_cast<int>(type)];
@@ -63,7 +68,7 @@ std::shared_ptr<ModelDoc2> SldWorks::NewDocumentFromTemplate(const std::string& 
   LoadReferencesOf(doc);
   doc->Show(true);
   active_ = doc;
-  OnFileNew(doc, full);
+  OnFileNew(doc, templateName);
   OnActiveDocMaybeChanged();
   return doc;
 }

@@ -18,10 +18,15 @@ FileNameDialogState& State() {
 
 std::optional<std::string> ShowSaveFileNameDialog(std::string_view title, std::string_view suggestedName,
                                                   std::string_view filter) {
+  return ShowChooseFileNameDialog(title, suggestedName, filter, std::nullopt);
+}
+
+std::optional<std::string> ShowChooseFileNameDialog(std::string_view title, std::string_view suggestedName,
+                                                    std::string_view filter, std::optional<std::string> unattended) {
   ShownFileNameDialog dialog{std::string(title), std::string(suggestedName), std::string(filter), std::nullopt};
   // Copy the answerer: answering may show nested dialogs or replace it.
   FileNameDialogAnswerer answerer = State().answerer;
-  if (answerer) dialog.answer = answerer(dialog);
+  dialog.answer = answerer ? answerer(dialog) : std::move(unattended);
   if (dialog.answer && dialog.answer->empty()) dialog.answer.reset();
   State().shown.push_back(dialog);
   return dialog.answer;

@@ -55,4 +55,35 @@ platform::automation::ObjectRef SW_GetOpenDocumentByName(const std::string& Full
 // Fills the session's slots of these procedures; the library does so when it loads.
 void InstallDocumentPrimitives();
 
+// ---------------------------------------------------------------- new documents and sheet formats
+// A new part, assembly or drawing for a Norvane record: the type and template from the arguments
+// (a file name of "*" patterns gives the types to offer), SolidWorks' default templates or the
+// template dialog; a drawing gets a usable sheet format; Norvane makes the record (empty
+// FullFileName) or the existing one is found; then it is saved under the record's file name,
+// updated from Norvane and activated. Returns the new document; Nothing when none was made, and
+// the new document unsaved when Norvane made no record. The arguments are written back as decided.
+// Runs in the library that NewDoc belongs to, else forwards the name and type only.
+platform::automation::ObjectRef SW_NewDoc(std::string& FullFileName, std::int32_t& DocType,
+                                          bool& SelectTemplate, std::int32_t& DocTemplateTypes,
+                                          std::string& DocTemplate, std::int32_t& DwgTemplateType,
+                                          std::string& CustomDwgTemplate,
+                                          std::int32_t& DwgPaperSize, double& DwgPaperWidth,
+                                          double& DwgPaperHeight, bool& RapidDraft);
+// SW_NewDoc without a template-type mask and RapidDraft: SolidWorks' own template choice in place
+// of the template dialog, and no Norvane version gate.
+platform::automation::ObjectRef SW_NewDoc2(std::string& FullFileName, std::int32_t& DocType,
+                                           bool& SelectTemplate, std::string& DocTemplate,
+                                           std::int32_t& DwgTemplateType,
+                                           std::string& CustomDwgTemplate,
+                                           std::int32_t& DwgPaperSize, double& DwgPaperWidth,
+                                           double& DwgPaperHeight);
+// The user's choice of a drawing's sheet format (12 a file, 13 none) or paper size (12 the width
+// and height in metres) in the sheet-format dialog, or in the other library. False when the
+// choice was cancelled (or failed before it was made); the arguments then keep their values.
+bool SW_SelectSheetFormat(std::string& DwgTemplateFile, std::int32_t& DwgTemplateType,
+                          std::int32_t& DwgPaperSize, double& DwgPaperWidth,
+                          double& DwgPaperHeight);
+// Fills the session's slots of the new documents and the sheet-format choice.
+void InstallNewDocuments();
+
 }  // namespace nrvsw

@@ -38,8 +38,6 @@ void LogMissingConfigKey(const DocOpening& o) {
                            kDocMainFuncsModule, kOpenDocProc);
 }
 
-bool SettingIsOn(const Variant& setting) { return !CStr(setting).empty() && CBool(setting); }
-
 }  // namespace
 
 bool CheckDocument(DocOpening& o) {
@@ -80,8 +78,7 @@ void UpdateFromNorvane(DocOpening& o) {
   INRV4CAD3D& nrv = Existing(gNRV4CAD3D);
   nrv.UpdateUserDateAndName(o.ContextORXKEY, o.FullFileName, o.UpDateConfig, o.IsLibraryPart,
                             o.DefBasedFullName);
-  o.AddDocPathsToSearchRules =
-      SettingIsOn(nrv.ConfigValue("AddDocPathsToSearchRules", 2, "SolidWorks", "", false));
+  o.AddDocPathsToSearchRules = AddDocPathsToSearchRules();
   if (o.flags.ForceNoUpDates || o.AskedReadOnlyOrViewOnly()) return;
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   if (o.flags.UpDateInfos && nrv.AutomaticPropertyUpdate("", "", -1, o.ContextORXKEY) == 1) {
