@@ -4,6 +4,7 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
@@ -32,6 +33,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallDocMgrDocFuncs();
+  InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
   InstallPropertyWriters();
   InstallPrintProcedures();
