@@ -36,6 +36,12 @@ class DocInfosWriteTest : public DocInfosTest {
     doc = session_->docMgr->GetDocument(kPart, false);
   }
 
+  // The file read anew as it stands on the disk: the writes before were never saved.
+  void Reread() {
+    doc->CloseDoc();
+    doc = session_->docMgr->GetDocument(kPart, false);
+  }
+
   static platform::sldworks::model::CustomProperty Property(const std::string& name, int type,
                                                             const std::string& value) {
     return {name, type, value, value, ""};

@@ -108,8 +108,7 @@ TEST_F(WriteCustomTest, EntriesAgainstTheDocumentsProperties) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc->CloseDoc();
-    doc = session_->docMgr->GetDocument(kPart, false);  // the file as it stands, nothing was saved
+    Reread();
     const std::size_t shown = user_.Shown().size();
     EXPECT_EQ(Write(c.infos), c.written);
     EXPECT_EQ(Properties(), c.properties);
