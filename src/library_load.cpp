@@ -4,6 +4,7 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
+#include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
@@ -33,6 +34,7 @@ void InstallSharedClasses() {
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocMgrDocFuncs();
+  InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
   InstallPropertyWriters();
   InstallPropertyExport();

@@ -36,6 +36,34 @@ platform::automation::Variant SW_DocMgr_ReadSummaryInfos(const DmDocumentRef& Do
 platform::automation::Variant SW_DocMgr_ReadCustomInfos(const DmDocumentRef& Document,
                                                         const std::string& Config);
 
+// --- writing summary fields and custom properties, and their update from Norvane
+
+// Brings the summary fields 0 to 4 of the document to the wanted values of the update entries
+// (("SummaryInfo", field name), ("Value", value)), judged against one reading taken before the
+// first entry. True when a field was changed.
+bool SW_DocMgr_WriteSummaryInfos(const DmDocumentRef& Document,
+                                 const platform::automation::Variant& Infos);
+
+// Brings the custom properties of the configuration Config (empty: of the document) to the update
+// entries (("CustomInfo", name), then "Type", "Value", "Delete", "Rename"): removals, then
+// additions, then overwrites, all judged against one reading taken before the first entry. True
+// when a property was changed.
+bool SW_DocMgr_WriteCustomInfos(const DmDocumentRef& Document,
+                                const platform::automation::Variant& Infos,
+                                const std::string& Config);
+
+// Writes the update definitions of the file's Norvane record into the open document: the record of
+// the document, or of the configuration Config when it has one of its own. Without a document the
+// file is opened here (without a nested update), handed back in Document, and DocWasOpenBefore
+// becomes False; an empty DocFullName is filled from the document. Nothing is saved. True when a
+// field or property was changed; False also when the update was handed to the other library.
+bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
+                              const std::string& Config, platform::automation::Variant& DocORXKEY,
+                              bool IsInContext, bool& DocWasOpenBefore, bool Silent);
+
+// Fills the opening's slot of the property update; the library does so when it loads.
+void InstallDocMgrPropertyUpdate();
+
 // --- call strings over Document Manager objects
 
 // The value of a call string ("Member.Member|FormatTail") on CallObj: members of the module's own
@@ -79,6 +107,28 @@ platform::automation::Variant FormatValue(const platform::automation::Variant& V
                                           const std::string& FormatFunc, std::int32_t Level,
                                           std::int32_t ImportObjectType, std::int32_t ImportOption,
                                           const std::string& ImportTargetName);
+
+// The primitives of the writers: one change each through the Document Manager, and per kind
+// of change a list walk answering whether any element changed something. A custom property is the
+// document's own with an empty Config, else that of the configuration Config; False for no
+// document, no such configuration or an empty name.
+bool OverWriteSummaryInfos(const DmDocumentRef& Document, const platform::automation::Variant& Pairs);
+// Field: an index (Long) or a text (the field's name, enumeration name or index as text). True
+// when the value read after writing differs from the one read before; fields 5 to 9 are refused.
+bool OverWriteSummaryInfo(const DmDocumentRef& Document, const platform::automation::Variant& Field,
+                          const std::string& Value);
+bool OverWriteCustomInfos(const DmDocumentRef& Document, const platform::automation::Variant& Triples,
+                          const std::string& Config);
+bool OverWriteCustomInfo(const DmDocumentRef& Document, const std::string& Name,
+                         const std::string& Value, const std::string& Config);
+bool AddNewCustomInfos(const DmDocumentRef& Document, const platform::automation::Variant& Triples,
+                       const std::string& Config);
+bool AddNewCustomInfo(const DmDocumentRef& Document, const std::string& Name, std::int32_t Type,
+                      const std::string& Value, const std::string& Config);
+bool RemoveCustomInfos(const DmDocumentRef& Document, const platform::automation::Variant& Names,
+                       const std::string& Config);
+bool RemoveCustomInfo(const DmDocumentRef& Document, const std::string& Name,
+                      const std::string& Config);
 
 }  // namespace mdlswDocMgrDocInfos
 
