@@ -3,6 +3,7 @@
 #include <map>
 
 #include "events/mdlswEventHandler.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/SwEvents.h"
@@ -63,7 +64,7 @@ std::string GetOnEventFuncName(const platform::automation::Variant& EventArgs) {
       if (entityType == notify_entity::kConfiguration) {
         name = item->second.configuration;
       } else if (entityType == notify_entity::kComponent &&
-                 gSldWorks4EDM->CustomEventHandlingEnabled()) {
+                 Existing(gSldWorks4EDM).CustomEventHandlingEnabled()) {
         name = item->second.component;
       }
     }

@@ -76,7 +76,7 @@ class EventRoadTest : public AddInTest {
   }
   ~EventRoadTest() override {
     // SolidWorks ends first, as the user closes it: the add-in is released with it.
-    if (connected_) solidWorks->App()->ExitApp();
+    if (connected_) user_.Exit();
     ReleaseAll();
     platform::sldworks::ClearInjectedFailures();
     nrvsw::ThePropertyAndComponentSlots() = nrvsw::PropertyAndComponentSlots();
@@ -89,6 +89,16 @@ class EventRoadTest : public AddInTest {
     ASSERT_TRUE(Connect(*addIn_));
     connected_ = true;
     journal->clear();
+  }
+
+  // The user ends SolidWorks; then the add-in's objects are released.
+  void ExitSolidWorks() {
+    connected_ = false;
+    user_.Exit();
+  }
+  void ReleaseAddIn() {
+    addIn_ = nullptr;
+    ReleaseAll();
   }
 
   platform::sldworks::UserActions& User() { return user_; }
