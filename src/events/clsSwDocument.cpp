@@ -2,6 +2,7 @@
 
 #include "NrvSWAddIn/clsSwModelView.h"
 #include "foundation/ProcScope.h"
+#include "foundation/TerminateStep.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/ModelDoc2.h"
@@ -60,14 +61,7 @@ clsSwDocument::clsSwDocument()
     : ModelViews_(std::make_shared<platform::automation::Collection>()) {}
 
 std::shared_ptr<clsSwDocument> clsSwDocument::New() {
-  std::shared_ptr<clsSwDocument> entry(new clsSwDocument(), [](clsSwDocument* self) {
-    try {
-      self->Class_Terminate();
-    } catch (...) {
-      // The log reports its own failures; a release goes on without its line.
-    }
-    delete self;
-  });
+  auto entry = WithTerminateStep(new clsSwDocument(), &clsSwDocument::Class_Terminate);
   entry->Class_Initialize();
   return entry;
 }

@@ -5,6 +5,7 @@
 #include "app/mdlAppGlobals.h"
 #include "events/mdlswEventHandler.h"
 #include "foundation/ProcScope.h"
+#include "foundation/TerminateStep.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/sldworks/ModelDoc2.h"
@@ -25,14 +26,7 @@ constexpr std::int32_t kLifeLineLevel = NrvLogProcEntry | NrvLogProcExit;
 }  // namespace
 
 std::shared_ptr<clsSwEvents> clsSwEvents::New() {
-  std::shared_ptr<clsSwEvents> events(new clsSwEvents(), [](clsSwEvents* self) {
-    try {
-      self->Class_Terminate();
-    } catch (...) {
-      // The log reports its own failures; a release goes on without its line.
-    }
-    delete self;
-  });
+  auto events = WithTerminateStep(new clsSwEvents(), &clsSwEvents::Class_Terminate);
   events->Class_Initialize();
   return events;
 }

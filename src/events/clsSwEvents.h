@@ -38,9 +38,9 @@ class clsSwEvents : public platform::automation::AutomationObject, public ISwEve
   // Marks the document's entry to survive its next unregistration; without a document it is
   // looked up by FileName among the open documents, and returned in `document`.
   void IgnoreNextUnRegisterDoc(ObjectRef& document, std::string& FileName);
-  void SetStoredConfigChanges(const ObjectRef& document, const Variant& value);
-  Variant StoredConfigChanges(const ObjectRef& document);
-  void ClearStoredConfigChanges(const ObjectRef& document);
+  void SetStoredConfigChanges(const ObjectRef& document, const Variant& value) override;
+  Variant StoredConfigChanges(const ObjectRef& document) override;
+  void ClearStoredConfigChanges(const ObjectRef& document) override;
 
   // The registered entries, in order (empty while the registry is absent).
   std::vector<std::shared_ptr<clsSwDocument>> Entries() const;
