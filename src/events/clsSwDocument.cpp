@@ -28,7 +28,8 @@ void Log(std::int32_t level, const std::string& text, const std::string& proc) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string BoolText(bool value) { return value ? "True" : "False"; }
+// The runtime's text of a Boolean.
+std::string BoolText(bool value) { return platform::automation::CStr(Variant(value)); }
 
 // The document kinds: the event interface bound and the words of the listening lines.
 struct DocumentKind {

@@ -13,7 +13,6 @@
 namespace nrvsw {
 
 using platform::automation::Args;
-using platform::automation::CallMethod;
 using platform::automation::CStr;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
@@ -23,7 +22,8 @@ namespace {
 
 constexpr const char* kProc = "SW_EventHandler";
 
-std::string BoolText(bool value) { return value ? "True" : "False"; }
+// The runtime's text of a Boolean.
+std::string BoolText(bool value) { return platform::automation::CStr(Variant(value)); }
 
 void Log(std::int32_t level, const std::string& text) {
   AppLogChannel().logMsg(level, text, kEventHandlerModule, kProc);
