@@ -117,15 +117,23 @@ bool ExportDocument(ModelDoc2& doc, const std::string& newName, int version, int
     return false;
   }
   const auto app = doc.App();
-  win::PartyScope party(app ? app->Party() : win::CurrentParty());
+  // SolidWorks' own file accesses only: the notifications' listeners run as themselves.
+  const win::PartyId ownParty = app ? app->Party() : win::CurrentParty();
   try {
-    const std::string full = win::TheDisk().FullPath(newName);
+    std::string full;
+    {
+      win::PartyScope party(ownParty);
+      full = win::TheDisk().FullPath(newName);
+    }
     if (const int injected = TakeSaveFailure(full)) {
       errors = injected;
       return false;
     }
     if (app) app->OnFileSaving(doc, full, true);
-    win::TheDisk().WriteBytes(full, ExportText(doc, extension, version, options));
+    {
+      win::PartyScope party(ownParty);
+      win::TheDisk().WriteBytes(full, ExportText(doc, extension, version, options));
+    }
     if (app) app->OnFileSaved(doc, full, save_type::kSaveAsCopy);
   } catch (const automation::RuntimeError& e) {
     errors = ErrorBitsOf(e);

@@ -404,9 +404,11 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
     return false;
   }
   auto app = App();
-  win::PartyScope party(app ? app->Party() : win::CurrentParty());
+  // SolidWorks' own file accesses only: the notifications' listeners run as themselves.
+  const win::PartyId ownParty = app ? app->Party() : win::CurrentParty();
   std::string full;
   try {
+    win::PartyScope party(ownParty);
     full = win::TheDisk().FullPath(newName);
   } catch (const automation::RuntimeError&) {
     errors = save_error::kGeneric;
@@ -430,6 +432,7 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   readOnly_ = false;
   viewOnly_ = false;
   try {
+    win::PartyScope party(ownParty);
     SetLock(win::TheDisk().Lock(full, win::LockMode::DenyWrite));
   } catch (const automation::RuntimeError&) {
     readOnly_ = true;  // another party took the file right after the write

@@ -81,6 +81,14 @@ std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int options, int& errors, int& warnings) {
+  // The listeners of the notification run as themselves, not as SolidWorks' file access.
+  auto doc = ReadDocument(fullPath, options, errors, warnings);
+  if (doc) OnDocumentLoaded(doc);
+  return doc;
+}
+
+std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, int options, int& errors,
+                                                  int& warnings) {
   win::PartyScope party(party_);
   auto& disk = win::TheDisk();
   if (!disk.Exists(fullPath)) {
@@ -124,7 +132,6 @@ std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int optio
   doc->SetOpenState(false, readOnly, viewOnly);
   if (!readOnly && !viewOnly) doc->SetLock(disk.Lock(fullPath, win::LockMode::DenyWrite));
   docs_.push_back(doc);
-  OnDocumentLoaded(doc);
   return doc;
 }
 
@@ -158,8 +165,12 @@ void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
     if (LoadReference(file)) continue;
     // A missing file is reported and the document goes on without it.
     std::string full = FullPathOf(file);
-    win::PartyScope party(party_);
-    if (full.empty() || !win::TheDisk().Exists(full)) OnReferenceNotFound(full.empty() ? file : full);
+    bool missing = full.empty();
+    if (!missing) {
+      win::PartyScope party(party_);
+      missing = !win::TheDisk().Exists(full);
+    }
+    if (missing) OnReferenceNotFound(full.empty() ? file : full);
   }
 }
 

@@ -147,7 +147,10 @@ class SldWorks : public SwObject {
   std::shared_ptr<ModelDoc2> Active() const;
 
  private:
+  // Reads a document and tells the listeners it was loaded.
   std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
+  // Reads a document as SolidWorks' own file access: its file party, its lock.
+  std::shared_ptr<ModelDoc2> ReadDocument(const std::string& fullPath, int options, int& errors, int& warnings);
   std::shared_ptr<ModelDoc2> LoadAnyFile(const std::string& fileName, int& errors);
   std::shared_ptr<ModelDoc2> Import(const std::string& fullPath);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);

@@ -5,10 +5,12 @@
 #include "app/mdlAppGlobals.h"
 #include "events/mdlswEventHandler.h"
 #include "foundation/ProcScope.h"
+#include "foundation/TerminateStep.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
+#include "platform/sldworks/SwEvents.h"
 
 namespace nrvsw {
 
@@ -24,14 +26,7 @@ constexpr std::int32_t kLifeLineLevel = NrvLogProcEntry | NrvLogProcExit;
 }  // namespace
 
 std::shared_ptr<clsSwEvents> clsSwEvents::New() {
-  std::shared_ptr<clsSwEvents> events(new clsSwEvents(), [](clsSwEvents* self) {
-    try {
-      self->Class_Terminate();
-    } catch (...) {
-      // The log reports its own failures; a release goes on without its line.
-    }
-    delete self;
-  });
+  auto events = WithTerminateStep(new clsSwEvents(), &clsSwEvents::Class_Terminate);
   events->Class_Initialize();
   return events;
 }
@@ -46,7 +41,16 @@ void clsSwEvents::Class_Terminate() {
   }
 }
 
-void clsSwEvents::SetSession(const ObjectRef& cadApp) { Application = cadApp; }
+void clsSwEvents::SetSession(const ObjectRef& cadApp) {
+  // Held weakly: the application's connection points must not keep its sink alive.
+  const std::weak_ptr<Dispatch> self = weak_from_this();
+  ApplicationEvents.Bind(cadApp, platform::sldworks::event_iid::kSldWorksEvents,
+                         [self](std::int32_t dispId, Args& args) {
+                           const auto alive = std::static_pointer_cast<clsSwEvents>(self.lock());
+                           return alive ? alive->OnApplicationEvent(dispId, args) : Variant();
+                         });
+  Application = cadApp;
+}
 
 bool clsSwEvents::Busy() { return IsEventHandlerBusy(); }
 
@@ -189,7 +193,7 @@ void clsSwEvents::AddDocumentToEnum(const ObjectRef& document) {
   ProcScope scope(kModule, "AddDocumentToEnum");
   try {
     if (!document) return;
-    auto entry = std::make_shared<clsSwDocument>();
+    auto entry = clsSwDocument::New();
     entry->SetDocument(document);
     if (!Registry) Registry.emplace();
     if (entry->Document()) Registry->push_back(std::move(entry));
@@ -202,7 +206,10 @@ void clsSwEvents::RemoveDocumentFromEnum(std::int16_t position) {
   ProcScope scope(kModule, "RemoveDocumentFromEnum", {{"Position", Variant::Integer(position)}});
   try {
     if (!Registry || position < 1 || position > static_cast<std::int16_t>(Registry->size())) return;
-    (*Registry)[position - 1]->SetDocument(nullptr);
+    const auto& entry = (*Registry)[position - 1];
+    const auto& views = entry->ModelViews();
+    for (std::int32_t view = views->Count(); view >= 1; --view) views->Remove(Variant(view));
+    entry->SetDocument(nullptr);
     Registry->erase(Registry->begin() + (position - 1));
   } catch (...) {
     scope.ReportError();

@@ -2,7 +2,8 @@
 // The one receiver of the CAD application's events in the add-in and the registry of the open
 // documents: one clsSwDocument per registered part, assembly or drawing, in registration order,
 // at most one per document (object identity). Make it with New(): its creation and its release
-// write the listening lines.
+// write the listening lines. Attached to an application (SetSession), it hands each of the
+// application's events to the event dispatcher. Other parts reach it by member name.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,14 +11,17 @@
 #include <vector>
 
 #include "events/clsSwDocument.h"
+#include "platform/automation/Events.h"
+#include "platform/automation/Members.h"
 #include "session/ISwEventSink.h"
 
 namespace nrvsw {
 
-class clsSwEvents : public ISwEventSink {
+class clsSwEvents : public platform::automation::AutomationObject, public ISwEventSink {
  public:
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
+  using Args = platform::automation::Args;
 
   static std::shared_ptr<clsSwEvents> New();
 
@@ -34,12 +38,15 @@ class clsSwEvents : public ISwEventSink {
   // Marks the document's entry to survive its next unregistration; without a document it is
   // looked up by FileName among the open documents, and returned in `document`.
   void IgnoreNextUnRegisterDoc(ObjectRef& document, std::string& FileName);
-  void SetStoredConfigChanges(const ObjectRef& document, const Variant& value);
-  Variant StoredConfigChanges(const ObjectRef& document);
-  void ClearStoredConfigChanges(const ObjectRef& document);
+  void SetStoredConfigChanges(const ObjectRef& document, const Variant& value) override;
+  Variant StoredConfigChanges(const ObjectRef& document) override;
+  void ClearStoredConfigChanges(const ObjectRef& document) override;
 
   // The registered entries, in order (empty while the registry is absent).
   std::vector<std::shared_ptr<clsSwDocument>> Entries() const;
+
+  std::string TypeName() const override { return "clsSwEvents"; }
+  const platform::automation::MemberTable& Members() const override;
 
  private:
   clsSwEvents() = default;
@@ -49,8 +56,11 @@ class clsSwEvents : public ISwEventSink {
   void RemoveDocumentFromEnum(std::int16_t position);
   // 1-based position of the first entry holding the document, 0 when none.
   std::int16_t PositionOf(const ObjectRef& document) const;
+  // The application event handlers, found by the event's dispatch id.
+  Variant OnApplicationEvent(std::int32_t dispId, Args& args);
 
   ObjectRef Application;
+  platform::automation::EventBinding ApplicationEvents;
   std::optional<std::vector<std::shared_ptr<clsSwDocument>>> Registry;
 };
 

@@ -4,6 +4,7 @@
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/TerminateStep.h"
 #include "platform/automation/Convert.h"
 #include "session/clsISldWorks4EDM.h"
 
@@ -25,15 +26,8 @@ const std::string& AddIn_CLSID() {
 }  // namespace
 
 std::shared_ptr<clsSwOleMessageHandler> clsSwOleMessageHandler::New() {
-  std::shared_ptr<clsSwOleMessageHandler> handler(
-      new clsSwOleMessageHandler(), [](clsSwOleMessageHandler* self) noexcept {
-        try {
-          self->Class_Terminate();
-        } catch (...) {
-          // The terminate step reports its own errors; nothing may leave a deleter.
-        }
-        delete self;
-      });
+  auto handler =
+      WithTerminateStep(new clsSwOleMessageHandler(), &clsSwOleMessageHandler::Class_Terminate);
   handler->Class_Initialize();
   return handler;
 }

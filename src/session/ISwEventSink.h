@@ -3,6 +3,7 @@
 // application core detaches it when the CAD server is lost. The CAD event handling implements it.
 #include <memory>
 
+#include "platform/automation/Error.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -22,6 +23,21 @@ class ISwEventSink {
   virtual void SetMySelf(const std::shared_ptr<ISwEventSink>& self) = 0;
   // True while the event dispatcher runs a handler: a call made now comes from an event.
   virtual bool Busy() = 0;
+
+  // The queue of configuration changes of a registered document: appends a copy of the value,
+  // reads the queue (a zero-based array, oldest first; Empty when nothing is queued), empties it.
+  // A sink without the queue raises 438 naming the member.
+  virtual void SetStoredConfigChanges(const platform::automation::ObjectRef& /*document*/,
+                                      const platform::automation::Variant& /*value*/) {
+    platform::automation::RaiseNotSupported("clsSwEvents", "StoredConfigChanges");
+  }
+  virtual platform::automation::Variant StoredConfigChanges(
+      const platform::automation::ObjectRef& /*document*/) {
+    platform::automation::RaiseNotSupported("clsSwEvents", "StoredConfigChanges");
+  }
+  virtual void ClearStoredConfigChanges(const platform::automation::ObjectRef& /*document*/) {
+    platform::automation::RaiseNotSupported("clsSwEvents", "ClearStoredConfigChanges");
+  }
 };
 
 }  // namespace nrvsw

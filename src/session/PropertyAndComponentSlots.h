@@ -86,6 +86,15 @@ struct PropertyAndComponentSlots {
   std::function<bool(const ObjectRef& SuperDoc, const std::string& SuperDocName, Long SelType,
                      bool UpDateCompNames, bool UpDateFileProps, bool UpDateInAllOpenDocs)>
       SW_UpDateSelectedComponent;
+  // The component name without its instance number ("-n", or "<n>" for an external reference),
+  // which comes back in InstanceNumber; a name without one comes back whole.
+  std::function<std::string(const std::string& FullCompName, bool ExtRef,
+                            std::string& InstanceNumber)>
+      CutInstanceNumber;
+  // The model file of the assembly's top-level component of that name (without instance
+  // number); "" when there is none.
+  std::function<std::string(const std::string& AssyFileName, const std::string& CompName)>
+      GetComponentsPathNameFromAssembly;
   std::function<bool(const ObjectRef& Component, Long DocType, const std::string& NewCompName,
                      const std::string& FullFileName, const std::string& RefdConfig,
                      const std::string& ORXKEY, const Variant& IsNrvConfig,
