@@ -132,8 +132,8 @@ TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThere
       << bracket;
 }
 
-// The export is called as Norvane calls it: after the file the open options, the configuration
-// (empty: all handled ones) and the action "ImportProperties".
+// The export is called as a forwarded export calls it: after the file the open options, the
+// configuration (empty: all handled ones) and the action "ImportProperties".
 TEST_F(HostPropertyRoundTripTest, TheDocumentsValuesGoIntoItsRecordsAndNorvanesComeBack) {
   int code = 0;
   const std::string text = RunScript(
