@@ -24,6 +24,7 @@ class View;
 class ModelDocExtension;
 class ModelView;
 class PageSetup;
+struct DocumentUserState;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -135,6 +136,9 @@ class ModelDoc2 : public SwObject {
   int SaveWarnings() const;
   RebuildRecord& Rebuilds() { return rebuilds_; }
 
+  // --- what the user has selected and is editing in this document (DocumentUserState.cpp)
+  DocumentUserState& UserState();
+
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
@@ -189,6 +193,7 @@ class ModelDoc2 : public SwObject {
   std::unique_ptr<automation::ConnectionPoints> events_;
   int pageSetupInUse_ = 0;
   std::vector<std::shared_ptr<ModelView>> views_;
+  std::shared_ptr<DocumentUserState> userState_;
 };
 
 class PartDoc : public ModelDoc2 {
