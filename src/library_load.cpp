@@ -31,6 +31,7 @@ void InstallSharedClasses() {
   InstallCallStringEvaluator();
   InstallConfigFuncs();
   InstallDocumentPrimitives();
+  InstallDocumentInsertion();
   InstallDocMgrDocFuncs();
   InstallPropertyReaders();
   InstallPropertyWriters();
