@@ -78,8 +78,10 @@ const automation::MemberTable& SelectionManager::Members() const {
   using S = SelectionManager;
   static const automation::MemberList<S> table = [] {
     automation::MemberList<S> m("SelectionMgr");
-    m.Method("GetSelectedObjectCount2", {1, 0}, [](S& s, Args& a) { return Variant(s.GetSelectedObjectCount2(CLng(a[0]))); })
-        .Method("GetSelectionPoint2", {2, 0}, [](S& s, Args& a) { return s.GetSelectionPoint2(CLng(a[0]), CLng(a[1])); })
+    m.Method("GetSelectedObjectCount2", {1, 0},
+             [](S& s, Args& a) { return Variant(s.GetSelectedObjectCount2(CLng(a[0]))); })
+        .Method("GetSelectionPoint2", {2, 0},
+                [](S& s, Args& a) { return s.GetSelectionPoint2(CLng(a[0]), CLng(a[1])); })
         .Method("GetSelectedObjectType3", {2, 0},
                 [](S& s, Args& a) { return Variant(s.GetSelectedObjectType3(CLng(a[0]), CLng(a[1]))); })
         .Method("GetSelectedObjectsComponent3", {2, 0}, [](S& s, Args& a) {

@@ -39,8 +39,7 @@ void Select(ModelDoc2& doc, SelectedItem item);
 // Selects by name as SelectByID does: the selection becomes that one item. A component is named
 // by its Name2, "@" and the base name of the document ("Bracket-1@Frame"); type "COMPONENT".
 // False when nothing of that name and type is found (the selection is then unchanged).
-bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x, double y,
-                double z);
+bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x, double y, double z);
 // Clears the selection (`all` is accepted for every item alike); true.
 bool ClearSelection2(ModelDoc2& doc, bool all);
 

@@ -13,8 +13,8 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "saveas/SingleDocumentSave.h"
-#include "session/mdlswFileFuncs.h"
 #include "session/DocOperationSlots.h"
+#include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
@@ -34,21 +34,16 @@ namespace {
 using detail::DocInsertion;
 constexpr std::int32_t kExclamation = 48;
 
-Variant Quoted(const std::string& text) { return Variant("\"" + text + "\""); }
-
-void Warn(std::int32_t text) {
-  clsApp& app = Existing(ThisApp);
-  app.MsgToUser(Variant(app.Text(text)), detail::kDocMainFuncsModule, detail::kInsertDocProc, kExclamation,
-                Variant(app.Text(361)));
-}
+// The checks' warnings have one title.
+void Warn(std::int32_t text) { detail::WarnInsertion(text, 361); }
 
 // Norvane's record key of a file: the document's, or the configuration's when one is named.
 std::string RecordKeyOf(const std::string& fullName, const std::string& config) {
   bool isLibraryPart = false, wasOpen = false;
   ObjectRef document;
   std::string defBasedName, docKey, configKey;
-  detail::FindNorvaneRecordKeys(fullName, config, isLibraryPart, document, wasOpen, defBasedName, docKey,
-                                configKey);
+  detail::FindNorvaneRecordKeys(fullName, config, isLibraryPart, document, wasOpen, defBasedName,
+                                docKey, configKey);
   return config.empty() ? docKey : configKey;
 }
 
@@ -64,9 +59,10 @@ ObjectRef Activate(const std::string& path, bool editRebuild) {
 // The arguments as the other library's function table unpacks them.
 Variant ForwardedArgs(const DocInsertion& run) {
   auto flag = [](bool value) { return Variant(value ? "1" : "0"); };
-  return Variant(SafeArray::Of({Variant(run.InsertDocFullName), flag(run.NamedView), flag(run.SelectConfig),
-                                flag(run.InsertNewDoc), Variant(run.ConfigName),
-                                Variant(run.UseAlwaysDefaultInsertionPoint)}));
+  return Variant(
+      SafeArray::Of({Variant(run.InsertDocFullName), flag(run.NamedView), flag(run.SelectConfig),
+                     flag(run.InsertNewDoc), Variant(run.ConfigName),
+                     Variant(run.UseAlwaysDefaultInsertionPoint)}));
 }
 
 // The target and its record key; a target never saved is saved into Norvane first.
@@ -88,13 +84,15 @@ bool FindTarget(DocInsertion& run, const ObjectRef& TargetDoc) {
     bool docWasOpen = false, savedWasOpen = false;
     ObjectRef savedDocument;
     Variant configKey;
-    run.targetPath = SaveAsSingleDocument(run.target, Variant(), recordKey, docWasOpen, "", "", false,
-                                          savedDocument, savedWasOpen, false, false, "", configKey);
+    run.targetPath =
+        SaveAsSingleDocument(run.target, Variant(), recordKey, docWasOpen, "", "", false,
+                             savedDocument, savedWasOpen, false, false, "", configKey);
     if (run.targetPath.empty()) return false;
   }
   const Variant configuration = CallMethod(run.target, "GetActiveConfiguration");
-  const std::string configName =
-      configuration.IsObject() && !configuration.IsNothing() ? CStr(GetProperty(configuration.AsObject(), "Name")) : "";
+  const std::string configName = configuration.IsObject() && !configuration.IsNothing()
+                                     ? CStr(GetProperty(configuration.AsObject(), "Name"))
+                                     : "";
   run.targetKey = RecordKeyOf(run.targetPath, configName);
   if (run.targetType < 1 || run.targetType > 3) {
     Warn(362);
@@ -132,8 +130,8 @@ bool NameDocument(DocInsertion& run, const Variant& forwardedArgs) {
     return true;
   }
   std::int32_t templateTypes = 0;
-  run.InsertDocFullName = Existing(ThisApp).EDM_SelectDocument(1, fileName, templateTypes, true, true, 1, "",
-                                                               "INSERT", forwardedArgs, run.ConfigName);
+  run.InsertDocFullName = Existing(ThisApp).EDM_SelectDocument(
+      1, fileName, templateTypes, true, true, 1, "", "INSERT", forwardedArgs, run.ConfigName);
   if (run.InsertDocFullName.empty()) return false;
   run.docType = GetDocTypeByFileName(run.InsertDocFullName);
   if (run.docType != 1 && run.docType != 2) return false;
@@ -151,7 +149,8 @@ bool CheckAgainstTarget(DocInsertion& run) {
     Warn(362);
     return false;
   }
-  run.points = detail::GetInsertionPointsByAll(run.target, run.targetType, run.UseAlwaysDefaultInsertionPoint);
+  run.points = detail::GetInsertionPointsByAll(run.target, run.targetType,
+                                               run.UseAlwaysDefaultInsertionPoint);
   if (IsEmptyOrUnDim(run.points)) return false;
   if (run.docType != 1 && run.docType != 2) {
     Warn(362);
@@ -164,12 +163,14 @@ bool CheckAgainstTarget(DocInsertion& run) {
 bool OpenDocumentToInsert(DocInsertion& run) {
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   if (!run.doc && !run.InsertDocFullName.empty()) {
-    const Variant setting = RecordSetting("AutomaticOpenOptions", RecordKeyOf(run.InsertDocFullName, run.ConfigName));
+    const Variant setting =
+        RecordSetting("AutomaticOpenOptions", RecordKeyOf(run.InsertDocFullName, run.ConfigName));
     const std::int32_t options = Existing(ThisApp).IsNumeric(setting) ? CLng(setting) : 0;
     Variant dependencies = Variant::Missing(), references = Variant::Missing();
-    run.doc = session.OpenDoc(run.InsertDocFullName, run.ConfigName, options, true, false, false, false,
-                              run.WasOpenBefore, run.WasVisibleBefore, false, true, false, false, false, false,
-                              dependencies, references, false, false, false, false, true);
+    run.doc =
+        session.OpenDoc(run.InsertDocFullName, run.ConfigName, options, true, false, false, false,
+                        run.WasOpenBefore, run.WasVisibleBefore, false, true, false, false, false,
+                        false, dependencies, references, false, false, false, false, true);
     run.madeByRun = run.doc && !run.WasOpenBefore;
   }
   if (!run.doc || CLng(CallMethod(run.doc, "GetType")) != run.docType) return false;
@@ -183,7 +184,8 @@ bool OpenDocumentToInsert(DocInsertion& run) {
 
 // Norvane's "SaveOnChangesInDocStructure": any number but 0 saves the target after an insertion.
 void SaveWhenAsked(DocInsertion& run) {
-  const std::int32_t saveOnChanges = CLng(RecordSetting("SaveOnChangesInDocStructure", run.targetKey));
+  const std::int32_t saveOnChanges =
+      CLng(RecordSetting("SaveOnChangesInDocStructure", run.targetKey));
   if (!run.InsertSuccess || saveOnChanges == 0) return;
   std::int32_t errors = 0, warnings = 0;
   Existing(gSldWorks4EDM).SaveDoc(run.target, 1, errors, warnings);
@@ -219,12 +221,18 @@ void ExitStep(DocInsertion& run) {
 
 }  // namespace
 
-bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName, const ObjectRef& DocToInsert,
-                  const ObjectRef& TargetDoc, bool NamedView, bool& SelectConfig, bool InsertNewDoc,
-                  bool UseAlwaysDefaultInsertionPoint) {
+void detail::WarnInsertion(std::int32_t text, std::int32_t title) {
+  clsApp& app = Existing(ThisApp);
+  app.MsgToUser(Variant(app.Text(text)), kDocMainFuncsModule, kInsertDocProc, kExclamation,
+                Variant(app.Text(title)));
+}
+
+bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName,
+                  const ObjectRef& DocToInsert, const ObjectRef& TargetDoc, bool NamedView,
+                  bool& SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint) {
   ProcScope scope(detail::kDocMainFuncsModule, detail::kInsertDocProc,
-                  {{"InsertDocFullName", Quoted(InsertDocFullName)}}, ScopeLines::EntryAndExit, AppLogChannel(),
-                  ValueQuotes::Bare);
+                  {{"InsertDocFullName", detail::QuotedValue(InsertDocFullName)}},
+                  ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   DocInsertion run;
   run.InsertDocFullName = InsertDocFullName;
   run.ConfigName = ConfigName;
@@ -236,7 +244,8 @@ bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName, const
     Variant forwardedArgs = ForwardedArgs(run);
     if (RunsInOtherLibrary("InsertDoc")) {
       run.InsertSuccess =
-          Existing(gSldWorks4EDM).CallFunc("InsertDoc", forwardedArgs, nullptr, 5, false, "", "", 0) == 0;
+          Existing(gSldWorks4EDM)
+              .CallFunc("InsertDoc", forwardedArgs, nullptr, 5, false, "", "", 0) == 0;
     } else {
       RunHere(run, DocToInsert, TargetDoc, forwardedArgs);
     }
@@ -245,7 +254,7 @@ bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName, const
   }
   ExitStep(run);
   scope.Var("InsertSuccess", run.InsertSuccess);
-  scope.Var("InsertDocFullName", Quoted(run.InsertDocFullName));
+  scope.Var("InsertDocFullName", detail::QuotedValue(run.InsertDocFullName));
   InsertDocFullName = run.InsertDocFullName;
   ConfigName = run.ConfigName;
   SelectConfig = run.SelectConfig;
@@ -253,14 +262,15 @@ bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName, const
 }
 
 void InstallDocumentInsertion() {
-  TheDocOperations().SW_InsertDoc = [](const std::string& InsertDocFullName, const std::string& ConfigName,
-                                       const ObjectRef& DocToInsert, const ObjectRef& TargetDoc, bool NamedView,
-                                       bool SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint) {
-    std::string insertName = InsertDocFullName;
-    std::string configName = ConfigName;
-    return SW_InsertDoc(insertName, configName, DocToInsert, TargetDoc, NamedView, SelectConfig, InsertNewDoc,
-                        UseAlwaysDefaultInsertionPoint);
-  };
+  TheDocOperations().SW_InsertDoc =
+      [](const std::string& InsertDocFullName, const std::string& ConfigName,
+         const ObjectRef& DocToInsert, const ObjectRef& TargetDoc, bool NamedView,
+         bool SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint) {
+        std::string insertName = InsertDocFullName;
+        std::string configName = ConfigName;
+        return SW_InsertDoc(insertName, configName, DocToInsert, TargetDoc, NamedView, SelectConfig,
+                            InsertNewDoc, UseAlwaysDefaultInsertionPoint);
+      };
 }
 
 }  // namespace nrvsw

@@ -28,21 +28,19 @@ constexpr std::int32_t kProjectedView = 4;
 constexpr std::int32_t kStandardView = 6;
 constexpr std::int32_t kNamedView = 7;
 
-std::int32_t LastIndex(const Variant& values) {
-  return values.IsArray() && values.AsArray().IsDimensioned() ? values.AsArray().UBound(1) : -1;
+double ValueAt(const Variant& values, std::int32_t index) {
+  return CDbl(values.AsArray().At(index));
 }
-
-double ValueAt(const Variant& values, std::int32_t index) { return CDbl(values.AsArray().At(index)); }
 
 // A named view of the model placed at the point: the view's position x, y is the point's.
 bool PlacedAt(const Variant& position, const Variant& point) {
   if (IsEmptyOrUnDim(position) || IsEmptyOrUnDim(point)) return false;
-  if (LastIndex(position) != 1 || LastIndex(point) < 1) return false;
+  if (LastIndexOf(position) != 1 || LastIndexOf(point) < 1) return false;
   return ValueAt(point, 0) == ValueAt(position, 0) && ValueAt(point, 1) == ValueAt(position, 1);
 }
 
-bool IsInsertedView(const ObjectRef& view, const std::string& ModelFullName, const Variant& InsertionPoint,
-                    bool NamedView) {
+bool IsInsertedView(const ObjectRef& view, const std::string& ModelFullName,
+                    const Variant& InsertionPoint, bool NamedView) {
   const std::string model = CStr(CallMethod(view, "GetReferencedModelName"));
   if (model.empty() || model != ModelFullName) return false;
   const std::int32_t type = CLng(GetProperty(view, "Type"));
@@ -60,7 +58,8 @@ bool SelectNamedView(const ObjectRef& ModelDoc, std::string& ViewName) {
     clsApp& app = Existing(ThisApp);
     const Variant names = CallMethod(ModelDoc, "GetModelViewNames");
     if (IsEmptyOrUnDim(names)) {
-      app.MsgToUser(Variant(app.Text(370)), kDocMainFuncsModule, kProc, kExclamation, Variant(app.Text(361)));
+      app.MsgToUser(Variant(app.Text(370)), kDocMainFuncsModule, kProc, kExclamation,
+                    Variant(app.Text(361)));
       return false;
     }
     frmSwModelViews& dialog = SwModelViewsForm();
@@ -79,10 +78,11 @@ bool IsFirstAngleProjection(const ObjectRef& Drawing) {
   try {
     const ObjectRef sheet = CallMethod(Drawing, "GetCurrentSheet").AsObject();
     const Variant properties = CallMethod(sheet, "GetProperties");
-    if (!IsEmptyOrUnDim(properties) && LastIndex(properties) >= 4) return ValueAt(properties, 4) != 0;
+    if (!IsEmptyOrUnDim(properties) && LastIndexOf(properties) >= 4)
+      return ValueAt(properties, 4) != 0;
     clsApp& app = Existing(ThisApp);
-    app.MsgToUser(Variant(app.Text(377) + "\r\n" + app.Text(378)), kDocMainFuncsModule, kProc, kExclamation,
-                  Variant(app.Text(376)));
+    app.MsgToUser(Variant(app.Text(377) + "\r\n" + app.Text(378)), kDocMainFuncsModule, kProc,
+                  kExclamation, Variant(app.Text(376)));
     return false;
   } catch (...) {
     scope.ReportError();
@@ -90,10 +90,13 @@ bool IsFirstAngleProjection(const ObjectRef& Drawing) {
   }
 }
 
-ObjectRef GetInsertedModelViewFromCurrentDrawingSheet(const ObjectRef& Drawing, const std::string& ModelFullName,
-                                                      const Variant& InsertionPoint, const ObjectRef& PreviousView,
+ObjectRef GetInsertedModelViewFromCurrentDrawingSheet(const ObjectRef& Drawing,
+                                                      const std::string& ModelFullName,
+                                                      const Variant& InsertionPoint,
+                                                      const ObjectRef& PreviousView,
                                                       bool NamedView) {
-  ProcScope scope(kDocMainFuncsModule, "GetInsertedModelViewFromCurrentDrawingSheet", {}, ScopeLines::None);
+  ProcScope scope(kDocMainFuncsModule, "GetInsertedModelViewFromCurrentDrawingSheet", {},
+                  ScopeLines::None);
   ObjectRef view;
   try {
     if (!Drawing) return nullptr;

@@ -14,9 +14,9 @@ namespace nrvsw::detail {
 // origin), the drawing's own insertion point, default points (0, 0, 0) where nothing better is
 // known. Writes a note to the log when it falls back to default points, unless
 // UseAlwaysDefaultInsertionPoint. Empty for other types and after an error.
-platform::automation::Variant GetInsertionPointsByAll(const platform::automation::ObjectRef& TargetDoc,
-                                                      std::int32_t DocType,
-                                                      bool UseAlwaysDefaultInsertionPoint);
+platform::automation::Variant GetInsertionPointsByAll(
+    const platform::automation::ObjectRef& TargetDoc, std::int32_t DocType,
+    bool UseAlwaysDefaultInsertionPoint);
 
 // Selects the component just added to the assembly (a part by ComponentName "@" the assembly's
 // base name, an assembly by AssemblyName) and opens a part for editing in the context of the
@@ -75,6 +75,14 @@ struct DocInsertion {
   double x = 0, y = 0, z = 0;
   bool rebuild = false;
 };
+
+// The last index of a list; -1 for a value that is no list with elements.
+inline std::int32_t LastIndexOf(const platform::automation::Variant& values) {
+  return values.IsArray() && values.AsArray().IsDimensioned() ? values.AsArray().UBound(1) : -1;
+}
+
+// A warning of SW_InsertDoc: text `text` of the text table under title `title`.
+void WarnInsertion(std::int32_t text, std::int32_t title);
 
 // Inserts by the target's type (part, assembly or drawing); false when the run ends there.
 bool InsertIntoTarget(DocInsertion& run);

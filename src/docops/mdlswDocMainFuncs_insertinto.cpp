@@ -22,7 +22,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kExclamation = 48;
 constexpr double kCurrentCallsRevision = 10.0;
 
 bool CurrentRevision() {
@@ -35,15 +34,9 @@ bool Succeeded(const Variant& answer) {
   return CBool(answer);
 }
 
-void Warn(std::int32_t text, std::int32_t title) {
-  clsApp& app = Existing(ThisApp);
-  app.MsgToUser(Variant(app.Text(text)), kDocMainFuncsModule, kInsertDocProc, kExclamation,
-                Variant(app.Text(title)));
-}
-
 // x, y and z become the point's values when it has three.
 void TakePoint(DocInsertion& run, const Variant& point) {
-  if (!point.IsArray() || !point.AsArray().IsDimensioned() || point.AsArray().UBound(1) < 2) return;
+  if (LastIndexOf(point) < 2) return;
   const auto& values = point.AsArray();
   run.x = CDbl(values.At(0));
   run.y = CDbl(values.At(1));
@@ -74,9 +67,10 @@ bool IntoAssembly(DocInsertion& run) {
   const auto& points = run.points.AsArray();
   for (std::int32_t i = points.LBound(1); i <= points.UBound(1); ++i) {
     TakePoint(run, points.At(i));
-    const Variant added = CallMethod(run.target, "AddComponent2", run.InsertDocFullName, run.x, run.y, run.z);
+    const Variant added =
+        CallMethod(run.target, "AddComponent2", run.InsertDocFullName, run.x, run.y, run.z);
     if (!added.IsObject() || added.IsNothing()) {
-      Warn(373, 371);
+      WarnInsertion(373, 371);
       return false;
     }
     component = added.AsObject();
@@ -90,8 +84,9 @@ bool IntoAssembly(DocInsertion& run) {
     Existing(gSldWorks4EDM).UpdateComponentNames(run.target);
   }
   if (run.InsertNewDoc && run.docType == 1) {
-    EditInsertedComponent(run.target, GetFileName(run.targetPath), CStr(GetProperty(component, "Name2")), 1,
-                          run.x, run.y, run.z, true, false, true);
+    EditInsertedComponent(run.target, GetFileName(run.targetPath),
+                          CStr(GetProperty(component, "Name2")), 1, run.x, run.y, run.z, true,
+                          false, true);
   }
   return true;
 }
@@ -108,21 +103,21 @@ bool IntoDrawing(DocInsertion& run) {
   }
   Variant created;
   if (run.NamedView) {
-    created = CallMethod(run.target, "CreateDrawViewFromModelView", run.InsertDocFullName, viewName, run.x, run.y,
-                         run.z);
+    created = CallMethod(run.target, "CreateDrawViewFromModelView", run.InsertDocFullName, viewName,
+                         run.x, run.y, run.z);
   } else {
     created = CallMethod(run.target, firstAngle ? "Create1stAngleViews2" : "Create3rdAngleViews2",
                          run.InsertDocFullName);
   }
   run.InsertSuccess = Succeeded(created);
   if (!run.InsertSuccess) {
-    Warn(run.NamedView ? 372 : 376, 371);
+    WarnInsertion(run.NamedView ? 372 : 376, 371);
     return true;
   }
   if (!run.ConfigName.empty()) {
     ObjectRef view;
-    while ((view = GetInsertedModelViewFromCurrentDrawingSheet(run.target, run.InsertDocFullName, firstPoint, view,
-                                                              run.NamedView)))
+    while ((view = GetInsertedModelViewFromCurrentDrawingSheet(run.target, run.InsertDocFullName,
+                                                               firstPoint, view, run.NamedView)))
       ApplyConfiguration(run, view);
   }
   RebuildWhenNeeded(run);

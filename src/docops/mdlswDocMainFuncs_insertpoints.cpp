@@ -30,11 +30,6 @@ constexpr std::int32_t swSelCOMPONENTS = 20;
 constexpr std::int32_t swSelEXTSKETCHPOINTS = 25;
 constexpr std::int32_t kAllMarks = -1;
 
-// True when the values form a list whose last index is at least `lastIndex`.
-bool ReachesIndex(const Variant& values, std::int32_t lastIndex) {
-  return values.IsArray() && values.AsArray().IsDimensioned() && values.AsArray().UBound(1) >= lastIndex;
-}
-
 Variant Point(double x, double y, double z) {
   return Variant(SafeArray::Of({Variant(x), Variant(y), Variant(z)}));
 }
@@ -55,7 +50,7 @@ Variant PointsOfSelection(const ObjectRef& TargetDoc, std::int32_t& n) {
   for (std::int32_t i = 1; i <= n; ++i) {
     const Variant point = CallMethod(manager, "GetSelectionPoint2", i, kAllMarks);
     if (!IsEmptyOrUnDim(point)) {
-      if (ReachesIndex(point, 2)) AddItemToArray(points, PointOf(point, 0));
+      if (LastIndexOf(point) >= 2) AddItemToArray(points, PointOf(point, 0));
       continue;
     }
     switch (CLng(CallMethod(manager, "GetSelectedObjectType3", i, kAllMarks))) {
@@ -66,7 +61,7 @@ Variant PointsOfSelection(const ObjectRef& TargetDoc, std::int32_t& n) {
           break;
         }
         const Variant transform = CallMethod(component.AsObject(), "GetXform");
-        if (!IsEmptyOrUnDim(transform) && ReachesIndex(transform, 11))
+        if (!IsEmptyOrUnDim(transform) && LastIndexOf(transform) >= 11)
           AddItemToArray(points, PointOf(transform, 9));
         break;
       }
@@ -80,9 +75,7 @@ Variant PointsOfSelection(const ObjectRef& TargetDoc, std::int32_t& n) {
   return points;
 }
 
-std::int32_t CountOf(const Variant& points) {
-  return ReachesIndex(points, 0) ? points.AsArray().UBound(1) + 1 : 0;
-}
+std::int32_t CountOf(const Variant& points) { return LastIndexOf(points) + 1; }
 
 // "<364> <defaults> <365> <items> <366>", the sentence that counts the default points.
 std::string DefaultsSentence(clsApp& app, std::int32_t defaults, std::int32_t items) {
@@ -115,7 +108,8 @@ Variant GetInsertionPointsByAll(const ObjectRef& TargetDoc, std::int32_t DocType
       AddItemToArray(points, DefaultPoint());
     } else if (k == 0) {
       points = Variant();
-      for (std::int32_t i = 0; i < std::max<std::int32_t>(n, 1); ++i) AddItemToArray(points, DefaultPoint());
+      for (std::int32_t i = 0; i < std::max<std::int32_t>(n, 1); ++i)
+        AddItemToArray(points, DefaultPoint());
       if (n == 0) {
         note = app.Text(367) + "\r\n" + app.Text(379);
       } else if (n == 1) {
@@ -140,17 +134,18 @@ void EditInsertedComponent(const ObjectRef& Assembly, const std::string& Assembl
                            const std::string& ComponentName, std::int32_t InsertDocType, double x,
                            double y, double z, bool EditSilent, bool AllowEditReadOnlyParts,
                            bool UpdateEditRebuild) {
-  auto quoted = [](const std::string& text) { return Variant("\"" + text + "\""); };
-  ProcScope scope(kDocMainFuncsModule, "EditInsertedComponent",
-                  {{"AssemblyName", quoted(AssemblyName)},
-                   {"ComponentName", quoted(ComponentName)},
-                   {"InsertDocType", InsertDocType},
-                   {"x", x},
-                   {"y", y},
-                   {"z", z},
-                   {"EditSilent", EditSilent},
-                   {"AllowEditReadOnlyParts", AllowEditReadOnlyParts},
-                   {"UpdateEditRebuild", UpdateEditRebuild}},
+  const auto entryLines = [&] {
+    return NameValues{{"AssemblyName", QuotedValue(AssemblyName)},
+                      {"ComponentName", QuotedValue(ComponentName)},
+                      {"InsertDocType", InsertDocType},
+                      {"x", x},
+                      {"y", y},
+                      {"z", z},
+                      {"EditSilent", EditSilent},
+                      {"AllowEditReadOnlyParts", AllowEditReadOnlyParts},
+                      {"UpdateEditRebuild", UpdateEditRebuild}};
+  };
+  ProcScope scope(kDocMainFuncsModule, "EditInsertedComponent", entryLines(),
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   std::string selectionName;
   bool selectSuccess = false;
@@ -165,7 +160,8 @@ void EditInsertedComponent(const ObjectRef& Assembly, const std::string& Assembl
         selectionName = AssemblyName;
         x = y = z = 0;
       }
-      selectSuccess = CBool(CallMethod(Assembly, "SelectByID", selectionName, "COMPONENT", x, y, z));
+      selectSuccess =
+          CBool(CallMethod(Assembly, "SelectByID", selectionName, "COMPONENT", x, y, z));
       if (selectSuccess) {
         if (InsertDocType == 1) {
           Args args{Variant(EditSilent), Variant(AllowEditReadOnlyParts), Variant(editInfo)};
@@ -183,19 +179,12 @@ void EditInsertedComponent(const ObjectRef& Assembly, const std::string& Assembl
   } catch (...) {
     scope.ReportError();
   }
-  const NameValues exitLines = {{"AssemblyName", quoted(AssemblyName)},
-                                {"ComponentName", quoted(ComponentName)},
-                                {"InsertDocType", InsertDocType},
-                                {"x", x},
-                                {"y", y},
-                                {"z", z},
-                                {"EditSilent", EditSilent},
-                                {"AllowEditReadOnlyParts", AllowEditReadOnlyParts},
-                                {"UpdateEditRebuild", UpdateEditRebuild},
-                                {"SelectionObjectName", quoted(selectionName)},
-                                {"SelectSuccess", selectSuccess},
-                                {"EditReturn", editReturn},
-                                {"EditInfo", editInfo}};
+  // The entry's labels as they are now, then what the run found.
+  NameValues exitLines = entryLines();
+  exitLines.insert(exitLines.end(), {{"SelectionObjectName", QuotedValue(selectionName)},
+                                     {"SelectSuccess", selectSuccess},
+                                     {"EditReturn", editReturn},
+                                     {"EditInfo", editInfo}});
   for (const auto& [name, value] : exitLines) scope.Var(name, value);
 }
 

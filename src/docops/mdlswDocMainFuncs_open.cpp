@@ -25,8 +25,6 @@ namespace {
 // The running opens: a nested call (from an event that an open raised) finds it above 1.
 int gRunningOpens = 0;
 
-Variant Quoted(const std::string& text) { return Variant("\"" + text + "\""); }
-
 void DocumentLookedUp(detail::DocOpening& o) {
   const ObjectRef doc = SW_GetOpenDocumentByName(o.FullFileName);
   o.WasOpenBefore = doc != nullptr;
@@ -69,8 +67,8 @@ void Run(detail::DocOpening& o) {
 }
 
 NameValues EntryLines(const detail::DocOpening& o) {
-  return {{"FullFileName", Quoted(o.FullFileName)},
-          {"Config", Quoted(o.Config)},
+  return {{"FullFileName", detail::QuotedValue(o.FullFileName)},
+          {"Config", detail::QuotedValue(o.Config)},
           {"Options", o.Options},
           {"Visible", o.flags.Visible},
           {"Activate", o.flags.Activate},
@@ -90,21 +88,21 @@ NameValues EntryLines(const detail::DocOpening& o) {
 }
 
 void ExitLines(ProcScope& scope, const detail::DocOpening& o) {
-  const NameValues lines = {{"FullFileName", Quoted(o.FullFileName)},
+  const NameValues lines = {{"FullFileName", detail::QuotedValue(o.FullFileName)},
                             {"OpenSuccess", o.doc != nullptr},
                             {"CalledByEvent", o.CalledByEvent},
                             {"IsReOpenDoc", o.IsReOpenDoc},
                             {"AnyInfoUpDated", o.AnyInfoUpDated},
                             {"CompNamesUpDateSuccess", o.CompNamesUpDateSuccess},
-                            {"Config", Quoted(o.Config)},
-                            {"ActiveConfig", Quoted(o.ActiveConfig)},
-                            {"UpDateConfig", Quoted(o.UpDateConfig)},
+                            {"Config", detail::QuotedValue(o.Config)},
+                            {"ActiveConfig", detail::QuotedValue(o.ActiveConfig)},
+                            {"UpDateConfig", detail::QuotedValue(o.UpDateConfig)},
                             {"IsNrvConfigType", o.IsNrvConfigType},
                             {"IsLibraryPart", o.IsLibraryPart},
                             {"ContextORXKEY", o.ContextORXKEY},
                             {"ReturnDocORXKEY", o.ReturnDocORXKEY},
                             {"ReturnConfigORXKEY", o.ReturnConfigORXKEY},
-                            {"DocTitle", Quoted(o.DocTitle)},
+                            {"DocTitle", detail::QuotedValue(o.DocTitle)},
                             {"DocType", o.DocType},
                             {"WasOpenBefore", o.WasOpenBefore},
                             {"WasVisibleBefore", o.WasVisibleBefore}};

@@ -11,7 +11,9 @@ SaveAsSingleDocumentProc& InstalledProc() {
 }
 }  // namespace
 
-void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc) { InstalledProc() = std::move(proc); }
+void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc) {
+  InstalledProc() = std::move(proc);
+}
 
 std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  const platform::automation::Variant& FileNameParts,

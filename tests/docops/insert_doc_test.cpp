@@ -26,7 +26,8 @@ class SwInsertDocTest : public InsertDocTest {
   static Variant GetReferencedConfigurationOfLast(const std::shared_ptr<ModelDoc2>& box) {
     const Variant all = platform::automation::CallMethod(box, "GetComponents", true);
     const auto& list = all.AsArray();
-    return platform::automation::GetProperty(list.At(list.UBound(1)).AsObject(), "ReferencedConfiguration");
+    return platform::automation::GetProperty(list.At(list.UBound(1)).AsObject(),
+                                             "ReferencedConfiguration");
   }
   ~SwInsertDocTest() override { nrvsw::SetSaveAsSingleDocumentProc(nullptr); }
 
@@ -36,18 +37,22 @@ class SwInsertDocTest : public InsertDocTest {
     for (const auto& box : user_.Shown()) {
       const auto gap = box.text.find(":\r\n\r\n");
       out.push_back(std::to_string(box.style & 0xF0) + " " +
-                    (gap == std::string::npos ? box.text : box.text.substr(0, gap) + "|" + box.text.substr(gap + 5)));
+                    (gap == std::string::npos
+                         ? box.text
+                         : box.text.substr(0, gap) + "|" + box.text.substr(gap + 5)));
     }
     return out;
   }
   std::size_t Activations() const { return Entries("SW_ActivateDoc").size(); }
-  std::vector<std::string> Rebuilds(const std::shared_ptr<ModelDoc2>& doc) const { return doc->Rebuilds().calls; }
+  std::vector<std::string> Rebuilds(const std::shared_ptr<ModelDoc2>& doc) const {
+    return doc->Rebuilds().calls;
+  }
   // The views of the drawing's sheet as "type@x,y|configuration".
   static std::vector<std::string> Views(const ModelDoc2& drawing) {
     std::vector<std::string> out;
     for (const auto& v : drawing.Model().sheets[0].views)
-      out.push_back(std::to_string(v.type) + "@" + CStr(Variant(v.position[0])) + "," + CStr(Variant(v.position[1])) +
-                    "|" + v.configuration);
+      out.push_back(std::to_string(v.type) + "@" + CStr(Variant(v.position[0])) + "," +
+                    CStr(Variant(v.position[1])) + "|" + v.configuration);
     return out;
   }
   std::size_t Saves() const { return Entries("SW_SaveDoc").size(); }
@@ -70,7 +75,9 @@ TEST_F(SwInsertDocTest, APartGetsTheBasePartFromRevision10) {
   ASSERT_EQ(plate->Model().features.size(), 1u);
   EXPECT_EQ(plate->Model().features[0].parentFile, kBolt);
   EXPECT_TRUE(calls.empty()) << "a part target opens nothing";
-  EXPECT_NE(Exits("SW_InsertDoc").back().find("InsertSuccess=True\r\nInsertDocFullName=\"C:\\Work\\Bolt.sldprt\""),
+  EXPECT_NE(Exits("SW_InsertDoc")
+                .back()
+                .find("InsertSuccess=True\r\nInsertDocFullName=\"C:\\Work\\Bolt.sldprt\""),
             std::string::npos);
   EXPECT_EQ(Entries("SW_InsertDoc").back(), "InsertDocFullName=\"C:\\Work\\Bolt.sldprt\"");
 }
@@ -96,7 +103,8 @@ TEST_F(SwInsertDocTest, WrongTargetsAndDocumentsAreRefusedWithTheirMessage) {
   };
   for (const Case& c : {Case{"an assembly into a part", kPlate, kBox, "48 Text_361|Text_363"},
                         Case{"a drawing into an assembly", kBox, kDrawing, "48 Text_361|Text_362"},
-                        Case{"a text file into a drawing", kDrawing, "C:\\Work\\Notes.txt", "48 Text_361|Text_362"}}) {
+                        Case{"a text file into a drawing", kDrawing, "C:\\Work\\Notes.txt",
+                             "48 Text_361|Text_362"}}) {
     const std::size_t shown = Messages().size();
     Args a = Into(OpenFile(c.target), c.insert);
     EXPECT_FALSE(Insert(a)) << c.what;
@@ -132,11 +140,12 @@ TEST_F(SwInsertDocTest, ATargetNeverSavedIsSavedIntoNorvaneFirst) {
 
   std::vector<std::string> saves;
   std::string savedAs;
-  nrvsw::SetSaveAsSingleDocumentProc([&](ObjectRef& doc, const Variant&, std::string&, bool&, const std::string&,
-                                         const std::string&, bool copy, ObjectRef&, bool&, bool, bool newVersion,
+  nrvsw::SetSaveAsSingleDocumentProc([&](ObjectRef& doc, const Variant&, std::string&, bool&,
+                                         const std::string&, const std::string&, bool copy,
+                                         ObjectRef&, bool&, bool, bool newVersion,
                                          const std::string&, Variant&) {
-    saves.push_back(CStr(platform::automation::CallMethod(doc, "GetTitle")) + (copy ? " copy" : "") +
-                    (newVersion ? " version" : ""));
+    saves.push_back(CStr(platform::automation::CallMethod(doc, "GetTitle")) +
+                    (copy ? " copy" : "") + (newVersion ? " version" : ""));
     if (!savedAs.empty()) {
       std::int32_t errors = 0, warnings = 0;
       unsaved->SaveAs4(savedAs, 0, 1, errors, warnings);
@@ -157,7 +166,8 @@ TEST_F(SwInsertDocTest, ATargetNeverSavedIsSavedIntoNorvaneFirst) {
 
 // ---------------------------------------------------------------- assemblies
 
-TEST_F(SwInsertDocTest, OneComponentAtEachSelectedComponentOfTheDocumentOpenedInTheConfigurationAsked) {
+TEST_F(SwInsertDocTest,
+       OneComponentAtEachSelectedComponentOfTheDocumentOpenedInTheConfigurationAsked) {
   Connection().config["AutomaticOpenOptions"] = Variant("2");
   auto box = OpenFile(kBox);
   PickComponent(*box, "Bolt-2");
@@ -167,8 +177,9 @@ TEST_F(SwInsertDocTest, OneComponentAtEachSelectedComponentOfTheDocumentOpenedIn
   EXPECT_TRUE(Insert(a));
   // Opened in the configuration asked, the new components show it already: nothing to set.
   EXPECT_EQ(calls, std::vector<std::string>{"OpenDoc C:\\Work\\Plate.sldprt|Thick|2"});
-  EXPECT_EQ(Components(*box), (std::vector<std::string>{"Bolt-1@0,1,0,2,0,3|", "Bolt-2@0,4,0,5,0,6|",
-                                                        "Plate-1@0,4,0,5,0,6|", "Plate-2@0,1,0,2,0,3|"}));
+  EXPECT_EQ(Components(*box),
+            (std::vector<std::string>{"Bolt-1@0,1,0,2,0,3|", "Bolt-2@0,4,0,5,0,6|",
+                                      "Plate-1@0,4,0,5,0,6|", "Plate-2@0,1,0,2,0,3|"}));
   EXPECT_TRUE(Rebuilds(box).empty());
   EXPECT_EQ(Saves(), 0u) << "SaveOnChangesInDocStructure not set";
   EXPECT_EQ(Activations(), 2u);
@@ -216,7 +227,8 @@ TEST_F(SwInsertDocTest, TheTargetIsSavedWhenNorvaneAsksAfterAnInsertion) {
     bool saved;
     std::size_t activations;
   };
-  for (const Case& c : {Case{"0", false, 2}, Case{"1", true, 2}, Case{"-1", true, 2}, Case{"ja", false, 1}}) {
+  for (const Case& c :
+       {Case{"0", false, 2}, Case{"1", true, 2}, Case{"-1", true, 2}, Case{"ja", false, 1}}) {
     Connection().config["C9|SaveOnChangesInDocStructure"] = Variant(c.setting);
     auto box = OpenFile(kBox);
     const std::size_t activations = Activations(), saves = Saves();
@@ -236,7 +248,8 @@ TEST_F(SwInsertDocTest, AComponentNotAddedEndsTheRunWithItsMessage) {
   EXPECT_FALSE(Insert(a));
   EXPECT_EQ(Messages(), std::vector<std::string>{"48 Text_371|Text_373"});
   EXPECT_EQ(Activations(), 1u);
-  EXPECT_TRUE(app->GetOpenDocumentByName(kBox)->IsShown()) << "a document open before keeps its window";
+  EXPECT_TRUE(app->GetOpenDocumentByName(kBox)->IsShown())
+      << "a document open before keeps its window";
 }
 
 TEST_F(SwInsertDocTest, ANewPartIsInsertedAndEditedInTheAssemblysContextWithoutItsOwnWindow) {
@@ -278,7 +291,8 @@ TEST_F(SwInsertDocTest, APatternOpensNorvanesSelectionAndAConfigurationChosenThe
   Args a = Into(box, "C:\\Work\\*.SLDPRT");
   EXPECT_TRUE(Insert(a));
   EXPECT_EQ(JournalOf("SelectDocument").back(),
-            "SelectDocument 1 [SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG] 1    5  ");
+            "SelectDocument 1 "
+            "[SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG] 1    5  ");
   EXPECT_EQ(a.InsertDocFullName, kPlate);
   EXPECT_EQ(a.ConfigName, "Thick");
   EXPECT_FALSE(a.SelectConfig);
@@ -312,7 +326,8 @@ TEST_F(SwInsertDocTest, WithoutAConfigurationFromTheSelectionTheUserChoosesOne) 
 
 TEST_F(SwInsertDocTest, ANamedViewChosenIsPlacedAtTheDrawingsInsertionPoint) {
   auto drawing = OpenFile(kDrawing);
-  sw::SetInsertionPoint(*drawing, Variant(SafeArray::Of({Variant(0.25), Variant(0.125), Variant(0.0)})));
+  sw::SetInsertionPoint(*drawing,
+                        Variant(SafeArray::Of({Variant(0.25), Variant(0.125), Variant(0.0)})));
   platform::ui::FormScript user("frmSwModelViews", {"select LstModelViews 1", "click CmdOK"});
   Args a = Into(drawing);
   a.DocToInsert = OpenFile(kPlate);  // shows "Default"
@@ -353,7 +368,8 @@ TEST_F(SwInsertDocTest, StandardViewsFollowTheSheetsProjection) {
     a.ConfigName = "Thick";
     EXPECT_TRUE(Insert(a));
     EXPECT_EQ(Views(*drawing), c.views);
-    EXPECT_EQ(Rebuilds(drawing), std::vector<std::string>{"EditRebuild3"}) << "one rebuild for the three views";
+    EXPECT_EQ(Rebuilds(drawing), std::vector<std::string>{"EditRebuild3"})
+        << "one rebuild for the three views";
   }
 }
 
@@ -396,7 +412,8 @@ TEST_F(SwInsertDocTest, TheOtherLibraryGetsSixSlotsAndNoDocuments) {
 TEST_F(SwInsertDocTest, InsertdocThroughTheDoorInsertsIntoTheActiveDocument) {
   nrvsw::InstallFileFuncRows();
   auto box = OpenFile(kBox);
-  Variant args(SafeArray::Of({Variant(kBolt), Variant("0"), Variant("0"), Variant("0"), Variant(""), Variant("0")}));
+  Variant args(SafeArray::Of(
+      {Variant(kBolt), Variant("0"), Variant("0"), Variant("0"), Variant(""), Variant("0")}));
   ObjectRef doc;
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("INSERTDOC", args, doc), 0);
   EXPECT_EQ(Components(*box).back(), "Bolt-3@0,0,0|");

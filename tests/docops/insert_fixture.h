@@ -35,9 +35,10 @@ class InsertDocTest : public CadDocumentsTest {
     Write(kDrawing, Drawing(false));
 
     auto& slots = nrvsw::TheDocOperations();
-    slots.SW_OpenDoc = [this](const std::string& name, const std::string& config, std::int32_t options,
-                              bool, bool, bool, bool, bool& wasOpen, bool& wasVisible, bool, bool, bool,
-                              bool, bool, bool, Variant&, Variant&, bool, bool, bool, bool, bool) {
+    slots.SW_OpenDoc = [this](const std::string& name, const std::string& config,
+                              std::int32_t options, bool, bool, bool, bool, bool& wasOpen,
+                              bool& wasVisible, bool, bool, bool, bool, bool, bool, Variant&,
+                              Variant&, bool, bool, bool, bool, bool) {
       calls.push_back("OpenDoc " + name + "|" + config + "|" + std::to_string(options));
       const auto open = app->GetOpenDocumentByName(name);
       wasOpen = open != nullptr;
@@ -46,22 +47,24 @@ class InsertDocTest : public CadDocumentsTest {
       const int type = static_cast<int>(platform::sldworks::model::DocTypeOfPath(name));
       return ObjectRef(app->OpenDoc6(name, type, options & 63, config, errors, warnings));
     };
-    slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t, bool, const std::string&, std::int32_t,
-                              const std::string&, std::int32_t, double, double) {
+    slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t, bool, const std::string&,
+                              std::int32_t, const std::string&, std::int32_t, double, double) {
       calls.push_back("NewDoc2 " + name);
       if (!newDocMade) return ObjectRef();
       Write(name, Part({"Default"}, {}));
       int errors = 0, warnings = 0;
       return ObjectRef(app->OpenDoc6(name, 1, 0, "", errors, warnings));
     };
-    nrvsw::TheSessionNeighbours().SW_SelectConfiguration = [this](const Variant&, bool, bool, bool) {
+    nrvsw::TheSessionNeighbours().SW_SelectConfiguration = [this](const Variant&, bool, bool,
+                                                                  bool) {
       calls.push_back("SelectConfiguration");
       return configAnswer;
     };
     nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames = [this](const ObjectRef& doc,
-                                                                       const std::string&) {
-      calls.push_back("UpdateComponentNames " +
-                      platform::automation::CStr(platform::automation::CallMethod(doc, "GetTitle")));
+                                                                      const std::string&) {
+      calls.push_back(
+          "UpdateComponentNames " +
+          platform::automation::CStr(platform::automation::CallMethod(doc, "GetTitle")));
       return true;
     };
   }
@@ -127,8 +130,9 @@ class InsertDocTest : public CadDocumentsTest {
     bool UseAlwaysDefaultInsertionPoint = false;
   };
   bool Insert(Args& a) {
-    return nrvsw::SW_InsertDoc(a.InsertDocFullName, a.ConfigName, a.DocToInsert, a.TargetDoc, a.NamedView,
-                               a.SelectConfig, a.InsertNewDoc, a.UseAlwaysDefaultInsertionPoint);
+    return nrvsw::SW_InsertDoc(a.InsertDocFullName, a.ConfigName, a.DocToInsert, a.TargetDoc,
+                               a.NamedView, a.SelectConfig, a.InsertNewDoc,
+                               a.UseAlwaysDefaultInsertionPoint);
   }
   static Args Into(const std::shared_ptr<ModelDoc2>& target, std::string name = "") {
     Args a;
@@ -140,10 +144,12 @@ class InsertDocTest : public CadDocumentsTest {
   static std::vector<std::string> Components(const ModelDoc2& assembly) {
     std::vector<std::string> out;
     const auto& model = assembly.Model();
-    for (const auto& c : platform::sldworks::model::FindConfiguration(model, model.activeConfiguration)->components) {
+    for (const auto& c :
+         platform::sldworks::model::FindConfiguration(model, model.activeConfiguration)
+             ->components) {
       auto n = [](double v) { return platform::automation::CStr(Variant(v)); };
-      out.push_back(c.name + "@" + n(c.transform[9]) + "," + n(c.transform[10]) + "," + n(c.transform[11]) + "|" +
-                    c.configuration);
+      out.push_back(c.name + "@" + n(c.transform[9]) + "," + n(c.transform[10]) + "," +
+                    n(c.transform[11]) + "|" + c.configuration);
     }
     return out;
   }

@@ -22,18 +22,21 @@ std::vector<std::string> Points(const Variant& list) {
   const auto& a = list.AsArray();
   for (std::int32_t i = a.LBound(1); i <= a.UBound(1); ++i) {
     const auto& p = a.At(i).AsArray();
-    out.push_back(platform::automation::CStr(p.At(0)) + "," + platform::automation::CStr(p.At(1)) + "," +
-                  platform::automation::CStr(p.At(2)));
+    out.push_back(platform::automation::CStr(p.At(0)) + "," + platform::automation::CStr(p.At(1)) +
+                  "," + platform::automation::CStr(p.At(2)));
   }
   return out;
 }
 
 class InsertionPointsTest : public InsertDocTest {
  protected:
-  std::vector<std::string> PointsOf(const std::shared_ptr<ModelDoc2>& doc, std::int32_t type, bool useDefault = false) {
+  std::vector<std::string> PointsOf(const std::shared_ptr<ModelDoc2>& doc, std::int32_t type,
+                                    bool useDefault = false) {
     return Points(nrvsw::detail::GetInsertionPointsByAll(doc, type, useDefault));
   }
-  std::vector<std::string> Notes() const { return Logged("mdlswDocMainFuncs.GetInsertionPointsByAll"); }
+  std::vector<std::string> Notes() const {
+    return Logged("mdlswDocMainFuncs.GetInsertionPointsByAll");
+  }
   static constexpr const char* kNothingSelected = "Text_367\r\nText_379";
   static constexpr const char* kOneWithoutPoint = "Text_368\r\nText_379";
 };
@@ -64,8 +67,11 @@ TEST_F(InsertionPointsTest, ItemsWithoutPointsAreFilledUpWithDefaultPointsAndCou
   sw::Select(*box, {sw::sel_type::kExtSketchPoints, {}, ""});  // no point of its own: the default
   sw::Select(*box, {sw::sel_type::kFaces, {}, ""});
   sw::Select(*box, {sw::sel_type::kFaces, {4, 5, 6}, ""});
-  EXPECT_EQ(PointsOf(box, 2), (std::vector<std::string>{"1,2,3", "0,0,0", "4,5,6", "0,0,0", "0,0,0"}));
-  EXPECT_EQ(Notes(), (std::vector<std::string>{"Text_368\r\nText_364 2 Text_365 5 Text_366\r\n\r\nText_379"}));
+  EXPECT_EQ(PointsOf(box, 2),
+            (std::vector<std::string>{"1,2,3", "0,0,0", "4,5,6", "0,0,0", "0,0,0"}));
+  EXPECT_EQ(
+      Notes(),
+      (std::vector<std::string>{"Text_368\r\nText_364 2 Text_365 5 Text_366\r\n\r\nText_379"}));
 }
 
 TEST_F(InsertionPointsTest, ItemsThatGiveNoPointAtAllGetOneDefaultPointEach) {
@@ -78,7 +84,8 @@ TEST_F(InsertionPointsTest, ItemsThatGiveNoPointAtAllGetOneDefaultPointEach) {
     auto box = OpenFile(kBox);
     sw::ClearSelection2(*box, true);
     for (int i = 0; i < c.faces; ++i) sw::Select(*box, {sw::sel_type::kFaces, {}, ""});
-    EXPECT_EQ(PointsOf(box, 2), std::vector<std::string>(static_cast<std::size_t>(c.faces), "0,0,0"));
+    EXPECT_EQ(PointsOf(box, 2),
+              std::vector<std::string>(static_cast<std::size_t>(c.faces), "0,0,0"));
     EXPECT_EQ(Notes().back(), c.note);
   }
 }
@@ -87,7 +94,8 @@ TEST_F(InsertionPointsTest, ADrawingUsesItsOwnInsertionPoint) {
   auto drawing = OpenFile(kDrawing);
   EXPECT_EQ(PointsOf(drawing, 3), (std::vector<std::string>{"0,0,0"}));
   EXPECT_EQ(Notes(), (std::vector<std::string>{kNothingSelected}));
-  sw::SetInsertionPoint(*drawing, Variant(SafeArray::Of({Variant(0.25), Variant(0.125), Variant(0.0)})));
+  sw::SetInsertionPoint(*drawing,
+                        Variant(SafeArray::Of({Variant(0.25), Variant(0.125), Variant(0.0)})));
   EXPECT_EQ(PointsOf(drawing, 3), (std::vector<std::string>{"0,25,0,125,0"}));
   EXPECT_EQ(Notes().size(), 1u);
 }
@@ -101,19 +109,23 @@ TEST_F(InsertionPointsTest, OtherDocumentTypesAndErrorsGiveNoPoints) {
 
 TEST_F(InsertionPointsTest, AnInsertedPartIsSelectedByNameAtTheOriginAndEditedInContext) {
   auto box = OpenFile(kBox);
-  nrvsw::detail::EditInsertedComponent(box, "C:\\Work\\Box.SLDASM", "Bolt-2", 1, 0.5, 0.5, 0.5, true, false, true);
+  nrvsw::detail::EditInsertedComponent(box, "C:\\Work\\Box.SLDASM", "Bolt-2", 1, 0.5, 0.5, 0.5,
+                                       true, false, true);
   EXPECT_EQ(sw::EditedComponent(*box), "Bolt-2");
   EXPECT_TRUE(box->UserState().selection.items.empty());
   const std::string exit = Exits("EditInsertedComponent").back();
-  for (const char* line : {"SelectionObjectName=\"Bolt-2@Box\"", "x=0\r\n", "SelectSuccess=True", "EditReturn=0"})
+  for (const char* line :
+       {"SelectionObjectName=\"Bolt-2@Box\"", "x=0\r\n", "SelectSuccess=True", "EditReturn=0"})
     EXPECT_NE(exit.find(line), std::string::npos) << line << " in " << exit;
-  EXPECT_NE(Entries("EditInsertedComponent").back().find("AssemblyName=\"C:\\Work\\Box.SLDASM\""), std::string::npos);
+  EXPECT_NE(Entries("EditInsertedComponent").back().find("AssemblyName=\"C:\\Work\\Box.SLDASM\""),
+            std::string::npos);
 }
 
 TEST_F(InsertionPointsTest, AComponentThatCannotBeSelectedIsNotEdited) {
   auto box = OpenFile(kBox);
   PickComponent(*box, "Bolt-1");
-  nrvsw::detail::EditInsertedComponent(box, "C:\\Work\\Box.SLDASM", "Bolt-9", 1, 0, 0, 0, true, false, true);
+  nrvsw::detail::EditInsertedComponent(box, "C:\\Work\\Box.SLDASM", "Bolt-9", 1, 0, 0, 0, true,
+                                       false, true);
   EXPECT_EQ(sw::EditedComponent(*box), "");
   EXPECT_EQ(box->UserState().selection.items.size(), 1u) << "the selection stays";
   EXPECT_NE(Exits("EditInsertedComponent").back().find("SelectSuccess=False"), std::string::npos);

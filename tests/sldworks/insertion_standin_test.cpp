@@ -64,9 +64,7 @@ class InsertionStandInTest : public ::testing::Test {
     win::ResetMessageLoop();
     platform::com::ResetRunningObjects();
   }
-  ObjectRef Manager(const std::shared_ptr<ModelDoc2>& doc) {
-    return GetProperty(doc, "SelectionManager").AsObject();
-  }
+  ObjectRef Manager(const std::shared_ptr<ModelDoc2>& doc) { return GetProperty(doc, "SelectionManager").AsObject(); }
 
   nrvtest::PinnedRuntime runtime;
   nrvtest::TempWorkspace ws{"[Machine]\nUserName=mueller\n"};
@@ -121,8 +119,7 @@ TEST_F(InsertionStandInTest, AddedComponentIsNumberedOnPlacedAndItsPartEditedInC
   ASSERT_FALSE(added.IsNothing());
   EXPECT_EQ(CStr(GetProperty(added.AsObject(), "Name2")), "Bracket-3");
   const auto transform = Numbers(CallMethod(added.AsObject(), "GetXform"));
-  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}),
-            (std::vector<double>{0.5, 0.25, 0.125}));
+  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}), (std::vector<double>{0.5, 0.25, 0.125}));
   EXPECT_TRUE(CallMethod(frame, "AddComponent2", "C:\\Work\\Missing.sldprt", 0, 0, 0).IsNothing());
 
   Args edit{Variant(true), Variant(false), Variant(7)};
@@ -169,8 +166,8 @@ TEST_F(InsertionStandInTest, NamedViewsKeptInTheModelSurviveTheFile) {
 
 TEST_F(InsertionStandInTest, NamedViewIsPlacedAtThePointOnlyForAViewTheModelKeeps) {
   auto drawing = user.Open("C:\\Work\\Frame.slddrw");
-  EXPECT_TRUE(CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "Nope", 0, 0, 0)
-                  .IsNothing());
+  EXPECT_TRUE(
+      CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "Nope", 0, 0, 0).IsNothing());
   const Variant view =
       CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "detail a", 0.2, 0.1, 0);
   ASSERT_FALSE(view.IsNothing());
