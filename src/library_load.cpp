@@ -33,6 +33,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallNewDocuments();
+  InstallDocumentInsertion();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();

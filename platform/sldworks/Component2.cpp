@@ -175,7 +175,8 @@ const automation::MemberTable& Component2::Members() const {
         .Let("Visible", [](C& c, Args& a) { c.SetVisible(automation::CLng(a[0])); })
         .Get("ExcludeFromBOM", [](C& c, Args&) { return Variant(c.ExcludeFromBOM()); })
         .Let("ExcludeFromBOM", [](C& c, Args& a) { c.SetExcludeFromBOM(automation::CBool(a[0])); })
-        .Method("IsRoot", [](C& c, Args&) { return Variant(c.IsRoot()); });
+        .Method("IsRoot", [](C& c, Args&) { return Variant(c.IsRoot()); })
+        .Method("GetXform", [](C& c, Args&) { return c.GetXform(); });
     return m;
   }();
   return table;

@@ -41,6 +41,8 @@ class Component2 : public SwObject {
   bool ExcludeFromBOM() const;
   void SetExcludeFromBOM(bool exclude);
   bool IsRoot() const { return root_; }
+  // The placement in the assembly: SolidWorks' 16 transform values, 9 to 11 the origin (ComponentPlacement.cpp).
+  automation::Variant GetXform() const;
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

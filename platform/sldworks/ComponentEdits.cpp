@@ -18,13 +18,6 @@ namespace md = model;
 
 namespace {
 
-// "Bracket" of "C:\Work\Bracket.sldprt".
-std::string StemOf(const std::string& file) {
-  std::string name = win::FileNameOf(file);
-  auto dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 // The instance number of `name` when it is "<stem>-<digits>"; 0 otherwise.
 int InstanceNumber(const std::string& name, const std::string& stem) {
   if (name.size() <= stem.size() + 1 || name[stem.size()] != '-' || !EqualsNoCase(name.substr(0, stem.size()), stem))
@@ -56,7 +49,7 @@ std::shared_ptr<Component2> AddComponentToAssembly(ModelDoc2& assembly, const st
   if (!component || component.get() == &assembly) return nullptr;
 
   // Instance numbers count on from the highest of any configuration, as names stay unique.
-  std::string stem = StemOf(component->Path());
+  std::string stem = md::FileStemOf(component->Path());
   int number = 0;
   for (const md::Configuration& config : model.configurations)
     for (const md::Component& c : config.components) number = std::max(number, InstanceNumber(c.name, stem));

@@ -490,13 +490,15 @@ Document ReadDocument(const Json& j) {
     for (const Json& item : *list) d.configurations.push_back(ReadConfiguration(item));
   if (const Json* list = Array(j, "features"))
     for (const Json& item : *list) d.features.push_back(ReadFeature(item));
+  if (const Json* list = Array(j, "modelViews"))
+    for (const Json& item : *list) d.modelViews.push_back(item.get<std::string>());
   d.activeSheet = Get<std::string>(j, "activeSheet", "");
   if (const Json* list = Array(j, "sheets"))
     for (const Json& item : *list) d.sheets.push_back(ReadSheet(item));
   d.printer = Get<std::string>(j, "printer", "");
   d.pageSetup = ReadOptionalPageSetup(j);
   d.unknown = UnknownOf(j, {"type", "fileVersion", "toolboxPart", "summary", "customProperties", "activeConfiguration",
-                            "configurations", "features", "activeSheet", "sheets", "printer", "pageSetup"});
+                            "configurations", "features", "modelViews", "activeSheet", "sheets", "printer", "pageSetup"});
   return d;
 }
 
@@ -516,6 +518,7 @@ Json WriteDocumentJson(const Document& d) {
     for (const Feature& f : d.features) list.push_back(WriteFeature(f));
     j["features"] = std::move(list);
   }
+  if (!d.modelViews.empty()) j["modelViews"] = d.modelViews;
   if (d.type == DocType::Drawing || !d.sheets.empty() || !d.activeSheet.empty()) {
     j["activeSheet"] = d.activeSheet;
     Json list = Json::array();

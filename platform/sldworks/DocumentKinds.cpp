@@ -4,6 +4,7 @@
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/Configuration.h"
+#include "platform/sldworks/DocumentInsertionMembers.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
@@ -190,6 +191,8 @@ const MemberTable& PartDoc::Members() const {
         .Let("MaterialUserName", [](PartDoc& d, Args& a) { d.SetMaterialUserName(CStr(a[0])); })
         .Method("SetMaterialPropertyName2", Params{3, 0},
                 [](PartDoc& d, Args& a) { d.SetMaterialPropertyName2(CStr(a[0]), CStr(a[1]), CStr(a[2])); });
+    AddGeneralInsertionMembers(m);
+    AddPartInsertionMembers(m);
     return m;
   }();
   return table;
@@ -200,6 +203,8 @@ const MemberTable& AssemblyDoc::Members() const {
     MemberList<AssemblyDoc> m("AssemblyDoc");
     AddModelDocMembers(m).Method("GetComponents", Params{1, 0},
                                  [](AssemblyDoc& d, Args& a) { return d.GetComponents(CBool(a[0])); });
+    AddGeneralInsertionMembers(m);
+    AddAssemblyInsertionMembers(m);
     return m;
   }();
   return table;
@@ -217,6 +222,8 @@ const MemberTable& DrawingDoc::Members() const {
         .Method("SheetPrevious", [](DrawingDoc& d, Args&) { d.SheetPrevious(); })
         .Method("GetFirstView", [](DrawingDoc& d, Args&) { return Obj(d.GetFirstView()); });
     AddSheetSetupMembers(m);
+    AddGeneralInsertionMembers(m);
+    AddDrawingInsertionMembers(m);
     return m;
   }();
   return table;

@@ -72,4 +72,11 @@ DocType DocTypeOfPath(std::string_view path) {
   return DocType::None;
 }
 
+std::string FileStemOf(std::string_view path) {
+  auto slash = path.find_last_of('\\');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  auto dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
 }  // namespace platform::sldworks::model

@@ -202,6 +202,7 @@ struct Document {
   std::vector<Configuration> configurations;     // parts and assemblies
   std::string activeConfiguration;
   std::vector<Feature> features;
+  std::vector<std::string> modelViews;  // the named views kept in a part or assembly
   std::vector<Sheet> sheets;  // drawings
   std::string activeSheet;
   std::string printer;  // device name; empty for the machine's default printer
@@ -235,5 +236,7 @@ std::vector<std::string> DistinctFiles(const std::vector<Reference>& references)
 // The document type that a file extension stands for (templates and sheet formats included:
 // .prtdot is a part, .asmdot an assembly, .drwdot and .slddrt a drawing); None for others.
 DocType DocTypeOfPath(std::string_view path);
+// The file name of a path without its extension: "Bracket" of "C:\Work\Bracket.sldprt".
+std::string FileStemOf(std::string_view path);
 
 }  // namespace platform::sldworks::model

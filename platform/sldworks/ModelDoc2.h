@@ -25,6 +25,7 @@ class View;
 class ModelDocExtension;
 class ModelView;
 class PageSetup;
+struct DocumentUserState;
 
 class ModelDoc2 : public SwObject {
  public:
@@ -136,6 +137,9 @@ class ModelDoc2 : public SwObject {
   int SaveWarnings() const;
   RebuildRecord& Rebuilds() { return rebuilds_; }
 
+  // --- what the user has selected and is editing in this document (DocumentUserState.cpp)
+  DocumentUserState& UserState();
+
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
@@ -190,6 +194,7 @@ class ModelDoc2 : public SwObject {
   std::unique_ptr<automation::ConnectionPoints> events_;
   int pageSetupInUse_ = 0;
   std::vector<std::shared_ptr<ModelView>> views_;
+  std::shared_ptr<DocumentUserState> userState_;
 };
 
 class PartDoc : public ModelDoc2 {

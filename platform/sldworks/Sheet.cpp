@@ -138,6 +138,7 @@ const automation::MemberTable& View::Members() const {
         .Method("GetNextView", [](View& v, Args&) { return Variant(automation::ObjectRef(v.GetNextView())); })
         .Method("GetReferencedModelName", [](View& v, Args&) { return Variant(v.GetReferencedModelName()); })
         .Get("ReferencedConfiguration", [](View& v, Args&) { return Variant(v.ReferencedConfiguration()); })
+        .Let("ReferencedConfiguration", [](View& v, Args& a) { v.SetReferencedConfiguration(automation::CStr(a[0])); })
         .Get("Position", [](View& v, Args&) { return v.Position(); })
         .Get("Type", [](View& v, Args&) { return Variant(v.Type()); })
         .Method("GetDisplayMode2", [](View& v, Args&) { return Variant(v.GetDisplayMode2()); })

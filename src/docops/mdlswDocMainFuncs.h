@@ -52,6 +52,18 @@ platform::automation::ObjectRef SW_OpenDoc(
 // The document that SolidWorks has open under the full file name; Nothing when none.
 platform::automation::ObjectRef SW_GetOpenDocumentByName(const std::string& FullFileName);
 
+// Inserts a document (by name, handed in, chosen in Norvane's selection or created new) into the
+// target (TargetDoc, else the active document): into a part as its base part, into an assembly as
+// one component per insertion point, into a drawing as a named model view or the three standard
+// views. Runs in the library that the function belongs to; the other side takes its active
+// document as the target. InsertDocFullName, ConfigName and SelectConfig are written back.
+bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName,
+                  const platform::automation::ObjectRef& DocToInsert,
+                  const platform::automation::ObjectRef& TargetDoc, bool NamedView,
+                  bool& SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint);
+// Fills the session's slot of SW_InsertDoc; the library does so when it loads.
+void InstallDocumentInsertion();
+
 // Fills the session's slots of these procedures; the library does so when it loads.
 void InstallDocumentPrimitives();
 

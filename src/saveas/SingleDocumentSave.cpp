@@ -1,0 +1,36 @@
+#include "saveas/SingleDocumentSave.h"
+
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+namespace {
+SaveAsSingleDocumentProc& InstalledProc() {
+  static SaveAsSingleDocumentProc proc;
+  return proc;
+}
+}  // namespace
+
+void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc) {
+  InstalledProc() = std::move(proc);
+}
+
+std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
+                                 const platform::automation::Variant& FileNameParts,
+                                 std::string& ReturnORXKEY, bool& DocWasOpen,
+                                 const std::string& CompName, const std::string& OpenConfig,
+                                 bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
+                                 bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
+                                 const std::string& ConfigName,
+                                 platform::automation::Variant& ConfigORXKEY) {
+  const auto& proc = InstalledProc();
+  if (!proc) {
+    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
+                                "SaveAsSingleDocument", "No single-document save is installed");
+  }
+  return proc(Document, FileNameParts, ReturnORXKEY, DocWasOpen, CompName, OpenConfig, SaveAsCopy,
+              SavedDocument, SavedDocWasOpen, ReturnSavedDocument, NewVersion, ConfigName,
+              ConfigORXKEY);
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,35 @@
+#pragma once
+// Saving one document into Norvane as a record of its own (SaveAsSingleDocument), as the document
+// operations reach it. The save subsystem installs its procedure here when the library loads;
+// while none is installed, a call raises error 438 instead of answering.
+#include <functional>
+#include <string>
+
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// Makes a Norvane record for the document (new, a new version or a copy by the flags), saves the
+// document under the record's file name and returns that full name; empty when nothing was saved.
+// ReturnORXKEY, DocWasOpen, SavedDocument, SavedDocWasOpen and ConfigORXKEY are written back.
+using SaveAsSingleDocumentProc = std::function<std::string(
+    platform::automation::ObjectRef& Document, const platform::automation::Variant& FileNameParts,
+    std::string& ReturnORXKEY, bool& DocWasOpen, const std::string& CompName,
+    const std::string& OpenConfig, bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
+    bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion, const std::string& ConfigName,
+    platform::automation::Variant& ConfigORXKEY)>;
+
+// Installs the procedure (an empty one removes it).
+void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc);
+
+// Saves through the installed procedure.
+std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
+                                 const platform::automation::Variant& FileNameParts,
+                                 std::string& ReturnORXKEY, bool& DocWasOpen,
+                                 const std::string& CompName, const std::string& OpenConfig,
+                                 bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
+                                 bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
+                                 const std::string& ConfigName,
+                                 platform::automation::Variant& ConfigORXKEY);
+
+}  // namespace nrvsw
