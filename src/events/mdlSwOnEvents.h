@@ -1,8 +1,10 @@
 #pragma once
 // The add-in's handlers of SolidWorks' events behind the session's On members: the admission
 // check that every event passes first, the save handlers that carry a save into Norvane (or keep
-// it as a stored call while Norvane cannot be reached), and the handlers that only log what
-// SolidWorks notified. Each handler takes its arguments as the session member hands them on.
+// it as a stored call while Norvane cannot be reached), the handlers of a document's opening and
+// closing and of SolidWorks' end, those that queue configuration changes for the next save, and
+// the handlers that only log what SolidWorks notified. Each handler takes its arguments as the
+// session member hands them on.
 #include <cstdint>
 #include <string>
 
@@ -33,6 +35,45 @@ std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName,
 // SolidWorks' own save under a new name; -1 when the session took the save-as over, else 0.
 std::int32_t SW_OnFileSaveAs(std::string& NotifyFileName, platform::automation::ObjectRef& ModelDoc,
                              std::int32_t& DocType);
+
+// ---------------------------------------------------------------- open, close, shut-down
+// A document the user opened is brought up to date from Norvane, unless the definitions say no;
+// DocType comes back as the type of the file (or of the open document found).
+void SW_OnFileOpen(std::string& FileName, platform::automation::ObjectRef& ModelDoc,
+                   std::int32_t& DocType);
+// A closed document that was saved in this session and has a record: Norvane hears of the close,
+// and the close-time structure transfer and property export run (after asking, when the document
+// has unsaved changes). Document is the document's event sink or Nothing.
+void SW_OnDocDestroy(platform::automation::ObjectRef& Document,
+                     platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType);
+// SolidWorks ends: the session is marked shut down and lets go of SolidWorks.
+void SW_OnAppDestroy();
+// Another document became active: the menus and toolbars follow its type.
+void SW_OnActiveModelDocChange();
+
+// ---------------------------------------------------------------- configurations
+// A configuration added, renamed or deleted in SolidWorks is queued on its document for the next
+// save. The first three leave derived configurations alone; the derived three serve them. Each
+// answers -1 when its change was queued, else 0.
+std::int32_t SW_OnConfigurationAdd(std::string& ConfigName,
+                                   platform::automation::ObjectRef& ModelDoc,
+                                   std::int32_t& DocType);
+std::int32_t SW_OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
+                                      platform::automation::ObjectRef& ModelDoc,
+                                      std::int32_t& DocType);
+std::int32_t SW_OnConfigurationDelete(std::string& ConfigName,
+                                      platform::automation::ObjectRef& ModelDoc,
+                                      std::int32_t& DocType);
+std::int32_t SW_OnDerivedConfigurationAdd(std::string& ConfigName,
+                                          platform::automation::ObjectRef& ModelDoc,
+                                          std::int32_t& DocType);
+std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName,
+                                             std::string& NewConfigName,
+                                             platform::automation::ObjectRef& ModelDoc,
+                                             std::int32_t& DocType);
+std::int32_t SW_OnDerivedConfigurationDelete(std::string& ConfigName,
+                                             platform::automation::ObjectRef& ModelDoc,
+                                             std::int32_t& DocType);
 
 // ---------------------------------------------------------------- notifications, logged only
 void SW_OnDocumentLoad(const std::string& DocTitle, const std::string& DocPath,

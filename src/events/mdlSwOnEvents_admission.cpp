@@ -33,8 +33,6 @@ constexpr std::array<std::string_view, 3> kAdmittedWhenFree = {"OnDocumentLoad",
                                                                "OnFileSaveAs"};
 constexpr std::array<std::string_view, 3> kDerivedConfigurationEvents = {
     "OnDerivedConfigurationAdd", "OnDerivedConfigurationRename", "OnDerivedConfigurationDelete"};
-// The configuration-handling options that take derived configurations in.
-constexpr std::int32_t kDerivedConfigBits = 2 | 4;
 
 template <std::size_t N>
 bool IsOneOf(const std::string& name, const std::array<std::string_view, N>& names) {
@@ -50,7 +48,7 @@ bool AdmitInAddInSession(const std::string& OnEventFunc, std::int32_t DocType) {
   if (OnEventFunc == "OnActiveModelDocChange") return detail::Admitted(false, true, true, false);
   if (IsOneOf(OnEventFunc, kAdmittedWhenFree)) return detail::Admitted(true, true, true, true);
   if (IsOneOf(OnEventFunc, kDerivedConfigurationEvents)) {
-    return (Existing(ThisApp).EDM_ConfigurationHandling(DocType, "") & kDerivedConfigBits) != 0;
+    return detail::TakesDerivedConfigs(DocType);
   }
   return false;
 }

@@ -7,19 +7,24 @@
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "platform/automation/Operators.h"
 #include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 
 using detail::Admitted;
+using detail::DocRecord;
 using detail::EventLog;
 using detail::EventLogText;
+using detail::EventSession;
+using detail::FileDirtyFlagOf;
+using detail::FindRecord;
+using detail::IsCadDocType;
 using detail::kOnEventsModule;
+using detail::SettingIs;
+using detail::SettingOn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -33,54 +38,11 @@ constexpr std::int32_t kOpenOnlyOpenDoc = 6019;
 constexpr std::int32_t kSaveTypeSave = 1;
 constexpr std::int32_t kSaveTypeSaveAs = 2;
 
-bool IsCadDocType(std::int32_t DocType) { return DocType >= 1 && DocType <= 3; }
-
-clsISldWorks4EDM& Session() { return Existing(gSldWorks4EDM); }
-
-bool FileDirtyFlagOf(const ObjectRef& ModelDoc) {
-  return platform::automation::CBool(platform::automation::CallMethod(ModelDoc, "GetSaveFlag"));
-}
-
-// The document's Norvane record as EDM_IsKnown finds it.
-struct DocRecord {
-  bool known = false;
-  std::string key;
-  bool isLibraryPart = false;
-  std::string defBasedFullName;
-};
-
-DocRecord FindRecord(const std::string& FileName, ObjectRef& ModelDoc) {
-  DocRecord record;
-  Variant key;
-  Variant configKey;
-  bool docWasOpen = false;
-  record.known = Existing(ThisApp).EDM_IsKnown(Variant(FileName), key, Variant::Missing(),
-                                               configKey, record.isLibraryPart, ModelDoc,
-                                               docWasOpen, record.defBasedFullName);
-  if (!key.IsEmpty() && !key.IsNull()) record.key = platform::automation::CStr(key);
-  return record;
-}
-
-// A setting of the document's type, read in the context of its record.
-Variant DocTypeSetting(const char* key, const std::string& DocORXKEY) {
-  return Existing(gNRV4CAD3D).ConfigValue(key, NrvDocument, "", DocORXKEY, false);
-}
-// Tested as a Boolean: a number is true when not 0, nothing is false; other text raises 13.
-bool SettingOn(const char* key, const std::string& DocORXKEY) {
-  return platform::automation::CBool(DocTypeSetting(key, DocORXKEY));
-}
-// Compared with the number 1: a numeric text by its value, nothing as 0; other text raises 13.
-bool SettingIsOne(const char* key, const std::string& DocORXKEY) {
-  return platform::automation::Equals(DocTypeSetting(key, DocORXKEY), Variant::Long(1),
-                                      platform::automation::CompareMode::Binary,
-                                      platform::automation::CompareOperands::RightTyped);
-}
-
 // Keeps the save event as a call for the replay; true when the call is in the store.
 bool StoreSaveCall(const char* FnName, std::initializer_list<Variant> FnArgValues,
                    const ObjectRef& ModelDoc) {
   Variant FnArgs(SafeArray::Of(FnArgValues));
-  return Session().StoreFunc(FnName, FnArgs, ModelDoc, NrvEngDoc, false, "", "", 0) == 0;
+  return EventSession().StoreFunc(FnName, FnArgs, ModelDoc, NrvEngDoc, false, "", "", 0) == 0;
 }
 
 // The save's outcome: 0 or -1 for SolidWorks, and the sink's Saved flag, set through the sink's
@@ -95,7 +57,7 @@ std::int32_t SaveResult(const ObjectRef& Document, bool OnSaveSuccess) {
 // The three steps before the save of a document with a record, as its type's settings ask.
 bool PreSaveWork(std::string& FileName, ObjectRef& ModelDoc, const std::string& DocORXKEY) {
   bool OnSaveSuccess = true;
-  clsISldWorks4EDM& session = Session();
+  clsISldWorks4EDM& session = EventSession();
   if (SettingOn("AutomaticConfigUpDate", DocORXKEY) && ModelDoc) {
     OnSaveSuccess = session.DocConfigsStoredChangesToNORVANE(ModelDoc);
   }
@@ -103,7 +65,7 @@ bool PreSaveWork(std::string& FileName, ObjectRef& ModelDoc, const std::string& 
     session.SaveAsToNorvane(ModelDoc, FileName, 0, false, false, true, true, false, true,
                             Variant(true), 1);
   }
-  if (session.CustomEventHandlingEnabled() && SettingIsOne("AutomaticPropertyImport", DocORXKEY)) {
+  if (session.CustomEventHandlingEnabled() && SettingIs("AutomaticPropertyImport", DocORXKEY, 1)) {
     session.ExportDocInfosToNORVANE(ModelDoc, FileName, "", 1, -1, -1, Variant::Missing(), false,
                                     false, false);
   }
@@ -115,7 +77,7 @@ ObjectRef OpenSaveAsDocument(const std::string& SaveAsFile) {
   bool wasOpenBefore = false, wasVisibleBefore = false;
   Variant docDependencies = Variant::Missing();
   Variant extReferences = Variant::Missing();
-  return Session().OpenDoc(SaveAsFile, "", kOpenOnlyOpenDoc, false, false, false, false,
+  return EventSession().OpenDoc(SaveAsFile, "", kOpenOnlyOpenDoc, false, false, false, false,
                            wasOpenBefore, wasVisibleBefore, false, false, false, false, true, false,
                            docDependencies, extReferences, false, false, false, false, true);
 }
@@ -187,7 +149,7 @@ std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName, Obje
   // The structure transfer, or the stored call while it cannot run now. A save-as that left the
   // document under its old name needs nothing.
   const auto postSaveWork = [&] {
-    clsISldWorks4EDM& session = Session();
+    clsISldWorks4EDM& session = EventSession();
     if (SaveType == kSaveTypeSaveAs) {
       const std::string saveAsFile = session.CurrentSaveAsFile();
       if (!saveAsFile.empty()) {
@@ -200,7 +162,7 @@ std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName, Obje
     if (DoUpDatesNow) {
       const DocRecord record = FindRecord(FileName, ModelDoc);
       DocORXKEY = record.key;
-      if (record.known && SettingIsOne("AutomaticStructureTransfer", DocORXKEY)) {
+      if (record.known && SettingIs("AutomaticStructureTransfer", DocORXKEY, 1)) {
         session.DocStructureToNorvane(ModelDoc, FileName, false);
       }
     } else if (session.CustomEventHandlingEnabled()) {
@@ -267,7 +229,7 @@ std::int32_t SW_OnFileSaveAs(std::string& NotifyFileName, ObjectRef& ModelDoc,
            EventLogText({{"NotifyFileName=", NotifyFileName}, {"DocType=", DocType}}));
   try {
     if (IsCadDocType(DocType) && !NotifyFileName.empty()) {
-      SaveAsHandled = Session().SetNotifySaveAsName(NotifyFileName, ModelDoc, DocType);
+      SaveAsHandled = EventSession().SetNotifySaveAsName(NotifyFileName, ModelDoc, DocType);
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);

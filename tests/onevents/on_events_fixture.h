@@ -19,21 +19,57 @@ namespace nrvtest {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-// A CAD document as the save handlers read it: its path and its save flag.
+// A configuration as the configuration handlers read it: its name, derived flag and parent.
+class ConfigurationDouble : public platform::automation::Dispatch {
+ public:
+  ConfigurationDouble(std::string name, ObjectRef parent)
+      : name(std::move(name)), parent(std::move(parent)) {}
+  std::string name;
+  ObjectRef parent;  // set for a derived configuration
+  Variant Invoke(std::string_view member, platform::automation::InvokeKind kind,
+                 platform::automation::Args& args) override {
+    if (member == "Name") return Variant(name);
+    if (member == "IsDerived") return Variant(parent != nullptr);
+    if (member == "GetParent") return Variant(parent);
+    return Dispatch::Invoke(member, kind, args);
+  }
+};
+
+// A CAD document as the handlers read it: its path, title, type, save flag and configurations.
 class ModelDocDouble : public platform::automation::Dispatch {
  public:
   explicit ModelDocDouble(std::string path) : path(std::move(path)) {}
   std::string path;
+  std::string title = "Welle.sldprt";
+  std::int32_t type = 1;
   bool dirty = true;
+  std::vector<std::shared_ptr<ConfigurationDouble>> configurations;
+  // Adds a configuration, derived from `parent` when one is named.
+  void AddConfiguration(const std::string& name, const std::string& parent = "") {
+    ObjectRef parentConfig;
+    for (const auto& config : configurations) {
+      if (config->name == parent) parentConfig = config;
+    }
+    configurations.push_back(std::make_shared<ConfigurationDouble>(name, parentConfig));
+  }
   Variant Invoke(std::string_view name, platform::automation::InvokeKind kind,
                  platform::automation::Args& args) override {
     if (name == "GetSaveFlag") return Variant(dirty);
     if (name == "GetPathName") return Variant(path);
+    if (name == "GetTitle") return Variant(title);
+    if (name == "GetType") return Variant::Long(type);
+    if (name == "GetConfigurationByName") {
+      for (const auto& config : configurations) {
+        if (config->name == platform::automation::CStr(args.at(0))) return Variant(ObjectRef(config));
+      }
+      return Variant::Nothing();
+    }
     return Dispatch::Invoke(name, kind, args);
   }
 };
 
-// A document's event sink as the save handlers reach it: every value given to Saved.
+// A document's event sink as the handlers reach it: every value given to Saved; the last one
+// (or False) is read back.
 class DocumentSinkDouble : public platform::automation::Dispatch {
  public:
   std::vector<bool> saved;
@@ -42,6 +78,9 @@ class DocumentSinkDouble : public platform::automation::Dispatch {
     if (name == "Saved" && kind == platform::automation::InvokeKind::PropertyPut) {
       saved.push_back(platform::automation::CBool(args.back()));
       return {};
+    }
+    if (name == "Saved" && kind == platform::automation::InvokeKind::PropertyGet) {
+      return Variant(!saved.empty() && saved.back());
     }
     return Dispatch::Invoke(name, kind, args);
   }
@@ -84,6 +123,34 @@ class EventSession : public GuiRecordingSession {
     log_->push_back("SetNotifySaveAsName(" + S(name) + ", " + O(doc) + ", " + N(type) + ")");
     return saveAsHandled;
   }
+  // The handled configurations of the document, and what GetFirstConfigInfo answers.
+  Long configCount = 0;
+  Variant configNames;
+  Variant firstConfigInfo;
+  bool storeChangeResult = true;
+  void SetSession(const ObjectRef& app) override {
+    log_->push_back(std::string("SetSession(") + O(app) + ")");
+    GuiRecordingSession::SetSession(app);
+  }
+  Long GetConfigurationCount(const ObjectRef& doc, bool ignoreDerived, Variant& names, Variant&,
+                             Variant&, const Variant& excluded) override {
+    log_->push_back("GetConfigurationCount(" + O(doc) + ", " + B(ignoreDerived) + ", " +
+                    V(excluded) + ")");
+    names = configNames;
+    return configCount;
+  }
+  Variant GetFirstConfigInfo(const ObjectRef& doc, const std::string& skip,
+                             Variant& names) override {
+    log_->push_back("GetFirstConfigInfo(" + O(doc) + ", " + S(skip) + ", " +
+                    std::to_string(names.IsArray() ? names.AsArray().Elements().size() : 0) + ")");
+    return firstConfigInfo;
+  }
+  bool DocConfigStoreSingleChange(const std::string& oldName, const std::string& newName,
+                                  const std::string& parent, const ObjectRef& doc) override {
+    log_->push_back("DocConfigStoreSingleChange(" + S(oldName) + ", " + S(newName) + ", " +
+                    S(parent) + ", " + O(doc) + ")");
+    return storeChangeResult;
+  }
   ObjectRef OpenDoc(const std::string& a, const std::string& b, Long c, bool d, bool e, bool f,
                     bool g, bool&, bool&, bool h, bool i, bool j, bool k, bool l, bool m,
                     Variant& deps, Variant& refs, bool n, bool o, bool p, bool q, bool r) override {
@@ -91,6 +158,7 @@ class EventSession : public GuiRecordingSession {
                     ", " + B(f) + ", " + B(g) + ", " + B(h) + ", " + B(i) + ", " + B(j) + ", " +
                     B(k) + ", " + B(l) + ", " + B(m) + ", " + V(deps) + ", " + V(refs) + ", " +
                     B(n) + ", " + B(o) + ", " + B(p) + ", " + B(q) + ", " + B(r) + ")");
+    if (whileMember) whileMember();
     return openResult;
   }
 

@@ -18,7 +18,9 @@ constexpr const char* kPropertyExport =
     "False)";
 constexpr const char* kStructureTransfer =
     "DocStructureToNorvane(doc, \"C:\\Work\\Welle.sldprt\", False)";
-constexpr const char* kSaveNotice = "OnAppSaveFile K1|C:\\Work\\Welle.sldprt||False|";
+// The definition-based name is the one the record search gave back.
+constexpr const char* kSaveNotice =
+    "OnAppSaveFile K1|C:\\Work\\Welle.sldprt||False|C:\\Work\\Welle.sldprt";
 
 class SaveHandlersTest : public OnEventsTest {
  protected:
