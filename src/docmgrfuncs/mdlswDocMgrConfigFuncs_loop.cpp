@@ -14,9 +14,6 @@ using platform::automation::Variant;
 
 namespace {
 
-// Either value lets derived configurations count.
-constexpr std::int32_t kHandleDerived = 2 | 4;
-
 struct Bounds {
   std::int32_t lower = 0;
   std::int32_t upper = -1;
@@ -29,16 +26,12 @@ Bounds BoundsOf(const Variant& ConfigNames) {
   return {ConfigNames.AsArray().LBound(), ConfigNames.AsArray().UBound()};
 }
 
-bool IgnoresDerivedConfigs(const DmDocumentRef& Document) {
-  const std::int32_t docType = SW_DocMgr_GetDocumentType(Document->FullName());
-  return (Existing(ThisApp).EDM_ConfigurationHandling(docType, "") & kHandleDerived) == 0;
-}
-
 // The list is read once per loop and kept in the caller's variable.
 void FetchNamesOnce(const DmDocumentRef& Document, Variant& ConfigNames) {
   if (!ConfigNames.IsMissing() && !ConfigNames.IsEmpty()) return;
   std::int32_t count = 0;
-  ConfigNames = SW_DocMgr_GetConfigurationNames(Document, IgnoresDerivedConfigs(Document), count);
+  ConfigNames = SW_DocMgr_GetConfigurationNames(
+      Document, detail::IgnoresDerivedConfigs(Document->FullName()), count);
 }
 
 // The configuration after `index`; from the last one on, the first.
