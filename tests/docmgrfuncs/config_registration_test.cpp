@@ -89,13 +89,6 @@ class RegistrationTest : public DocInfosTest {
     for (const auto& [key, entry] : lists_.lists["KnownConfigs"]) keys.push_back(key + "=" + CStr(entry.AsArray().At(2)));
     return keys;
   }
-  // The error reports of the module (the machine's network names report their own).
-  static Lines ModuleReports() {
-    Lines reports;
-    for (const std::string& report : Reports())
-      if (report.starts_with("mdlswDocMgr")) reports.push_back(report);
-    return reports;
-  }
   // The exit line's variables joined by "|".
   static std::string ExitLine() {
     std::string exit;
