@@ -1,8 +1,6 @@
 // A loop over the configurations that count, starting at the active one and wrapping around, so
 // that each is visited once in ConfigCount steps. Its state lives in the caller's variables.
-#include "app/clsApp.h"
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs_state.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
