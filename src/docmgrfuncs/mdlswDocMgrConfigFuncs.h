@@ -40,4 +40,12 @@ bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document, platform::automati
 bool SW_DocMgr_NextConfig(const DmDocumentRef& Document, platform::automation::Variant& ConfigNames,
                           std::string& ConfigName, std::int32_t& ConfigIndex);
 
+// Registers every configuration that counts as a new configuration record of the file's Norvane
+// record (the file under SaveAsSetFullFileName when that is given), exchanges each new record's
+// properties with the file, and appends one line per configuration to ConfigsToNorvane.txt or
+// ConfigsFailedToNorvane.txt in Norvane's work path. False without a document, a record or a
+// family (two configurations or more), for a family Norvane refuses, and after an error; True
+// once Norvane took the family, whatever became of single configurations.
+bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document, std::string& SaveAsSetFullFileName);
+
 }  // namespace nrvsw

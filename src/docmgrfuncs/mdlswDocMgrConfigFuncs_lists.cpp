@@ -78,7 +78,15 @@ void ConfigsWithScope(const char* proc, const DmDocumentRef& Document, bool Igno
   scope.Var("ConfigCount", ConfigCount);
 }
 
+// Either value lets derived configurations count.
+constexpr std::int32_t kHandleDerived = 2 | 4;
+
 }  // namespace
+
+bool detail::IgnoresDerivedConfigs(const std::string& FullFileName) {
+  const std::int32_t docType = SW_DocMgr_GetDocumentType(FullFileName);
+  return (Existing(ThisApp).EDM_ConfigurationHandling(docType, "") & kHandleDerived) == 0;
+}
 
 std::int32_t SW_DocMgr_GetConfigurationCount(const DmDocumentRef& Document, bool IgnoreDerivedConfigs,
                                              Variant* ConfigNames, Variant* DerivedConfigs,

@@ -1,8 +1,6 @@
 // A loop over the configurations that count, starting at the active one and wrapping around, so
 // that each is visited once in ConfigCount steps. Its state lives in the caller's variables.
-#include "app/clsApp.h"
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs_state.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
@@ -13,9 +11,6 @@ using platform::automation::CStr;
 using platform::automation::Variant;
 
 namespace {
-
-// Either value lets derived configurations count.
-constexpr std::int32_t kHandleDerived = 2 | 4;
 
 struct Bounds {
   std::int32_t lower = 0;
@@ -29,16 +24,12 @@ Bounds BoundsOf(const Variant& ConfigNames) {
   return {ConfigNames.AsArray().LBound(), ConfigNames.AsArray().UBound()};
 }
 
-bool IgnoresDerivedConfigs(const DmDocumentRef& Document) {
-  const std::int32_t docType = SW_DocMgr_GetDocumentType(Document->FullName());
-  return (Existing(ThisApp).EDM_ConfigurationHandling(docType, "") & kHandleDerived) == 0;
-}
-
 // The list is read once per loop and kept in the caller's variable.
 void FetchNamesOnce(const DmDocumentRef& Document, Variant& ConfigNames) {
   if (!ConfigNames.IsMissing() && !ConfigNames.IsEmpty()) return;
   std::int32_t count = 0;
-  ConfigNames = SW_DocMgr_GetConfigurationNames(Document, IgnoresDerivedConfigs(Document), count);
+  ConfigNames = SW_DocMgr_GetConfigurationNames(
+      Document, detail::IgnoresDerivedConfigs(Document->FullName()), count);
 }
 
 // The configuration after `index`; from the last one on, the first.

@@ -1,4 +1,6 @@
-// The function table reaches the opening through the session's slot.
+// The function table reaches the opening and the configuration registration through the
+// session's slots.
+#include "docmgrfuncs/mdlswDocMgrConfigFuncs.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 
@@ -18,6 +20,13 @@ void InstallDocMgrDocFuncs() {
                                                   UpDateInfos, UpDateComps,
                                                   References.IsMissing() ? nullptr : &references));
       };
+  TheFileRowNeighbours().SW_DocMgr_DocConfigsAllNewToNorvane = [](ObjectRef& Document,
+                                                                  std::string& SaveAsSetFullFileName) {
+    DmDocumentRef document = DmDocumentOf(Document);
+    const bool success = SW_DocMgr_DocConfigsAllNewToNorvane(document, SaveAsSetFullFileName);
+    if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
+    return success;
+  };
 }
 
 }  // namespace nrvsw

@@ -41,6 +41,14 @@ class DocInfosTest : public DocMgrFuncsTest {
       if (line.starts_with("0|")) reports.push_back(line.substr(2, line.find('|', 2) - 2));
     return reports;
   }
+  // The error reports of the Document Manager functions (the machine's network names report their
+  // own).
+  static Lines ModuleReports() {
+    Lines reports;
+    for (const std::string& report : Reports())
+      if (report.starts_with("mdlswDocMgr")) reports.push_back(report);
+    return reports;
+  }
   // The lines of one procedure of the module as "level|message".
   static Lines LinesOf(const std::string& proc) {
     Lines lines;

@@ -93,13 +93,6 @@ class UpdateTest : public DocInfosWriteTest {
     for (auto& c : exit) c = c == '\n' ? '|' : c;
     return exit;
   }
-  // The error reports of this module (the machine's network names report their own).
-  static Lines ModuleReports() {
-    Lines reports;
-    for (const std::string& report : Reports())
-      if (report.starts_with("mdlswDocMgr")) reports.push_back(report);
-    return reports;
-  }
   // The file as it stands on the disk.
   std::string Saved() {
     auto file = session_->docMgr->GetDocument(kPart, true);

@@ -14,6 +14,18 @@ constexpr const char* kLogBaseName = "NrvSW-AddIn-ErrLog";
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
 
+// A text as it is printed: U+0000 shown as "\0", carriage returns left out.
+std::string Visible(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0')
+      shown += "\\0";
+    else if (c != '\r')
+      shown += c;
+  }
+  return shown;
+}
+
 }  // namespace
 
 void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out) {
@@ -54,13 +66,7 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
     return;
   }
   std::string text = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
-  out << "log " << file << "\n";
-  for (const char c : text) {
-    if (c == '\0')
-      out << "\\0";
-    else if (c != '\r')
-      out << c;
-  }
+  out << "log " << file << "\n" << Visible(text);
   if (!text.empty() && text.back() != '\n') out << "\n";
 }
 
@@ -77,9 +83,7 @@ void PrintFiles(const std::string& folder, std::ostream& out) {
     while (start < text.size()) {
       std::size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      out << "  " << line << "\n";
+      out << "  " << Visible(text.substr(start, end - start)) << "\n";
       start = end + 1;
     }
   }
