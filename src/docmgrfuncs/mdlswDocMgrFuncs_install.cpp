@@ -1,4 +1,5 @@
-// The function table reaches the opening through the session's slot.
+// The function table reaches the opening and the property export through the session's slots.
+#include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 
@@ -17,6 +18,17 @@ void InstallDocMgrDocFuncs() {
         return DmDocumentObject(SW_DocMgr_OpenDoc(fullFileName, config, Options, ForceNoUpDates,
                                                   UpDateInfos, UpDateComps,
                                                   References.IsMissing() ? nullptr : &references));
+      };
+  TheFileRowNeighbours().SW_DocMgr_ExportDocInfosToNORVANE =
+      [](ObjectRef& Document, std::string& DocFullName, std::string& Config,
+         std::int32_t& ImportActionType, std::int32_t& ImportObjectType,
+         std::int32_t& ImportTargetType, const Variant& DefaultValues, bool& Silent) {
+        DmDocumentRef document = DmDocumentOf(Document);
+        const bool success = SW_DocMgr_ExportDocInfosToNORVANE(
+            document, DocFullName, Config, ImportActionType, ImportObjectType, ImportTargetType,
+            DefaultValues, Silent);
+        Document = DmDocumentObject(document);
+        return success;
       };
 }
 
