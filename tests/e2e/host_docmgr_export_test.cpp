@@ -112,6 +112,8 @@ TEST_F(HostDocMgrExportTest, ImportRowsServeTheExportByDefault) {
 
   int code = -1;
   const std::string text = RunScript(
+      // The add-in keeps the definitions it read in an earlier run of this process.
+      "call RELOADINIDEFS\n"
       "field 1005 FILE_NAME alt\n"
       "call EXPORTDOCMGRDOCINFOSTONORVANE C:\\Work\\Example\\Plate.sldprt\n"
       "records ORXKEY = 1005\n",
