@@ -114,14 +114,8 @@ class ExportTest : public DocInfosTest {
   }
   void ClearSent() { norvane_->ClearCalls(); }
 
-  // The exit line of the export, its lines joined by "|".
-  static std::string ExitLine() {
-    std::string exit;
-    for (const std::string& line : LinesOf("SW_DocMgr_ExportDocInfosToNORVANE"))
-      if (line.starts_with("16|")) exit = line.substr(3);
-    for (auto& c : exit) c = c == '\n' ? '|' : c;
-    return exit;
-  }
+  // The exit line of the export.
+  static std::string ExitLine() { return ExitLineOf("SW_DocMgr_ExportDocInfosToNORVANE"); }
 
   std::shared_ptr<platform::norvane::ScriptedNorvane> norvane_ = platform::norvane::ScriptedNorvane::New();
 

@@ -1,61 +1,18 @@
 // The property export of files that SolidWorks has not opened, through the host on the bundled
 // example: the values the transfer definitions name come into the Norvane records of the part,
 // and of each configuration of the part family.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
-#include <vector>
 
-#include "e2e/example_host_setup.h"
-#include "host/HostRun.h"
-#include "support/pinned_runtime.h"
+#include "e2e/host_script_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HostDocMgrExportTest : public ::testing::Test {
- protected:
-  HostDocMgrExportTest() {
-    std::string pattern = (fs::temp_directory_path() / "nrv-host-dmexport-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    scratch = pattern;
-  }
-  ~HostDocMgrExportTest() override {
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
-
-  // Runs the script's lines in one world of the workspace; the host's output.
-  std::string RunScript(const std::string& lines, int& code, const fs::path& workspace = {}) {
-    const fs::path script = scratch / "script.txt";
-    std::ofstream(script, std::ios::binary) << lines;
-    std::istringstream terminal;
-    std::ostringstream out;
-    std::ostringstream err;
-    const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
-    std::vector<std::string> args{"script", script.string()};
-    if (!workspace.empty()) args.insert(args.begin(), {"--workspace", workspace.string()});
-    code = nrvhost::RunHost(args, setup, out, err);
-    return out.str() + err.str();
-  }
-  // The output of the nth command that starts with `command` (up to the next command).
-  static std::string Section(const std::string& text, const std::string& command, int nth = 1) {
-    std::size_t at = 0;
-    for (int i = 0; i < nth; ++i) {
-      at = text.find("== " + command, i == 0 ? 0 : at + 1);
-      if (at == std::string::npos) return "<no " + command + ">";
-    }
-    const std::size_t end = text.find("\n== ", at + 1);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
-  }
-
-  nrvtest::PinnedRuntime runtime;
-  fs::path scratch;
-};
+using HostDocMgrExportTest = nrvtest::HostScriptTest;
 
 TEST_F(HostDocMgrExportTest, ThePartsAndTheFamilysValuesComeIntoTheirRecords) {
   int code = -1;
