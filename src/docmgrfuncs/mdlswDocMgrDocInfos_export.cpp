@@ -25,7 +25,7 @@ namespace {
 
 constexpr auto kProc = "SW_DocMgr_ExportDocInfosToNORVANE";
 constexpr auto kFnName = "EXPORTDOCMGRDOCINFOSTONORVANE";
-// The opening bit that turns the configuration choice off, and the silent one.
+// The opening's option bits: no configuration choice, read only, silent.
 constexpr std::int32_t kNoConfigSelect = 512;
 constexpr std::int32_t kReadOnlyOpen = 2;
 constexpr std::int32_t kSilentOpen = 1;
@@ -39,14 +39,11 @@ bool HandOver(detail::DocMgrExport& s, const std::string& Config) {
                                 Variant(std::to_string(s.actionType)),
                                 Variant(std::to_string(s.objectType)),
                                 Variant(std::to_string(s.targetType))}));
-  const platform::automation::ObjectRef document = DmDocumentObject(s.doc);
-  const bool done = Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, document, kEngineeringDocument,
-                                                     false, "", "", 0) == 0;
-  s.doc = DmDocumentOf(document);
-  return done;
+  return Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, DmDocumentObject(s.doc),
+                                          kEngineeringDocument, false, "", "", 0) == 0;
 }
 
-// The counted passes: their bounds and where the first one starts.
+// The bounds over which the passes are counted; the first pass stands at the lower one.
 struct Passes {
   std::int32_t lower = -1;
   std::int32_t upper = -1;
