@@ -36,6 +36,23 @@ platform::automation::Variant SW_DocMgr_ReadSummaryInfos(const DmDocumentRef& Do
 platform::automation::Variant SW_DocMgr_ReadCustomInfos(const DmDocumentRef& Document,
                                                         const std::string& Config);
 
+// --- the export of property values to Norvane
+
+// Sends the values that the definitions of EDM_ImportActionType (0 Import, 1 ImportProperties)
+// name to Norvane, by target kind (-1 all four in order, or 0 EnvVar, 1 Field, 2 PartField,
+// 3 CallProc): for the configuration Config (compared with case), else by the action type the
+// only configuration and the document level, the configurations from the active one, or the
+// document level. EDM_ImportObjectType -1 is decided by the first pass that sends and written
+// back. Nothing in Document opens DocFullName read only and leaves the document there; an empty
+// DocFullName is filled from the document. True when the passes ran, also when nothing was sent;
+// False for no file, no document or a configuration the file's list lacks.
+bool SW_DocMgr_ExportDocInfosToNORVANE(
+    DmDocumentRef& Document, std::string& DocFullName, std::string& Config,
+    std::int32_t& EDM_ImportActionType, std::int32_t& EDM_ImportObjectType,
+    std::int32_t& EDM_ImportTargetType,
+    const platform::automation::Variant& DefaultImportInfos = platform::automation::Variant::Missing(),
+    bool Silent = false);
+
 // --- writing summary fields and custom properties, and their update from Norvane
 
 // Brings the summary fields 0 to 4 of the document to the wanted values of the update entries

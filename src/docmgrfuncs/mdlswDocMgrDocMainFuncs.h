@@ -41,7 +41,8 @@ DocMgrOpenNeighbours& TheDocMgrOpenNeighbours();
 DmDocumentRef DmDocumentOf(const platform::automation::ObjectRef& object);
 platform::automation::ObjectRef DmDocumentObject(const DmDocumentRef& document);
 
-// Fills the session's slot through which the function table opens files.
+// Fills the session's slots through which the function table opens files and exports their
+// properties.
 void InstallDocMgrDocFuncs();
 
 }  // namespace nrvsw

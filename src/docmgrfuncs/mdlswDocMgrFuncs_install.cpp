@@ -1,6 +1,7 @@
-// The function table reaches the opening and the configuration registration through the
-// session's slots.
+// The function table reaches the opening, the property export and the configuration
+// registration through the session's slots.
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs.h"
+#include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 
@@ -27,6 +28,17 @@ void InstallDocMgrDocFuncs() {
     if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
     return success;
   };
+  TheFileRowNeighbours().SW_DocMgr_ExportDocInfosToNORVANE =
+      [](ObjectRef& Document, std::string& DocFullName, std::string& Config,
+         std::int32_t& ImportActionType, std::int32_t& ImportObjectType,
+         std::int32_t& ImportTargetType, const Variant& DefaultValues, bool& Silent) {
+        DmDocumentRef document = DmDocumentOf(Document);
+        const bool success = SW_DocMgr_ExportDocInfosToNORVANE(
+            document, DocFullName, Config, ImportActionType, ImportObjectType, ImportTargetType,
+            DefaultValues, Silent);
+        Document = DmDocumentObject(document);
+        return success;
+      };
 }
 
 }  // namespace nrvsw

@@ -49,6 +49,14 @@ class DocInfosTest : public DocMgrFuncsTest {
       if (report.starts_with("mdlswDocMgr")) reports.push_back(report);
     return reports;
   }
+  // The last exit line of a procedure of the module, its lines joined by "|".
+  static std::string ExitLineOf(const std::string& proc) {
+    std::string exit;
+    for (const std::string& line : LinesOf(proc))
+      if (line.starts_with("16|")) exit = line.substr(3);
+    for (auto& c : exit) c = c == '\n' ? '|' : c;
+    return exit;
+  }
   // The lines of one procedure of the module as "level|message".
   static Lines LinesOf(const std::string& proc) {
     Lines lines;

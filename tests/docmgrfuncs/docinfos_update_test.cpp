@@ -86,13 +86,7 @@ class UpdateTest : public DocInfosWriteTest {
     return nrvsw::SW_DocMgr_UpDateDocInfos(c.document, c.name, c.config, c.key, c.inContext, c.wasOpen, c.silent);
   }
   // The exit line of the update, its lines joined by "|".
-  static std::string ExitLine() {
-    std::string exit;
-    for (const std::string& line : LinesOf("SW_DocMgr_UpDateDocInfos"))
-      if (line.starts_with("16|")) exit = line.substr(3);
-    for (auto& c : exit) c = c == '\n' ? '|' : c;
-    return exit;
-  }
+  static std::string ExitLine() { return ExitLineOf("SW_DocMgr_UpDateDocInfos"); }
   // The file as it stands on the disk.
   std::string Saved() {
     auto file = session_->docMgr->GetDocument(kPart, true);
