@@ -15,6 +15,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/NrvLayerHooks.h"
+#include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
 #include "session/clsISldWorks4EDM.h"
@@ -35,8 +36,6 @@ constexpr auto kFnName = "DocMgrDocConfigsAllNewToNorvane";
 
 // Target kinds of the property export, in the order they are sent.
 constexpr std::int32_t kEnvVar = 0;
-constexpr std::int32_t kField = 1;
-constexpr std::int32_t kPartField = 2;
 constexpr std::int32_t kCallProc = 3;
 
 // What one registration works out, for its exit line.
@@ -84,30 +83,17 @@ Variant NewFamily(const Registration& r, const Variant& ConfigNames) {
   return Variant(SafeArray::Of(std::move(rows)));
 }
 
-void Send(std::int32_t kind, const Variant& pairs, const std::string& ConfigORXKEY, std::int32_t folder) {
-  switch (kind) {
-    case kEnvVar: NrvSetEnvVars(pairs); break;
-    case kField: NrvSetRecordFields(pairs, ConfigORXKEY, folder, "", ""); break;
-    case kPartField:
-      RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(pairs, ConfigORXKEY,
-                                                                                   folder);
-      break;
-    case kCallProc: NrvCallProcs(pairs, ConfigORXKEY, folder, ""); break;
-    default: break;
-  }
-}
-
 // The values the transfer definitions give a new configuration record, kind by kind.
 void ExportToNewRecord(const Registration& r, DmDocumentRef& Document, const std::string& ConfigName,
                        const std::string& ConfigORXKEY) {
   const std::int32_t objectType = r.IsLibraryPart ? DefsObjStdConfig : DefsObjDocConfig;
-  const std::int32_t folder = r.IsLibraryPart ? NrvFolderStdPart : NrvFolderEngDoc;
+  const std::int32_t folder = ImportFolderType(r.IsLibraryPart);
   for (std::int32_t kind = kEnvVar; kind <= kCallProc; ++kind) {
     std::string fullFileName = r.ConfigsFullFileName;
     std::string config = ConfigName;
     const Variant pairs = SW_DocMgr_GetImportDocInfosBySetKeys(
         Document, fullFileName, config, DefsActionImport, objectType, kind, Variant::Missing(), false);
-    if (!pairs.IsEmpty()) Send(kind, pairs, ConfigORXKEY, folder);
+    if (!pairs.IsEmpty()) SendImportPairs(kind, pairs, ConfigORXKEY, folder);
   }
 }
 

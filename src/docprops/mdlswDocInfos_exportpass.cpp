@@ -7,7 +7,7 @@
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrvrecords/mdlNrvDocFuncs.h"
+#include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
 
@@ -21,15 +21,7 @@ namespace {
 
 constexpr std::int32_t kAllConfigsFlag = 1;
 constexpr std::int32_t kEnvVar = 0;
-constexpr std::int32_t kField = 1;
-constexpr std::int32_t kPartField = 2;
 constexpr std::int32_t kCallProc = 3;
-
-// A record key as text; a missing or Null key counts as Empty.
-std::string KeyText(const Variant& key) {
-  if (key.IsMissing() || key.IsNull() || key.IsEmpty()) return {};
-  return CStr(key);
-}
 
 struct PassKeys {
   std::string doc;
@@ -37,47 +29,8 @@ struct PassKeys {
   bool Equal() const { return doc == config; }
 };
 
-// The record the pass writes for the object type; "" skips the pass. A -1 is decided here and
-// written back.
-std::string RecordKeyOf(ExportState& s, const PassKeys& keys) {
-  const bool configPass = !s.activeConfigName.empty();
-  std::string key;
-  switch (s.objectType) {
-    case -1:
-      key = keys.Equal() || keys.config.empty() ? keys.doc : keys.config;
-      if (key.empty() || (key == keys.doc && configPass)) return {};
-      if (key == keys.doc) {
-        s.objectType = s.isLibraryPart ? 2 : 0;
-      } else {
-        s.objectType = s.isLibraryPart ? 3 : 1;
-      }
-      return key;
-    case 0:
-    case 1:
-      if (s.isLibraryPart) return {};
-      return s.objectType == 0 ? keys.doc : (keys.Equal() ? std::string() : keys.config);
-    case 2:
-    case 3:
-      if (!s.isLibraryPart) return {};
-      return s.objectType == 2 ? keys.doc : (keys.Equal() ? std::string() : keys.config);
-    default:
-      return {};
-  }
-}
-
-void Send(std::int32_t targetType, const Variant& pairs, const std::string& recordKey,
-          std::int32_t folder) {
-  switch (targetType) {
-    case kEnvVar: NrvSetEnvVars(pairs); break;
-    case kField: NrvSetRecordFields(pairs, recordKey, folder, "", ""); break;
-    case kPartField: NrvSetLinkedPartFields(pairs, recordKey, folder); break;
-    case kCallProc: NrvCallProcs(pairs, recordKey, folder, ""); break;
-    default: break;
-  }
-}
-
 void RunTargets(ExportState& s, const std::string& recordKey) {
-  const std::int32_t folder = s.isLibraryPart ? NrvFolderStdPart : NrvFolderEngDoc;
+  const std::int32_t folder = ImportFolderType(s.isLibraryPart);
   s.loopTargets = s.targetType == -1;
   std::int32_t target = s.targetType >= kEnvVar && s.targetType <= kCallProc ? s.targetType : kEnvVar;
   for (;;) {
@@ -85,7 +38,7 @@ void RunTargets(ExportState& s, const std::string& recordKey) {
         SW_GetImportDocInfosBySetKeys(s.doc, s.docFullName, s.activeConfigName, s.actionType,
                                       s.objectType, target, s.defaults, s.wasOpen, s.wasVisible,
                                       s.silent);
-    if (!pairs.IsEmpty()) Send(target, pairs, recordKey, folder);
+    if (!pairs.IsEmpty()) SendImportPairs(target, pairs, recordKey, folder);
     if (!s.loopTargets || target == kCallProc) break;
     ++target;
   }
@@ -102,7 +55,7 @@ void RunExportPass(ExportState& s, bool firstPass) {
                                      defBasedFullName)) {
     return;
   }
-  const PassKeys keys{KeyText(docKey), KeyText(configKey)};
+  const PassKeys keys{ImportKeyText(docKey), ImportKeyText(configKey)};
   if (!s.activeConfigName.empty()) {
     if (keys.Equal()) {
       // The configuration has no record of its own.
@@ -120,7 +73,8 @@ void RunExportPass(ExportState& s, bool firstPass) {
                                                             NrvDocument, "", keys.doc, false)) != 0;
     }
   }
-  const std::string recordKey = RecordKeyOf(s, keys);
+  const std::string recordKey = ImportRecordKey(s.objectType, s.isLibraryPart, keys.doc,
+                                                 keys.config, !s.activeConfigName.empty());
   if (!recordKey.empty()) RunTargets(s, recordKey);
 }
 
