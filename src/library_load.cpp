@@ -33,6 +33,7 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallDocumentPrimitives();
   InstallNewDocuments();
+  InstallDocumentUpdate();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
