@@ -145,6 +145,8 @@ bool SW_UpdateDocument(const std::string& FullFileName, std::int32_t FileOpenOpt
     }
   } catch (...) {
     scope.ReportError();
+    // Whatever succeeded before the error, the run did not finish: nothing after it was saved.
+    r.UpdateSuccess = false;
     FileSaveOptions = r.FileSaveOptions;
   }
   if (r.logFileNr > 0) ResumeNext([&r] { platform::win::Close(r.logFileNr); });

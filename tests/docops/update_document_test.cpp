@@ -33,7 +33,6 @@ TEST_F(UpdateAssemblyTest, AClosedAssemblyAndItsPartsAreUpdatedSavedPartsFirstAn
   a.UpdateComponentNames = true;
   a.UpdateDocCompNameInAllOpenDocs = true;
   EXPECT_TRUE(Run(a));
-  std::cerr << FileText(kLog);
 
   EXPECT_EQ(updates, (Strings{"infos C:\\Work\\Antrieb.sldasm||noloop",
                               "infos C:\\Work\\Antrieb.sldasm|Default", "components",
