@@ -45,6 +45,8 @@ class HostUpdateDocumentTest : public nrvtest::HostScriptTest {
 TEST_F(HostUpdateDocumentTest, TheAssemblyAndItsPartsTakeNorvanesValuesAndTheReadOnlyPartStaysSo) {
   int code = 0;
   const std::string text = RunScript(
+      "# the definitions of this copy, not those an earlier run in the process read\n"
+      "call RELOADINIDEFS\n"
       "field 1005 SHORT_DESC Platte neu\n"
       "call UPDATEDOCUMENT C:\\Work\\Example\\Frame.sldasm 0 0 True True True False False False "
       "False False True False C:\\Work\\Example\\Update.log\n"
