@@ -136,5 +136,17 @@ TEST_F(UpdateProtectionTest, OnlyDocumentsOpenWritableWhenAsked) {
   }
 }
 
+TEST_F(UpdateProtectionTest, WithOnlyOpenWritableDocumentsAReadOnlyReferencedFileStopsEverySave) {
+  MakeReadOnly(kBearing);
+  const std::int32_t before = Attributes(kBearing);
+  ASSERT_TRUE(OpenAs(kAssembly, 2, 0));
+  UpdateArgs a(kAssembly);
+  a.UpdateOpenWriteableDocsOnly = true;
+  EXPECT_FALSE(Run(a));
+  for (const auto& line : UpdateLogLines()) EXPECT_EQ(line.find("Document saved"), std::string::npos);
+  EXPECT_EQ(Attributes(kBearing), before);
+  EXPECT_TRUE(OpenDocument(kAssembly));
+}
+
 }  // namespace
 }  // namespace nrvtest
