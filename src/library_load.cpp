@@ -34,6 +34,7 @@ void InstallSharedClasses() {
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();
+  InstallDocumentUpdate();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();

@@ -125,6 +125,8 @@ bool ModelDoc2::Visible() const {
 
 void ModelDoc2::SetVisible(bool visible) {
   Enter("Visible");
+  // Showing a document loaded as a reference of another opens it for the user, in a window.
+  if (visible && !userOpen_) SetOpenState(true, readOnly_, viewOnly_);
   visible_ = visible;
 }
 

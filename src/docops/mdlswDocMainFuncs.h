@@ -98,4 +98,21 @@ bool SW_SelectSheetFormat(std::string& DwgTemplateFile, std::int32_t& DwgTemplat
 // Fills the session's slots of the new documents and the sheet-format choice.
 void InstallNewDocuments();
 
+// ---------------------------------------------------------------- batch update
+// Brings a document, and with UpdateReferencedFiles every file it references, up to date with
+// Norvane: properties per document and configuration, component names, rebuild on opening, save.
+// Read-only files and documents open read-only or view-only are made writable for the run and
+// come back as they were. An update log file gets one line per result. With UpdateReferencedFiles
+// the run adds 4 (save the referenced documents too) to FileSaveOptions. Runs in the library that
+// UpdateDocument belongs to, else forwards all fourteen values.
+bool SW_UpdateDocument(const std::string& FullFileName, std::int32_t FileOpenOptions,
+                       std::int32_t& FileSaveOptions, bool UpdateReferencedFiles,
+                       bool UpdateCustomInfos, bool UpdateConfigInfos, bool UpdateComponentNames,
+                       bool UpdateActiveConfigOnly, bool UpdateDocCompNameInAllOpenDocs,
+                       bool UpdateOpenWriteableDocsOnly, bool RebuildUpdateDocs,
+                       bool SaveUpdateDocs, bool ForceVisibilityOnUpDate,
+                       const std::string& LogFile);
+// Fills the session's slot of the batch update.
+void InstallDocumentUpdate();
+
 }  // namespace nrvsw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "docops/new_doc_fixture.h"
+#include "docops/other_library_session.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "support/session_double.h"
@@ -33,26 +34,6 @@ void ExpectUnchanged(const SheetArgs& a) {
   EXPECT_EQ(a.DwgPaperWidth, sent.DwgPaperWidth);
   EXPECT_EQ(a.DwgPaperHeight, sent.DwgPaperHeight);
 }
-
-// A session whose named functions belong to the other library: each call is recorded with its
-// array and answered as the test says.
-class OtherLibrarySession : public SessionDouble {
- public:
-  using SessionDouble::SessionDouble;
-  bool IsAddInFunc(const std::string&, bool&) override { return !addInSession; }
-  std::int32_t CallFunc(const std::string& name, Variant& args, const ObjectRef&,
-                        std::int32_t context, bool, const std::string&, const std::string&,
-                        std::int32_t) override {
-    calls.push_back(name + " " + std::to_string(context));
-    sent = args;
-    if (meanwhile) meanwhile();
-    return answer;
-  }
-  std::vector<std::string> calls;
-  Variant sent;
-  std::int32_t answer = 0;
-  std::function<void()> meanwhile;
-};
 
 class SelectSheetFormatTest : public NewDocTest {
  protected:

@@ -74,7 +74,7 @@ TEST_F(HostDocMgrExportTest, ImportRowsServeTheExportByDefault) {
       "field 1005 FILE_NAME alt\n"
       "call EXPORTDOCMGRDOCINFOSTONORVANE C:\\Work\\Example\\Plate.sldprt\n"
       "records ORXKEY = 1005\n",
-      code, workspace);
+      code, {"--workspace", workspace.string()});
   EXPECT_EQ(code, 0) << text;
   const std::string plate = Section(text, "records ORXKEY = 1005");
   EXPECT_NE(plate.find("    SHORT_DESC=Rahmenteile\n"), std::string::npos) << plate;

@@ -6,62 +6,13 @@
 // Norvane's values when they are opened again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "e2e/example_host_setup.h"
-#include "host/HostRun.h"
-#include "support/pinned_runtime.h"
+#include "e2e/host_script_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class HostPropertyRoundTripTest : public ::testing::Test {
- protected:
-  HostPropertyRoundTripTest() {
-    std::string pattern = (fs::temp_directory_path() / "nrv-props-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    scratch = pattern;
-  }
-  ~HostPropertyRoundTripTest() override {
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
-
-  // Runs the script's lines in one world; the host's output.
-  std::string RunScript(const std::string& lines, int& code) {
-    const fs::path script = scratch / "script.txt";
-    std::ofstream(script, std::ios::binary) << lines;
-    std::istringstream terminal;
-    std::ostringstream out;
-    std::ostringstream err;
-    const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
-    code = nrvhost::RunHost({"script", script.string()}, setup, out, err);
-    return out.str() + err.str();
-  }
-  // The output of the command that starts with `command` (up to the next command).
-  static std::string Section(const std::string& text, const std::string& command, int nth = 1) {
-    std::size_t at = 0;
-    for (int i = 0; i < nth; ++i) {
-      at = text.find("== " + command + "\n", i == 0 ? 0 : at + 1);
-      if (at == std::string::npos) return "<no " + command + ">";
-    }
-    const std::size_t end = text.find("\n== ", at + 1);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
-  }
-
-  static std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-  }
-
-  nrvtest::PinnedRuntime runtime;
-  fs::path scratch;
-};
+using HostPropertyRoundTripTest = nrvtest::HostScriptTest;
 
 TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThereWhenSaved) {
   int code = 0;

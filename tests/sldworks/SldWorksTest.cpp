@@ -381,6 +381,19 @@ TEST_F(SldWorksTest, SaveAsMovesTheDocumentAndItsLockUnlessCopying) {
   EXPECT_EQ(errors, save_error::kGeneric);
 }
 
+TEST_F(SldWorksTest, ShowingADocumentLoadedAsAReferenceOpensItForTheUser) {
+  Open("C:\\Work\\Frame.sldasm", kAssembly);
+  auto sub = app->GetOpenDocumentByName("C:\\Work\\SubFrame.sldasm");
+  ASSERT_TRUE(sub);
+  EXPECT_FALSE(sub->Visible());
+  SetProperty(ObjectRef(sub), "Visible", true);
+  int errors = -1;
+  EXPECT_EQ(app->ActivateDoc2("SubFrame.sldasm", true, errors), sub);
+  // The user has it open now: closing the assembly keeps it.
+  app->CloseDoc("C:\\Work\\Frame.sldasm");
+  EXPECT_EQ(app->GetOpenDocumentByName("C:\\Work\\SubFrame.sldasm"), sub);
+}
+
 TEST_F(SldWorksTest, ActivationClosingAndSuppressionResults) {
   auto part = Open("C:\\Work\\Bracket.sldprt", kPart);
   auto frame = Open("C:\\Work\\Frame.sldasm", kAssembly);
