@@ -1,6 +1,7 @@
 #include "library_load.h"
 
 #include "callstring/CallStringEvaluator.h"
+#include "components/mdlswCompFuncs.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
@@ -31,6 +32,7 @@ void InstallSharedClasses() {
   InstallDialogs();
   InstallCallStringEvaluator();
   InstallConfigFuncs();
+  InstallCompFuncs();
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();

@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SwConstants.h"
@@ -59,6 +60,7 @@ void Component2::AppendChildren(std::vector<automation::ObjectRef>& out, bool al
   if (!c) return;
   for (const md::Component& component : c->components) {
     auto child = std::make_shared<Component2>(model, c->name, component.name, prefix);
+    if (!root_) child->parent_ = std::static_pointer_cast<Component2>(shared_from_this());
     out.push_back(child);
     if (allLevels) child->AppendChildren(out, true);
   }
@@ -177,6 +179,7 @@ const automation::MemberTable& Component2::Members() const {
         .Let("ExcludeFromBOM", [](C& c, Args& a) { c.SetExcludeFromBOM(automation::CBool(a[0])); })
         .Method("IsRoot", [](C& c, Args&) { return Variant(c.IsRoot()); })
         .Method("GetXform", [](C& c, Args&) { return c.GetXform(); });
+    AddComponentSelectionMembers(m);
     return m;
   }();
   return table;

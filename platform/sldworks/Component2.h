@@ -43,6 +43,13 @@ class Component2 : public SwObject {
   bool IsRoot() const { return root_; }
   // The placement in the assembly: SolidWorks' 16 transform values, 9 to 11 the origin (ComponentPlacement.cpp).
   automation::Variant GetXform() const;
+  // --- the component in its assembly's tree and selection (ComponentSelection.cpp)
+  // The component one level up; null at the first level.
+  std::shared_ptr<Component2> GetParent() const;
+  // Select4 (newer) and Select2 (older): the component joins the top assembly's selection, or
+  // becomes all of it; false for a root component.
+  bool Select4(bool append, const automation::Variant& data, const automation::Variant& callout);
+  bool Select2(bool append, int mark);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;
@@ -59,6 +66,7 @@ class Component2 : public SwObject {
   std::string name_;
   std::string prefix_;
   bool root_ = false;
+  std::shared_ptr<Component2> parent_;
 };
 
 }  // namespace platform::sldworks

@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/Component2.h"
+#include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/DocumentInsertionMembers.h"
 #include "platform/sldworks/Feature.h"
@@ -205,6 +206,7 @@ const MemberTable& AssemblyDoc::Members() const {
                                  [](AssemblyDoc& d, Args& a) { return d.GetComponents(CBool(a[0])); });
     AddGeneralInsertionMembers(m);
     AddAssemblyInsertionMembers(m);
+    AddComponentTreeMembers(m);
     return m;
   }();
   return table;

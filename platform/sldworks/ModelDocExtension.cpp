@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/MassProperty.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/PageSetup.h"
 
 namespace platform::sldworks {
@@ -58,6 +59,7 @@ const automation::MemberTable& ModelDocExtension::Members() const {
           return Variant(e.PrintOut(automation::CLng(a[0]), automation::CLng(a[1]), automation::CLng(a[2]),
                                     automation::CBool(a[3]), automation::CStr(a[4]), automation::CStr(a[5])));
         });
+    AddExtensionSelectionMembers(m);
     return m;
   }();
   return table;

@@ -26,6 +26,14 @@ class ModelDocExtension : public SwObject {
   int UsePageSetup() const;
   void SetUsePageSetup(int value);
 
+  // --- selection (ModelDocExtension_selection.cpp)
+  // Type "COMPONENT": the id names each level of the component's full name with "@" and the base
+  // name of the document that holds that level ("Frame-1@Machine/Bolt-3@Frame"). Without append
+  // the component becomes the whole selection. False (selection unchanged) when a level does not
+  // fit or for another type.
+  bool SelectByID2(const std::string& name, const std::string& type, double x, double y, double z, bool append,
+                   int mark, const automation::Variant& callout, int selectOption);
+
   // --- printing (ModelDoc2_printing.cpp)
   // The application's page set-up, one for the session.
   std::shared_ptr<PageSetup> AppPageSetup();

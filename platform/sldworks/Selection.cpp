@@ -6,6 +6,7 @@
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/DocumentUserState.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/SelectedObjects.h"
 
 namespace platform::sldworks {
 
@@ -87,6 +88,7 @@ const automation::MemberTable& SelectionManager::Members() const {
         .Method("GetSelectedObjectsComponent3", {2, 0}, [](S& s, Args& a) {
           return Variant(automation::ObjectRef(s.GetSelectedObjectsComponent3(CLng(a[0]), CLng(a[1]))));
         });
+    AddSelectedObjectMembers(m);
     return m;
   }();
   return table;

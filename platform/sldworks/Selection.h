@@ -21,12 +21,15 @@ inline constexpr int kNothing = 0;
 inline constexpr int kFaces = 2;
 inline constexpr int kComponents = 20;
 inline constexpr int kExtSketchPoints = 25;
+inline constexpr int kConfigurations = 47;
 }  // namespace sel_type
 
 struct SelectedItem {
   int type = sel_type::kNothing;
   std::vector<double> point;  // x, y, z; empty when picked without a point
-  std::string component;      // the component's Name2 for a component; empty otherwise
+  std::string component;      // the component's Name2 for a component, or the component that
+                              // owns a configuration (empty for the document's own); else empty
+  std::string configuration = {};  // a configuration's name; empty otherwise
 };
 
 struct Selection {
@@ -57,11 +60,19 @@ class SelectionManager : public SwObject {
   automation::Variant GetSelectionPoint2(int index, int mark) const;
   int GetSelectedObjectType3(int index, int mark) const;  // kNothing out of range
   std::shared_ptr<Component2> GetSelectedObjectsComponent3(int index, int mark) const;
+  // The item itself: the component, or the configuration; Nothing for other kinds (SelectedObjects.cpp).
+  automation::ObjectRef GetSelectedObject6(int index, int mark) const;
+  // The older queries without a mark, which read the same items.
+  int GetSelectedObjectCount() const;
+  int GetSelectedObjectType2(int index) const;
+  automation::ObjectRef GetSelectedObject5(int index) const;
+  std::shared_ptr<Component2> GetSelectedObjectsComponent2(int index) const;
 
   const automation::MemberTable& Members() const override;
 
  private:
   const SelectedItem* Item(int index) const;
+  automation::ObjectRef ObjectOf(int index) const;
   std::shared_ptr<ModelDoc2> doc_;
 };
 

@@ -1,0 +1,115 @@
+#pragma once
+// The component procedures in the started add-in library against the SolidWorks stand-in, reached
+// through the real session object (text n reads "Text_n", a scripted user). C:\Work holds Frame
+// (Bracket-1, Bracket-2, SubFrame-1 with Bracket-1 and BracketDerived-1) and Machine, whose only
+// component Frame-1 makes three levels. Closing a document through the session closes it in
+// SolidWorks and is noted in `quit`. The CAD revision is 14 unless a test sets it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/mdlswCompFuncs.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
+#include "platform/sldworks/Component2.h"
+#include "platform/sldworks/DocumentUserState.h"
+#include "platform/sldworks/Selection.h"
+#include "session/DocOperationSlots.h"
+#include "session/file_helpers_fixture.h"
+#include "session/mdlswFileFuncs.h"
+#include "session/mdlswSession_state.h"
+#include "sldworks/sldworks_fixtures.h"
+
+namespace nrvtest {
+
+class ComponentsTest : public FileHelpersTest {
+ protected:
+  using ObjectRef = platform::automation::ObjectRef;
+  using Variant = platform::automation::Variant;
+  using ModelDocPtr = std::shared_ptr<platform::sldworks::ModelDoc2>;
+  using Lines = std::vector<std::string>;
+  static constexpr const char* kFrame = "C:\\Work\\Frame.sldasm";
+  static constexpr const char* kMachine = "C:\\Work\\Machine.sldasm";
+  static constexpr const char* kBracket = "C:\\Work\\Bracket.sldprt";
+
+  ComponentsTest() {
+    workspace_.MakeFolders("C:\\Work");
+    for (const char* name : {"Frame.sldasm", "SubFrame.sldasm", "Bracket.sldprt",
+                             "BracketDerived.sldprt"})
+      workspace_.WriteFile(std::string("C:\\Work\\") + name, ReadSldWorksFixture(name));
+    WriteAssembly(kMachine, {{"Frame-1", kFrame}});
+    nrvsw::TheDocOperations().SW_QuitDoc = [this](const std::string& name, const ObjectRef&) {
+      quit.push_back(name);
+      app->CloseDoc(name);
+    };
+    // Opened as the type of its extension.
+    nrvsw::TheDocOperations().SW_OpenDoc =
+        [this](const std::string& name, const std::string& config, std::int32_t options, bool, bool,
+               bool, bool, bool& wasOpen, bool& wasVisible, bool, bool, bool, bool, bool, bool,
+               Variant&, Variant&, bool, bool, bool, bool, bool) {
+          opened.push_back(name);
+          wasOpen = wasVisible = false;
+          int errors = 0, warnings = 0;
+          return ObjectRef(app->OpenDoc6(name, nrvsw::GetDocTypeByFileName(name), options, config,
+                                         errors, warnings));
+        };
+    SetRevision("14.0.0");
+  }
+
+  static void SetRevision(const std::string& revision) {
+    nrvsw::detail::Session().RevisionNumber = revision;
+  }
+
+  struct Part {
+    std::string name;
+    std::string file;
+    int suppression = platform::sldworks::model::suppression::kFullyResolved;
+  };
+  void WriteAssembly(const std::string& path, const std::vector<Part>& components) {
+    namespace model = platform::sldworks::model;
+    model::Document assembly;
+    assembly.type = model::DocType::Assembly;
+    model::Configuration config;
+    config.name = "Default";
+    for (const Part& p : components) {
+      model::Component c;
+      c.name = p.name;
+      c.file = p.file;
+      c.suppression = p.suppression;
+      config.components.push_back(c);
+    }
+    assembly.configurations.push_back(config);
+    assembly.activeConfiguration = "Default";
+    workspace_.WriteFile(path, model::WriteDocument(assembly));
+  }
+
+  ModelDocPtr Open(const std::string& path, int type = 2) {
+    int errors = 0, warnings = 0;
+    return app->OpenDoc6(path, type, 0, "", errors, warnings);
+  }
+  bool IsOpen(const std::string& path) const { return app->GetOpenDocumentByName(path) != nullptr; }
+
+  // The component of the open assembly by its full name (any level).
+  static ObjectRef ComponentOf(const ModelDocPtr& assembly, const std::string& fullName) {
+    return platform::sldworks::FindComponent(*assembly, fullName);
+  }
+  static std::string NameOf(const Variant& object) {
+    return platform::automation::CStr(
+        platform::automation::GetProperty(object.AsObject(), "Name2"));
+  }
+  static Lines SelectedNames(const ModelDocPtr& doc) {
+    Lines names;
+    for (const auto& item : doc->UserState().selection.items) names.push_back(item.component);
+    return names;
+  }
+  // The texts of the boxes shown: the title, a blank line and the message.
+  Lines Boxes() const {
+    Lines boxes;
+    for (const auto& box : user_.Shown()) boxes.push_back(box.text);
+    return boxes;
+  }
+
+  Lines quit;
+};
+
+}  // namespace nrvtest
