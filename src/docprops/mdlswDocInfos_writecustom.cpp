@@ -79,14 +79,15 @@ void Decide(const Variant& snapshot, const WantedCustomInfo& wanted, std::int32_
     return;
   }
   // A rename: the old property's type and value carry over where the entry gives none; the old
-  // one goes only when the new name can take its value.
+  // one goes only when the new name can take its value. A rename onto its own name is an
+  // overwrite: removals run first, so removing it as well would lose the property.
   if (now) {
     if (type == detail::kCustomInfoUnknown) type = now->type;
     if (value.empty()) value = now->value;
   }
   const bool taken =
       Reconcile(lists, detail::FindCustomInfo(snapshot, wanted.newName), wanted.newName, type, value);
-  if (now && taken) lists.Remove(wanted.name);
+  if (now && taken && wanted.newName != wanted.name) lists.Remove(wanted.name);
 }
 
 bool Flush(const ObjectRef& Model, const std::string& Config, std::int16_t LogFileNr,
