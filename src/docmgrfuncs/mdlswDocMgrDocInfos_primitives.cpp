@@ -3,13 +3,11 @@
 // an error is reported under the primitive's own name.
 #include <array>
 
-#include "app/clsApp.h"
 #include "docmgr/ISwDMConfiguration.h"
 #include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocInfos_state.h"
 #include "docprops/mdlswDocInfos_props.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
@@ -37,25 +35,6 @@ constexpr std::array<SummaryMembers, 5> kWritableSummary = {{
     {&ISwDMDocument::Keywords, &ISwDMDocument::SetKeywords},
     {&ISwDMDocument::Comments, &ISwDMDocument::SetComments},
 }};
-
-// The index of a summary field: a Long as it is, a text by the field's name, enumeration name or
-// index as text (case counts); -1 for anything else.
-std::int32_t SummaryFieldIndex(const Variant& Field) {
-  if (platform::automation::VarTypeOf(Field) == 3) return Field.AsLong();
-  if (!Field.IsString()) return -1;
-  const std::string& key = Field.AsString();
-  for (std::size_t i = 0; i < detail::kSummaryFieldNames.size(); ++i) {
-    const std::string name = detail::kSummaryFieldNames[i];
-    if (key == name || key == "swSumInfo" + name || key == std::to_string(i)) {
-      return static_cast<std::int32_t>(i);
-    }
-  }
-  return -1;
-}
-
-void WarnSummaryField(const std::string& msg) {
-  Existing(ThisApp).MsgToUser(Variant(msg), kModule, "OverWriteSummaryInfo", vbExclamation);
-}
 
 // Runs the change on the owner of the custom properties: the document for an empty Config, else
 // that configuration. False without a name or an owner.
@@ -101,17 +80,8 @@ bool OverWriteSummaryInfo(const DmDocumentRef& Document, const Variant& Field, c
   ProcScope scope(kModule, "OverWriteSummaryInfo", {}, ScopeLines::None);
   try {
     if (!Document) return false;
-    const std::int32_t index = SummaryFieldIndex(Field);
-    if (index >= 5 && index <= 9) {
-      WarnSummaryField("Write in SummaryInfo-Field " +
-                       detail::Quoted(detail::kSummaryFieldNames[static_cast<std::size_t>(index)]) +
-                       " not supported!");
-      return false;
-    }
-    if (index < 0 || index > 9) {
-      WarnSummaryField("SummaryInfo-FieldType " + std::to_string(index) + " not supported!");
-      return false;
-    }
+    const std::int32_t index = detail::SummaryFieldIndex(Field);
+    if (!detail::IsWritableSummaryField(index, kModule)) return false;
     const SummaryMembers& field = kWritableSummary[static_cast<std::size_t>(index)];
     ISwDMDocument& doc = *Document;
     const std::string before = (doc.*field.get)();

@@ -3,11 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/clsApp.h"
 #include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocInfos_state.h"
 #include "docprops/mdlswDocInfos_props.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
@@ -21,7 +19,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr auto kProc = "SW_DocMgr_WriteSummaryInfos";
-constexpr std::int32_t kTextNoSuchField = 375;
 
 // The field an entry names: pair 0 is ("SummaryInfo", name) with exactly two elements and a name
 // that is no list; "" for any other entry.
@@ -33,27 +30,13 @@ std::string FieldName(const Variant& entry) {
   return name.IsArray() ? std::string() : CStr(name);
 }
 
-// The value held now by the field of exactly that name; none for a name that is no field.
-std::optional<std::string> HeldValue(const Variant& fields, const std::string& name) {
-  for (std::size_t i = 0; i < detail::Count(fields); ++i) {
-    const Variant& pair = detail::Nth(fields, static_cast<std::int32_t>(i));
-    if (detail::Count(pair) == 2 && CStr(detail::Nth(pair, 0)) == name) return CStr(detail::Nth(pair, 1));
-  }
-  return std::nullopt;
-}
-
-void WarnNoSuchField(const std::string& name) {
-  clsApp& app = Existing(ThisApp);
-  app.MsgToUser(Variant(detail::Quoted(name) + ":\r\n" + app.Text(kTextNoSuchField)),
-                std::string(detail::kDocMgrDocInfosModule), kProc, vbExclamation);
-}
-
 }  // namespace
 
 bool SW_DocMgr_WriteSummaryInfos(const DmDocumentRef& Document, const Variant& Infos) {
   ProcScope scope(std::string(detail::kDocMgrDocInfosModule), kProc, {}, ScopeLines::None);
   try {
     if (!Infos.IsArray()) return false;
+    const detail::WarningOrigin origin{std::string(detail::kDocMgrDocInfosModule), kProc};
     const Variant fields = SW_DocMgr_ReadSummaryInfos(Document);
     std::vector<Variant> changes;
     const SafeArray& entries = Infos.AsArray();
@@ -65,9 +48,9 @@ bool SW_DocMgr_WriteSummaryInfos(const DmDocumentRef& Document, const Variant& I
       if (detail::Nth(pair, 0).IsArray()) continue;
       const std::string value = detail::HasKey(pair, "Value") ? CStr(detail::Nth(pair, 1)) : "";
       if (!fields.IsArray()) continue;  // no document
-      const std::optional<std::string> held = HeldValue(fields, name);
+      const std::optional<std::string> held = detail::FindSummaryValue(fields, name);
       if (!held) {
-        WarnNoSuchField(name);
+        detail::WarnNoSuchSummaryField(name, origin);
       } else if (*held != value) {
         changes.emplace_back(SafeArray::Of({Variant(name), Variant(value)}));
       }

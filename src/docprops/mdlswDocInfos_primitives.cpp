@@ -3,10 +3,8 @@
 #include <functional>
 #include <limits>
 
-#include "app/clsApp.h"
 #include "docprops/mdlswDocInfos.h"
 #include "docprops/mdlswDocInfos_props.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -102,25 +100,6 @@ std::string Owner(const std::string& Config) {
   return Config.empty() ? "Document " : "Configuration ";
 }
 
-// The index of a summary field: a Long as it is, a text by the field's name, enumerator name or
-// index in decimal; -1 for anything else.
-std::int32_t SummaryFieldIndex(const Variant& InfoKey) {
-  if (platform::automation::VarTypeOf(InfoKey) == 3) return CLng(InfoKey);
-  if (!InfoKey.IsString()) return -1;
-  const std::string& key = InfoKey.AsString();
-  for (std::size_t i = 0; i < detail::kSummaryFieldNames.size(); ++i) {
-    const std::string name = detail::kSummaryFieldNames[i];
-    if (key == name || key == "swSumInfo" + name || key == std::to_string(i)) {
-      return static_cast<std::int32_t>(i);
-    }
-  }
-  return -1;
-}
-
-void WarnSummaryField(const std::string& msg) {
-  Existing(ThisApp).MsgToUser(Variant(msg), kModule, "OverWriteSummaryInfo", vbExclamation);
-}
-
 }  // namespace
 
 bool OverWriteSummaryInfo(const ObjectRef& Model, const Variant& InfoKey,
@@ -128,17 +107,8 @@ bool OverWriteSummaryInfo(const ObjectRef& Model, const Variant& InfoKey,
   ProcScope scope(kModule, "OverWriteSummaryInfo", {}, ScopeLines::None);
   try {
     if (!CanWrite(Model)) return false;
-    const std::int32_t field = SummaryFieldIndex(InfoKey);
-    if (field >= 5 && field <= 9) {
-      WarnSummaryField("Write in SummaryInfo-Field " +
-                       detail::Quoted(detail::kSummaryFieldNames[static_cast<std::size_t>(field)]) +
-                       " not supported!");
-      return false;
-    }
-    if (field < 0 || field > 9) {
-      WarnSummaryField("SummaryInfo-FieldType " + std::to_string(field) + " not supported!");
-      return false;
-    }
+    const std::int32_t field = detail::SummaryFieldIndex(InfoKey);
+    if (!detail::IsWritableSummaryField(field, kModule)) return false;
     const std::string before = CStr(GetProperty(Model, "SummaryInfo", field));
     SetProperty(Model, "SummaryInfo", field, InfoValue);
     return CStr(GetProperty(Model, "SummaryInfo", field)) != before;

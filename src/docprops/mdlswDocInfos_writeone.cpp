@@ -21,7 +21,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kTypeText = 30;
 constexpr std::int32_t kTextAddFailed = 165;
 constexpr std::int32_t kTextRemoveFailed = 166;
 constexpr std::int32_t kTextOtherType = 167;
@@ -44,7 +43,7 @@ void WriteCustomInfo(const ObjectRef& Model, const std::string& InfoKey, const V
   std::string problem;
   const auto failed = [&](std::int32_t text) { problem = InfoKey + ": " + app.Text(text); };
   try {
-    if (InfoType == 0) InfoType = kTypeText;
+    if (InfoType == 0) InfoType = detail::kCustomInfoText;
     if (!Model) return;
     const std::string value = CStr(InfoValue);
     const auto add = [&] {

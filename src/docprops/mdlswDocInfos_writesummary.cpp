@@ -2,10 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/clsApp.h"
 #include "docprops/mdlswDocInfos.h"
 #include "docprops/mdlswDocInfos_props.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -18,26 +16,12 @@ using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-namespace {
-
-constexpr std::int32_t kTextNoSuchField = 375;
-
-// The current value of a field named exactly so; nothing for a name that is no field.
-std::optional<std::string> CurrentValue(const Variant& current, const std::string& name) {
-  for (std::size_t i = 0; i < detail::Count(current); ++i) {
-    const Variant& pair = detail::Nth(current, static_cast<std::int32_t>(i));
-    if (detail::Count(pair) == 2 && CStr(detail::Nth(pair, 0)) == name) return CStr(detail::Nth(pair, 1));
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 bool WriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Silent,
                        std::int16_t LogFileNr) {
   ProcScope scope(detail::kPropsModule, "WriteSummaryInfos", {}, ScopeLines::None);
   try {
     if (IsEmptyOrUnDim(Infos) || !Infos.IsArray()) return false;
+    const detail::WarningOrigin origin{detail::kPropsModule, "WriteSummaryInfos"};
     const Variant current = ReadSummaryInfos(Model);
     std::vector<Variant> changes;
     const SafeArray& entries = Infos.AsArray();
@@ -49,11 +33,9 @@ bool WriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Silent
       const Variant& pair = detail::Nth(entry, 1);
       const std::string value = detail::HasKey(pair, "Value") ? CStr(detail::Nth(pair, 1)) : "";
       if (!current.IsArray()) continue;  // no document
-      const std::optional<std::string> now = CurrentValue(current, name);
+      const std::optional<std::string> now = detail::FindSummaryValue(current, name);
       if (!now) {
-        clsApp& app = Existing(ThisApp);
-        app.MsgToUser(Variant(detail::Quoted(name) + ":\r\n" + app.Text(kTextNoSuchField)),
-                      detail::kPropsModule, "WriteSummaryInfos", vbExclamation);
+        detail::WarnNoSuchSummaryField(name, origin);
       } else if (*now != value) {
         changes.emplace_back(SafeArray::Of({Variant(name), Variant(value)}));
       }
