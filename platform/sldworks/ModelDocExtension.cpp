@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/MassProperty.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/ObjectInsertion.h"
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/PageSetup.h"
 
@@ -60,6 +61,7 @@ const automation::MemberTable& ModelDocExtension::Members() const {
                                     automation::CBool(a[3]), automation::CStr(a[4]), automation::CStr(a[5])));
         });
     AddExtensionSelectionMembers(m);
+    AddObjectInsertionMembers(m);
     return m;
   }();
   return table;
