@@ -36,8 +36,9 @@ std::map<std::pair<const ModelDoc2*, std::string>, std::weak_ptr<BomFeature>>& H
 }
 
 const md::Table* TableAt(const TablePlace& p) {
-  if (!p.drawing) return nullptr;
-  const auto& sheets = p.drawing->Model().sheets;
+  const auto drawing = p.drawing.lock();
+  if (!drawing) return nullptr;
+  const auto& sheets = drawing->Model().sheets;
   if (p.sheet >= sheets.size() || p.view >= sheets[p.sheet].views.size()) return nullptr;
   const auto& tables = sheets[p.sheet].views[p.view].tables;
   return p.table < tables.size() ? &tables[p.table] : nullptr;
@@ -47,7 +48,7 @@ template <typename T>
 std::shared_ptr<T> HandOut(const TablePlace& place, md::TableKind kind) {
   const md::Table* table = TableAt(place);
   if (!table || table->kind != kind) return nullptr;
-  auto& slot = HandedOutTables()[{place.drawing.get(), place.sheet, place.view, place.table, kind}];
+  auto& slot = HandedOutTables()[{place.drawing.lock().get(), place.sheet, place.view, place.table, kind}];
   if (auto object = std::static_pointer_cast<T>(slot.lock())) return object;
   auto object = std::make_shared<T>(place);
   slot = object;
@@ -130,7 +131,8 @@ int TableAnnotation::Type() const {
 
 ObjectRef TableAnnotation::BomFeature() const {
   Enter("BomFeature");
-  return BomFeatureNamed(place_.drawing, Data().name);
+  const std::string& name = Data().name;
+  return BomFeatureNamed(place_.drawing.lock(), name);
 }
 
 ObjectRef TableAnnotation::GetAnnotation() const {
@@ -164,12 +166,14 @@ const automation::MemberTable& TableAnnotation::Members() const {
 
 std::vector<ObjectRef> BomFeature::Tables() const {
   std::vector<ObjectRef> tables;
-  const auto& sheets = drawing_->Model().sheets;
+  const auto drawing = drawing_.lock();
+  if (!drawing) Gone();
+  const auto& sheets = drawing->Model().sheets;
   for (std::size_t s = 0; s < sheets.size(); ++s)
     for (std::size_t v = 0; v < sheets[s].views.size(); ++v)
       for (std::size_t t = 0; t < sheets[s].views[v].tables.size(); ++t)
         if (automation::EqualsNoCase(sheets[s].views[v].tables[t].name, name_))
-          if (auto table = TableAnnotationAt({drawing_, s, v, t})) tables.push_back(table);
+          if (auto table = TableAnnotationAt({drawing, s, v, t})) tables.push_back(table);
   return tables;
 }
 
@@ -325,8 +329,9 @@ ObjectRef ViewOfTable(const ObjectRef& table) {
     if (tables.IsArray()) first = std::static_pointer_cast<TableAnnotation>(tables.AsArray().At(0).AsObject());
     if (first) place = &first->Place();
   }
-  if (!place) return nullptr;
-  return std::make_shared<View>(place->drawing, place->sheet, static_cast<int>(place->view));
+  const auto drawing = place ? place->drawing.lock() : nullptr;
+  if (!drawing) return nullptr;
+  return std::make_shared<View>(drawing, place->sheet, static_cast<int>(place->view));
 }
 
 }  // namespace platform::sldworks

@@ -37,8 +37,9 @@ inline constexpr automation::Guid kBomTable = automation::Guid::Literal("{3E8B0C
 inline constexpr int kBomTableAnnotationType = 2;
 
 // Where a table stands: its drawing, sheet and view indexes and its place among the view's tables.
+// The drawing is held weakly: a selection that holds a table belongs to the drawing itself.
 struct TablePlace {
-  std::shared_ptr<ModelDoc2> drawing;
+  std::weak_ptr<ModelDoc2> drawing;
   std::size_t sheet = 0;
   std::size_t view = 0;
   std::size_t table = 0;
@@ -79,7 +80,7 @@ class BomFeature : public SwObject {
 
  private:
   std::vector<automation::ObjectRef> Tables() const;
-  std::shared_ptr<ModelDoc2> drawing_;
+  std::weak_ptr<ModelDoc2> drawing_;
   std::string name_;
 };
 

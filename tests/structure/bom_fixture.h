@@ -13,6 +13,7 @@
 #include "nrv/NrvLayerHooks.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/BomTables.h"
+#include "platform/sldworks/DocumentUserState.h"
 #include "platform/sldworks/ObjectInsertion.h"
 #include "platform/sldworks/Selection.h"
 #include "platform/sldworks/Sheet.h"
