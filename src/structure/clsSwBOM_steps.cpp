@@ -147,8 +147,42 @@ std::string CellLine(std::int32_t row, std::int32_t column, const std::string& t
   return "Row(" + std::to_string(row) + ") , Col(" + std::to_string(column) + ") = \"" + text + "\"";
 }
 
-void RequireDimension(std::int32_t upper) {
-  if (upper < 0) platform::automation::Raise(kSubscriptOutOfRange);
+Variant NewBomInfos(std::int32_t rowUpper, std::int32_t columnUpper) {
+  if (rowUpper < 0 || columnUpper < 0) platform::automation::Raise(kSubscriptOutOfRange);
+  using platform::automation::ArrayBound;
+  return Variant(platform::automation::SafeArray(platform::automation::VarType::Variant,
+                                                 {ArrayBound{0, rowUpper + 1}, ArrayBound{0, columnUpper + 1}}));
+}
+
+Variant ReadBomTable(const std::string& module, const std::string& proc, const ObjectRef& BOM,
+                     const BomTableRead& read) {
+  ProcScope scope(module, proc);
+  scope.SkipExitLine();
+  std::string msg;
+  Variant BOM_Infos;
+  try {
+    if (BOM) {
+      read(BOM, BOM_Infos, msg);
+    } else {
+      msg = "BOM Is Nothing";
+    }
+  } catch (...) {
+    scope.ReportError();
+  }
+  AppLogChannel().logMsg(NrvLogProcExit, LogText(msg), module, proc);
+  return BOM_Infos;
+}
+
+swBox BomPosition(const std::string& module, const std::string& proc, const ObjectRef& BOM,
+                  const BomCorners& corners) {
+  ProcScope scope(module, proc, {}, ScopeLines::None);
+  swBox box;
+  try {
+    if (BOM) FillBox(corners(BOM), box);
+  } catch (...) {
+    scope.ReportError();
+  }
+  return box;
 }
 
 }  // namespace nrvsw::detail

@@ -58,7 +58,22 @@ bool InsertObjectAt(const std::string& ObjectFile, const platform::automation::O
 std::string CountLines(std::int32_t RowCount, std::int32_t ColCount);
 std::string CellLine(std::int32_t row, std::int32_t column, const std::string& text);
 
-// A reader's table dimension: error 9 for an upper bound below 0, as dimensioning raises it.
-void RequireDimension(std::int32_t upper);
+// BOM_Infos dimensioned as rows 0..rowUpper by columns 0..columnUpper; error 9 for an upper
+// bound below 0, as dimensioning raises it.
+platform::automation::Variant NewBomInfos(std::int32_t rowUpper, std::int32_t columnUpper);
+
+// A reader's table reading under its procedure: the entry line, "BOM Is Nothing" without a
+// table, else what `read` fills and logs; an error is reported and leaves the array as far as it
+// was filled. The message is the exit line.
+using BomTableRead = std::function<void(const platform::automation::ObjectRef& BOM,
+                                        platform::automation::Variant& BOM_Infos, std::string& msg)>;
+platform::automation::Variant ReadBomTable(const std::string& module, const std::string& proc,
+                                           const platform::automation::ObjectRef& BOM, const BomTableRead& read);
+
+// A reader's BOM position under its procedure: the box of the corner points that `corners`
+// answers for a BOM; all 0 without one, as far as filled when an error is reported.
+using BomCorners = std::function<platform::automation::Variant(const platform::automation::ObjectRef& BOM)>;
+swBox BomPosition(const std::string& module, const std::string& proc, const platform::automation::ObjectRef& BOM,
+                  const BomCorners& corners);
 
 }  // namespace nrvsw::detail

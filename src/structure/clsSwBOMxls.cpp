@@ -1,22 +1,18 @@
 #include "structure/clsSwBOMxls.h"
 
 #include "foundation/ProcScope.h"
-#include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "structure/clsSwBOM_steps.h"
 
 namespace nrvsw {
 
-using platform::automation::ArrayBound;
 using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::ObjectRef;
-using platform::automation::SafeArray;
 using platform::automation::Variant;
-using platform::automation::VarType;
 
 namespace {
 
@@ -42,16 +38,30 @@ class DetachOnExit {
   ObjectRef table_;
 };
 
-detail::swBox SW_GetBOMPosition(const ObjectRef& BOM) {
-  ProcScope scope(kModule, "SW_GetBOMPosition", {}, ScopeLines::None);
-  detail::swBox box;
-  try {
-    if (BOM) detail::FillBox(CallMethod(BOM, "GetExtent"), box);
-  } catch (...) {
-    scope.ReportError();
+// Rows and columns 0 to the highest indexes the table reports, row 0 like every other; the
+// table attached meanwhile.
+void ReadEntries(const ObjectRef& BOM, Variant& BOM_Infos, std::string& msg) {
+  if (!Attach(BOM)) {
+    msg = "BOM.Attach3 = False";
+    return;
   }
-  return box;
+  const DetachOnExit detach(BOM);
+  const std::int32_t RowCount = CLng(CallMethod(BOM, "GetRowCount"));
+  const std::int32_t ColCount = CLng(CallMethod(BOM, "GetColumnCount"));
+  BOM_Infos = detail::NewBomInfos(RowCount, ColCount);
+  auto& infos = BOM_Infos.AsArray();
+  msg = detail::CountLines(RowCount, ColCount);
+  for (std::int32_t r = 0; r <= RowCount; ++r) {
+    for (std::int32_t c = 0; c <= ColCount; ++c) {
+      const std::string text = CStr(CallMethod(BOM, "GetEntryText", r, c));
+      infos.Set(r, c, Variant(text));
+      msg += "\r\n" + detail::CellLine(r, c, text);
+    }
+  }
 }
+
+// The table's own box.
+Variant TableCorners(const ObjectRef& BOM) { return CallMethod(BOM, "GetExtent"); }
 
 }  // namespace
 
@@ -60,38 +70,7 @@ bool clsSwBOMxls::InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRe
 }
 
 Variant clsSwBOMxls::SW_GetBOM_Infos(const ObjectRef& BOM) {
-  constexpr const char* kProc = "SW_GetBOM_Infos";
-  ProcScope scope(kModule, kProc);
-  scope.SkipExitLine();
-  std::string msg;
-  Variant BOM_Infos;
-  try {
-    if (!BOM) {
-      msg = "BOM Is Nothing";
-    } else if (!Attach(BOM)) {
-      msg = "BOM.Attach3 = False";
-    } else {
-      const DetachOnExit detach(BOM);
-      const std::int32_t RowCount = CLng(CallMethod(BOM, "GetRowCount"));
-      const std::int32_t ColCount = CLng(CallMethod(BOM, "GetColumnCount"));
-      detail::RequireDimension(RowCount);
-      detail::RequireDimension(ColCount);
-      BOM_Infos = Variant(SafeArray(VarType::Variant, {ArrayBound{0, RowCount + 1}, ArrayBound{0, ColCount + 1}}));
-      SafeArray& infos = BOM_Infos.AsArray();
-      msg = detail::CountLines(RowCount, ColCount);
-      for (std::int32_t r = 0; r <= RowCount; ++r) {
-        for (std::int32_t c = 0; c <= ColCount; ++c) {
-          const std::string text = CStr(CallMethod(BOM, "GetEntryText", r, c));
-          infos.Set(r, c, Variant(text));
-          msg += "\r\n" + detail::CellLine(r, c, text);
-        }
-      }
-    }
-  } catch (...) {
-    scope.ReportError();
-  }
-  AppLogChannel().logMsg(NrvLogProcExit, LogText(msg), kModule, kProc);
-  return BOM_Infos;
+  return detail::ReadBomTable(kModule, "SW_GetBOM_Infos", BOM, ReadEntries);
 }
 
 bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM, ObjectRef& TargetDrawing,
@@ -104,7 +83,7 @@ bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef
     detail::swPoint point;
     if (BOM && Attach(BOM)) {
       const DetachOnExit detach(BOM);
-      point = detail::PointOverBox(SW_GetBOMPosition(BOM), sheet);
+      point = detail::PointOverBox(detail::BomPosition(kModule, "SW_GetBOMPosition", BOM, TableCorners), sheet);
     }
     Success = detail::InsertObjectAt(ObjectFile, TargetDrawing, point);
   } catch (...) {
