@@ -34,6 +34,7 @@ void InstallSharedClasses() {
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();
+  InstallDrawingsFromModels();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
