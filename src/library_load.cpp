@@ -37,6 +37,7 @@ void InstallSharedClasses() {
   InstallNewDocuments();
   InstallDocumentInsertion();
   InstallDocumentUpdate();
+  InstallDrawingsFromModels();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
