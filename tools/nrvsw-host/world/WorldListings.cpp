@@ -47,14 +47,13 @@ std::string AddInLogFile(const HostWorld& world) {
   return disk.Exists(interim) ? interim : std::string();
 }
 
-void PrintAddInLog(const HostWorld& world, std::ostream& out) {
+std::string AddInLogText(const HostWorld& world) {
   const std::string file = AddInLogFile(world);
-  if (file.empty()) {
-    out << "The add-in wrote no log.\n";
-    return;
-  }
-  std::string text = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
-  out << "log " << file << "\n";
+  return file.empty() ? std::string()
+                      : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+}
+
+void PrintLogText(const std::string& text, std::ostream& out) {
   for (const char c : text) {
     if (c == '\0')
       out << "\\0";
@@ -62,6 +61,16 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
       out << c;
   }
   if (!text.empty() && text.back() != '\n') out << "\n";
+}
+
+void PrintAddInLog(const HostWorld& world, std::ostream& out) {
+  const std::string file = AddInLogFile(world);
+  if (file.empty()) {
+    out << "The add-in wrote no log.\n";
+    return;
+  }
+  out << "log " << file << "\n";
+  PrintLogText(AddInLogText(world), out);
 }
 
 void PrintFiles(const std::string& folder, std::ostream& out) {
