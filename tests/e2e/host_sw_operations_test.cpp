@@ -4,6 +4,8 @@
 // exit leaves its menus to SolidWorks; bad operations are refused on the command line.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "e2e/example_world_test.h"
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/SldWorksApp.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -35,6 +38,15 @@ class HostSwOperationsTest : public nrvtest::ExampleWorldTest {
     platform::sldworks::InjectFailure({app, "", "RemoveToolbar2", 30003});
   }
   std::string Log() { return Command(*world_, "log"); }
+  // Adds settings to a Norvane document type of the example before the world starts.
+  void TypeSettings(const std::string& type, const std::string& lines) {
+    const auto ini = scratch / "norvane" / "norvane.ini";
+    std::ifstream in(ini, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string section = "[Type " + type + "]\r\n";
+    text.insert(text.find(section) + section.size(), lines);
+    std::ofstream(ini, std::ios::binary) << text;
+  }
 
   std::optional<nrvhost::HostWorld> world_;
 };
@@ -112,6 +124,38 @@ TEST_F(HostSwOperationsTest, ConfigurationsAndPropertiesOfTheActiveDocumentRaise
                        Case{"close Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
                        Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt\n"}})
     EXPECT_TRUE(Has(Sw(c.operation), c.shown)) << c.operation;
+}
+
+// Closing a part saved in this session whose unsaved changes Norvane would not see: both transfers
+// at 2 ask one question; No transfers nothing, Yes runs the structure transfer, then the export.
+TEST_F(HostSwOperationsTest, ClosingAChangedPartAsksOnceBeforeBothTransfers) {
+  TypeSettings("SLDPRT", "AutomaticStructureTransfer=2\r\nAutomaticPropertyImport=2\r\n");
+  Start();
+  for (const std::int32_t answer : {platform::ui::answer::kNo, platform::ui::answer::kYes}) {
+    platform::ui::MessageBoxScript user({answer});
+    for (const char* operation : {"open C:\\Work\\Example\\Plate.sldprt", "prop set \"\" Benennung Neu", "save",
+                                  "prop set \"\" Benennung Neuer"})
+      Sw(operation);
+    const std::string closed = Sw("close");
+    const auto& shown = platform::ui::ShownMessageBoxes();
+    ASSERT_EQ(shown.size(), 1u) << closed;
+    EXPECT_EQ(shown[0].style & 0xF, 4);  // Yes and No
+    EXPECT_EQ(shown[0].text,
+              "Das Dokument \"C:\\Work\\Example\\Plate.sldprt\" wurde geändert und nicht gespeichert.\r\n"
+              "Beim Schließen wird der zuletzt gespeicherte Stand nach NORVANE übertragen.\r\n"
+              "Zu übertragen: Dokumentinformationen /  Struktur - jetzt übertragen? (Nein: nichts übertragen)");
+    const auto structure = closed.find("DocStructure");
+    const auto exported = closed.find("ExportDocInfos");
+    if (answer == platform::ui::answer::kNo) {
+      EXPECT_EQ(structure, std::string::npos) << closed;
+      EXPECT_EQ(exported, std::string::npos);
+    } else {
+      // The export follows the structure transfer, never comes before it (the log names the
+      // transfer even where its module is not built in).
+      EXPECT_NE(structure, std::string::npos) << closed;
+      EXPECT_TRUE(exported == std::string::npos || structure < exported);
+    }
+  }
 }
 
 TEST(HostSwCommandLineTest, RefusesAnUnknownOperationAndWrongArguments) {
