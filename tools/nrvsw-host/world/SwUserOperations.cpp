@@ -1,6 +1,8 @@
 #include "world/SwUserOperations.h"
 
+#include <memory>
 #include <ostream>
+#include <utility>
 
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -77,7 +79,8 @@ Words ArgumentsOf(const Words& words, std::size_t firstArg, const OperationForm&
 
 class Operation {
  public:
-  Operation(const std::shared_ptr<sw::SldWorksApp>& app, std::ostream& out) : app_(app), user_(app), out_(out) {}
+  Operation(std::shared_ptr<sw::SldWorksApp> app, std::ostream& out)
+      : app_(std::move(app)), user_(app_), out_(out) {}
 
   bool Run(const std::string& name, const Words& args) {
     if (name == "open") return Refused(user_.Open(args[0]) != nullptr, "cannot open " + args[0]);
@@ -127,7 +130,7 @@ class Operation {
     return done;
   }
 
-  const std::shared_ptr<sw::SldWorksApp>& app_;
+  std::shared_ptr<sw::SldWorksApp> app_;
   sw::UserActions user_;
   std::ostream& out_;
 };
