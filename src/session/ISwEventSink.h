@@ -22,6 +22,14 @@ class ISwEventSink {
   virtual void SetMySelf(const std::shared_ptr<ISwEventSink>& self) = 0;
   // True while the event dispatcher runs a handler: a call made now comes from an event.
   virtual bool Busy() = 0;
+  // The configuration changes queued for an open document (appended in order, read back as a
+  // zero-based array or Empty, cleared at once); nothing for a document the sink has not
+  // registered. A sink without a queue raises 438 for them.
+  virtual void SetStoredConfigChanges(const platform::automation::ObjectRef& document,
+                                      const platform::automation::Variant& value);
+  virtual platform::automation::Variant StoredConfigChanges(
+      const platform::automation::ObjectRef& document);
+  virtual void ClearStoredConfigChanges(const platform::automation::ObjectRef& document);
 };
 
 }  // namespace nrvsw
