@@ -35,6 +35,11 @@ bool IsConfiguration(const ObjectRef& object) {
 bool IsModelDocument(const ObjectRef& object) {
   return object && object->QueryInterface(platform::sldworks::iid::kModelDoc2) != nullptr;
 }
+bool IsConfigurationFeature(const ObjectRef& object) {
+  if (!object || object->TypeName() != "Feature") return false;
+  const std::string typeName = CStr(CallMethod(object, "GetTypeName2"));
+  return typeName == "PartConfiguration" || typeName == "Configuration";
+}
 // The object as the interface a typed variable holds: Nothing stays Nothing, another object
 // raises 13.
 ObjectRef As(const ObjectRef& object, bool (*is)(const ObjectRef&)) {
@@ -178,13 +183,10 @@ ObjectRef clsPersistentIdHandler::GetConfigFromFileID(const std::string& FileNam
   ObjectRef config;
   if (IsConfiguration(found)) {
     config = found;
-  } else if (found && found->TypeName() == "Feature") {
-    const std::string typeName = CStr(CallMethod(found, "GetTypeName2"));
-    if (typeName == "PartConfiguration" || typeName == "Configuration") {
-      const Variant specific = CallMethod(found, "GetSpecificFeature2");
-      const ObjectRef object = specific.IsObject() ? specific.AsObject() : nullptr;
-      if (IsConfiguration(object)) config = object;
-    }
+  } else if (IsConfigurationFeature(found)) {
+    const Variant specific = CallMethod(found, "GetSpecificFeature2");
+    const ObjectRef object = specific.IsObject() ? specific.AsObject() : nullptr;
+    if (IsConfiguration(object)) config = object;
   } else {
     config = As(found, IsConfiguration);
   }
