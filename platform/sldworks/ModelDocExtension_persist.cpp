@@ -1,6 +1,7 @@
-// Persistent references of a document's objects. The first byte tells the kind: the document
-// itself, a configuration (its identifier is kept in the model, so it follows renames and is
-// saved with the file) or a feature (its position in the feature lists, two bytes a level).
+// Persistent references of a document's objects: a configuration's identifier is kept in the
+// model (stored in the file, or given on first request), so it follows renames and is saved with
+// the file; the others are made here, their first byte telling the kind: the document itself, or
+// a feature (its position in the feature lists, two bytes a level).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -91,21 +92,21 @@ ObjectRef ModelDocExtension::GetObjectFromPersistReference3(const Variant& persi
   Bytes bytes;
   if (!BytesOf(persistId, bytes)) return nullptr;
   md::Document& model = doc_->Model();
+  // A configuration's identifier is whatever its file stored.
+  for (const md::Configuration& c : model.configurations) {
+    if (c.persistentId == bytes) {
+      errorCode = kFound;
+      return std::make_shared<Configuration>(doc_, c.name);
+    }
+  }
   switch (bytes[0]) {
     case kDocumentKind:
       if (bytes.size() != 1) return nullptr;
       errorCode = kFound;
       return doc_;
-    case kConfigurationKind: {
+    case kConfigurationKind:
       errorCode = kGone;
-      for (const md::Configuration& c : model.configurations) {
-        if (c.persistentId == bytes) {
-          errorCode = kFound;
-          return std::make_shared<Configuration>(doc_, c.name);
-        }
-      }
       return nullptr;
-    }
     case kFeatureKind: {
       if (bytes.size() < 3 || bytes.size() % 2 != 1) return nullptr;
       std::vector<std::size_t> path;
