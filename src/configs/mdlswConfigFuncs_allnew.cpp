@@ -133,6 +133,7 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
     }
   } catch (...) {
     scope.ReportError();
+    success = false;
     ResumeNext(showRemembered);
   }
   scope.Var("Success", success);
