@@ -5,27 +5,15 @@
 // for an open family are sent one after the other when the queue is replayed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/docinfos_world.h"
 #include "platform/automation/Unicode.h"
 #include "platform/automation/Variant.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/norvane/NorvaneSim.h"
 #include "platform/sldworks/ModelDoc2.h"
-#include "platform/sldworks/RunningApp.h"
-#include "platform/sldworks/SldWorksApp.h"
 #include "platform/win/Disk.h"
-#include "platform/win/Workspace.h"
-#include "support/pinned_runtime.h"
-#include "world/HostWorld.h"
-#include "world/WorkspaceMount.h"
-#include "world/WorldListings.h"
 
 namespace {
 
@@ -40,62 +28,35 @@ constexpr const char* kDefaultRecord = "3011";
 constexpr const char* kShortRecord = "3012";
 constexpr const char* kStandRecord = "3020";
 
-class ConfigTransferE2eTest : public ::testing::Test {
+class ConfigTransferE2eTest : public nrvtest::DocInfosWorldTest {
  protected:
   ConfigTransferE2eTest() {
-    std::string pattern = (fs::temp_directory_path() / "nrv-config-transfer-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    scratch_ = pattern;
-    const char* fixtures = std::getenv("NRV_TEST_FIXTURES");
-    fs::copy(fs::path(fixtures ? fixtures : "tests/fixtures") / "docinfos", scratch_,
-             fs::copy_options::recursive);
     // The configuration functions and the update run in the add-in; a new configuration record
     // takes the configuration's PART_NO as its IDENT, which comes back into "Sachnummer".
-    InsertAfter(scratch_ / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini", "[Session]",
+    const fs::path defs = fs::path("drives") / "C" / "Norvane" / "templates.deu" / "NrvSW.ini";
+    InsertAfter(defs, "[Session]",
                 "Execute_DOCCONFIGSALLNEWTONORVANE_InSwAddIn = 1\r\n"
                 "Execute_DOCCONFIGSINGLECHANGETONORVANE_InSwAddIn = 1\r\n"
                 "Execute_UPDATEDOCINFOS_InSwAddIn = 1\r\n");
-    InsertAfter(scratch_ / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini",
-                "[Assembly]",
+    InsertAfter(defs, "[Assembly]",
                 "Import(DocConfig).CustomInfo(\"PART_NO\").Field = \"IDENT\"\r\n"
                 "Import(DocConfig).CustomInfo(\"PART_NO\").EnvVar = \"SW_NEW_CONFIG\"\r\n"
                 "UpDate(DocConfig).CustomInfo(\"Sachnummer\").Value = \"#(IDENT)\"\r\n");
   }
-  ~ConfigTransferE2eTest() override {
-    world_.reset();
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
-  }
 
-  static void InsertAfter(const fs::path& file, const std::string& line, const std::string& lines) {
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    std::string content = text.str();
-    const std::size_t at = content.find('\n', content.find(line)) + 1;
-    content.insert(at, lines);
-    std::ofstream(file, std::ios::binary) << content;
+  void InsertAfter(const fs::path& file, const std::string& line, const std::string& lines) const {
+    std::string content = ScratchText(file);
+    content.insert(content.find('\n', content.find(line)) + 1, lines);
+    WriteScratchText(file, content);
   }
-  // Starts the world with Norvane's settings for assemblies (lines for [Type SLDASM]).
+  // Starts the world with Norvane's settings for assemblies (lines for [Type SLDASM]) and the
+  // exclude list "Template".
   void Start(const std::string& assemblySettings = "") {
-    InsertAfter(scratch_ / "norvane" / "norvane.ini", "[Type SLDASM]", assemblySettings);
-    InsertAfter(scratch_ / "norvane" / "norvane.ini", "[Type SOLIDWORKS_COMMON]",
+    const fs::path ini = fs::path("norvane") / "norvane.ini";
+    InsertAfter(ini, "[Type SLDASM]", assemblySettings);
+    InsertAfter(ini, "[Type SOLIDWORKS_COMMON]",
                 "NumConfigurationHandlingExcludeNames=1\nConfigurationHandlingExcludeName(1)=Template\n");
-    const std::string fault = nrvhost::MountWorkspace(scratch_, NRV_ADDIN_LIBRARY);
-    ASSERT_EQ(fault, "");
-    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
-    world_ = std::make_unique<nrvhost::HostWorld>();
-    nrvhost::HostWorld::ProcessMessages();
-    ASSERT_TRUE(world_->HandOverNorvane());
-  }
-  std::shared_ptr<platform::sldworks::ModelDoc2> Open(const std::string& path) {
-    const auto& app = world_->SolidWorks()->App();
-    const auto inSolidWorks = app->EnterProcess();
-    int errors = 0, warnings = 0;
-    return app->OpenDoc6(path, 2, 0, "", errors, warnings);
+    StartWorld();
   }
   std::int32_t Call(const std::string& name, std::vector<Variant> values) {
     Variant args(SafeArray::Of(std::move(values)));
@@ -105,9 +66,6 @@ class ConfigTransferE2eTest : public ::testing::Test {
     return Call("DOCCONFIGSTORESINGLECHANGE",
                 {Variant(kFrame), Variant(oldName), Variant(newName), Variant("")});
   }
-  std::string Field(const std::string& key, const std::string& name) const {
-    return world_->Norvane()->Interpreter().Records()->Field(key, name);
-  }
   // The configuration records of a family, as "NAME=KEY".
   std::vector<std::string> ConfigRecords(const std::string& family) const {
     const auto& records = world_->Norvane()->Interpreter().Records();
@@ -116,9 +74,6 @@ class ConfigTransferE2eTest : public ::testing::Test {
       found.push_back(records->Field(key, "CONFIG_NAME") + "=" + key);
     }
     return found;
-  }
-  std::string Variable(const std::string& name) const {
-    return world_->Norvane()->Interpreter().Variable(name);
   }
   std::string Property(const platform::sldworks::ModelDoc2& doc, const std::string& config,
                        const std::string& name) const {
@@ -130,20 +85,11 @@ class ConfigTransferE2eTest : public ::testing::Test {
     auto& disk = platform::win::TheDisk();
     return disk.Exists(path) ? platform::automation::FromWindows1252(disk.ReadBytes(path)) : "<none>";
   }
-  std::string Log() const {
-    std::ostringstream out;
-    nrvhost::PrintAddInLog(*world_, out);
-    return out.str();
-  }
-
-  nrvtest::PinnedRuntime runtime_;
-  fs::path scratch_;
-  std::unique_ptr<nrvhost::HostWorld> world_;
 };
 
 TEST_F(ConfigTransferE2eTest, ANewFamilyGetsARecordForEachConfigurationFilledBothWays) {
   Start();
-  const auto stand = Open(kStand);
+  const auto stand = Open(kStand, 2);
   ASSERT_NE(stand, nullptr);
   for (const auto& [config, partNo] : {std::pair{"A", "5300-001"}, std::pair{"B", "5300-002"}}) {
     platform::sldworks::model::FindConfiguration(stand->Model(), config)->customProperties = {
@@ -178,7 +124,7 @@ TEST_F(ConfigTransferE2eTest, ANewFamilyGetsARecordForEachConfigurationFilledBot
 
 TEST_F(ConfigTransferE2eTest, AFamilyNorvaneKnowsIsRefused) {
   Start();
-  ASSERT_NE(Open(kFrame), nullptr);
+  ASSERT_NE(Open(kFrame, 2), nullptr);
   EXPECT_EQ(Call("DOCCONFIGSALLNEWTONORVANE", {Variant(kFrame), Variant("")}), -1);
   EXPECT_EQ(ConfigRecords(kFrameRecord),
             (std::vector<std::string>{std::string("Default=") + kDefaultRecord,
@@ -189,7 +135,7 @@ TEST_F(ConfigTransferE2eTest, AFamilyNorvaneKnowsIsRefused) {
 // cannot be shown for its identifier and the values the definitions send.
 TEST_F(ConfigTransferE2eTest, AnAddedConfigurationIsSentAtOnceAndTheShownOneComesBack) {
   Start();
-  const auto frame = Open(kFrame);
+  const auto frame = Open(kFrame, 2);
   ASSERT_NE(frame, nullptr);
   platform::sldworks::model::FindConfiguration(frame->Model(), "Short-Painted")->customProperties = {
       {"PART_NO", 30, "5200-210", "5200-210", ""}};
@@ -218,7 +164,7 @@ TEST_F(ConfigTransferE2eTest, AnAddedConfigurationIsSentAtOnceAndTheShownOneCome
 
 TEST_F(ConfigTransferE2eTest, NothingIsQueuedWhileNorvaneWantsNoUpdates) {
   Start();
-  ASSERT_NE(Open(kFrame), nullptr);
+  ASSERT_NE(Open(kFrame, 2), nullptr);
   EXPECT_EQ(Store("", "Short-Painted"), 0);
   const std::string log = Log();
   EXPECT_NE(log.find("Stored=False"), std::string::npos) << log;
