@@ -11,6 +11,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/NrvLayerHooks.h"
+#include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -29,26 +30,10 @@ namespace {
 
 // Import option types of the set-key exports, in the order they are sent.
 constexpr std::int32_t kEnvVar = 0;
-constexpr std::int32_t kField = 1;
-constexpr std::int32_t kPartField = 2;
 constexpr std::int32_t kCallProc = 3;
 // Import object types of a configuration record.
 constexpr std::int32_t kDocConfig = 1;
 constexpr std::int32_t kStdPartConfig = 3;
-
-void SendPairs(std::int32_t optionType, const Variant& pairs, const std::string& key,
-               std::int32_t folder) {
-  switch (optionType) {
-    case kEnvVar: NrvSetEnvVars(pairs); break;
-    case kField: NrvSetRecordFields(pairs, key, folder, "", ""); break;
-    case kPartField:
-      RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(pairs, key,
-                                                                                     folder);
-      break;
-    case kCallProc: NrvCallProcs(pairs, key, folder, ""); break;
-    default: break;
-  }
-}
 
 }  // namespace
 
@@ -101,7 +86,7 @@ void WriteConfigPersistentId(const ObjectRef& Document, const std::string& Confi
 void SendConfigSetKeyExports(const ObjectRef& Document, const std::string& DocFullName,
                              const std::string& ConfigName, const DocRecord& record,
                              const std::string& ConfigORXKEY, bool DocWasOpenBefore) {
-  const std::int32_t folder = record.isLibraryPart ? NrvFolderStdPart : NrvFolderEngDoc;
+  const std::int32_t folder = ImportFolderType(record.isLibraryPart);
   for (std::int32_t optionType = kEnvVar; optionType <= kCallProc; ++optionType) {
     ObjectRef document = Document;
     std::string docFullName = DocFullName;
@@ -111,7 +96,7 @@ void SendConfigSetKeyExports(const ObjectRef& Document, const std::string& DocFu
     const Variant pairs =
         SW_GetImportDocInfosBySetKeys(document, docFullName, ConfigName, 0, objectType,
                                       optionType, Variant(), wasOpen, wasVisible, false);
-    if (!pairs.IsEmpty()) SendPairs(optionType, pairs, ConfigORXKEY, folder);
+    if (!pairs.IsEmpty()) SendImportPairs(optionType, pairs, ConfigORXKEY, folder);
   }
 }
 
