@@ -27,7 +27,7 @@ constexpr const char* kFnName = "DocConfigsAllNewToNorvane";
 struct Walk {
   const ObjectRef& doc;
   const std::string& configsFullFileName;
-  const detail::DocRecord& record;
+  const detail::FamilyDocRecord& record;
   Variant& names;
   const Variant& family;
 };
@@ -74,7 +74,7 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
   bool success = false;
   std::string docFullFileName;
   std::string configsFullFileName;
-  detail::DocRecord record;
+  detail::FamilyDocRecord record;
   std::string activeName;
   std::int32_t configCount = 0;
   // The active configuration that the walk left out, shown again at the end.

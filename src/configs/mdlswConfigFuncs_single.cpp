@@ -24,7 +24,7 @@ constexpr const char* kFnName = "DocConfigSingleChangeToNORVANE";
 // The added configuration shown for what only a new record gets; the one shown before comes back
 // whether or not it could be shown.
 void FillAddedConfig(const ObjectRef& Document, const std::string& docFullName,
-                     const std::string& NewConfigName, const detail::DocRecord& record,
+                     const std::string& NewConfigName, const detail::FamilyDocRecord& record,
                      const std::string& configKey) {
   bool unusedDerived = false;
   std::string unusedParent;
@@ -66,7 +66,7 @@ std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
                         ? "True"
                         : "False";
       } else {
-        detail::DocRecord record = detail::FindDocRecord(docFullName, Document, DocORXKEY.empty());
+        detail::FamilyDocRecord record = detail::FindDocRecord(docFullName, Document, DocORXKEY.empty());
         if (DocORXKEY.empty()) DocORXKEY = record.key;
         record.key = DocORXKEY;
         Variant family = detail::NewFamily(DocORXKEY, docFullName);

@@ -53,8 +53,8 @@ std::string FamilyField(const Variant& Family, std::int32_t index, std::int32_t 
   return CStr(Family.AsArray().At(index).AsArray().At(field));
 }
 
-DocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& Document, bool withKey) {
-  DocRecord record;
+FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& Document, bool withKey) {
+  FamilyDocRecord record;
   ObjectRef document = Document;
   std::string defBasedFullName;
   std::int32_t pathDefIndex = 0;
@@ -84,7 +84,7 @@ void WriteConfigPersistentId(const ObjectRef& Document, const std::string& Confi
 }
 
 void SendConfigSetKeyExports(const ObjectRef& Document, const std::string& DocFullName,
-                             const std::string& ConfigName, const DocRecord& record,
+                             const std::string& ConfigName, const FamilyDocRecord& record,
                              const std::string& ConfigORXKEY, bool DocWasOpenBefore) {
   const std::int32_t folder = ImportFolderType(record.isLibraryPart);
   for (std::int32_t optionType = kEnvVar; optionType <= kCallProc; ++optionType) {

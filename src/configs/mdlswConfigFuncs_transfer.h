@@ -22,13 +22,13 @@ std::string FamilyField(const platform::automation::Variant& Family, std::int32_
 
 // The record key of a document file ("" when Norvane does not know it): a library part's among
 // the standard parts (by its definition-based name when it has one), else the file's own.
-struct DocRecord {
+struct FamilyDocRecord {
   std::string key;
   bool isLibraryPart = false;
   bool docWasOpen = false;
 };
 // Without `withKey` only the library-part test is made (the caller knows the key).
-DocRecord FindDocRecord(const std::string& FullFileName,
+FamilyDocRecord FindDocRecord(const std::string& FullFileName,
                         const platform::automation::ObjectRef& Document, bool withKey = true);
 
 // A new configuration record: the active configuration's persistent identifier goes into the
@@ -39,7 +39,7 @@ void WriteConfigPersistentId(const platform::automation::ObjectRef& Document,
 // procedure calls the transfer definitions take from the configuration.
 void SendConfigSetKeyExports(const platform::automation::ObjectRef& Document,
                              const std::string& DocFullName, const std::string& ConfigName,
-                             const DocRecord& record, const std::string& ConfigORXKEY,
+                             const FamilyDocRecord& record, const std::string& ConfigORXKEY,
                              bool DocWasOpenBefore);
 // Norvane's values into the configuration's properties.
 void UpdateConfigFromRecord(const platform::automation::ObjectRef& Document,
