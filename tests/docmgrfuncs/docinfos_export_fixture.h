@@ -52,9 +52,9 @@ class ExportTest : public DocInfosTest {
     part.type = model::DocType::Part;
     part.summary.title = "Teil";
     part.customProperties = {{"Benennung", 30, ownValue, ownValue, ""}};
-    for (const auto& [spec, value] : configurations) {
+    for (const auto& [entry, value] : configurations) {
       model::Configuration configuration;
-      const std::string text = spec;
+      const std::string text = entry;
       const auto lt = text.find('<');
       configuration.name = text.substr(0, lt);
       if (lt != std::string::npos) {
