@@ -6,6 +6,7 @@
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/DocumentInsertionMembers.h"
+#include "platform/sldworks/ExternalReferences2.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
@@ -177,6 +178,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
         a[5] = lists.entity;
         a[6] = lists.featComp;
       });
+  AddExternalReferences2Members(m);
   return m;
 }
 
