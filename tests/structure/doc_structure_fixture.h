@@ -2,7 +2,8 @@
 // The part-dependency and drawing routines against the SolidWorks stand-in, with the component
 // fixture's world (C:\Work: Bracket, BracketDerived, Frame, ...) and a Norvane that answers each
 // file's FILE_ORIG_NAME from a map. C:\Asm\Frame.sldasm holds Bolt-1 (model "Bolt M8") and
-// Washer-1; derived parts and drawings are written by the tests.
+// Washer-1; derived parts and drawings are written by the tests. The session's slots of these
+// routines are filled for the test and restored after it.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "session/SessionNeighbours.h"
 #include "structure/mdlswDocStructure_children.h"
 #include "support/connection_double.h"
 
@@ -47,10 +49,14 @@ class DocStructureTest : public ComponentsTest {
 
   DocStructureTest() {
     nrvsw::gNRV4CAD3D = norvane;
+    nrvsw::InstallDocStructureChildren();
     workspace_.MakeFolders("C:\\Asm");
     WriteAssembly(kAsmFrame, {{"Bolt-1", kBolt}, {"Washer-1", "C:\\Asm\\Washer.sldprt"}});
   }
-  ~DocStructureTest() override { nrvsw::gNRV4CAD3D.reset(); }
+  ~DocStructureTest() override {
+    nrvsw::gNRV4CAD3D.reset();
+    nrvsw::TheSessionNeighbours() = savedNeighbours_;
+  }
 
   static Feature Stock(const std::string& name, const std::string& parent, int status = 1,
                        const std::string& type = "Stock") {
@@ -81,7 +87,7 @@ class DocStructureTest : public ComponentsTest {
   }
 
   // The names of the part's features and sub-features in walk order.
-  static std::vector<std::string> FeatureNames(const ModelDocPtr& part) {
+  static std::vector<std::string> NamesOfFeatures(const ModelDocPtr& part) {
     std::vector<std::string> names;
     for (const Feature& f : part->Model().features) {
       names.push_back(f.name);
@@ -116,6 +122,7 @@ class DocStructureTest : public ComponentsTest {
     return List(values);
   }
 
+  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
   std::shared_ptr<OrigNameNorvane> norvane = std::make_shared<OrigNameNorvane>();
 };
 
