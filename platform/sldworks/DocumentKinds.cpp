@@ -168,16 +168,8 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("GetExternalReferenceName", [](Self& d, Args&) { return Variant(d.GetExternalReferenceName()); })
       .Method("ListExternalFileReferencesCount",
               [](Self& d, Args&) { return Variant(d.ListExternalFileReferencesCount()); })
-      .Method("ListExternalFileReferences", Params{7, 0}, [](Self& d, Args& a) {
-        auto lists = d.ListExternalFileReferences();
-        a[0] = lists.model;
-        a[1] = lists.component;
-        a[2] = lists.feature;
-        a[3] = lists.dataType;
-        a[4] = lists.status;
-        a[5] = lists.entity;
-        a[6] = lists.featComp;
-      });
+      .Method("ListExternalFileReferences", Params{7, 0},
+              [](Self& d, Args& a) { HandOutExternalFileReferences(d.ListExternalFileReferences(), a); });
   AddExternalReferences2Members(m);
   return m;
 }

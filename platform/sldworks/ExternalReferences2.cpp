@@ -38,4 +38,15 @@ ModelDoc2::ExternalFileReferences ListExternalFileReferences2(const ModelDoc2& d
   return lists;
 }
 
+void HandOutExternalFileReferences(const ModelDoc2::ExternalFileReferences& lists,
+                                   automation::Args& a) {
+  a[0] = lists.model;
+  a[1] = lists.component;
+  a[2] = lists.feature;
+  a[3] = lists.dataType;
+  a[4] = lists.status;
+  a[5] = lists.entity;
+  a[6] = lists.featComp;
+}
+
 }  // namespace platform::sldworks

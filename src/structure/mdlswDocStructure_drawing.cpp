@@ -1,7 +1,7 @@
 // The models shown in the views of all sheets of a drawing.
+#include "components/mdlswCompFuncs_detail.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
-#include "components/mdlswCompFuncs_detail.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "structure/mdlswDocStructure_children.h"

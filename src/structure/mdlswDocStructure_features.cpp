@@ -1,3 +1,4 @@
+// The stock features of a part, in walk order.
 #include "structure/mdlswDocStructure_features.h"
 
 #include "components/mdlswCompFuncs_detail.h"
@@ -11,7 +12,6 @@ using platform::automation::CStr;
 using platform::automation::ObjectRef;
 
 namespace {
-
 
 void VisitIfStock(const ObjectRef& feature,
                   const std::function<void(const ObjectRef&)>& visit) {

@@ -1,6 +1,6 @@
 #pragma once
-// The stock features of a part, as the part-dependency routines walk them: each feature from the
-// first, and the sub-features of every feature.
+// The module's name, and the stock features of a part as the part-dependency routines walk them:
+// each feature from the first, and the sub-features of every feature.
 #include <functional>
 #include <string>
 
