@@ -18,6 +18,7 @@
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswBOM.h"
+#include "structure/mdlswDocStructure_children.h"
 
 namespace nrvsw {
 
@@ -34,10 +35,12 @@ void InstallSharedClasses() {
   InstallCallStringEvaluator();
   InstallConfigFuncs();
   InstallCompFuncs();
+  InstallDocStructureChildren();
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();
   InstallDocumentUpdate();
+  InstallDrawingsFromModels();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();

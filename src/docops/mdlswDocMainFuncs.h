@@ -115,4 +115,42 @@ bool SW_UpdateDocument(const std::string& FullFileName, std::int32_t FileOpenOpt
 // Fills the session's slot of the batch update.
 void InstallDocumentUpdate();
 
+// ---------------------------------------------------------------- drawings of models
+// A new drawing of a model (known by the document or its file name): Norvane copies the model's
+// data sheet into a drawing record, the drawing is made under the record's file name (always with
+// the extension SLDDRW) and the model placed on it as a named view. The drawing, also when the
+// view could not be placed; Nothing when Norvane made no record. An empty ModelConfig becomes the
+// model's active configuration. Runs in the library that the function belongs to.
+platform::automation::ObjectRef SW_NewDrawingFromModel(const platform::automation::ObjectRef& Model,
+                                                       std::string& ModelFullName,
+                                                       std::string& ModelConfig,
+                                                       const std::string& ModelORXKEY,
+                                                       bool IsLibraryPart, bool Silent);
+// The Norvane record of an existing drawing (handed in, or found open by its full name or, never
+// saved, by its title), copied from the data sheet of the one model that its views show; with
+// CopyFamilyDataSheetOnMultiConfigs views of several configurations take the model's record.
+// The record's full file name; empty when no record was made. Runs where it is called.
+std::string SW_NewDrawingDataSheetFromModel(const platform::automation::ObjectRef& Drawing,
+                                            std::string& SwDrawingFullName,
+                                            std::string& SwDrawingTitle,
+                                            bool CopyFamilyDataSheetOnMultiConfigs, bool Silent);
+// Asks Norvane to open the model's drawing; what opens is Norvane's business, so the result is
+// always Nothing.
+platform::automation::ObjectRef SW_OpenDrawingFromModel(const platform::automation::ObjectRef& Model,
+                                                        std::string& ModelFullName,
+                                                        std::string& ModelConfig,
+                                                        const std::string& ModelORXKEY,
+                                                        bool IsLibraryPart, bool Silent);
+// Sets up the current sheet of the drawing with the sheet format and paper size given (a negative
+// type or size, a negative width or height or an empty file take the sheet's own; those values
+// are written back); with nothing changed the sheet format is read from its file anew. Types 12
+// without the file and 13 ask the user unless Silent. True when the sheet took the final set-up;
+// false when forwarded to the other library.
+bool SW_ReloadDrawingTemplate(const platform::automation::ObjectRef& Document,
+                              std::string& DocFullName, std::string& CustomDwgTemplate,
+                              std::int32_t& DwgTemplateType, std::int32_t& DwgPaperSize,
+                              double& DwgPaperWidth, double& DwgPaperHeight, bool Silent);
+// Fills the session's slots of the drawings of models and the template reload.
+void InstallDrawingsFromModels();
+
 }  // namespace nrvsw

@@ -24,6 +24,9 @@ using platform::automation::Variant;
 
 namespace {
 
+// What the callback's Call answers when Norvane does not accept the execution.
+constexpr std::int32_t kCbCallRefused = -1;
+
 std::shared_ptr<platform::norvane::OxaCallback> CallbackOrRaise() {
   auto cb = platform::automation::Query<platform::norvane::OxaCallback>(
       detail::NrvState().locals.Cb);
@@ -53,6 +56,8 @@ std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const st
     result = CallbackOrRaise()->Call(FnName, Arg1, Arg2);
   } catch (...) {
     scope.ReportError();
+    // A call Norvane did not carry out reads as refused, never as accepted.
+    result = kCbCallRefused;
   }
   if (NRV_NeedLog(18)) {
     NrvTrace(18,

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "e2e/example_host_setup.h"
@@ -52,11 +51,6 @@ TEST(HostPrintJobsTest, ListsTheJobsReceivedSinceTheCountWithTheirFiles) {
   platform::win::ResetPrintJobs();
 }
 
-std::string HostFileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
   nrvtest::PinnedRuntime runtime;
   std::istringstream terminal;
@@ -69,10 +63,8 @@ TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
             nrvhost::kExitDone)
       << err.str() << out.str();
   const std::string text = out.str();
-  const std::string marker = "run folder ";
-  const auto at = text.find(marker);
-  ASSERT_NE(at, std::string::npos);
-  const std::filesystem::path folder = text.substr(at + marker.size(), text.find('\n', at) - at - marker.size());
+  const std::filesystem::path folder = nrvtest::KeptRunFolder(text);
+  ASSERT_FALSE(folder.empty());
   const std::filesystem::path spool = folder / "spool" / "Buero A4";
   // The general job takes the A2 sheet, then the A4 job, then the A3 job into its file.
   EXPECT_NE(text.find("print job 1: printer \"Buero A4\", file " + (spool / "1.txt").string() + "\n"
@@ -81,13 +73,13 @@ TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
                       "PRINTDOCBYINI answered 0 (done)\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(HostFileText(spool / "1.txt")
+  EXPECT_NE(nrvtest::HostFileText(spool / "1.txt")
                 .find("Copies=1\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=3\r\nSheet=Blatt3"),
             std::string::npos);
-  EXPECT_NE(HostFileText(spool / "2.txt")
+  EXPECT_NE(nrvtest::HostFileText(spool / "2.txt")
                 .find("Copies=2\r\nCollate=False\r\nPages=1\r\n[Page 1]\r\nPage=2\r\nSheet=Blatt2"),
             std::string::npos);
-  const std::string a3 = HostFileText(folder / "drives" / "C" / "Work" / "Example" / "Frame_A3.prn");
+  const std::string a3 = nrvtest::HostFileText(folder / "drives" / "C" / "Work" / "Example" / "Frame_A3.prn");
   EXPECT_NE(a3.find("Printer=Plotter A3"), std::string::npos);
   EXPECT_NE(a3.find("Page=1\r\nSheet=Blatt1"), std::string::npos);
   std::error_code ec;

@@ -63,6 +63,16 @@ TEST_F(Calls, FunctionCallOnCallbackByReturnMode) {
   EXPECT_EQ(State().locals.OXA_NoneCbPrepVar, "saved");
 }
 
+// A call Norvane does not carry out (here: Norvane has ended) is reported and answers "not
+// accepted", so a caller that checks for 0 does not take it for done.
+TEST_F(Calls, ACallNorvaneDidNotCarryOutAnswersNotAccepted) {
+  UseCallback();
+  norvane->End();
+  EXPECT_EQ(NrvCallFunc("UpdateUserDateAndName", kPartArgs), -1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].proc, "CbCall");
+}
+
 TEST_F(Calls, ArgumentStringsFromValuesAndArrays) {
   UseCallback();
   NrvCallFunc("F", Variant("  a b  "));

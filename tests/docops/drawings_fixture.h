@@ -1,0 +1,117 @@
+#pragma once
+// The drawings of models against SolidWorks' stand-in: a part with two configurations that
+// Norvane knows (record K1, configurations C1 and C2), Norvane's data-sheet copy, short file name
+// and parent opening as recording doubles, the drawing's view list, new documents, insertion and
+// the sheet-format choice as recording doubles of the session's slots.
+#include <string>
+#include <vector>
+
+#include "docops/new_doc_fixture.h"
+#include "platform/automation/Convert.h"
+#include "session/SessionNeighbours.h"
+
+namespace nrvtest {
+
+class DrawingsTest : public NewDocTest {
+ protected:
+  static constexpr const char* kModel = "C:\\Work\\Welle.sldprt";
+  static constexpr const char* kOther = "C:\\Work\\Nabe.sldprt";
+
+  DrawingsTest() {
+    nrvsw::InstallDrawingsFromModels();
+    Write(kModel, PartWith({"Kurz", "Lang"}));
+    nrvsw::ThisApp->SetEDM_MainVersion(5);
+    Connection().config["SLDPRT|ConfigurationHandlingOptions"] = Variant("0");
+    Connection().knownDocuments[kModel] = "K1";
+    Connection().knownConfigs["K1|Kurz"] = "C1";
+    Connection().knownConfigs["K1|Lang"] = "C2";
+
+    auto& records = nrvsw::TheNrvRecordFuncs();
+    records.NrvCopyDatasheet =
+        [this](std::int32_t style, const std::string& orig, const std::string& types,
+               const std::string& defaultType, const std::string& config, std::string& origKey,
+               bool library, std::string&, std::string&, std::string&, std::string& copyKey,
+               const Variant&, const Variant&, const Variant&, Variant& fields, const Variant&,
+               const std::string&) {
+          copies.push_back(std::to_string(style) + "|" + orig + "|" + types + "|" + defaultType +
+                           "|" + config + "|" + origKey + "|" + (library ? "library" : "") + "|" +
+                           FieldsText(fields));
+          copyKey = copyAnswerKey;
+          return copyAnswer;
+        };
+    records.NrvSetFileName = [this](const std::string& value, bool inContext,
+                                    const std::string& key) {
+      fileNames.push_back(value + "|" + (inContext ? "context" : "") + "|" + key);
+    };
+    records.NrvOpenDocParent = [this](const std::string& child, const std::string& config,
+                                      std::string& key, bool library,
+                                      const std::string& extension, const std::string& defBased) {
+      parents.push_back(child + "|" + config + "|" + key + "|" + (library ? "library" : "") +
+                        "|" + extension + "|" + defBased);
+    };
+    nrvsw::TheSessionNeighbours().SW_GetDrawingChildDocuments = [this](const ObjectRef&) {
+      return views;
+    };
+    auto& slots = nrvsw::TheDocOperations();
+    slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t type, bool select,
+                              const std::string& docTemplate, std::int32_t dwgType,
+                              const std::string& customTemplate, std::int32_t paper, double width,
+                              double height) {
+      made.push_back(name + "|" + std::to_string(type) + "|" + (select ? "select" : "") + "|" +
+                     docTemplate + "|" + std::to_string(dwgType) + "|" + customTemplate + "|" +
+                     std::to_string(paper) + "|" + Text(width) + "|" + Text(height));
+      Document drawing = Model(DocType::Drawing);
+      drawing.sheets.push_back(SheetOf(8, 8, ""));
+      return ObjectRef(Open(name, drawing));
+    };
+    slots.SW_InsertDoc = [this](const std::string& name, const std::string& config,
+                                const ObjectRef& doc, const ObjectRef& target, bool namedView,
+                                bool selectConfig, bool insertNew, bool defaultPoint) {
+      const std::string targetTitle =
+          target ? Text(platform::automation::CallMethod(target, "GetTitle")) : "";
+      inserted.push_back(name + "|" + config + "|" + (doc ? "doc" : "") + "|" + targetTitle +
+                         "|" + (namedView ? "named" : "") + "|" + (selectConfig ? "select" : "") +
+                         "|" + (insertNew ? "new" : "") + "|" + (defaultPoint ? "default" : ""));
+      return insertAnswer;
+    };
+  }
+
+  static std::string Text(const Variant& value) { return platform::automation::CStr(value); }
+  // The pairs of the copy's field list as "name=value", the empty elements as "-".
+  static std::string FieldsText(const Variant& fields) {
+    if (!fields.IsArray()) return "<no list>";
+    std::string out;
+    const auto& list = fields.AsArray();
+    for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
+      if (!out.empty()) out += ",";
+      const Variant& e = list.At(i);
+      out += e.IsArray() ? Text(e.AsArray().At(0)) + "=" + Text(e.AsArray().At(1)) : "-";
+    }
+    return out;
+  }
+  // The view list of a drawing: one entry of view, model and configuration per view.
+  static Variant ViewList(const std::vector<std::vector<std::string>>& entries) {
+    std::vector<Variant> list;
+    for (const auto& e : entries) {
+      if (e.empty()) {
+        list.emplace_back("no list");
+        continue;
+      }
+      list.emplace_back(platform::automation::SafeArray::Of(
+          {Variant(e[0]), Variant(e[1]), Variant(e[2])}));
+    }
+    return Variant(platform::automation::SafeArray::Of(std::move(list)));
+  }
+
+  std::string copyAnswer = "C:\\Work\\X1.SLDPRT";
+  std::string copyAnswerKey = "D7";
+  bool insertAnswer = true;
+  Variant views;
+  std::vector<std::string> copies;
+  std::vector<std::string> fileNames;
+  std::vector<std::string> parents;
+  std::vector<std::string> made;
+  std::vector<std::string> inserted;
+};
+
+}  // namespace nrvtest
