@@ -17,6 +17,7 @@
 #include "print/mdlswSaveAs_kvx.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
+#include "structure/mdlswBOM.h"
 #include "structure/mdlswDocStructure_children.h"
 
 namespace nrvsw {
@@ -49,6 +50,7 @@ void InstallSharedClasses() {
   InstallPendingSenders();
   InstallSaveAsAny();
   InstallKvxPublication();
+  InstallBOMFuncs();
 }
 
 }  // namespace nrvsw

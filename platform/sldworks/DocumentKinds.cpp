@@ -10,6 +10,7 @@
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
+#include "platform/sldworks/ObjectInsertion.h"
 #include "platform/sldworks/PageSetup.h"
 #include "platform/sldworks/Sheet.h"
 
@@ -220,6 +221,7 @@ const MemberTable& DrawingDoc::Members() const {
     AddSheetSetupMembers(m);
     AddGeneralInsertionMembers(m);
     AddDrawingInsertionMembers(m);
+    AddObjectInsertionMembers(m);
     return m;
   }();
   return table;

@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/MassProperty.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/ObjectInsertion.h"
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/PageSetup.h"
 
@@ -70,6 +71,7 @@ const automation::MemberTable& ModelDocExtension::Members() const {
           return found;
         });
     AddExtensionSelectionMembers(m);
+    AddObjectInsertionMembers(m);
     return m;
   }();
   return table;

@@ -16,6 +16,7 @@ using automation::Variant;
 ObjectRef SelectionManager::ObjectOf(int index) const {
   const SelectedItem* item = Item(index);
   if (!item) return nullptr;
+  if (item->object) return item->object;
   if (item->type == sel_type::kComponents) return FindComponent(*doc_, item->component);
   if (item->type != sel_type::kConfigurations) return nullptr;
   // A configuration belongs to the model of its component, or to the document itself.

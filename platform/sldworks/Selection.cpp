@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/BomTables.h"
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/DocumentUserState.h"
 #include "platform/sldworks/ModelDoc2.h"
@@ -89,6 +90,7 @@ const automation::MemberTable& SelectionManager::Members() const {
           return Variant(automation::ObjectRef(s.GetSelectedObjectsComponent3(CLng(a[0]), CLng(a[1]))));
         });
     AddSelectedObjectMembers(m);
+    AddSelectedDrawingViewMembers(m);
     return m;
   }();
   return table;

@@ -30,6 +30,7 @@ struct SelectedItem {
   std::string component;      // the component's Name2 for a component, or the component that
                               // owns a configuration (empty for the document's own); else empty
   std::string configuration = {};  // a configuration's name; empty otherwise
+  automation::ObjectRef object = nullptr;  // the item itself where it is no component or configuration
 };
 
 struct Selection {

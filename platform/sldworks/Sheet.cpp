@@ -2,6 +2,7 @@
 
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/BomTables.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/PageSetup.h"
 
@@ -146,6 +147,7 @@ const automation::MemberTable& View::Members() const {
           return Variant(v.SetDisplayMode3(automation::CBool(a[0]), automation::CLng(a[1]), automation::CBool(a[2]),
                                            automation::CBool(a[3])));
         });
+    AddViewTableMembers(m);
     return m;
   }();
   return table;

@@ -53,6 +53,10 @@ class View : public SwObject {
   int GetDisplayMode2() const;
   // A drawing view takes the mode and marks the drawing changed; the sheet refuses (false).
   bool SetDisplayMode3(bool useParent, int mode, bool facetted, bool edges);
+  // Where the view stands, for the members that list its tables (BomTables.cpp).
+  std::shared_ptr<ModelDoc2> Drawing() const { return drawing_; }
+  std::size_t SheetIndex() const { return sheet_; }
+  int ViewIndex() const { return view_; }
 
   const automation::MemberTable& Members() const override;
 
