@@ -17,13 +17,15 @@ class clsIBOM {
 
   // Sends the BOM with the header values of the drawing, sheet, view and model to Norvane;
   // the import's answer, False when nothing was imported.
-  virtual bool InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet, ObjectRef& BOMView) {
+  virtual bool InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet,
+                              ObjectRef& BOMView) {
     (void)BOM, (void)BOMDrawing, (void)BOMSheet, (void)BOMView;
     return false;
   }
   // Inserts the object of the file at a point over the BOM; True when the CAD system placed it.
-  virtual bool InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM, ObjectRef& TargetDrawing,
-                                           ObjectRef& BOMSheet, ObjectRef& BOMView) {
+  virtual bool InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM,
+                                           ObjectRef& TargetDrawing, ObjectRef& BOMSheet,
+                                           ObjectRef& BOMView) {
     (void)ObjectFile, (void)BOM, (void)TargetDrawing, (void)BOMSheet, (void)BOMView;
     return false;
   }

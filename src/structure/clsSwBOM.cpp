@@ -46,16 +46,19 @@ Variant AnnotationCorners(const ObjectRef& BOM) {
 
 }  // namespace
 
-bool clsSwBOM::InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet, ObjectRef& BOMView) {
-  return detail::BomInfosToNorvane(kModule, BOM, BOMDrawing, BOMSheet, BOMView, &clsSwBOM::GetBOM_Infos);
+bool clsSwBOM::InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet,
+                              ObjectRef& BOMView) {
+  return detail::BomInfosToNorvane(kModule, BOM, BOMDrawing, BOMSheet, BOMView,
+                                   &clsSwBOM::GetBOM_Infos);
 }
 
 Variant clsSwBOM::GetBOM_Infos(const ObjectRef& BOM) {
   return detail::ReadBomTable(kModule, "GetBOM_Infos", BOM, ReadTitlesAndCells);
 }
 
-bool clsSwBOM::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM, ObjectRef& TargetDrawing,
-                                           ObjectRef& BOMSheet, ObjectRef& /*BOMView*/) {
+bool clsSwBOM::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM,
+                                           ObjectRef& TargetDrawing, ObjectRef& BOMSheet,
+                                           ObjectRef& /*BOMView*/) {
   ProcScope scope(kModule, "clsIBOM_InsertObjectFromFileOverBOM", {}, ScopeLines::None);
   bool Success = false;
   try {
@@ -64,7 +67,8 @@ bool clsSwBOM::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& B
     BOMSheet = current.IsObject() ? current.AsObject() : nullptr;
     const detail::swRect sheet = detail::SheetPositionOf(BOMSheet);
     if (!BOM) return false;
-    const detail::swBox box = detail::BomPosition(kModule, "GetBOMPosition", BOM, AnnotationCorners);
+    const detail::swBox box =
+        detail::BomPosition(kModule, "GetBOMPosition", BOM, AnnotationCorners);
     Success = detail::InsertObjectAt(ObjectFile, TargetDrawing, detail::PointOverBox(box, sheet));
   } catch (...) {
     scope.ReportError();

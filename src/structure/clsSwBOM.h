@@ -10,10 +10,12 @@ namespace nrvsw {
 
 class clsSwBOM : public clsIBOM {
  public:
-  bool InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet, ObjectRef& BOMView) override;
+  bool InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet,
+                      ObjectRef& BOMView) override;
   // Takes the drawing's current sheet into BOMSheet; inserts nothing without a BOM.
-  bool InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM, ObjectRef& TargetDrawing,
-                                   ObjectRef& BOMSheet, ObjectRef& BOMView) override;
+  bool InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM,
+                                   ObjectRef& TargetDrawing, ObjectRef& BOMSheet,
+                                   ObjectRef& BOMView) override;
 
   // BOM_Infos: row 0 the column titles, rows 1.. the table's rows; Empty without a table.
   static platform::automation::Variant GetBOM_Infos(const ObjectRef& BOM);

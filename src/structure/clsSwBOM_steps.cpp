@@ -35,7 +35,8 @@ constexpr std::int32_t kSubscriptOutOfRange = 9;
 ObjectRef ObjectIn(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 // A custom property as text; the type it hands back is not used.
-std::string PropertyText(const ObjectRef& model, const std::string& key, const std::string& config) {
+std::string PropertyText(const ObjectRef& model, const std::string& key,
+                         const std::string& config) {
   std::int32_t type = kCustomInfoText;
   return CStr(Existing(gSldWorks4EDM).CustomInfo(model, key, type, config, true, true, true));
 }
@@ -46,7 +47,8 @@ struct Header {
 };
 
 // Steps from the view on: the model's values and, for an open assembly, the import.
-bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView, const BomTableReading& readTable) {
+bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView,
+                    const BomTableReading& readTable) {
   bool Success = false;
   const std::string ViewName = CStr(CallMethod(BOMView, "GetName2"));
   const std::string ModelName = CStr(CallMethod(BOMView, "GetReferencedModelName"));
@@ -55,12 +57,13 @@ bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView, c
   ObjectRef DrwViewModel;
   Variant BOM_Infos;
   if (ModelDocType == kAssembly) {
-    DrwViewModel = ObjectIn(CallMethod(Existing(gSldWorks4EDM).Session(), "GetOpenDocumentByName", ModelName));
+    DrwViewModel =
+        ObjectIn(CallMethod(Existing(gSldWorks4EDM).Session(), "GetOpenDocumentByName", ModelName));
     if (DrwViewModel) {
       h.ModelPartNo = PropertyText(DrwViewModel, "PART_NO", ModelConfigName);
       BOM_Infos = readTable(BOM);
-      Success = RecordFunc(&NrvRecordHooks::NrvImportBOM, "NrvImportBOM")(BOM_Infos, h.DrwName, h.DrwPartNo,
-                                                                          ModelName, h.ModelPartNo);
+      Success = RecordFunc(&NrvRecordHooks::NrvImportBOM, "NrvImportBOM")(
+          BOM_Infos, h.DrwName, h.DrwPartNo, ModelName, h.ModelPartNo);
     }
   }
   h.lines.insert(h.lines.end(), {{"BOM_ViewName", Variant(ViewName)},
@@ -76,7 +79,8 @@ bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView, c
 }  // namespace
 
 bool BomInfosToNorvane(const std::string& module, const ObjectRef& BOM, const ObjectRef& BOMDrawing,
-                       const ObjectRef& BOMSheet, const ObjectRef& BOMView, const BomTableReading& readTable) {
+                       const ObjectRef& BOMSheet, const ObjectRef& BOMView,
+                       const BomTableReading& readTable) {
   ProcScope scope(module, kInfosProc);
   scope.SkipExitLine();
   bool Success = false;
@@ -87,16 +91,18 @@ bool BomInfosToNorvane(const std::string& module, const ObjectRef& BOM, const Ob
       h.DrwPartNo = PropertyText(BOMDrawing, "PARTNO", "");
       h.lines = {{"BOM_DrwName", Variant(h.DrwName)}, {"BOM_DrwPartNo", Variant(h.DrwPartNo)}};
       if (BOM) {
-        if (BOMSheet) h.lines.emplace_back("BOM_SheetName", Variant(CStr(CallMethod(BOMSheet, "GetName"))));
+        if (BOMSheet)
+          h.lines.emplace_back("BOM_SheetName", Variant(CStr(CallMethod(BOMSheet, "GetName"))));
         if (BOMView) Success = ImportFromView(h, BOM, BOMView, readTable);
       }
     }
   } catch (...) {
     scope.ReportError();
   }
-  AppLogChannel().logMsg(NrvLogProcExit,
-                         LogText("Success=" + CStr(Variant(Success)) + "\r\n" + NameValueLines(h.lines)), module,
-                         kInfosProc);
+  AppLogChannel().logMsg(
+      NrvLogProcExit,
+      LogText("Success=" + CStr(Variant(Success)) + "\r\n" + NameValueLines(h.lines)), module,
+      kInfosProc);
   return Success;
 }
 
@@ -129,29 +135,36 @@ swPoint PointOverBox(const swBox& box, const swRect& sheet) {
   return p;
 }
 
-bool InsertObjectAt(const std::string& ObjectFile, const ObjectRef& TargetDrawing, const swPoint& p) {
+bool InsertObjectAt(const std::string& ObjectFile, const ObjectRef& TargetDrawing,
+                    const swPoint& p) {
   if (!FileExists(ObjectFile)) return false;
   ObjectRef extension;
   if (SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kExtensionInsertRevision)
     extension = ObjectIn(GetProperty(TargetDrawing, "Extension"));
-  if (!extension) return CBool(CallMethod(TargetDrawing, "InsertObjectFromFile", ObjectFile, false, p.X, p.Y, p.Z));
-  const Variant inserted = CallMethod(extension, "InsertObjectFromFile", ObjectFile, false, kInsertStyle, p.X, p.Y, p.Z);
+  if (!extension)
+    return CBool(
+        CallMethod(TargetDrawing, "InsertObjectFromFile", ObjectFile, false, p.X, p.Y, p.Z));
+  const Variant inserted =
+      CallMethod(extension, "InsertObjectFromFile", ObjectFile, false, kInsertStyle, p.X, p.Y, p.Z);
   return CBool(DefaultValue(inserted));
 }
 
 std::string CountLines(std::int32_t RowCount, std::int32_t ColCount) {
-  return "BOM_RowCount=" + std::to_string(RowCount) + "\r\nBOM_ColCount=" + std::to_string(ColCount);
+  return "BOM_RowCount=" + std::to_string(RowCount) +
+         "\r\nBOM_ColCount=" + std::to_string(ColCount);
 }
 
 std::string CellLine(std::int32_t row, std::int32_t column, const std::string& text) {
-  return "Row(" + std::to_string(row) + ") , Col(" + std::to_string(column) + ") = \"" + text + "\"";
+  return "Row(" + std::to_string(row) + ") , Col(" + std::to_string(column) + ") = \"" + text +
+         "\"";
 }
 
 Variant NewBomInfos(std::int32_t rowUpper, std::int32_t columnUpper) {
   if (rowUpper < 0 || columnUpper < 0) platform::automation::Raise(kSubscriptOutOfRange);
   using platform::automation::ArrayBound;
-  return Variant(platform::automation::SafeArray(platform::automation::VarType::Variant,
-                                                 {ArrayBound{0, rowUpper + 1}, ArrayBound{0, columnUpper + 1}}));
+  return Variant(platform::automation::SafeArray(
+      platform::automation::VarType::Variant,
+      {ArrayBound{0, rowUpper + 1}, ArrayBound{0, columnUpper + 1}}));
 }
 
 Variant ReadBomTable(const std::string& module, const std::string& proc, const ObjectRef& BOM,

@@ -33,13 +33,15 @@ struct swPoint {
 };
 
 // Reads a reader's table into BOM_Infos (Empty when it has none).
-using BomTableReading = std::function<platform::automation::Variant(const platform::automation::ObjectRef& BOM)>;
+using BomTableReading =
+    std::function<platform::automation::Variant(const platform::automation::ObjectRef& BOM)>;
 
 // InfosToNORVANE of a reader under its module name.
 bool BomInfosToNorvane(const std::string& module, const platform::automation::ObjectRef& BOM,
                        const platform::automation::ObjectRef& BOMDrawing,
                        const platform::automation::ObjectRef& BOMSheet,
-                       const platform::automation::ObjectRef& BOMView, const BomTableReading& readTable);
+                       const platform::automation::ObjectRef& BOMView,
+                       const BomTableReading& readTable);
 
 // The height and width of a sheet from its property array; all 0 without a sheet or array.
 swRect SheetPositionOf(const platform::automation::ObjectRef& sheet);
@@ -51,8 +53,8 @@ swPoint PointOverBox(const swBox& box, const swRect& sheet);
 
 // Inserts the object of an existing file at the point: through the document below revision 14,
 // through its extension with style 1 from 14 on. False when the file does not exist.
-bool InsertObjectAt(const std::string& ObjectFile, const platform::automation::ObjectRef& TargetDrawing,
-                    const swPoint& point);
+bool InsertObjectAt(const std::string& ObjectFile,
+                    const platform::automation::ObjectRef& TargetDrawing, const swPoint& point);
 
 // The log lines of a table's reading: "BOM_RowCount=..." with "BOM_ColCount=...", and one cell's.
 std::string CountLines(std::int32_t RowCount, std::int32_t ColCount);
@@ -65,15 +67,18 @@ platform::automation::Variant NewBomInfos(std::int32_t rowUpper, std::int32_t co
 // A reader's table reading under its procedure: the entry line, "BOM Is Nothing" without a
 // table, else what `read` fills and logs; an error is reported and leaves the array as far as it
 // was filled. The message is the exit line.
-using BomTableRead = std::function<void(const platform::automation::ObjectRef& BOM,
-                                        platform::automation::Variant& BOM_Infos, std::string& msg)>;
+using BomTableRead =
+    std::function<void(const platform::automation::ObjectRef& BOM,
+                       platform::automation::Variant& BOM_Infos, std::string& msg)>;
 platform::automation::Variant ReadBomTable(const std::string& module, const std::string& proc,
-                                           const platform::automation::ObjectRef& BOM, const BomTableRead& read);
+                                           const platform::automation::ObjectRef& BOM,
+                                           const BomTableRead& read);
 
 // A reader's BOM position under its procedure: the box of the corner points that `corners`
 // answers for a BOM; all 0 without one, as far as filled when an error is reported.
-using BomCorners = std::function<platform::automation::Variant(const platform::automation::ObjectRef& BOM)>;
-swBox BomPosition(const std::string& module, const std::string& proc, const platform::automation::ObjectRef& BOM,
-                  const BomCorners& corners);
+using BomCorners =
+    std::function<platform::automation::Variant(const platform::automation::ObjectRef& BOM)>;
+swBox BomPosition(const std::string& module, const std::string& proc,
+                  const platform::automation::ObjectRef& BOM, const BomCorners& corners);
 
 }  // namespace nrvsw::detail

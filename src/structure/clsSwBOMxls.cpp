@@ -65,16 +65,19 @@ Variant TableCorners(const ObjectRef& BOM) { return CallMethod(BOM, "GetExtent")
 
 }  // namespace
 
-bool clsSwBOMxls::InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet, ObjectRef& BOMView) {
-  return detail::BomInfosToNorvane(kModule, BOM, BOMDrawing, BOMSheet, BOMView, &clsSwBOMxls::SW_GetBOM_Infos);
+bool clsSwBOMxls::InfosToNORVANE(ObjectRef& BOM, ObjectRef& BOMDrawing, ObjectRef& BOMSheet,
+                                 ObjectRef& BOMView) {
+  return detail::BomInfosToNorvane(kModule, BOM, BOMDrawing, BOMSheet, BOMView,
+                                   &clsSwBOMxls::SW_GetBOM_Infos);
 }
 
 Variant clsSwBOMxls::SW_GetBOM_Infos(const ObjectRef& BOM) {
   return detail::ReadBomTable(kModule, "SW_GetBOM_Infos", BOM, ReadEntries);
 }
 
-bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM, ObjectRef& TargetDrawing,
-                                              ObjectRef& BOMSheet, ObjectRef& /*BOMView*/) {
+bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& BOM,
+                                              ObjectRef& TargetDrawing, ObjectRef& BOMSheet,
+                                              ObjectRef& /*BOMView*/) {
   ProcScope scope(kModule, "clsIBOM_InsertObjectFromFileOverBOM", {}, ScopeLines::None);
   bool Success = false;
   try {
@@ -83,7 +86,8 @@ bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef
     detail::swPoint point;
     if (BOM && Attach(BOM)) {
       const DetachOnExit detach(BOM);
-      point = detail::PointOverBox(detail::BomPosition(kModule, "SW_GetBOMPosition", BOM, TableCorners), sheet);
+      point = detail::PointOverBox(
+          detail::BomPosition(kModule, "SW_GetBOMPosition", BOM, TableCorners), sheet);
     }
     Success = detail::InsertObjectAt(ObjectFile, TargetDrawing, point);
   } catch (...) {

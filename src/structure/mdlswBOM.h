@@ -13,20 +13,22 @@ namespace nrvsw {
 bool SW_BOM_InfosToNORVANE(platform::automation::ObjectRef& BOMDrawing);
 // An object from the file over each selected BOM; the last reader's answer. The sheet and view
 // names are accepted and not used.
-bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile, platform::automation::ObjectRef& TargetDrawing,
+bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile,
+                                    platform::automation::ObjectRef& TargetDrawing,
                                     std::string& SheetName, std::string& ViewName);
 
 // The drawing view that holds the BOM, searched sheet by sheet from the current one (each sheet
 // once); Sheet receives the sheet where the search stopped, and the drawing stays there.
-platform::automation::ObjectRef GetBOMsViewByBomTable(const platform::automation::ObjectRef& Drawing,
-                                                      const platform::automation::ObjectRef& BomTable,
-                                                      platform::automation::ObjectRef& Sheet);
-platform::automation::ObjectRef GetBOMsViewByBomFeature(const platform::automation::ObjectRef& Drawing,
-                                                        const platform::automation::ObjectRef& BomFeature,
-                                                        platform::automation::ObjectRef& Sheet);
-platform::automation::ObjectRef GetBOMsViewByBomTableAnnotation(const platform::automation::ObjectRef& Drawing,
-                                                                const platform::automation::ObjectRef& BomTableAnnotation,
-                                                                platform::automation::ObjectRef& Sheet);
+platform::automation::ObjectRef GetBOMsViewByBomTable(
+    const platform::automation::ObjectRef& Drawing, const platform::automation::ObjectRef& BomTable,
+    platform::automation::ObjectRef& Sheet);
+platform::automation::ObjectRef GetBOMsViewByBomFeature(
+    const platform::automation::ObjectRef& Drawing,
+    const platform::automation::ObjectRef& BomFeature, platform::automation::ObjectRef& Sheet);
+platform::automation::ObjectRef GetBOMsViewByBomTableAnnotation(
+    const platform::automation::ObjectRef& Drawing,
+    const platform::automation::ObjectRef& BomTableAnnotation,
+    platform::automation::ObjectRef& Sheet);
 
 // Fills the session's slots of the two functions.
 void InstallBOMFuncs();

@@ -68,22 +68,28 @@ class BomSelection {
   }
 
  private:
-  static bool Marked() { return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kMarkedQueriesRevision; }
+  static bool Marked() {
+    return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kMarkedQueriesRevision;
+  }
   ObjectRef manager_;
 };
 
 // The reader operation with one BOM's values.
-using ReaderCall = std::function<bool(clsIBOM& reader, ObjectRef& BOM, ObjectRef& BOMSheet, ObjectRef& BOMView)>;
+using ReaderCall =
+    std::function<bool(clsIBOM& reader, ObjectRef& BOM, ObjectRef& BOMSheet, ObjectRef& BOMView)>;
 
 // The BOM's view: as the selection reports it, else searched (which sets the sheet).
-ObjectRef ViewOf(const BomSelection& selection, std::int32_t i, std::int32_t T, const ObjectRef& drawing,
-                 const ObjectRef& BOM, ObjectRef& BOMSheet) {
+ObjectRef ViewOf(const BomSelection& selection, std::int32_t i, std::int32_t T,
+                 const ObjectRef& drawing, const ObjectRef& BOM, ObjectRef& BOMSheet) {
   ObjectRef view = selection.DrawingView(i);
   if (!view) {
     switch (T) {
-      case sw::sel_type::kBomTables: return GetBOMsViewByBomTable(drawing, BOM, BOMSheet);
-      case sw::sel_type::kBomFeatures: return GetBOMsViewByBomFeature(drawing, BOM, BOMSheet);
-      default: return GetBOMsViewByBomTableAnnotation(drawing, BOM, BOMSheet);
+      case sw::sel_type::kBomTables:
+        return GetBOMsViewByBomTable(drawing, BOM, BOMSheet);
+      case sw::sel_type::kBomFeatures:
+        return GetBOMsViewByBomFeature(drawing, BOM, BOMSheet);
+      default:
+        return GetBOMsViewByBomTableAnnotation(drawing, BOM, BOMSheet);
     }
   }
   if (T != sw::sel_type::kBomFeatures) BOMSheet = ObjectIn(CallMethod(drawing, "GetCurrentSheet"));
@@ -106,7 +112,8 @@ bool ForEachSelectedBom(const ObjectRef& drawing, const ReaderCall& call) {
   const std::int32_t N = selection.Count();
   for (std::int32_t i = 1; i <= N; ++i) {
     const std::int32_t T = selection.Type(i);
-    if (T != sw::sel_type::kBomTables && T != sw::sel_type::kBomFeatures && T != sw::sel_type::kTableAnnotations)
+    if (T != sw::sel_type::kBomTables && T != sw::sel_type::kBomFeatures &&
+        T != sw::sel_type::kTableAnnotations)
       continue;
     ObjectRef BOM = selection.Object(i);
     if (!BOM) continue;
@@ -139,7 +146,8 @@ bool HandOver(const ObjectRef& BOMDrawing) {
   const std::string path = CStr(CallMethod(BOMDrawing, "GetPathName"));
   if (path.empty()) return false;
   Variant FnArgs(SafeArray::Of({Variant(path), Variant("0"), Variant("")}));
-  return Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, BOMDrawing, kNrvContext, false, "", "", 0) == 0;
+  return Existing(gSldWorks4EDM)
+             .CallFunc(kFnName, FnArgs, BOMDrawing, kNrvContext, false, "", "", 0) == 0;
 }
 
 }  // namespace
@@ -152,8 +160,8 @@ bool SW_BOM_InfosToNORVANE(ObjectRef& BOMDrawing) {
       if (RunsInOtherLibrary(kFnName)) {
         Success = HandOver(BOMDrawing);
       } else {
-        Success = ForEachSelectedBom(BOMDrawing, [&](clsIBOM& reader, ObjectRef& BOM, ObjectRef& BOMSheet,
-                                                     ObjectRef& BOMView) {
+        Success = ForEachSelectedBom(BOMDrawing, [&](clsIBOM& reader, ObjectRef& BOM,
+                                                     ObjectRef& BOMSheet, ObjectRef& BOMView) {
           return reader.InfosToNORVANE(BOM, BOMDrawing, BOMSheet, BOMView);
         });
       }
@@ -165,15 +173,16 @@ bool SW_BOM_InfosToNORVANE(ObjectRef& BOMDrawing) {
   return Success;
 }
 
-bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& TargetDrawing, std::string& /*SheetName*/,
-                                    std::string& /*ViewName*/) {
+bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& TargetDrawing,
+                                    std::string& /*SheetName*/, std::string& /*ViewName*/) {
   ProcScope scope(kModule, "SW_InsertObjectFromFileOverBOM");
   bool Success = false;
   try {
     if (IsModelDocument(TargetDrawing)) {
-      Success = ForEachSelectedBom(TargetDrawing, [&](clsIBOM& reader, ObjectRef& BOM, ObjectRef& BOMSheet,
-                                                      ObjectRef& BOMView) {
-        return reader.InsertObjectFromFileOverBOM(ObjectFile, BOM, TargetDrawing, BOMSheet, BOMView);
+      Success = ForEachSelectedBom(TargetDrawing, [&](clsIBOM& reader, ObjectRef& BOM,
+                                                      ObjectRef& BOMSheet, ObjectRef& BOMView) {
+        return reader.InsertObjectFromFileOverBOM(ObjectFile, BOM, TargetDrawing, BOMSheet,
+                                                  BOMView);
       });
     }
   } catch (...) {
@@ -189,12 +198,13 @@ void InstallBOMFuncs() {
     ObjectRef drawing = BOMDrawing;
     return SW_BOM_InfosToNORVANE(drawing);
   };
-  slots.SW_InsertObjectFromFileOverBOM = [](const std::string& ObjectFile, const ObjectRef& TargetDrawing,
-                                            const std::string& SheetName, const std::string& ViewName) {
-    std::string file = ObjectFile, sheet = SheetName, view = ViewName;
-    ObjectRef drawing = TargetDrawing;
-    return SW_InsertObjectFromFileOverBOM(file, drawing, sheet, view);
-  };
+  slots.SW_InsertObjectFromFileOverBOM =
+      [](const std::string& ObjectFile, const ObjectRef& TargetDrawing,
+         const std::string& SheetName, const std::string& ViewName) {
+        std::string file = ObjectFile, sheet = SheetName, view = ViewName;
+        ObjectRef drawing = TargetDrawing;
+        return SW_InsertObjectFromFileOverBOM(file, drawing, sheet, view);
+      };
 }
 
 }  // namespace nrvsw

@@ -32,14 +32,16 @@ using SheetEnd = std::function<bool()>;
 
 // Walks the sheets from the current one, each once (the drawing stays on its last sheet after
 // the last SheetNext), and the views of each; Sheet holds the sheet where the walk stopped.
-ObjectRef WalkViews(const char* proc, const ObjectRef& Drawing, ObjectRef& Sheet, const ViewVisit& visit,
-                    const SheetEnd& endsAfterSheet = [] { return false; }) {
+ObjectRef WalkViews(
+    const char* proc, const ObjectRef& Drawing, ObjectRef& Sheet, const ViewVisit& visit,
+    const SheetEnd& endsAfterSheet = [] { return false; }) {
   ProcScope scope(kModule, proc, {}, ScopeLines::None);
   ObjectRef found;
   try {
     std::set<std::string> visited;
     Sheet = ObjectIn(CallMethod(Drawing, "GetCurrentSheet"));
-    while (Sheet && visited.insert(platform::automation::UCase(CStr(CallMethod(Sheet, "GetName")))).second) {
+    while (Sheet &&
+           visited.insert(platform::automation::UCase(CStr(CallMethod(Sheet, "GetName")))).second) {
       for (ObjectRef view = ObjectIn(CallMethod(Drawing, "GetFirstView")); view;
            view = ObjectIn(CallMethod(view, "GetNextView"))) {
         if (visit(view, Sheet)) return view;
@@ -61,7 +63,8 @@ bool IsBomTableAnnotation(const ObjectRef& object) {
 // The walk with the match mark M: a table annotation of the BOM type marks M (by `mark`); M keeps
 // its match from view to view, so a BOM that the sheet's own view lists makes the next view the
 // result. A sheet whose views end with M matching ends the search without a view.
-ObjectRef SearchByMark(const char* proc, const ObjectRef& Drawing, const ObjectRef& Sought, ObjectRef& Sheet,
+ObjectRef SearchByMark(const char* proc, const ObjectRef& Drawing, const ObjectRef& Sought,
+                       ObjectRef& Sheet,
                        const std::function<ObjectRef(const ObjectRef& table)>& mark) {
   ObjectRef M;
   const auto visit = [&](const ObjectRef& view, const ObjectRef& sheet) {
@@ -76,30 +79,36 @@ ObjectRef SearchByMark(const char* proc, const ObjectRef& Drawing, const ObjectR
         M = nullptr;
       }
     }
-    return M && M == Sought && CStr(CallMethod(view, "GetName2")) != CStr(CallMethod(sheet, "GetName"));
+    return M && M == Sought &&
+           CStr(CallMethod(view, "GetName2")) != CStr(CallMethod(sheet, "GetName"));
   };
   return WalkViews(proc, Drawing, Sheet, visit, [&] { return M && M == Sought; });
 }
 
 }  // namespace
 
-ObjectRef GetBOMsViewByBomTable(const ObjectRef& Drawing, const ObjectRef& BomTable, ObjectRef& Sheet) {
-  return WalkViews("GetBOMsViewByBomTable", Drawing, Sheet, [&](const ObjectRef& view, const ObjectRef&) {
-    const ObjectRef table = ObjectIn(CallMethod(view, "GetBomTable"));
-    return table && table == BomTable;
-  });
+ObjectRef GetBOMsViewByBomTable(const ObjectRef& Drawing, const ObjectRef& BomTable,
+                                ObjectRef& Sheet) {
+  return WalkViews("GetBOMsViewByBomTable", Drawing, Sheet,
+                   [&](const ObjectRef& view, const ObjectRef&) {
+                     const ObjectRef table = ObjectIn(CallMethod(view, "GetBomTable"));
+                     return table && table == BomTable;
+                   });
 }
 
-ObjectRef GetBOMsViewByBomFeature(const ObjectRef& Drawing, const ObjectRef& BomFeature, ObjectRef& Sheet) {
-  return SearchByMark("GetBOMsViewByBomFeature", Drawing, BomFeature, Sheet, [](const ObjectRef& table) {
-    return IsBomTableAnnotation(table) ? ObjectIn(GetProperty(table, "BomFeature")) : nullptr;
-  });
+ObjectRef GetBOMsViewByBomFeature(const ObjectRef& Drawing, const ObjectRef& BomFeature,
+                                  ObjectRef& Sheet) {
+  return SearchByMark(
+      "GetBOMsViewByBomFeature", Drawing, BomFeature, Sheet, [](const ObjectRef& table) {
+        return IsBomTableAnnotation(table) ? ObjectIn(GetProperty(table, "BomFeature")) : nullptr;
+      });
 }
 
-ObjectRef GetBOMsViewByBomTableAnnotation(const ObjectRef& Drawing, const ObjectRef& BomTableAnnotation,
-                                          ObjectRef& Sheet) {
-  return SearchByMark("GetBOMsViewByBomTableAnnotation", Drawing, BomTableAnnotation, Sheet,
-                      [](const ObjectRef& table) { return IsBomTableAnnotation(table) ? table : nullptr; });
+ObjectRef GetBOMsViewByBomTableAnnotation(const ObjectRef& Drawing,
+                                          const ObjectRef& BomTableAnnotation, ObjectRef& Sheet) {
+  return SearchByMark(
+      "GetBOMsViewByBomTableAnnotation", Drawing, BomTableAnnotation, Sheet,
+      [](const ObjectRef& table) { return IsBomTableAnnotation(table) ? table : nullptr; });
 }
 
 }  // namespace nrvsw

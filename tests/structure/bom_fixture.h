@@ -4,7 +4,8 @@
 // Default), the part Plate and the drawing Frame.slddrw (PARTNO "4711-000"), open as the user has
 // them. The drawing's Sheet1 (0.42 x 0.297 m, current) shows Frame in "Drawing View1" with the
 // BOM table annotation "Stueckliste1"; Sheet2 shows Frame in "Drawing View2" with the older BOM
-// table that embeds a worksheet; "Drawing View3" on Sheet1 shows the part Plate. Norvane's BOM import is a recording double.
+// table that embeds a worksheet; "Drawing View3" on Sheet1 shows the part Plate. Norvane's BOM
+// import is a recording double.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,17 +44,18 @@ class BomTest : public CadDocumentsTest {
   BomTest() {
     workspace_.MakeFolders("C:\\Work");
     nrvsw::detail::Session().RevisionNumber = "14.0.0";
-    nrvsw::TheNrvRecordFuncs().NrvImportBOM = [this](const Variant& bom, const std::string& drawing,
-                                                     const std::string& drawingPartNo, const std::string& assembly,
-                                                     const std::string& assemblyPartNo) {
-      imports.push_back({bom, drawing, drawingPartNo, assembly, assemblyPartNo});
-      return importAnswer;
-    };
+    nrvsw::TheNrvRecordFuncs().NrvImportBOM =
+        [this](const Variant& bom, const std::string& drawing, const std::string& drawingPartNo,
+               const std::string& assembly, const std::string& assemblyPartNo) {
+          imports.push_back({bom, drawing, drawingPartNo, assembly, assemblyPartNo});
+          return importAnswer;
+        };
     frame = Open(kFrame, Assembly());
     Document drawingModel = Model(DocType::Drawing);
     drawingModel.customProperties.push_back({"PARTNO", 30, "4711-000", "4711-000", ""});
-    drawingModel.sheets = {SheetWith("Sheet1", ViewOf("Drawing View1", kFrame, {AnnotationTable()})),
-                           SheetWith("Sheet2", ViewOf("Drawing View2", kFrame, {WorksheetTable()}))};
+    drawingModel.sheets = {
+        SheetWith("Sheet1", ViewOf("Drawing View1", kFrame, {AnnotationTable()})),
+        SheetWith("Sheet2", ViewOf("Drawing View2", kFrame, {WorksheetTable()}))};
     drawingModel.sheets[0].views.push_back(ViewOf("Drawing View3", kPlate, {}));
     drawingModel.activeSheet = "Sheet1";
     drawingModel_ = drawingModel;
@@ -72,7 +74,9 @@ class BomTest : public CadDocumentsTest {
     return model;
   }
   static Table AnnotationTable(std::string name = "Stueckliste1",
-                               Cells cells = {{"POS", "TEIL", "MENGE"}, {"1", "Bracket", "2"}, {"2", "Plate", ""}}) {
+                               Cells cells = {{"POS", "TEIL", "MENGE"},
+                                              {"1", "Bracket", "2"},
+                                              {"2", "Plate", ""}}) {
     Table t;
     t.kind = TableKind::BomTableAnnotation;
     t.name = std::move(name);
@@ -88,7 +92,8 @@ class BomTest : public CadDocumentsTest {
     t.box = {0.02, 0.10, 0.0, 0.12, 0.14, 0.0};
     return t;
   }
-  static platform::sldworks::model::View ViewOf(std::string name, std::string model, std::vector<Table> tables) {
+  static platform::sldworks::model::View ViewOf(std::string name, std::string model,
+                                                std::vector<Table> tables) {
     platform::sldworks::model::View v;
     v.name = std::move(name);
     v.model = std::move(model);
@@ -96,7 +101,8 @@ class BomTest : public CadDocumentsTest {
     v.tables = std::move(tables);
     return v;
   }
-  static platform::sldworks::model::Sheet SheetWith(std::string name, platform::sldworks::model::View view) {
+  static platform::sldworks::model::Sheet SheetWith(std::string name,
+                                                    platform::sldworks::model::View view) {
     platform::sldworks::model::Sheet s;
     s.name = std::move(name);
     s.width = 0.42;
@@ -111,17 +117,21 @@ class BomTest : public CadDocumentsTest {
     drawing = Open(kDrawing, model);
   }
 
-  // The stand-in's objects of the drawing's tables, by sheet, view and place among the view's tables.
+  // The stand-in's objects of the drawing's tables, by sheet, view and place among the view's
+  // tables.
   ObjectRef AnnotationAt(std::size_t sheet, std::size_t view = 0, std::size_t table = 0) const {
     return platform::sldworks::TableAnnotationAt({drawing, sheet, view, table});
   }
-  std::shared_ptr<platform::sldworks::BomTable> WorksheetAt(std::size_t sheet, std::size_t view = 0) const {
+  std::shared_ptr<platform::sldworks::BomTable> WorksheetAt(std::size_t sheet,
+                                                            std::size_t view = 0) const {
     return platform::sldworks::BomTableAt({drawing, sheet, view, 0});
   }
   ObjectRef ViewObject(std::size_t sheet, std::size_t view = 0) const {
     return std::make_shared<platform::sldworks::View>(drawing, sheet, static_cast<int>(view));
   }
-  ObjectRef SheetObject(std::size_t sheet) const { return std::make_shared<platform::sldworks::Sheet>(drawing, sheet); }
+  ObjectRef SheetObject(std::size_t sheet) const {
+    return std::make_shared<platform::sldworks::Sheet>(drawing, sheet);
+  }
 
   // Picks an object on the sheet (with a point: the selection reports its view) or in the tree.
   void Pick(int type, const ObjectRef& object, bool onSheet = true) {
@@ -150,10 +160,13 @@ class BomTest : public CadDocumentsTest {
     std::vector<std::string> out;
     auto n = [](double v) { return platform::automation::CStr(Variant(v)); };
     for (const auto& o : platform::sldworks::InsertedObjects(*drawing))
-      out.push_back(o.file + "@" + n(o.x) + ";" + n(o.y) + ";" + n(o.z) + "/" + std::to_string(o.style));
+      out.push_back(o.file + "@" + n(o.x) + ";" + n(o.y) + ";" + n(o.z) + "/" +
+                    std::to_string(o.style));
     return out;
   }
-  std::vector<std::string> ExitsOf(const std::string& moduleProc) const { return Logged(moduleProc + "[done <--]"); }
+  std::vector<std::string> ExitsOf(const std::string& moduleProc) const {
+    return Logged(moduleProc + "[done <--]");
+  }
 
   std::shared_ptr<platform::sldworks::ModelDoc2> frame;
   std::shared_ptr<platform::sldworks::ModelDoc2> drawing;

@@ -40,17 +40,20 @@ TEST_F(BomReadersTest, TableBomGoesToTheImportWithTheHeaderValuesOfDrawingAndMod
   EXPECT_EQ(imports[0].drawingPartNo, "4711-000");
   EXPECT_EQ(imports[0].assembly, kFrame);
   EXPECT_EQ(imports[0].assemblyPartNo, "4711-100");
-  EXPECT_EQ(LastInfosExit("clsSwBOM"),
-            "Success=True\r\nBOM_DrwName=\"C:\\Work\\Frame.slddrw\"\r\nBOM_DrwPartNo=\"4711-000\"\r\n"
-            "BOM_SheetName=\"Sheet1\"\r\nBOM_ViewName=\"Drawing View1\"\r\n"
-            "BOM_ModelName=\"C:\\Work\\Frame.sldasm\"\r\nBOM_ModelConfigName=\"Default\"\r\n"
-            "BOM_ModelDocType=2\r\nBOM_ModelPartNo=\"4711-100\"\r\n(DrwViewModel Is Nothing)=False\r\n"
-            "(IsArray(BOM_Infos))=True");
-  EXPECT_EQ(ExitsOf("clsSwBOM.GetBOM_Infos").back(),
-            "BOM_RowCount=3\r\nBOM_ColCount=3\r\nColumnTitle(0) = \"POS\"\r\nColumnTitle(1) = \"TEIL\"\r\n"
-            "ColumnTitle(2) = \"MENGE\"\r\nRow(1) , Col(0) = \"1\"\r\nRow(1) , Col(1) = \"Bracket\"\r\n"
-            "Row(1) , Col(2) = \"2\"\r\nRow(2) , Col(0) = \"2\"\r\nRow(2) , Col(1) = \"Plate\"\r\n"
-            "Row(2) , Col(2) = \"\"");
+  EXPECT_EQ(
+      LastInfosExit("clsSwBOM"),
+      "Success=True\r\nBOM_DrwName=\"C:\\Work\\Frame.slddrw\"\r\nBOM_DrwPartNo=\"4711-000\"\r\n"
+      "BOM_SheetName=\"Sheet1\"\r\nBOM_ViewName=\"Drawing View1\"\r\n"
+      "BOM_ModelName=\"C:\\Work\\Frame.sldasm\"\r\nBOM_ModelConfigName=\"Default\"\r\n"
+      "BOM_ModelDocType=2\r\nBOM_ModelPartNo=\"4711-100\"\r\n(DrwViewModel Is Nothing)=False\r\n"
+      "(IsArray(BOM_Infos))=True");
+  EXPECT_EQ(
+      ExitsOf("clsSwBOM.GetBOM_Infos").back(),
+      "BOM_RowCount=3\r\nBOM_ColCount=3\r\nColumnTitle(0) = \"POS\"\r\nColumnTitle(1) = "
+      "\"TEIL\"\r\n"
+      "ColumnTitle(2) = \"MENGE\"\r\nRow(1) , Col(0) = \"1\"\r\nRow(1) , Col(1) = \"Bracket\"\r\n"
+      "Row(1) , Col(2) = \"2\"\r\nRow(2) , Col(0) = \"2\"\r\nRow(2) , Col(1) = \"Plate\"\r\n"
+      "Row(2) , Col(2) = \"\"");
 }
 
 TEST_F(BomReadersTest, ImportAnswersTheReader) {
@@ -80,7 +83,8 @@ TEST_F(BomReadersTest, TableOfHeaderOnlyOrNothingIsReadAsFarAsItGoes) {
 }
 
 TEST_F(BomReadersTest, HeaderStopsWhereArgumentsOrTheOpenAssemblyAreMissing) {
-  const std::string drawingLines = "BOM_DrwName=\"C:\\Work\\Frame.slddrw\"\r\nBOM_DrwPartNo=\"4711-000\"";
+  const std::string drawingLines =
+      "BOM_DrwName=\"C:\\Work\\Frame.slddrw\"\r\nBOM_DrwPartNo=\"4711-000\"";
   EXPECT_FALSE(Infos<nrvsw::clsSwBOM>(AnnotationAt(0), nullptr, SheetObject(0), ViewObject(0)));
   EXPECT_EQ(LastInfosExit("clsSwBOM"), "Success=False\r\n");
 
@@ -88,14 +92,16 @@ TEST_F(BomReadersTest, HeaderStopsWhereArgumentsOrTheOpenAssemblyAreMissing) {
   EXPECT_EQ(LastInfosExit("clsSwBOM"), "Success=False\r\n" + drawingLines);
 
   EXPECT_FALSE(Infos<nrvsw::clsSwBOMxls>(WorksheetAt(1), drawing, SheetObject(0), nullptr));
-  EXPECT_EQ(LastInfosExit("clsSwBOMxls"), "Success=False\r\n" + drawingLines + "\r\nBOM_SheetName=\"Sheet1\"");
+  EXPECT_EQ(LastInfosExit("clsSwBOMxls"),
+            "Success=False\r\n" + drawingLines + "\r\nBOM_SheetName=\"Sheet1\"");
 
   EXPECT_FALSE(Infos<nrvsw::clsSwBOM>(AnnotationAt(0), drawing, nullptr, ViewObject(0, 1)));
-  EXPECT_EQ(LastInfosExit("clsSwBOM"), "Success=False\r\n" + drawingLines +
-                                           "\r\nBOM_ViewName=\"Drawing View3\"\r\nBOM_ModelName=\"C:\\Work\\Plate.sldprt\""
-                                           "\r\nBOM_ModelConfigName=\"Default\"\r\nBOM_ModelDocType=1\r\n"
-                                           "BOM_ModelPartNo=\"\"\r\n(DrwViewModel Is Nothing)=True\r\n"
-                                           "(IsArray(BOM_Infos))=False");
+  EXPECT_EQ(LastInfosExit("clsSwBOM"),
+            "Success=False\r\n" + drawingLines +
+                "\r\nBOM_ViewName=\"Drawing View3\"\r\nBOM_ModelName=\"C:\\Work\\Plate.sldprt\""
+                "\r\nBOM_ModelConfigName=\"Default\"\r\nBOM_ModelDocType=1\r\n"
+                "BOM_ModelPartNo=\"\"\r\n(DrwViewModel Is Nothing)=True\r\n"
+                "(IsArray(BOM_Infos))=False");
 
   drawing->Model().sheets[0].views[0].model = "C:\\Work\\Stand.sldasm";  // an assembly not open
   EXPECT_FALSE(Infos<nrvsw::clsSwBOM>(AnnotationAt(0), drawing, SheetObject(0), ViewObject(0)));
@@ -109,10 +115,12 @@ TEST_F(BomReadersTest, WorksheetTableReportsHighestIndexesAndIsDetachedAfterRead
 
   ASSERT_EQ(imports.size(), 1u);
   EXPECT_EQ(MatrixText(imports[0].bom), "Pos,Teil|1,Bracket|2,Shaft");
-  EXPECT_EQ(ExitsOf("clsSwBOMxls.SW_GetBOM_Infos").back(),
-            "BOM_RowCount=2\r\nBOM_ColCount=1\r\nRow(0) , Col(0) = \"Pos\"\r\nRow(0) , Col(1) = \"Teil\"\r\n"
-            "Row(1) , Col(0) = \"1\"\r\nRow(1) , Col(1) = \"Bracket\"\r\nRow(2) , Col(0) = \"2\"\r\n"
-            "Row(2) , Col(1) = \"Shaft\"");
+  EXPECT_EQ(
+      ExitsOf("clsSwBOMxls.SW_GetBOM_Infos").back(),
+      "BOM_RowCount=2\r\nBOM_ColCount=1\r\nRow(0) , Col(0) = \"Pos\"\r\nRow(0) , Col(1) = "
+      "\"Teil\"\r\n"
+      "Row(1) , Col(0) = \"1\"\r\nRow(1) , Col(1) = \"Bracket\"\r\nRow(2) , Col(0) = \"2\"\r\n"
+      "Row(2) , Col(1) = \"Shaft\"");
   EXPECT_EQ(table->attaches, 1);
   EXPECT_EQ(table->detaches, 1);
   EXPECT_FALSE(table->attached);
@@ -160,14 +168,16 @@ TEST_F(BomReadersTest, ObjectGoesAboveTheTableAnnotationNoHigherThanTheSheet) {
   };
   for (const Case& c : cases) {
     nrvsw::detail::Session().RevisionNumber = c.revision;
-    drawing->Model().sheets[0].views[0].tables[0].box = {0.10, c.boxY, 0.0, 0.30, c.boxY + 0.03, 0.0};
+    drawing->Model().sheets[0].views[0].tables[0].box = {0.10, c.boxY,        0.0,
+                                                         0.30, c.boxY + 0.03, 0.0};
     const auto before = Inserted().size();
     ObjectRef sheet;
     EXPECT_TRUE(InsertOver<nrvsw::clsSwBOM>(AnnotationAt(0), sheet)) << c.revision;
     ASSERT_EQ(Inserted().size(), before + 1);
     EXPECT_EQ(Inserted().back(), c.inserted);
     ASSERT_TRUE(sheet);  // the drawing's current sheet
-    EXPECT_EQ(platform::automation::CStr(platform::automation::CallMethod(sheet, "GetName")), "Sheet1");
+    EXPECT_EQ(platform::automation::CStr(platform::automation::CallMethod(sheet, "GetName")),
+              "Sheet1");
   }
 }
 
@@ -187,7 +197,8 @@ TEST_F(BomReadersTest, WorksheetReaderPlacesOverItsTableOrAtTheOrigin) {
   ObjectRef noSheet;
   EXPECT_TRUE(InsertOver<nrvsw::clsSwBOMxls>(nullptr, noSheet));
   // Y = 0.10 + 2.1 x 0.04
-  EXPECT_EQ(Inserted(), (std::vector<std::string>{"C:\\Work\\Frame.xls@0,02;0,184;0/1", "C:\\Work\\Frame.xls@0;0;0/1",
+  EXPECT_EQ(Inserted(), (std::vector<std::string>{"C:\\Work\\Frame.xls@0,02;0,184;0/1",
+                                                  "C:\\Work\\Frame.xls@0;0;0/1",
                                                   "C:\\Work\\Frame.xls@0;0;0/1"}));
 }
 
