@@ -11,6 +11,9 @@
 
 namespace platform::automation {
 
+// The object a value holds; null for any other value. Never raises.
+inline ObjectRef ObjectIn(const Variant& v) { return v.IsObject() ? v.AsObject() : nullptr; }
+
 // Text of a value: "True"/"False", whole numbers plainly, Double with 15 and Single with 7
 // significant digits (rounded half away from zero) and the locale's decimal sign, in plain decimals
 // from 0,00001 on ("0,3", "0,000056789", "1E+20", "1E-06"), Currency and Decimal without trailing

@@ -10,6 +10,7 @@
 #include "platform/automation/Members.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
+#include "session/swSelectionQueries.h"
 
 namespace nrvsw {
 
@@ -32,40 +33,8 @@ constexpr std::int32_t kSelConfigurations = 47;
 // Document types.
 constexpr std::int32_t kPart = 1;
 constexpr std::int32_t kAssembly = 2;
-// From this revision the selection queries take a mark; -1 reads every mark.
-constexpr double kMarkedQueriesRevision = 14;
-constexpr std::int32_t kAllMarks = -1;
 // MsgBox: OK button, exclamation icon.
 constexpr std::int32_t kOkExclamation = 48;
-
-// The selection manager's queries in the generation of the CAD revision (read before each).
-class SelectionQueries {
- public:
-  explicit SelectionQueries(ObjectRef manager) : manager_(std::move(manager)) {}
-  std::int32_t Count() const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectCount2", kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectCount"));
-  }
-  std::int32_t Type(std::int32_t index) const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectType3", index, kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectType2", index));
-  }
-  ObjectRef Object(std::int32_t index) const {
-    return ObjectIn(Marked() ? CallMethod(manager_, "GetSelectedObject6", index, kAllMarks)
-                             : CallMethod(manager_, "GetSelectedObject5", index));
-  }
-  ObjectRef Component(std::int32_t index) const {
-    return ObjectIn(Marked()
-                        ? CallMethod(manager_, "GetSelectedObjectsComponent3", index, kAllMarks)
-                        : CallMethod(manager_, "GetSelectedObjectsComponent2", index));
-  }
-
- private:
-  static bool Marked() {
-    return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kMarkedQueriesRevision;
-  }
-  ObjectRef manager_;
-};
 
 void LogHidden(const NameValues& pairs) {
   AppLogChannel().logMsg(NrvLogHiddenMsg, LogText(pairs, ValueQuotes::Bare), kCompFuncsModule,
@@ -89,7 +58,7 @@ std::shared_ptr<Collection> SW_GetSelectedObjects(const ObjectRef& SuperDoc,
   try {
     if (SuperDoc) {
       const std::int32_t SuperDocType = CLng(CallMethod(SuperDoc, "GetType"));
-      const SelectionQueries queries(ObjectIn(GetProperty(SuperDoc, "SelectionManager")));
+      const swSelectionQueries queries(ObjectIn(GetProperty(SuperDoc, "SelectionManager")));
       SelCount = queries.Count();
       for (SelIndex = 1; SelIndex <= SelCount; ++SelIndex) {
         const std::int32_t SelType = queries.Type(SelIndex);

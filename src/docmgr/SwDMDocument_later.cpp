@@ -14,14 +14,11 @@ using platform::automation::Args;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::InvokeKind;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 
 namespace {
 constexpr const char* kClass = "SwDMDocument";
-
-ObjectRef ObjectIn(const platform::automation::Variant& value) {
-  return value.IsObject() ? value.AsObject() : nullptr;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- invisible custom properties

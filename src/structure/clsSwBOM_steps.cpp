@@ -19,6 +19,7 @@ using platform::automation::CDbl;
 using platform::automation::CStr;
 using platform::automation::DefaultValue;
 using platform::automation::GetProperty;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -31,8 +32,6 @@ constexpr std::int32_t kAssembly = 2;
 constexpr double kExtensionInsertRevision = 14;
 constexpr std::int32_t kInsertStyle = 1;
 constexpr std::int32_t kSubscriptOutOfRange = 9;
-
-ObjectRef ObjectIn(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 // A custom property as text; the type it hands back is not used.
 std::string PropertyText(const ObjectRef& model, const std::string& key,

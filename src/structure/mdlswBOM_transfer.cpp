@@ -13,6 +13,7 @@
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
+#include "session/swSelectionQueries.h"
 #include "structure/clsSwBOM.h"
 #include "structure/clsSwBOMxls.h"
 #include "structure/mdlswBOM.h"
@@ -23,6 +24,7 @@ using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -34,11 +36,6 @@ constexpr const char* kModule = "mdlswBOM";
 constexpr const char* kFnName = "BOMtoNORVANE";
 constexpr std::int32_t kBomTableType = 2;
 constexpr std::int32_t kNrvContext = 5;
-// From this revision the selection is read with a mark; -1 reads every mark.
-constexpr double kMarkedQueriesRevision = 14;
-constexpr std::int32_t kAllMarks = -1;
-
-ObjectRef ObjectIn(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 bool Is(const ObjectRef& object, const platform::automation::Guid& iid) {
   return object && object->QueryInterface(iid) != nullptr;
@@ -46,40 +43,12 @@ bool Is(const ObjectRef& object, const platform::automation::Guid& iid) {
 
 bool IsModelDocument(const ObjectRef& object) { return Is(object, sw::iid::kModelDoc2); }
 
-// The selection manager's queries in the generation of the CAD revision (read before each).
-class BomSelection {
- public:
-  explicit BomSelection(ObjectRef manager) : manager_(std::move(manager)) {}
-  std::int32_t Count() const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectCount2", kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectCount"));
-  }
-  std::int32_t Type(std::int32_t i) const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectType3", i, kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectType2", i));
-  }
-  ObjectRef Object(std::int32_t i) const {
-    return ObjectIn(Marked() ? CallMethod(manager_, "GetSelectedObject6", i, kAllMarks)
-                             : CallMethod(manager_, "GetSelectedObject5", i));
-  }
-  ObjectRef DrawingView(std::int32_t i) const {
-    return ObjectIn(Marked() ? CallMethod(manager_, "GetSelectedObjectsDrawingView2", i, kAllMarks)
-                             : CallMethod(manager_, "GetSelectedObjectsDrawingView", i));
-  }
-
- private:
-  static bool Marked() {
-    return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kMarkedQueriesRevision;
-  }
-  ObjectRef manager_;
-};
-
 // The reader operation with one BOM's values.
 using ReaderCall =
     std::function<bool(clsIBOM& reader, ObjectRef& BOM, ObjectRef& BOMSheet, ObjectRef& BOMView)>;
 
 // The BOM's view: as the selection reports it, else searched (which sets the sheet).
-ObjectRef ViewOf(const BomSelection& selection, std::int32_t i, std::int32_t T,
+ObjectRef ViewOf(const swSelectionQueries& selection, std::int32_t i, std::int32_t T,
                  const ObjectRef& drawing, const ObjectRef& BOM, ObjectRef& BOMSheet) {
   ObjectRef view = selection.DrawingView(i);
   if (!view) {
@@ -107,7 +76,7 @@ bool ForEachSelectedBom(const ObjectRef& drawing, const ReaderCall& call) {
   bool Success = false;
   const ObjectRef manager = ObjectIn(GetProperty(drawing, "SelectionManager"));
   if (!manager) return false;
-  const BomSelection selection(manager);
+  const swSelectionQueries selection(manager);
   ObjectRef BOMSheet;
   const std::int32_t N = selection.Count();
   for (std::int32_t i = 1; i <= N; ++i) {

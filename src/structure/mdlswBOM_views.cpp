@@ -16,6 +16,7 @@ using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr const char* kModule = "mdlswBOM";
 constexpr std::int32_t kBomTableType = 2;
-
-ObjectRef ObjectIn(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 // Whether a view is the one sought; and, after a sheet's views, whether the search ends there.
 using ViewVisit = std::function<bool(const ObjectRef& view, const ObjectRef& sheet)>;
