@@ -1,0 +1,32 @@
+#include "structure/mdlswTraversals_neighbours.h"
+
+#include "platform/automation/Error.h"
+
+namespace nrvsw {
+
+TraversalNeighbours& TheTraversalNeighbours() {
+  static TraversalNeighbours neighbours;
+  return neighbours;
+}
+
+namespace detail {
+
+namespace {
+template <typename Slot>
+const Slot& Filled(const Slot& slot, const char* name) {
+  if (!slot) platform::automation::RaiseNotSupported("mdlswTraversals", name);
+  return slot;
+}
+}  // namespace
+
+bool SW_ExportSingleStructure(platform::automation::Variant& StructureList) {
+  return Filled(TheTraversalNeighbours().SW_ExportSingleStructure, "SW_ExportSingleStructure")(
+      StructureList);
+}
+
+platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document) {
+  return Filled(TheTraversalNeighbours().GetAllExtRefsInfo, "GetAllExtRefsInfo")(Document);
+}
+
+}  // namespace detail
+}  // namespace nrvsw
