@@ -47,18 +47,12 @@ bool ShowConfiguration(const ObjectRef& document, const std::string& name,
 bool TraverseAssembly(ObjectRef& Document, std::string& FullFileName, Variant& DocORXKEY,
                       const Variant& /*DocIsKnown*/, bool& IsLibraryPart, ObjectRef& Configuration,
                       std::string& TraverseConfig, TraverseLevel& step, TraverseWalk& walk) {
-  ProcScope scope(detail::kTraversalsModule, kProc,
-                  {{"FullFileName", FullFileName},
-                   {"TraverseConfig", TraverseConfig},
-                   {"TraverseDown", step.TraverseDown},
-                   {"TraverseStopLevel", walk.TraverseStopLevel},
-                   {"TraverseOptions", walk.TraverseOptions},
-                   {"IdentifyByFileSaveDateMode", walk.IdentifyByFileSaveDateMode},
-                   {"SaveAsMode", walk.SaveAsMode},
-                   {"ComponentLoadMode", walk.ComponentLoadMode},
-                   {"AnyReferencedNotOpen", walk.AnyReferencedNotOpen},
-                   {"AnyLightweightCompFound", walk.AnyLightweightCompFound},
-                   {"AnySuppressedCompFound", walk.AnySuppressedCompFound}});
+  NameValues entry = {{"FullFileName", FullFileName},
+                      {"TraverseConfig", TraverseConfig},
+                      {"TraverseDown", step.TraverseDown}};
+  const NameValues settings = detail::WalkEntryValues(walk);
+  entry.insert(entry.end(), settings.begin(), settings.end());
+  ProcScope scope(detail::kTraversalsModule, kProc, entry);
   bool result = false;
   bool treeValid = false;
   const auto exitLine = [&] {
@@ -68,9 +62,7 @@ bool TraverseAssembly(ObjectRef& Document, std::string& FullFileName, Variant& D
     scope.Var("IsComponentTreeValid", treeValid);
     scope.Var("TraverseDown", step.TraverseDown);
     scope.Var("Level", step.Level);
-    scope.Var("AnyReferencedNotOpen", walk.AnyReferencedNotOpen);
-    scope.Var("AnyLightweightCompFound", walk.AnyLightweightCompFound);
-    scope.Var("AnySuppressedCompFound", walk.AnySuppressedCompFound);
+    detail::AddFoundFlags(scope, walk);
   };
   // The former configuration is shown again after the walk, also after an error in it, so that
   // the user's assembly is not left in the walked one.

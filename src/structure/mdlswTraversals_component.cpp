@@ -231,14 +231,8 @@ bool TraverseComponent(const ObjectRef& Component, ObjectRef& Document, Variant&
                             {"TraverseDown", step.TraverseDown},
                             {"Level", step.Level}};
   NameValues entry = flags;
-  entry.insert(entry.end(), {{"TraverseStopLevel", walk.TraverseStopLevel},
-                             {"TraverseOptions", walk.TraverseOptions},
-                             {"IdentifyByFileSaveDateMode", walk.IdentifyByFileSaveDateMode},
-                             {"SaveAsMode", walk.SaveAsMode},
-                             {"ComponentLoadMode", walk.ComponentLoadMode},
-                             {"AnyReferencedNotOpen", walk.AnyReferencedNotOpen},
-                             {"AnyLightweightCompFound", walk.AnyLightweightCompFound},
-                             {"AnySuppressedCompFound", walk.AnySuppressedCompFound}});
+  const NameValues settings = detail::WalkEntryValues(walk);
+  entry.insert(entry.end(), settings.begin(), settings.end());
   ProcScope scope(detail::kTraversalsModule, "TraverseComponent", entry);
   bool result = false;
   try {
@@ -252,9 +246,7 @@ bool TraverseComponent(const ObjectRef& Component, ObjectRef& Document, Variant&
   }
   scope.Var("Return", result);
   for (const auto& [name, value] : flags) scope.Var(name, value);
-  scope.Var("AnyReferencedNotOpen", walk.AnyReferencedNotOpen);
-  scope.Var("AnyLightweightCompFound", walk.AnyLightweightCompFound);
-  scope.Var("AnySuppressedCompFound", walk.AnySuppressedCompFound);
+  detail::AddFoundFlags(scope, walk);
   return result;
 }
 

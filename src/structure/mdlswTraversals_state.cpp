@@ -30,6 +30,23 @@ void TraversalLog(std::int32_t level, const std::string& text, const std::string
   AppLogChannel().logMsg(level, LogText(text), kTraversalsModule, proc);
 }
 
+NameValues WalkEntryValues(const TraverseWalk& walk) {
+  return {{"TraverseStopLevel", walk.TraverseStopLevel},
+          {"TraverseOptions", walk.TraverseOptions},
+          {"IdentifyByFileSaveDateMode", walk.IdentifyByFileSaveDateMode},
+          {"SaveAsMode", walk.SaveAsMode},
+          {"ComponentLoadMode", walk.ComponentLoadMode},
+          {"AnyReferencedNotOpen", walk.AnyReferencedNotOpen},
+          {"AnyLightweightCompFound", walk.AnyLightweightCompFound},
+          {"AnySuppressedCompFound", walk.AnySuppressedCompFound}};
+}
+
+void AddFoundFlags(ProcScope& scope, const TraverseWalk& walk) {
+  scope.Var("AnyReferencedNotOpen", walk.AnyReferencedNotOpen);
+  scope.Var("AnyLightweightCompFound", walk.AnyLightweightCompFound);
+  scope.Var("AnySuppressedCompFound", walk.AnySuppressedCompFound);
+}
+
 platform::automation::Variant AllFileNameParts(const std::string& FullFileName) {
   bool folder = false, name = false, base = false, extension = false, all = true;
   return SplitFileName(FullFileName, folder, name, base, extension, all, false);
