@@ -97,3 +97,31 @@ TEST_F(TraversalTest, AResolvedChildIsSetBackAndAnOpenedFileClosedAgain) {
 
 }  // namespace
 }  // namespace nrvtest
+
+namespace nrvtest {
+namespace {
+
+TEST_F(TraversalTest, TheStepLogsItsEntryEachChildAndItsSummary) {
+  const auto rig = Open(kFrame);
+  walk.TraverseStopLevel = 1;
+  EXPECT_TRUE(Walk(nrvsw::kTraverseExportStructure, rig, kFrame, "", 40));
+  const auto entries = Logged("mdlswTraversals.TraverseComponent[begin ->]");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0],
+            "SaveAs=False\r\nExportStructure=True\r\nCompNamesUpDate=False\r\n"
+            "UpDateFeatureNames=False\r\nRectifyRefs=False\r\nTraverseDown=True\r\nLevel=1\r\n"
+            "TraverseStopLevel=1\r\nTraverseOptions=0\r\nIdentifyByFileSaveDateMode=0\r\n"
+            "SaveAsMode=0\r\nComponentLoadMode=40\r\nAnyReferencedNotOpen=False\r\n"
+            "AnyLightweightCompFound=False\r\nAnySuppressedCompFound=False");
+  const auto lines = Logged("mdlswTraversals.TraverseComponent");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0],
+            "Child(0/2)=\"Bracket\"\r\nChildFullFileName=\"C:\\Work\\Bracket.sldprt\"\r\n"
+            "ChildConfig=\"Default\"\r\nChildIsLoaded=True");
+  EXPECT_EQ(lines.back(),
+            "DocStruct-Traverse\r\nLevel=1\r\nParentCompName=\"\"\r\nShortFileName=\"Frame\"\r\n"
+            "FullFileName=\"C:\\Work\\Frame.sldasm\"\r\nParentConfig=\"Default\"\r\n");
+}
+
+}  // namespace
+}  // namespace nrvtest
