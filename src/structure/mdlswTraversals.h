@@ -110,6 +110,12 @@ bool TraverseDocument(platform::automation::ObjectRef& Document,
                       const std::string& ParentConfig, TraverseLevel& step, TraverseWalk& walk,
                       const std::string& CompName);
 
+// The drawing that bears the model's name in the model's folder, walked by the document step as
+// a walk of its own (level 1, no descent, its own drawing not looked for) and closed again when
+// the walk opened it. False when there is no such drawing.
+bool TraverseModelsDrawing(const std::string& ModelFullName, const TraverseLevel& step,
+                           TraverseWalk& walk);
+
 // Component state tests: 0 suppressed; 1 and 4 lightweight.
 bool SW_IsSuppressed(std::int32_t SuppressionState);
 bool SW_IsLightweight(std::int32_t SuppressionState);

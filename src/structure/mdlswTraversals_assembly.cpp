@@ -80,7 +80,7 @@ bool TraverseAssembly(ObjectRef& Document, std::string& FullFileName, Variant& D
     if (!Document) {
       std::string found;
       bool wasVisible = false, wasReadOnly = false, wasViewOnly = false;
-      Document = GetOpenFileAnyway(FullFileName, TraverseConfig, true, true, true, true, false,
+      Document = GetOpenFileAnyway(FullFileName, TraverseConfig, true, false, false, false, false,
                                    false, false, found, step.DocWasOpen, wasVisible, wasReadOnly,
                                    wasViewOnly);
     }

@@ -32,8 +32,6 @@ namespace detail {
 namespace {
 constexpr const char* kProc = "TraverseComponent";
 
-bool IsEmptyKey(const Variant& key) { return key.IsEmpty() || (key.IsString() && CStr(key).empty()); }
-
 std::int32_t ConfigLong(const std::string& key, const Variant& docKey) {
   return CLng(Existing(gNRV4CAD3D).ConfigValue(key, NrvDocument, "", CStr(docKey), false));
 }
@@ -165,25 +163,15 @@ bool ComponentStep::PrepareOwnDocument() {
 
 std::string ComponentStep::BaseName() const { return CStr(fileNameParts_.AsArray().At(3)); }
 
-Variant ComponentStep::StructureList() const {
-  std::vector<Variant> rows;
-  for (const auto& row : rows_) rows.emplace_back(SafeArray::Of(row));
-  return Variant(SafeArray::Of(std::move(rows)));
-}
+Variant ComponentStep::StructureList() const { return StructureListOf(rows_); }
 
 void ComponentStep::SummaryLog() {
-  clsApp& app = Existing(ThisApp);
-  if (!platform::automation::CBool(app.NeedLog(NrvLogHiddenMsg)) && !gAppDebug) return;
-  std::string header;
-  if (purpose_.CompNamesUpDate) header = "CompNamesUpDate-Traverse";
-  else if (purpose_.UpDateFeatureNames) header = "FeaturesUpDate-Traverse after SaveAs";
-  else if (purpose_.ExportStructure) header = "DocStruct-Traverse";
-  else if (purpose_.SaveAs) header = "SaveAs-Traverse";
-  else if (purpose_.RectifyRefs) header = "RectifyRefs-Traverse";
-  const std::string text = header + "\r\n" + "Level=" + std::to_string(step_.Level) + "\r\n" +
-                           "ParentCompName=\"" + parentRecord_.FullName + "\"\r\n" +
-                           "ShortFileName=\"" + BaseName() + "\"\r\n" + "FullFileName=\"" +
-                           fileName_ + "\"\r\n" + "ParentConfig=\"" + parentConfig_ + "\"\r\n";
+  if (!SummaryWanted()) return;
+  const std::string text = SummaryHeader(purpose_) + "\r\n" + "Level=" +
+                           std::to_string(step_.Level) + "\r\n" + "ParentCompName=\"" +
+                           parentRecord_.FullName + "\"\r\n" + "ShortFileName=\"" + BaseName() +
+                           "\"\r\n" + "FullFileName=\"" + fileName_ + "\"\r\n" +
+                           "ParentConfig=\"" + parentConfig_ + "\"\r\n";
   TraversalLog(NrvLogRaiseEvent, text, kProc);
 }
 
@@ -205,12 +193,7 @@ void ComponentStep::OwnPurposeWork() {
   } else if (purpose_.SaveAs && step_.Level == 1) {
     SaveOwnDocument();
   } else if (purpose_.RectifyRefs && step_.Level == 1) {
-    const Variant refs = GetAllExtRefsInfo(document_);
-    if (refs.IsArray()) {
-      parentRecord_.ExternalReferenceName = CStr(refs.AsArray().At(0));
-      parentRecord_.ExternalFileReferences = refs.AsArray().At(1);
-      parentRecord_.ParentDoc = step_.ParentDocName;
-    }
+    TakeReferences(parentRecord_, document_, step_.ParentDocName);
     parentRecord_.FullFileName = fileName_;
     walk_.CompInfos.push_back(parentRecord_);
   }

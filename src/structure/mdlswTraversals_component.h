@@ -7,6 +7,7 @@
 #include "components/swComponentInfo.h"
 #include "foundation/ProcScope.h"
 #include "structure/mdlswTraversals.h"
+#include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw::detail {
 
@@ -110,7 +111,7 @@ class ComponentStep {
   std::int32_t suppressionCheckMask_ = 0;
   std::int32_t visibilityCheckMask_ = 0;
   std::int32_t configHandling_ = 0;  // the option read for the last child that was not loaded
-  std::vector<std::vector<platform::automation::Variant>> rows_;
+  StructureRows rows_;
 };
 
 }  // namespace nrvsw::detail

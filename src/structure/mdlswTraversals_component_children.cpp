@@ -189,12 +189,7 @@ ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& elem
   if (purpose_.SaveAs) {
     SaveChild(c);
   } else if (purpose_.RectifyRefs) {
-    const Variant refs = GetAllExtRefsInfo(c.document);
-    if (refs.IsArray()) {
-      c.record.ExternalReferenceName = CStr(refs.AsArray().At(0));
-      c.record.ExternalFileReferences = refs.AsArray().At(1);
-      c.record.ParentDoc = fileName_;
-    }
+    TakeReferences(c.record, c.document, fileName_);
     walk_.CompInfos.push_back(c.record);
   }
   return Flow::Next;
@@ -293,13 +288,8 @@ void ComponentStep::CleanUpChild(ChildState& c) {
   if (c.document && !c.isLoaded) {
     const ObjectRef document = c.document;
     c.document = nullptr;
-    ResumeNext([&] {
-      if (purpose_.SaveAs && !c.savedAsName.empty()) {
-        Existing(gSldWorks4EDM).QuitDoc(c.savedAsName);
-      } else if (!purpose_.SaveAs && c.parts.IsArray()) {
-        Existing(gSldWorks4EDM).QuitDoc(CStr(c.parts.AsArray().At(0)));
-      }
-    });
+    const std::string name = ChildCloseName(purpose_, c.savedAsName, c.parts);
+    if (!name.empty()) ResumeNext([&] { Existing(gSldWorks4EDM).QuitDoc(name); });
     if ((resolveAlways_ || c.resolve || c.openFile) && (c.lightweight || c.suppressed) &&
         c.stateAfterLoading != c.state)
       ResumeNext([&] { SetComponentSuppression(c.child, c.state); });

@@ -28,5 +28,23 @@ platform::automation::Variant GetAllExtRefsInfo(const platform::automation::Obje
   return Filled(TheTraversalNeighbours().GetAllExtRefsInfo, "GetAllExtRefsInfo")(Document);
 }
 
+const decltype(TraversalNeighbours::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile() {
+  return Filled(TheTraversalNeighbours().ReplaceOrigWithSavedAsFile, "ReplaceOrigWithSavedAsFile");
+}
+
+const decltype(TraversalNeighbours::RegisterLibraryPart)& RegisterLibraryPart() {
+  return Filled(TheTraversalNeighbours().RegisterLibraryPart, "RegisterLibraryPart");
+}
+
+const decltype(TraversalNeighbours::SaveAsSingleComponent)& SaveAsSingleComponent() {
+  return Filled(TheTraversalNeighbours().SaveAsSingleComponent, "SaveAsSingleComponent");
+}
+
+const decltype(TraversalNeighbours::SaveAsSingleComponentsExternalReferences)&
+SaveAsSingleComponentsExternalReferences() {
+  return Filled(TheTraversalNeighbours().SaveAsSingleComponentsExternalReferences,
+                "SaveAsSingleComponentsExternalReferences");
+}
+
 }  // namespace detail
 }  // namespace nrvsw

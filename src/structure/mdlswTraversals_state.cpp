@@ -1,9 +1,14 @@
 #include "structure/mdlswTraversals_state.h"
 
+#include "app/clsApp.h"
+#include "app/mdlAppGlobals.h"
+#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Convert.h"
 #include "structure/mdlswTraversals.h"
+#include "structure/mdlswTraversals_neighbours.h"
 
 namespace nrvsw {
 
@@ -47,9 +52,63 @@ void AddFoundFlags(ProcScope& scope, const TraverseWalk& walk) {
   scope.Var("AnySuppressedCompFound", walk.AnySuppressedCompFound);
 }
 
-platform::automation::Variant AllFileNameParts(const std::string& FullFileName) {
+platform::automation::Variant AllFileNameParts(const std::string& FullFileName,
+                                               bool folderWithBackslash) {
   bool folder = false, name = false, base = false, extension = false, all = true;
-  return SplitFileName(FullFileName, folder, name, base, extension, all, false);
+  return SplitFileName(FullFileName, folder, name, base, extension, all, folderWithBackslash);
+}
+
+std::string PartOf(const platform::automation::Variant& list, std::int32_t index) {
+  if (!list.IsArray() || !list.AsArray().IsDimensioned()) return {};
+  const auto& array = list.AsArray();
+  if (index < array.LBound() || index > array.UBound()) return {};
+  return platform::automation::CStr(array.At(index));
+}
+
+void ClearAllDocsKnown(TraverseWalk& walk) {
+  const platform::automation::Variant& known = walk.AllDocsKnown;
+  if (known.IsMissing() || known.IsNull() || known.IsEmpty()) return;
+  if (platform::automation::CBool(known)) walk.AllDocsKnown = platform::automation::Variant(false);
+}
+
+bool SummaryWanted() {
+  return platform::automation::CBool(Existing(ThisApp).NeedLog(NrvLogHiddenMsg)) || gAppDebug;
+}
+
+std::string SummaryHeader(const TraversePurposeFlags& purpose) {
+  if (purpose.CompNamesUpDate) return "CompNamesUpDate-Traverse";
+  if (purpose.UpDateFeatureNames) return "FeaturesUpDate-Traverse after SaveAs";
+  if (purpose.ExportStructure) return "DocStruct-Traverse";
+  if (purpose.SaveAs) return "SaveAs-Traverse";
+  if (purpose.RectifyRefs) return "RectifyRefs-Traverse";
+  return "";
+}
+
+bool IsEmptyKey(const platform::automation::Variant& key) {
+  return key.IsEmpty() || (key.IsString() && platform::automation::CStr(key).empty());
+}
+
+platform::automation::Variant StructureListOf(const StructureRows& rows) {
+  using platform::automation::SafeArray;
+  std::vector<platform::automation::Variant> list;
+  for (const auto& row : rows) list.emplace_back(SafeArray::Of(row));
+  return platform::automation::Variant(SafeArray::Of(std::move(list)));
+}
+
+void TakeReferences(swComponentInfo& record, const platform::automation::ObjectRef& document,
+                    const std::string& ParentDoc) {
+  const platform::automation::Variant refs = GetAllExtRefsInfo(document);
+  if (!refs.IsArray()) return;
+  record.ExternalReferenceName = PartOf(refs, 0);
+  const auto& list = refs.AsArray();
+  if (list.IsDimensioned() && list.UBound() >= 1) record.ExternalFileReferences = list.At(1);
+  record.ParentDoc = ParentDoc;
+}
+
+std::string ChildCloseName(const TraversePurposeFlags& purpose, const std::string& savedAsName,
+                           const platform::automation::Variant& parts) {
+  if (purpose.SaveAs) return savedAsName;
+  return parts.IsArray() ? PartOf(parts, 0) : std::string();
 }
 
 bool SameKey(const platform::automation::Variant& a, const platform::automation::Variant& b) {
