@@ -3,7 +3,8 @@
 // recording doubles. Each call is noted as "<routine> <file>" (" copy" when saving a copy); a
 // save answers the name that `newNames` gives the file, else the file's own name. Drawings are
 // written by the tests. Norvane knows no document unless a test says so. A save under a new name
-// enters the file in the run's list of saved-as files, as the real save does.
+// enters the file in the run's list of saved-as files, as the real save does. The part
+// dependencies and drawing children are the real ones.
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/sldworks/DocumentCodec.h"
 #include "saveas/SingleDocumentSave.h"
 #include "session/mdlswEnums.h"
+#include "structure/mdlswDocStructure_children.h"
 #include "structure/mdlswTraversals_state.h"
 #include "structure/traversal_fixture.h"
 
@@ -27,6 +29,7 @@ class SaveWalkTest : public TraversalTest {
   };
 
   SaveWalkTest() {
+    nrvsw::InstallDocStructureChildren();
     Connection().knownDocuments.clear();
     Connection().knownConfigs.clear();
     nrvsw::SetSaveAsSingleDocumentProc(
@@ -66,7 +69,10 @@ class SaveWalkTest : public TraversalTest {
       app->CloseDoc(open);
     };
   }
-  ~SaveWalkTest() override { nrvsw::SetSaveAsSingleDocumentProc(nullptr); }
+  ~SaveWalkTest() override {
+    nrvsw::SetSaveAsSingleDocumentProc(nullptr);
+    nrvsw::TheSessionNeighbours() = savedNeighbours_;
+  }
 
   static std::string File(const Variant& parts) {
     return platform::automation::CStr(parts.AsArray().At(0));
@@ -115,14 +121,15 @@ class SaveWalkTest : public TraversalTest {
     return Walk(nrvsw::kTraverseSaveAs, assembly, file, "", 8);
   }
   // Walks a part or drawing (opened by the step when not given) for a purpose.
-  bool DocumentWalk(std::int32_t purpose, const std::string& file, ObjectRef document = nullptr) {
+  bool DocumentWalk(std::int32_t purpose, const std::string& file, const std::string& config = "",
+                    ObjectRef document = nullptr) {
     walk.TraversePurpose = purpose;
     walk.AllDocsKnown = Variant(true);
     Variant parts = nrvsw::detail::AllFileNameParts(file);
     Variant key = Variant::Missing();
     bool libraryPart = false;
     const bool result = nrvsw::TraverseDocument(document, parts, key, Variant::Missing(),
-                                                libraryPart, "", step, walk, "");
+                                                libraryPart, config, step, walk, "");
     lastFile = File(parts);
     walkedDocument = document;
     return result;
@@ -133,6 +140,7 @@ class SaveWalkTest : public TraversalTest {
     return names;
   }
 
+  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
   Strings calls;
   std::map<std::string, std::string> newNames;
   std::string failingSave;

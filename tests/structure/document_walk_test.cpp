@@ -1,0 +1,108 @@
+// The document step: the models of a drawing's views and the parents of a derived part, visited
+// once each, the structure rows, the same-base-name warning, the reference records and the
+// documents the walk opened closed again.
+#include <gtest/gtest.h>
+
+#include "structure/save_walk_fixture.h"
+
+namespace nrvtest {
+namespace {
+
+using nrvsw::kSaveAsImportUnknown;
+using nrvsw::kTraverseExportStructure;
+using nrvsw::kTraverseSaveAs;
+
+class DocumentWalkTest : public SaveWalkTest {
+ protected:
+  static constexpr const char* kDrawing = "C:\\Work\\Assy.slddrw";
+  // Norvane's answer for a part reached without a configuration: the family's own key.
+  void KnowWithoutConfiguration(const std::string& key) {
+    Connection().knownConfigs[key + "|/@(@)/_This_is_a_virtual_ConfigName_for_test_purposes_"] =
+        key;
+  }
+};
+
+TEST_F(DocumentWalkTest, ADrawingListsAModelOncePerConfigurationAndTheSaveHandlesItOnce) {
+  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kBracket, "Long"},
+                          {"V3", kBracket, "Default"}});
+  Know(kDrawing, "KW", {});
+  Know(kBracket, "KB", {"Default", "Long"});
+  EXPECT_TRUE(DocumentWalk(kTraverseExportStructure, kDrawing));
+  ASSERT_EQ(exported.size(), 3u);
+  EXPECT_EQ(exported[0], Strings{"C:\\Work\\Bracket.sldprt|KB-Default|Bracket|Default"})
+      << "a part that is not derived has row 0 alone";
+  EXPECT_EQ(exported[2], (Strings{"C:\\Work\\Assy.slddrw|KW|Assy|",
+                                  "C:\\Work\\Bracket.sldprt|KB-Default|Bracket|1|Default",
+                                  "C:\\Work\\Bracket.sldprt|KB-Long|Bracket|1|Long"}));
+
+  Connection().knownDocuments.clear();
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  EXPECT_TRUE(DocumentWalk(kTraverseSaveAs, kDrawing));
+  // The model is saved by the drawing's step, the drawing itself last.
+  EXPECT_EQ(calls, (Strings{"SaveAsSingleDocument C:\\Work\\Bracket.sldprt",
+                            "SaveAsSingleDocument C:\\Work\\Assy.slddrw"}));
+  EXPECT_EQ(walk.UnknownDocs, (Strings{"C:\\Work\\Bracket.sldprt", "C:\\Work\\Assy.slddrw"}));
+}
+
+TEST_F(DocumentWalkTest, TheExportVisitsTheParentsOfADerivedPartTheSaveDoesNot) {
+  Know(kDerived, "KD", {"Default"});
+  Know(kBracket, "KB", {"Default"});
+  KnowWithoutConfiguration("KB");
+  step.TraverseDown = false;
+  EXPECT_TRUE(DocumentWalk(kTraverseExportStructure, kDerived, "Default"));
+  ASSERT_EQ(exported.size(), 1u);
+  // Its stock feature and its mirror both name the bracket: one row.
+  EXPECT_EQ(exported[0], (Strings{"C:\\Work\\BracketDerived.sldprt|KD-Default|BracketDerived|Default",
+                                  "C:\\Work\\Bracket.sldprt|KB|Bracket|1"}));
+
+  Connection().knownDocuments.clear();
+  step.TraverseDown = true;
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  EXPECT_TRUE(DocumentWalk(kTraverseSaveAs, kDerived, "Default"));
+  EXPECT_EQ(calls, Strings{"SaveAsSingleDocument C:\\Work\\BracketDerived.sldprt"});
+}
+
+TEST_F(DocumentWalkTest, TwoModelsOfOneBaseNameAreShownAsAWarningAndBothHandled) {
+  workspace_.MakeFolders("C:\\Other");
+  workspace_.WriteFile("C:\\Other\\Bracket.sldprt", ReadSldWorksFixture("Bracket.sldprt"));
+  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", "C:\\Other\\Bracket.sldprt", "Default"}});
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  // SolidWorks holds one document of a file name: the second bracket cannot be opened beside the
+  // first, which the drawing loaded; it is handled all the same.
+  EXPECT_FALSE(DocumentWalk(kTraverseSaveAs, kDrawing));
+  EXPECT_TRUE(walk.AnyReferencedNotOpen);
+  EXPECT_EQ(calls, (Strings{"SaveAsSingleDocument C:\\Work\\Bracket.sldprt",
+                            "SaveAsSingleDocument C:\\Other\\Bracket.sldprt",
+                            "SaveAsSingleDocument C:\\Work\\Assy.slddrw"}));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0],
+            "Text_156:\r\n\r\nText_151Text_152 (\"Bracket\") Text_161 \"Assy\"\r\nText_155\r\n"
+            "Text_152 1: \"C:\\Work\\Bracket.sldprt\"\r\nText_152 2: \"C:\\Other\\Bracket.sldprt\"\r\n");
+  EXPECT_EQ(user_.Shown()[0].style & 0xFF, 48);
+}
+
+TEST_F(DocumentWalkTest, AModelTheWalkOpenedIsClosedAgainAlsoAfterAnError) {
+  const auto derived = Open(kDerived, 1);
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing);
+    const std::string n = failing ? "2" : "1";
+    const std::string drawing = "C:\\Work\\D" + n + ".slddrw";
+    const std::string model = "C:\\Work\\Late" + n + ".sldprt";
+    // The drawing was opened before its model was there, so the model is not loaded.
+    WriteDrawing(drawing, {{"V1", model, "Default"}, {"V2", kDerived, "Default"}});
+    const auto drawingDoc = Open(drawing, 3);
+    WritePart(model);
+    quit.clear();
+    failingSave = failing ? model : "";
+    walk = nrvsw::TraverseWalk();
+    walk.SaveAsMode = kSaveAsImportUnknown;
+    EXPECT_EQ(DocumentWalk(kTraverseSaveAs, drawing, "", drawingDoc), !failing);
+    EXPECT_EQ(Errors("mdlswTraversals.TraverseDocument"), failing ? 1u : 0u);
+    EXPECT_EQ(quit, Strings{model});
+    EXPECT_TRUE(IsOpen(drawing)) << "the caller's document";
+    EXPECT_TRUE(IsOpen(kDerived)) << "open before the walk";
+  }
+}
+
+}  // namespace
+}  // namespace nrvtest
