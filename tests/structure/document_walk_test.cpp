@@ -106,3 +106,73 @@ TEST_F(DocumentWalkTest, AModelTheWalkOpenedIsClosedAgainAlsoAfterAnError) {
 
 }  // namespace
 }  // namespace nrvtest
+
+namespace nrvtest {
+namespace {
+
+TEST_F(DocumentWalkTest, ReferenceRecordsOfTheChildrenAndOfTheStartDocument) {
+  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kDerived, "Default"}});
+  nrvsw::TheTraversalNeighbours().GetAllExtRefsInfo = [](const ObjectRef& document) {
+    if (!document) return Variant();
+    const std::string file = platform::automation::CStr(
+        platform::automation::CallMethod(document, "GetPathName"));
+    if (file == kDerived) return Variant();  // no list: the record keeps no earlier child's
+    return Variant(platform::automation::SafeArray::Of(
+        {Variant("Refs of " + file), Variant(platform::automation::SafeArray::Of({Variant("C:\\Lib\\Hole.sldprt")}))}));
+  };
+  walk.TraverseStopLevel = 2;
+  step.ParentDocName = "C:\\Work\\Top.sldasm";
+  EXPECT_TRUE(DocumentWalk(nrvsw::kTraverseRectifyRefs, kDrawing));
+  const auto text = [](const nrvsw::swComponentInfo& r) {
+    return r.FullFileName + "|" + r.ExternalReferenceName + "|" +
+           (r.ExternalFileReferences.IsArray() ? platform::automation::Join(r.ExternalFileReferences, ";") : "-") +
+           "|" + r.ParentDoc;
+  };
+  const auto texts = [&](const nrvsw::swComponentInfos& records) {
+    Strings out;
+    for (const auto& r : records) out.push_back(text(r));
+    return out;
+  };
+  // The derived part's parent is listed by the derived part's step (level 2, no descent, so no
+  // document to ask) before the derived part itself.
+  EXPECT_EQ(texts(walk.UnknownRefs),
+            (Strings{"C:\\Work\\Bracket.sldprt|Refs of C:\\Work\\Bracket.sldprt|C:\\Lib\\Hole.sldprt|"
+                     "C:\\Work\\Assy.slddrw",
+                     "C:\\Work\\Bracket.sldprt||-|", "C:\\Work\\BracketDerived.sldprt||-|"}));
+  EXPECT_EQ(texts(walk.CompInfos),
+            Strings{"C:\\Work\\Assy.slddrw|Refs of C:\\Work\\Assy.slddrw|C:\\Lib\\Hole.sldprt|"
+                    "C:\\Work\\Top.sldasm"});
+}
+
+TEST_F(DocumentWalkTest, TheDrawingBesideAModelIsFoundByFolderAndBaseName) {
+  WriteDrawing("C:\\Work\\Bracket.slddrw", {{"V1", kBracket, "Default"}});
+  struct Case {
+    std::string model;
+    std::int32_t mode;
+    bool found;
+  };
+  for (const Case& c : {Case{kBracket, kSaveAsImportUnknown, true},
+                        Case{"C:\\Work\\Bracket.PRT", kSaveAsImportUnknown, true},
+                        Case{kFrame, kSaveAsImportUnknown, false},
+                        Case{"C:\\Other\\Bracket.sldprt", kSaveAsImportUnknown, false},
+                        Case{"C:\\Work\\Bracket.slddrw", kSaveAsImportUnknown, false},
+                        Case{kBracket, nrvsw::kSaveAsIdentifyOnly | kSaveAsImportUnknown, false}}) {
+    SCOPED_TRACE(c.model + " " + std::to_string(c.mode));
+    calls.clear();
+    quit.clear();
+    walk = nrvsw::TraverseWalk();
+    walk.TraversePurpose = kTraverseSaveAs;
+    walk.SaveAsMode = c.mode;
+    walk.TraverseOptions = nrvsw::kTraverseWithDrawings;
+    EXPECT_EQ(nrvsw::TraverseModelsDrawing(c.model, nrvsw::TraverseLevel{2, true, false, ""}, walk),
+              c.found);
+    EXPECT_EQ(calls, c.found ? Strings{"SaveAsSingleDocument C:\\Work\\Bracket.slddrw"} : Strings{});
+    EXPECT_EQ(quit, c.found ? Strings{"C:\\Work\\Bracket.slddrw"} : Strings{});
+    EXPECT_EQ(walk.TraverseOptions, nrvsw::kTraverseWithDrawings) << "the walk's own settings again";
+    // Identify-only opens no drawing that is not open.
+    EXPECT_EQ(walk.AnyReferencedNotOpen, (c.mode & nrvsw::kSaveAsIdentifyOnly) != 0);
+  }
+}
+
+}  // namespace
+}  // namespace nrvtest
