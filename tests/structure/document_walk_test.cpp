@@ -176,3 +176,58 @@ TEST_F(DocumentWalkTest, TheDrawingBesideAModelIsFoundByFolderAndBaseName) {
 
 }  // namespace
 }  // namespace nrvtest
+
+namespace nrvtest {
+namespace {
+
+TEST_F(DocumentWalkTest, TheStepsLogTheirEntryChildrenSummaryAndExit) {
+  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}});
+  WriteDrawing("C:\\Work\\Bracket.slddrw", {{"V1", kBracket, "Default"}});
+  newNames = {{"C:\\Work\\Bracket.slddrw", "C:\\Vault\\B-1.slddrw"}};
+  walk.TraverseStopLevel = 1;
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  walk.TraverseOptions = nrvsw::kTraverseWithDrawings;
+  EXPECT_TRUE(DocumentWalk(kTraverseSaveAs, kDrawing));
+
+  const auto entries = Logged("mdlswTraversals.TraverseDocument[begin ->]");
+  ASSERT_EQ(entries.size(), 2u) << "the drawing's and the model's drawing's";
+  EXPECT_EQ(entries[0],
+            "SaveAs=True\r\nExportStructure=False\r\nUpDateFeatureNames=False\r\nRectifyRefs=False\r\n"
+            "TraverseDown=True\r\nLevel=1\r\nTraverseStopLevel=1\r\nTraverseOptions=1\r\n"
+            "IdentifyByFileSaveDateMode=0\r\nSaveAsMode=4\r\nComponentLoadMode=0\r\n"
+            "AnyReferencedNotOpen=False\r\nAnyLightweightCompFound=False\r\nAnySuppressedCompFound=False");
+  const auto lines = Logged("mdlswTraversals.TraverseDocument");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Child(0/0)=\"V1\"\r\nChildConfig=\"Default\"\r\nChildFullFileName=\"C:\\Work\\Bracket.sldprt\"");
+  EXPECT_EQ(lines[2], "SaveAs-Traverse\r\nLevel=1\r\nShortFileName=\"Assy\"\r\n"
+                      "FullFileName=\"C:\\Work\\Assy.slddrw\"\r\nParentConfig=\"\"");
+  const auto exits = Logged("mdlswTraversals.TraverseDocument[done <--]");
+  ASSERT_EQ(exits.size(), 2u);
+  EXPECT_EQ(exits[1],
+            "Return=True\r\nParentFullName=\"C:\\Work\\Assy.slddrw\"\r\nSaveAs=True\r\n"
+            "ExportStructure=False\r\nUpDateFeatureNames=False\r\nRectifyRefs=False\r\n"
+            "TraverseDown=True\r\nLevel=1\r\nAnyReferencedNotOpen=False\r\n"
+            "AnyLightweightCompFound=False\r\nAnySuppressedCompFound=False");
+
+  const auto drawingEntries = Logged("mdlswTraversals.TraverseModelsDrawing[begin ->]");
+  ASSERT_FALSE(drawingEntries.empty());
+  EXPECT_EQ(drawingEntries[0],
+            "ModelFullName=\"C:\\Work\\Bracket.sldprt\"\r\nSaveAs=True\r\nExportStructure=False\r\n"
+            "UpDateFeatureNames=False\r\nTraverseDown=True\r\nLevel=2\r\nTraverseStopLevel=1\r\n"
+            "TraverseOptions=1\r\nIdentifyByFileSaveDateMode=0\r\nSaveAsMode=4\r\n"
+            "ComponentLoadMode=0\r\nAnyReferencedNotOpen=False\r\nAnyLightweightCompFound=False\r\n"
+            "AnySuppressedCompFound=False");
+  const auto drawingExits = Logged("mdlswTraversals.TraverseModelsDrawing[done <--]");
+  ASSERT_FALSE(drawingExits.empty());
+  EXPECT_EQ(drawingExits[0],
+            "Return=True\r\nDrawingFullName=\"C:\\Work\\Bracket.SLDDRW\"\r\n"
+            "DrawingSavedAsFullName=\"C:\\Vault\\B-1.slddrw\"\r\nSaveAs=True\r\n"
+            "ExportStructure=False\r\nUpDateFeatureNames=False\r\nTraverseDown=True\r\nLevel=2\r\n"
+            "DrawingLoadMode=2\r\nAnyReferencedNotOpen=False\r\nAnyLightweightCompFound=False\r\n"
+            "AnySuppressedCompFound=False");
+  // The model's drawing under its new name; the start document stays open for the caller.
+  EXPECT_EQ(quit, Strings{"C:\\Vault\\B-1.slddrw"});
+}
+
+}  // namespace
+}  // namespace nrvtest
