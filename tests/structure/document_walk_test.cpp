@@ -229,5 +229,16 @@ TEST_F(DocumentWalkTest, TheStepsLogTheirEntryChildrenSummaryAndExit) {
   EXPECT_EQ(quit, Strings{"C:\\Vault\\B-1.slddrw"});
 }
 
+TEST_F(DocumentWalkTest, NoDescentUnderMainVersion4) {
+  nrvsw::ThisApp->SetEDM_MainVersion(4);
+  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}});
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  EXPECT_TRUE(DocumentWalk(kTraverseSaveAs, kDrawing));
+  EXPECT_EQ(Logged("mdlswTraversals.TraverseDocument[begin ->]").size(), 1u);
+  // The drawing's step still identifies and saves what the drawing shows.
+  EXPECT_EQ(calls, (Strings{"SaveAsSingleDocument C:\\Work\\Bracket.sldprt",
+                            "SaveAsSingleDocument C:\\Work\\Assy.slddrw"}));
+}
+
 }  // namespace
 }  // namespace nrvtest
