@@ -205,18 +205,11 @@ bool TraverseComponent(const ObjectRef& Component, ObjectRef& Document, Variant&
                        Variant& DocORXKEY, const Variant& DocIsKnown, bool& IsLibraryPart,
                        const std::string& ParentConfig, TraverseLevel& step, TraverseWalk& walk,
                        const ObjectRef& TopLevelAssy, const std::string& TopLevelAssyRefdConfig) {
-  const TraversePurposeFlags purpose = TraversePurposeFlags::Of(walk.TraversePurpose);
-  const NameValues flags = {{"SaveAs", purpose.SaveAs},
-                            {"ExportStructure", purpose.ExportStructure},
-                            {"CompNamesUpDate", purpose.CompNamesUpDate},
-                            {"UpDateFeatureNames", purpose.UpDateFeatureNames},
-                            {"RectifyRefs", purpose.RectifyRefs},
-                            {"TraverseDown", step.TraverseDown},
-                            {"Level", step.Level}};
-  NameValues entry = flags;
-  const NameValues settings = detail::WalkEntryValues(walk);
-  entry.insert(entry.end(), settings.begin(), settings.end());
-  ProcScope scope(detail::kTraversalsModule, "TraverseComponent", entry);
+  const NameValues flags = detail::StepFlagValues(
+      TraversePurposeFlags::Of(walk.TraversePurpose), step,
+      {"SaveAs", "ExportStructure", "CompNamesUpDate", "UpDateFeatureNames", "RectifyRefs"});
+  ProcScope scope(detail::kTraversalsModule, "TraverseComponent",
+                  detail::StepEntryValues(flags, walk));
   bool result = false;
   try {
     detail::ComponentStep work(Component, Document, FileNameParts, DocORXKEY, DocIsKnown,

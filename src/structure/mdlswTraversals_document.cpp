@@ -181,17 +181,11 @@ bool TraverseDocument(ObjectRef& Document, Variant& FileNameParts, Variant& DocO
                       const Variant& DocIsKnown, bool& IsLibraryPart,
                       const std::string& ParentConfig, TraverseLevel& step, TraverseWalk& walk,
                       const std::string& CompName) {
-  const TraversePurposeFlags purpose = TraversePurposeFlags::Of(walk.TraversePurpose);
-  const NameValues flags = {{"SaveAs", purpose.SaveAs},
-                            {"ExportStructure", purpose.ExportStructure},
-                            {"UpDateFeatureNames", purpose.UpDateFeatureNames},
-                            {"RectifyRefs", purpose.RectifyRefs},
-                            {"TraverseDown", step.TraverseDown},
-                            {"Level", step.Level}};
-  NameValues entry = flags;
-  const NameValues settings = detail::WalkEntryValues(walk);
-  entry.insert(entry.end(), settings.begin(), settings.end());
-  ProcScope scope(detail::kTraversalsModule, "TraverseDocument", entry);
+  const NameValues flags =
+      detail::StepFlagValues(TraversePurposeFlags::Of(walk.TraversePurpose), step,
+                             {"SaveAs", "ExportStructure", "UpDateFeatureNames", "RectifyRefs"});
+  ProcScope scope(detail::kTraversalsModule, "TraverseDocument",
+                  detail::StepEntryValues(flags, walk));
   bool result = false;
   std::string fileName;
   try {

@@ -33,16 +33,12 @@ std::string DrawingBeside(const std::string& ModelFullName) {
 
 bool TraverseModelsDrawing(const std::string& ModelFullName, const TraverseLevel& step,
                            TraverseWalk& walk) {
-  const TraversePurposeFlags purpose = TraversePurposeFlags::Of(walk.TraversePurpose);
-  const NameValues flags = {{"SaveAs", purpose.SaveAs},
-                            {"ExportStructure", purpose.ExportStructure},
-                            {"UpDateFeatureNames", purpose.UpDateFeatureNames},
-                            {"TraverseDown", step.TraverseDown},
-                            {"Level", step.Level}};
+  const NameValues flags =
+      detail::StepFlagValues(TraversePurposeFlags::Of(walk.TraversePurpose), step,
+                             {"SaveAs", "ExportStructure", "UpDateFeatureNames"});
   NameValues entry = {{"ModelFullName", ModelFullName}};
-  entry.insert(entry.end(), flags.begin(), flags.end());
-  const NameValues settings = detail::WalkEntryValues(walk);
-  entry.insert(entry.end(), settings.begin(), settings.end());
+  const NameValues rest = detail::StepEntryValues(flags, walk);
+  entry.insert(entry.end(), rest.begin(), rest.end());
   ProcScope scope(detail::kTraversalsModule, "TraverseModelsDrawing", entry);
 
   bool result = false;

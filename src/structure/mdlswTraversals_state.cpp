@@ -46,6 +46,29 @@ NameValues WalkEntryValues(const TraverseWalk& walk) {
           {"AnySuppressedCompFound", walk.AnySuppressedCompFound}};
 }
 
+NameValues StepFlagValues(const TraversePurposeFlags& purpose, const TraverseLevel& step,
+                          std::initializer_list<const char*> shown) {
+  const std::pair<const char*, bool> all[] = {{"SaveAs", purpose.SaveAs},
+                                              {"ExportStructure", purpose.ExportStructure},
+                                              {"CompNamesUpDate", purpose.CompNamesUpDate},
+                                              {"UpDateFeatureNames", purpose.UpDateFeatureNames},
+                                              {"RectifyRefs", purpose.RectifyRefs}};
+  NameValues values;
+  for (const std::string name : shown)
+    for (const auto& [flag, value] : all)
+      if (name == flag) values.push_back({name, value});
+  values.push_back({"TraverseDown", step.TraverseDown});
+  values.push_back({"Level", step.Level});
+  return values;
+}
+
+NameValues StepEntryValues(const NameValues& flags, const TraverseWalk& walk) {
+  NameValues entry = flags;
+  const NameValues settings = WalkEntryValues(walk);
+  entry.insert(entry.end(), settings.begin(), settings.end());
+  return entry;
+}
+
 void AddFoundFlags(ProcScope& scope, const TraverseWalk& walk) {
   scope.Var("AnyReferencedNotOpen", walk.AnyReferencedNotOpen);
   scope.Var("AnyLightweightCompFound", walk.AnyLightweightCompFound);

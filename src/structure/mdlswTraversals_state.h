@@ -1,6 +1,7 @@
 #pragma once
 // What the steps of the traversal share.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ void TraversalLog(std::int32_t level, const std::string& text, const std::string
 // The walk's settings and flags as the steps' entry lines show them, from TraverseStopLevel on;
 // and the three found-flags that end their exit lines.
 NameValues WalkEntryValues(const TraverseWalk& walk);
+
+// The purpose flags a step's lines show (those named, in that order), then TraverseDown and
+// Level; and the step's entry line: these followed by the walk's settings.
+NameValues StepFlagValues(const TraversePurposeFlags& purpose, const TraverseLevel& step,
+                          std::initializer_list<const char*> shown);
+NameValues StepEntryValues(const NameValues& flags, const TraverseWalk& walk);
 void AddFoundFlags(ProcScope& scope, const TraverseWalk& walk);
 
 // SplitFileName with all parts: full name, folder, name, base name, extension.
