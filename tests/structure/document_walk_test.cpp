@@ -104,12 +104,6 @@ TEST_F(DocumentWalkTest, AModelTheWalkOpenedIsClosedAgainAlsoAfterAnError) {
   }
 }
 
-}  // namespace
-}  // namespace nrvtest
-
-namespace nrvtest {
-namespace {
-
 TEST_F(DocumentWalkTest, ReferenceRecordsOfTheChildrenAndOfTheStartDocument) {
   WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kDerived, "Default"}});
   nrvsw::TheTraversalNeighbours().GetAllExtRefsInfo = [](const ObjectRef& document) {
@@ -173,12 +167,6 @@ TEST_F(DocumentWalkTest, TheDrawingBesideAModelIsFoundByFolderAndBaseName) {
     EXPECT_EQ(walk.AnyReferencedNotOpen, (c.mode & nrvsw::kSaveAsIdentifyOnly) != 0);
   }
 }
-
-}  // namespace
-}  // namespace nrvtest
-
-namespace nrvtest {
-namespace {
 
 TEST_F(DocumentWalkTest, TheStepsLogTheirEntryChildrenSummaryAndExit) {
   WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}});

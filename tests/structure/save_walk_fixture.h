@@ -2,7 +2,8 @@
 // The traversal for the save into Norvane: the traversal world with the save routines as
 // recording doubles. Each call is noted as "<routine> <file>" (" copy" when saving a copy); a
 // save answers the name that `newNames` gives the file, else the file's own name. Drawings are
-// written by the tests. Norvane knows no document unless a test says so. A save under a new name
+// written by the tests (an empty new name: the save fails). Norvane knows no document unless a
+// test says so. A save under a new name
 // enters the file in the run's list of saved-as files, as the real save does. The part
 // dependencies and drawing children are the real ones.
 #include <map>
@@ -83,6 +84,7 @@ class SaveWalkTest : public TraversalTest {
     if (failingSave == file) platform::automation::Raise(5, "save double", "the save failed");
     const auto it = newNames.find(file);
     if (it == newNames.end()) return file;
+    if (it->second.empty()) return "";  // the save failed
     // As the save does, the run's list knows the file as saved under its new name.
     platform::automation::SafeArray entry(platform::automation::VarType::Variant,
                                           {platform::automation::ArrayBound{0, 9}});

@@ -110,5 +110,16 @@ TEST_F(SaveWalkTest, AfterAnErrorAResolvedChildIsSetBackAndItsFileClosed) {
   EXPECT_EQ(quit, Strings{kSubFrame});
 }
 
+TEST_F(SaveWalkTest, ASaveThatFailedLeavesTheDocumentItsName) {
+  WriteAssembly("C:\\Work\\Rig.sldasm", {{"Bracket-1", kBracket}});
+  newNames = {{kBracket, ""}, {"C:\\Work\\Rig.sldasm", ""}};
+  const auto rig = Open("C:\\Work\\Rig.sldasm");
+  EXPECT_TRUE(SaveWalk(rig, "C:\\Work\\Rig.sldasm", kSaveAsImportUnknown));
+  EXPECT_EQ(calls, (Strings{"SaveAsSingleComponent C:\\Work\\Bracket.sldprt",
+                            "SaveAsSingleComponent C:\\Work\\Rig.sldasm"}));
+  EXPECT_EQ(lastFile, "C:\\Work\\Rig.sldasm");
+  EXPECT_FALSE(walk.AnyDocSavedAs);
+}
+
 }  // namespace
 }  // namespace nrvtest
