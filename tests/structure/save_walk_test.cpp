@@ -121,5 +121,25 @@ TEST_F(SaveWalkTest, ASaveThatFailedLeavesTheDocumentItsName) {
   EXPECT_FALSE(walk.AnyDocSavedAs);
 }
 
+TEST_F(SaveWalkTest, IdentifyOnlyClosesAChildUnderTheNameItWasOpenedBy) {
+  WriteAssembly("C:\\Work\\Rig.sldasm", {{"SubFrame-1", kSubFrame, suppression::kLightweight}});
+  Know("C:\\Work\\Rig.sldasm", "KR", {"Default"});
+  // Found as saved in this run under another name: nothing is saved, so nothing is renamed.
+  newNames = {{kSubFrame, "C:\\Vault\\S-1.sldasm"}};
+  Saved("earlier save", nrvsw::detail::AllFileNameParts(kSubFrame), false);
+  calls.clear();
+  const auto rig = Open("C:\\Work\\Rig.sldasm");
+  walk.SaveAsMode = kSaveAsIdentifyOnly | kSaveAsImportUnknown;
+  EXPECT_TRUE(Walk(nrvsw::kTraverseSaveAs, rig, "C:\\Work\\Rig.sldasm", "",
+                   nrvsw::kLoadResolveAlways));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(walk.AnyDocSavedAs);
+  EXPECT_EQ(quit, Strings{kSubFrame});
+  EXPECT_EQ(UnknownComponents(),
+            (Strings{"SubFrame-1/Bracket-1|C:\\Work\\Bracket.sldprt",
+                     "SubFrame-1/BracketDerived-1|C:\\Work\\BracketDerived.sldprt",
+                     "SubFrame-1|C:\\Work\\SubFrame.sldasm"}));
+}
+
 }  // namespace
 }  // namespace nrvtest
