@@ -117,7 +117,10 @@ int Component2::SetSuppression2(int state) {
 
 std::shared_ptr<ModelDoc2> Component2::GetModelDoc2() {
   Enter("GetModelDoc2");
-  return root_ ? owner_ : ModelOf(Data());
+  if (root_) return owner_;
+  // Only a resolved component has its model loaded; a suppressed or lightweight one answers none.
+  const md::Component& data = Data();
+  return data.suppression == md::suppression::kFullyResolved ? ModelOf(data) : nullptr;
 }
 
 std::shared_ptr<ModelDoc2> Component2::ModelOf(const md::Component& data) {

@@ -1,5 +1,6 @@
 #pragma once
 // Flags that a procedure must put back on every way out, errors included.
+#include <utility>
 
 namespace nrvsw {
 
@@ -37,6 +38,22 @@ class CountInScope {
 
  private:
   int& counter_;
+};
+
+// Gives a value another one for the life of a scope and puts the old one back on every way out.
+template <typename T>
+class ValueInScope {
+ public:
+  ValueInScope(T& value, T scoped) : value_(value), old_(std::move(value)) {
+    value_ = std::move(scoped);
+  }
+  ~ValueInScope() { value_ = std::move(old_); }
+  ValueInScope(const ValueInScope&) = delete;
+  ValueInScope& operator=(const ValueInScope&) = delete;
+
+ private:
+  T& value_;
+  T old_;
 };
 
 }  // namespace nrvsw

@@ -1,0 +1,153 @@
+#pragma once
+// The traversal for the save into Norvane: the traversal world with the save routines as
+// recording doubles. Each call is noted as "<routine> <file>" (" copy" when saving a copy); a
+// save answers the name that `newNames` gives the file, else the file's own name. Drawings are
+// written by the tests (an empty new name: the save fails). Norvane knows no document unless a
+// test says so. A save under a new name
+// enters the file in the run's list of saved-as files, as the real save does. The part
+// dependencies and drawing children are the real ones.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/automation/Error.h"
+#include "platform/sldworks/DocumentCodec.h"
+#include "saveas/SingleDocumentSave.h"
+#include "session/mdlswEnums.h"
+#include "structure/mdlswDocStructure_children.h"
+#include "structure/mdlswTraversals_state.h"
+#include "structure/traversal_fixture.h"
+
+namespace nrvtest {
+
+class SaveWalkTest : public TraversalTest {
+ protected:
+  using Strings = std::vector<std::string>;
+  struct View {
+    std::string name;
+    std::string model;
+    std::string configuration;
+  };
+
+  SaveWalkTest() {
+    nrvsw::InstallDocStructureChildren();
+    Connection().knownDocuments.clear();
+    Connection().knownConfigs.clear();
+    nrvsw::SetSaveAsSingleDocumentProc(
+        [this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
+               const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
+               Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
+    auto& slots = nrvsw::TheTraversalNeighbours();
+    slots.SaveAsSingleComponent = [this](const ObjectRef&, ObjectRef&, const Variant& parts,
+                                         Variant&, bool, const std::string&, bool copy, bool,
+                                         bool, const std::string&, const Variant&,
+                                         const ObjectRef&, const std::string&) {
+      return Saved("SaveAsSingleComponent", parts, copy);
+    };
+    slots.RegisterLibraryPart = [this](ObjectRef&, const Variant& parts, const std::string&,
+                                       Variant&, bool&, const ObjectRef&, const std::string&,
+                                       const std::string&, bool copy, bool) {
+      return Saved("RegisterLibraryPart", parts, copy);
+    };
+    slots.ReplaceOrigWithSavedAsFile = [this](const std::string& file, const std::string& found,
+                                              const Variant&, bool, bool, bool, bool, bool, bool,
+                                              const ObjectRef&, const std::string&, bool& doSave) {
+      calls.push_back("ReplaceOrigWithSavedAsFile " + file + " -> " + found);
+      doSave = saveInsteadOfReplace;
+      return !saveInsteadOfReplace;
+    };
+    slots.SaveAsSingleComponentsExternalReferences =
+        [this](const ObjectRef&, ObjectRef&, const Variant& parts, bool, const std::string&) {
+          calls.push_back("ExternalReferences " + File(parts));
+          return true;
+        };
+    // Closing under a new name closes the document that was saved under it.
+    nrvsw::TheDocOperations().SW_QuitDoc = [this](const std::string& name, const ObjectRef&) {
+      quit.push_back(name);
+      std::string open = name;
+      for (const auto& [file, newName] : newNames)
+        if (newName == name) open = file;
+      app->CloseDoc(open);
+    };
+  }
+  ~SaveWalkTest() override {
+    nrvsw::SetSaveAsSingleDocumentProc(nullptr);
+    nrvsw::TheSessionNeighbours() = savedNeighbours_;
+  }
+
+  static std::string File(const Variant& parts) {
+    return platform::automation::CStr(parts.AsArray().At(0));
+  }
+  std::string Saved(const std::string& routine, const Variant& parts, bool copy) {
+    const std::string file = File(parts);
+    calls.push_back(routine + " " + file + (copy ? " copy" : ""));
+    if (failingSave == file) platform::automation::Raise(5, "save double", "the save failed");
+    const auto it = newNames.find(file);
+    if (it == newNames.end()) return file;
+    if (it->second.empty()) return "";  // the save failed
+    // As the save does, the run's list knows the file as saved under its new name.
+    platform::automation::SafeArray entry(platform::automation::VarType::Variant,
+                                          {platform::automation::ArrayBound{0, 9}});
+    entry.Set(2, Variant(file));
+    entry.Set(5, Variant(it->second));
+    nrvsw::AddToEnum("SavedAsFiles", nrvsw::enum_item::kSaveAsRecord, Variant(std::move(entry)),
+                     true, 0);
+    return it->second;
+  }
+
+  // A drawing of one sheet with these views.
+  void WriteDrawing(const std::string& path, const std::vector<View>& views) {
+    namespace model = platform::sldworks::model;
+    model::Document drawing;
+    drawing.type = model::DocType::Drawing;
+    model::Sheet sheet;
+    sheet.name = "Sheet1";
+    for (const View& v : views) {
+      model::View view;
+      view.name = v.name;
+      view.model = v.model;
+      view.configuration = v.configuration;
+      sheet.views.push_back(view);
+    }
+    drawing.sheets = {sheet};
+    drawing.activeSheet = "Sheet1";
+    workspace_.WriteFile(path, model::WriteDocument(drawing));
+  }
+
+  // Walks the open assembly for the save.
+  bool SaveWalk(ObjectRef assembly, const std::string& file, std::int32_t saveAsMode,
+                std::int32_t options = 0) {
+    walk.SaveAsMode = saveAsMode;
+    walk.TraverseOptions = options;
+    walk.AllDocsKnown = Variant(true);
+    return Walk(nrvsw::kTraverseSaveAs, assembly, file, "", 8);
+  }
+  // Walks a part or drawing (opened by the step when not given) for a purpose.
+  bool DocumentWalk(std::int32_t purpose, const std::string& file, const std::string& config = "",
+                    ObjectRef document = nullptr) {
+    walk.TraversePurpose = purpose;
+    walk.AllDocsKnown = Variant(true);
+    Variant parts = nrvsw::detail::AllFileNameParts(file);
+    Variant key = Variant::Missing();
+    bool libraryPart = false;
+    const bool result = nrvsw::TraverseDocument(document, parts, key, Variant::Missing(),
+                                                libraryPart, config, step, walk, "");
+    lastFile = File(parts);
+    walkedDocument = document;
+    return result;
+  }
+  Strings UnknownComponents() const {
+    Strings names;
+    for (const auto& info : walk.CompInfos) names.push_back(info.FullName + "|" + info.FullFileName);
+    return names;
+  }
+
+  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
+  Strings calls;
+  std::map<std::string, std::string> newNames;
+  std::string failingSave;
+  bool saveInsteadOfReplace = false;
+  ObjectRef walkedDocument;
+};
+
+}  // namespace nrvtest
