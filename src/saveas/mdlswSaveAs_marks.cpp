@@ -103,7 +103,7 @@ bool AskUser(const std::string& message, bool& ReplaceRefused) {
 // Lists the referencing document in element 9 of the entry (extended to 10 elements), once.
 void AddReferencingDoc(SafeArray& entry, const std::string& ReferencingDoc) {
   if (entry.ElementCount() < kReferencingDocsElement + 1)
-    entry.ReDimPreserve({ArrayBound{0, kReferencingDocsElement}});
+    entry.ReDimPreserve({ArrayBound{0, kReferencingDocsElement + 1}});
   Variant list = entry.At(kReferencingDocsElement);
   std::int32_t index = -1;
   if (!ReferencingDoc.empty() &&
