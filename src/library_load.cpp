@@ -17,6 +17,7 @@
 #include "print/mdlswSaveAs_kvx.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
+#include "structure/mdlswDocStructure_children.h"
 
 namespace nrvsw {
 
@@ -33,6 +34,7 @@ void InstallSharedClasses() {
   InstallCallStringEvaluator();
   InstallConfigFuncs();
   InstallCompFuncs();
+  InstallDocStructureChildren();
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();

@@ -57,6 +57,22 @@ std::string ConfigKey(NorvaneInterpreter& norvane, const std::string& arguments)
   return configs.empty() ? family : configs.front();
 }
 
+// The persistent-identifier file of a configuration record: one file per family in the work
+// folder, named by the family's key; empty for a key that is no configuration record.
+std::string XmlFileName(NorvaneInterpreter& norvane, const std::string& arguments) {
+  std::string key = automation::Trim(arguments);
+  if (key.size() >= 2 && (key.front() == '\'' || key.front() == '"') && key.back() == key.front()) {
+    key = automation::Trim(key.substr(1, key.size() - 2));
+  }
+  const auto& records = norvane.Records();
+  if (!IsKey(key) || !records || !records->Exists(key)) return {};
+  const std::string family = records->Field(key, "FKORXKEY");
+  if (!IsKey(family)) return {};
+  std::string folder = norvane.Variable("WSPATH");
+  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  return folder + "\\" + family + ".xml";
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t backslash = path.rfind('\\');
   return backslash == std::string::npos ? std::string() : path.substr(0, backslash);
@@ -139,6 +155,15 @@ void DefineRecordFunctions(NorvaneInterpreter& norvane) {
   norvane.DefineFunction("GetConfigORXKEY",
                          [&norvane](const std::string& arguments, const std::string&) {
                            norvane.SetVariable("ConfigORXKEY", ConfigKey(norvane, arguments));
+                           return 0;
+                         });
+  norvane.DefineProcedure("GetXMLFileName",
+                          [&norvane](const std::string& arguments, const std::string&) {
+                            return XmlFileName(norvane, arguments);
+                          });
+  norvane.DefineFunction("GetXMLFileName",
+                         [&norvane](const std::string& arguments, const std::string&) {
+                           norvane.SetVariable("XMLFullFileName", XmlFileName(norvane, arguments));
                            return 0;
                          });
   norvane.DefineFunction("AssMgr2IsKnownInNORVANE",

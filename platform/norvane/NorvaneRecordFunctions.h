@@ -5,6 +5,10 @@
 //   GetConfigORXKEY KEY 'NAME'            (procedure; as function it sets ConfigORXKEY) the key of
 //                                         the family's configuration record of that name, the
 //                                         family's own key when it has none, empty for no family
+//   GetXMLFileName KEY                    (procedure; as function it sets XMLFullFileName) the
+//                                         persistent-identifier file of a configuration record:
+//                                         the family's key and ".xml" in the work folder (WSPATH);
+//                                         empty for a key that is no configuration record
 //   AssMgr2IsKnownInNORVANE FOLDER BASE   sets AssMgr2IsKnown: 0 a record's file is BASE in
 //                                         FOLDER, 1 none, 2 BASE is known in another folder only
 //   SelectDocument "TITLE" TYPES...       the modal selection among the records of those file

@@ -30,6 +30,8 @@ class Configuration : public SwObject {
   void SetComment(const std::string& text);
   std::string AlternateName() const;
   void SetAlternateName(const std::string& text);
+  // The document the configuration belongs to.
+  const std::shared_ptr<ModelDoc2>& Document() const { return doc_; }
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

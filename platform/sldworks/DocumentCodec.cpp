@@ -319,15 +319,17 @@ Feature ReadFeature(const Json& j) {
   f.name = Get<std::string>(j, "name", "");
   f.typeName = Get<std::string>(j, "type", "");
   f.parentFile = Get<std::string>(j, "parentFile", "");
+  f.referenceStatus = Get<int>(j, "referenceStatus", 1);
   if (const Json* list = Array(j, "subFeatures"))
     for (const Json& item : *list) f.subFeatures.push_back(ReadFeature(item));
-  f.unknown = UnknownOf(j, {"name", "type", "parentFile", "subFeatures"});
+  f.unknown = UnknownOf(j, {"name", "type", "parentFile", "referenceStatus", "subFeatures"});
   return f;
 }
 
 Json WriteFeature(const Feature& f) {
   Json j = {{"name", f.name}, {"type", f.typeName}};
   if (!f.parentFile.empty()) j["parentFile"] = f.parentFile;
+  if (f.referenceStatus != 1) j["referenceStatus"] = f.referenceStatus;
   if (!f.subFeatures.empty()) {
     Json list = Json::array();
     for (const Feature& sub : f.subFeatures) list.push_back(WriteFeature(sub));

@@ -6,6 +6,7 @@
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/DocumentInsertionMembers.h"
+#include "platform/sldworks/ExternalReferences2.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
@@ -167,16 +168,9 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
       .Method("GetExternalReferenceName", [](Self& d, Args&) { return Variant(d.GetExternalReferenceName()); })
       .Method("ListExternalFileReferencesCount",
               [](Self& d, Args&) { return Variant(d.ListExternalFileReferencesCount()); })
-      .Method("ListExternalFileReferences", Params{7, 0}, [](Self& d, Args& a) {
-        auto lists = d.ListExternalFileReferences();
-        a[0] = lists.model;
-        a[1] = lists.component;
-        a[2] = lists.feature;
-        a[3] = lists.dataType;
-        a[4] = lists.status;
-        a[5] = lists.entity;
-        a[6] = lists.featComp;
-      });
+      .Method("ListExternalFileReferences", Params{7, 0},
+              [](Self& d, Args& a) { HandOutExternalFileReferences(d.ListExternalFileReferences(), a); });
+  AddExternalReferences2Members(m);
   return m;
 }
 

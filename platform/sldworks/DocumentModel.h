@@ -115,6 +115,7 @@ struct Feature {
   std::string name;
   std::string typeName;    // as GetTypeName2 answers ("Stock", "MirrorStock", ...)
   std::string parentFile;  // the parent part of a derived or mirrored part
+  int referenceStatus = 1;  // the parent reference's status in the newer reference lists
   std::vector<Feature> subFeatures;
   std::string unknown;
 

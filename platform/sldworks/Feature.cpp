@@ -1,6 +1,7 @@
 #include "platform/sldworks/Feature.h"
 
 #include "platform/automation/Convert.h"
+#include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/ModelDoc2.h"
 
 namespace platform::sldworks {
@@ -79,6 +80,14 @@ std::shared_ptr<Feature> Feature::GetFirstSubFeature() {
   return std::make_shared<Feature>(doc_, std::move(first));
 }
 
+automation::ObjectRef Feature::GetSpecificFeature2() {
+  Enter("GetSpecificFeature2");
+  const md::Feature& data = Data();
+  if (data.typeName != "PartConfiguration" && data.typeName != "Configuration") return nullptr;
+  if (!md::FindConfiguration(doc_->Model(), data.name)) return nullptr;
+  return std::make_shared<Configuration>(doc_, md::FindConfiguration(doc_->Model(), data.name)->name);
+}
+
 const automation::MemberTable& Feature::Members() const {
   using F = Feature;
   static const automation::MemberList<F> table = [] {
@@ -88,7 +97,8 @@ const automation::MemberTable& Feature::Members() const {
         .Method("GetTypeName2", [](F& f, Args&) { return Variant(f.GetTypeName2()); })
         .Method("GetNextFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextFeature())); })
         .Method("GetFirstSubFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetFirstSubFeature())); })
-        .Method("GetNextSubFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextSubFeature())); });
+        .Method("GetNextSubFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextSubFeature())); })
+        .Method("GetSpecificFeature2", [](F& f, Args&) { return Variant(f.GetSpecificFeature2()); });
     return m;
   }();
   return table;

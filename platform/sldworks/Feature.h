@@ -23,6 +23,13 @@ class Feature : public SwObject {
   std::shared_ptr<Feature> GetNextFeature();
   std::shared_ptr<Feature> GetFirstSubFeature();
   std::shared_ptr<Feature> GetNextSubFeature();
+  // The object behind the feature: the configuration a "PartConfiguration" or "Configuration"
+  // feature stands for (by its name); null for other features.
+  automation::ObjectRef GetSpecificFeature2();
+
+  // The position in the feature lists (what the persistent reference keeps) and the document.
+  const std::vector<std::size_t>& Path() const { return path_; }
+  const std::shared_ptr<ModelDoc2>& Document() const { return doc_; }
 
   const automation::MemberTable& Members() const override;
 

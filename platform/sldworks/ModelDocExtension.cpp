@@ -58,6 +58,16 @@ const automation::MemberTable& ModelDocExtension::Members() const {
         .Method("PrintOut", automation::Params{6, 0}, [](E& e, Args& a) {
           return Variant(e.PrintOut(automation::CLng(a[0]), automation::CLng(a[1]), automation::CLng(a[2]),
                                     automation::CBool(a[3]), automation::CStr(a[4]), automation::CStr(a[5])));
+        })
+        .Method("GetPersistReference3", automation::Params{1, 0},
+                [](E& e, Args& a) {
+                  return e.GetPersistReference3(a[0].IsObject() ? a[0].AsObject() : nullptr);
+                })
+        .Method("GetObjectFromPersistReference3", automation::Params{1, 1}, [](E& e, Args& a) {
+          int errorCode = 0;
+          Variant found(e.GetObjectFromPersistReference3(a[0], errorCode));
+          if (a.size() > 1) a[1] = Variant(errorCode);
+          return found;
         });
     AddExtensionSelectionMembers(m);
     return m;

@@ -44,6 +44,15 @@ class ModelDocExtension : public SwObject {
   bool PrintOut(int from, int to, int copies, bool collate, const std::string& printer,
                 const std::string& printToFileName);
 
+  // --- persistent references (ModelDocExtension_persist.cpp): the document itself, its
+  // configurations and its features have identifiers that stay valid across a save and reopen.
+  // The identifier of an object of this document as a variant array of Byte; Empty for another
+  // object. A configuration without one gets one, kept in the model (and so in the next save).
+  automation::Variant GetPersistReference3(const automation::ObjectRef& object);
+  // The object the identifier stands for, or null; errorCode 0 found, 1 not an identifier of this
+  // document, 2 the object is gone.
+  automation::ObjectRef GetObjectFromPersistReference3(const automation::Variant& persistId, int& errorCode);
+
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;
 

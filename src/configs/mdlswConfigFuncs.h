@@ -77,6 +77,35 @@ bool ShowConfig(const std::string& ConfigName, const platform::automation::Objec
                 platform::automation::Variant& ConfigNames, std::int32_t& ConfigIndex,
                 std::int32_t& ConfigCount, bool ForceShow);
 
+// --- the transfer to Norvane (each hands itself to the other library where it belongs there) --
+
+// Registers every handled configuration of a family document as a configuration record of its
+// Norvane record (found for SaveAsSetFullFileName when given, else for the document's path) in
+// one import that only a family new to Norvane passes; then fills each new record with the
+// configuration's persistent identifier and the values the definitions send, and writes
+// Norvane's values back into each configuration. The configuration shown at the start is shown
+// at the end. True when the import went through.
+bool SW_DocConfigsAllNewToNorvane(const platform::automation::ObjectRef& Document,
+                                  const std::string& SaveAsSetFullFileName);
+// Sends one added (no old name), deleted (no new name) or renamed configuration to Norvane. The
+// record key of the configuration record ("" when the change failed); "True" or "False" when the
+// other library made the change. An empty DocORXKEY is found and written back.
+std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
+                                              const std::string& NewConfigName,
+                                              const std::string& ParentConfigName,
+                                              const platform::automation::ObjectRef& Document,
+                                              std::string& DocORXKEY);
+// Queues a change of a configuration that Norvane handles in the document's entry of the event
+// sink, when Norvane knows the document and its "AutomaticConfigUpDate" is on; true also when
+// nothing had to be queued, false without a document.
+bool SW_DocConfigStoreSingleChange(const std::string& OldConfigName,
+                                   const std::string& NewConfigName,
+                                   const std::string& ParentConfigName,
+                                   const platform::automation::ObjectRef& Document);
+// Sends the document's queued changes in their order and empties the queue (a document Norvane
+// does not know keeps it). True when every change went through or there was none.
+bool SW_DocConfigsStoredChangesToNORVANE(const platform::automation::ObjectRef& Document);
+
 // Fills the session's configuration slots.
 void InstallConfigFuncs();
 

@@ -12,6 +12,7 @@
 #include "definitions/mdlAppDefs_state.h"
 #include "docmgrfuncs/docinfos_fixture.h"
 #include "nrv/mdlNrvConnect_state.h"
+#include "nrvrecords/mdlNrvDocFuncs.h"
 #include "platform/norvane/ScriptedNorvane.h"
 #include "platform/sldworks/DocumentCodec.h"
 
@@ -31,6 +32,8 @@ class ExportTest : public DocInfosTest {
     // The part linked to a record: its ident is "P-" and the record key.
     nrvsw::TheNrvRecordFuncs().NrvGetLinkedPartNumber = [](const std::string& key, std::int32_t,
                                                            std::string&) { return "P-" + key; };
+    // Linked-part fields go through the record hook, as the library fills it when it loads.
+    nrvsw::TheNrvRecordFuncs().NrvSetLinkedPartFields = nrvsw::NrvSetLinkedPartFields;
     ResetDefinitions();
   }
   ~ExportTest() override {
@@ -49,9 +52,9 @@ class ExportTest : public DocInfosTest {
     part.type = model::DocType::Part;
     part.summary.title = "Teil";
     part.customProperties = {{"Benennung", 30, ownValue, ownValue, ""}};
-    for (const auto& [spec, value] : configurations) {
+    for (const auto& [entry, value] : configurations) {
       model::Configuration configuration;
-      const std::string text = spec;
+      const std::string text = entry;
       const auto lt = text.find('<');
       configuration.name = text.substr(0, lt);
       if (lt != std::string::npos) {

@@ -99,13 +99,13 @@ class DocMgrFuncsTest : public WrapperTest {
                  const std::string& active) {
     platform::sldworks::model::Document part;
     part.type = platform::sldworks::model::DocType::Part;
-    for (const std::string spec : configurations) {
+    for (const std::string entry : configurations) {
       platform::sldworks::model::Configuration configuration;
-      const auto lt = spec.find('<');
-      configuration.name = spec.substr(0, lt);
+      const auto lt = entry.find('<');
+      configuration.name = entry.substr(0, lt);
       if (lt != std::string::npos) {
         configuration.derived = true;
-        configuration.parent = spec.substr(lt + 1);
+        configuration.parent = entry.substr(lt + 1);
       }
       part.configurations.push_back(configuration);
     }

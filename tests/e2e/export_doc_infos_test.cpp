@@ -7,25 +7,11 @@
 // configuration shown that was shown before, also when the export fails on the way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "e2e/docinfos_world.h"
 #include "platform/automation/Variant.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/norvane/NorvaneSim.h"
-#include "platform/sldworks/ModelDoc2.h"
-#include "platform/sldworks/RunningApp.h"
-#include "platform/sldworks/SldWorksApp.h"
-#include "platform/win/Workspace.h"
-#include "support/pinned_runtime.h"
-#include "world/HostWorld.h"
-#include "world/WorkspaceMount.h"
-#include "world/WorldListings.h"
 
 namespace {
 
@@ -45,49 +31,17 @@ constexpr const char* kStandRecord = "3020";
 constexpr const char* kPinRecord = "3030";
 constexpr const char* kPartRecord = "4001";
 
-class ExportDocInfosE2eTest : public ::testing::Test {
+class ExportDocInfosE2eTest : public nrvtest::DocInfosWorldTest {
  protected:
-  ExportDocInfosE2eTest() {
-    std::string pattern = (fs::temp_directory_path() / "nrv-export-infos-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    scratch_ = pattern;
-    const char* fixtures = std::getenv("NRV_TEST_FIXTURES");
-    fs::copy(fs::path(fixtures ? fixtures : "tests/fixtures") / "docinfos", scratch_,
-             fs::copy_options::recursive);
-  }
-  ~ExportDocInfosE2eTest() override {
-    world_.reset();
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
-  }
-
   // Starts the world with Norvane's ImportPropertiesOfAllConfigs for assemblies.
   void Start(const std::string& allConfigs = "1") {
-    const fs::path ini = scratch_ / "norvane" / "norvane.ini";
-    std::stringstream text;
-    text << std::ifstream(ini).rdbuf();
-    std::string settings = text.str();
+    const fs::path ini = fs::path("norvane") / "norvane.ini";
+    std::string settings = ScratchText(ini);
     const std::string key = "ImportPropertiesOfAllConfigs=";
     const std::size_t at = settings.find(key) + key.size();
     settings.replace(at, settings.find('\n', at) - at, allConfigs);
-    std::ofstream(ini, std::ios::binary) << settings;
-    const std::string fault = nrvhost::MountWorkspace(scratch_, NRV_ADDIN_LIBRARY);
-    ASSERT_EQ(fault, "");
-    nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
-    world_ = std::make_unique<nrvhost::HostWorld>();
-    nrvhost::HostWorld::ProcessMessages();
-    ASSERT_TRUE(world_->HandOverNorvane());
-  }
-  // Opens a document in SolidWorks as its user would.
-  std::shared_ptr<platform::sldworks::ModelDoc2> Open(const std::string& path, int type) {
-    const auto& app = world_->SolidWorks()->App();
-    const auto inSolidWorks = app->EnterProcess();
-    int errors = 0, warnings = 0;
-    return app->OpenDoc6(path, type, 0, "", errors, warnings);
+    WriteScratchText(ini, settings);
+    StartWorld();
   }
   // EXPORTDOCINFOSTONORVANE as Norvane calls it; the door's answer.
   std::int32_t Export(const std::string& file, const std::string& config, const std::string& objectType,
@@ -96,27 +50,12 @@ class ExportDocInfosE2eTest : public ::testing::Test {
                                 Variant(objectType), Variant(targetType)}));
     return world_->CallAddInFunc("EXPORTDOCINFOSTONORVANE", args);
   }
-  std::string Field(const std::string& key, const std::string& name) const {
-    return world_->Norvane()->Interpreter().Records()->Field(key, name);
-  }
-  std::string Variable(const std::string& name) const {
-    return world_->Norvane()->Interpreter().Variable(name);
-  }
   bool NorvaneHeard(const std::string& part) const {
     for (const auto& heard : world_->Norvane()->Heard()) {
       if (heard.text.find(part) != std::string::npos) return true;
     }
     return false;
   }
-  std::string Log() const {
-    std::ostringstream out;
-    nrvhost::PrintAddInLog(*world_, out);
-    return out.str();
-  }
-
-  nrvtest::PinnedRuntime runtime_;
-  fs::path scratch_;
-  std::unique_ptr<nrvhost::HostWorld> world_;
 };
 
 TEST_F(ExportDocInfosE2eTest, APartSendsItsValuesToEachReceiverOnceAtTheDocumentLevel) {

@@ -1,8 +1,8 @@
 // The add-in's GUI in the simulated SolidWorks, seen and picked through the host's commands with
 // the real NrvSWAddIn on a copy of the example: type 0's menus, pop-up rows and toolbars with
 // their states once connected; the custom-event switch, the reload and Norvane-to-front rows run,
-// a disabled row does not; an opened part gets its own GUI after the next pick; and after
-// SolidWorks unloads the add-in nothing of it is left.
+// a disabled row does not; an opened part gets its own GUI at once (the handler of the active
+// document's change rebuilds it); and after SolidWorks unloads the add-in nothing of it is left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +53,7 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
     EXPECT_TRUE(Has(Command(world, std::string("pick ") + p.address), p.answer)) << p.address;
 }
 
-TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtTheNextPickAndTheUnloadedAddInLeavesNothing) {
+TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtOnceAndTheUnloadedAddInLeavesNothing) {
   nrvhost::HostWorld world;
   nrvhost::HostWorld::ProcessMessages();
   ASSERT_TRUE(world.HandOverNorvane());
@@ -63,10 +63,6 @@ TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtTheNextPickAndTheUnloadedAddInLeaves
     int errors = 0, warnings = 0;
     ASSERT_NE(app->OpenDoc6("C:\\Work\\Example\\Bracket.sldprt", 1, 0, "", errors, warnings), nullptr);
   }
-  EXPECT_TRUE(Has(Command(world, "menus"), "Document type 1 (part)\n  Menu bar:\n    &File\n    &Edit\n    &View\n"
-                                           "    &Insert\n    &Tools\n    &Window\n    &Help\n  Pop-up rows: none\n"));
-
-  EXPECT_TRUE(Has(Command(world, "pick menu:0:Norvane in den Vordergrund@&Norvane"), "ran\n"));
   const std::string part = Command(world, "menus");
   EXPECT_TRUE(Has(part, "Document type 1 (part)\n")) << part;
   EXPECT_TRUE(Has(part, "[ ] In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"

@@ -88,6 +88,8 @@ TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThere
 TEST_F(HostPropertyRoundTripTest, TheDocumentsValuesGoIntoItsRecordsAndNorvanesComeBack) {
   int code = 0;
   const std::string text = RunScript(
+      // The add-in keeps the definitions it read in an earlier run of this process.
+      "call RELOADINIDEFS\n"
       "call OPENDOC C:\\Work\\Example\\Plate.sldprt\n"
       "field 1005 SHORT_DESC x\n"
       "field 1005 DRAWN_BY x\n"

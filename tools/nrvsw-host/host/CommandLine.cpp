@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include "world/SwUserOperations.h"
+
 namespace nrvhost {
 
 namespace {
@@ -57,6 +59,10 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
       return command;
     }
     error = command.name == "files" ? "files needs one folder" : command.name + " needs one file";
+  } else if (command.name == "sw") {
+    command.args.assign(words.begin() + 1, words.end());
+    error = SwOperationError(command.args);
+    if (error.empty()) return command;
   } else {
     error = "unknown command: " + command.name;
   }

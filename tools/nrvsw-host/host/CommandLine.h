@@ -13,6 +13,9 @@
 //   script FILE           the commands of a file, one a line
 //   log                   the add-in's log so far
 //   files FOLDER          the files of a folder of the simulated disk, each with its text
+//   sw OPERATION [ARG ...] what a user does in SolidWorks (open, new, activate, save, saveas,
+//                         close, config, drop, component, prop, exit; world/SwUserOperations.h),
+//                         with the notifications it raised and what the add-in logged meanwhile
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +24,7 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, pick, call, records, field, props, script, log, files
+  std::string name;               // menus, pick, call, records, field, props, script, log, files, sw
   std::vector<std::string> args;  // records and pick: one argument, the words joined; field: the
                                   // key, the name and the value's words joined
 };
@@ -38,7 +41,7 @@ struct HostOptions {
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
     "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | records [CONDITION] |"
-    " field KEY NAME VALUE | props FILE | script FILE | log | files FOLDER]";
+    " field KEY NAME VALUE | props FILE | script FILE | log | files FOLDER | sw OPERATION [ARG ...]]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

@@ -9,6 +9,7 @@
 #include "world/KvxJournalListing.h"
 #include "world/PrintJobListing.h"
 #include "world/RecordFieldEdit.h"
+#include "world/SwUserOperations.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
@@ -49,6 +50,8 @@ bool HostCommands::Run(const HostCommand& command) {
     PrintAddInLog(world_, out_);
   } else if (command.name == "files") {
     PrintFiles(command.args[0], out_);
+  } else if (command.name == "sw") {
+    ok = RunSwOperation(world_, command.args, out_);
   }
   shown_.PrintNew(out_);
   return ok;

@@ -14,8 +14,8 @@ class HostCommands {
       : world_(world), shown_(shown), out_(out) {}
 
   // Runs the command; false when it failed: a call that did not answer 0, a clause or field
-  // change Norvane refused, a document that cannot be read, a script that cannot be read or holds
-  // a bad line.
+  // change Norvane refused, a document that cannot be read, an operation SolidWorks refused, a
+  // script that cannot be read or holds a bad line.
   bool Run(const HostCommand& command);
 
  private:

@@ -21,6 +21,10 @@ void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
 }  // namespace
 
 void PrintGui(const HostWorld& world, const std::string& which, std::ostream& out) {
+  if (!world.SolidWorks()->IsRunning()) {
+    out << "SolidWorks is not running.\n";
+    return;
+  }
   SldWorksApp& app = *world.SolidWorks()->App();
   if (!platform::sldworks::HasAddedGui(app)) {
     out << "SolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n";
@@ -34,6 +38,10 @@ void PrintGui(const HostWorld& world, const std::string& which, std::ostream& ou
 }
 
 bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out) {
+  if (!world.SolidWorks()->IsRunning()) {
+    out << "SolidWorks is not running.\n";
+    return false;
+  }
   SldWorksApp& app = *world.SolidWorks()->App();
   const auto pick = platform::sldworks::PickAppGui(app, address);
   if (!pick.found) {

@@ -59,15 +59,25 @@ std::string AddInLogFile(const HostWorld& world) {
   return disk.Exists(interim) ? interim : std::string();
 }
 
+std::string AddInLogText(const HostWorld& world) {
+  const std::string file = AddInLogFile(world);
+  return file.empty() ? std::string()
+                      : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+}
+
+void PrintLogText(const std::string& text, std::ostream& out) {
+  out << Visible(text);
+  if (!text.empty() && text.back() != '\n') out << "\n";
+}
+
 void PrintAddInLog(const HostWorld& world, std::ostream& out) {
   const std::string file = AddInLogFile(world);
   if (file.empty()) {
     out << "The add-in wrote no log.\n";
     return;
   }
-  std::string text = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
-  out << "log " << file << "\n" << Visible(text);
-  if (!text.empty() && text.back() != '\n') out << "\n";
+  out << "log " << file << "\n";
+  PrintLogText(AddInLogText(world), out);
 }
 
 void PrintFiles(const std::string& folder, std::ostream& out) {

@@ -14,6 +14,10 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
 // The add-in's log file: in Norvane's log folder once the add-in connected, else its interim
 // file in the library's folder; empty when neither exists.
 std::string AddInLogFile(const HostWorld& world);
+// The log's text so far; empty when there is none.
+std::string AddInLogText(const HostWorld& world);
+// A log's text as the host prints it: U+0000 shown as "\0", lines ended.
+void PrintLogText(const std::string& text, std::ostream& out);
 // The log's text, with U+0000 shown as "\0"; a line saying so when there is no log.
 void PrintAddInLog(const HostWorld& world, std::ostream& out);
 // The files of a Windows folder of the simulated disk, sorted by name, each with its length and
