@@ -85,4 +85,21 @@ void MarkForReplaceReferences(const std::string& OrigFile, const std::string& Sa
 // when there are none). Empty after an error.
 platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
 
+// Gives a library part that Norvane does not know a record in the standard-part folder, by
+// Norvane's StdPartMode (1 with the new-record dialog, 2 without; other values register nothing).
+// The part keeps its file. Returns the record's file name (empty when Norvane made none), or
+// element 0 of FileNameParts when no record was asked for. In copy mode the user is only told
+// that library parts take no part.
+std::string RegisterLibraryPart(platform::automation::ObjectRef& Document,
+                                const platform::automation::Variant& FileNameParts,
+                                const std::string& DefBasedFullName,
+                                platform::automation::Variant& ReturnORXKEY,
+                                bool& OldFileLoadStatus,
+                                const platform::automation::ObjectRef& Component,
+                                std::string& ComponentName, const std::string& ComponentConfigName,
+                                bool SaveAsCopy, bool NewVersion);
+
+// Installs the single-document save (SingleDocumentSave.h) of this module.
+void InstallSingleDocumentSave();
+
 }  // namespace nrvsw

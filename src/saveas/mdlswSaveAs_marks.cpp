@@ -16,6 +16,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "session/mdlswEnums.h"
+#include "structure/mdlswDocStructure_children.h"
 
 namespace nrvsw {
 
@@ -41,21 +42,11 @@ constexpr std::int32_t kAnswerNo = 7;
 constexpr std::int32_t kReferencingDocsElement = 9;
 constexpr const char* kTab = "\t";
 
-// A configuration value that does not convert to true (empty, Null, no truth value) is false.
-bool IsTrue(const Variant& value) {
-  if (value.IsEmpty() || value.IsNull()) return false;
-  try {
-    return platform::automation::CBool(value);
-  } catch (const platform::automation::RuntimeError&) {
-    return false;
-  }
-}
-
 // The silent rule: the global variable, then the document key in the found record's context.
 bool AnswersSilently(const SafeArray& entry) {
   if (entry.ElementCount() < 9) return false;
-  if (IsTrue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvGlobalVar, "", "", false))) return true;
-  return IsTrue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvDocument, "SOLIDWORKS_COMMON",
+  if (IsTrueValue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvGlobalVar, "", "", false))) return true;
+  return IsTrueValue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvDocument, "SOLIDWORKS_COMMON",
                                         CStr(entry.At(8)), true));
 }
 
@@ -128,20 +119,6 @@ const char* SaveAsList(bool SaveAsCopy, bool SaveAsFailed, bool IsNewDocument) {
   if (SaveAsCopy) return SaveAsFailed ? "SavedAsCopyFailedFiles" : "SavedAsCopyFiles";
   if (SaveAsFailed) return "SavedAsFailedFiles";
   return IsNewDocument ? "SavedAsNewFiles" : "SavedAsFiles";
-}
-
-// The elements of names whose status at the same position is not 0.
-Variant WithNonZeroStatus(const Variant& names, const Variant& statuses) {
-  Variant kept;
-  if (!names.IsArray() || !statuses.IsArray()) return kept;
-  const SafeArray& n = names.AsArray();
-  const SafeArray& s = statuses.AsArray();
-  if (!n.IsDimensioned() || !s.IsDimensioned()) return kept;
-  for (std::int32_t i = n.LBound(); i <= n.UBound(); ++i) {
-    const std::int32_t at = s.LBound() + (i - n.LBound());
-    if (at <= s.UBound() && CLng(s.At(at)) != 0) AddItemToArray(kept, n.At(i));
-  }
-  return kept;
 }
 
 }  // namespace
@@ -224,8 +201,8 @@ Variant GetAllExtRefsInfo(const ObjectRef& Document) {
       if (CLng(CallMethod(Document, "ListExternalFileReferencesCount")) != 0) {
         Args lists(7);
         CallByName(Document, "ListExternalFileReferences", InvokeKind::Method, lists);
-        files = JoinArrays(WithNonZeroStatus(lists[0], lists[4]),
-                           WithNonZeroStatus(lists[1], lists[4]));
+        files = JoinArrays(FilterReferencesByStatus(lists[0], lists[4], 0),
+                           FilterReferencesByStatus(lists[1], lists[4], 0));
       }
     }
     return Variant(SafeArray::Of({Variant(name), files}));
