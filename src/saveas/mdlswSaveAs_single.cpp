@@ -276,7 +276,8 @@ Variant SavedAsEntry(const SingleSave& s, const Variant& extRefsInfo) {
   entry.Set(2, Variant(s.OldFileName));
   entry.Set(3, Variant(s.ShortName));
   entry.Set(4, extRefsInfo);
-  entry.Set(5, Variant(s.SavedAsFileName));
+  // A failed entry keeps the name Norvane gave, under which the next attempt saves the file.
+  entry.Set(5, Variant(s.SavedAsFailed ? s.NewFileName : s.SavedAsFileName));
   entry.Set(6, Variant(s.ShortDescription));
   entry.Set(7, Variant(s.DocIdent));
   entry.Set(8, Variant(s.RecordKey));
