@@ -37,13 +37,11 @@ constexpr std::int32_t kWithoutDialog = 2;
 
 // StdPartMode: the global variable, else the application key of SolidWorks.
 std::int32_t StdPartMode() {
-  const auto asMode = [](const Variant& value) {
-    return value.IsEmpty() || value.IsNull() ? 0 : CLng(value);
-  };
   const std::int32_t global =
-      asMode(gNRV4CAD3D->ConfigValue("StdPartMode", NrvGlobalVar, "", "", false));
+      ConfigNumber(gNRV4CAD3D->ConfigValue("StdPartMode", NrvGlobalVar, "", "", false));
   if (global == kWithoutDialog) return global;
-  return asMode(gNRV4CAD3D->ConfigValue("StdPartMode", NrvApplication, "SolidWorks", "", false));
+  return ConfigNumber(
+      gNRV4CAD3D->ConfigValue("StdPartMode", NrvApplication, "SolidWorks", "", false));
 }
 
 // The record's entity type and link name, which the definitions may replace or extend.
@@ -111,7 +109,9 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     if (ThisApp->EDM_IsKnown(Variant(result), key, Variant(ComponentConfigName), ReturnORXKEY,
                              isLibraryPart, Document, OldFileLoadStatus, noDefBasedName))
       recordKey = ReturnORXKEY.IsEmpty() || ReturnORXKEY.IsNull() ? "" : CStr(ReturnORXKEY);
-    ThisApp->EDM_OnRegisterLibraryPart(Document, result, "", recordKey, true, DefBasedFullName);
+    std::string noticeName = result;
+    ThisApp->EDM_OnRegisterLibraryPart(Document, noticeName, "", recordKey, true,
+                                       DefBasedFullName);
     return result;
   } catch (...) {
     scope.ReportError();

@@ -73,6 +73,12 @@ void WriteLinkedPartValues(ObjectRef& Document, const std::string& FileName,
                                                                                Folder);
 }
 
+std::int32_t ConfigNumber(const Variant& value) {
+  if (value.IsEmpty() || value.IsNull()) return 0;
+  if (value.IsString() && Trim(value.AsString()).empty()) return 0;
+  return platform::automation::CLng(value);
+}
+
 bool AutomaticConfigImport(const std::string& ORXKEY) {
   return IsTrueValue(
       gNRV4CAD3D->ConfigValue("AutomaticConfigImport", NrvDocument, "", ORXKEY, false));

@@ -41,6 +41,9 @@ void WriteLinkedPartValues(platform::automation::ObjectRef& Document, const std:
                            std::int32_t ObjectType, const std::string& ORXKEY,
                            std::int32_t Folder, bool& DocWasOpen);
 
+// A configuration value as a number; an empty or Null answer counts as 0.
+std::int32_t ConfigNumber(const platform::automation::Variant& value);
+
 // True when Norvane registers all configurations of a new record (AutomaticConfigImport).
 bool AutomaticConfigImport(const std::string& ORXKEY);
 

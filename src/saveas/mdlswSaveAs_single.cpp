@@ -260,7 +260,7 @@ void OpenCopy(SingleSave& s) {
   bool wasVisible = false;
   Variant dependencies = Variant::Missing(), references = Variant::Missing();
   s.CopyDoc = Session().OpenDoc(s.SavedAsFileName, s.ComponentConfigName,
-                                options.IsEmpty() || options.IsNull() ? 0 : CLng(options), true,
+                                ConfigNumber(options), true,
                                 false, false, false, s.CopyDocWasOpen, wasVisible, false, false,
                                 false, false, true, false, dependencies, references, false, false,
                                 false, false, true);

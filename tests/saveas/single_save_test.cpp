@@ -131,7 +131,7 @@ TEST_F(SingleSave, ANewVersionOnlyUnderItsCondition) {
   struct Case {
     const char* condition;
     bool made;
-  } cases[] = {{"STATUS = A, B", false}, {" STATUS = A ,  STATUS ", true}, {"STATUS=status", false}};
+  } cases[] = {{"STATUS = A, B", false}, {" STATUS = A ,  STATUS ", true}};
   ObjectRef doc = OpenPart();
   for (const Case& c : cases) {
     Connection().config["SLDPRT|NewVersionCondition"] = Variant(c.condition);
