@@ -18,8 +18,8 @@ using SaveAsSingleDocumentProc = std::function<std::string(
     platform::automation::ObjectRef& Document, const platform::automation::Variant& FileNameParts,
     std::string& ReturnORXKEY, bool& DocWasOpen, const std::string& CompName,
     const std::string& OpenConfig, bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
-    bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion, const std::string& ReferencingDocName,
-    platform::automation::Variant& ConfigORXKEY)>;
+    bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
+    const std::string& ReferencingDocName, platform::automation::Variant& ConfigORXKEY)>;
 
 // Installs the procedure (an empty one removes it).
 void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc);

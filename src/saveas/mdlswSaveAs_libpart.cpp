@@ -51,15 +51,10 @@ Variant DefaultRecordFields(const std::string& DefBasedFullName) {
        Variant(SafeArray::Of({Variant("FILE_LINKNAME"), Variant(DefBasedFullName)}))}));
 }
 
-std::int32_t DocTypeOf(const ObjectRef& Document, const Variant& FileNameParts,
-                       std::string& extension) {
-  if (!Document) {
-    extension = FileNamePart(FileNameParts, 4);
-    return GetDocTypeByExtension(extension);
-  }
-  const std::int32_t docType = CLng(CallMethod(Document, "GetType"));
-  extension = GetExtensionByDocType(docType, false);
-  return docType;
+// The extension by the document's type, else the file's own.
+std::string ExtensionOf(const ObjectRef& Document, const Variant& FileNameParts) {
+  if (!Document) return FileNamePart(FileNameParts, 4);
+  return GetExtensionByDocType(CLng(CallMethod(Document, "GetType")), false);
 }
 
 }  // namespace
@@ -81,9 +76,8 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     }
     if (ComponentName.empty() && Component) ComponentName = CStr(GetProperty(Component, "Name2"));
     const std::string shortName = ShortNameOf(ComponentName, FileNameParts);
-    std::string extension;
-    DocTypeOf(Document, FileNameParts, extension);
-    const std::string fileType = NrvGetFileTypeByExtension(extension, false, false, true);
+    const std::string fileType =
+        NrvGetFileTypeByExtension(ExtensionOf(Document, FileNameParts), false, false, true);
 
     const std::int32_t mode = StdPartMode();
     if (mode != kWithDialog && mode != kWithoutDialog) return result;

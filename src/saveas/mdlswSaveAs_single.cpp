@@ -138,8 +138,9 @@ bool DocumentKeyIsTrue(const char* key, const std::string& fileType) {
 }
 
 bool ImportSilently(const std::string& fileType) {
-  return IsTrueValue(gNRV4CAD3D->ConfigValue("ImportDocumentSilent", NrvGlobalVar, "", "", false)) ||
-         DocumentKeyIsTrue("ImportDocumentSilent", fileType);
+  const Variant global =
+      gNRV4CAD3D->ConfigValue("ImportDocumentSilent", NrvGlobalVar, "", "", false);
+  return IsTrueValue(global) || DocumentKeyIsTrue("ImportDocumentSilent", fileType);
 }
 
 std::string NewVersionCondition(const std::string& fileType) {

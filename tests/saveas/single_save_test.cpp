@@ -9,8 +9,9 @@
 namespace saveastest {
 namespace {
 
-constexpr const char* kLists[] = {"SavedAsFiles",     "SavedAsNewFiles",        "SavedAsFailedFiles",
-                                  "SavedAsCopyFiles", "SavedAsCopyFailedFiles", "ExtRefsTempEnum"};
+constexpr const char* kLists[] = {"SavedAsFiles",       "SavedAsNewFiles",
+                                  "SavedAsFailedFiles", "SavedAsCopyFiles",
+                                  "SavedAsCopyFailedFiles", "ExtRefsTempEnum"};
 
 class SingleSave : public SingleSaveTest {
  protected:
@@ -52,7 +53,8 @@ TEST_F(SingleSave, ANewRecordWithoutDialogSavesTheDocumentUnderItsNameAndFilesIt
   EXPECT_EQ(nrvsw::gSldWorks4EDM->CurrentSaveAsFile(), kNewFile);
   EXPECT_EQ(a.ReturnORXKEY, "K7");
   // The configurations are registered, then Norvane's values come back into the saved file.
-  EXPECT_EQ(updates, (std::vector<std::string>{"configs", std::string("infos ") + kNewFile + "||K7"}));
+  EXPECT_EQ(updates,
+            (std::vector<std::string>{"configs", std::string("infos ") + kNewFile + "||K7"}));
 
   EXPECT_EQ(ListsFilled(), std::vector<std::string>{"SavedAsFiles"});
   const Variant entry = nrvsw::EnumItem("SavedAsFiles", 1);
