@@ -30,7 +30,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr const char* kProc = "RegisterLibraryPart";
-constexpr std::int32_t kLibraryPartObject = 2;
 constexpr std::int32_t kExclamationOk = 48;
 constexpr std::int32_t kWithDialog = 1;
 constexpr std::int32_t kWithoutDialog = 2;
@@ -38,10 +37,10 @@ constexpr std::int32_t kWithoutDialog = 2;
 // StdPartMode: the global variable, else the application key of SolidWorks.
 std::int32_t StdPartMode() {
   const std::int32_t global =
-      ConfigNumber(gNRV4CAD3D->ConfigValue("StdPartMode", NrvGlobalVar, "", "", false));
+      ConfigNumber(Existing(gNRV4CAD3D).ConfigValue("StdPartMode", NrvGlobalVar, "", "", false));
   if (global == kWithoutDialog) return global;
   return ConfigNumber(
-      gNRV4CAD3D->ConfigValue("StdPartMode", NrvApplication, "SolidWorks", "", false));
+      Existing(gNRV4CAD3D).ConfigValue("StdPartMode", NrvApplication, "SolidWorks", "", false));
 }
 
 // The record's entity type and link name, which the definitions may replace or extend.
@@ -82,9 +81,9 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     const std::int32_t mode = StdPartMode();
     if (mode != kWithDialog && mode != kWithoutDialog) return result;
 
-    SendPreRecordValues(Document, fileName, kLibraryPartObject, NrvFolderStdPart,
+    SendPreRecordValues(Document, fileName, kObjectLibraryPart, NrvFolderStdPart,
                         OldFileLoadStatus);
-    Variant fields = DefinitionValues(Document, fileName, kLibraryPartObject, kTargetField,
+    Variant fields = DefinitionValues(Document, fileName, kObjectLibraryPart, kTargetField,
                                       DefaultRecordFields(DefBasedFullName), OldFileLoadStatus);
     std::string shortDescription = shortName, longDescription, ident, recordKey;
     result = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
@@ -93,7 +92,7 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     Existing(gSldWorks4EDM).Front();
     if (result.empty()) return result;
 
-    WriteLinkedPartValues(Document, result, kLibraryPartObject, recordKey, NrvFolderStdPart,
+    WriteLinkedPartValues(Document, result, kObjectLibraryPart, recordKey, NrvFolderStdPart,
                           OldFileLoadStatus);
     if (!recordKey.empty() && AutomaticConfigImport(recordKey))
       Existing(gSldWorks4EDM).DocConfigsAllNewToNorvane(Document, "");

@@ -2,6 +2,7 @@
 
 #include "components/mdlswCompFuncs.h"
 #include "docprops/mdlswDocInfos.h"
+#include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
@@ -81,7 +82,7 @@ std::int32_t ConfigNumber(const Variant& value) {
 
 bool AutomaticConfigImport(const std::string& ORXKEY) {
   return IsTrueValue(
-      gNRV4CAD3D->ConfigValue("AutomaticConfigImport", NrvDocument, "", ORXKEY, false));
+      Existing(gNRV4CAD3D).ConfigValue("AutomaticConfigImport", NrvDocument, "", ORXKEY, false));
 }
 
 std::int32_t RecordDialogStyle(std::int32_t XVersion, const std::function<bool()>& silentKey,

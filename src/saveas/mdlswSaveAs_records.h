@@ -16,6 +16,10 @@ inline constexpr std::int32_t kTargetField = 1;
 inline constexpr std::int32_t kTargetPartField = 2;
 inline constexpr std::int32_t kTargetCallProc = 3;
 
+// The object types of the transfer definitions a new record takes: a document, a library part.
+inline constexpr std::int32_t kObjectDocument = 0;
+inline constexpr std::int32_t kObjectLibraryPart = 2;
+
 // Element n of the file-name parts, empty when they are no array or too short.
 std::string FileNamePart(const platform::automation::Variant& FileNameParts, std::int32_t n);
 

@@ -134,18 +134,18 @@ void TakeUpFailedAttempt(SingleSave& s) {
 }
 
 bool DocumentKeyIsTrue(const char* key, const std::string& fileType) {
-  return IsTrueValue(gNRV4CAD3D->ConfigValue(key, NrvDocument, fileType, "", false));
+  return IsTrueValue(Existing(gNRV4CAD3D).ConfigValue(key, NrvDocument, fileType, "", false));
 }
 
 bool ImportSilently(const std::string& fileType) {
   const Variant global =
-      gNRV4CAD3D->ConfigValue("ImportDocumentSilent", NrvGlobalVar, "", "", false);
+      Existing(gNRV4CAD3D).ConfigValue("ImportDocumentSilent", NrvGlobalVar, "", "", false);
   return IsTrueValue(global) || DocumentKeyIsTrue("ImportDocumentSilent", fileType);
 }
 
 std::string NewVersionCondition(const std::string& fileType) {
   const Variant value =
-      gNRV4CAD3D->ConfigValue("NewVersionCondition", NrvDocument, fileType, "", false);
+      Existing(gNRV4CAD3D).ConfigValue("NewVersionCondition", NrvDocument, fileType, "", false);
   return value.IsEmpty() || value.IsNull() ? std::string() : CStr(value);
 }
 
@@ -168,9 +168,10 @@ void MakeCopy(SingleSave& s, std::int32_t style) {
 }
 
 void MakeNewRecord(SingleSave& s, std::int32_t style, const std::string& extension) {
-  SendPreRecordValues(s.Document, s.OldFileName, 0, NrvFolderEngDoc, s.OldFileLoadStatus);
-  Variant fields = DefinitionValues(s.Document, s.OldFileName, 0, kTargetField, Variant(),
-                                    s.OldFileLoadStatus);
+  SendPreRecordValues(s.Document, s.OldFileName, kObjectDocument, NrvFolderEngDoc,
+                      s.OldFileLoadStatus);
+  Variant fields = DefinitionValues(s.Document, s.OldFileName, kObjectDocument, kTargetField,
+                                    Variant(), s.OldFileLoadStatus);
   if (!s.OrigFileName.empty()) {
     DmDocumentRef dmDocument;
     DocMgrRef docMgr;
@@ -191,7 +192,7 @@ void MakeRecord(SingleSave& s) {
   const std::string extension = GetExtensionByDocType(s.DocType, false);
   s.FileType = NrvGetFileTypeByExtension(extension, false, false, false);
   const std::int32_t style =
-      RecordDialogStyle(gNRV4CAD3D->XVersion(), [&s] {
+      RecordDialogStyle(Existing(gNRV4CAD3D).XVersion(), [&s] {
         if (!s.SaveAsCopy) return ImportSilently(s.FileType);
         return DocumentKeyIsTrue(s.NewVersion ? "NewDocumentVersionSilent" : "CopyDocumentSilent",
                                  s.FileType);
@@ -257,7 +258,7 @@ void RegisterWithNorvane(SingleSave& s, ObjectRef& document, bool& wasOpen) {
 
 void OpenCopy(SingleSave& s) {
   const Variant options =
-      gNRV4CAD3D->ConfigValue("AutomaticOpenOptions", NrvDocument, "", s.RecordKey, false);
+      Existing(gNRV4CAD3D).ConfigValue("AutomaticOpenOptions", NrvDocument, "", s.RecordKey, false);
   bool wasVisible = false;
   Variant dependencies = Variant::Missing(), references = Variant::Missing();
   s.CopyDoc = Session().OpenDoc(s.SavedAsFileName, s.ComponentConfigName,
@@ -323,7 +324,7 @@ void Run(SingleSave& s) {
   if (s.NewFileName.empty()) MakeRecord(s);
   if (s.NewFileName.empty()) return;
   if (!s.SaveAsCopy)
-    WriteLinkedPartValues(s.Document, s.OldFileName, 0, s.RecordKey, NrvFolderEngDoc,
+    WriteLinkedPartValues(s.Document, s.OldFileName, kObjectDocument, s.RecordKey, NrvFolderEngDoc,
                           s.OldFileLoadStatus);
   SaveUnderNewName(s);
 
