@@ -15,6 +15,7 @@
 #include "print/mdlswSaveAs_senders.h"
 #include "print/mdlswSaveAs.h"
 #include "print/mdlswSaveAs_kvx.h"
+#include "saveas/mdlswSaveAs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswBOM.h"
@@ -51,6 +52,7 @@ void InstallSharedClasses() {
   InstallSaveAsAny();
   InstallKvxPublication();
   InstallBOMFuncs();
+  InstallSingleDocumentSave();
 }
 
 }  // namespace nrvsw

@@ -7,6 +7,7 @@
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/DocumentInsertionMembers.h"
 #include "platform/sldworks/ExternalReferences2.h"
+#include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/Feature.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/ModelDocExtension.h"
@@ -157,6 +158,7 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
                 bool ok = d.SaveAs4(CStr(a[0]), CLng(a[1]), CLng(a[2]), errors, warnings);
                 a[3] = Variant(errors);
                 a[4] = Variant(warnings);
+                if (ok && SaveAsSuccessAnswer() != 0) return Variant::Long(SaveAsSuccessAnswer());
                 return Variant(ok);
               })
       .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })

@@ -22,13 +22,22 @@ bool TypeMatches(const std::string& ruleType, std::string_view typeName) {
          (typeName == "PartDoc" || typeName == "AssemblyDoc" || typeName == "DrawingDoc");
 }
 
+std::int32_t& SaveAsAnswer() {
+  static std::int32_t answer = 0;
+  return answer;
+}
+
 }  // namespace
+
+void SetSaveAsSuccessAnswer(std::int32_t value) { SaveAsAnswer() = value; }
+std::int32_t SaveAsSuccessAnswer() { return SaveAsAnswer(); }
 
 void InjectFailure(InjectedFailure failure) { Rules().push_back(std::move(failure)); }
 
 void ClearInjectedFailures() {
   Rules().clear();
   ClearSaveFailures();
+  SaveAsAnswer() = 0;
 }
 
 void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName, std::string_view member) {

@@ -22,7 +22,13 @@ struct InjectedFailure {
 };
 
 void InjectFailure(InjectedFailure failure);
+// Clears the rules, the save failures and the save-as answer below.
 void ClearInjectedFailures();
+
+// A successful SaveAs4 answers this true value instead of True (-1), as some SolidWorks versions
+// answer 1; 0 restores True.
+void SetSaveAsSuccessAnswer(std::int32_t value);
+std::int32_t SaveAsSuccessAnswer();
 
 // Raises the error of the first rule that matches a call of `member` on `object` of class
 // `typeName` (and counts the call against that rule). Every member of the stand-in calls it first.

@@ -21,7 +21,7 @@ std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  const std::string& CompName, const std::string& OpenConfig,
                                  bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
                                  bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
-                                 const std::string& ConfigName,
+                                 const std::string& ReferencingDocName,
                                  platform::automation::Variant& ConfigORXKEY) {
   const auto& proc = InstalledProc();
   if (!proc) {
@@ -29,7 +29,7 @@ std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                 "SaveAsSingleDocument", "No single-document save is installed");
   }
   return proc(Document, FileNameParts, ReturnORXKEY, DocWasOpen, CompName, OpenConfig, SaveAsCopy,
-              SavedDocument, SavedDocWasOpen, ReturnSavedDocument, NewVersion, ConfigName,
+              SavedDocument, SavedDocWasOpen, ReturnSavedDocument, NewVersion, ReferencingDocName,
               ConfigORXKEY);
 }
 

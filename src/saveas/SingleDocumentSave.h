@@ -10,14 +10,16 @@
 namespace nrvsw {
 
 // Makes a Norvane record for the document (new, a new version or a copy by the flags), saves the
-// document under the record's file name and returns that full name; empty when nothing was saved.
-// ReturnORXKEY, DocWasOpen, SavedDocument, SavedDocWasOpen and ConfigORXKEY are written back.
+// document under the record's file name and returns the name it lives under then (element 0 of
+// FileNameParts, or empty, when nothing was saved). ReferencingDocName names a document that
+// references this one; ConfigORXKEY is the configuration's record key for the known-document
+// query. ReturnORXKEY, DocWasOpen, SavedDocument (the copy) and SavedDocWasOpen are written back.
 using SaveAsSingleDocumentProc = std::function<std::string(
     platform::automation::ObjectRef& Document, const platform::automation::Variant& FileNameParts,
     std::string& ReturnORXKEY, bool& DocWasOpen, const std::string& CompName,
     const std::string& OpenConfig, bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
-    bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion, const std::string& ConfigName,
-    platform::automation::Variant& ConfigORXKEY)>;
+    bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
+    const std::string& ReferencingDocName, platform::automation::Variant& ConfigORXKEY)>;
 
 // Installs the procedure (an empty one removes it).
 void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc);
@@ -29,7 +31,7 @@ std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  const std::string& CompName, const std::string& OpenConfig,
                                  bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
                                  bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
-                                 const std::string& ConfigName,
+                                 const std::string& ReferencingDocName,
                                  platform::automation::Variant& ConfigORXKEY);
 
 }  // namespace nrvsw

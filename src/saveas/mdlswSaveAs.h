@@ -57,4 +57,49 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
                       std::string& FoundFileCreateDateNumber, DmDocumentRef& CheckDocument,
                       std::string& CheckFileCreateDateNumber, bool CloseCheckDocument);
 
+// After a file was found in Norvane or saved under a new name: true when the references to the
+// original OrigFile are to point to SavedAsFile from now on. Silent when Norvane's key
+// ImportChangeReferenceSilent says so (an entry of at least 9 elements), else the user decides,
+// and may make later answers silent. On yes ReferencingDoc is listed in element 9 of the entry
+// (extended to 10 elements), the entry is filed in SavedAsFiles and, with MarkExtRefs, the
+// document's externally referenced files are collected. No sets ReplaceRefused.
+bool ReplaceOrigWithSavedAsFile(const std::string& OrigFile, const std::string& SavedAsFile,
+                                platform::automation::Variant& SavedAsInfo, bool SaveAsCopy,
+                                bool IsNewVersion, bool AskForExtRefdFile, bool AskForComponent,
+                                bool AskForDocument, bool MarkExtRefs,
+                                const platform::automation::ObjectRef& Document,
+                                const std::string& ReferencingDoc, bool& ReplaceRefused);
+
+// Files the saved-as entry in the save-as list its flags choose (copy, failed, new, else
+// SavedAsFiles; an entry filed for the same original is kept unless ReplaceExisting) and, with
+// MarkExtRefs, adds the external-reference info's name and files to ExtRefsTempEnum. An Empty
+// entry only collects the external references.
+void MarkForReplaceReferences(const std::string& OrigFile, const std::string& SavedAsFile,
+                              const platform::automation::Variant& SavedAsInfo, bool SaveAsCopy,
+                              bool SaveAsFailed, bool IsNewDocument, bool MarkExtRefs,
+                              bool ReplaceExisting, const platform::automation::Variant& ExtRefsInfo,
+                              const platform::automation::ObjectRef& Document);
+
+// The document's external-reference info: its external reference name (empty without a
+// document) and its externally referenced models and components whose status is not 0 (Empty
+// when there are none). Empty after an error.
+platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
+
+// Gives a library part that Norvane does not know a record in the standard-part folder, by
+// Norvane's StdPartMode (1 with the new-record dialog, 2 without; other values register nothing).
+// The part keeps its file. Returns the record's file name (empty when Norvane made none), or
+// element 0 of FileNameParts when no record was asked for. In copy mode the user is only told
+// that library parts take no part.
+std::string RegisterLibraryPart(platform::automation::ObjectRef& Document,
+                                const platform::automation::Variant& FileNameParts,
+                                const std::string& DefBasedFullName,
+                                platform::automation::Variant& ReturnORXKEY,
+                                bool& OldFileLoadStatus,
+                                const platform::automation::ObjectRef& Component,
+                                std::string& ComponentName, const std::string& ComponentConfigName,
+                                bool SaveAsCopy, bool NewVersion);
+
+// Installs the single-document save (SingleDocumentSave.h) of this module.
+void InstallSingleDocumentSave();
+
 }  // namespace nrvsw

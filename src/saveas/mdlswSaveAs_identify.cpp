@@ -8,6 +8,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
 
 namespace nrvsw::detail {
@@ -62,6 +63,15 @@ std::string FoundRecordField(const std::string& field, const std::string& foundF
                              const std::string& orxKey) {
   return gNRV4CAD3D->Prep(field, "#", NrvRecord, false, foundFile, orxKey, NrvFolderAllDoc, "",
                           "");
+}
+
+bool IsTrueValue(const Variant& value) {
+  if (value.IsEmpty() || value.IsNull()) return false;
+  try {
+    return CBool(value);
+  } catch (const platform::automation::RuntimeError&) {
+    return false;
+  }
 }
 
 std::int32_t NorvaneMainVersion() { return gNRV4CAD3D->MainVersion(); }

@@ -31,6 +31,8 @@ platform::automation::Variant FoundRecordEntry(std::int32_t docType, const std::
 // A field of the found file's record ("IDENT", "FILE_ORIG_NAME"), read in its record context.
 std::string FoundRecordField(const std::string& field, const std::string& foundFile,
                              const std::string& orxKey);
+// A configuration value that does not convert to true (empty, Null, no truth value) is false.
+bool IsTrueValue(const platform::automation::Variant& value);
 // Norvane's main version as the connection reports it.
 std::int32_t NorvaneMainVersion();
 
