@@ -53,6 +53,7 @@ void InstallSharedClasses() {
   InstallKvxPublication();
   InstallBOMFuncs();
   InstallSingleDocumentSave();
+  InstallTraversalSaveSteps();
 }
 
 }  // namespace nrvsw

@@ -101,5 +101,7 @@ std::string RegisterLibraryPart(platform::automation::ObjectRef& Document,
 
 // Installs the single-document save (SingleDocumentSave.h) of this module.
 void InstallSingleDocumentSave();
+// Fills the traversal's slots for the save steps of this module.
+void InstallTraversalSaveSteps();
 
 }  // namespace nrvsw
