@@ -3,6 +3,7 @@
 #include "app/clsApp.h"
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
+#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -15,6 +16,7 @@ namespace nrvsw {
 
 using detail::kCompFuncsModule;
 using detail::ObjectIn;
+using detail::SelectionQueries;
 using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::Collection;
@@ -32,40 +34,8 @@ constexpr std::int32_t kSelConfigurations = 47;
 // Document types.
 constexpr std::int32_t kPart = 1;
 constexpr std::int32_t kAssembly = 2;
-// From this revision the selection queries take a mark; -1 reads every mark.
-constexpr double kMarkedQueriesRevision = 14;
-constexpr std::int32_t kAllMarks = -1;
 // MsgBox: OK button, exclamation icon.
 constexpr std::int32_t kOkExclamation = 48;
-
-// The selection manager's queries in the generation of the CAD revision (read before each).
-class SelectionQueries {
- public:
-  explicit SelectionQueries(ObjectRef manager) : manager_(std::move(manager)) {}
-  std::int32_t Count() const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectCount2", kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectCount"));
-  }
-  std::int32_t Type(std::int32_t index) const {
-    return CLng(Marked() ? CallMethod(manager_, "GetSelectedObjectType3", index, kAllMarks)
-                         : CallMethod(manager_, "GetSelectedObjectType2", index));
-  }
-  ObjectRef Object(std::int32_t index) const {
-    return ObjectIn(Marked() ? CallMethod(manager_, "GetSelectedObject6", index, kAllMarks)
-                             : CallMethod(manager_, "GetSelectedObject5", index));
-  }
-  ObjectRef Component(std::int32_t index) const {
-    return ObjectIn(Marked()
-                        ? CallMethod(manager_, "GetSelectedObjectsComponent3", index, kAllMarks)
-                        : CallMethod(manager_, "GetSelectedObjectsComponent2", index));
-  }
-
- private:
-  static bool Marked() {
-    return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= kMarkedQueriesRevision;
-  }
-  ObjectRef manager_;
-};
 
 void LogHidden(const NameValues& pairs) {
   AppLogChannel().logMsg(NrvLogHiddenMsg, LogText(pairs, ValueQuotes::Bare), kCompFuncsModule,
