@@ -13,6 +13,7 @@
 #include "components/components_fixture.h"
 #include "dialogs/mdlDialogs.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/ComponentReplace.h"
 #include "platform/sldworks/DocumentModel.h"
@@ -96,8 +97,10 @@ class ReplaceTest : public ComponentsTest {
   }
 
   Lines calls;
-  // The user's configuration choice: a name, or Null for a cancel.
+  // The user's configuration choice: a name, or Null for a cancel; the choice fails with error 5
+  // while failConfigChoice is set.
   Variant configChoice = Variant("Long");
+  bool failConfigChoice = false;
   std::string savedCopy = kCopy;
 
  private:
@@ -124,6 +127,7 @@ class ReplaceTest : public ComponentsTest {
     n.SW_SelectConfiguration = [this](const Variant& doc, bool, bool, bool) {
       calls.push_back("SelectConfiguration " +
                       CStr(platform::automation::CallMethod(doc.AsObject(), "GetPathName")));
+      if (failConfigChoice) platform::automation::Raise(5);
       return configChoice;
     };
     auto& d = nrvsw::TheDocOperations();

@@ -74,6 +74,7 @@ class AppConnectionDouble : public ConnectionDouble {
   std::map<std::string, std::string> knownConfigs;       // "family key|config" -> key
   std::string selectAnswer;
   std::string selectedConfigAnswer;
+  Variant lastSelectArgs;  // the function arguments of the last selection
 
   Variant ConfigValue(const std::string& key, std::int32_t keyType, const std::string& parent,
                       const std::string& contextKey, bool) override {
@@ -199,6 +200,7 @@ class AppConnectionDouble : public ConnectionDouble {
                     std::to_string(wndType) + " " + title + " " + func + " " +
                     (args.IsArray() || args.IsMissing() ? "" : platform::automation::CStr(args)) +
                     " " + std::to_string(context) + " " + folder + " " + view);
+    lastSelectArgs = args;
     selectedConfig = selectedConfigAnswer;
     return selectAnswer;
   }
