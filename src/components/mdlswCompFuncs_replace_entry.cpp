@@ -231,15 +231,18 @@ void ReplaceEntryComponent(ReplaceRun& run, const ReplaceEntry& entry, EntryDocu
     attempted = !file.empty() && file != entry.fullFileName;
     if (attempted) {
       docs.replacementFile = file;
-      if (!docs.replacement) docs.replacement = OpenReplacement(file, config, docs.replacementWasOpen);
+      if (!docs.replacement) {
+        docs.replacement = OpenReplacement(file, config, docs.replacementWasOpen);
+      }
       if (!docs.replacement) {
         config.clear();
       } else {
         DecideConfigChoice(run, entry, replaceAll, docs.replacement, config);
       }
       if (run.ConfigSelect) {
-        const Variant choice =
-            Existing(gSldWorks4EDM).SelectConfiguration(Variant(docs.replacement), false, false, false);
+        const Variant choice = Existing(gSldWorks4EDM)
+                                   .SelectConfiguration(Variant(docs.replacement), false, false,
+                                                        false);
         if (choice.IsNull()) return;
         config = CStr(choice);
       }

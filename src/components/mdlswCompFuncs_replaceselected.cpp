@@ -86,8 +86,8 @@ bool RunsHere() {
 
 void ReportFailures(const ReplaceRun& run, const std::string& assemblyType) {
   if (run.failures.empty() && run.replacedByOlderCall.empty()) return;
-  const bool detailed =
-      detail::SettingIsTrue(ReplaceSetting("ShowComponentReplaceFailedNewAPI_Dialog", assemblyType));
+  const bool detailed = detail::SettingIsTrue(
+      ReplaceSetting("ShowComponentReplaceFailedNewAPI_Dialog", assemblyType));
   const std::string heading = run.caption + kCrLf + kCrLf;
   if (!run.failures.empty()) {
     if (detailed) {

@@ -19,9 +19,9 @@ class SelectionQueries {
   explicit SelectionQueries(ObjectRef manager) : manager_(std::move(manager)) {}
   std::int32_t Count() const {
     using platform::automation::CallMethod;
-    return platform::automation::CLng(Marked()
-                                          ? CallMethod(manager_, "GetSelectedObjectCount2", kAllMarks)
-                                          : CallMethod(manager_, "GetSelectedObjectCount"));
+    return platform::automation::CLng(
+        Marked() ? CallMethod(manager_, "GetSelectedObjectCount2", kAllMarks)
+                 : CallMethod(manager_, "GetSelectedObjectCount"));
   }
   std::int32_t Type(std::int32_t index) const {
     using platform::automation::CallMethod;

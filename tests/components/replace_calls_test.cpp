@@ -52,7 +52,8 @@ TEST_F(ReplaceCallsTest, UnsuitableFilesAndOldRevisionsAreRefusedSilently) {
     std::string key = "K";
     EXPECT_FALSE(SW_ReplaceComponent2(ObjectRef(frame), file, "", false, false, key)) << file;
   }
-  EXPECT_FALSE(SW_ReplaceComponent(nullptr, ComponentOf(frame, "Bracket-1"), kFlange, "", false, ""));
+  EXPECT_FALSE(
+      SW_ReplaceComponent(nullptr, ComponentOf(frame, "Bracket-1"), kFlange, "", false, ""));
   EXPECT_FALSE(SW_ReplaceComponent(ObjectRef(frame), nullptr, kFlange, "", false, ""));
   SetRevision("9.9.0");
   EXPECT_FALSE(Older(frame, kFlange));
@@ -80,7 +81,8 @@ TEST_F(ReplaceCallsTest, TheOlderCallsRefusalIsShownByItsCode) {
     EXPECT_FALSE(Older(frame, kFlange)) << c.code;
     ASSERT_FALSE(user_.Shown().empty());
     EXPECT_EQ(user_.Shown().back().text,
-              std::string("SW_ReplaceComponent: Text_396 Bracket.sldprt -> Flange.sldprt:\r\n\r\n") +
+              std::string("SW_ReplaceComponent: Text_396 Bracket.sldprt -> Flange.sldprt:"
+                          "\r\n\r\n") +
                   c.text)
         << c.code;
     EXPECT_EQ(user_.Shown().back().style & 0xF0, 16);

@@ -258,8 +258,9 @@ TEST_F(ReplaceSelectedTest, ComponentsNotSelectedByIdAreReported) {
   EXPECT_EQ(Boxes(),
             (Lines{heading +
                        "Folgende Komponenten konnten mit der neuen SW-API-Methode nicht ersetzt "
-                       "werden,\r\nda sie nicht erfolgreich markiert werden konnten\r\nund die alte "
-                       "SW-API-Methode entweder nicht eingesetzt werden konnte oder aber mißlang:"
+                       "werden,\r\nda sie nicht erfolgreich markiert werden konnten\r\n"
+                       "und die alte SW-API-Methode entweder nicht eingesetzt werden konnte "
+                       "oder aber mißlang:"
                        "\r\n\r\n\"SubFrame-1@Frame/Bracket-1@SubFrame\" (\"Bracket.sldprt\")\r\n",
                    heading +
                        "Folgende Komponenten konnten zwar mit der neuen SW-API-Methode nicht "
