@@ -6,6 +6,8 @@
 #include "components/replace_fixture.h"
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/ui/FormUser.h"
+#include "session/mdlswFuncCalls.h"
+#include "session/mdlswFuncCalls_rows.h"
 #include "support/app_session_double.h"
 
 namespace nrvtest {
@@ -375,6 +377,22 @@ TEST_F(ReplaceSelectedTest, TheSessionMemberRunsTheReplacement) {
   const ModelDocPtr frame = OpenFrameWith({"Bracket-2"});
   nrvsw::gSldWorks4EDM->ReplaceSelectedComponent(ObjectRef(frame), "", true);
   EXPECT_EQ(FileOf(frame, "Bracket-2"), kPlate);
+}
+
+// Norvane's component-replace event and the menus reach the replacement through the door.
+TEST_F(ReplaceSelectedTest, TheDoorReplacesTheComponentsSelectedInTheOpenAssembly) {
+  nrvsw::InstallCompFuncs();
+  nrvsw::InstallDocFuncRows();
+  Connection().selectAnswer = kPlate;
+  const ModelDocPtr frame = OpenFrameWith({"Bracket-2"});
+  Variant args(platform::automation::SafeArray::Of(
+      {Variant(kFrame), Variant("0"), Variant("0"), Variant("0"), Variant("0"), Variant("1"),
+       Variant(""), Variant("2")}));
+  ObjectRef doc;
+  nrvsw::SW_CallFuncByStringArgs("REPLACESELECTEDCOMPONENT", args, doc);
+  EXPECT_EQ(ReplaceCalls(frame),
+            Lines{"ReplaceComponents(C:\\Work\\Plate.sldprt, Default, True, False)"});
+  EXPECT_EQ(FileOf(frame, "Bracket-1"), kPlate);
 }
 
 }  // namespace
