@@ -254,7 +254,8 @@ void ReplaceEntryComponent(ReplaceRun& run, const ReplaceEntry& entry, EntryDocu
       if (replaced) ++run.replaced;
     }
   }
-  // Components selected by their id are reported by nobody here.
+  // A component selected by its id leaves no line, whatever became of it; nor does one that
+  // kept its file.
   if (selectedById || (!attempted && component)) return;
   (replaced ? run.replacedByOlderCall : run.failures) += ListLine(selectId, entry.fileName);
 }
