@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Arrays.h"
+#include "platform/sldworks/ComponentReplace.h"
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
@@ -183,6 +184,7 @@ const automation::MemberTable& Component2::Members() const {
         .Method("IsRoot", [](C& c, Args&) { return Variant(c.IsRoot()); })
         .Method("GetXform", [](C& c, Args&) { return c.GetXform(); });
     AddComponentSelectionMembers(m);
+    AddComponentReplaceMembers(m);
     return m;
   }();
   return table;

@@ -50,6 +50,13 @@ class Component2 : public SwObject {
   // becomes all of it; false for a root component.
   bool Select4(bool append, const automation::Variant& data, const automation::Variant& callout);
   bool Select2(bool append, int mark);
+  // --- replacing the model (ComponentReplace.cpp)
+  // The older replace call: a replace_result code; the configuration stays where the new model
+  // has it.
+  int ReplaceComponent(const std::string& file);
+  // The entry refers to `file` in `configuration`; false for a root component or a file that is
+  // no part or assembly that loads.
+  bool ReplaceModel(const std::string& file, const std::string& configuration);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;
@@ -59,6 +66,7 @@ class Component2 : public SwObject {
   model::Component& Data();
   std::shared_ptr<ModelDoc2> ModelOf(const model::Component& data);
   void AppendChildren(std::vector<automation::ObjectRef>& out, bool allLevels);
+  ModelDoc2& TopAssembly() const;
   friend class AssemblyDoc;
 
   std::shared_ptr<ModelDoc2> owner_;

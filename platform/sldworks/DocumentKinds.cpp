@@ -3,6 +3,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/Arrays.h"
 #include "platform/sldworks/Component2.h"
+#include "platform/sldworks/ComponentReplace.h"
 #include "platform/sldworks/ComponentSelection.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/DocumentInsertionMembers.h"
@@ -204,6 +205,7 @@ const MemberTable& AssemblyDoc::Members() const {
     AddGeneralInsertionMembers(m);
     AddAssemblyInsertionMembers(m);
     AddComponentTreeMembers(m);
+    AddComponentReplaceMembers(m);
     return m;
   }();
   return table;

@@ -3,6 +3,7 @@
 // its file: the selection, the component edited in the context of an assembly and a drawing's
 // insertion point.
 #include <string>
+#include <vector>
 
 #include "platform/automation/Variant.h"
 #include "platform/sldworks/Selection.h"
@@ -16,6 +17,10 @@ struct DocumentUserState {
   std::string editedComponent;
   // DrawingDoc.GetInsertionPoint: x, y, z, or Empty (the default) while none is set.
   automation::Variant insertionPoint;
+  // The component replacements asked of an assembly, one line per call (ComponentReplace.cpp),
+  // and the code that its components' older replace call answers (1 done; tests set another).
+  std::vector<std::string> replaceCalls;
+  int replaceComponentAnswer = 1;
 };
 
 }  // namespace platform::sldworks

@@ -97,6 +97,37 @@ std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool Show
                                     bool TopDocFileName, bool TopDocBaseName, bool WithHeadings,
                                     const std::string& LineSeparator = "\r\n");
 
+// ---------------------------------------------------------------- replacing components
+// None of these raises errors to its caller.
+
+// The component refers to NewCompFileName (a part or assembly) afterwards, in NewCompConfigName
+// when one is given, by the component's older replace call; a refusal is shown to the user. The
+// component is renamed after its record when Norvane asks for it. ConfigSelect and ContextORXKEY
+// are not read.
+bool SW_ReplaceComponent(const platform::automation::ObjectRef& SuperDoc,
+                         const platform::automation::ObjectRef& Component,
+                         const std::string& NewCompFileName, const std::string& NewCompConfigName,
+                         bool ConfigSelect, const std::string& ContextORXKEY);
+// The assembly's newer replace call on the components selected in it at that moment; the
+// components of the new file are renamed after their records when Norvane asks for it.
+// ContextORXKEY receives the record key of the assembly's active configuration when Norvane knows
+// the assembly.
+bool SW_ReplaceComponent2(const platform::automation::ObjectRef& SuperDoc,
+                          const std::string& NewCompFileName, const std::string& NewCompConfigName,
+                          bool ReplaceAllInstances, bool ReAttachMates, std::string& ContextORXKEY);
+// Replaces the components selected in the assembly: by a document the user picks in Norvane, by
+// the newest Norvane version of each, or by a copy (or new version) saved into Norvane first;
+// then reports what failed, rebuilds and saves as Norvane's configuration says. Missing
+// ReplaceAllInstances or ReAttachMates come from the configuration. Runs in the other library
+// when the function belongs there. SuperDoc, SuperDocName, ConfigSelect and
+// SelectFileTemplateTypes may come back changed.
+void SW_ReplaceSelectedComponent(platform::automation::ObjectRef& SuperDoc,
+                                 std::string& SuperDocName, bool& ConfigSelect,
+                                 bool ReplaceByNewestVersion, bool ReplaceByCopy, bool NewVersion,
+                                 const platform::automation::Variant& ReplaceAllInstances,
+                                 const platform::automation::Variant& ReAttachMates,
+                                 std::int32_t& SelectFileTemplateTypes);
+
 // Fills the session's component slots.
 void InstallCompFuncs();
 

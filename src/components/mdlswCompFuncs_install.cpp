@@ -1,4 +1,5 @@
 #include "components/mdlswCompFuncs.h"
+#include "components/mdlswCompFuncs_replace.h"
 #include "session/PropertyAndComponentSlots.h"
 
 namespace nrvsw {
@@ -7,6 +8,7 @@ void InstallCompFuncs() {
   PropertyAndComponentSlots& slots = ThePropertyAndComponentSlots();
   slots.CutInstanceNumber = CutInstanceNumber;
   slots.GetComponentsPathNameFromAssembly = GetComponentsPathNameFromAssembly;
+  detail::InstallReplaceSlots(slots);
 }
 
 }  // namespace nrvsw

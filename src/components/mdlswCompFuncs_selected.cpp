@@ -3,6 +3,7 @@
 #include "app/clsApp.h"
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
+#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -16,6 +17,7 @@ namespace nrvsw {
 
 using detail::kCompFuncsModule;
 using detail::ObjectIn;
+using detail::SelectionQueries;
 using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::Collection;

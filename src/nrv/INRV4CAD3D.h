@@ -149,6 +149,11 @@ class INRV4CAD3D {
                                   const std::string& DefBasedFullName);
   virtual bool IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                              platform::automation::Variant& ConfigORXKEY);
+  // The full file name of the document's newest version (found by record key, file and
+  // configuration, or library part); that version's record key comes back in CurVersionORXKEY.
+  virtual std::string NewestVersion(const std::string& OrigFileName,
+                                    const std::string& OrigConfigName, std::string& OrigORXKEY,
+                                    bool IsLibraryPart, std::string& CurVersionORXKEY);
   virtual std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
                                      std::int32_t ModalWndType,
                                      const std::string& ModalWndCustomTitle,

@@ -230,7 +230,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                                  std::string& CopyORXKEY, Variant& SetFields);
   std::string NewestVersion(const std::string& OrigFileName, const std::string& OrigConfigName,
                             std::string& OrigORXKEY, bool IsLibraryPart,
-                            std::string& CurVersionORXKEY);
+                            std::string& CurVersionORXKEY) override;
   // A document record's fields and its linked part record.
   std::string ShortDescription(bool NrvIsInContext = true, const std::string& FullFileName = {},
                                const std::string& ORXKEY = {});

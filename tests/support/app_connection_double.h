@@ -74,6 +74,7 @@ class AppConnectionDouble : public ConnectionDouble {
   std::map<std::string, std::string> knownConfigs;       // "family key|config" -> key
   std::string selectAnswer;
   std::string selectedConfigAnswer;
+  Variant lastSelectArgs;  // the function arguments of the last selection
 
   Variant ConfigValue(const std::string& key, std::int32_t keyType, const std::string& parent,
                       const std::string& contextKey, bool) override {
@@ -183,6 +184,14 @@ class AppConnectionDouble : public ConnectionDouble {
     log_->push_back("IsConfigKnown " + family + " " + config);
     return Answer(knownConfigs, family + "|" + config, key);
   }
+  // Norvane's newest version of a file: by file name, the file itself when none is set.
+  std::map<std::string, std::string> newestVersions;
+  std::string NewestVersion(const std::string& file, const std::string& config, std::string&, bool,
+                            std::string&) override {
+    log_->push_back("NewestVersion " + file + " " + config);
+    const auto it = newestVersions.find(file);
+    return it == newestVersions.end() ? file : it->second;
+  }
   std::string SelectDocument(std::int32_t style, const std::string& types, std::int32_t wndType,
                              const std::string& title, const std::string& func, const Variant& args,
                              std::int32_t context, const std::string& folder,
@@ -191,6 +200,7 @@ class AppConnectionDouble : public ConnectionDouble {
                     std::to_string(wndType) + " " + title + " " + func + " " +
                     (args.IsArray() || args.IsMissing() ? "" : platform::automation::CStr(args)) +
                     " " + std::to_string(context) + " " + folder + " " + view);
+    lastSelectArgs = args;
     selectedConfig = selectedConfigAnswer;
     return selectAnswer;
   }
