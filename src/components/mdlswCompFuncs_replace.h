@@ -10,11 +10,10 @@
 
 namespace nrvsw {
 struct PropertyAndComponentSlots;
-}
+class swSelectionQueries;
+}  // namespace nrvsw
 
 namespace nrvsw::detail {
-
-class SelectionQueries;
 
 // Fills the session's slots of the replacement procedures.
 void InstallReplaceSlots(PropertyAndComponentSlots& slots);
@@ -66,12 +65,12 @@ struct ReplaceRun {
   const platform::automation::Variant& ReAttachMates;
   std::int32_t& SelectFileTemplateTypes;
 
-  std::int32_t xVersion = 0;      // Norvane's extended version
-  std::string caption = {};       // heading of the selection and of the collected messages
-  std::string pendingText = {};   // a text still to be shown with the caption
+  std::int32_t xVersion = 0;     // Norvane's extended version
+  std::string caption = {};      // heading of the selection and of the collected messages
+  std::string pendingText = {};  // a text still to be shown with the caption
   std::vector<ReplaceGroup> groups = {};
   std::vector<ReplaceEntry> entries = {};
-  std::string failures = {};      // one line per component, CR LF after each
+  std::string failures = {};  // one line per component, CR LF after each
   std::string replacedByOlderCall = {};
   std::int32_t replaced = 0;
 };
@@ -84,7 +83,7 @@ void TellReplaceUser(const std::string& msg);
 
 // Pass 1: reads the count selected objects into entries and file groups; every object that is
 // no component is told to the user at once. Opens and closes nothing.
-void CollectSelectedComponents(ReplaceRun& run, const SelectionQueries& queries,
+void CollectSelectedComponents(ReplaceRun& run, const swSelectionQueries& queries,
                                std::int32_t count);
 // Pass 2 for one entry: finds the component, gets its replacement, replaces it and notes the
 // outcome; documents opened for it are closed again, also after an error.

@@ -6,7 +6,6 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
 #include "components/mdlswCompFuncs_replace.h"
-#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -15,6 +14,7 @@
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "session/mdlswFileFuncs.h"
+#include "session/swSelectionQueries.h"
 
 namespace nrvsw::detail {
 
@@ -95,7 +95,7 @@ std::size_t GroupOf(ReplaceRun& run, const std::string& fullName, std::int32_t p
 
 }  // namespace
 
-void CollectSelectedComponents(ReplaceRun& run, const SelectionQueries& queries,
+void CollectSelectedComponents(ReplaceRun& run, const swSelectionQueries& queries,
                                std::int32_t count) {
   for (std::int32_t position = 1; position <= count; ++position) {
     std::string name;
@@ -118,8 +118,8 @@ void CollectSelectedComponents(ReplaceRun& run, const SelectionQueries& queries,
       }
     }
     if (run.pendingText.empty()) continue;
-    TellReplaceUser(Text(539) + ": " + name + " in " + GetFileName(run.SuperDocName) +
-                    "\r\n\r\n" + run.pendingText);
+    TellReplaceUser(Text(539) + ": " + name + " in " + GetFileName(run.SuperDocName) + "\r\n\r\n" +
+                    run.pendingText);
     run.pendingText.clear();
     run.caption.clear();
   }

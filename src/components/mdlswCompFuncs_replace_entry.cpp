@@ -6,7 +6,6 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
 #include "components/mdlswCompFuncs_replace.h"
-#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -18,6 +17,7 @@
 #include "saveas/SingleDocumentSave.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
+#include "session/swSelectionQueries.h"
 
 namespace nrvsw::detail {
 
@@ -69,10 +69,9 @@ bool CopyRouteRefused(const ReplaceRun& run, const ReplaceEntry& entry, bool& is
   ObjectRef noDocument;
   bool docWasOpen = false;
   std::string defBasedName;
-  const bool known = Existing(ThisApp).EDM_IsKnown(Variant(entry.fullFileName), key,
-                                                   Variant(entry.refdConfig), configKey,
-                                                   isLibraryPart, noDocument, docWasOpen,
-                                                   defBasedName);
+  const bool known =
+      Existing(ThisApp).EDM_IsKnown(Variant(entry.fullFileName), key, Variant(entry.refdConfig),
+                                    configKey, isLibraryPart, noDocument, docWasOpen, defBasedName);
   if (!known || !run.ReplaceByCopy) return false;
   if (isLibraryPart) {
     TellReplaceUser(Text(run.NewVersion ? 494 : 495));
@@ -96,7 +95,7 @@ bool Option(const Variant& argument, const char* key, const ReplaceEntry& entry)
 }
 
 ObjectRef FirstSelected(const ObjectRef& assembly) {
-  const SelectionQueries queries(ObjectIn(GetProperty(assembly, "SelectionManager")));
+  const swSelectionQueries queries(ObjectIn(GetProperty(assembly, "SelectionManager")));
   return queries.Count() > 0 ? queries.Object(1) : nullptr;
 }
 
@@ -120,8 +119,8 @@ bool GetReplacement(ReplaceRun& run, const ReplaceEntry& entry, bool isLibraryPa
                                       Variant(run.SuperDocName),
                                       Variant(std::string(run.ConfigSelect ? "1" : "0"))}));
     std::string noConfig;
-    Existing(ThisApp).EDM_SelectDocument(NrvModeless, "", run.SelectFileTemplateTypes, false,
-                                         false, NrvCompReplaceWnd, "", "swReplaceComponent", args,
+    Existing(ThisApp).EDM_SelectDocument(NrvModeless, "", run.SelectFileTemplateTypes, false, false,
+                                         NrvCompReplaceWnd, "", "swReplaceComponent", args,
                                          noConfig);
     return false;
   }
@@ -129,8 +128,9 @@ bool GetReplacement(ReplaceRun& run, const ReplaceEntry& entry, bool isLibraryPa
   if (run.ReplaceByNewestVersion) {
     std::string recordKey;
     std::string newestKey;
-    file = Existing(gNRV4CAD3D).NewestVersion(entry.fullFileName, entry.refdConfig, recordKey,
-                                              isLibraryPart, newestKey);
+    file = Existing(gNRV4CAD3D)
+               .NewestVersion(entry.fullFileName, entry.refdConfig, recordKey, isLibraryPart,
+                              newestKey);
     config = entry.refdConfig;
   } else {
     file = Existing(ThisApp).EDM_SelectDocument(NrvModal, "", run.SelectFileTemplateTypes, true,
@@ -141,8 +141,8 @@ bool GetReplacement(ReplaceRun& run, const ReplaceEntry& entry, bool isLibraryPa
 }
 
 ObjectRef OpenReplacement(const std::string& file, const std::string& config, bool& wasOpen) {
-  const std::int32_t options = SettingNumber(
-      ReplaceSetting("AutomaticOpenOptions", UCase(GetFileExtension(file))), 0);
+  const std::int32_t options =
+      SettingNumber(ReplaceSetting("AutomaticOpenOptions", UCase(GetFileExtension(file))), 0);
   bool wasVisible = false;
   Variant dependencies;
   Variant references;
@@ -203,16 +203,15 @@ void ReplaceEntryComponent(ReplaceRun& run, const ReplaceEntry& entry, EntryDocu
   if (replaceAll && group.positions.size() > 1 && group.positions.front() != entry.position) return;
 
   std::string selectId;
-  const bool selectedById = SW_SelectComponentByID(run.SuperDoc, entry.fullName,
-                                                   entry.ownerNames, 0, 0, 0, false, 0, nullptr,
-                                                   selectId);
+  const bool selectedById = SW_SelectComponentByID(run.SuperDoc, entry.fullName, entry.ownerNames,
+                                                   0, 0, 0, false, 0, nullptr, selectId);
   ObjectRef component;
   if (selectedById) {
     component = FirstSelected(run.SuperDoc);
   } else if (entry.docType == kPart && InStr(entry.fullName, "/") == 0) {
     ObjectRef assembly;
-    component = GetAssemblysComponent(run.SuperDocName, entry.fullName, entry.fullFileName,
-                                      assembly);
+    component =
+        GetAssemblysComponent(run.SuperDocName, entry.fullName, entry.fullFileName, assembly);
     run.SuperDoc = assembly;
     // The older call replaces this one instance only.
     if (component) replaceAll = false;
@@ -240,9 +239,9 @@ void ReplaceEntryComponent(ReplaceRun& run, const ReplaceEntry& entry, EntryDocu
         DecideConfigChoice(run, entry, replaceAll, docs.replacement, config);
       }
       if (run.ConfigSelect) {
-        const Variant choice = Existing(gSldWorks4EDM)
-                                   .SelectConfiguration(Variant(docs.replacement), false, false,
-                                                        false);
+        const Variant choice =
+            Existing(gSldWorks4EDM)
+                .SelectConfiguration(Variant(docs.replacement), false, false, false);
         if (choice.IsNull()) return;
         config = CStr(choice);
       }

@@ -7,7 +7,6 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
 #include "components/mdlswCompFuncs_replace.h"
-#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
 #include "dialogs/mdlDialogs.h"
 #include "foundation/Existing.h"
@@ -20,6 +19,7 @@
 #include "platform/automation/Strings.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
+#include "session/swSelectionQueries.h"
 
 namespace nrvsw {
 
@@ -27,7 +27,6 @@ using detail::kCompFuncsModule;
 using detail::ObjectIn;
 using detail::ReplaceRun;
 using detail::ReplaceSetting;
-using detail::SelectionQueries;
 using detail::TellReplaceUser;
 using platform::automation::CallMethod;
 using platform::automation::CLng;
@@ -117,19 +116,25 @@ void ReportFailures(const ReplaceRun& run, const std::string& assemblyType) {
 }
 
 void RebuildAndSave(const ReplaceRun& run, const std::string& assemblyType) {
-  std::int32_t option =
-      detail::SettingNumber(ReplaceSetting("RebuildOption_OnComponentReplace", assemblyType),
-                            kNoRebuild);
+  std::int32_t option = detail::SettingNumber(
+      ReplaceSetting("RebuildOption_OnComponentReplace", assemblyType), kNoRebuild);
   if (option == kAskRebuild) {
     frmRebuildOptionsDialog& dialog = RebuildOptionsDialogForm();
     dialog.Show(true);
     option = dialog.RebuildOption;
   }
   switch (option) {
-    case kRebuildWhatNeedsIt: CallMethod(run.SuperDoc, "EditRebuild3"); break;
-    case kRebuildTopLevel: CallMethod(run.SuperDoc, "ForceRebuild3", true); break;
-    case kRebuildAllLevels: CallMethod(run.SuperDoc, "ForceRebuild3", false); break;
-    default: break;
+    case kRebuildWhatNeedsIt:
+      CallMethod(run.SuperDoc, "EditRebuild3");
+      break;
+    case kRebuildTopLevel:
+      CallMethod(run.SuperDoc, "ForceRebuild3", true);
+      break;
+    case kRebuildAllLevels:
+      CallMethod(run.SuperDoc, "ForceRebuild3", false);
+      break;
+    default:
+      break;
   }
   if (!detail::SettingIsTrue(ReplaceSetting("SaveOnChangesInDocStructure", assemblyType))) return;
   std::int32_t saveError = 0;
@@ -141,7 +146,7 @@ void RebuildAndSave(const ReplaceRun& run, const std::string& assemblyType) {
 void Replace(ReplaceRun& run) {
   if (!run.SuperDoc || CLng(CallMethod(run.SuperDoc, "GetType")) != kAssembly) return;
   const std::string assemblyType = GetExtensionByDocType(kAssembly, false);
-  const SelectionQueries queries(ObjectIn(GetProperty(run.SuperDoc, "SelectionManager")));
+  const swSelectionQueries queries(ObjectIn(GetProperty(run.SuperDoc, "SelectionManager")));
   const std::int32_t count = queries.Count();
   run.xVersion = Existing(gNRV4CAD3D).XVersion();
   if (count == 0) {
@@ -163,9 +168,8 @@ void Replace(ReplaceRun& run) {
 
 }  // namespace
 
-void SW_ReplaceSelectedComponent(ObjectRef& SuperDoc, std::string& SuperDocName,
-                                 bool& ConfigSelect, bool ReplaceByNewestVersion,
-                                 bool ReplaceByCopy, bool NewVersion,
+void SW_ReplaceSelectedComponent(ObjectRef& SuperDoc, std::string& SuperDocName, bool& ConfigSelect,
+                                 bool ReplaceByNewestVersion, bool ReplaceByCopy, bool NewVersion,
                                  const Variant& ReplaceAllInstances, const Variant& ReAttachMates,
                                  std::int32_t& SelectFileTemplateTypes) {
   ProcScope scope(kCompFuncsModule, "SW_ReplaceSelectedComponent", {}, ScopeLines::None);

@@ -3,7 +3,6 @@
 #include "app/clsApp.h"
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
-#include "components/mdlswCompFuncs_selectionqueries.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -17,7 +16,6 @@ namespace nrvsw {
 
 using detail::kCompFuncsModule;
 using detail::ObjectIn;
-using detail::SelectionQueries;
 using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::Collection;
