@@ -15,6 +15,7 @@
 #include "print/mdlswSaveAs_senders.h"
 #include "print/mdlswSaveAs.h"
 #include "print/mdlswSaveAs_kvx.h"
+#include "saveas/mdlswSaveAs.h"
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswDocStructure_children.h"
@@ -49,6 +50,7 @@ void InstallSharedClasses() {
   InstallPendingSenders();
   InstallSaveAsAny();
   InstallKvxPublication();
+  InstallSecondaryDocumentSave();
 }
 
 }  // namespace nrvsw

@@ -57,4 +57,13 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
                       std::string& FoundFileCreateDateNumber, DmDocumentRef& CheckDocument,
                       std::string& CheckFileCreateDateNumber, bool CloseCheckDocument);
 
+// Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
+// record, here or through the Norvane-side library. An empty MainDocFullName is completed from
+// MainDoc and written back; without a name nothing is asked. No error reaches the caller.
+void SW_SaveAsNrvDocSec(const platform::automation::ObjectRef& MainDoc,
+                        std::string& MainDocFullName, const std::string& MainDocConfig,
+                        std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet);
+// Fills the session's slot of the secondary-document save.
+void InstallSecondaryDocumentSave();
+
 }  // namespace nrvsw
