@@ -79,7 +79,8 @@ class SelectionCommandsTest : public ComponentsTest {
     bool UpDateDocInfos(const ObjectRef& model, const std::string& file, const std::string& config,
                         const Variant& key, bool inContext, bool wasOpen, bool silent,
                         bool rebuild, std::int16_t logFile, bool noLoop) override {
-      Note("UpDateDocInfos", {ModelName(model), file, config, platform::automation::CStr(key),
+      Note("UpDateDocInfos", {ModelName(model), file, config,
+                              key.IsMissing() ? "Missing" : platform::automation::CStr(key),
                               Bool(inContext), Bool(wasOpen), Bool(silent), Bool(rebuild),
                               std::to_string(logFile), Bool(noLoop)});
       if (whileUpDateDocInfos) whileUpDateDocInfos(file);
