@@ -26,38 +26,44 @@ SelectedCommand ModelCommand(const char* procName, const char* fnName, bool Sile
   return command;
 }
 
+// The drawing operations of the session object: model, file, configuration, key, library part,
+// silent.
+using DrawingOperation = ObjectRef (clsISldWorks4EDM::*)(const ObjectRef&, const std::string&,
+                                                         const std::string&, const std::string&,
+                                                         bool, bool);
+
+// The object of the last operation that ran comes back.
+ObjectRef RunDrawingCommand(const char* procName, const char* fnName, DrawingOperation operation,
+                            const ObjectRef& SuperDoc, const std::string& SuperDocName,
+                            std::int32_t SelType, bool Silent) {
+  ObjectRef result;
+  SelectedCommand command = ModelCommand(procName, fnName, Silent);
+  command.Operation = [&](const SelectionEntry& e) {
+    result = (Existing(gSldWorks4EDM).*operation)(e.Model, e.FileName, e.ConfigName, e.Key(),
+                                                  e.IsLibraryPart, Silent);
+  };
+  std::string name = SuperDocName;
+  detail::RunSelectedCommand(command, SuperDoc, name, SelType);
+  return result;
+}
+
 }  // namespace
 
 ObjectRef SW_NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                              const std::string& SuperDocName,
                                              std::int32_t SelType, bool Silent) {
-  ObjectRef drawing;
-  SelectedCommand command = ModelCommand("SW_NewDrawingFromSelectedComponent",
-                                         "NewDrawingFromSelectedComponent", Silent);
-  command.Operation = [&](const SelectionEntry& e) {
-    drawing = Existing(gSldWorks4EDM)
-                  .NewDrawingFromModel(e.Model, e.FileName, e.ConfigName, e.Key(),
-                                       e.IsLibraryPart, Silent);
-  };
-  std::string name = SuperDocName;
-  detail::RunSelectedCommand(command, SuperDoc, name, SelType);
-  return drawing;
+  return RunDrawingCommand("SW_NewDrawingFromSelectedComponent", "NewDrawingFromSelectedComponent",
+                           &clsISldWorks4EDM::NewDrawingFromModel, SuperDoc, SuperDocName,
+                           SelType, Silent);
 }
 
 ObjectRef SW_OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                               const std::string& SuperDocName,
                                               std::int32_t SelType, bool Silent) {
-  ObjectRef opened;
-  SelectedCommand command = ModelCommand("SW_OpenDrawingFromSelectedComponent",
-                                         "OpenDrawingFromSelectedComponent", Silent);
-  command.Operation = [&](const SelectionEntry& e) {
-    opened = Existing(gSldWorks4EDM)
-                 .OpenDrawingFromModel(e.Model, e.FileName, e.ConfigName, e.Key(),
-                                       e.IsLibraryPart, Silent);
-  };
-  std::string name = SuperDocName;
-  detail::RunSelectedCommand(command, SuperDoc, name, SelType);
-  return opened;
+  return RunDrawingCommand("SW_OpenDrawingFromSelectedComponent",
+                           "OpenDrawingFromSelectedComponent",
+                           &clsISldWorks4EDM::OpenDrawingFromModel, SuperDoc, SuperDocName,
+                           SelType, Silent);
 }
 
 void SW_SaveSelectedComponentAsNrvDocSec(const ObjectRef& SuperDoc,

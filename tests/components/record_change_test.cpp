@@ -66,11 +66,14 @@ TEST_F(RecordChangeTest, NorvanesAutomaticUpdatesDecideWhatIsDone) {
     SW_OnEDMRecordChange(c.changeFile, c.superDoc, c.contextKey, 0);
     EXPECT_EQ(calls, c.done);
   }
-  // Names off for Frame.
-  calls.clear();
-  Connection().browserNameUpdateKeys.clear();
-  SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
-  EXPECT_TRUE(calls.empty());
+  // Frame's answer for the names: 1 and 2 rename, others do not.
+  for (const auto& [answer, renamed] : {std::pair{0, false}, {1, true}, {2, true}, {3, false}}) {
+    SCOPED_TRACE(answer);
+    calls.clear();
+    Connection().browserNameUpdateAnswers["1009"] = answer;
+    SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
+    EXPECT_EQ(CallsOf("UpDateCompName").size(), renamed ? 1u : 0u);
+  }
 }
 
 TEST_F(RecordChangeTest, TheOtherLibraryGetsTheFollowUpInTheRecordsContext) {
