@@ -48,9 +48,9 @@ void InstallSharedClasses() {
   InstallPropertyExport();
   InstallPrintProcedures();
   InstallPendingSenders();
+  InstallSecondaryDocumentSave();
   InstallSaveAsAny();
   InstallKvxPublication();
-  InstallSecondaryDocumentSave();
 }
 
 }  // namespace nrvsw
