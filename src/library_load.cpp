@@ -49,6 +49,7 @@ void InstallSharedClasses() {
   InstallPropertyExport();
   InstallPrintProcedures();
   InstallPendingSenders();
+  InstallSecondaryDocumentSave();
   InstallSaveAsAny();
   InstallKvxPublication();
   InstallBOMFuncs();

@@ -128,6 +128,42 @@ void SW_ReplaceSelectedComponent(platform::automation::ObjectRef& SuperDoc,
                                  const platform::automation::Variant& ReAttachMates,
                                  std::int32_t& SelectFileTemplateTypes);
 
+// ---------------------------------------------------------------- commands on the selection
+// Each applies its operation to every selected component (SelType 20) or configuration (47) of
+// SuperDoc, or to the document itself (0, and 20 when no component is selected); another SelType
+// is refused with a message, and so is an entry without file name or Norvane record. Where the
+// command belongs to the other library it hands itself over (nothing with an empty SuperDocName).
+// None raises errors to its caller.
+
+// The drawing of the last operation that ran; Nothing when none ran.
+platform::automation::ObjectRef SW_NewDrawingFromSelectedComponent(
+    const platform::automation::ObjectRef& SuperDoc, const std::string& SuperDocName,
+    std::int32_t SelType, bool Silent);
+platform::automation::ObjectRef SW_OpenDrawingFromSelectedComponent(
+    const platform::automation::ObjectRef& SuperDoc, const std::string& SuperDocName,
+    std::int32_t SelType, bool Silent);
+void SW_SaveSelectedComponentAsNrvDocSec(const platform::automation::ObjectRef& SuperDoc,
+                                         const std::string& SuperDocName, std::int32_t SelType,
+                                         bool Silent, bool CreateDataSheet);
+// Norvane's link or record editor per entry. An empty SuperDocName is filled from the document
+// (its path, else its title). Modal editors are each followed by SW_OnEDMRecordChange.
+void SW_EditSelCompEDMLink(const platform::automation::ObjectRef& SuperDoc,
+                           std::string& SuperDocName, std::int32_t SelType);
+void SW_EditSelCompEDMRecord(const platform::automation::ObjectRef& SuperDoc,
+                             std::string& SuperDocName, std::int32_t SelType);
+// After the record of ChangeFileName changed: waits WaitDelay ms (messages handled), updates the
+// file's properties and the names of the components that use it in the open assemblies, as
+// Norvane's automatic updates say, and closes the file again when the update had to open it.
+void SW_OnEDMRecordChange(const std::string& ChangeFileName, const std::string& SuperDocFileName,
+                          const std::string& ContextORXKEY, std::int32_t WaitDelay);
+// Component names and file properties from the records of the selection's documents. True when
+// every update that ran succeeded (forwarded: when the other library answers 0); false without a
+// document or after an error. An empty SuperDocName is filled from the document.
+bool SW_UpDateSelectedComponent(const platform::automation::ObjectRef& SuperDoc,
+                                std::string& SuperDocName, std::int32_t SelType,
+                                bool UpDateCompNames, bool UpDateFileProps,
+                                bool UpDateInAllOpenDocs);
+
 // Fills the session's component slots.
 void InstallCompFuncs();
 

@@ -104,4 +104,13 @@ void InstallSingleDocumentSave();
 // Fills the traversal's slots for the save steps of this module.
 void InstallTraversalSaveSteps();
 
+// Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
+// record, here or through the Norvane-side library. An empty MainDocFullName is completed from
+// MainDoc and written back; without a name nothing is asked. No error reaches the caller.
+void SW_SaveAsNrvDocSec(const platform::automation::ObjectRef& MainDoc,
+                        std::string& MainDocFullName, const std::string& MainDocConfig,
+                        std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet);
+// Fills the session's slot of the secondary-document save.
+void InstallSecondaryDocumentSave();
+
 }  // namespace nrvsw

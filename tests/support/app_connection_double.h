@@ -167,8 +167,12 @@ class AppConnectionDouble : public ConnectionDouble {
                                        const std::string& key) override {
     return std::count(propertyUpdateKeys.begin(), propertyUpdateKeys.end(), key) ? 1 : 0;
   }
+  // Norvane's answer by record key where a test gives one; else 1 for the keys listed above.
+  std::map<std::string, std::int32_t> browserNameUpdateAnswers;
   std::int32_t AutomaticBrowserNameUpdate(const std::string&, const std::string&, std::int32_t,
                                           const std::string& key) override {
+    const auto answer = browserNameUpdateAnswers.find(key);
+    if (answer != browserNameUpdateAnswers.end()) return answer->second;
     return std::count(browserNameUpdateKeys.begin(), browserNameUpdateKeys.end(), key) ? 1 : 0;
   }
   bool IsDocumentKnown(const std::string& name, Variant& key) override {
