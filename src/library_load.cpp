@@ -2,6 +2,7 @@
 
 #include "callstring/CallStringEvaluator.h"
 #include "components/mdlswCompFuncs.h"
+#include "components/mdlswCompFuncs_recordnames.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
@@ -18,6 +19,7 @@
 #include "session/SessionAppSlots.h"
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswDocStructure_children.h"
+#include "structure/mdlswDocStructure_export.h"
 
 namespace nrvsw {
 
@@ -35,6 +37,8 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallCompFuncs();
   InstallDocStructureChildren();
+  InstallDocStructureExport();
+  InstallCompRecordNames();
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();

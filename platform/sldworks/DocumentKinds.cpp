@@ -201,6 +201,7 @@ const MemberTable& AssemblyDoc::Members() const {
     AddGeneralInsertionMembers(m);
     AddAssemblyInsertionMembers(m);
     AddComponentTreeMembers(m);
+    AddComponentConfigPropertiesMembers(m);
     return m;
   }();
   return table;

@@ -149,6 +149,8 @@ class INRV4CAD3D {
                                   const std::string& DefBasedFullName);
   virtual bool IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                              platform::automation::Variant& ConfigORXKEY);
+  // Hands a document's structure list to Norvane.
+  virtual bool ImportStructure(const platform::automation::Variant& Document);
   virtual std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
                                      std::int32_t ModalWndType,
                                      const std::string& ModalWndCustomTitle,

@@ -104,6 +104,7 @@ bool INRV4CAD3D::IsLibraryPartKnown(const std::string&, Variant&, const std::str
 bool INRV4CAD3D::IsConfigKnown(const std::string&, const std::string&, Variant&) {
   NotSupported("IsConfigKnown");
 }
+bool INRV4CAD3D::ImportStructure(const Variant&) { NotSupported("ImportStructure"); }
 std::string INRV4CAD3D::SelectDocument(std::int32_t, const std::string&, std::int32_t,
                                        const std::string&, const std::string&, const Variant&,
                                        std::int32_t, const std::string&, const std::string&,
