@@ -3,7 +3,9 @@
 // structure-element test of a child component.
 #include <gtest/gtest.h>
 
+#include "configs/mdlswConfigFuncs.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "session/SessionCadApp.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/traversal_fixture.h"
@@ -17,7 +19,17 @@ class StructureExportTest : public TraversalTest {
  protected:
   static constexpr const char* kRack = "C:\\Work\\Rack.sldasm";
 
-  StructureExportTest() { nrvsw::InstallDocStructureExport(); }
+  StructureExportTest() {
+    nrvsw::InstallConfigFuncs();
+    // The walk hands its lists to the recording double.
+    const auto recording = nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure;
+    nrvsw::InstallDocStructureExport();
+    nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = recording;
+  }
+  ~StructureExportTest() override {
+    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
+    nrvsw::SessionCadApp() = nullptr;
+  }
 
   // Rack: the configurations A (active), B and C, each with Bracket-1 in the state given.
   void WriteRack(int suppression = model::suppression::kFullyResolved) {
@@ -43,10 +55,11 @@ class StructureExportTest : public TraversalTest {
   // Every configuration listed, derived ones too.
   void ListAllConfigurations() { SetConfigValue("ConfigurationHandlingOptions", Variant(2)); }
 
+  // The first level only: the walk of the parts below is not part of these tests.
   bool Export(ObjectRef document, std::string name = "") {
     startDocument = document;
     startName = name;
-    return nrvsw::SW_DocStructureToNorvane(startDocument, startName, true);
+    return nrvsw::SW_DocStructureToNorvane(startDocument, startName, false);
   }
 
   // The configuration of each exported list of the file, in export order.
@@ -72,7 +85,7 @@ TEST_F(StructureExportTest, TheActiveConfigurationAloneWithoutTheAllConfiguratio
   ListAllConfigurations();
   const auto frame = Open(kFrame);
   EXPECT_TRUE(Export(frame));
-  EXPECT_EQ(ExportedConfigsOf(kFrame), std::vector<std::string>{"Default"});
+  ASSERT_EQ(ExportedConfigsOf(kFrame), std::vector<std::string>{"Default"});
   EXPECT_EQ(exported[0][0], std::string(kFrame) + "|KF-Default|Frame|Default");
   EXPECT_EQ(startName, kFrame);
   EXPECT_TRUE(IsOpen(kFrame));
@@ -88,19 +101,22 @@ TEST_F(StructureExportTest, EveryListedConfigurationIsExportedTheActiveOneLast) 
   EXPECT_EQ(rack->Model().activeConfiguration, "A");
 }
 
-TEST_F(StructureExportTest, AConfigurationWithTheDocumentsOwnKeyIsSkippedOrStandsForTheActiveOne) {
+// Rack's B has the document's own record key.
+TEST_F(StructureExportTest, AConfigurationWithTheDocumentsOwnKeyIsSkipped) {
   WriteRack();
+  ListAllConfigurations();
   SetConfigValue("TransferStructure1stLevelAllConfigs", Variant(true));
   Connection().knownConfigs["KR|B"] = "KR";
-  const auto rack = Open(kRack);
-
-  ListAllConfigurations();
-  EXPECT_TRUE(Export(rack));
+  EXPECT_TRUE(Export(Open(kRack)));
   EXPECT_EQ(ExportedConfigsOf(kRack), (std::vector<std::string>{"C", "A"}));
+}
 
-  exported.clear();
+TEST_F(StructureExportTest, AConfigurationWithTheDocumentsOwnKeyStandsForTheActiveOneWithBit16) {
+  WriteRack();
   SetConfigValue("ConfigurationHandlingOptions", Variant(2 | 16));
-  EXPECT_TRUE(Export(rack));
+  SetConfigValue("TransferStructure1stLevelAllConfigs", Variant(true));
+  Connection().knownConfigs["KR|B"] = "KR";
+  EXPECT_TRUE(Export(Open(kRack)));
   EXPECT_EQ(ExportedConfigsOf(kRack), std::vector<std::string>{"A"}) << "no pass after B";
 }
 
@@ -132,8 +148,8 @@ TEST_F(StructureExportTest, ALightweightComponentThatFailsTheWalkIsToldToTheUser
   WriteRack(model::suppression::kLightweight);
   EXPECT_FALSE(Export(Open(kRack)));
   ASSERT_EQ(user_.Shown().size(), 1u);
-  EXPECT_EQ(user_.Shown()[0].caption, "Text_146 \"C:\\Work\\Rack.sldasm\"");
-  EXPECT_EQ(user_.Shown()[0].text, "Text_689\r\n");
+  // The title leads the message.
+  EXPECT_EQ(user_.Shown()[0].text, "Text_146 \"C:\\Work\\Rack.sldasm\":\r\n\r\nText_689\r\n");
 }
 
 TEST_F(StructureExportTest, ADocumentThatIsNotOpenFailsAndIsClosedByName) {
@@ -143,6 +159,7 @@ TEST_F(StructureExportTest, ADocumentThatIsNotOpenFailsAndIsClosedByName) {
 }
 
 TEST_F(StructureExportTest, TheDocumentIsActivatedAfterwardsWhenNorvaneSaysSo) {
+  nrvsw::SessionCadApp() = app;
   const auto frame = Open(kFrame);
   Open(kMachine);
   SetConfigValue("TransferStructureActivateDoc", Variant(true));
@@ -209,17 +226,18 @@ TEST_F(StructureExportTest, TheMasksAreSetsOfAllowedStates) {
 TEST_F(StructureExportTest, TheDecisionIsLoggedWithTheStatesRead) {
   const auto frame = Open(kFrame);
   EXPECT_TRUE(nrvsw::SW_IsStructureElement(ComponentOf(frame, "Bracket-2"), 2, 0));
-  const auto lines = Logged("mdlswDocStructure.SW_IsStructureElement");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("SuppressionCheckMask=2\r\nVisibilityCheckMask=0"), std::string::npos)
-      << lines[0];
-  EXPECT_NE(lines[1].find("ChildName=\"Bracket-2\"\r\nChildConfig=\"Long\"\r\nIsStructureElement=True\r\n"
+  const auto entry = Logged("mdlswDocStructure.SW_IsStructureElement[begin ->]");
+  const auto exit = Logged("mdlswDocStructure.SW_IsStructureElement[done <--]");
+  ASSERT_EQ(entry.size(), 1u);
+  ASSERT_EQ(exit.size(), 1u);
+  EXPECT_EQ(entry[0].rfind("SuppressionCheckMask=2\r\nVisibilityCheckMask=0", 0), 0u) << entry[0];
+  EXPECT_NE(exit[0].find("ChildName=\"Bracket-2\"\r\nChildConfig=\"Long\"\r\nIsStructureElement=True\r\n"
                           "ChildSuppression=2\r\nChildVisibility=0\r\nSuppressionCheckMask=2\r\n"
                           "VisibilityCheckMask=0\r\nNoneSuppressionCondition=False\r\n"
                           "MatchedSuppressionCondition=True\r\nNoneVisibilityCondition=True\r\n"
                           "MatchedVisibilityCondition=False"),
             std::string::npos)
-      << lines[1];
+      << exit[0];
 }
 
 }  // namespace
