@@ -4,6 +4,7 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
 #include "components/mdlswCompFuncs_recordnames.h"
+#include "components/mdlswCompFuncs_recordnames_detail.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
@@ -34,14 +35,6 @@ std::string ShortName(const ObjectRef& component) {
   const std::string name = CutInstanceNumber(
       platform::automation::Trim(CStr(GetProperty(component, "Name2"))), false, instance);
   return CutComponentPath(name, path);
-}
-
-bool OptionalFlag(const Variant& value) { return !value.IsNull() && CBool(value); }
-
-// The naming object type: -1 lets the naming decide from the record.
-std::int32_t NamingObjectType(const Variant& IsNrvConfig, const Variant& IsLibraryPart) {
-  if (IsLibraryPart.IsMissing() || IsNrvConfig.IsMissing()) return -1;
-  return (OptionalFlag(IsLibraryPart) ? 2 : 0) + (OptionalFlag(IsNrvConfig) ? 1 : 0);
 }
 
 // A definition info counts as on only with the value 1.
@@ -100,7 +93,7 @@ bool SW_UpDateSingleCompName(const ObjectRef& Component, std::int32_t DocType,
       result = false;
     } else {
       if (NewCompName.empty()) {
-        std::int32_t objectType = NamingObjectType(IsNrvConfig, IsLibraryPart);
+        std::int32_t objectType = detail::NamingObjectType(IsNrvConfig, IsLibraryPart);
         ObjectRef component = Component;
         NewCompName =
             app.BrowserName(DocType, objectType, FullFileName, RefdConfig, ORXKEY, component);
