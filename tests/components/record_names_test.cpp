@@ -8,6 +8,7 @@
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/SwConstants.h"
 #include "structure/traversal_fixture.h"
+#include "support/forwarding_session_double.h"
 
 namespace nrvtest {
 namespace {
@@ -205,6 +206,45 @@ TEST_F(RecordNamesTest, TheUserMaySwitchOffThePreferenceThatAsksAtEveryComponent
   EXPECT_TRUE(nrvsw::SW_UpDateCompNames(document, ""));
   EXPECT_FALSE(renamed.empty());
   EXPECT_FALSE(app->GetUserPreferenceToggle(18)) << "and it stays off";
+}
+
+// The other library works on the whole assembly, named in an array.
+TEST_F(RecordNamesTest, InTheOtherLibraryTheAssemblysNameIsHandedOver) {
+  const auto own = nrvsw::gSldWorks4EDM;
+  const auto forwarding = std::make_shared<ForwardingSession>();
+  nrvsw::gSldWorks4EDM = forwarding;
+  ObjectRef document = frame;
+  const bool handedOver = nrvsw::SW_UpDateCompNames(document, kBracket);
+  nrvsw::gSldWorks4EDM = own;
+
+  EXPECT_TRUE(handedOver);
+  EXPECT_TRUE(renamed.empty());
+  ASSERT_EQ(forwarding->calls.size(), 1u);
+  EXPECT_EQ(forwarding->calls[0].name, "UpDateCompNames");
+  EXPECT_EQ(forwarding->calls[0].doc, ObjectRef(frame));
+  const auto& args = forwarding->calls[0].args.AsArray();
+  ASSERT_EQ(args.UBound(), 0);
+  EXPECT_EQ(platform::automation::CStr(args.At(0)), kFrame);
+}
+
+TEST_F(RecordNamesTest, InTheOtherLibraryTheComponentFileIsNeeded) {
+  const auto own = nrvsw::gSldWorks4EDM;
+  const auto forwarding = std::make_shared<ForwardingSession>();
+  nrvsw::gSldWorks4EDM = forwarding;
+  const bool handedOver = nrvsw::SW_UpDateCompName(kBracket, kFrame, true);
+  const bool withoutFile = nrvsw::SW_UpDateCompName("", kFrame, true);
+  nrvsw::gSldWorks4EDM = own;
+
+  EXPECT_TRUE(handedOver);
+  EXPECT_FALSE(withoutFile);
+  ASSERT_EQ(forwarding->calls.size(), 1u);
+  EXPECT_EQ(forwarding->calls[0].name, "UpDateCompName");
+  EXPECT_EQ(forwarding->calls[0].doc, nullptr);
+  const auto& args = forwarding->calls[0].args.AsArray();
+  ASSERT_EQ(args.UBound(), 2);
+  EXPECT_EQ(platform::automation::CStr(args.At(0)) + "|" + platform::automation::CStr(args.At(1)) +
+                "|" + platform::automation::CStr(args.At(2)),
+            std::string(kBracket) + "|" + kFrame + "|True");
 }
 
 // ---------------------------------------------------------------- one file in open assemblies

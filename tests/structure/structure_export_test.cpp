@@ -9,6 +9,7 @@
 #include "session/mdlswEnums.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/traversal_fixture.h"
+#include "support/forwarding_session_double.h"
 
 namespace nrvtest {
 namespace {
@@ -166,6 +167,33 @@ TEST_F(StructureExportTest, TheDocumentIsActivatedAfterwardsWhenNorvaneSaysSo) {
   EXPECT_TRUE(Export(nullptr, kFrame));
   EXPECT_EQ(app->ActiveDoc(), frame);
   EXPECT_EQ(startDocument, ObjectRef(frame));
+}
+
+TEST_F(StructureExportTest, InTheOtherLibraryTheNameAndTheFlagAreHandedOver) {
+  const auto frame = Open(kFrame);
+  const auto own = nrvsw::gSldWorks4EDM;
+  const auto forwarding = std::make_shared<ForwardingSession>();
+  nrvsw::gSldWorks4EDM = forwarding;
+  ObjectRef document = frame;
+  std::string name;
+  const bool handedOver = nrvsw::SW_DocStructureToNorvane(document, name, true);
+  forwarding->answer = -1;
+  const bool refused = nrvsw::SW_DocStructureToNorvane(document, name, false);
+  nrvsw::gSldWorks4EDM = own;
+
+  EXPECT_TRUE(handedOver);
+  EXPECT_FALSE(refused);
+  ASSERT_EQ(forwarding->calls.size(), 2u);
+  const auto& call = forwarding->calls[0];
+  EXPECT_EQ(call.name, "DocStructureToNorvane");
+  EXPECT_EQ(call.context, 5);
+  EXPECT_EQ(call.doc, ObjectRef(frame));
+  const auto& args = call.args.AsArray();
+  ASSERT_EQ(args.UBound(), 1);
+  EXPECT_EQ(platform::automation::CStr(args.At(0)), kFrame);
+  EXPECT_EQ(platform::automation::CStr(args.At(1)), "True");
+  EXPECT_EQ(platform::automation::CStr(forwarding->calls[1].args.AsArray().At(1)), "False");
+  EXPECT_TRUE(exported.empty());
 }
 
 // ---------------------------------------------------------------- one structure list
