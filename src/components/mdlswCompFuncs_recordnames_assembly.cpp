@@ -1,6 +1,4 @@
 // The components of one assembly renamed after their records by a walk of the assembly.
-#include <limits>
-
 #include "components/mdlswCompFuncs_recordnames.h"
 #include "components/mdlswCompFuncs_recordnames_detail.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -48,13 +46,9 @@ Preference AskAboutPreference() {
 bool WalkHere(ObjectRef& SuperDoc, std::string& path, const std::string& UpDateComponent,
               bool& DocWasOpen) {
   TraverseWalk walk;
-  walk.TraverseStopLevel = std::numeric_limits<std::int32_t>::max();
   walk.TraversePurpose = kTraverseCompNamesUpDate;
   walk.CompFileName = UpDateComponent;
-  TraverseLevel step;
-  step.Level = 1;
-  step.TraverseDown = true;
-  step.DocWasOpen = DocWasOpen;
+  TraverseLevel step{1, true, DocWasOpen, ""};
   Variant key = Variant::Missing();
   bool libraryPart = false;
   ObjectRef configuration;

@@ -1,7 +1,5 @@
 // The walk after a save into Norvane that renames the features of derived parts after their
 // saved parents.
-#include <limits>
-
 #include "components/mdlswCompFuncs_recordnames.h"
 #include "components/mdlswCompFuncs_recordnames_detail.h"
 #include "platform/automation/Convert.h"
@@ -34,12 +32,8 @@ bool SW_UpDateCompsFeatureNames(ObjectRef& Document, Variant& FileNameData,
     const std::int32_t docType = CLng(CallMethod(Document, "GetType"));
     std::string fullFileName = CStr(FileNameData.AsArray().At(0));
     TraverseWalk walk;
-    walk.TraverseStopLevel = std::numeric_limits<std::int32_t>::max();
     walk.TraversePurpose = kTraverseUpDateFeatureNames;
-    TraverseLevel step;
-    step.Level = 1;
-    step.TraverseDown = TraverseDown;
-    step.DocWasOpen = DocWasOpen;
+    TraverseLevel step{1, TraverseDown, DocWasOpen, ""};
     Variant key = Variant::Missing();
     if (docType == 1 || docType == 3) {
       result = TraverseDocument(Document, FileNameData, key, Variant::Missing(), IsLibraryPart, "",

@@ -1,7 +1,5 @@
 // The structure export of a part, assembly or drawing: which configurations to export, each shown
 // in turn and walked in the structure purpose, and what the user's document looks like afterwards.
-#include <limits>
-
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "configs/mdlswConfigFuncs.h"
@@ -194,17 +192,13 @@ class StructureExport {
       if (!CBool(CallMethod(doc_, "ShowConfiguration2", cfg))) return;
       shown_ = cfg;
     }
-    TraverseWalk walk;
-    walk.TraverseStopLevel = std::numeric_limits<std::int32_t>::max();
+    TraverseWalk walk;  // down to the last level
     walk.TraversePurpose = kTraverseExportStructure;
     walk.ComponentLoadMode = kComponentLoadMode;
     walk.AnyReferencedNotOpen = anyReferencedNotOpen_;
     walk.AnyLightweightCompFound = anyLightweightCompFound_;
     walk.AnySuppressedCompFound = anySuppressedCompFound_;
-    TraverseLevel step;
-    step.Level = 1;
-    step.TraverseDown = traverseDown_;
-    step.DocWasOpen = docWasOpen_;
+    TraverseLevel step{1, traverseDown_, docWasOpen_, ""};
     Variant key = Variant::Missing();
     clsApp& app = Existing(ThisApp);
     if (docType_ == 2) {
