@@ -2,6 +2,7 @@
 
 #include "callstring/CallStringEvaluator.h"
 #include "components/mdlswCompFuncs.h"
+#include "components/mdlswCompFuncs_recordnames.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
@@ -20,6 +21,7 @@
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswBOM.h"
 #include "structure/mdlswDocStructure_children.h"
+#include "structure/mdlswDocStructure_export.h"
 
 namespace nrvsw {
 
@@ -37,6 +39,8 @@ void InstallSharedClasses() {
   InstallConfigFuncs();
   InstallCompFuncs();
   InstallDocStructureChildren();
+  InstallDocStructureExport();
+  InstallCompRecordNames();
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();

@@ -163,6 +163,20 @@ void Component2::SetExcludeFromBOM(bool exclude) {
   owner_->MarkDirty();
 }
 
+int Component2::Solving() const {
+  Enter("Solving");
+  return root_ ? 0 : Data().solving;
+}
+
+void Component2::SetSolving(int solving) {
+  Enter("Solving");
+  if (root_) return;
+  md::Component& data = Data();
+  if (data.solving == solving) return;
+  data.solving = solving;
+  owner_->MarkDirty();
+}
+
 const automation::MemberTable& Component2::Members() const {
   using C = Component2;
   static const automation::MemberList<C> table = [] {
@@ -181,6 +195,8 @@ const automation::MemberTable& Component2::Members() const {
         .Let("Visible", [](C& c, Args& a) { c.SetVisible(automation::CLng(a[0])); })
         .Get("ExcludeFromBOM", [](C& c, Args&) { return Variant(c.ExcludeFromBOM()); })
         .Let("ExcludeFromBOM", [](C& c, Args& a) { c.SetExcludeFromBOM(automation::CBool(a[0])); })
+        .Get("Solving", [](C& c, Args&) { return Variant(c.Solving()); })
+        .Let("Solving", [](C& c, Args& a) { c.SetSolving(automation::CLng(a[0])); })
         .Method("IsRoot", [](C& c, Args&) { return Variant(c.IsRoot()); })
         .Method("GetXform", [](C& c, Args&) { return c.GetXform(); });
     AddComponentSelectionMembers(m);

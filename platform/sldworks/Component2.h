@@ -40,6 +40,9 @@ class Component2 : public SwObject {
   void SetVisible(int visible);
   bool ExcludeFromBOM() const;
   void SetExcludeFromBOM(bool exclude);
+  // swComponentSolvingOption_e: 0 rigid, 1 flexible; kept per configuration like the others.
+  int Solving() const;
+  void SetSolving(int solving);
   bool IsRoot() const { return root_; }
   // The placement in the assembly: SolidWorks' 16 transform values, 9 to 11 the origin (ComponentPlacement.cpp).
   automation::Variant GetXform() const;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/automation/Error.h"
+#include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/ModelDoc2.h"
@@ -83,9 +84,11 @@ bool DeleteComponentFromAssembly(ModelDoc2& assembly, const std::string& name) {
   return true;
 }
 
-void Component2::SetName2(const std::string& name) {
+void Component2::SetName2(const std::string& given) {
   Enter("Name2");
   if (root_) automation::Raise(automation::err::kInvalidProcedureCall);
+  auto app = owner_->App();
+  const std::string name = app && app->RenamesComponentsInUpperCase() ? automation::UCase(given) : given;
   std::string old = Data().name;
   if (name == old) return;
   // Names are unique in the assembly and cannot hold the separators of component paths.
@@ -97,7 +100,7 @@ void Component2::SetName2(const std::string& name) {
       if (EqualsNoCase(c.name, old)) c.name = name;
   name_ = name;
   owner_->MarkDirty();
-  if (auto app = owner_->App()) app->OnItemRenamed(*owner_, notify_entity::kComponent, old, name);
+  if (app) app->OnItemRenamed(*owner_, notify_entity::kComponent, old, name);
 }
 
 }  // namespace platform::sldworks

@@ -13,6 +13,8 @@ class ModelDocExtension;
 void AddComponentSelectionMembers(automation::MemberList<Component2>& m);
 // IsComponentTreeValid: the stand-in's trees are always whole.
 void AddComponentTreeMembers(automation::MemberList<AssemblyDoc>& m);
+// CompConfigProperties4 of the selected component (ComponentConfigProperties.cpp).
+void AddComponentConfigPropertiesMembers(automation::MemberList<AssemblyDoc>& m);
 void AddExtensionSelectionMembers(automation::MemberList<ModelDocExtension>& m);
 
 }  // namespace platform::sldworks

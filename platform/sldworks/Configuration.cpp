@@ -69,6 +69,11 @@ std::shared_ptr<Component2> Configuration::GetRootComponent3(bool /*resolve*/) {
   return Component2::Root(doc_, Data()->name);
 }
 
+bool Configuration::ShowChildComponentsInBOM() const {
+  Enter("ShowChildComponentsInBOM");
+  return Data()->showChildComponentsInBom;
+}
+
 const automation::MemberTable& Configuration::Members() const {
   using C = Configuration;
   static const automation::MemberList<C> table = [] {
@@ -84,7 +89,8 @@ const automation::MemberTable& Configuration::Members() const {
         .Get("Comment", [](C& c, Args&) { return Variant(c.Comment()); })
         .Let("Comment", [](C& c, Args& a) { c.SetComment(automation::CStr(a[0])); })
         .Get("AlternateName", [](C& c, Args&) { return Variant(c.AlternateName()); })
-        .Let("AlternateName", [](C& c, Args& a) { c.SetAlternateName(automation::CStr(a[0])); });
+        .Let("AlternateName", [](C& c, Args& a) { c.SetAlternateName(automation::CStr(a[0])); })
+        .Get("ShowChildComponentsInBOM", [](C& c, Args&) { return Variant(c.ShowChildComponentsInBOM()); });
     return m;
   }();
   return table;

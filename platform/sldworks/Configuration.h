@@ -30,6 +30,8 @@ class Configuration : public SwObject {
   void SetComment(const std::string& text);
   std::string AlternateName() const;
   void SetAlternateName(const std::string& text);
+  // Assemblies: whether a bill of materials lists the children of sub-assemblies.
+  bool ShowChildComponentsInBOM() const;
   // The document the configuration belongs to.
   const std::shared_ptr<ModelDoc2>& Document() const { return doc_; }
 

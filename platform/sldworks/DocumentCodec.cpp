@@ -217,9 +217,10 @@ Component ReadComponent(const Json& j) {
   c.suppression = Get<int>(j, "suppression", suppression::kFullyResolved);
   c.visible = Get<bool>(j, "visible", true);
   c.excludeFromBom = Get<bool>(j, "excludeFromBom", false);
+  c.solving = Get<int>(j, "solving", 0);
   GetNumbers(j, "transform", c.transform);
-  c.unknown = UnknownOf(
-      j, {"name", "file", "configuration", "suppression", "visible", "excludeFromBom", "transform"});
+  c.unknown = UnknownOf(j, {"name", "file", "configuration", "suppression", "visible", "excludeFromBom",
+                            "solving", "transform"});
   return c;
 }
 
@@ -230,6 +231,7 @@ Json WriteComponent(const Component& c) {
             {"suppression", c.suppression},
             {"visible", c.visible},
             {"excludeFromBom", c.excludeFromBom}};
+  if (c.solving != 0) j["solving"] = c.solving;
   if (c.transform != Component{}.transform) j["transform"] = Numbers(c.transform);
   PutUnknown(j, c.unknown);
   return j;
@@ -287,8 +289,10 @@ Configuration ReadConfiguration(const Json& j) {
   c.alternateName = Get<std::string>(j, "alternateName", "");
   c.mass = ReadMass(j);
   c.material = ReadMaterial(j);
+  c.showChildComponentsInBom = Get<bool>(j, "showChildComponentsInBom", true);
   c.unknown = UnknownOf(j, {"name", "parent", "derived", "description", "persistentId", "customProperties",
-                            "components", "comment", "alternateName", "mass", "material"});
+                            "components", "comment", "alternateName", "mass", "material",
+                            "showChildComponentsInBom"});
   return c;
 }
 
@@ -308,6 +312,7 @@ Json WriteConfiguration(const Configuration& c, DocType type) {
   }
   if (!c.comment.empty()) j["comment"] = c.comment;
   if (!c.alternateName.empty()) j["alternateName"] = c.alternateName;
+  if (!c.showChildComponentsInBom) j["showChildComponentsInBom"] = false;
   WriteMassAndMaterial(j, c);
   PutUnknown(j, c.unknown);
   return j;

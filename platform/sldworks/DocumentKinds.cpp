@@ -206,6 +206,7 @@ const MemberTable& AssemblyDoc::Members() const {
     AddAssemblyInsertionMembers(m);
     AddComponentTreeMembers(m);
     AddComponentReplaceMembers(m);
+    AddComponentConfigPropertiesMembers(m);
     return m;
   }();
   return table;

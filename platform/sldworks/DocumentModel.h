@@ -67,6 +67,7 @@ struct Component {
   int suppression = suppression::kFullyResolved;
   bool visible = true;
   bool excludeFromBom = false;
+  int solving = 0;  // swComponentSolvingOption_e: 0 rigid, 1 flexible
   // SolidWorks' math transform layout: 9 rotation values, 3 translation, scale, 3 unused.
   std::array<double, 16> transform{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
   std::string unknown;
@@ -101,6 +102,7 @@ struct Configuration {
   std::vector<std::uint8_t> persistentId;
   std::vector<CustomProperty> customProperties;
   std::vector<Component> components;  // assemblies only
+  bool showChildComponentsInBom = true;  // assemblies: a BOM lists the children of sub-assemblies
   // Texts, mass data and material (mass and material absent in files without them).
   std::string comment;
   std::string alternateName;

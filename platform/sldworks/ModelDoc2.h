@@ -217,6 +217,11 @@ class AssemblyDoc : public ModelDoc2 {
   using ModelDoc2::ModelDoc2;
   // The components of the active configuration: the first level, or all levels depth first.
   automation::Variant GetComponents(bool topLevelOnly);
+  // CompConfigProperties4: the per-configuration properties of the first selected component, in
+  // the named configuration or else the active one (ComponentConfigProperties.cpp). False without
+  // a selected component or for an unknown configuration.
+  bool CompConfigProperties4(int suppression, int solving, bool visible, bool useNamedConfiguration,
+                             const std::string& configurationName, bool excludeFromBom);
   const automation::MemberTable& Members() const override;
 };
 

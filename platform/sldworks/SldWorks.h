@@ -34,6 +34,10 @@ class SldWorks : public SwObject {
   void SetParty(win::PartyId party) { party_ = party; }
   bool Visible() const;
   void SetVisible(bool visible);
+  // A test setting: renamed components keep their new name in upper case, so that the name
+  // reads back in another case than it was given.
+  bool RenamesComponentsInUpperCase() const { return renamesInUpperCase_; }
+  void SetRenamesComponentsInUpperCase(bool upper) { renamesInUpperCase_ = upper; }
   // The application's page set-up: one for the session, kept in no file.
   model::PageSetup& AppPageSetupData() { return appPageSetup_; }
 
@@ -161,6 +165,7 @@ class SldWorks : public SwObject {
   model::PageSetup appPageSetup_;
   win::PartyId party_ = 0;
   bool visible_ = true;
+  bool renamesInUpperCase_ = false;
   std::vector<std::shared_ptr<ModelDoc2>> docs_;
   std::weak_ptr<ModelDoc2> active_;
   int newDocumentCounts_[4] = {0, 0, 0, 0};

@@ -154,6 +154,8 @@ class INRV4CAD3D {
   virtual std::string NewestVersion(const std::string& OrigFileName,
                                     const std::string& OrigConfigName, std::string& OrigORXKEY,
                                     bool IsLibraryPart, std::string& CurVersionORXKEY);
+  // Hands a document's structure list to Norvane.
+  virtual bool ImportStructure(const platform::automation::Variant& Document);
   virtual std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
                                      std::int32_t ModalWndType,
                                      const std::string& ModalWndCustomTitle,

@@ -108,6 +108,7 @@ std::string INRV4CAD3D::NewestVersion(const std::string&, const std::string&, st
                                       std::string&) {
   NotSupported("NewestVersion");
 }
+bool INRV4CAD3D::ImportStructure(const Variant&) { NotSupported("ImportStructure"); }
 std::string INRV4CAD3D::SelectDocument(std::int32_t, const std::string&, std::int32_t,
                                        const std::string&, const std::string&, const Variant&,
                                        std::int32_t, const std::string&, const std::string&,

@@ -250,7 +250,7 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   bool ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName,
                  const std::string& DrawingPartNo, const std::string& AssemblyName,
                  const std::string& AssemblyPartNo);
-  bool ImportStructure(const Variant& Document);
+  bool ImportStructure(const Variant& Document) override;
   bool ImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed = false);
 
   // ------------------------------------------------------------ callback object, DDE parameters

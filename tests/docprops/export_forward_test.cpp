@@ -8,36 +8,13 @@
 
 #include "definitions/defs_fixture.h"
 #include "docprops/mdlswDocInfos.h"
-#include "session/clsISldWorks4EDM.h"
+#include "support/forwarding_session_double.h"
 
 namespace nrvtest {
 namespace {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-
-// A session that places the export in the other library and answers its forwarded calls.
-class ForwardingSession : public nrvsw::clsISldWorks4EDM {
- public:
-  struct Forwarded {
-    std::string name;
-    Variant args;
-    std::int32_t context;
-  };
-  std::int32_t answer = 0;
-  std::vector<Forwarded> calls;
-
-  bool IsAddInSession() override { return true; }
-  bool IsAddInFunc(const std::string&, bool& UnSupported) override {
-    UnSupported = false;
-    return false;
-  }
-  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef&, Long EDM_Context, bool,
-                const std::string&, const std::string&, Long) override {
-    calls.push_back({FnName, FnArgs, EDM_Context});
-    return answer;
-  }
-};
 
 class ExportForwardTest : public LibraryTest {
  protected:

@@ -196,6 +196,13 @@ class AppConnectionDouble : public ConnectionDouble {
     const auto it = newestVersions.find(file);
     return it == newestVersions.end() ? file : it->second;
   }
+  // The structure lists handed to Norvane, and its answer.
+  std::vector<Variant> importedStructures;
+  bool importAnswer = true;
+  bool ImportStructure(const Variant& document) override {
+    importedStructures.push_back(document);
+    return importAnswer;
+  }
   std::string SelectDocument(std::int32_t style, const std::string& types, std::int32_t wndType,
                              const std::string& title, const std::string& func, const Variant& args,
                              std::int32_t context, const std::string& folder,

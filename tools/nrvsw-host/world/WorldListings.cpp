@@ -40,6 +40,9 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
     out << key << "  " << records->FolderOfRecord(key) << "  " << records->Field(key, "DOCNAME0") << "  "
         << records->Field(key, "IDENT") << "\n";
     for (const auto& [name, value] : records->Fields(key)) out << "    " << name << "=" << value << "\n";
+    for (const auto& child : records->Structure(key))
+      out << "    structure: " << child.child << " x " << child.quantity
+          << (child.configuration.empty() ? "" : " '" + child.configuration + "'") << "\n";
   }
 }
 

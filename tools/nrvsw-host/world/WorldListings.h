@@ -9,7 +9,8 @@
 namespace nrvhost {
 
 // The records that satisfy the where clause (empty: all), as Norvane lists them: key, folder,
-// file, ident, then the fields. Throws Norvane's refusal of a clause it cannot read.
+// file, ident, then the fields and the structure's children (child key, quantity, configuration).
+// Throws Norvane's refusal of a clause it cannot read.
 void PrintRecords(const HostWorld& world, const std::string& condition, std::ostream& out);
 // The add-in's log file: in Norvane's log folder once the add-in connected, else its interim
 // file in the library's folder; empty when neither exists.
