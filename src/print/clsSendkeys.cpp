@@ -14,6 +14,7 @@
 namespace nrvsw {
 
 using platform::automation::Args;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -22,8 +23,6 @@ namespace {
 constexpr auto kModule = "clsSendkeys";
 
 std::string NothingMark(const ObjectRef& object) { return object ? "[Not Is Nothing]" : "[Is Nothing]"; }
-
-ObjectRef ObjectOf(const Variant& v) { return v.IsObject() ? v.AsObject() : nullptr; }
 
 // The sender's lines appear only while the application object exists; values stand bare.
 class SenderScope : public ProcScope {
@@ -175,11 +174,11 @@ const platform::automation::MemberTable& clsSendkeys::Members() const {
                a[1] = Variant(delay);
              })
         .Method("StartDialogTimer", {7, 0}, [](S& s, Args& a) {
-          ObjectRef publisher = ObjectOf(a[0]);
+          ObjectRef publisher = ObjectIn(a[0]);
           std::int32_t startDelay = CLng(a[1]);
           std::string closeMessage = CStr(a[2]);
           std::int32_t closeDelay = CLng(a[3]);
-          ObjectRef doc = ObjectOf(a[4]);
+          ObjectRef doc = ObjectIn(a[4]);
           std::string docName = CStr(a[5]);
           bool mustClose = CBool(a[6]);
           s.StartDialogTimer(publisher, startDelay, closeMessage, closeDelay, doc, docName, mustClose);

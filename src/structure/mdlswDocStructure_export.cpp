@@ -25,6 +25,7 @@ using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CLng;
 using platform::automation::CStr;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -40,8 +41,6 @@ constexpr std::int32_t kComponentLoadMode = 40;
 // document's own record key exported as the active one (1, 16).
 constexpr std::int32_t kDerivedHandled = 2 | 4;
 constexpr std::int32_t kOwnKeyAsActive = 1 | 16;
-
-ObjectRef ObjectOf(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 bool IsIn(const std::string& name, const Variant& names) {
   std::int32_t index = -1;
@@ -78,7 +77,7 @@ class StructureExport {
  private:
   void Export() {
     if (!doc_ && !name_.empty() && gSwApp)
-      doc_ = ObjectOf(CallMethod(gSwApp, "GetOpenDocumentByName", name_));
+      doc_ = ObjectIn(CallMethod(gSwApp, "GetOpenDocumentByName", name_));
     if (!doc_) {
       docWasOpen_ = false;
       result_ = false;
@@ -203,7 +202,7 @@ class StructureExport {
     clsApp& app = Existing(ThisApp);
     if (docType_ == 2) {
       kindText_ = app.Text(146);
-      configuration_ = ObjectOf(CallMethod(doc_, "GetActiveConfiguration"));
+      configuration_ = ObjectIn(CallMethod(doc_, "GetActiveConfiguration"));
       std::string traverseConfig = cfg;
       result_ = TraverseAssembly(doc_, name_, key, Variant::Missing(), isLibraryPart_,
                                  configuration_, traverseConfig, step, walk);

@@ -16,6 +16,7 @@ namespace nrvsw {
 using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CStr;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -23,10 +24,8 @@ namespace {
 
 constexpr const char* kProc = "TraverseAssembly";
 
-ObjectRef ObjectOf(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
-
 ObjectRef ActiveConfiguration(const ObjectRef& document) {
-  return ObjectOf(CallMethod(document, "GetActiveConfiguration"));
+  return ObjectIn(CallMethod(document, "GetActiveConfiguration"));
 }
 
 std::string NameOf(const ObjectRef& configuration) {
@@ -105,7 +104,7 @@ bool TraverseAssembly(ObjectRef& Document, std::string& FullFileName, Variant& D
     }
 
     const ObjectRef root =
-        Configuration ? ObjectOf(CallMethod(Configuration, "GetRootComponent3", true)) : nullptr;
+        Configuration ? ObjectIn(CallMethod(Configuration, "GetRootComponent3", true)) : nullptr;
     if (root) {
       if (FullFileName.empty()) FullFileName = CStr(CallMethod(Document, "GetPathName"));
       Variant fileNameParts = detail::AllFileNameParts(FullFileName);
