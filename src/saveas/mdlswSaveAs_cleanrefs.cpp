@@ -13,6 +13,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/NumberedFiles.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"

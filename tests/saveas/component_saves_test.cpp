@@ -141,14 +141,14 @@ TEST_F(ComponentSaves, ExternalReferencesNeedAComponentOrAModel) {
 }
 
 TEST_F(ComponentSaves, EachCollectedFileIsWalkedAndClosedWhenTheWalkOpenedIt) {
-  Open(kFrame);
-  Collect({kFrame, kDerived});
+  Open(kBracket, 1);
+  Collect({kBracket, kDerived});
   walk.SaveAsMode = 0;
   EXPECT_TRUE(nrvsw::SaveAsExtRefdFiles(walk, ""));
-  EXPECT_EQ(calls, (Strings{std::string("SaveAsSingleDocument ") + kFrame,
+  EXPECT_EQ(calls, (Strings{std::string("SaveAsSingleDocument ") + kBracket,
                             std::string("SaveAsSingleDocument ") + kDerived}));
   EXPECT_EQ(quit, Strings{kDerived});
-  EXPECT_TRUE(IsOpen(kFrame));
+  EXPECT_TRUE(IsOpen(kBracket));
   EXPECT_EQ(walk.SaveAsMode, 0);
 }
 
@@ -169,9 +169,9 @@ TEST_F(ComponentSaves, NoCollectedFilesIsSuccess) {
 }
 
 TEST_F(ComponentSaves, EachFailedSaveIsRetriedOnceWithItsOwnFile) {
-  Open(kFrame);
+  Open(kBracket, 1);
   nrvsw::AddToEnum("SavedAsFailedFiles", nrvsw::enum_item::kSaveAsRecord,
-                   FailedEntry(kFrame, "Frame"), false, 0);
+                   FailedEntry(kBracket, "Bracket"), false, 0);
   nrvsw::AddToEnum("SavedAsFailedFiles", nrvsw::enum_item::kSaveAsRecord,
                    FailedEntry(kDerived, "BracketDerived"), false, 0);
   // The save finds or opens the file itself, as the real save does.
@@ -188,7 +188,7 @@ TEST_F(ComponentSaves, EachFailedSaveIsRetriedOnceWithItsOwnFile) {
         return file;
       });
   nrvsw::ResumeFailedSaveAs(false);
-  EXPECT_EQ(calls, (Strings{"Frame Frame", "BracketDerived BracketDerived"}));
+  EXPECT_EQ(calls, (Strings{"Bracket Bracket", "BracketDerived BracketDerived"}));
   EXPECT_EQ(quit, Strings{kDerived});
 
   calls.clear();

@@ -11,11 +11,12 @@ namespace nrvtest {
 namespace {
 
 using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 constexpr const char* kLists[] = {"SavedAsFiles", "SavedAsFailedFiles", "SavedAsNewFiles",
                                   "SavedAsCopyFiles", "SavedAsCopyFailedFiles"};
 
-Variant Strings(const std::vector<std::string>& texts) {
+Variant StringList(const std::vector<std::string>& texts) {
   std::vector<Variant> values;
   for (const std::string& text : texts) values.emplace_back(text);
   return Variant(SafeArray::Of(values));
@@ -45,10 +46,10 @@ class SaveAsReport : public SaveWalkTest {
   }
   std::string Report(const char* name) { return FileText(std::string("C:\\Work\\") + name); }
   static std::string Block(const std::string& oldName, const std::string& savedAs,
-                           const std::string& tail = "") {
+                           const std::string& tail = "", const std::string& extRefsFlag = "False") {
     const std::string i8(8, ' ');
     return oldName + "\r\n---> " + savedAs + "\r\n" + i8 + "Text_133=1\r\n" + i8 +
-           "Text_134=False\r\n" + i8 + "Text_135=Short\r\n" + i8 + "Text_136=Bolt M8\r\n" + i8 +
+           "Text_134=" + extRefsFlag + "\r\n" + i8 + "Text_135=Short\r\n" + i8 + "Text_136=Bolt M8\r\n" + i8 +
            "Text_137=B-9\r\n" + i8 + "Text_138=K9\r\n" + tail;
   }
   static constexpr const char* kHead = "05.01.2026 09:00:00;  Text_142\r\nText_120\r\n\r\n";
@@ -72,14 +73,15 @@ TEST_F(SaveAsReport, ACopyRunListsItsOwnListsAndTheReferencesOfTheSavedFile) {
   File("SavedAsNewFiles", "C:\\Work\\New.sldprt", "C:\\Vault\\N-1.sldprt");
   File("SavedAsCopyFiles", "C:\\Work\\Old.sldprt", kBracket,
        Variant(SafeArray::Of({Variant(std::string("Ref")),
-                              Strings({"C:\\A.sldprt", "C:\\B.sldprt", "C:\\C.sldprt"})})));
+                              StringList({"C:\\A.sldprt", "C:\\B.sldprt", "C:\\C.sldprt"})})));
   nrvsw::SW_PrintSaveAsReport(true, false);
   const std::string i8(8, ' '), i12(12, ' ');
   EXPECT_EQ(Report("CopiedFiles.txt"),
             std::string(kHead) + "\r\nText_121\r\n\r\n" +
                 Block("C:\\Work\\Old.sldprt", kBracket,
                       i8 + "Text_140=Ref\r\n" + i8 + "Text_141:\r\n" + i12 + "C:\\A.sldprt\r\n" +
-                          i12 + "C:\\B.sldprt\r\n" + i12 + "C:\\C.sldprt\r\n") +
+                          i12 + "C:\\B.sldprt\r\n" + i12 + "C:\\C.sldprt\r\n",
+                      "True") +
                 kEnd);
   EXPECT_FALSE(platform::win::TheDisk().Exists("C:\\Work\\SavedAsFiles.txt"));
 }
