@@ -154,12 +154,6 @@ void Reopen(const std::vector<std::string>& closed) {
   }
 }
 
-void HandToOtherLibrary(bool SaveAsCopy, bool AppendData) {
-  Variant FnArgs(SafeArray::Of({Variant(CStr(Variant(SaveAsCopy))),
-                                Variant(CStr(Variant(AppendData)))}));
-  Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
-}
-
 }  // namespace
 
 void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary) {
@@ -193,7 +187,7 @@ void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
                   {{"SaveAsCopy", SaveAsCopy}, {"AppendData", AppendData}});
   if (RunsInOtherLibrary(kFnName)) {
     try {
-      HandToOtherLibrary(SaveAsCopy, AppendData);
+      HandToOtherLibrary(kFnName, ModeAndAppendArgs(SaveAsCopy, AppendData));
     } catch (...) {
       scope.ReportError();
     }

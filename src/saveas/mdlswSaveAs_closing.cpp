@@ -14,6 +14,7 @@
 #include "platform/automation/Members.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
+#include "saveas/mdlswSaveAs_reportfile.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls.h"
@@ -107,8 +108,7 @@ bool SW_DoAfterSaveAsCleanRefs(ObjectRef& SaveAsStartDoc, std::string& SaveAsSta
                                     BooleanText(DocIsLibraryPart), BooleanText(DoTraverseDown),
                                     BooleanText(DoSaveAsCopy), BooleanText(UpdateComponentNames),
                                     BooleanText(UpDateFeatureNames)}));
-      const bool forwarded = Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, SaveAsStartDoc,
-                                                              NrvEngDoc, false, "", "", 0) == 0;
+      const bool forwarded = HandToOtherLibrary(kFnName, FnArgs, SaveAsStartDoc);
       scope.Var("Success", forwarded);
       return forwarded;
     }

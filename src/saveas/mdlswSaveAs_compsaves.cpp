@@ -54,12 +54,13 @@ class ResolvedForStep {
   std::int32_t newState_;
 };
 
-std::string ComponentName(const ObjectRef& component) {
-  return Trim(CStr(GetProperty(component, "Name2")));
-}
-
-std::int32_t StateOf(const ObjectRef& component) {
-  return CLng(CallMethod(component, "GetSuppression"));
+// The component's trimmed name and its suppression state as the step finds them.
+void ReadComponent(const ObjectRef& component, std::string& name, std::int32_t& state) {
+  if (!component) return;
+  ResumeNext([&] {
+    name = Trim(CStr(GetProperty(component, "Name2")));
+    state = CLng(CallMethod(component, "GetSuppression"));
+  });
 }
 
 ObjectRef ModelOf(const ObjectRef& component) {
@@ -84,10 +85,7 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
   std::string componentName;
   std::int32_t OldSuppression = -1;
   std::int32_t NewSuppression = -1;
-  if (Component) ResumeNext([&] {
-      componentName = ComponentName(Component);
-      OldSuppression = StateOf(Component);
-    });
+  ReadComponent(Component, componentName, OldSuppression);
   ProcScope scope(kSaveAsModule, "SaveAsSingleComponent",
                   {{"OldFileName", OldFileName},
                    {"OldFileLoadStatus", OldFileLoadStatus},
@@ -140,10 +138,7 @@ bool SaveAsSingleComponentsExternalReferences(const ObjectRef& Component, Object
   std::string componentName;
   std::int32_t OldSuppression = -1;
   std::int32_t NewSuppression = -1;
-  if (Component) ResumeNext([&] {
-      componentName = ComponentName(Component);
-      OldSuppression = StateOf(Component);
-    });
+  ReadComponent(Component, componentName, OldSuppression);
   ProcScope scope(kSaveAsModule, "SaveAsSingleComponentsExternalReferences",
                   {{"FullFileName", FullFileName},
                    {"ComponentName", componentName},

@@ -15,6 +15,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_replacerefs.h"
+#include "saveas/mdlswSaveAs_reportfile.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
@@ -34,11 +35,6 @@ namespace {
 constexpr std::int32_t kRaiseEvent = 256;
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-bool HandToOtherLibrary(const char* fnName, Variant FnArgs) {
-  return Existing(gSldWorks4EDM).CallFunc(fnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0) ==
-         0;
-}
 
 void LogReplaceFailure(const std::string& FullFileName, const std::string& OldReference,
                        const std::string& NewReference) {

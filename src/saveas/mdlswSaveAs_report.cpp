@@ -87,12 +87,6 @@ void PrintSection(std::int16_t fileNo, const char* list, const std::vector<std::
   for (const Variant& entry : EnumItems(list)) PrintSaveAsReportEntry(entry, fileNo);
 }
 
-void HandToOtherLibrary(bool SaveAsCopy, bool AppendData) {
-  Variant FnArgs(SafeArray::Of({Variant(CStr(Variant(SaveAsCopy))),
-                                Variant(CStr(Variant(AppendData)))}));
-  Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
-}
-
 }  // namespace
 
 void PrintSaveAsReportEntry(const Variant& entry, std::int16_t fileNo) {
@@ -115,7 +109,7 @@ void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   ReportFileCloser closer(fileNo);
   try {
     if (RunsInOtherLibrary(kFnName)) {
-      HandToOtherLibrary(SaveAsCopy, AppendData);
+      HandToOtherLibrary(kFnName, ModeAndAppendArgs(SaveAsCopy, AppendData));
       return;
     }
     fileNo = OpenWorkPathReport(SaveAsCopy ? "CopiedFiles" : "SavedAsFiles", AppendData);

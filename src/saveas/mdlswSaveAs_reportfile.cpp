@@ -4,11 +4,13 @@
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/OleDate.h"
 #include "platform/automation/Format.h"
 #include "platform/automation/Members.h"
 #include "platform/win/NumberedFiles.h"
+#include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 
@@ -48,6 +50,17 @@ std::vector<std::string> DependencyPaths(const Variant& dependencies) {
 Variant FileDependencies(const std::string& fullFileName) {
   return platform::automation::CallMethod(gSwApp, "GetDocumentDependencies2", fullFileName, false,
                                           false, false);
+}
+
+bool HandToOtherLibrary(const char* fnName, Variant FnArgs,
+                        const platform::automation::ObjectRef& document) {
+  return Existing(gSldWorks4EDM).CallFunc(fnName, FnArgs, document, NrvEngDoc, false, "", "", 0) ==
+         0;
+}
+
+Variant ModeAndAppendArgs(bool SaveAsCopy, bool AppendData) {
+  return Variant(platform::automation::SafeArray::Of(
+      {Variant(CStr(Variant(SaveAsCopy))), Variant(CStr(Variant(AppendData)))}));
 }
 
 }  // namespace nrvsw::detail

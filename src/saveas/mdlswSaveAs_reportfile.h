@@ -1,6 +1,7 @@
 #pragma once
-// What the reports of a save-as run share: the text files in Norvane's work path, opened by
-// number, their time stamp, and the paths of a file's dependencies.
+// What the steps after the save pass share: the text files in Norvane's work path, opened by
+// number, their time stamp, the paths of a file's dependencies, and the hand-over of a step to
+// the other library.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,5 +32,11 @@ std::vector<std::string> DependencyPaths(const platform::automation::Variant& de
 // The dependencies of a file as the CAD system lists them without opening it (not traversed, no
 // search, without read-only information).
 platform::automation::Variant FileDependencies(const std::string& fullFileName);
+
+// Runs the step in the other library (context 5, not in context); true when it reports 0.
+bool HandToOtherLibrary(const char* fnName, platform::automation::Variant FnArgs,
+                        const platform::automation::ObjectRef& document = nullptr);
+// The arguments of a step that takes the copy mode and the append switch, as texts.
+platform::automation::Variant ModeAndAppendArgs(bool SaveAsCopy, bool AppendData);
 
 }  // namespace nrvsw::detail
