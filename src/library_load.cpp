@@ -59,6 +59,10 @@ void InstallSharedClasses() {
   InstallBOMFuncs();
   InstallSingleDocumentSave();
   InstallTraversalSaveSteps();
+  InstallSaveAsReport();
+  InstallReferenceReplacement();
+  InstallReferenceCleanUp();
+  InstallClosingSteps();
 }
 
 }  // namespace nrvsw

@@ -10,6 +10,7 @@
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/PreviewPicture.h"
+#include "platform/sldworks/ReferenceReplacement.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/Disk.h"
 #include "platform/win/WindowTable.h"
@@ -445,6 +446,10 @@ const automation::MemberTable& SldWorks::Members() const {
         .Method("GetDocumentDependencies2", Params{4, 0},
                 [](S& s, Args& a) {
                   return s.GetDocumentDependencies2(CStr(a[0]), CBool(a[1]), CBool(a[2]), CBool(a[3]));
+                })
+        .Method("ReplaceReferencedDocument", Params{3, 0},
+                [](S& s, Args& a) {
+                  return Variant(ReplaceReferencedDocument(s, CStr(a[0]), CStr(a[1]), CStr(a[2])));
                 })
         .Method("PreviewDoc", Params{2, 0},
                 [](S& s, Args& a) { return Variant(s.PreviewDoc(CLng(a[0]), CStr(a[1]))); });

@@ -113,4 +113,71 @@ void SW_SaveAsNrvDocSec(const platform::automation::ObjectRef& MainDoc,
 // Fills the session's slot of the secondary-document save.
 void InstallSecondaryDocumentSave();
 
+// ---------------------------------------------------------------- after the save pass
+struct TraverseWalk;
+
+// Saves a component's model under a new record (resolving a lightweight or suppressed component
+// for the time of the save) and, unless a copy is saved, renames the component after the record.
+// The saved-as full file name; element 0 of FileNameParts when nothing was saved.
+std::string SaveAsSingleComponent(const platform::automation::ObjectRef& Component,
+                                  platform::automation::ObjectRef& ModelDoc,
+                                  const platform::automation::Variant& FileNameParts,
+                                  platform::automation::Variant& ReturnORXKEY,
+                                  bool OldFileLoadStatus, const std::string& ComponentConfigName,
+                                  bool SaveAsCopy, bool NewVersion, bool RenameComponent,
+                                  const std::string& ReferencingDocName,
+                                  const platform::automation::Variant& ConfigORXKEY,
+                                  const platform::automation::ObjectRef& TopLevelAssy,
+                                  const std::string& TopLevelAssyRefdConfig);
+// Collects the external references of the component's model (or of ModelDoc) in
+// ExtRefsTempEnum without saving it; false without either.
+bool SaveAsSingleComponentsExternalReferences(const platform::automation::ObjectRef& Component,
+                                              platform::automation::ObjectRef& ModelDoc,
+                                              const platform::automation::Variant& FileNameParts,
+                                              bool FileLoadStatus,
+                                              const std::string& ComponentConfigName);
+// Saves each file collected in ExtRefsTempEnum by a walk of its own with the run's modes and
+// collectors; with a StartDocName the user is only told which files were not saved. True when
+// no walk ran, else the last walk's result.
+bool SaveAsExtRefdFiles(TraverseWalk& walk, const std::string& StartDocName);
+// Saves each file of the failed-save list of the mode once more.
+void ResumeFailedSaveAs(bool DoSaveAsCopy);
+
+// Writes SavedAsFiles.txt (CopiedFiles.txt for a copy run) into Norvane's work path: the saved,
+// failed and (not for copies) new documents of the run, appended or replacing the file.
+void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData);
+// Writes one saved-as entry's block into the open report file.
+void PrintSaveAsReportEntry(const platform::automation::Variant& Entry, std::int16_t FileNo);
+// Fills the session's slot of the report.
+void InstallSaveAsReport();
+
+// Replaces one reference of a closed file through the CAD system (an open file is closed first
+// unless it has unsaved changes); true when replaced.
+bool SW_ReplaceReference(const std::string& FullFileName, const std::string& OldReference,
+                         const std::string& NewReference);
+// Replaces one reference of a file through the Document Manager and saves the file; true when
+// both succeeded.
+bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& OldReference,
+                          const std::string& NewReference, bool CheckReplaceSuccess);
+void InstallReferenceReplacement();
+// Adds to ReplacedReferences the references that the saved-as list's documents and the
+// documents referencing them are to take; questions asked and answers go into Summary.
+void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary);
+// Points the documents that referenced originals at the saved-as files, writing each attempt to
+// ReplacedReferences.txt (appended or replacing the file); open ones are closed and reopened.
+void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData);
+void InstallReferenceCleanUp();
+
+// The closing steps of a save-as run on its start document (found by name, or the session's
+// current save-as file, and reopened when it was closed): report, component and feature names,
+// save, structure transfer when configured, and the saved-as list of the mode emptied. False
+// only when a step that ran failed.
+bool SW_DoAfterSaveAsCleanRefs(platform::automation::ObjectRef& SaveAsStartDoc,
+                               std::string& SaveAsStartDocName,
+                               platform::automation::ObjectRef& ActiveConfiguration,
+                               bool& StartDocWasOpen, bool DocIsLibraryPart, bool DoTraverseDown,
+                               bool DoSaveAsCopy, bool UpdateComponentNames,
+                               bool UpDateFeatureNames);
+void InstallClosingSteps();
+
 }  // namespace nrvsw

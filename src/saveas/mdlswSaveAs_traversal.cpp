@@ -1,5 +1,6 @@
 // The save steps that the traversal reaches through its neighbour slots: the reference question
-// for a file saved before, library-part registration and the external-reference info.
+// for a file saved before, library-part registration, the external-reference info and the
+// component saves.
 #include "saveas/mdlswSaveAs.h"
 #include "structure/mdlswTraversals_neighbours.h"
 
@@ -31,6 +32,8 @@ void InstallTraversalSaveSteps() {
         return RegisterLibraryPart(Document, FileNameParts, DefBasedFullName, ORXKEY, DocWasOpen,
                                    Component, ComponentName, ConfigName, SaveAsCopy, NewVersion);
       };
+  slots.SaveAsSingleComponent = &SaveAsSingleComponent;
+  slots.SaveAsSingleComponentsExternalReferences = &SaveAsSingleComponentsExternalReferences;
 }
 
 }  // namespace nrvsw
