@@ -3,6 +3,7 @@
 // ways out that leave SolidWorks' save-as as the user started it.
 #include <gtest/gtest.h>
 
+#include "events/mdlSwOnEvents.h"
 #include "platform/automation/Events.h"
 #include "platform/sldworks/SwEvents.h"
 #include "saveas/single_save_fixture.h"
@@ -25,15 +26,21 @@ class NotifySaveAs : public SingleSaveTest {
     for (const char* list : kSavedAsLists) nrvsw::ClearEnum(list, 0);
   }
 
-  // The user's save-as in SolidWorks; the notification reaches the session member as the add-in's
-  // save-as handler hands it on.
+  // The user's save-as in SolidWorks; its notification goes to the add-in's save-as handler,
+  // which answers -1 when Norvane took the save-as over.
   bool UserSaveAs(const ObjectRef& doc, const std::string& target, bool& handled) {
     platform::automation::EventBinding watcher;
     watcher.Bind(doc, platform::sldworks::event_iid::kPartDocEvents,
                  [&](std::int32_t dispId, Args& args) {
-                   if (dispId == platform::sldworks::kPartDocEventIds.fileSaveAsNotify2)
-                     handled = nrvsw::gSldWorks4EDM->SetNotifySaveAsName(CStr(args[0]), doc, 1);
-                   return Variant(0);
+                   if (dispId != platform::sldworks::kPartDocEventIds.fileSaveAsNotify2)
+                     return Variant(0);
+                   std::string notifyName = CStr(args[0]);
+                   ObjectRef notified = doc;
+                   std::int32_t docType = 1;
+                   const std::int32_t answer =
+                       nrvsw::SW_OnFileSaveAs(notifyName, notified, docType);
+                   handled = answer == -1;
+                   return Variant(answer);
                  });
     Args saveAs{Variant(target), Variant(0), Variant(1), Variant(0), Variant(0)};
     return platform::automation::CallByName(doc, "SaveAs4",
@@ -59,6 +66,8 @@ TEST_F(NotifySaveAs, ADocumentWithoutRecordIsSavedUnderItsNewRecordAndFiled) {
   EXPECT_EQ(PathOf(doc), kNewFile);
   EXPECT_TRUE(FileExists(kNewFile));
   EXPECT_FALSE(FileExists("C:\\Work\\Copy.sldprt"));
+  // Outside the notification SolidWorks takes no name.
+  EXPECT_FALSE(platform::automation::CallMethod(doc, "SetSaveAsFileName", "C:\\Work\\X.sldprt").AsBool());
   EXPECT_EQ(Marker(), kNewFile);
   EXPECT_EQ(Filed("SavedAsFiles", 2), kPart);
   EXPECT_EQ(Filed("SavedAsFiles", 3), "Welle");
