@@ -113,15 +113,7 @@ bool IsOwnSaveAs(NotifyRun& r) {
 // A saved document without a record may be the original of a saved-as file or have a record of
 // its name. False when the user declines the identified file.
 bool IdentifySavedDocument(NotifyRun& r) {
-  Variant configKey;
-  ObjectRef noDocument;
-  bool docWasOpen = false;
-  std::string defBasedFullName;
-  Variant origKey;
-  r.IsNrvKnown = Existing(ThisApp).EDM_IsKnown(Variant(r.NotifyFullFileName), origKey,
-                                               Variant::Missing(), configKey, r.IsLibraryPart,
-                                               noDocument, docWasOpen, defBasedFullName);
-  r.OrigORXKEY = origKey.IsEmpty() || origKey.IsNull() ? "" : CStr(origKey);
+  r.IsNrvKnown = IsKnownRecord(r.NotifyFullFileName, r.OrigORXKEY, r.IsLibraryPart);
   if (!r.IsNrvKnown) {
     const std::int32_t mode = TransferCheckMode();
     std::string foundCreate, checkCreate;
@@ -240,7 +232,7 @@ void CompleteHandledSaveAs(NotifyRun& r) {
   if (Existing(ThisApp).EDM_IsKnown(Variant(r.NrvSaveAsName), key, Variant(activeConfig),
                                     configKey, isLibraryPart, r.Document, docWasOpen,
                                     defBasedFullName))
-    r.ORXKEY = configKey.IsEmpty() || configKey.IsNull() ? "" : CStr(configKey);
+    r.ORXKEY = RecordKeyText(configKey);
   Session().UpDateDocInfos(r.Document, r.NrvSaveAsName, "", Variant(r.ORXKEY), false, false,
                            false, true, 0, false);
   const std::string folder = GetFilePath(r.NrvSaveAsName, false);

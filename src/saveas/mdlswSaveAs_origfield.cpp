@@ -55,6 +55,22 @@ std::string CompletedOrigName(const std::string& value, const std::string& creat
   return value + "_" + createDateNumber;
 }
 
+bool IsKnownRecord(const std::string& fullFileName, std::string& orxKey, bool& isLibraryPart) {
+  Variant key, configKey;
+  platform::automation::ObjectRef noDocument;
+  bool docWasOpen = false;
+  std::string defBasedFullName;
+  const bool known =
+      Existing(ThisApp).EDM_IsKnown(Variant(fullFileName), key, Variant::Missing(), configKey,
+                                    isLibraryPart, noDocument, docWasOpen, defBasedFullName);
+  orxKey = RecordKeyText(key);
+  return known;
+}
+
+std::string RecordKeyText(const Variant& key) {
+  return key.IsEmpty() || key.IsNull() ? std::string() : CStr(key);
+}
+
 std::int32_t TransferCheckMode() {
   const Variant value =
       Existing(gNRV4CAD3D).ConfigValue("TransferCheckAction", NrvDocument, "SOLIDWORKS_COMMON", "",
@@ -88,18 +104,12 @@ Variant SW_UpDateOrigFileField(const std::string& FullFileName) {
             CallElsewhere("UpDateFILE_ORIG_NAME", Variant(SafeArray::Of({Variant(FullFileName)})),
                           0) == 0;
       } else {
-        docMgr = std::dynamic_pointer_cast<clsSwDocMgr>(Existing(gSldWorks4EDM).DocumentManager());
+        docMgr = SessionDocumentManager();
         if (docMgr) document = docMgr->GetDocument(FullFileName, true);
         OpenSuccess = document != nullptr;
-        Variant orxKey, configKey;
-        bool isLibraryPart = false, docWasOpen = false;
-        platform::automation::ObjectRef noDocument;
-        std::string defBasedFullName;
-        if (OpenSuccess &&
-            Existing(ThisApp).EDM_IsKnown(Variant(FullFileName), orxKey, Variant::Missing(),
-                                          configKey, isLibraryPart, noDocument, docWasOpen,
-                                          defBasedFullName)) {
-          const std::string key = orxKey.IsEmpty() || orxKey.IsNull() ? "" : CStr(orxKey);
+        std::string key;
+        bool isLibraryPart = false;
+        if (OpenSuccess && IsKnownRecord(FullFileName, key, isLibraryPart)) {
           oldOrigName = ReadOrigNameField(key, FullFileName);
           if (IsOlderOrigNameForm(oldOrigName)) {
             fileCreateDate = GetCreateDate(FullFileName, document, docMgr);

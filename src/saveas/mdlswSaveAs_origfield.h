@@ -19,6 +19,12 @@ void WriteOrigNameField(const std::string& orxKey, const std::string& fullFileNa
 // The value with "_" and the date number; empty when either is empty.
 std::string CompletedOrigName(const std::string& value, const std::string& createDateNumber);
 
+// Whether Norvane has a record of the file (no configuration, no document); its key and whether
+// it is a library part come back.
+bool IsKnownRecord(const std::string& fullFileName, std::string& orxKey, bool& isLibraryPart);
+// A record key as text; empty for Empty or Null.
+std::string RecordKeyText(const platform::automation::Variant& key);
+
 // Norvane's TransferCheckAction: 1 compares last-saved dates (mode 1), anything else not (0).
 std::int32_t TransferCheckMode();
 

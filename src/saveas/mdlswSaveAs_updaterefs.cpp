@@ -1,9 +1,7 @@
 // SW_UpDateReferences: the references of one file are pointed, through the Document Manager, at
 // the files into which their originals were saved under new names. On the way the original-name
 // field of the records met is completed; the file is saved only when every replacement succeeded.
-#include "app/clsApp.h"
 #include "docmgr/clsSwDocMgr.h"
-#include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
@@ -37,10 +35,6 @@ struct ReferenceUpdate {
   bool replaced = false;
 };
 
-std::string KeyText(const Variant& key) {
-  return key.IsEmpty() || key.IsNull() ? std::string() : CStr(key);
-}
-
 // A record of the reference itself: its original-name field is completed with the reference's
 // creation date when it still has the older form.
 void CompleteOwnRecord(const std::string& reference, ReferenceUpdate& u, DmDocumentRef& checkDoc,
@@ -69,14 +63,9 @@ void CompleteFoundRecord(const Variant& foundInfo, ReferenceUpdate& u) {
 // saved-as file when it is an original; empty when it cannot be identified.
 void Identify(const std::string& reference, std::int32_t mode, ReferenceUpdate& u,
               DmDocumentRef& checkDoc, DocMgrRef& docMgr) {
-  Variant key, configKey;
-  bool isLibraryPart = false, docWasOpen = false;
-  platform::automation::ObjectRef noDocument;
-  std::string defBasedFullName;
-  if (Existing(ThisApp).EDM_IsKnown(Variant(reference), key, Variant::Missing(), configKey,
-                                    isLibraryPart, noDocument, docWasOpen, defBasedFullName)) {
+  bool isLibraryPart = false;
+  if (IsKnownRecord(reference, u.orxKey, isLibraryPart)) {
     u.newReference = reference;
-    u.orxKey = KeyText(key);
     CompleteOwnRecord(reference, u, checkDoc, docMgr);
     return;
   }
@@ -145,7 +134,7 @@ bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearch
                                           Variant(CheckReplaceSuccess)}));
         UpdateSuccess = CallElsewhere("UpDateReferences", args, 0) == 0;
       } else {
-        docMgr = std::dynamic_pointer_cast<clsSwDocMgr>(Existing(gSldWorks4EDM).DocumentManager());
+        docMgr = SessionDocumentManager();
         if (docMgr) document = docMgr->GetDocument(FullFileName, false);
         OpenSuccess = document != nullptr;
         Variant references;
