@@ -93,8 +93,9 @@ bool FindDocument(NotifyRun& r) {
   if (r.NotifyFileName.empty()) return false;
   if (!r.Document) {
     r.Document = Activated(r.NotifyFileName);
-    if (!r.Document) {
-      const Variant active = platform::automation::GetProperty(Session().Session(), "ActiveDoc");
+    const ObjectRef cadApp = Session().Session();
+    if (!r.Document && cadApp) {
+      const Variant active = platform::automation::GetProperty(cadApp, "ActiveDoc");
       if (active.IsObject()) r.Document = active.AsObject();
     }
     if (!r.Document) return false;
