@@ -144,5 +144,15 @@ TEST_F(NotifySaveAs, ANeverSavedDocumentGetsARecordWithoutOriginalAndIsFiledAsNe
   EXPECT_EQ(Filed("SavedAsNewFiles", 5), kNewFile);
 }
 
+TEST_F(NotifySaveAs, ADrawingWithoutDataSheetGetsANewRecord) {
+  ObjectRef drawing(Open("C:\\Work\\Welle.slddrw", Model(DocType::Drawing)));
+  ASSERT_TRUE(drawing);
+  nextFile = "C:\\Vault\\D-7.slddrw";
+  EXPECT_TRUE(Notify("C:\\Work\\Other.slddrw", drawing, 3));
+  EXPECT_EQ(recordCalls, std::vector<std::string>{"new 1|C:\\Work\\Welle.slddrw|SLDDRW||Welle"});
+  EXPECT_EQ(Filed("SavedAsFiles", 0), "3");
+  EXPECT_EQ(Filed("SavedAsFiles", 8), "K7");
+}
+
 }  // namespace
 }  // namespace saveastest
