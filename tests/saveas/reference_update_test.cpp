@@ -45,14 +45,14 @@ class RunningHereSession : public DocMgrSession {
   bool IsAddInFunc(const std::string&, bool&) override { return true; }
 };
 
-class OrigField : public SaveAsWorld {
+class ReferenceUpdate : public SaveAsWorld {
  protected:
   // The application's record queries read the session's named lists.
-  OrigField() : keptNeighbours(nrvsw::TheAppNeighbours()) {
+  ReferenceUpdate() : keptNeighbours(nrvsw::TheAppNeighbours()) {
     nrvsw::InstallSessionProcedures();
     nrvsw::gSldWorks4EDM = std::make_shared<RunningHereSession>();
   }
-  ~OrigField() override { nrvsw::TheAppNeighbours() = keptNeighbours; }
+  ~ReferenceUpdate() override { nrvsw::TheAppNeighbours() = keptNeighbours; }
   nrvsw::AppNeighbours keptNeighbours;
   std::string OrigName(const std::string& key) {
     std::string orxKey = key;
@@ -82,7 +82,7 @@ class OrigField : public SaveAsWorld {
   }
 };
 
-TEST_F(OrigField, TheRecordOfAFileGetsItsCreationDate) {
+TEST_F(ReferenceUpdate, TheRecordOfAFileGetsItsCreationDate) {
   ASSERT_TRUE(connected);
   WritePart("C:\\Vault\\H-3202.sldprt", kCreated, kSaved);
   WritePart("C:\\Vault\\S-3201.sldprt", kCreated, kSaved);
@@ -107,7 +107,7 @@ TEST_F(OrigField, TheRecordOfAFileGetsItsCreationDate) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(OrigField, ReferencesToAnOriginalArePointedAtItsSavedAsFile) {
+TEST_F(ReferenceUpdate, ReferencesToAnOriginalArePointedAtItsSavedAsFile) {
   ASSERT_TRUE(connected);
   // Hub was saved as H-3202 (same creation date); its record holds the older form.
   WritePart("C:\\Proj\\Hub.sldprt", kCreated, kSaved);
@@ -123,7 +123,7 @@ TEST_F(OrigField, ReferencesToAnOriginalArePointedAtItsSavedAsFile) {
   EXPECT_EQ(OrigName("3202"), "C:\\Proj\\Hub.sldprt_05032025140709");
 }
 
-TEST_F(OrigField, KnownOrUnidentifiedReferencesLeaveTheFileUnsaved) {
+TEST_F(ReferenceUpdate, KnownOrUnidentifiedReferencesLeaveTheFileUnsaved) {
   ASSERT_TRUE(connected);
   WritePart("C:\\Vault\\Bolt.sldprt", kCreated, kSaved);
   WritePart("C:\\Work\\Loose.sldprt", kCreated, kSaved);
@@ -131,6 +131,14 @@ TEST_F(OrigField, KnownOrUnidentifiedReferencesLeaveTheFileUnsaved) {
   WriteAssembly("C:\\Work\\Loose.sldasm", {"C:\\Work\\Loose.sldprt"});
   const std::string before = FileText("C:\\Work\\Known.sldasm");
   EXPECT_TRUE(UpDate("C:\\Work\\Known.sldasm"));
+  // One hidden line per reference: found by its name, so it stays as it is.
+  EXPECT_EQ(Hidden("SW_UpDateReferences"),
+            std::vector<std::string>{"OldReference(0)=\"\\Vault\\Bolt.sldprt\"\r\n"
+                                     "NewReference(0)=\"\\Vault\\Bolt.sldprt\"\r\n"
+                                     "OldFileOrigName(0)=\"\"\r\nNewFileOrigName(0)=\"\"\r\n"
+                                     "OldReferenceCreateDate(0)=\"05032025140709\"\r\n"
+                                     "NewReferenceCreateDate(0)=\"\"\r\n"
+                                     "UpdateSuccess(0)=False\r\nUpdatedRefs=0"});
   EXPECT_EQ(FileText("C:\\Work\\Known.sldasm"), before);
   EXPECT_FALSE(UpDate("C:\\Work\\Loose.sldasm"));
   EXPECT_FALSE(UpDate("C:\\Work\\Missing.sldasm"));
@@ -162,7 +170,7 @@ class ForwardingSession : public DocMgrSession {
   std::string marker;
 };
 
-TEST_F(OrigField, TheOtherLibraryIsAskedAndItsZeroIsSuccess) {
+TEST_F(ReferenceUpdate, TheOtherLibraryIsAskedAndItsZeroIsSuccess) {
   auto forwarding = std::make_shared<ForwardingSession>();
   nrvsw::gSldWorks4EDM = forwarding;
   for (const Long answered : {0, 1}) {
