@@ -54,6 +54,7 @@ void InstallSharedClasses() {
   InstallPrintProcedures();
   InstallPendingSenders();
   InstallSecondaryDocumentSave();
+  InstallSaveAsNotification();
   InstallSaveAsAny();
   InstallKvxPublication();
   InstallBOMFuncs();

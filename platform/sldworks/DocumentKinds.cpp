@@ -162,6 +162,8 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
                 if (ok && SaveAsSuccessAnswer() != 0) return Variant::Long(SaveAsSuccessAnswer());
                 return Variant(ok);
               })
+      .Method("SetSaveAsFileName", Params{1, 0},
+              [](Self& d, Args& a) { return Variant(d.SetSaveAsFileName(CStr(a[0]))); })
       .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })
       .Method("Rebuild", Params{1, 0}, [](Self& d, Args& a) { d.Rebuild(CLng(a[0])); })
       .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); })

@@ -422,7 +422,17 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
     errors = save_error::kGeneric;
     return false;
   }
-  if (app) app->OnFileSaving(*this, full, true);
+  if (app) {
+    inSaveAsNotify_ = true;
+    saveAsRedirect_.clear();
+    app->OnFileSaving(*this, full, true);
+    inSaveAsNotify_ = false;
+    if (!saveAsRedirect_.empty()) {
+      win::PartyScope party(ownParty);
+      full = win::TheDisk().FullPath(saveAsRedirect_);
+      saveAsRedirect_.clear();
+    }
+  }
   if (!WriteFile(full, errors)) return false;
   if (options & save_option::kCopy) {
     if (app) app->OnFileSaved(*this, full, save_type::kSaveAsCopy);
@@ -441,6 +451,13 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   }
   dirty_ = false;
   if (app) app->OnFileSaved(*this, full, save_type::kSaveAs);
+  return true;
+}
+
+bool ModelDoc2::SetSaveAsFileName(const std::string& fileName) {
+  Enter("SetSaveAsFileName");
+  if (!inSaveAsNotify_ || fileName.empty()) return false;
+  saveAsRedirect_ = fileName;
   return true;
 }
 

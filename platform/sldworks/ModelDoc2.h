@@ -72,6 +72,8 @@ class ModelDoc2 : public SwObject {
   // --- saving
   bool Save3(int options, int& errors, int& warnings);
   bool SaveAs4(const std::string& newName, int version, int options, int& errors, int& warnings);
+  // Inside the save-as notification only: the pending save-as writes under this name instead.
+  bool SetSaveAsFileName(const std::string& fileName);
 
   // --- features
   std::shared_ptr<Feature> FirstFeature();
@@ -182,6 +184,8 @@ class ModelDoc2 : public SwObject {
   std::weak_ptr<SldWorks> app_;
   std::string path_;
   std::string unsavedTitle_;
+  bool inSaveAsNotify_ = false;
+  std::string saveAsRedirect_;
   model::Document model_;
   bool visible_ = false;
   bool dirty_ = false;

@@ -181,3 +181,24 @@ bool SW_DoAfterSaveAsCleanRefs(platform::automation::ObjectRef& SaveAsStartDoc,
 void InstallClosingSteps();
 
 }  // namespace nrvsw
+
+namespace nrvsw {
+
+// --- SolidWorks' own save-as, reference update and the original-name field ---
+
+// Decides whether Norvane takes over a save-as the user started in SolidWorks: hands SolidWorks
+// the file name of a new or copied record (or of an earlier failed attempt or an identified
+// original), passes the values both ways and files the saved-as entry. True when handled.
+bool SW_SetNotifySaveAsName(std::string NotifyFileName, platform::automation::ObjectRef& Document,
+                            std::int32_t& DocType);
+// Points the references of one file at the files its referenced originals were saved as, through
+// the Document Manager; saves the file only when every replacement succeeded.
+bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearchPath,
+                         bool& CheckReplaceSuccess);
+// Completes an original-name field of the older form in the file's record with the file's
+// creation date number; a variant holding whether it was written.
+platform::automation::Variant SW_UpDateOrigFileField(const std::string& FullFileName);
+// Fills the session's slots of the three procedures above.
+void InstallSaveAsNotification();
+
+}  // namespace nrvsw

@@ -11,7 +11,13 @@
 
 namespace nrvsw {
 
+DocMgrRef detail::SessionDocumentManager() {
+  if (!gSldWorks4EDM) return nullptr;
+  return std::dynamic_pointer_cast<clsSwDocMgr>(gSldWorks4EDM->DocumentManager());
+}
+
 using detail::kSaveAsModule;
+using detail::SessionDocumentManager;
 using platform::automation::Variant;
 
 namespace {
@@ -21,11 +27,6 @@ using DateReader = std::string (*)(const std::string&, DmDocumentRef&, DocMgrRef
 
 std::string ObjectState(bool given, const char* typeName) {
   return given ? std::string("[") + typeName + "]" : "[Nothing]";
-}
-
-DocMgrRef SessionDocumentManager() {
-  if (!gSldWorks4EDM) return nullptr;
-  return std::dynamic_pointer_cast<clsSwDocMgr>(gSldWorks4EDM->DocumentManager());
 }
 
 std::string ReadDateNumber(const char* procName, DateMember member,

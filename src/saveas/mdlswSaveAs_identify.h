@@ -44,6 +44,9 @@ bool AnswerUncertainFind(std::string& message, const char* procName, bool& silen
 // Logs the message as a hidden one (level 32).
 void LogHiddenMessage(const std::string& message, const char* procName);
 
+// The session's Document Manager access object; Nothing without a session.
+DocMgrRef SessionDocumentManager();
+
 // The end of a call that took the access object: the found file's document is closed always,
 // the checked file's only when asked; the access object is dropped.
 void CloseIdentifyDocuments(DocMgrRef& docMgr, DmDocumentRef& checkDocument,

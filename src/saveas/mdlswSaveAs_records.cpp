@@ -1,6 +1,7 @@
 #include "saveas/mdlswSaveAs_records.h"
 
 #include "components/mdlswCompFuncs.h"
+#include "docmgr/clsSwDocMgr.h"
 #include "docprops/mdlswDocInfos.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -12,6 +13,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
 #include "saveas/mdlswSaveAs_identify.h"
+#include "saveas/mdlswSaveAs_origfield.h"
 
 namespace nrvsw::detail {
 
@@ -72,6 +74,15 @@ void WriteLinkedPartValues(ObjectRef& Document, const std::string& FileName,
   if (!HasValues(values)) return;
   RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
                                                                                Folder);
+}
+
+std::string ExtendedOrigFileName(const std::string& OrigFileName, std::string& CreateDateNumber) {
+  if (OrigFileName.empty()) return {};
+  DmDocumentRef dmDocument;
+  DocMgrRef docMgr;
+  CreateDateNumber = GetCreateDate(OrigFileName, dmDocument, docMgr);
+  if (docMgr) docMgr->CloseDoc(dmDocument);
+  return CompletedOrigName(OrigFileName, CreateDateNumber);
 }
 
 std::int32_t ConfigNumber(const Variant& value) {

@@ -45,6 +45,10 @@ void WriteLinkedPartValues(platform::automation::ObjectRef& Document, const std:
                            std::int32_t ObjectType, const std::string& ORXKEY,
                            std::int32_t Folder, bool& DocWasOpen);
 
+// The original's name with "_" and its creation date number (read into CreateDateNumber); empty
+// when the name or the date is empty.
+std::string ExtendedOrigFileName(const std::string& OrigFileName, std::string& CreateDateNumber);
+
 // A configuration value as a number; an empty or Null answer counts as 0.
 std::int32_t ConfigNumber(const platform::automation::Variant& value);
 

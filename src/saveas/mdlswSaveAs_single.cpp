@@ -172,14 +172,7 @@ void MakeNewRecord(SingleSave& s, std::int32_t style, const std::string& extensi
                       s.OldFileLoadStatus);
   Variant fields = DefinitionValues(s.Document, s.OldFileName, kObjectDocument, kTargetField,
                                     Variant(), s.OldFileLoadStatus);
-  if (!s.OrigFileName.empty()) {
-    DmDocumentRef dmDocument;
-    DocMgrRef docMgr;
-    s.OrigFileCreateDate = GetCreateDate(s.OrigFileName, dmDocument, docMgr);
-    if (docMgr) docMgr->CloseDoc(dmDocument);
-    if (!s.OrigFileCreateDate.empty())
-      s.OrigFileNameExtended = s.OrigFileName + "_" + s.OrigFileCreateDate;
-  }
+  s.OrigFileNameExtended = ExtendedOrigFileName(s.OrigFileName, s.OrigFileCreateDate);
   std::string longDescription, ident;
   s.NewFileName = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
       style, s.OrigFileNameExtended.empty() ? s.OrigFileName : s.OrigFileNameExtended, extension,
