@@ -12,6 +12,7 @@
 #include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgr/SwDMComponent.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswFuncCalls_filerows_slots.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/mdlswTraversals_neighbours.h"
 
