@@ -1,7 +1,6 @@
 // The assembly entry and the component step of the Document Manager walk: the children of an
 // assembly configuration are its components that count as structure elements.
 #include "app/clsApp.h"
-#include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgr/SwDMComponent.h"
 #include "docmgrfuncs/mdlswDocMgrDocStructure.h"
 #include "docmgrfuncs/mdlswDocMgrTraversals.h"
@@ -18,7 +17,6 @@ namespace nrvsw {
 
 using platform::automation::CLng;
 using platform::automation::CStr;
-using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 namespace {
@@ -26,23 +24,16 @@ namespace {
 constexpr const char* kComponentProc = "SW_DocMgr_TraverseComponent";
 constexpr std::int32_t kNoDocumentText = 460;
 constexpr std::int32_t kExclamation = 48;
+constexpr std::int32_t kAssembly = 2;
 
 std::int32_t StructureMask(const char* setting, const Variant& key) {
   return CLng(Existing(gNRV4CAD3D).ConfigValue(setting, NrvDocument, "", CStr(key), false));
 }
 
-struct Walk {
-  std::int32_t Level;
-  bool TraverseDown;
-  std::int32_t TraverseStopLevel;
-  bool TransferStructureOpenDocByResolveComp;
-};
-
 class ComponentStep {
  public:
-  ComponentStep(const DmConfigurationRef& configuration, const Walk& walk,
-                const std::string& parentConfig)
-      : configuration_(configuration), walk_(walk), parentConfig_(parentConfig) {}
+  ComponentStep(const DmConfigurationRef& configuration, const detail::DmWalk& walk)
+      : configuration_(configuration), walk_(walk) {}
 
   detail::DmStepDocument doc;
   std::int32_t suppressionMask = 0;
@@ -50,96 +41,58 @@ class ComponentStep {
 
   // False at the first failed child.
   bool HandleChildren() {
-    const Variant components = configuration_->GetComponents();
-    if (!components.IsArray() || !components.AsArray().IsDimensioned()) return true;
-    const SafeArray& list = components.AsArray();
-    for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
-      DmDocumentRef childDocument;
-      bool good = false;
-      try {
-        good = HandleChild(list.At(i), i, list.UBound(), childDocument);
-      } catch (...) {
-        detail::CloseChildDocument(childDocument);
-        throw;
-      }
-      detail::CloseChildDocument(childDocument);
-      if (!good) return false;
-    }
-    return true;
+    const detail::DmChildRules rules{doc.mainVersion == 5, true, true,
+                                     [this](const detail::DmChild& c, const std::string& rowFile) {
+                                       NoteSameName(c, rowFile);
+                                     }};
+    return detail::VisitChildren(
+        configuration_->GetComponents(),
+        [&](const Variant& element, std::int32_t index, std::int32_t highest, detail::DmChild& c) {
+          const auto component = element.IsObject()
+                                     ? std::dynamic_pointer_cast<SwDMComponent>(element.AsObject())
+                                     : nullptr;
+          if (!component) return false;
+          if (!SW_DocMgr_IsStructureElement(component, suppressionMask, visibilityMask)) return true;
+          c.name = component->Name();
+          c.file = component->PathName();
+          c.config = component->ConfigurationName();
+          detail::LogChild(index, highest, c.name, {"ChildFullFileName", c.file},
+                           {"ChildConfig", c.config}, kComponentProc);
+          return detail::VisitChild(doc, c, rules, walk_,
+                                    [this](detail::DmChild& child) { return WalkBelow(child); });
+        });
   }
 
  private:
-  bool HandleChild(const Variant& element, std::int32_t index, std::int32_t highest,
-                   DmDocumentRef& childDocument) {
-    const auto component = element.IsObject()
-                               ? std::dynamic_pointer_cast<SwDMComponent>(element.AsObject())
-                               : nullptr;
-    if (!component) return false;
-    if (!SW_DocMgr_IsStructureElement(component, suppressionMask, visibilityMask)) return true;
-    const std::string name = component->Name();
-    const std::string childFile = component->PathName();
-    const std::string childConfig = component->ConfigurationName();
-    detail::LogChild(index, highest, name, {"ChildFullFileName", childFile},
-                     {"ChildConfig", childConfig}, kComponentProc);
-    if (childFile.empty()) return true;
-    Variant childParts = detail::AllFileNameParts(childFile);
-    if (!childParts.IsArray()) return false;
-
-    const bool compareConfig = doc.mainVersion == 5;
-    if (detail::FindChildRow(doc, childParts, childConfig, compareConfig, true,
-                             [&](const std::string& rowFile) { NoteSameName(childParts, rowFile); }))
-      return true;
-
-    Variant childKey;
-    bool childIsLibraryPart = false;
-    const detail::Identified identified =
-        detail::IdentifyChild(doc.mainVersion, childParts, childConfig, childKey, childIsLibraryPart);
-    if (identified == detail::Identified::Failed) return false;
-    if (identified == detail::Identified::Unknown) return true;
-
-    if (walk_.TraverseDown && walk_.Level < walk_.TraverseStopLevel && doc.mainVersion == 5 &&
-        !WalkChild(childParts, childKey, childIsLibraryPart, childConfig, childDocument))
-      return false;
-    detail::AddChildRow(doc, childParts, childKey, childConfig, true);
-    return true;
-  }
-
-  bool WalkChild(Variant& childParts, Variant& childKey, bool& childIsLibraryPart,
-                 const std::string& childConfig, DmDocumentRef& childDocument) {
-    const std::string childFile = detail::PartOf(childParts, 0);
-    const std::int32_t docType = GetDocTypeByFileName(childFile);
-    if (docType < 1 || docType > 3) return true;
-    childDocument = detail::OpenChildDocument(childFile);
-    if (docType == 2) {
-      const auto configMgr = childDocument ? childDocument->ConfigurationManager() : nullptr;
-      const DmConfigurationRef childConfiguration =
-          configMgr ? configMgr->GetConfigurationByName(childConfig) : nullptr;
-      if (!childConfiguration) return false;  // the component step needs its configuration
-      return SW_DocMgr_TraverseComponent(childConfiguration, childDocument, childParts, childKey,
-                                         Variant::Missing(), childIsLibraryPart, childConfig,
+  // Below an assembly, sub-assemblies are walked on and parts and drawings only listed.
+  bool WalkBelow(detail::DmChild& c) {
+    if (GetDocTypeByFileName(c.file) == kAssembly) {
+      const DmConfigurationRef childConfiguration = detail::ChildConfiguration(c);
+      if (!childConfiguration) return false;
+      return SW_DocMgr_TraverseComponent(childConfiguration, c.document, c.parts, c.key,
+                                         Variant::Missing(), c.isLibraryPart, c.config,
                                          walk_.Level + 1, true, walk_.TraverseStopLevel,
                                          walk_.TransferStructureOpenDocByResolveComp);
     }
-    return SW_DocMgr_TraverseDocument(childDocument, childParts, childKey, Variant::Missing(),
-                                      childIsLibraryPart, childConfig, walk_.Level + 1, false,
+    return SW_DocMgr_TraverseDocument(c.document, c.parts, c.key, Variant::Missing(),
+                                      c.isLibraryPart, c.config, walk_.Level + 1, false,
                                       walk_.TraverseStopLevel,
                                       walk_.TransferStructureOpenDocByResolveComp);
   }
 
-  void NoteSameName(const Variant& childParts, const std::string& rowFile) {
+  void NoteSameName(const detail::DmChild& c, const std::string& rowFile) {
     clsApp& app = Existing(ThisApp);
     const std::string text =
-        app.Text(151) + " " + app.Text(152) + " (" + detail::Quoted(detail::PartOf(childParts, 3)) +
+        app.Text(151) + " " + app.Text(152) + " (" + detail::Quoted(detail::PartOf(c.parts, 3)) +
         ") " + app.Text(158) + " " + detail::Quoted(doc.BaseName()) + "\r\n" + app.Text(155) +
         "\r\n" + app.Text(152) + " 1: " + detail::Quoted(rowFile) + "\r\n" + app.Text(152) +
-        " 2: " + detail::Quoted(detail::PartOf(childParts, 0)) + "\r\n" + app.Text(159) + ": " +
+        " 2: " + detail::Quoted(detail::PartOf(c.parts, 0)) + "\r\n" + app.Text(159) + ": " +
         detail::Quoted(doc.FullName()) + "\r\n";
     detail::DmTraversalLog(NrvLogHiddenMsg, text, kComponentProc);
   }
 
   const DmConfigurationRef& configuration_;
-  const Walk& walk_;
-  const std::string& parentConfig_;
+  const detail::DmWalk& walk_;
 };
 
 }  // namespace
@@ -190,8 +143,9 @@ bool SW_DocMgr_TraverseComponent(const DmConfigurationRef& Configuration,
                    {"Level", Level},
                    {"TraverseDown", TraverseDown},
                    {"TraverseStopLevel", TraverseStopLevel}});
-  const Walk walk{Level, TraverseDown, TraverseStopLevel, TransferStructureOpenDocByResolveComp};
-  ComponentStep step(Configuration, walk, ParentConfig);
+  const detail::DmWalk walk{Level, TraverseDown, TraverseStopLevel,
+                            TransferStructureOpenDocByResolveComp};
+  ComponentStep step(Configuration, walk);
   bool result = false;
   try {
     if (FileNameParts.IsMissing() && Document)
@@ -205,6 +159,7 @@ bool SW_DocMgr_TraverseComponent(const DmConfigurationRef& Configuration,
     const detail::Identified identified = detail::IdentifyStepDocument(
         step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, lookedUp);
     if (identified == detail::Identified::Failed) return false;
+    // Only the step that looked its key up applies Norvane's structure-element conditions.
     if (lookedUp) {
       step.suppressionMask =
           StructureMask("StructureElementCondition_ComponentSuppressionState", step.doc.key);

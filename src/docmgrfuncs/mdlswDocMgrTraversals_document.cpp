@@ -23,106 +23,66 @@ namespace {
 
 constexpr const char* kProc = "SW_DocMgr_TraverseDocument";
 constexpr std::int32_t kPart = 1;
+constexpr std::int32_t kAssembly = 2;
 constexpr std::int32_t kDrawing = 3;
 constexpr std::int32_t kExclamation = 48;
 
-struct Walk {
-  std::int32_t Level;
-  bool TraverseDown;
-  std::int32_t TraverseStopLevel;
-  bool TransferStructureOpenDocByResolveComp;
-};
-
 class DocumentStep {
  public:
-  explicit DocumentStep(const Walk& walk) : walk_(walk) {}
+  explicit DocumentStep(const detail::DmWalk& walk) : walk_(walk) {}
 
   detail::DmStepDocument doc;
   std::int32_t docType = 0;
 
+  // False at the first failed child.
   bool HandleChildren(const Variant& children) {
-    if (!children.IsArray() || !children.AsArray().IsDimensioned()) return true;
-    const SafeArray& list = children.AsArray();
-    for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
-      DmDocumentRef childDocument;
-      bool good = false;
-      try {
-        good = HandleChild(list.At(i), i, list.UBound(), childDocument);
-      } catch (...) {
-        detail::CloseChildDocument(childDocument);
-        throw;
-      }
-      detail::CloseChildDocument(childDocument);
-      if (!good) return false;
-    }
-    return true;
+    const bool underDrawing = docType == kDrawing;
+    const detail::DmChildRules rules{underDrawing && doc.mainVersion == 5, false, docType != kPart,
+                                     [this](const detail::DmChild& c, const std::string& rowFile) {
+                                       NoteSameName(c, rowFile);
+                                     }};
+    return detail::VisitChildren(
+        children,
+        [&](const Variant& entry, std::int32_t index, std::int32_t highest, detail::DmChild& c) {
+          if (!entry.IsArray() || !entry.AsArray().IsDimensioned()) return false;
+          c.name = detail::PartOf(entry, 0);
+          c.file = detail::PartOf(entry, 1);
+          if (underDrawing) c.config = detail::PartOf(entry, 2);
+          detail::LogChild(index, highest, c.name, {"ChildConfig", c.config},
+                           {"ChildFullFileName", c.file}, kProc);
+          return detail::VisitChild(doc, c, rules, walk_,
+                                    [this](detail::DmChild& child) { return WalkBelow(child); });
+        });
   }
 
  private:
-  bool HandleChild(const Variant& entry, std::int32_t index, std::int32_t highest,
-                   DmDocumentRef& childDocument) {
-    if (!entry.IsArray() || !entry.AsArray().IsDimensioned()) return false;
-    const std::string name = detail::PartOf(entry, 0);
-    const std::string childFile = detail::PartOf(entry, 1);
-    const std::string childConfig = docType == kDrawing ? detail::PartOf(entry, 2) : std::string();
-    detail::LogChild(index, highest, name, {"ChildConfig", childConfig},
-                     {"ChildFullFileName", childFile}, kProc);
-    if (childFile.empty()) return true;
-    Variant childParts = detail::AllFileNameParts(childFile);
-    if (!childParts.IsArray()) return false;
-
-    const bool compareConfig = docType == kDrawing && doc.mainVersion == 5;
-    if (detail::FindChildRow(doc, childParts, childConfig, compareConfig, false,
-                             [&](const std::string& rowFile) { NoteSameName(childParts, rowFile); }))
-      return true;
-
-    Variant childKey;
-    bool childIsLibraryPart = false;
-    const detail::Identified identified =
-        detail::IdentifyChild(doc.mainVersion, childParts, childConfig, childKey, childIsLibraryPart);
-    if (identified == detail::Identified::Failed) return false;
-    if (identified == detail::Identified::Unknown) return true;
-
-    if (walk_.TraverseDown && walk_.Level < walk_.TraverseStopLevel && doc.mainVersion == 5 &&
-        !WalkChild(childParts, childKey, childIsLibraryPart, childConfig, childDocument))
-      return false;
-    detail::AddChildRow(doc, childParts, childKey, childConfig, docType != kPart);
-    return true;
-  }
-
-  bool WalkChild(Variant& childParts, Variant& childKey, bool& childIsLibraryPart,
-                 const std::string& childConfig, DmDocumentRef& childDocument) {
-    std::string childFile = detail::PartOf(childParts, 0);
-    const std::int32_t childType = GetDocTypeByFileName(childFile);
-    if (childType < 1 || childType > 3) return true;
-    childDocument = detail::OpenChildDocument(childFile);
-    if (childType == 2) {
-      const auto configMgr = childDocument ? childDocument->ConfigurationManager() : nullptr;
-      const DmConfigurationRef childConfiguration =
-          configMgr ? configMgr->GetConfigurationByName(childConfig) : nullptr;
-      return SW_DocMgr_TraverseAssembly(childDocument, childFile, childKey, childIsLibraryPart,
-                                        childConfiguration, childConfig, walk_.Level + 1, true,
-                                        walk_.TraverseStopLevel,
+  // Below a part or a drawing every child is walked on.
+  bool WalkBelow(detail::DmChild& c) {
+    if (GetDocTypeByFileName(c.file) == kAssembly) {
+      std::string childFile = c.file;
+      return SW_DocMgr_TraverseAssembly(c.document, childFile, c.key, c.isLibraryPart,
+                                        detail::ChildConfiguration(c), c.config, walk_.Level + 1,
+                                        true, walk_.TraverseStopLevel,
                                         walk_.TransferStructureOpenDocByResolveComp);
     }
-    return SW_DocMgr_TraverseDocument(childDocument, childParts, childKey, Variant::Missing(),
-                                      childIsLibraryPart, childConfig, walk_.Level + 1, true,
+    return SW_DocMgr_TraverseDocument(c.document, c.parts, c.key, Variant::Missing(),
+                                      c.isLibraryPart, c.config, walk_.Level + 1, true,
                                       walk_.TraverseStopLevel,
                                       walk_.TransferStructureOpenDocByResolveComp);
   }
 
-  void NoteSameName(const Variant& childParts, const std::string& rowFile) {
+  void NoteSameName(const detail::DmChild& c, const std::string& rowFile) {
     clsApp& app = Existing(ThisApp);
     const std::string text =
         app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" +
-        detail::Quoted(detail::PartOf(childParts, 3)) + ") " + app.Text(161) + " " +
+        detail::Quoted(detail::PartOf(c.parts, 3)) + ") " + app.Text(161) + " " +
         detail::Quoted(doc.BaseName()) + "\r\n" + app.Text(155) + "\r\n" + app.Text(152) +
         " 1: " + detail::Quoted(rowFile) + "\r\n" + app.Text(152) + " 2: " +
-        detail::Quoted(detail::PartOf(childParts, 0)) + "\r\n";
+        detail::Quoted(detail::PartOf(c.parts, 0)) + "\r\n";
     app.MsgToUser(Variant(text), detail::kDocMgrTraversalsModule, kProc, kExclamation);
   }
 
-  const Walk& walk_;
+  const detail::DmWalk& walk_;
 };
 
 // A view shows a model when it names one.
@@ -180,7 +140,8 @@ bool SW_DocMgr_TraverseDocument(const DmDocumentRef& Document, Variant& FileName
                    {"Level", Level},
                    {"TraverseDown", TraverseDown},
                    {"TraverseStopLevel", TraverseStopLevel}});
-  const Walk walk{Level, TraverseDown, TraverseStopLevel, TransferStructureOpenDocByResolveComp};
+  const detail::DmWalk walk{Level, TraverseDown, TraverseStopLevel,
+                            TransferStructureOpenDocByResolveComp};
   DocumentStep step(walk);
   bool result = false;
   try {

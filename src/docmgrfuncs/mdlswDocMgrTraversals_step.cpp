@@ -1,6 +1,7 @@
 #include "docmgrfuncs/mdlswDocMgrTraversals_step.h"
 
 #include "app/clsApp.h"
+#include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
@@ -9,6 +10,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
 #include "session/clsISldWorks4EDM.h"
+#include "session/mdlswFileFuncs.h"
 #include "structure/mdlswTraversals_neighbours.h"
 
 namespace nrvsw::detail {
@@ -127,6 +129,53 @@ bool FindChildRow(DmStepDocument& d, const Variant& childParts, const std::strin
     return true;
   }
   return false;
+}
+
+bool VisitChildren(const Variant& list,
+                   const std::function<bool(const Variant& element, std::int32_t index,
+                                            std::int32_t highest, DmChild& child)>& visit) {
+  if (!list.IsArray() || !list.AsArray().IsDimensioned()) return true;
+  const auto& elements = list.AsArray();
+  for (std::int32_t i = elements.LBound(); i <= elements.UBound(); ++i) {
+    DmChild child;
+    bool good = false;
+    try {
+      good = visit(elements.At(i), i, elements.UBound(), child);
+    } catch (...) {
+      CloseChildDocument(child.document);
+      throw;
+    }
+    CloseChildDocument(child.document);
+    if (!good) return false;
+  }
+  return true;
+}
+
+bool VisitChild(DmStepDocument& d, DmChild& c, const DmChildRules& rules, const DmWalk& walk,
+                const std::function<bool(DmChild& child)>& walkBelow) {
+  if (c.file.empty()) return true;
+  c.parts = AllFileNameParts(c.file);
+  if (!c.parts.IsArray()) return false;
+  if (FindChildRow(d, c.parts, c.config, rules.compareConfig, rules.addOne,
+                   [&](const std::string& rowFile) { rules.sameName(c, rowFile); }))
+    return true;
+  const Identified identified = IdentifyChild(d.mainVersion, c.parts, c.config, c.key, c.isLibraryPart);
+  if (identified == Identified::Failed) return false;
+  if (identified == Identified::Unknown) return true;
+  if (walk.TraverseDown && walk.Level < walk.TraverseStopLevel && d.mainVersion == 5) {
+    const std::int32_t docType = GetDocTypeByFileName(PartOf(c.parts, 0));
+    if (docType >= 1 && docType <= 3) {
+      c.document = OpenChildDocument(PartOf(c.parts, 0));
+      if (!walkBelow(c)) return false;
+    }
+  }
+  AddChildRow(d, c.parts, c.key, c.config, rules.withConfig);
+  return true;
+}
+
+DmConfigurationRef ChildConfiguration(const DmChild& child) {
+  const auto configMgr = child.document ? child.document->ConfigurationManager() : nullptr;
+  return configMgr ? configMgr->GetConfigurationByName(child.config) : nullptr;
 }
 
 void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,

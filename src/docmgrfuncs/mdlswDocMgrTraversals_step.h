@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "docmgrfuncs/mdlswDocMgrTraversals.h"
 #include "platform/automation/Variant.h"
 #include "structure/mdlswTraversals_state.h"
 
@@ -18,6 +18,34 @@ void DmTraversalLog(std::int32_t level, const std::string& text, const std::stri
 std::string Quoted(const std::string& text);
 
 enum class Identified { Known, Unknown, Failed };
+
+// What a walk hands unchanged from step to step (TransferStructureOpenDocByResolveComp is only
+// carried).
+struct DmWalk {
+  std::int32_t Level;
+  bool TraverseDown;
+  std::int32_t TraverseStopLevel;
+  bool TransferStructureOpenDocByResolveComp;
+};
+
+// One child of a step: its values, and the Document Manager document opened to walk it.
+struct DmChild {
+  std::string name;
+  std::string file;
+  std::string config;
+  platform::automation::Variant parts;
+  platform::automation::Variant key;
+  bool isLibraryPart = false;
+  DmDocumentRef document;
+};
+
+// How a step treats a child met before and what its row holds.
+struct DmChildRules {
+  bool compareConfig;  // a row of the same file counts only with the same configuration
+  bool addOne;         // a row found counts the child once more
+  bool withConfig;     // under main version 5 the row carries the configuration
+  std::function<void(const DmChild& child, const std::string& rowFile)> sameName;
+};
 
 // The document a step walks: its file-name parts, its key (the configuration's record key under
 // main version 5) and its structure rows, header first.
@@ -53,6 +81,22 @@ void AddChildRow(DmStepDocument& d, const platform::automation::Variant& childPa
 bool FindChildRow(DmStepDocument& d, const platform::automation::Variant& childParts,
                   const std::string& ChildConfig, bool compareConfig, bool addOne,
                   const std::function<void(const std::string& rowFile)>& sameName);
+
+// Visits the elements of a child list from its lower to its upper bound, closing each child's
+// document after it; false at the first child that fails.
+bool VisitChildren(const platform::automation::Variant& list,
+                   const std::function<bool(const platform::automation::Variant& element,
+                                            std::int32_t index, std::int32_t highest,
+                                            DmChild& child)>& visit);
+
+// A child with its values taken: its file-name parts, the search among the rows, its
+// identification, the walk below it (main version 5, while the walk goes down and above the stop
+// level) and its row. False when the child fails.
+bool VisitChild(DmStepDocument& d, DmChild& c, const DmChildRules& rules, const DmWalk& walk,
+                const std::function<bool(DmChild& child)>& walkBelow);
+
+// The configuration of a child assembly by name; Nothing without one.
+DmConfigurationRef ChildConfiguration(const DmChild& child);
 
 // "Child(i/n)=..." and the two other lines of a child, in the given order of names.
 void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,
