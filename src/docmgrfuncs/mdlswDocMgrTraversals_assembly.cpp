@@ -154,23 +154,19 @@ bool SW_DocMgr_TraverseComponent(const DmConfigurationRef& Configuration,
     step.doc.parts = FileNameParts;
     if (step.doc.FullName().empty()) return true;
     if (!Configuration) return false;
-    step.doc.mainVersion = Existing(ThisApp).EDM_MainVersion();
-    bool lookedUp = false;
-    const detail::Identified identified = detail::IdentifyStepDocument(
-        step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, lookedUp);
-    if (identified == detail::Identified::Failed) return false;
-    // Only the step that looked its key up applies Norvane's structure-element conditions.
-    if (lookedUp) {
-      step.suppressionMask =
-          StructureMask("StructureElementCondition_ComponentSuppressionState", step.doc.key);
-      if (step.suppressionMask == 0)
-        step.visibilityMask =
-            StructureMask("StructureElementCondition_ComponentVisibilityState", step.doc.key);
-    }
-    if (identified == detail::Identified::Unknown) return true;
-    detail::AddHeaderRow(step.doc, ParentConfig);
-    if (!step.HandleChildren()) return false;
-    result = detail::FinishStep(step.doc, Level, ParentConfig, kComponentProc);
+    result = detail::RunStep(
+        step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, Level, kComponentProc,
+        [&](bool lookedUp) {
+          // Only a step that looked its key up applies Norvane's structure-element conditions.
+          if (lookedUp) {
+            step.suppressionMask =
+                StructureMask("StructureElementCondition_ComponentSuppressionState", step.doc.key);
+            if (step.suppressionMask == 0)
+              step.visibilityMask =
+                  StructureMask("StructureElementCondition_ComponentVisibilityState", step.doc.key);
+          }
+          return step.HandleChildren();
+        });
   } catch (...) {
     scope.ReportError();
     result = false;

@@ -151,16 +151,11 @@ bool SW_DocMgr_TraverseDocument(const DmDocumentRef& Document, Variant& FileName
     if (IsEmptyOrUnDim(FileNameParts)) return false;
     step.doc.parts = FileNameParts;
     if (step.doc.FullName().empty()) return true;
-    step.doc.mainVersion = Existing(ThisApp).EDM_MainVersion();
-    bool lookedUp = false;
-    const detail::Identified identified = detail::IdentifyStepDocument(
-        step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, lookedUp);
-    if (identified == detail::Identified::Failed) return false;
-    if (identified == detail::Identified::Unknown) return true;
-    detail::AddHeaderRow(step.doc, ParentConfig);
-    step.docType = GetDocTypeByFileName(step.doc.FullName());
-    if (!step.HandleChildren(DocMgrChildList(Document, step.docType))) return false;
-    result = detail::FinishStep(step.doc, Level, ParentConfig, kProc);
+    result = detail::RunStep(step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig,
+                             Level, kProc, [&](bool) {
+                               step.docType = GetDocTypeByFileName(step.doc.FullName());
+                               return step.HandleChildren(DocMgrChildList(Document, step.docType));
+                             });
   } catch (...) {
     scope.ReportError();
     result = false;

@@ -188,6 +188,20 @@ void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,
                  proc);
 }
 
+bool RunStep(DmStepDocument& d, Variant& DocORXKEY, const Variant& DocIsKnown,
+             bool& DocIsLibraryPart, const std::string& ParentConfig, std::int32_t Level,
+             const std::string& proc, const std::function<bool(bool lookedUp)>& children) {
+  d.mainVersion = Existing(ThisApp).EDM_MainVersion();
+  bool lookedUp = false;
+  const Identified identified =
+      IdentifyStepDocument(d, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, lookedUp);
+  if (identified == Identified::Failed) return false;
+  if (identified == Identified::Unknown) return true;
+  AddHeaderRow(d, ParentConfig);
+  if (!children(lookedUp)) return false;
+  return FinishStep(d, Level, ParentConfig, proc);
+}
+
 bool FinishStep(const DmStepDocument& d, std::int32_t Level, const std::string& ParentConfig,
                 const std::string& proc) {
   clsApp& app = Existing(ThisApp);

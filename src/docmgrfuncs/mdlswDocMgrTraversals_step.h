@@ -103,6 +103,14 @@ void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,
               const std::pair<const char*, std::string>& second,
               const std::pair<const char*, std::string>& third, const std::string& proc);
 
+// The course of a step once its file-name parts are set: its identification in Norvane, its
+// header, its children (told whether the step looked its key up) and, when none failed, the
+// summary and the hand-over.
+bool RunStep(DmStepDocument& d, platform::automation::Variant& DocORXKEY,
+             const platform::automation::Variant& DocIsKnown, bool& DocIsLibraryPart,
+             const std::string& ParentConfig, std::int32_t Level, const std::string& proc,
+             const std::function<bool(bool lookedUp)>& children);
+
 // The summary (when level 32 is written) and the hand-over of a structure Norvane does not know
 // yet; false when Norvane refused it.
 bool FinishStep(const DmStepDocument& d, std::int32_t Level, const std::string& ParentConfig,
