@@ -83,11 +83,11 @@ class ComponentStep {
   void NoteSameName(const detail::DmChild& c, const std::string& rowFile) {
     clsApp& app = Existing(ThisApp);
     const std::string text =
-        app.Text(151) + " " + app.Text(152) + " (" + detail::Quoted(detail::PartOf(c.parts, 3)) +
-        ") " + app.Text(158) + " " + detail::Quoted(doc.BaseName()) + "\r\n" + app.Text(155) +
-        "\r\n" + app.Text(152) + " 1: " + detail::Quoted(rowFile) + "\r\n" + app.Text(152) +
-        " 2: " + detail::Quoted(detail::PartOf(c.parts, 0)) + "\r\n" + app.Text(159) + ": " +
-        detail::Quoted(doc.FullName()) + "\r\n";
+        app.Text(151) + " " + app.Text(152) + " (" + detail::InQuotes(detail::PartOf(c.parts, 3)) +
+        ") " + app.Text(158) + " " + detail::InQuotes(doc.BaseName()) + "\r\n" + app.Text(155) +
+        "\r\n" + app.Text(152) + " 1: " + detail::InQuotes(rowFile) + "\r\n" + app.Text(152) +
+        " 2: " + detail::InQuotes(detail::PartOf(c.parts, 0)) + "\r\n" + app.Text(159) + ": " +
+        detail::InQuotes(doc.FullName()) + "\r\n";
     detail::DmTraversalLog(NrvLogHiddenMsg, text, kComponentProc);
   }
 

@@ -75,10 +75,10 @@ class DocumentStep {
     clsApp& app = Existing(ThisApp);
     const std::string text =
         app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" +
-        detail::Quoted(detail::PartOf(c.parts, 3)) + ") " + app.Text(161) + " " +
-        detail::Quoted(doc.BaseName()) + "\r\n" + app.Text(155) + "\r\n" + app.Text(152) +
-        " 1: " + detail::Quoted(rowFile) + "\r\n" + app.Text(152) + " 2: " +
-        detail::Quoted(detail::PartOf(c.parts, 0)) + "\r\n";
+        detail::InQuotes(detail::PartOf(c.parts, 3)) + ") " + app.Text(161) + " " +
+        detail::InQuotes(doc.BaseName()) + "\r\n" + app.Text(155) + "\r\n" + app.Text(152) +
+        " 1: " + detail::InQuotes(rowFile) + "\r\n" + app.Text(152) + " 2: " +
+        detail::InQuotes(detail::PartOf(c.parts, 0)) + "\r\n";
     app.MsgToUser(Variant(text), detail::kDocMgrTraversalsModule, kProc, kExclamation);
   }
 

@@ -56,7 +56,7 @@ void DmTraversalLog(std::int32_t level, const std::string& text, const std::stri
   AppLogChannel().logMsg(level, LogText(text), kDocMgrTraversalsModule, proc);
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string InQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 Identified IdentifyStepDocument(DmStepDocument& d, Variant& DocORXKEY, const Variant& DocIsKnown,
                                 bool& DocIsLibraryPart, const std::string& ParentConfig,
@@ -183,8 +183,8 @@ void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,
               const std::pair<const char*, std::string>& third, const std::string& proc) {
   DmTraversalLog(NrvLogHiddenMsg,
                  "Child(" + std::to_string(index) + "/" + std::to_string(highest) + ")=" +
-                     Quoted(name) + "\r\n" + second.first + "=" + Quoted(second.second) + "\r\n" +
-                     third.first + "=" + Quoted(third.second),
+                     InQuotes(name) + "\r\n" + second.first + "=" + InQuotes(second.second) + "\r\n" +
+                     third.first + "=" + InQuotes(third.second),
                  proc);
 }
 
@@ -208,8 +208,8 @@ bool FinishStep(const DmStepDocument& d, std::int32_t Level, const std::string& 
   if (CBool(app.NeedLog(NrvLogHiddenMsg))) {
     DmTraversalLog(NrvLogRaiseEvent,
                    "DocStruct-Traverse\r\nLevel=" + std::to_string(Level) + "\r\nShortFileName=" +
-                       Quoted(d.BaseName()) + "\r\nFullFileName=" + Quoted(d.FullName()) +
-                       "\r\nParentConfig=" + Quoted(ParentConfig) + "\r\n",
+                       InQuotes(d.BaseName()) + "\r\nFullFileName=" + InQuotes(d.FullName()) +
+                       "\r\nParentConfig=" + InQuotes(ParentConfig) + "\r\n",
                    proc);
   }
   Variant structure = StructureListOf(d.rows);

@@ -15,7 +15,8 @@ namespace nrvsw::detail {
 inline constexpr const char* kDocMgrTraversalsModule = "mdlswDocMgrTraversals";
 
 void DmTraversalLog(std::int32_t level, const std::string& text, const std::string& proc);
-std::string Quoted(const std::string& text);
+// A text in double quotes, as the walk's log lines and notes show names.
+std::string InQuotes(const std::string& text);
 
 enum class Identified { Known, Unknown, Failed };
 
