@@ -79,7 +79,7 @@ class DocStructureWalkTest : public DocMgrFuncsTest {
     workspace_.WriteFile(Path(file), md::WriteDocument(doc));
   }
 
-  // A drawing: views (name, model file, configuration) on sheets.
+  // A drawing: views (name, model file in C:\Work or a full path, configuration) on sheets.
   void WriteDrawing(const std::string& file,
                     const std::vector<std::vector<std::vector<std::string>>>& sheets) {
     md::Document doc;
@@ -91,7 +91,7 @@ class DocStructureWalkTest : public DocMgrFuncsTest {
       for (const auto& v : views) {
         md::View view;
         view.name = v[0];
-        view.model = v[1].empty() ? "" : Path(v[1]);
+        view.model = v[1].empty() || v[1].find('\\') != std::string::npos ? v[1] : Path(v[1]);
         view.configuration = v[2];
         sheet.views.push_back(view);
       }
