@@ -104,7 +104,8 @@ struct Export {
     if (configCount > 1) {
       Variant configKey;
       if (!IsKnown(config, configKey)) return true;
-      if (!config.empty() && CStr(configKey) == CStr(docKey)) return true;
+      // A configuration without a record of its own answers the document's key.
+      if (!config.empty() && detail::SameKey(configKey, docKey)) return true;
     }
     Variant noKey = Variant::Missing();
     bool libraryPart = isLibraryPart;
