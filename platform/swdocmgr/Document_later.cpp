@@ -7,6 +7,7 @@
 #include "platform/swdocmgr/OpaqueObject.h"
 #include "platform/swdocmgr/References.h"
 #include "platform/swdocmgr/SearchOption.h"
+#include "platform/swdocmgr/View.h"
 
 namespace platform::swdocmgr {
 
@@ -235,7 +236,7 @@ Variant DmDocument3::GetViews() const {
   Enter("GetViews", 3);
   std::vector<ObjectRef> views;
   for (const md::Sheet& s : Data().sheets)
-    for (const md::View& v : s.views) views.push_back(std::make_shared<OpaqueObject>("SwDMView", v.name));
+    for (const md::View& v : s.views) views.push_back(std::make_shared<SwDMView>(v.name, v.model, v.configuration));
   return Objects(views);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Objects that the Document Manager hands out and the system only passes on: preview pictures,
-// sheets, views and tables. Each reports its own type name and answers one member, Name.
+// sheets and tables. Each reports its own type name and answers one member, Name.
 #include <memory>
 #include <string>
 

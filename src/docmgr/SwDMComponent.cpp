@@ -33,6 +33,10 @@ platform::automation::Variant SwDMComponent::Transform() {
   return ForwardValue(scope, "Transform", InvokeKind::PropertyGet);
 }
 
+std::string SwDMComponent::PathName() {
+  return ForwardText(PropertyGet("PathName"), "PathName", InvokeKind::PropertyGet, "PathName");
+}
+
 void* SwDMComponent::QueryInterface(const platform::automation::Guid& iid) {
   if (iid == ISwDMComponent::kIid) return static_cast<ISwDMComponent*>(this);
   return DmWrapper::QueryInterface(iid);
@@ -46,7 +50,8 @@ const platform::automation::MemberTable& SwDMComponent::Members() const {
         .Get("ConfigurationName", [](C& c, Args&) { return Variant(c.ConfigurationName()); })
         .Method("IsHidden", [](C& c, Args&) { return Variant(c.IsHidden()); })
         .Method("IsSuppressed", [](C& c, Args&) { return Variant(c.IsSuppressed()); })
-        .Get("Transform", [](C& c, Args&) { return c.Transform(); });
+        .Get("Transform", [](C& c, Args&) { return c.Transform(); })
+        .Get("PathName", [](C& c, Args&) { return Variant(c.PathName()); });
     return m;
   }();
   return table;

@@ -20,6 +20,8 @@ class SwDMComponent : public DmWrapper, public ISwDMComponent {
   bool IsHidden() override;
   bool IsSuppressed() override;
   Variant Transform() override;
+  // The full file name of the document the component references.
+  std::string PathName();
 
   void* QueryInterface(const platform::automation::Guid& iid) override;
   const platform::automation::MemberTable& Members() const override;

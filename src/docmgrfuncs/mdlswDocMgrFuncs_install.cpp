@@ -1,8 +1,9 @@
-// The function table reaches the opening, the property export and the configuration
-// registration through the session's slots.
+// The function table reaches the opening, the property export, the configuration registration
+// and the structure export through the session's slots.
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs.h"
 #include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "docmgrfuncs/mdlswDocMgrDocStructure.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 
 namespace nrvsw {
@@ -39,6 +40,14 @@ void InstallDocMgrDocFuncs() {
         Document = DmDocumentObject(document);
         return success;
       };
+  TheFileRowNeighbours().SW_DocMgr_DocStructureToNorvane = [](ObjectRef& Document,
+                                                              std::string& FullFileName,
+                                                              bool& TraverseDown) {
+    DmDocumentRef document = DmDocumentOf(Document);
+    const bool success = SW_DocMgr_DocStructureToNorvane(document, FullFileName, TraverseDown);
+    if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
+    return success;
+  };
 }
 
 }  // namespace nrvsw

@@ -111,7 +111,15 @@ TEST_F(DocMgrTest, GenerationInterfacesReachTheirMembersTyped) {
   const ObjectRef& sheet = sheets.AsArray().At(1).AsObject();
   EXPECT_EQ(sheet->TypeName(), "SwDMSheet");
   EXPECT_EQ(platform::automation::CStr(GetProperty(sheet, "Name")), "Sheet2");
-  EXPECT_EQ(third->GetViews().AsArray().ElementCount(), 4u);
+  const Variant views = third->GetViews();
+  ASSERT_EQ(views.AsArray().ElementCount(), 4u);
+  // Views of every sheet in order, each naming the model and configuration it shows.
+  const ObjectRef& view = views.AsArray().At(2).AsObject();
+  EXPECT_EQ(view->TypeName(), "SwDMView");
+  EXPECT_EQ(platform::automation::CStr(GetProperty(view, "Name")), "Drawing View3");
+  EXPECT_EQ(platform::automation::CStr(GetProperty(view, "ReferencedDocument")),
+            "C:\\Work\\Bracket.sldprt");
+  EXPECT_EQ(platform::automation::CStr(GetProperty(view, "ReferencedConfiguration")), "Long");
   EXPECT_EQ(Strings(third->GetTableNames(dm::table_type::kBillOfMaterials)),
             (std::vector<std::string>{"Bill of Materials1", "BomTable1"}));
   EXPECT_EQ(third->GetTable("bomtable1")->TypeName(), "SwDMTable");
