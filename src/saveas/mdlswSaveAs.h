@@ -202,3 +202,15 @@ platform::automation::Variant SW_UpDateOrigFileField(const std::string& FullFile
 void InstallSaveAsNotification();
 
 }  // namespace nrvsw
+
+namespace nrvsw {
+
+// --- Reference repair ---
+
+// The user chooses one file (the file-choice object, or an input box where it is missing);
+// Directory comes back as the folder the choice ended in. Empty when nothing was chosen.
+std::string SelectFile(std::string& Directory, std::string& FileName,
+                       const platform::automation::Variant& Filters, std::string& Title,
+                       std::int32_t& hwnd, bool& FileMustExist);
+
+}  // namespace nrvsw
