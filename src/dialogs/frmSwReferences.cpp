@@ -38,12 +38,6 @@ const ui::Font kListFont{"MS Sans Serif", 8, false};
 constexpr std::int32_t kEntryLevel = 8;
 constexpr std::int32_t kExitLevel = 16;
 
-void AddDocTypeIcons(ui::ImageList& images) {
-  images.Add("Part", "DocTypePart");
-  images.Add("Assembly", "DocTypeAssembly");
-  images.Add("Drawing", "DocTypeDrawing");
-}
-
 void LogLine(std::int32_t level, const char* proc) {
   if (ThisApp) ThisApp->LogMsg(level, "", kModule, proc);
 }
@@ -68,28 +62,12 @@ void frmSwReferences::BuildLayout() {
   lstVwObsoleteReferences_ = &Add<ui::ListView>("LstVwObsoleteReferences");
   Place(*lstVwObsoleteReferences_, kListLeft, kListTop, kListWidth, kListHeight);
   lstVwObsoleteReferences_->MoveInto(ssTabReferences_, 0);
-  cmdOK_ = &Add<ui::CommandButton>("CmdOK");
-  Place(*cmdOK_, 5805, 7920, 1125, 345);
-  cmdOK_->SetCaption("OK");
-  cmdCancel_ = &Add<ui::CommandButton>("CmdCancel");
-  Place(*cmdCancel_, 7185, 7920, 1125, 345);
-  cmdCancel_->SetCaption("Abbrechen");
-  cmdHelp_ = &Add<ui::CommandButton>("CmdHelp");
-  Place(*cmdHelp_, 8535, 7920, 1125, 345);
-  cmdHelp_->SetCaption("Hilfe");
-  const ui::Font buttonFont{"MS Sans Serif", 9.75, false};
-  for (ui::Control* button : std::initializer_list<ui::Control*>{cmdOK_, cmdCancel_, cmdHelp_}) button->font = buttonFont;
-  defaultButton = cmdOK_;
-  cancelButton = cmdCancel_;
+  const DialogButtons cmds = AddOkCancelHelpButtons(*this, 7920, 5805, 7185, 8535);
+  cmdOK_ = cmds.ok;
+  cmdCancel_ = cmds.cancel;
+  cmdHelp_ = cmds.help;
 
-  auto& large = Add<ui::ImageList>("ImgLstTemplatesLarge");
-  large.imageWidth = 30;
-  large.imageHeight = 32;
-  AddDocTypeIcons(large);
-  auto& small = Add<ui::ImageList>("ImgLstTemplatesSmall");
-  small.imageWidth = 12;
-  small.imageHeight = 16;
-  AddDocTypeIcons(small);
+  AddDocTypeImageLists(*this);
   // Part of the layout, but never filled or shown.
   auto& currentPaths = Add<ui::ListView>("LstVwCurrentPaths");
   Place(currentPaths, 360, 9000, 15000, 6900);
