@@ -64,6 +64,7 @@ void InstallSharedClasses() {
   InstallReferenceReplacement();
   InstallReferenceCleanUp();
   InstallClosingSteps();
+  InstallReferenceRepair();
 }
 
 }  // namespace nrvsw

@@ -19,13 +19,6 @@ namespace ui = platform::ui;
 namespace {
 constexpr const char* kModule = "frmSwDocTemplates";
 constexpr const char* kNoPreviewPicture = "NoPreviewAvailable";
-
-// Document-type icons in the order part, assembly, drawing: a type is its icon's index.
-void AddDocTypeIcons(ui::ImageList& images) {
-  images.Add("Part", "DocTypePart");
-  images.Add("Assembly", "DocTypeAssembly");
-  images.Add("Drawing", "DocTypeDrawing");
-}
 }  // namespace
 
 frmSwDocTemplates::frmSwDocTemplates() : Form("frmSwDocTemplates") {}
@@ -58,28 +51,12 @@ void frmSwDocTemplates::BuildLayout() {
   Place(*chkRapidDraft_, 195, 4830, 2655, 255);
   chkRapidDraft_->SetCaption("&RapidDraft Zeichnung erstellen");
   chkRapidDraft_->visible = false;
-  cmdOK_ = &Add<ui::CommandButton>("CmdOK");
-  Place(*cmdOK_, 4845, 4920, 1125, 345);
-  cmdOK_->SetCaption("OK");
-  cmdCancel_ = &Add<ui::CommandButton>("CmdCancel");
-  Place(*cmdCancel_, 6225, 4920, 1125, 345);
-  cmdCancel_->SetCaption("Abbrechen");
-  cmdHelp_ = &Add<ui::CommandButton>("CmdHelp");
-  Place(*cmdHelp_, 7575, 4920, 1125, 345);
-  cmdHelp_->SetCaption("Hilfe");
-  const ui::Font buttonFont{"MS Sans Serif", 9.75, false};
-  for (ui::Control* button : std::initializer_list<ui::Control*>{cmdOK_, cmdCancel_, cmdHelp_}) button->font = buttonFont;
-  defaultButton = cmdOK_;
-  cancelButton = cmdCancel_;
+  const DialogButtons cmds = AddOkCancelHelpButtons(*this, 4920, 4845, 6225, 7575);
+  cmdOK_ = cmds.ok;
+  cmdCancel_ = cmds.cancel;
+  cmdHelp_ = cmds.help;
 
-  auto& large = Add<ui::ImageList>("ImgLstTemplatesLarge");
-  large.imageWidth = 30;
-  large.imageHeight = 32;
-  AddDocTypeIcons(large);
-  auto& small = Add<ui::ImageList>("ImgLstTemplatesSmall");
-  small.imageWidth = 12;
-  small.imageHeight = 16;
-  AddDocTypeIcons(small);
+  AddDocTypeImageLists(*this);
   auto& buttons = Add<ui::ImageList>("ImgLstButtons");
   buttons.imageWidth = 16;
   buttons.imageHeight = 15;

@@ -5,7 +5,9 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Error.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Pictures.h"
 #include "platform/win/FileStatements.h"
 #include "platform/win/WindowTable.h"
 #include "session/clsISldWorks4EDM.h"
@@ -55,6 +57,36 @@ void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, 
   control.top = top;
   control.width = width;
   control.height = height;
+}
+
+void AddDocTypeImageLists(platform::ui::Form& form) {
+  const auto add = [&form](const char* name, std::int32_t width, std::int32_t height) {
+    auto& images = form.Add<platform::ui::ImageList>(name);
+    images.imageWidth = width;
+    images.imageHeight = height;
+    images.Add("Part", "DocTypePart");
+    images.Add("Assembly", "DocTypeAssembly");
+    images.Add("Drawing", "DocTypeDrawing");
+  };
+  add("ImgLstTemplatesLarge", 30, 32);
+  add("ImgLstTemplatesSmall", 12, 16);
+}
+
+DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top, std::int32_t okLeft,
+                                     std::int32_t cancelLeft, std::int32_t helpLeft) {
+  const platform::ui::Font buttonFont{"MS Sans Serif", 9.75, false};
+  const auto add = [&](const char* name, std::int32_t left, const char* caption) {
+    auto& button = form.Add<platform::ui::CommandButton>(name);
+    Place(button, left, top, 1125, 345);
+    button.SetCaption(caption);
+    button.font = buttonFont;
+    return &button;
+  };
+  DialogButtons buttons{add("CmdOK", okLeft, "OK"), add("CmdCancel", cancelLeft, "Abbrechen"),
+                        add("CmdHelp", helpLeft, "Hilfe")};
+  form.defaultButton = buttons.ok;
+  form.cancelButton = buttons.cancel;
+  return buttons;
 }
 
 void RunReportingEachStep(const char* module, const char* procName,

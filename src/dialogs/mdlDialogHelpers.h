@@ -8,6 +8,7 @@
 #include <string>
 
 namespace platform::ui {
+class CommandButton;
 class Control;
 class Form;
 }  // namespace platform::ui
@@ -36,6 +37,20 @@ void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_
 // Places a control of a layout: left, top, width and height in twips.
 void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, std::int32_t width,
            std::int32_t height);
+
+// The list dialogs' document-type pictures (part, assembly, drawing: a type is its picture's
+// index): the image lists ImgLstTemplatesLarge (30 x 32) and ImgLstTemplatesSmall (12 x 16).
+void AddDocTypeImageLists(platform::ui::Form& form);
+
+// The OK, Cancel and Help buttons of a dialog (1125 x 345 twips at the given top, captions until
+// the text table's replace them), OK the default and Cancel the cancel button.
+struct DialogButtons {
+  platform::ui::CommandButton* ok = nullptr;
+  platform::ui::CommandButton* cancel = nullptr;
+  platform::ui::CommandButton* help = nullptr;
+};
+DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top, std::int32_t okLeft,
+                                     std::int32_t cancelLeft, std::int32_t helpLeft);
 
 // Runs each step; a step that raises is reported to the central error handler under the module
 // and procedure names, and the next step runs.

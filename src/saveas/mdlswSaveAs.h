@@ -202,3 +202,30 @@ platform::automation::Variant SW_UpDateOrigFileField(const std::string& FullFile
 void InstallSaveAsNotification();
 
 }  // namespace nrvsw
+
+namespace nrvsw {
+
+// --- Reference repair ---
+
+// The user chooses one file (the file-choice object, or an input box where it is missing);
+// Directory comes back as the folder the choice ended in. Empty when nothing was chosen.
+std::string SelectFile(std::string& Directory, std::string& FileName,
+                       const platform::automation::Variant& Filters, std::string& Title,
+                       std::int32_t& hwnd, bool& FileMustExist);
+// Reads the document's saved references (and, going down, those of every referenced file that
+// exists and is not above it in DocChain) onto SavedReferences as (reference, document, found,
+// level) entries, extending the three report texts.
+platform::automation::Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std::int32_t Level,
+                                                    platform::automation::Variant SavedReferences,
+                                                    platform::automation::Variant DocChain,
+                                                    std::string& FoundReferences, std::string& MissingReferences,
+                                                    std::string& AllReferences);
+// Writes each (document, old reference, new reference) into the document and logs it in the
+// work path; true when every replacement succeeded.
+bool SW_ReplaceReferences(const platform::automation::Variant& Replacements);
+// The repair of one document (chosen by the user when the name is empty): reports, the repair
+// dialog and the replacements. True when replacements were chosen and all succeeded.
+bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown);
+void InstallReferenceRepair();
+
+}  // namespace nrvsw
