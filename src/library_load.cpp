@@ -64,6 +64,7 @@ void InstallSharedClasses() {
   InstallReferenceReplacement();
   InstallReferenceCleanUp();
   InstallClosingSteps();
+  InstallSaveAsRun();
 }
 
 }  // namespace nrvsw
