@@ -68,6 +68,8 @@ platform::automation::Variant RunConfigValue(const std::string& key);
 // Whether the run of this copy mode is silent ("CopyDocumentSilent" / "ImportDocumentSilent").
 bool IsSilentRun(bool copyKnownDocs);
 
+// TraverseDown when the caller gave a boolean, else the mode's default.
+bool TraverseDownOr(const SaveAsRun& run, bool modeDefault);
 void PrepareRun(SaveAsRun& run);
 void RunMode0(SaveAsRun& run);
 void RunMode20(SaveAsRun& run);

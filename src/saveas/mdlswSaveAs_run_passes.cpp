@@ -79,10 +79,6 @@ void ReadPassSettings(SaveAsRun& run) {
   run.MessageTitle = SaveAsText(run.CopyKnownDocs ? 202 : 5);
 }
 
-bool TraverseDownOr(const SaveAsRun& run, bool modeDefault) {
-  return run.TraverseDown.Kind() == VarType::Boolean ? run.TraverseDown.AsBool() : modeDefault;
-}
-
 bool TraverseStartDocument(SaveAsRun& run) {
   Variant key;
   TraverseLevel step{1, run.DoTraverseDown, run.StartDocWasOpen, ""};
@@ -104,6 +100,10 @@ bool TraverseStartDocument(SaveAsRun& run) {
 }
 
 }  // namespace
+
+bool TraverseDownOr(const SaveAsRun& run, bool modeDefault) {
+  return run.TraverseDown.Kind() == VarType::Boolean ? run.TraverseDown.AsBool() : modeDefault;
+}
 
 void StartPass(SaveAsRun& run, bool resetFlags) {
   run.walk.AllDocsKnown = Variant(true);
