@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configs/mdlswConfigFuncs.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/ui/MessageBox.h"
 #include "saveas/mdlswSaveAs.h"
@@ -121,6 +122,18 @@ TEST_F(SaveRun, SilentImportStartsWithTheSavePass) {
   EXPECT_TRUE(Run());
   EXPECT_TRUE(user_.Shown().empty());
   EXPECT_EQ(calls.back(), std::string("SaveAsSingleDocument ") + kBracket);
+}
+
+// Norvane must not stay in the series mode of a save pass, however the pass ends.
+TEST_F(SaveRun, SaveDialogsAreSwitchedBackAfterARunTimeError) {
+  Connection().config["ImportDocumentSilent"] = Variant("1");
+  nrvsw::TheFileRowNeighbours().SW_CleanRefsAfterSaveAs = [](bool&, bool&) {
+    platform::automation::Raise(5, "replace double", "the replacement failed");
+  };
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Logged("mdlswSaveAs.EnableSaveAllKnobAndSaveAsDialogs[begin ->]").size(),
+            Logged("mdlswSaveAs.DisableSaveAllKnobAndSaveAsDialogs[begin ->]").size());
+  EXPECT_FALSE(Logged("mdlswSaveAs.DisableSaveAllKnobAndSaveAsDialogs[begin ->]").empty());
 }
 
 TEST_F(SaveRun, FolderSearchPreferenceIsRestored) {
