@@ -165,10 +165,8 @@ bool VisitAll(SaveAsRun& run, const Selection& selection, std::int32_t count) {
   return true;
 }
 
-}  // namespace
-
-void RunMode20(SaveAsRun& run) {
-  if (run.DocType != kAssembly) return;
+// The passes over the selection; returns early when there is nothing to walk or the run stops.
+void RunSelectedPasses(SaveAsRun& run) {
   Selection selection{ObjectIn(GetProperty(run.SaveAsStartDoc, "SelectionManager")),
                       SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()) >= 14.0};
   const std::int32_t count = selection.Count();
@@ -182,13 +180,20 @@ void RunMode20(SaveAsRun& run) {
   } else {
     run.UpdateComponentNames = false;
   }
-  run.DoTraverseDown = TraverseDownOr(run, false);
   while (!run.LoopEnds) {
     StartPass(run, false);
     if (!run.DoSaveAsNone || run.CheckKnownOnly) run.LoopEnds = true;
     if (!VisitAll(run, selection, count)) return;
     EvaluatePass(run, true);
   }
+}
+
+}  // namespace
+
+void RunMode20(SaveAsRun& run) {
+  if (run.DocType != kAssembly) return;
+  run.DoTraverseDown = TraverseDownOr(run, false);
+  RunSelectedPasses(run);
   if (!run.RunMessage.empty()) run.TitleSuffix = SaveAsText(15);
 }
 

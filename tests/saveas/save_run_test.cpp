@@ -136,6 +136,17 @@ TEST_F(SaveRun, SaveDialogsAreSwitchedBackAfterARunTimeError) {
   EXPECT_FALSE(Logged("mdlswSaveAs.DisableSaveAllKnobAndSaveAsDialogs[begin ->]").empty());
 }
 
+TEST_F(SaveRun, SelectedComponentsModeWithoutSelectionSaysSo) {
+  ObjectRef doc(Open(kFrame, 2));
+  std::string name = kFrame;
+  std::int32_t selType = 20;
+  EXPECT_TRUE(nrvsw::SW_SaveAsToNorvane(doc, name, selType, false, false, false, false, true, true,
+                                        Variant::Missing(), stopLevel));
+  ASSERT_EQ(user_.Shown().size(), 1u);
+  EXPECT_EQ(user_.Shown()[0].text, "Text_5 - Text_15 (Text_19) :\r\n\r\nText_111");
+  EXPECT_EQ(user_.Shown()[0].style & 0xFF, 48);
+}
+
 TEST_F(SaveRun, FolderSearchPreferenceIsRestored) {
   CallMethod(ObjectRef(app), "SetUserPreferenceToggle", 0, false);
   user_.Answer(answer::kNo);
