@@ -65,6 +65,7 @@ void InstallSharedClasses() {
   InstallReferenceCleanUp();
   InstallClosingSteps();
   InstallReferenceRepair();
+  InstallSaveAsRun();
 }
 
 }  // namespace nrvsw

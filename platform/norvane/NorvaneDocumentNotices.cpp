@@ -65,6 +65,12 @@ void DefineDocumentNoticeFunctions(NorvaneInterpreter& norvane) {
       return 0;
     });
   }
+  // The end of a series of new documents: Norvane leaves the series mode of its save dialogs.
+  norvane.DefineFunction("NewToNrvReady", [](const std::string& arguments,
+                                             const std::string& key) {
+    Record("NewToNrvReady", key, arguments);
+    return 0;
+  });
   norvane.DefineFunction("OpenDocParent", [&norvane](const std::string& arguments,
                                                      const std::string& key) {
     if (key.empty() || !norvane.Records()) {

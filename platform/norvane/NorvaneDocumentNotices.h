@@ -5,6 +5,8 @@
 //   OpenDocParent EXT             the opening of the record's parent: the record related to it
 //                                 by DataSheet (either way) whose FILE_EXT is EXT, any case
 //                                 (answer 0; an empty `related` when there is none)
+//   NewToNrvReady                 the end of a series of new documents (answer 0, also
+//                                 without a record)
 //   UpdateUserDateAndName         CHANGE_USER becomes $USERID, CHANGE_DATE today
 //   OnAppSaveFile, OnAppCloseFile
 //   the function that [Type SOLIDWORKS] OnNewStdPart names, with its arguments

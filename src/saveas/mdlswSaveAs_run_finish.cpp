@@ -1,0 +1,127 @@
+// The end of the save pass: externally referenced files, the retry of failed saves, the start
+// document saved, closed and its references replaced, then reopened under its new name, and the
+// closing steps.
+#include "app/clsApp.h"
+#include "app/mdlAppGlobals.h"
+#include "docops/mdlswDocMainFuncs.h"
+#include "foundation/Existing.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Members.h"
+#include "saveas/mdlswSaveAs.h"
+#include "saveas/mdlswSaveAs_identify.h"
+#include "saveas/mdlswSaveAs_run.h"
+#include "session/clsISldWorks4EDM.h"
+#include "session/mdlswEnums.h"
+
+namespace nrvsw::detail {
+
+using platform::automation::CallMethod;
+using platform::automation::CBool;
+using platform::automation::CStr;
+using platform::automation::ObjectIn;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
+
+namespace {
+
+constexpr const char* kSuppressOpenDocsInfo = "SuppressOpenDocsOnFuncInfoDialogShown ";
+
+bool SuppressOpenDocs(std::int32_t docType) {
+  std::int32_t action = 2, type = 0;
+  return CBool(Existing(ThisApp).GetInfo(kSuppressOpenDocsInfo, "", "", action, type, 0, docType,
+                                         true, "", "", Variant::Nothing(), false));
+}
+
+void ReopenStartDoc(SaveAsRun& run, bool mode20) {
+  clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
+  if (!mode20 && !session.IsAddInSession()) {
+    run.SuppressOpenDocsOnFuncInfoDialogShown = SuppressOpenDocs(run.DocType);
+    if (run.SuppressOpenDocsOnFuncInfoDialogShown) {
+      session.SetCurrentSaveAsFile(run.SaveAsStartDocName);
+      run.SaveAsStartDoc = nullptr;
+      run.StartDocument = nullptr;
+      return;
+    }
+  }
+  bool wasOpen = false, wasVisible = false;
+  Variant dependencies, extReferences;
+  run.SaveAsStartDoc = session.OpenDoc(run.SaveAsStartDocName, "", 0, true, true, false, false,
+                                       wasOpen, wasVisible, false, false, true, !mode20, false,
+                                       false, dependencies, extReferences, false, false, false,
+                                       false, true);
+  run.StartDocument = run.SaveAsStartDoc;
+  if (!mode20) run.StartDocName = run.SaveAsStartDocName;
+}
+
+// Saves the start document, closes it and points the references at the saved-as files. A start
+// document that cannot be saved stays open with its changes and keeps its references.
+bool ReplaceReferences(SaveAsRun& run, bool mode20) {
+  clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
+  if (run.SaveAsStartDoc &&
+      CStr(CallMethod(run.SaveAsStartDoc, "GetPathName")) == run.SaveAsStartDocName) {
+    std::int32_t saveError = 0, saveWarning = 0;
+    run.SaveSuccess = session.SaveDoc(run.SaveAsStartDoc, 0, saveError, saveWarning);
+    run.StartDocSaveFailed = !run.SaveSuccess;
+    if (run.StartDocSaveFailed) return false;
+  }
+  if (mode20) {
+    session.CloseDoc(run.StartDocName, run.StartDocument);
+  } else {
+    run.StartDocument = nullptr;
+    session.CloseDoc(run.StartDocName);
+  }
+  run.StartDocument = nullptr;
+  const ObjectRef startDoc = run.SaveAsStartDoc;
+  run.SaveAsStartDoc = nullptr;
+  session.CloseDoc(run.SaveAsStartDocName, startDoc);
+  session.CleanRefsAfterSaveAs(run.DoSaveAsCopy(), true);
+  if (run.StartDocWasOpen) ReopenStartDoc(run, mode20);
+  return true;
+}
+
+void TakeSavedStartDoc(SaveAsRun& run, bool mode20) {
+  if (run.ReplaceRefsToSavedAsDocs) {
+    if (!ReplaceReferences(run, mode20)) run.ParentSuccess = false;
+  } else if (run.DoSaveAsCopy()) {
+    run.SaveAsStartDoc =
+        ObjectIn(CallMethod(gSwApp, "GetOpenDocumentByName", run.SaveAsStartDocName));
+  } else {
+    std::int32_t rebuildOptions = 0;
+    run.SaveAsStartDoc = SW_ActivateDoc(run.SaveAsStartDocName, true, true, rebuildOptions);
+  }
+  if (mode20) SW_PrintSaveAsReport(run.DoSaveAsCopy(), false);
+}
+
+}  // namespace
+
+void FinishSavePass(SaveAsRun& run, bool mode20) {
+  if (run.HandleExtRefdFiles && !SaveAsExtRefdFiles(run.walk, run.StartDocName))
+    run.ParentSuccess = false;
+  ClearEnum("ExtRefsTempEnum", 0);
+  ResumeFailedSaveAs(run.DoSaveAsCopy());
+  if (run.DoSaveAsCopy()) ClearEnum("SavedAsCopyFailedFiles", 0);
+  const bool anyNewFileName = run.walk.AnyDocSavedAs;
+  const bool listFilled =
+      EnumCount(run.DoSaveAsCopy() ? "SavedAsCopyFiles" : "SavedAsFiles", 0) > 0;
+  if (anyNewFileName && listFilled) {
+    TakeSavedStartDoc(run, mode20);
+  } else if (anyNewFileName && !run.StartDocWasOpen) {
+    const ObjectRef startDoc = run.SaveAsStartDoc;
+    run.SaveAsStartDoc = nullptr;
+    Existing(gSldWorks4EDM).CloseDoc(run.SaveAsStartDocName, startDoc);
+  }
+  if (anyNewFileName && run.SaveAsStartDoc && !run.StartDocSaveFailed) {
+    run.ParentSuccess =
+        Existing(gSldWorks4EDM)
+            .DoAfterSaveAsCleanRefs(run.SaveAsStartDoc, run.SaveAsStartDocName,
+                                    run.ActiveConfiguration, run.StartDocWasOpen,
+                                    run.DocIsLibraryPart, run.DoTraverseDown || run.ComponentSelected,
+                                    run.DoSaveAsCopy(), run.UpdateComponentNames,
+                                    run.UpDateFeatureNames) &&
+        run.ParentSuccess;
+  }
+  run.LoopEnds = true;
+  EndSaveDialogs(run);
+}
+
+}  // namespace nrvsw::detail
