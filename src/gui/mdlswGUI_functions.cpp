@@ -40,7 +40,6 @@ constexpr Long kSelNothing = 0;
 constexpr Long kSelComponents = 20;
 constexpr Long kSelConfigurations = 47;
 constexpr Long kNoDepthLimit = std::numeric_limits<Long>::max();
-constexpr const char* kSuppressOpenDocsInfo = "SuppressOpenDocsOnFuncInfoDialogShown ";
 
 // What a call fixes at its start.
 struct StartDoc {
@@ -57,12 +56,6 @@ Long UpdatePropsOptions(Long DocType) {
                                                GetExtensionByDocType(DocType, false), "", false));
 }
 
-bool SuppressOpenDocs(Long DocType) {
-  std::int32_t action = 2;
-  std::int32_t type = 0;
-  return CBool(SessionApp().GetInfo(kSuppressOpenDocsInfo, "", "", action, type, 0, DocType, true,
-                                    "", "", Variant::Nothing(), false));
-}
 
 // After the save into Norvane: the clean-up runs once without the progress window, then again.
 void CleanUpAfterSave(clsISldWorks4EDM& s, bool SaveAsCopy) {
@@ -164,7 +157,7 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 8:
       if (!startTyped) break;
       {
-        const bool suppress = SuppressOpenDocs(start.type);
+        const bool suppress = SuppressOpenDocsOnFuncInfoDialogShown(start.type);
         SaveInto(s, start.name, kSelNothing, false, false, true, true, notGiven, kNoDepthLimit);
         if (suppress) CleanUpAfterSave(s, false);
       }
@@ -173,7 +166,7 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 33:
       if (!startTyped) break;
       SaveInto(s, start.name, kSelNothing, true, false, true, true, Variant(true), kNoDepthLimit);
-      if (SuppressOpenDocs(start.type)) CleanUpAfterSave(s, true);
+      if (SuppressOpenDocsOnFuncInfoDialogShown(start.type)) CleanUpAfterSave(s, true);
       break;
     case 34: SaveInto(s, start.name, kSelNothing, true, false, true, true, Variant(true), 1); break;
     case 45: SaveInto(s, start.name, kSelComponents, false, true, false, true, notGiven, kNoDepthLimit); break;

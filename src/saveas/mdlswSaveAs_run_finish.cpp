@@ -10,6 +10,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_run.h"
+#include "session/SessionApp.h"
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
@@ -24,18 +25,10 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kSuppressOpenDocsInfo = "SuppressOpenDocsOnFuncInfoDialogShown ";
-
-bool SuppressOpenDocs(std::int32_t docType) {
-  std::int32_t action = 2, type = 0;
-  return CBool(Existing(ThisApp).GetInfo(kSuppressOpenDocsInfo, "", "", action, type, 0, docType,
-                                         true, "", "", Variant::Nothing(), false));
-}
-
 void ReopenStartDoc(SaveAsRun& run, bool mode20) {
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   if (!mode20 && !session.IsAddInSession()) {
-    run.SuppressOpenDocsOnFuncInfoDialogShown = SuppressOpenDocs(run.DocType);
+    run.SuppressOpenDocsOnFuncInfoDialogShown = SuppressOpenDocsOnFuncInfoDialogShown(run.DocType);
     if (run.SuppressOpenDocsOnFuncInfoDialogShown) {
       session.SetCurrentSaveAsFile(run.SaveAsStartDocName);
       run.SaveAsStartDoc = nullptr;
