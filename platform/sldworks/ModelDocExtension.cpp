@@ -62,7 +62,7 @@ const automation::MemberTable& ModelDocExtension::Members() const {
         })
         .Method("GetPersistReference3", automation::Params{1, 0},
                 [](E& e, Args& a) {
-                  return e.GetPersistReference3(a[0].IsObject() ? a[0].AsObject() : nullptr);
+                  return e.GetPersistReference3(automation::ObjectIn(a[0]));
                 })
         .Method("GetObjectFromPersistReference3", automation::Params{1, 1}, [](E& e, Args& a) {
           int errorCode = 0;

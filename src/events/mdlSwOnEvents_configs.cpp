@@ -17,6 +17,7 @@ namespace nrvsw {
 using detail::EventLog;
 using detail::EventLogText;
 using detail::kOnEventsModule;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -56,7 +57,7 @@ clsApp& App() { return Existing(ThisApp); }
 void LookUpConfiguration(const ConfigEvent& event, ConfigEventValues& values) {
   using platform::automation::CallMethod;
   const Variant found = CallMethod(event.ModelDoc, "GetConfigurationByName", event.Named());
-  const ObjectRef config = found.IsObject() ? found.AsObject() : nullptr;
+  const ObjectRef config = ObjectIn(found);
   if (!config) return;
   values.IsDerivedConfig = platform::automation::CBool(CallMethod(config, "IsDerived"));
   if (!values.IsDerivedConfig) return;

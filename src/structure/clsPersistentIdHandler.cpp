@@ -18,6 +18,7 @@ namespace nrvsw {
 using platform::automation::CallMethod;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -185,7 +186,7 @@ ObjectRef clsPersistentIdHandler::GetConfigFromFileID(const std::string& FileNam
     config = found;
   } else if (IsConfigurationFeature(found)) {
     const Variant specific = CallMethod(found, "GetSpecificFeature2");
-    const ObjectRef object = specific.IsObject() ? specific.AsObject() : nullptr;
+    const ObjectRef object = ObjectIn(specific);
     if (IsConfiguration(object)) config = object;
   } else {
     config = As(found, IsConfiguration);
@@ -276,7 +277,7 @@ ObjectRef clsPersistentIdHandler::ObjectOf(const std::string& IdString) {
   platform::automation::Args args{detail::PersistentIdBytes(IdString), errorCode};
   const Variant found = platform::automation::CallByName(
       swModelExt_, "GetObjectFromPersistReference3", platform::automation::InvokeKind::Method, args);
-  return found.IsObject() ? found.AsObject() : nullptr;
+  return ObjectIn(found);
 }
 
 }  // namespace nrvsw

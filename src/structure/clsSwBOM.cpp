@@ -11,6 +11,7 @@ using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
@@ -64,7 +65,7 @@ bool clsSwBOM::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& B
   try {
     if (!TargetDrawing) return false;
     const Variant current = CallMethod(TargetDrawing, "GetCurrentSheet");
-    BOMSheet = current.IsObject() ? current.AsObject() : nullptr;
+    BOMSheet = ObjectIn(current);
     const detail::swRect sheet = detail::SheetPositionOf(BOMSheet);
     if (!BOM) return false;
     const detail::swBox box =

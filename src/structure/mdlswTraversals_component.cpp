@@ -23,6 +23,7 @@ namespace nrvsw {
 using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -109,7 +110,7 @@ bool ComponentStep::PrepareOwnDocument() {
         parentLightweight = walk_.AnyLightweightCompFound = true;
       } else if (component_) {
         const Variant model = CallMethod(component_, "GetModelDoc2");
-        document_ = model.IsObject() ? model.AsObject() : nullptr;
+        document_ = ObjectIn(model);
         step_.DocWasOpen = document_ != nullptr;
       }
       if (neverLoad_) {

@@ -18,6 +18,7 @@ namespace nrvsw::detail {
 using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -29,7 +30,7 @@ constexpr std::int32_t kResolved = 2;
 
 ObjectRef ModelOf(const ObjectRef& component) {
   const Variant model = CallMethod(component, "GetModelDoc2");
-  return model.IsObject() ? model.AsObject() : nullptr;
+  return ObjectIn(model);
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -74,7 +75,7 @@ ComponentStep::Flow ComponentStep::HandleChild(const Variant& element, std::int3
 ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& element,
                                               std::int32_t index, std::int32_t highest) {
   clsApp& app = Existing(ThisApp);
-  c.child = element.IsObject() ? element.AsObject() : nullptr;
+  c.child = ObjectIn(element);
   if (!c.child) {
     c.result = false;
     return Flow::Next;
