@@ -22,6 +22,7 @@ struct HostSetup {
   std::filesystem::path builtLibrary;      // the built NrvSWAddIn
   std::istream* terminal = nullptr;        // what --ask reads
   std::filesystem::path builtPublisher;    // the built KVX publisher; none: the publisher is not mapped
+  std::filesystem::path builtNorvaneSideLibrary;  // the built NrvSldWorks (--from-norvane)
 };
 
 // Runs the host with the arguments after the program name; returns the exit code. The machine is

@@ -35,11 +35,22 @@ HostWorld::HostWorld()
     : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()),
       solidWorks_(platform::sldworks::SolidWorksProcess::Start()) {}
 
+HostWorld::HostWorld(NorvaneOnly) : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()) {}
+
 HostWorld::~HostWorld() { Stop(); }
 
+std::shared_ptr<platform::sldworks::SolidWorksProcess> HostWorld::SolidWorks() const {
+  if (solidWorks_) return solidWorks_;
+  const auto started = platform::sldworks::SolidWorksProcesses();
+  for (auto process = started.rbegin(); process != started.rend(); ++process)
+    if ((*process)->IsRunning()) return *process;
+  return nullptr;
+}
+
 bool HostWorld::AddInLoaded() const {
-  if (!solidWorks_->IsRunning()) return false;
-  for (const auto& addIn : solidWorks_->App()->LoadedAddIns())
+  const auto solidWorks = SolidWorks();
+  if (!solidWorks || !solidWorks->IsRunning()) return false;
+  for (const auto& addIn : solidWorks->App()->LoadedAddIns())
     if (addIn.clsid == kClsSW4NRV) return true;
   return false;
 }
@@ -48,7 +59,7 @@ const platform::automation::ObjectRef& HostWorld::CallbackObject() {
   if (!callbackObject_ && AddInLoaded()) {
     platform::win::ProcessContextScope inNorvane(norvane_->ProcessId());
     callbackObject_ =
-        platform::automation::CallMethod(solidWorks_->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
+        platform::automation::CallMethod(SolidWorks()->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
   }
   return callbackObject_;
 }
@@ -90,7 +101,12 @@ void HostWorld::ProcessMessages() {
 
 void HostWorld::Stop() {
   callbackObject_ = nullptr;
-  if (solidWorks_->IsRunning()) solidWorks_->App()->Exit();
+  if (solidWorks_) {
+    if (solidWorks_->IsRunning()) solidWorks_->App()->Exit();
+  } else {
+    for (const auto& process : platform::sldworks::SolidWorksProcesses())
+      if (process->IsRunning()) process->App()->Exit();
+  }
   ProcessMessages();
   if (norvane_->IsRunning()) norvane_->Exit();
 }

@@ -158,7 +158,7 @@ std::string SwOperationError(const Words& words) {
 
 bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   const auto& solidWorks = world.SolidWorks();
-  if (!solidWorks->IsRunning()) {
+  if (!solidWorks || !solidWorks->IsRunning()) {
     out << "SolidWorks is not running.\n";
     return false;
   }
