@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/norvane/NorvaneInterpreter.h"
+#include "platform/sldworks/RunningApp.h"
 #include "platform/win/Disk.h"
 
 namespace nrvhost {
@@ -42,7 +43,15 @@ void PrintRelations(const std::string& key, const std::string& kind, const std::
 
 }  // namespace
 
-RunChanges::RunChanges(const HostWorld& world) : world_(world), records_(RecordsOf(world)), files_(Files()) {}
+RunChanges::RunChanges(const HostWorld& world)
+    : world_(world), records_(RecordsOf(world)), files_(Files()), solidWorks_(RunningSolidWorks()) {}
+
+std::set<std::int32_t> RunChanges::RunningSolidWorks() {
+  std::set<std::int32_t> running;
+  for (const auto& process : platform::sldworks::SolidWorksProcesses())
+    if (process->IsRunning()) running.insert(process->ProcessId());
+  return running;
+}
 
 RunChanges::Records RunChanges::RecordsOf(const HostWorld& world) {
   Records records;
@@ -65,6 +74,11 @@ std::set<std::string> RunChanges::Files() {
 }
 
 void RunChanges::PrintSince(std::ostream& out) const {
+  const auto solidWorks = RunningSolidWorks();
+  for (const auto id : solidWorks)
+    if (!solidWorks_.count(id)) out << "SolidWorks started (process " << id << ")\n";
+  for (const auto id : solidWorks_)
+    if (!solidWorks.count(id)) out << "SolidWorks ended (process " << id << ")\n";
   for (const auto& [key, now] : RecordsOf(world_)) {
     const auto before = records_.find(key);
     if (before == records_.end()) {

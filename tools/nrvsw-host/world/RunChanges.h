@@ -1,8 +1,10 @@
 #pragma once
-// What a step changed in the world, for a person to read after it: Norvane's records (new ones,
-// changed fields, changed structure) and the files of the simulated disk (new and gone, which is
-// how a renamed file shows).
+// What a step changed in the world, for a person to read after it: the SolidWorks processes
+// started and ended, Norvane's records (new ones, changed fields, changed structure and
+// relations) and the files of the simulated disk (new and gone, which is how a renamed file
+// shows).
 #include <iosfwd>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -18,7 +20,8 @@ class RunChanges {
  public:
   // Takes the state before the step.
   explicit RunChanges(const HostWorld& world);
-  // Prints what differs now: "record KEY new", "record KEY FIELD: OLD -> NEW",
+  // Prints what differs now: "SolidWorks started (process N)", "SolidWorks ended (process N)",
+  // "record KEY new", "record KEY FIELD: OLD -> NEW",
   // "record KEY structure: CHILD x QUANTITY ['CONFIGURATION']", "record KEY KIND relation: CHILD",
   // "file new: PATH",
   // "file gone: PATH"; nothing when nothing changed.
@@ -33,10 +36,12 @@ class RunChanges {
   using Records = std::map<std::string, Record>;
   static Records RecordsOf(const HostWorld& world);
   static std::set<std::string> Files();
+  static std::set<std::int32_t> RunningSolidWorks();
 
   const HostWorld& world_;
   Records records_;
   std::set<std::string> files_;
+  std::set<std::int32_t> solidWorks_;
 };
 
 }  // namespace nrvhost

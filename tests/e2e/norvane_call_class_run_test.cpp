@@ -1,0 +1,90 @@
+// Norvane drives both libraries through its call class, with SolidWorks installed but not
+// running and its creation allowed: the add-in first, then the example assembly opened (which
+// creates SolidWorks by its ProgID; SolidWorks loads NrvSWAddIn, NrvSldWorks hands Norvane over to
+// it), saved into Norvane, its properties exported and updated, its structure exported, printed,
+// and Norvane's end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/norvane_run_fixture.h"
+
+namespace {
+
+using NorvaneCallClassRun = nrvtest::NorvaneRunTest;
+
+TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
+  const std::string call = kCallClass;
+  int code = 0;
+  const std::string text = RunFromNorvane(
+      call + "LOADOXAADDIN\n" +
+      call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
+      call + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm\n"
+      "field 1003 IDENT x\n" +
+      call + "EXPORTDOCINFOSTONORVANE C:\\Work\\Example\\Bracket.sldprt 512 \"\" 1\n"
+      "field 1001 SHORT_DESC Rahmen geschweisst\n" +
+      call + "UPDATEDOCINFOS C:\\Work\\Example\\Frame.sldasm\n"
+      "props C:\\Work\\Example\\Frame.sldasm\n" +
+      call + "DOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm\n" +
+      call + "PRINTDOC C:\\Work\\Example\\Frame.sldasm\n" +
+      call + "ORXDESTROY\n",
+      code);
+  ASSERT_EQ(code, 0) << text;
+  EXPECT_NE(text.find("Norvane started (process 1000); SolidWorks is not running\n"), std::string::npos);
+
+  // The add-in alone starts no SolidWorks; the opening creates one, once for the whole run.
+  const std::string load = Section(text, call + "LOADOXAADDIN");
+  EXPECT_EQ(load.find("SolidWorks started"), std::string::npos) << load;
+  EXPECT_NE(load.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << load;
+  const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0");
+  EXPECT_NE(open.find("SolidWorks started (process "), std::string::npos) << open;
+  EXPECT_EQ(Count(text, "SolidWorks started"), 1u) << text;
+  // The add-in inside SolidWorks opened the assembly and its components and, connected to
+  // Norvane, updated the record it opened.
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Shaft.sldprt\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("record 1001 CHANGE_USER:  -> mueller\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
+
+  // The save as ran inside SolidWorks over the assembly and reported.
+  const std::string save = Section(text, call + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm");
+  EXPECT_NE(save.find("In NORVANE speichern"), std::string::npos) << save;
+  EXPECT_NE(save.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << save;
+
+  // The export writes the configuration's property into its record, the update Norvane's
+  // description into the assembly's title and "Benennung".
+  const std::string exported =
+      Section(text, call + "EXPORTDOCINFOSTONORVANE C:\\Work\\Example\\Bracket.sldprt 512  1");
+  EXPECT_NE(exported.find("record 1003 IDENT: x -> 4711-001-A\n"), std::string::npos) << exported;
+  const std::string props = Section(text, "props C:\\Work\\Example\\Frame.sldasm");
+  EXPECT_NE(props.find("    Title = Rahmen geschweisst\n"), std::string::npos) << props;
+  EXPECT_NE(props.find("    Benennung (type 30) = Rahmen geschweisst\n"), std::string::npos) << props;
+
+  // The structure: each component's record under the assembly's, with its configuration.
+  const std::string structure = Section(text, call + "DOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm");
+  EXPECT_NE(structure.find("record 1001 structure: 1003 x 1 'Default'\n"
+                           "record 1001 structure: 1004 x 1 'Long'\n"
+                           "record 1001 structure: 1005 x 1 'Default'\n"
+                           "record 1001 structure: 1006 x 1 'Default'\n"),
+            std::string::npos)
+      << structure;
+
+  const std::string print = Section(text, call + "PRINTDOC C:\\Work\\Example\\Frame.sldasm");
+  EXPECT_NE(print.find("print job 1: printer \"Buero A4\", file "), std::string::npos) << print;
+  EXPECT_NE(print.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << print;
+  EXPECT_NE(nrvtest::HostFileText(runFolder / "spool" / "Buero A4" / "1.txt").find("Pages=1"), std::string::npos);
+
+  // Norvane's end: NrvSldWorks stopped at once, the add-in when SolidWorks ended; each log whole.
+  EXPECT_NE(Section(text, call + "ORXDESTROY").find("Run answered 0, OxaCallReturn=0\n"), std::string::npos);
+  // The save-as report was the one box of the run.
+  EXPECT_EQ(Count(text, "message "), 1u) << text;
+  EXPECT_EQ(Count(save, "message "), 1u) << save;
+  const std::string sldWorksLog = DiskText("C:\\Work\\Logs\\NrvSW-ErrLog.txt");
+  EXPECT_TRUE(Complete(sldWorksLog)) << sldWorksLog.substr(sldWorksLog.size() - 300);
+  EXPECT_NE(sldWorksLog.find(std::string("ClsNrvSW.IOXA_Call_Run") + '\0' + "Function = \"ORXDESTROY\""),
+            std::string::npos);
+  const std::string addInLog = DiskText("C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt");
+  EXPECT_TRUE(Complete(addInLog)) << addInLog.substr(addInLog.size() - 300);
+}
+
+}  // namespace

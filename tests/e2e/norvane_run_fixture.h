@@ -1,0 +1,80 @@
+#pragma once
+// Host runs that Norvane drives (--from-norvane) on the bundled example, or on a copy of it with
+// some of Norvane's values changed: the host's output, its sections, and the files that the run
+// left in its run folder (kept for the test, removed afterwards).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/host_script_fixture.h"
+#include "platform/automation/Unicode.h"
+
+namespace nrvtest {
+
+class NorvaneRunTest : public HostScriptTest {
+ protected:
+  static constexpr const char* kCallClass = "norvane NrvSldWorksDLL.ClsNrvSW ";
+  static constexpr const char* kManager = "norvane NrvSldWorksDLL.OxaAddInMgr ";
+
+  ~NorvaneRunTest() override {
+    std::error_code ec;
+    if (!runFolder.empty()) std::filesystem::remove_all(runFolder, ec);
+  }
+
+  // A copy of the example in the scratch folder with the values of norvane.ini's section
+  // [Type SOLIDWORKS] set as given (a key not there yet is added).
+  std::filesystem::path ExampleWith(const std::vector<std::pair<std::string, std::string>>& values) {
+    const std::filesystem::path copy = scratch / "workspace";
+    std::filesystem::copy(NRV_EXAMPLE_WORKSPACE, copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path ini = copy / "norvane" / "norvane.ini";
+    std::string text = HostFileText(ini);
+    const std::string section = "[Type SOLIDWORKS]\n";
+    for (const auto& [key, value] : values) {
+      const std::size_t start = text.find(section);
+      const std::size_t end = text.find("\n[", start + 1);
+      const std::size_t at = text.find("\n" + key + "=", start);
+      if (at != std::string::npos && at < end) {
+        const std::size_t lineEnd = text.find('\n', at + 1);
+        text.replace(at + 1, lineEnd - at - 1, key + "=" + value);
+      } else {
+        text.insert(start + section.size(), key + "=" + value + "\n");
+      }
+    }
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
+    return copy;
+  }
+
+  // Runs the script from Norvane's side; the run folder stays for the test.
+  std::string RunFromNorvane(const std::string& lines, int& code, std::vector<std::string> options = {}) {
+    options.insert(options.begin(), {"--from-norvane", "--keep"});
+    const std::string text = RunScript(lines, code, options);
+    runFolder = KeptRunFolder(text);
+    return text;
+  }
+
+  // Where a file of the run's simulated disk (a Windows path on drive C) lies on the host.
+  std::filesystem::path DiskPath(const std::string& windowsPath) const {
+    std::string relative = windowsPath.substr(3);
+    for (char& c : relative)
+      if (c == '\\') c = '/';
+    return runFolder / "drives" / "C" / relative;
+  }
+  std::string DiskText(const std::string& windowsPath) const {
+    return platform::automation::FromWindows1252(HostFileText(DiskPath(windowsPath)));
+  }
+
+  // Whether the log begins with its begin line and ends with its end line.
+  static bool Complete(const std::string& log) {
+    const auto begin = log.find("*** LOG BEGIN ***");
+    const auto end = log.rfind("*** LOG END ***");
+    return begin != std::string::npos && begin < 200 && end != std::string::npos &&
+           log.find('\n', end) >= log.size() - 2;
+  }
+
+  std::filesystem::path runFolder;
+};
+
+}  // namespace nrvtest
