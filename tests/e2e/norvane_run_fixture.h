@@ -2,6 +2,9 @@
 // Host runs that Norvane drives (--from-norvane) on the bundled example, or on a copy of it with
 // some of Norvane's values changed: the host's output, its sections, and the files that the run
 // left in its run folder (kept for the test, removed afterwards).
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,10 +50,24 @@ class NorvaneRunTest : public HostScriptTest {
     return copy;
   }
 
-  // Runs the script from Norvane's side; the run folder stays for the test.
-  std::string RunFromNorvane(const std::string& lines, int& code, std::vector<std::string> options = {}) {
-    options.insert(options.begin(), {"--from-norvane", "--keep"});
-    const std::string text = RunScript(lines, code, options);
+  // Runs the script from Norvane's side in the host program, a process of its own as a person
+  // starts it (the libraries keep their state for the life of the process that loaded them);
+  // the host's output and error output. The run folder stays for the test.
+  std::string RunFromNorvane(const std::string& lines, int& code, const std::vector<std::string>& options = {}) {
+    const std::filesystem::path script = scratch / "script.txt";
+    std::ofstream(script, std::ios::binary) << lines;
+    std::string command = std::string("'") + NRV_HOST_PROGRAM + "' --from-norvane --keep";
+    for (const auto& option : options) command += " '" + option + "'";
+    command += " script '" + script.string() + "' 2>&1";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+      const int status = pclose(pipe);
+      code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    } else {
+      code = -1;
+    }
     runFolder = KeptRunFolder(text);
     return text;
   }
