@@ -24,7 +24,8 @@
 //                         changed, Run's answer and Norvane's OxaCallReturn
 //   files FOLDER          the files of a folder of the simulated disk, each with its text
 //   sw OPERATION [ARG ...] what a user does in SolidWorks (open, new, activate, save, saveas,
-//                         close, config, drop, component, prop, exit; world/SwUserOperations.h),
+//                         close, config, drop, component, prop, exit, hang;
+//                         world/SwUserOperations.h),
 //                         with the notifications it raised and what the add-in logged meanwhile
 #include <filesystem>
 #include <optional>

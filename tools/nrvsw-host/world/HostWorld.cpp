@@ -1,6 +1,7 @@
 #include "world/HostWorld.h"
 
 #include "app/AccessKey.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -30,6 +31,20 @@ std::string MachineAccessKey() {
                                                                     nrvsw::kAccessKeyValueName);
   return value ? value->AsText() : std::string();
 }
+
+namespace {
+
+// A running SolidWorks exits; one that no longer answers is ended.
+void EndSolidWorks(platform::sldworks::SolidWorksProcess& process) {
+  if (!process.IsRunning()) return;
+  try {
+    process.App()->Exit();
+  } catch (const platform::automation::RuntimeError&) {
+    process.Die(0);
+  }
+}
+
+}  // namespace
 
 HostWorld::HostWorld()
     : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()),
@@ -102,10 +117,9 @@ void HostWorld::ProcessMessages() {
 void HostWorld::Stop() {
   callbackObject_ = nullptr;
   if (solidWorks_) {
-    if (solidWorks_->IsRunning()) solidWorks_->App()->Exit();
+    EndSolidWorks(*solidWorks_);
   } else {
-    for (const auto& process : platform::sldworks::SolidWorksProcesses())
-      if (process->IsRunning()) process->App()->Exit();
+    for (const auto& process : platform::sldworks::SolidWorksProcesses()) EndSolidWorks(*process);
   }
   ProcessMessages();
   if (norvane_->IsRunning()) norvane_->Exit();

@@ -66,7 +66,8 @@ class HostWorld {
 
   // Processes the machine's messages until none is due (timers fire on the virtual clock).
   static void ProcessMessages();
-  // SolidWorks exits (every running one in the Norvane-side start), then Norvane.
+  // SolidWorks exits (every running one in the Norvane-side start; one that does not answer is
+  // ended), then Norvane.
   void Stop();
 
  private:

@@ -42,6 +42,7 @@ constexpr OperationForm kForms[] = {
     {"prop set", 3, kAny, "prop set CONFIGURATION NAME VALUE"},
     {"prop delete", 2, 2, "prop delete CONFIGURATION NAME"},
     {"exit", 0, 0, "exit"},
+    {"hang", 0, 0, "hang"},
 };
 
 bool Grouped(const std::string& word) { return word == "config" || word == "component" || word == "prop"; }
@@ -164,6 +165,11 @@ bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   }
   std::size_t firstArg = 0;
   const OperationForm* form = FormOf(words, firstArg);
+  if (std::string(form->words) == "hang") {
+    solidWorks->Hang();
+    out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering\n";
+    return true;
+  }
   const auto app = solidWorks->App();
   const std::string logBefore = AddInLogText(world);
   app->ClearLastRaises();
