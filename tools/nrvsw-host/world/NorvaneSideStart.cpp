@@ -19,9 +19,13 @@ std::string LocalServerOf(const platform::automation::Guid& clsid) {
 
 }  // namespace
 
-std::string InstallRegisteredSolidWorks() {
+std::string RegisteredSolidWorksProgram() {
   const auto clsid = platform::com::ClsidFromProgId(platform::sldworks::kSldWorksProgId);
-  const std::string program = clsid ? LocalServerOf(*clsid) : std::string();
+  return clsid ? LocalServerOf(*clsid) : std::string();
+}
+
+std::string InstallRegisteredSolidWorks() {
+  const std::string program = RegisteredSolidWorksProgram();
   if (program.empty())
     return std::string(kRegistryFile) + ": " + platform::sldworks::kSldWorksProgId +
            " not registered with its program";

@@ -10,6 +10,8 @@ namespace nrvhost {
 // The ProgID of the call class that Norvane runs in NrvSldWorks.
 inline constexpr const char* kClsNrvSWProgId = "NrvSldWorksDLL.ClsNrvSW";
 
+// The program that HKEY_CLASSES_ROOT registers for "SldWorks.Application"; empty when none is.
+std::string RegisteredSolidWorksProgram();
 // Installs SolidWorks with the program that HKEY_CLASSES_ROOT registers for
 // "SldWorks.Application" (LocalServer32); nothing runs yet. Returns the fault; empty when done.
 std::string InstallRegisteredSolidWorks();

@@ -44,7 +44,11 @@ void PrintRelations(const std::string& key, const std::string& kind, const std::
 }  // namespace
 
 RunChanges::RunChanges(const HostWorld& world)
-    : world_(world), records_(RecordsOf(world)), files_(Files()), solidWorks_(RunningSolidWorks()) {}
+    : world_(world),
+      records_(RecordsOf(world)),
+      files_(Files()),
+      startedSolidWorks_(StartedSolidWorks()),
+      runningSolidWorks_(RunningSolidWorks()) {}
 
 std::set<std::int32_t> RunChanges::RunningSolidWorks() {
   std::set<std::int32_t> running;
@@ -52,6 +56,8 @@ std::set<std::int32_t> RunChanges::RunningSolidWorks() {
     if (process->IsRunning()) running.insert(process->ProcessId());
   return running;
 }
+
+std::size_t RunChanges::StartedSolidWorks() { return platform::sldworks::SolidWorksProcesses().size(); }
 
 RunChanges::Records RunChanges::RecordsOf(const HostWorld& world) {
   Records records;
@@ -74,11 +80,14 @@ std::set<std::string> RunChanges::Files() {
 }
 
 void RunChanges::PrintSince(std::ostream& out) const {
-  const auto solidWorks = RunningSolidWorks();
-  for (const auto id : solidWorks)
-    if (!solidWorks_.count(id)) out << "SolidWorks started (process " << id << ")\n";
-  for (const auto id : solidWorks_)
-    if (!solidWorks.count(id)) out << "SolidWorks ended (process " << id << ")\n";
+  const auto processes = platform::sldworks::SolidWorksProcesses();
+  for (std::size_t i = startedSolidWorks_; i < processes.size(); ++i) {
+    out << "SolidWorks started (process " << processes[i]->ProcessId() << ")\n";
+    if (!processes[i]->IsRunning()) out << "SolidWorks ended (process " << processes[i]->ProcessId() << ")\n";
+  }
+  const auto running = RunningSolidWorks();
+  for (const auto id : runningSolidWorks_)
+    if (!running.count(id)) out << "SolidWorks ended (process " << id << ")\n";
   for (const auto& [key, now] : RecordsOf(world_)) {
     const auto before = records_.find(key);
     if (before == records_.end()) {

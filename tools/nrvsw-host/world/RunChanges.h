@@ -4,6 +4,7 @@
 // relations) and the files of the simulated disk (new and gone, which is how a renamed file
 // shows).
 #include <iosfwd>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -37,11 +38,13 @@ class RunChanges {
   static Records RecordsOf(const HostWorld& world);
   static std::set<std::string> Files();
   static std::set<std::int32_t> RunningSolidWorks();
+  static std::size_t StartedSolidWorks();
 
   const HostWorld& world_;
   Records records_;
   std::set<std::string> files_;
-  std::set<std::int32_t> solidWorks_;
+  std::size_t startedSolidWorks_;
+  std::set<std::int32_t> runningSolidWorks_;
 };
 
 }  // namespace nrvhost
