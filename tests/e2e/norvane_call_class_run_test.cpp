@@ -1,5 +1,5 @@
-// Norvane drives both libraries through its call class, with SolidWorks installed but not
-// running and its creation allowed: the add-in first, then the example assembly opened (which
+// Norvane drives both libraries through its call class (examples/norvane-run.txt), with
+// SolidWorks installed but not running and its creation allowed: the add-in first, then the example assembly opened (which
 // creates SolidWorks by its ProgID; SolidWorks loads NrvSWAddIn, NrvSldWorks hands Norvane over to
 // it), saved into Norvane, its properties exported and updated, its structure exported, printed,
 // and Norvane's end.
@@ -16,19 +16,9 @@ using NorvaneCallClassRun = nrvtest::NorvaneRunTest;
 TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   const std::string call = kCallClass;
   int code = 0;
-  const std::string text = RunFromNorvane(
-      call + "LOADOXAADDIN\n" +
-      call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
-      call + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm\n"
-      "field 1003 IDENT x\n" +
-      call + "EXPORTDOCINFOSTONORVANE C:\\Work\\Example\\Bracket.sldprt 512 \"\" 1\n"
-      "field 1001 SHORT_DESC Rahmen geschweisst\n" +
-      call + "UPDATEDOCINFOS C:\\Work\\Example\\Frame.sldasm\n"
-      "props C:\\Work\\Example\\Frame.sldasm\n" +
-      call + "DOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm\n" +
-      call + "PRINTDOC C:\\Work\\Example\\Frame.sldasm\n" +
-      call + "ORXDESTROY\n",
-      code);
+  // The script that tools/run-norvane-example runs.
+  const std::string text = RunScriptFromNorvane(
+      std::filesystem::path(NRV_EXAMPLE_WORKSPACE).parent_path() / "norvane-run.txt", code);
   ASSERT_EQ(code, 0) << text;
   EXPECT_NE(text.find("Norvane started (process 1000); SolidWorks is not running\n"), std::string::npos);
 

@@ -60,6 +60,10 @@ class NorvaneRunTest : public HostScriptTest {
   std::string RunFromNorvane(const std::string& lines, int& code, const std::vector<std::string>& options = {}) {
     const std::filesystem::path script = scratch / "script.txt";
     std::ofstream(script, std::ios::binary) << lines;
+    return RunScriptFromNorvane(script, code, options);
+  }
+  std::string RunScriptFromNorvane(const std::filesystem::path& script, int& code,
+                                   const std::vector<std::string>& options = {}) {
     std::string command = std::string("'") + NRV_HOST_PROGRAM + "' --from-norvane --keep";
     for (const auto& option : options) command += " '" + option + "'";
     command += " script '" + script.string() + "' 2>&1";
