@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The main job without a command: what the add-in shows and one function through the door.
-const std::vector<HostCommand> kMainJob = {{"menus", {}}, {"call", {"RELOADINIDEFS"}}};
+// The main job without a command: the example assembly saved into Norvane as the menu does it.
+const std::vector<HostCommand> kMainJob = {{"save", {"C:\\Work\\Example\\Lift.sldasm"}}};
 
 // Leaves the machine as a fresh process finds it, whatever the run left.
 struct MachineReset {
