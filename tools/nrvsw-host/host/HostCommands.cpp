@@ -106,7 +106,7 @@ bool HostCommands::Records(const std::string& condition) {
 // Opens the document in SolidWorks as the user would and picks the menu's function on it, so the
 // run takes the arguments the menu gives it.
 bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
-  if (!RunSwOperation(world_, {"open", fileAndMode[0]}, out_)) return false;
+  if (!OpenAsUser(world_, fileAndMode[0], out_)) return false;
   const SaveRunListing listing(world_);
   const int function = SaveFunctionOf(fileAndMode);
   Variant none("");
