@@ -93,7 +93,8 @@ TEST_F(HostSaveTest, MainJobSavesTheExampleAssemblyWithEverythingItReferences) {
   const std::string assembly = Example("1015.sldasm");
   for (const char* file : {"1012.sldasm", "1013.sldprt", "Plate.sldprt", "Library\\\\Washer.sldprt"})
     EXPECT_NE(assembly.find(file), std::string::npos) << file;
-  for (const char* file : {"Carriage.sldasm", "Bolt.sldprt"}) EXPECT_EQ(assembly.find(file), std::string::npos) << file;
+  for (const char* file : {"Carriage.sldasm", "Bolt.sldprt"})
+    EXPECT_EQ(assembly.find(file), std::string::npos) << file;
   const std::string drawing = Example("1016.slddrw");
   EXPECT_NE(drawing.find("1015.sldasm"), std::string::npos);
   EXPECT_EQ(drawing.find("Lift.sldasm"), std::string::npos);
@@ -109,10 +110,10 @@ TEST_F(HostSaveTest, TheStartDocumentIsReopenedUnderItsNewName) {
       "sw activate C:\\Work\\Example\\Lift.sldasm\n",
       code);
   EXPECT_EQ(code, nrvhost::kExitCallFailed) << text.substr(0, 3000);
-  EXPECT_EQ(Section(text, "sw activate C:\\Work\\Example\\1015.sldasm").find("SolidWorks: "), std::string::npos)
-      << Section(text, "sw activate C:\\Work\\Example\\1015.sldasm");
-  EXPECT_NE(Section(text, "sw activate C:\\Work\\Example\\Lift.sldasm").find("SolidWorks: "), std::string::npos)
-      << Section(text, "sw activate C:\\Work\\Example\\Lift.sldasm");
+  const std::string reopened = Section(text, "sw activate C:\\Work\\Example\\1015.sldasm");
+  const std::string original = Section(text, "sw activate C:\\Work\\Example\\Lift.sldasm");
+  EXPECT_EQ(reopened.find("SolidWorks: "), std::string::npos) << reopened;
+  EXPECT_NE(original.find("SolidWorks: no open document"), std::string::npos) << original;
 }
 
 TEST_F(HostSaveTest, CheckListsWhatNorvaneDoesNotKnowAndSavesNothing) {
@@ -121,7 +122,8 @@ TEST_F(HostSaveTest, CheckListsWhatNorvaneDoesNotKnowAndSavesNothing) {
   EXPECT_EQ(code, nrvhost::kExitDone) << text.substr(0, 3000);
   const std::string save = Section(text, "save C:\\Work\\Example\\Lift.sldasm --check");
   EXPECT_NE(save.find("Folgende Komponenten sind in NORVANE nicht bekannt:"), std::string::npos) << save;
-  for (const char* component : {"\t\"Carriage-1/Wheel-1\"", "\t\"Carriage-1\"", "\t\"Bolt-1\"", "\t\"Washer-1\""})
+  for (const char* component :
+       {"\t\"Carriage-1/Wheel-1\"", "\t\"Carriage-1\"", "\t\"Bolt-1\"", "\t\"Washer-1\""})
     EXPECT_NE(save.find(component), std::string::npos) << component;
   EXPECT_EQ(save.find("\t\"Plate-1\""), std::string::npos);
   EXPECT_NE(save.find("Es wurde nur geprüft; gespeichert wurde nichts."), std::string::npos);

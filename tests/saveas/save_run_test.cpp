@@ -195,7 +195,8 @@ TEST_F(SaveRun, SuppressedAndLightweightComponentsAskOrStop) {
   namespace suppression = platform::sldworks::model::suppression;
   user_.Answer(answer::kYes);
   user_.Answer(answer::kYes);
-  RunOnAssembly("C:\\Work\\Rig.sldasm", {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kSuppressed}});
+  RunOnAssembly("C:\\Work\\Rig.sldasm",
+                {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kSuppressed}});
   ASSERT_GE(user_.Shown().size(), 2u);
   EXPECT_EQ(user_.Shown()[0].text, "Text_5:\r\n\r\nText_685\r\n\r\nText_686\r\n\r\nText_687\r\n");
   EXPECT_EQ(user_.Shown()[0].style & 0xFF, 36);
@@ -203,7 +204,8 @@ TEST_F(SaveRun, SuppressedAndLightweightComponentsAskOrStop) {
   EXPECT_EQ(ExitValue("ComponentLoadMode"), "41");
 
   const std::size_t shownBefore = user_.Shown().size();
-  RunOnAssembly("C:\\Work\\Crane.sldasm", {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kLightweight}});
+  RunOnAssembly("C:\\Work\\Crane.sldasm",
+                {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kLightweight}});
   ASSERT_EQ(user_.Shown().size(), shownBefore + 1);
   EXPECT_EQ(user_.Shown().back().text,
             "Text_5 - Text_16 (Text_20) :\r\n\r\nText_622\r\n\r\nText_623\r\n\r\n");
@@ -263,9 +265,11 @@ TEST_F(SaveRun, TheOtherLibraryRunsItWhenTheDefinitionsPlaceItThere) {
   EXPECT_TRUE(plain);
   EXPECT_FALSE(withDescent);
   EXPECT_EQ(forwarding->called, "SaveAsToNorvane 5 with document");
-  EXPECT_EQ(plainArgs, (std::vector<std::string>{kBracket, "0", "True", "False", "False", "False", "False", "True"}));
+  EXPECT_EQ(plainArgs, (std::vector<std::string>{kBracket, "0", "True", "False", "False", "False",
+                                                 "False", "True"}));
   EXPECT_EQ(forwarding->args,
-            (std::vector<std::string>{kBracket, "0", "False", "False", "True", "False", "False", "True", "False", "3"}));
+            (std::vector<std::string>{kBracket, "0", "False", "False", "True", "False", "False",
+                                      "True", "False", "3"}));
   EXPECT_TRUE(calls.empty()) << "nothing runs here";
 }
 
