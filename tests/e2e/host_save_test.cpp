@@ -4,8 +4,12 @@
 // reopened and the report is written. The check and the copy of the same command.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,13 +26,20 @@ class HostSaveTest : public HostScriptTest {
     std::error_code ec;
     if (!kept.empty()) fs::remove_all(kept, ec);
   }
-  // The main job with its run folder kept, to open the saved files afterwards.
+  // The main job with its run folder kept, to open the saved files afterwards. It runs in a
+  // process of its own, as a user starts it: the add-in reads Norvane's library-part definitions
+  // once per process, and the runs of other tests in this one may have read them unconnected.
   std::string RunMainJob(int& code) {
-    std::istringstream terminal;
-    std::ostringstream out, err;
-    code = nrvhost::RunHost({"--keep"}, ExampleHostSetup(terminal), out, err);
-    kept = KeptRunFolder(out.str());
-    return out.str() + err.str();
+    const std::string command = std::string(NRV_HOST_PROGRAM) + " --keep 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot start the host");
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    const int status = pclose(pipe);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    kept = KeptRunFolder(text);
+    return text;
   }
   std::string Example(const std::string& file) const {
     return HostFileText(kept / "drives" / "C" / "Work" / "Example" / file);
