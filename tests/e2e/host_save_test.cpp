@@ -148,6 +148,8 @@ TEST_F(HostSaveTest, CopyGivesTheKnownDocumentsCopiesUnderNewNames) {
   const std::string save = Section(text, "save C:\\Work\\Example\\Frame.sldasm --copy");
   EXPECT_NE(save.find("records created by the run: 5 record(s)\n"), std::string::npos) << save;
   EXPECT_NE(save.find("    COPY_OF_ORXKEY=1001\n"), std::string::npos);
+  EXPECT_NE(save.find("  C:\\Work\\Example\\Frame.sldasm -> C:\\Work\\Example\\1014.sldasm\n"),
+            std::string::npos);
   EXPECT_NE(save.find("C:\\Work\\Example\\CopiedFiles.txt ("), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/automation/Unicode.h"
+#include "platform/norvane/NorvaneRecords.h"
 #include "platform/win/Disk.h"
 #include "world/WorldListings.h"
 
@@ -29,9 +30,12 @@ std::string WorkPath(const HostWorld& world) {
   return path;
 }
 
-// The name a file had before the run: FILE_ORIG_NAME without the save date a copy appends
-// ("_ddmmyyyyhhmmss").
-std::string OriginalName(std::string orig) {
+// The file a new record was made of: a copy's origin record's file, else FILE_ORIG_NAME without
+// the save date that identification by date appends ("_ddmmyyyyhhmmss").
+std::string OriginalName(platform::norvane::NorvaneRecords& records, const std::string& key) {
+  if (const std::string origin = records.Field(key, "COPY_OF_ORXKEY"); !origin.empty())
+    return records.Field(origin, "DOCNAME0");
+  std::string orig = records.Field(key, "FILE_ORIG_NAME");
   const auto underscore = orig.rfind('_');
   if (underscore != std::string::npos && orig.size() - underscore == 15 &&
       orig.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
@@ -45,7 +49,7 @@ void PrintRenamedFiles(const HostWorld& world, long long lastKeyBefore, std::ost
   bool any = false;
   for (const auto& key : records->Select("", "ORXKEY > " + std::to_string(lastKeyBefore))) {
     const std::string now = records->Field(key, "DOCNAME0");
-    const std::string before = OriginalName(records->Field(key, "FILE_ORIG_NAME"));
+    const std::string before = OriginalName(*records, key);
     if (before.empty() || platform::automation::EqualsNoCase(before, now)) continue;
     any = true;
     out << "  " << before << " -> " << now
