@@ -10,6 +10,9 @@
 //   field KEY NAME VALUE  changes a field of a Norvane record (the value's words joined by blanks)
 //   props FILE            a document's summary fields and custom properties (of the document and
 //                         of each configuration): SolidWorks' open document, else the file
+//   save FILE [--copy | --check]  saves a document and everything it references into Norvane, as
+//                         the menu does (SAVEASTONORVANE): new records, or with --copy copies of
+//                         known documents, or with --check only the check; then what it created
 //   script FILE           the commands of a file, one a line
 //   log                   the add-in's log so far
 //   files FOLDER          the files of a folder of the simulated disk, each with its text
@@ -24,9 +27,10 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, pick, call, records, field, props, script, log, files, sw
+  std::string name;               // menus, pick, call, records, field, props, save, script, log, files, sw
   std::vector<std::string> args;  // records and pick: one argument, the words joined; field: the
-                                  // key, the name and the value's words joined
+                                  // key, the name and the value's words joined; save: the file,
+                                  // then --copy or --check when given
 };
 
 struct HostOptions {
@@ -41,7 +45,7 @@ struct HostOptions {
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] "
     "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | records [CONDITION] |"
-    " field KEY NAME VALUE | props FILE | script FILE | log | files FOLDER | sw OPERATION [ARG ...]]";
+    " field KEY NAME VALUE | props FILE | save FILE [--copy | --check] | script FILE | log | files FOLDER | sw OPERATION [ARG ...]]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

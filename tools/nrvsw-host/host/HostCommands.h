@@ -21,6 +21,7 @@ class HostCommands {
  private:
   bool Call(const std::vector<std::string>& nameAndArgs);
   bool Records(const std::string& condition);
+  bool Save(const std::vector<std::string>& fileAndMode);
   bool Script(const std::string& file);
 
   HostWorld& world_;
