@@ -228,12 +228,19 @@ class RecordBuffer {
     const bool standardPart = IsStandardPartType(type);
     const std::string extension = ExtensionOf(type);
     const std::string key = Records().NewKey();
-    const std::string fileName = key + "." + extension;
+    std::string fullName = folder + "\\" + key + "." + extension;
     Put(fields, "ENTITY_TYPE", standardPart ? "ORX.DOC.STD" : "ORX.DOC.ENG");
-    Put(fields, "DOCNAME0", folder + "\\" + fileName);
-    Put(fields, "FILE_NAME", key);
-    Put(fields, "FILE_EXT", extension);
-    if (standardPart) Put(fields, "FILE_LINKNAME", fileName);
+    const std::string* linkName = Find(fields, "FILE_LINKNAME");
+    const std::string* original = Find(fields, "FILE_ORIG_NAME");
+    if (standardPart && linkName && !linkName->empty() && original && !original->empty()) {
+      // A library part registered under its link name keeps its file where it lies.
+      fullName = *original;
+    } else {
+      Put(fields, "FILE_NAME", key);
+      Put(fields, "FILE_EXT", extension);
+      if (standardPart) Put(fields, "FILE_LINKNAME", key + "." + extension);
+    }
+    Put(fields, "DOCNAME0", fullName);
     try {
       Records().CreateRecord(
           key, standardPart ? "Folder_StandardPart" : "Folder_EngineeringDocument", fields);
@@ -241,7 +248,7 @@ class RecordBuffer {
     } catch (const RecordsRefused& e) {
       Refuse(e.what());
     }
-    norvane_.SetVariable(variable, folder + "\\" + fileName);
+    norvane_.SetVariable(variable, fullName);
     return key;
   }
 

@@ -255,8 +255,11 @@ std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int t
 std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool /*silent*/, int& errors) {
   Enter("ActivateDoc2");
   errors = 0;
+  // A name SolidWorks has not loaded is simply not found; only a document loaded without a window
+  // of its own (a component's model) fails to activate.
   auto doc = FindByName(name);
-  if (!doc || !doc->IsUserOpen()) {
+  if (!doc) return nullptr;
+  if (!doc->IsUserOpen()) {
     errors = activate_error::kGeneric;
     return nullptr;
   }

@@ -101,7 +101,8 @@ std::string RunTitle(const SaveAsRun& run) {
 void ShowRunMessage(const SaveAsRun& run) {
   if (run.RunMessage.empty()) return;
   const std::string title = RunTitle(run);
-  if (IsSilentRun(run.CopyKnownDocs))
+  // A check-only run reads no silent key: what it found is always shown.
+  if (!run.CheckKnownOnly && IsSilentRun(run.CopyKnownDocs))
     Existing(ThisApp).LogMsg(256, title + ":" + kBr + kBr + run.RunMessage, kSaveAsModule, kProc);
   else
     Existing(ThisApp).MsgToUser(Variant(run.RunMessage), kSaveAsModule, kProc, 48, Variant(title));

@@ -55,9 +55,17 @@ TEST_F(ActivateTest, WithoutANameOrSessionNothingIsCalled) {
   EXPECT_EQ(Exits("SW_ActivateDoc").back(), "Success=False\r\nFileActivateErrors=0");
 }
 
-TEST_F(ActivateTest, AnUnknownDocumentIsReportedWithoutDocument) {
+TEST_F(ActivateTest, ADocumentNotLoadedIsNotFoundWithoutABox) {
   std::int32_t options = 0;
   EXPECT_EQ(SW_ActivateDoc("C:\\Work\\Fehlt.sldprt", false, true, options), nullptr);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Exits("SW_ActivateDoc").back(), "Success=False\r\nFileActivateErrors=0");
+}
+
+TEST_F(ActivateTest, ADocumentLoadedWithoutAWindowIsReportedWithoutDocument) {
+  Open(kPart, Model(DocType::Part))->SetOpenState(false, false, false);
+  std::int32_t options = 0;
+  EXPECT_EQ(SW_ActivateDoc(kPart, false, true, options), nullptr);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].find("Text_246"), std::string::npos);
   EXPECT_EQ(Exits("SW_ActivateDoc").back(), "Success=False\r\nFileActivateErrors=1");

@@ -1,6 +1,7 @@
 // The command-line host on the bundled example: the main job connects the add-in by its callback
-// object and runs RELOADINIDEFS, a name the add-in does not support fails the run, Norvane's
-// records are listed, and a bad command line or workspace starts nothing.
+// object and saves the example assembly into Norvane (what it saved: host_save_test.cpp), a name
+// the add-in does not support fails the run, Norvane's records are listed, and a bad command line
+// or workspace starts nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,21 +69,21 @@ class HostTest : public ::testing::Test {
   std::ostringstream err;
 };
 
-TEST_F(HostTest, MainJobConnectsByCallbackObjectRunsTheReloadAndEndsTheLog) {
+TEST_F(HostTest, MainJobConnectsByCallbackObjectSavesTheAssemblyAndEndsTheLog) {
   const auto before = FolderContents(NRV_EXAMPLE_WORKSPACE);
   WriteText(scratch / "answers.txt", "OK\n");
 
   EXPECT_EQ(Run({"--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
   const std::string text = out.str();
   const auto connected = text.find("NrvSWAddIn connected to Norvane by its callback object\n");
-  const auto reloaded = text.find("RELOADINIDEFS answered 0 (done)\n");
+  const auto saved = text.find("GUI function 8 answered 0\n");
   const auto logEnd = text.find("*** LOG END ***");
   ASSERT_NE(connected, std::string::npos) << text.substr(0, 2000);
-  ASSERT_NE(reloaded, std::string::npos);
+  ASSERT_NE(saved, std::string::npos);
   ASSERT_NE(logEnd, std::string::npos);
-  EXPECT_LT(connected, reloaded);
-  EXPECT_LT(reloaded, logEnd);
-  EXPECT_NE(text.find("== menus\n"), std::string::npos);
+  EXPECT_LT(connected, saved);
+  EXPECT_LT(saved, logEnd);
+  EXPECT_NE(text.find("== save C:\\Work\\Example\\Lift.sldasm\n"), std::string::npos);
   EXPECT_NE(text.find("log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos);
   // The log's fields stand apart visibly; the access key is never printed.
   EXPECT_NE(text.find("\\0[NrvSWAddIn]"), std::string::npos);

@@ -27,33 +27,6 @@ class NorvaneRunTest : public HostScriptTest {
     if (!runFolder.empty()) std::filesystem::remove_all(runFolder, ec);
   }
 
-  struct NorvaneValue {
-    std::string section;  // "Norvane", "Type SOLIDWORKS", ...
-    std::string key;
-    std::string value;
-  };
-  // A copy of the example in the scratch folder with the values of norvane.ini set as given (a
-  // key not there yet is added at the top of its section).
-  std::filesystem::path ExampleWith(const std::vector<NorvaneValue>& values) {
-    const std::filesystem::path copy = scratch / "workspace";
-    std::filesystem::copy(NRV_EXAMPLE_WORKSPACE, copy, std::filesystem::copy_options::recursive);
-    const std::filesystem::path ini = copy / "norvane" / "norvane.ini";
-    std::string text = HostFileText(ini);
-    for (const auto& [section, key, value] : values) {
-      const std::size_t start = text.find("[" + section + "]\n");
-      const std::size_t end = text.find("\n[", start + 1);
-      const std::size_t at = text.find("\n" + key + "=", start);
-      if (at != std::string::npos && at < end) {
-        const std::size_t lineEnd = text.find('\n', at + 1);
-        text.replace(at + 1, lineEnd - at - 1, key + "=" + value);
-      } else {
-        text.insert(start + section.size() + 3, key + "=" + value + "\n");
-      }
-    }
-    std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;
-    return copy;
-  }
-
   // Runs the script from Norvane's side in the host program, a process of its own as a person
   // starts it (the libraries keep their state for the life of the process that loaded them);
   // the host's output and error output. The run folder stays for the test.

@@ -75,6 +75,22 @@ TEST_F(RecordBuffer, RefusedRequestsMakeNoRecord) {
   EXPECT_EQ(ErrorOf([&] { norvane.Execute("StartCopyModal 999"); }), kNorvaneRefused);
 }
 
+// A library part registered under its link name keeps its file; without a link name a standard
+// part gets a file of its own in DOCPATH.
+TEST_F(RecordBuffer, ARegisteredLibraryPartKeepsItsFile) {
+  norvane.Execute("StartNewModal STDSLDPRT");
+  norvane.Execute("SetNewModal FILE_ORIG_NAME=C:\\Lib\\Washer.sldprt");
+  norvane.Execute("SetNewModal FILE_LINKNAME=@(LIB)\\Washer.sldprt");
+  EXPECT_EQ(Save(), "C:\\Lib\\Washer.sldprt");
+  EXPECT_EQ(records->Field("2002", "DOCNAME0"), "C:\\Lib\\Washer.sldprt");
+  EXPECT_EQ(records->Field("2002", "FILE_LINKNAME"), "@(LIB)\\Washer.sldprt");
+  EXPECT_EQ(records->Field("2002", "ENTITY_TYPE"), "ORX.DOC.STD");
+
+  norvane.Execute("StartNewModal STDSLDPRT");
+  EXPECT_EQ(Save(), "C:\\Docs\\2003.sldprt");
+  EXPECT_EQ(records->Field("2003", "FILE_LINKNAME"), "2003.sldprt");
+}
+
 TEST_F(RecordBuffer, NewVersionsCountTheRevisionOn) {
   struct Case {
     const char* revision;

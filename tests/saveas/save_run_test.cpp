@@ -6,7 +6,9 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/sldworks/DocumentModel.h"
 #include "saveas/mdlswSaveAs.h"
+#include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "structure/save_walk_fixture.h"
 
@@ -70,6 +72,26 @@ class SaveRun : public SaveWalkTest {
   ObjectRef Open(const std::string& file, int type) {
     int errors = 0, warnings = 0;
     return ObjectRef(app->OpenDoc6(file, type, 0, "", errors, warnings));
+  }
+
+  // The exit line's value of a run variable ("ComponentLoadMode=").
+  std::string ExitValue(const std::string& name) const {
+    const auto exits = Logged("mdlswSaveAs.SW_SaveAsToNorvane[done <--]");
+    if (exits.empty()) return "<no exit>";
+    const std::string& exit = exits.back();
+    const auto at = exit.find("\r\n" + name + "=");
+    if (at == std::string::npos) return "<no " + name + ">";
+    const auto from = at + name.size() + 3;
+    return exit.substr(from, exit.find("\r\n", from) - from);
+  }
+  // A run on a new assembly of these components.
+  bool RunOnAssembly(const std::string& file, const std::vector<Part>& components) {
+    WriteAssembly(file, components);
+    ObjectRef doc(Open(file, 2));
+    std::string name = file;
+    std::int32_t selType = 0;
+    return nrvsw::SW_SaveAsToNorvane(doc, name, selType, false, false, false, false, true, true,
+                                     Variant::Missing(), stopLevel);
   }
 
   Strings steps;
@@ -152,6 +174,103 @@ TEST_F(SaveRun, FolderSearchPreferenceIsRestored) {
   user_.Answer(answer::kNo);
   Run();
   EXPECT_FALSE(platform::automation::CBool(CallMethod(ObjectRef(app), "GetUserPreferenceToggle", 0)));
+}
+
+// A check-only run reads no silent key: what it finds is shown, not only logged.
+TEST_F(SaveRun, CheckOnlyShowsItsNoticeAlsoWhenImportIsSilent) {
+  Know(kBracket, "KB", {"Default", "Long"});
+  Connection().config["ImportDocumentSilent"] = Variant("1");
+  EXPECT_TRUE(Run(true));
+  ASSERT_EQ(user_.Shown().size(), 1u);
+  EXPECT_EQ(user_.Shown()[0].text, "Text_5 - Text_16 (Text_20) :\r\n\r\nText_97\r\nText_98\r\n");
+  EXPECT_EQ(user_.Shown()[0].style & 0xFF, 48);
+
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(user_.Shown().size(), 1u) << "a silent import only logs its notice";
+}
+
+// Suppressed components: Yes resolves them for another check pass (bit 32), Yes to the list
+// then saves (bit 1); lightweight ones end the run with their notice.
+TEST_F(SaveRun, SuppressedAndLightweightComponentsAskOrStop) {
+  namespace suppression = platform::sldworks::model::suppression;
+  user_.Answer(answer::kYes);
+  user_.Answer(answer::kYes);
+  RunOnAssembly("C:\\Work\\Rig.sldasm",
+                {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kSuppressed}});
+  ASSERT_GE(user_.Shown().size(), 2u);
+  EXPECT_EQ(user_.Shown()[0].text, "Text_5:\r\n\r\nText_685\r\n\r\nText_686\r\n\r\nText_687\r\n");
+  EXPECT_EQ(user_.Shown()[0].style & 0xFF, 36);
+  EXPECT_NE(user_.Shown()[1].text.find("Text_468"), std::string::npos) << user_.Shown()[1].text;
+  EXPECT_EQ(ExitValue("ComponentLoadMode"), "41");
+
+  const std::size_t shownBefore = user_.Shown().size();
+  RunOnAssembly("C:\\Work\\Crane.sldasm",
+                {{"Bracket-1", kBracket}, {"SubFrame-1", kSubFrame, suppression::kLightweight}});
+  ASSERT_EQ(user_.Shown().size(), shownBefore + 1);
+  EXPECT_EQ(user_.Shown().back().text,
+            "Text_5 - Text_16 (Text_20) :\r\n\r\nText_622\r\n\r\nText_623\r\n\r\n");
+  EXPECT_EQ(ExitValue("ComponentLoadMode"), "8");
+}
+
+TEST_F(SaveRun, SelectedComponentIsCheckedAlone) {
+  Know(kFrame, "KF", {"Default", "Light"});
+  int errors = 0, warnings = 0;
+  const ModelDocPtr frameDoc = app->OpenDoc6(kFrame, 2, 0, "", errors, warnings);
+  ObjectRef frame(frameDoc);
+  CallMethod(ComponentOf(frameDoc, "Bracket-1"), "Select2", false, 0);
+  std::string name = kFrame;
+  std::int32_t selType = 20;
+  user_.Answer(answer::kNo);
+  EXPECT_TRUE(nrvsw::SW_SaveAsToNorvane(frame, name, selType, false, false, false, false, true,
+                                        true, Variant::Missing(), stopLevel));
+  EXPECT_EQ(selType, 20);
+  ASSERT_EQ(user_.Shown().size(), 1u);
+  EXPECT_EQ(user_.Shown()[0].text,
+            "Text_5:\r\n\r\nText_466 Text_467\r\n\r\n\t\"Bracket-1\"\t[\"\"]\r\n\r\nText_468");
+  EXPECT_TRUE(calls.empty()) << "No: nothing is saved";
+}
+
+// A session in which the run belongs to the other library: only the arguments cross, as texts.
+class ForwardingSession : public nrvsw::clsISldWorks4EDM {
+ public:
+  bool IsAddInSession() override { return true; }
+  bool IsAddInFunc(const std::string&, bool&) override { return false; }
+  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc, Long context,
+                bool, const std::string&, const std::string&, Long) override {
+    called = FnName + " " + std::to_string(context) + (swDoc ? " with document" : "");
+    for (const Variant& arg : FnArgs.AsArray().Elements())
+      args.push_back(platform::automation::CStr(arg));
+    return answer;
+  }
+  std::string called;
+  std::vector<std::string> args;
+  Long answer = 0;
+};
+
+TEST_F(SaveRun, TheOtherLibraryRunsItWhenTheDefinitionsPlaceItThere) {
+  auto forwarding = std::make_shared<ForwardingSession>();
+  const auto own = nrvsw::gSldWorks4EDM;
+  nrvsw::gSldWorks4EDM = forwarding;
+  ObjectRef doc(Open(kBracket, 1));
+  std::string name;
+  std::int32_t selType = 0, level = 3;
+  const bool plain = nrvsw::SW_SaveAsToNorvane(doc, name, selType, true, false, false, false,
+                                               false, true, Variant::Missing(), level);
+  const std::vector<std::string> plainArgs = forwarding->args;
+  forwarding->args.clear();
+  forwarding->answer = -1;
+  const bool withDescent = nrvsw::SW_SaveAsToNorvane(doc, name, selType, false, false, true,
+                                                     false, false, true, Variant(false), level);
+  nrvsw::gSldWorks4EDM = own;
+  EXPECT_TRUE(plain);
+  EXPECT_FALSE(withDescent);
+  EXPECT_EQ(forwarding->called, "SaveAsToNorvane 5 with document");
+  EXPECT_EQ(plainArgs, (std::vector<std::string>{kBracket, "0", "True", "False", "False", "False",
+                                                 "False", "True"}));
+  EXPECT_EQ(forwarding->args,
+            (std::vector<std::string>{kBracket, "0", "False", "False", "True", "False", "False",
+                                      "True", "False", "3"}));
+  EXPECT_TRUE(calls.empty()) << "nothing runs here";
 }
 
 }  // namespace

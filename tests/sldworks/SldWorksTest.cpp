@@ -403,6 +403,8 @@ TEST_F(SldWorksTest, ActivationClosingAndSuppressionResults) {
   EXPECT_EQ(errors, 0);
   EXPECT_FALSE(app->ActivateDoc2("SubFrame.sldasm", true, errors));  // loaded, but not open for the user
   EXPECT_EQ(errors, activate_error::kGeneric);
+  EXPECT_FALSE(app->ActivateDoc2("C:\\Work\\Missing.sldprt", true, errors));  // not loaded: not found
+  EXPECT_EQ(errors, 0);
 
   // Closing the assembly keeps the part the user opened, with its changes, and drops the rest.
   part->SetSummaryInfo(3, "changed");

@@ -65,6 +65,12 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
       return command;
     }
     error = command.name == "files" ? "files needs one folder" : command.name + " needs one file";
+  } else if (command.name == "save") {
+    if (extra >= 1 && extra <= 2) {
+      command.args.assign(words.begin() + 1, words.end());
+      if (extra == 1 || words[2] == "--copy" || words[2] == "--check") return command;
+    }
+    error = "save needs a file and then --copy or --check at most";
   } else if (command.name == "sw") {
     command.args.assign(words.begin() + 1, words.end());
     error = SwOperationError(command.args);

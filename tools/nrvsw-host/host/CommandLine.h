@@ -14,6 +14,9 @@
 //   field KEY NAME VALUE  changes a field of a Norvane record (the value's words joined by blanks)
 //   props FILE            a document's summary fields and custom properties (of the document and
 //                         of each configuration): SolidWorks' open document, else the file
+//   save FILE [--copy | --check]  saves a document and everything it references into Norvane, as
+//                         the menu does (SAVEASTONORVANE): new records, or with --copy copies of
+//                         known documents, or with --check only the check; then what it created
 //   script FILE           the commands of a file, one a line
 //   log                   the add-in's log so far
 //   logs                  the three logs so far: NrvSldWorks', the add-in's, the add-in manager's
@@ -35,10 +38,11 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, pick, call, norvane, records, field, props, script, log,
-                                  // logs, files, sw
+  std::string name;               // menus, pick, call, norvane, records, field, props, save,
+                                  // script, log, logs, files, sw
   std::vector<std::string> args;  // records and pick: one argument, the words joined; field: the
-                                  // key, the name and the value's words joined
+                                  // key, the name and the value's words joined; save: the file,
+                                  // then --copy or --check when given
 };
 
 struct HostOptions {
@@ -54,8 +58,8 @@ struct HostOptions {
 inline constexpr const char* kUsage =
     "usage: nrvsw-host [--workspace DIR] [--answers FILE | --ask] [--log] [--keep] [--from-norvane] "
     "[menus [TYPE|all] | pick ADDRESS | call NAME [ARG ...] | norvane PROGID FUNCTION [ARG ...] |"
-    " records [CONDITION] | field KEY NAME VALUE | props FILE | script FILE | log | logs |"
-    " files FOLDER | sw OPERATION [ARG ...]]";
+    " records [CONDITION] | field KEY NAME VALUE | props FILE | save FILE [--copy | --check] |"
+    " script FILE | log | logs | files FOLDER | sw OPERATION [ARG ...]]";
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,

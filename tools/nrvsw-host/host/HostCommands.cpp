@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "gui/GuiReloadFunctions.h"
 #include "platform/automation/Variant.h"
 #include "world/DocumentProperties.h"
 #include "world/GuiListing.h"
@@ -10,10 +11,26 @@
 #include "world/LogListings.h"
 #include "world/PrintJobListing.h"
 #include "world/RecordFieldEdit.h"
+#include "world/SaveRunListing.h"
 #include "world/SwUserOperations.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
+
+namespace {
+
+// The Norvane menu's functions that save the active document with everything it references into
+// Norvane: new records for what Norvane does not know, copies of what it knows, the check alone.
+constexpr int kGuiFuncSaveNew = 8;
+constexpr int kGuiFuncSaveCopies = 33;
+constexpr int kGuiFuncCheckOnly = 46;
+
+int SaveFunctionOf(const std::vector<std::string>& fileAndMode) {
+  if (fileAndMode.size() < 2) return kGuiFuncSaveNew;
+  return fileAndMode[1] == "--copy" ? kGuiFuncSaveCopies : kGuiFuncCheckOnly;
+}
+
+}  // namespace
 
 using platform::automation::SafeArray;
 using platform::automation::Variant;
@@ -47,6 +64,8 @@ bool HostCommands::Run(const HostCommand& command) {
     ok = SetRecordField(world_, command.args[0], command.args[1], command.args[2], out_);
   } else if (command.name == "props") {
     ok = PrintDocumentProperties(world_, command.args[0], out_);
+  } else if (command.name == "save") {
+    ok = Save(command.args);
   } else if (command.name == "script") {
     ok = Script(command.args[0]);
   } else if (command.name == "log") {
@@ -87,6 +106,21 @@ bool HostCommands::Records(const std::string& condition) {
     out_ << "Norvane refuses the condition: " << e.what() << "\n";
     return false;
   }
+}
+
+// Opens the document in SolidWorks as the user would and picks the menu's function on it, so the
+// run takes the arguments the menu gives it.
+bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
+  if (!OpenAsUser(world_, fileAndMode[0], out_)) return false;
+  const SaveRunListing listing(world_);
+  const int function = SaveFunctionOf(fileAndMode);
+  Variant none("");
+  const std::int32_t answer =
+      world_.CallAddInFunc(nrvsw::kGuiMenuItemPrefix + std::to_string(function), none);
+  shown_.PrintNew(out_);
+  out_ << "GUI function " << function << " answered " << answer << "\n";
+  listing.Print(out_);
+  return answer == 0;
 }
 
 bool HostCommands::Script(const std::string& file) {

@@ -23,6 +23,7 @@ class HostCommands {
   // host/NorvaneCommand.cpp
   bool Norvane(const std::vector<std::string>& progIdFunctionAndArgs);
   bool Records(const std::string& condition);
+  bool Save(const std::vector<std::string>& fileAndMode);
   bool Script(const std::string& file);
 
   HostWorld& world_;

@@ -10,8 +10,13 @@
 #include "host/RunFolder.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/kvx/KvxPublisher.h"
+#include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/sldworks/RunningApp.h"
+#include "platform/ui/FileNameDialog.h"
+#include "platform/ui/FormUser.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/win/Workspace.h"
 #include "world/HostUser.h"
 #include "world/HostWorld.h"
@@ -25,12 +30,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The main job without a command: what the add-in shows and one function through the door.
-const std::vector<HostCommand> kMainJob = {{"menus", {}}, {"call", {"RELOADINIDEFS"}}};
+// The main job without a command: the example assembly saved into Norvane as the menu does it.
+const std::vector<HostCommand> kMainJob = {{"save", {"C:\\Work\\Example\\Lift.sldasm"}}};
 
-// Leaves the machine as a fresh process finds it, whatever the run left.
+// Leaves the machine as a fresh process finds it, whatever the run left, also what the user was
+// shown.
 struct MachineReset {
   ~MachineReset() {
+    platform::ui::ClearShownMessageBoxes();
+    platform::ui::ClearShownInputBoxes();
+    platform::ui::ClearShownForms();
+    platform::ui::ClearShownFileNameDialogs();
+    platform::norvane::ClearShownNorvaneDialogs();
     platform::sldworks::ResetSolidWorks();
     platform::norvane::ResetNorvane();
     platform::com::ClearLibraryMappings();

@@ -198,4 +198,16 @@ bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   return done;
 }
 
+bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out) {
+  const auto& solidWorks = world.SolidWorks();
+  if (!solidWorks->IsRunning()) {
+    out << "SolidWorks is not running.\n";
+    return false;
+  }
+  const bool opened = sw::UserActions(solidWorks->App()).Open(file) != nullptr;
+  HostWorld::ProcessMessages();
+  out << (opened ? "SolidWorks opened " : "SolidWorks: cannot open ") << file << "\n";
+  return opened;
+}
+
 }  // namespace nrvhost

@@ -24,5 +24,8 @@ std::string SwOperationError(const std::vector<std::string>& words);
 // Runs the operation; false when SolidWorks is not running or refused it (no such document, a
 // name taken, a cancelled save, ...), said in a line.
 bool RunSwOperation(HostWorld& world, const std::vector<std::string>& words, std::ostream& out);
+// Opens a document as the user does, telling only whether SolidWorks opened it (not what it
+// raised nor what the add-in logged meanwhile).
+bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out);
 
 }  // namespace nrvhost

@@ -83,6 +83,19 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
   PrintLogText(AddInLogText(world), out);
 }
 
+void PrintFile(const std::string& file, std::ostream& out) {
+  const std::string bytes = platform::win::TheDisk().ReadBytes(file);
+  out << file << " (" << bytes.size() << " bytes)\n";
+  const std::string text = platform::automation::FromWindows1252(bytes);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out << "  " << Visible(text.substr(start, end - start)) << "\n";
+    start = end + 1;
+  }
+}
+
 void PrintFiles(const std::string& folder, std::ostream& out) {
   auto& disk = platform::win::TheDisk();
   const std::string path = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
@@ -90,15 +103,7 @@ void PrintFiles(const std::string& folder, std::ostream& out) {
   for (const auto& entry : disk.List(path + "*")) {
     if (entry.attributes & platform::win::attr::kDirectory) continue;
     any = true;
-    out << path << entry.name << " (" << entry.length << " bytes)\n";
-    const std::string text = platform::automation::FromWindows1252(disk.ReadBytes(path + entry.name));
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      out << "  " << Visible(text.substr(start, end - start)) << "\n";
-      start = end + 1;
-    }
+    PrintFile(path + entry.name, out);
   }
   if (!any) out << "No files in " << folder << ".\n";
 }

@@ -21,6 +21,9 @@ std::string AddInLogText(const HostWorld& world);
 void PrintLogText(const std::string& text, std::ostream& out);
 // The log's text, with U+0000 shown as "\0"; a line saying so when there is no log.
 void PrintAddInLog(const HostWorld& world, std::ostream& out);
+// A file of the simulated disk with its length and its text (read as Windows-1252, U+0000 shown
+// as "\0").
+void PrintFile(const std::string& file, std::ostream& out);
 // The files of a Windows folder of the simulated disk, sorted by name, each with its length and
 // its text (read as Windows-1252); a line saying so when there are none.
 void PrintFiles(const std::string& folder, std::ostream& out);
