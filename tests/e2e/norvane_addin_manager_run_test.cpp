@@ -1,5 +1,5 @@
 // Norvane drives the add-in through the add-in manager: the SolidWorks add-in loaded by its
-// ProgID, the example assembly opened and saved into Norvane through it, a value prepared into a
+// ProgID, the assembly Lift opened and saved into Norvane through it, a value prepared into a
 // Norvane variable, the manager unloaded, and Norvane's end still reaching the loaded add-in.
 // The add-in inside SolidWorks takes Norvane over from the add-in the manager loaded.
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ TEST_F(NorvaneAddInManagerRun, OpensSavesPreparesUnloadsAndEnds) {
   int code = 0;
   const std::string text = RunFromNorvane(
       addIn + "LOADOXAADDIN\n" +
-      addIn + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
-      addIn + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm\n" +
+      addIn + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0\n" +
+      addIn + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True\n" +
       manager + "CBPREP $_NRVHVER MAINVERSION\n" +
       manager + "UNLOADOXAADDINMANAGER\n" +
       manager + "ORXDESTROY\n",
@@ -32,16 +32,17 @@ TEST_F(NorvaneAddInManagerRun, OpensSavesPreparesUnloadsAndEnds) {
       << load;
   EXPECT_NE(load.find("Run answered 0"), std::string::npos) << load;
 
-  // SolidWorks comes up with the add-in, which connects to Norvane and opens the assembly.
-  const std::string open = Section(text, addIn + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0");
+  // SolidWorks comes up with the add-in, which connects to Norvane (its log moves to Norvane's log
+  // folder) and opens the assembly; the save gives the new documents records and names.
+  const std::string open = Section(text, addIn + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0");
   EXPECT_NE(open.find("SolidWorks started (process "), std::string::npos) << open;
-  EXPECT_NE(open.find("record 1001 CHANGE_USER:  -> mueller\n"), std::string::npos) << open;
-  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Lift.sldasm\n"), std::string::npos) << open;
   EXPECT_NE(open.find("file new: C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos) << open;
   EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
-
-  const std::string save = Section(text, addIn + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm");
-  EXPECT_NE(save.find("In NORVANE speichern"), std::string::npos) << save;
+  const std::string save = Section(
+      text, addIn + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
+  EXPECT_NE(save.find("record 1011 DOCNAME0: C:\\Work\\Example\\1011.sldprt\n"), std::string::npos) << save;
+  EXPECT_NE(save.find("file new: C:\\Work\\Example\\1012.sldasm\n"), std::string::npos) << save;
   EXPECT_NE(save.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << save;
 
   // The prepared value is Run's answer (Norvane's main version).
@@ -53,9 +54,9 @@ TEST_F(NorvaneAddInManagerRun, OpensSavesPreparesUnloadsAndEnds) {
   const std::string sldWorksLog = DiskText("C:\\Work\\Logs\\NrvSW-ErrLog.txt");
   EXPECT_TRUE(Complete(sldWorksLog)) << sldWorksLog.substr(sldWorksLog.size() - 300);
   EXPECT_TRUE(Complete(DiskText("C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt")));
-  // The manager logged no error; only the save-as report was shown.
+  // The manager logged no error; the save's questions were the run's only boxes.
   EXPECT_EQ(DiskText("C:\\Program Files\\Norvane\\NrvAddInMgr-ErrLog_WS-CAD01_mueller.txt"), "");
-  EXPECT_EQ(Count(text, "message "), 1u) << text;
+  EXPECT_EQ(Count(text, "message "), Count(save, "message ")) << text;
 }
 
 }  // namespace

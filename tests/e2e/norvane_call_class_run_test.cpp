@@ -1,8 +1,9 @@
 // Norvane drives both libraries through its call class (examples/norvane-run.txt), with
-// SolidWorks installed but not running and its creation allowed: the add-in first, then the example assembly opened (which
-// creates SolidWorks by its ProgID; SolidWorks loads NrvSWAddIn, NrvSldWorks hands Norvane over to
-// it), saved into Norvane, its properties exported and updated, its structure exported, printed,
-// and Norvane's end.
+// SolidWorks installed but not running and its creation allowed: the add-in first, then the
+// assembly Lift opened (which creates SolidWorks by its ProgID; SolidWorks loads NrvSWAddIn,
+// NrvSldWorks hands Norvane over to it) and saved into Norvane; then Frame opened, a
+// configuration's record exported, a description updated into Frame, its structure exported, Frame
+// printed, and Norvane's end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,20 +27,37 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   const std::string load = Section(text, call + "LOADOXAADDIN");
   EXPECT_EQ(load.find("SolidWorks started"), std::string::npos) << load;
   EXPECT_NE(load.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << load;
-  const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0");
+  const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0");
   EXPECT_NE(open.find("SolidWorks started (process "), std::string::npos) << open;
   EXPECT_EQ(Count(text, "SolidWorks started"), 1u) << text;
-  // The add-in inside SolidWorks opened the assembly and its components and, connected to
-  // Norvane, updated the record it opened.
-  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos) << open;
-  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Shaft.sldprt\n"), std::string::npos) << open;
-  EXPECT_NE(open.find("record 1001 CHANGE_USER:  -> mueller\n"), std::string::npos) << open;
+  // The add-in inside SolidWorks opened the assembly with its components.
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Lift.sldasm\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Wheel.sldprt\n"), std::string::npos) << open;
   EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
 
-  // The save as ran inside SolidWorks over the assembly and reported.
-  const std::string save = Section(text, call + "SAVEASTONORVANE C:\\Work\\Example\\Frame.sldasm");
-  EXPECT_NE(save.find("In NORVANE speichern"), std::string::npos) << save;
-  EXPECT_NE(save.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << save;
+  // The save into Norvane, run inside SolidWorks: the documents Norvane did not know get records
+  // and are saved under their records' names, the library part is registered where it lies, the
+  // saved assembly points at the new file.
+  const std::string save = Section(
+      text, call + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
+  for (const char* line : {"record 1011 DOCNAME0: C:\\Work\\Example\\1011.sldprt\n",
+                           "record 1011 SHORT_DESC: Wheel\n",
+                           "record 1012 DOCNAME0: C:\\Work\\Example\\1012.sldasm\n",
+                           "record 1014 DOCNAME0: C:\\Work\\Example\\1014.sldprt\n",
+                           "record 1015 FILE_TYPE: STDSLDPRT\n",
+                           "record 1015 DOCNAME0: C:\\Norvane\\Library\\Washer.sldprt\n",
+                           "record 1016 DOCNAME0: C:\\Work\\Example\\1016.slddrw\n",
+                           "file new: C:\\Work\\Example\\1011.sldprt\n",
+                           "file new: C:\\Work\\Example\\1012.sldasm\n",
+                           "file new: C:\\Work\\Example\\1014.sldprt\n",
+                           "file new: C:\\Work\\Example\\1016.slddrw\n",
+                           "file new: C:\\Work\\Example\\ReplacedReferences.txt\n",
+                           "Run answered 0, OxaCallReturn=0\n"})
+    EXPECT_NE(save.find(line), std::string::npos) << line << save;
+  EXPECT_NE(DiskText("C:\\Work\\Example\\1012.sldasm").find("C:\\\\Work\\\\Example\\\\1011.sldprt"),
+            std::string::npos);
+  EXPECT_EQ(DiskText("C:\\Work\\Example\\1012.sldasm").find("Wheel.sldprt"), std::string::npos);
+  EXPECT_NE(DiskText("C:\\Work\\Example\\Wheel.sldprt").size(), 0u);  // the original stays
 
   // The export writes the configuration's property into its record, the update Norvane's
   // description into the assembly's title and "Benennung".
@@ -66,9 +84,8 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
 
   // Norvane's end: NrvSldWorks stopped at once, the add-in when SolidWorks ended; each log whole.
   EXPECT_NE(Section(text, call + "ORXDESTROY").find("Run answered 0, OxaCallReturn=0\n"), std::string::npos);
-  // The save-as report was the one box of the run.
-  EXPECT_EQ(Count(text, "message "), 1u) << text;
-  EXPECT_EQ(Count(save, "message "), 1u) << save;
+  // The save's questions were the run's only boxes.
+  EXPECT_EQ(Count(text, "message "), Count(save, "message ")) << text;
   const std::string sldWorksLog = DiskText("C:\\Work\\Logs\\NrvSW-ErrLog.txt");
   EXPECT_TRUE(Complete(sldWorksLog)) << sldWorksLog.substr(sldWorksLog.size() - 300);
   EXPECT_NE(sldWorksLog.find(std::string("ClsNrvSW.IOXA_Call_Run") + '\0' + "Function = \"ORXDESTROY\""),

@@ -16,8 +16,8 @@ TEST_F(NorvaneLostServerRun, TheHungProcessIsEndedAndTheNextCallStartsSolidWorks
   int code = 0;
   const std::string text = RunFromNorvane(call + "LOADOXAADDIN\n" +
                                               call + "ORXDOPEN C:\\Work\\Example\\Plate.sldprt 0\n"
-                                              "sw hang QuitDoc\n" +
-                                              call + "QUITDOC C:\\Work\\Example\\Plate.sldprt\n" +
+                                              "sw hang LoadFile4\n" +
+                                              call + "LOADFILE C:\\Work\\Example\\Plate.sldprt\n" +
                                               call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
                                               call + "ORXDESTROY\n",
                                           code);
@@ -25,12 +25,14 @@ TEST_F(NorvaneLostServerRun, TheHungProcessIsEndedAndTheNextCallStartsSolidWorks
   const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Plate.sldprt 0");
   ASSERT_NE(open.find("SolidWorks started (process 1008)\n"), std::string::npos) << open;
 
-  // SolidWorks hangs inside the call's QuitDoc: first the two messages, then the process ends.
-  const std::string lost = Section(text, call + "QUITDOC C:\\Work\\Example\\Plate.sldprt");
-  const auto firstBox = lost.find("message \"Text_92\" -> OK\n"
+  // SolidWorks hangs inside the call's LoadFile4 (NrvSldWorks loads the file itself): first the
+  // two messages, then the process ends.
+  const std::string lost = Section(text, call + "LOADFILE C:\\Work\\Example\\Plate.sldprt");
+  const auto firstBox = lost.find("message \"NORVANE-Anbindung\" -> OK\n"
                                   "SolidWorks antwortet nicht mehr.\r\n\r\n"
                                   "Der SolidWorks-Prozess wird jetzt beendet: PID=1008\n");
-  const auto secondBox = lost.find("message \"Text_92\" -> OK\nDer SolidWorks-Prozess wurde beendet. PID=1008\n");
+  const auto secondBox =
+      lost.find("message \"NORVANE-Anbindung\" -> OK\nDer SolidWorks-Prozess wurde beendet. PID=1008\n");
   const auto ended = lost.find("SolidWorks ended (process 1008)\n");
   ASSERT_NE(firstBox, std::string::npos) << lost;
   ASSERT_NE(secondBox, std::string::npos) << lost;

@@ -1,15 +1,11 @@
 #pragma once
-// Host runs that Norvane drives (--from-norvane) on the bundled example, or on a copy of it with
-// some of Norvane's values changed: the host's output, its sections, and the files that the run
-// left in its run folder (kept for the test, removed afterwards).
-#include <sys/wait.h>
-
-#include <cstdio>
+// Host runs that Norvane drives (--from-norvane) on the bundled example: the host's output, its
+// sections, and the files that the run left in its run folder (kept for the test, removed
+// afterwards).
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "e2e/host_script_fixture.h"
@@ -30,25 +26,13 @@ class NorvaneRunTest : public HostScriptTest {
   // Runs the script from Norvane's side in the host program, a process of its own as a person
   // starts it (the libraries keep their state for the life of the process that loaded them);
   // the host's output and error output. The run folder stays for the test.
-  std::string RunFromNorvane(const std::string& lines, int& code, const std::vector<std::string>& options = {}) {
+  std::string RunFromNorvane(const std::string& lines, int& code) {
     const std::filesystem::path script = scratch / "script.txt";
     std::ofstream(script, std::ios::binary) << lines;
-    return RunScriptFromNorvane(script, code, options);
+    return RunScriptFromNorvane(script, code);
   }
-  std::string RunScriptFromNorvane(const std::filesystem::path& script, int& code,
-                                   const std::vector<std::string>& options = {}) {
-    std::string command = std::string("'") + NRV_HOST_PROGRAM + "' --from-norvane --keep";
-    for (const auto& option : options) command += " '" + option + "'";
-    command += " script '" + script.string() + "' 2>&1";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-      const int status = pclose(pipe);
-      code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    } else {
-      code = -1;
-    }
+  std::string RunScriptFromNorvane(const std::filesystem::path& script, int& code) {
+    const std::string text = RunHostProgram({"--from-norvane", "--keep", "script", script.string()}, code);
     runFolder = KeptRunFolder(text);
     return text;
   }
