@@ -1,8 +1,6 @@
 // The procedure scope and the log: a scope at a log mode that writes nothing, a line the mode
-// filters out, and a written line against the bare open-write-close of the same bytes.
-#include <filesystem>
-#include <fstream>
-
+// filters out against a bare call, and a written line against a bare buffered write of the same
+// bytes to the same simulated disk.
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
 #include "platform/win/Disk.h"
@@ -20,7 +18,6 @@ struct LogWorld : nrvtest::LibraryTest {
   LogWorld() { workspace_.MakeFolders("C:\\Logs"); }
   void TestBody() override {}
   void Open() { OpenLog(kLog); }
-  std::filesystem::path HostFile() const { return workspace_.Root() / "bare-log.txt"; }
 };
 
 [[gnu::noinline]] void BareProc(const std::string& doc, int count) {
@@ -74,16 +71,16 @@ void WrittenSystem(benchmark::State& state) {
   for (auto _ : state) App_LogMsg(NrvLogHiddenMsg, "Datei gelesen", module, proc);
 }
 
+// The same bytes through a file of the simulated disk that stays open, as a buffered writer keeps it.
 void WrittenBare(benchmark::State& state) {
   LogWorld world;
-  const auto path = world.HostFile();
-  for (auto _ : state) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out.write(kLine.data(), static_cast<std::streamsize>(kLine.size()));
-  }
+  auto file = platform::win::TheDisk().OpenForWrite("C:\\Logs\\bare-log.txt", true);
+  for (auto _ : state) file->Write(kLine);
+  file->Close();
 }
 
-// The stand-in's own share: a line appended through the simulated disk.
+// The stand-in's own share: a line appended by opening, writing and closing a file of the
+// simulated disk.
 void DiskAppendSystem(benchmark::State& state) {
   LogWorld world;
   auto& disk = platform::win::TheDisk();
@@ -96,10 +93,14 @@ void DiskAppendSystem(benchmark::State& state) {
 
 const int kRows =
     (nrvbench::Row("procedure scope, text and number, log mode 0", 3, ScopeSystem, ScopeBare),
-     nrvbench::Row("log line filtered out by the mode", 2, FilteredSystem, FilteredBare),
-     nrvbench::Row("written log line / open-write-close", 2, WrittenSystem, WrittenBare),
-     nrvbench::Row("stand-in: line appended on the simulated disk", 0, DiskAppendSystem,
+     // A filtered line costs at most 5 % more than a bare call.
+     nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
+                   FilteredBare),
+     // Written lines reach a third of the buffered writer's rate or more.
+     nrvbench::Row("written log line / buffered write, simulated disk", 3, WrittenSystem,
                    WrittenBare),
+     nrvbench::Row("stand-in: open-write-close / buffered write, simulated disk", 0,
+                   DiskAppendSystem, WrittenBare),
      0);
 
 }  // namespace

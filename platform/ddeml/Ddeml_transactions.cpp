@@ -5,6 +5,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/ddeml/DdemlState.h"
+#include "platform/ddeml/TransactionCount.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 
@@ -111,6 +112,7 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   auto& state = TheState();
   auto convIt = state.conversations.find(hConv);
   if (convIt == state.conversations.end()) return 0;
+  ++theTransactionCount;
   const DWORD instance = convIt->second.instance;
   Instance* inst = FindInstance(instance);
   if (inst == nullptr) return 0;

@@ -4,6 +4,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/ddeml/DdeServer.h"
+#include "platform/norvane/NorvaneCallCounts.h"
 #include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/NorvaneRecordDialogs.h"
 #include "platform/norvane/RecordDatabase.h"
@@ -180,6 +181,7 @@ void NorvaneProcess::ThrowWhenEnded() const {
 std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::string& arguments) {
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
+  ++theNorvaneCallCounts.calls;
   win::ProcessContextScope context(processId_);
   return interpreter_.Call(function, arguments);
 }
@@ -187,6 +189,7 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
 std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
+  ++theNorvaneCallCounts.expressions;
   win::ProcessContextScope context(processId_);
   return interpreter_.Evaluate(expression);
 }

@@ -2,10 +2,14 @@
 
 #include "platform/automation/Error.h"
 #include "platform/sldworks/FailureInjection.h"
+#include "platform/sldworks/MemberCallCount.h"
 
 namespace platform::sldworks {
 
-void SwObject::Enter(std::string_view member) const { CheckInjectedFailure(*this, TypeName(), member); }
+void SwObject::Enter(std::string_view member) const {
+  ++theMemberCallCount;
+  CheckInjectedFailure(*this, TypeName(), member);
+}
 
 void SwObject::Gone() {
   // E_FAIL, as an object whose server-side counterpart no longer exists answers.

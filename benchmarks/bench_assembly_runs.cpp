@@ -1,0 +1,253 @@
+// The structure export and the save into Norvane over generated assemblies of 100, 1,000 and
+// 10,000 components, against a bare walk of the same assembly as the simulated SolidWorks holds
+// it. Each timed iteration is one call of the add-in's function door on a world started afresh
+// (outside the timed region), so that the caches of an earlier iteration answer nothing.
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "assembly_table.h"
+#include "assembly_world.h"
+#include "platform/ddeml/TransactionCount.h"
+#include "platform/norvane/NorvaneCallCounts.h"
+#include "platform/sldworks/MemberCallCount.h"
+#include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/SldWorksApp.h"
+
+namespace nrvbench {
+
+namespace {
+
+namespace model = platform::sldworks::model;
+
+constexpr int kSizes[] = {100, 1000, 10000};
+
+// The generated workspaces, written once per size and case for the whole run.
+const GeneratedWorkspace& Workspace(int components, bool known) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<GeneratedWorkspace>> made;
+  auto& slot = made[{components, known}];
+  if (!slot) slot = std::make_unique<GeneratedWorkspace>(components, known);
+  return *slot;
+}
+
+// ---------------------------------------------------------------- the fewest calls
+//
+// The minimums per unique file that the system's rules allow, for an assembly of N components
+// with S sub-assemblies and U unique files below the top assembly (U = N / 10):
+//
+// Structure export, every file known:
+//   Norvane: one known-document check per file, the top included (later questions about the same
+//            file are answered from the run's cache of known documents), and one structure import
+//            per distinct structure (the top and each sub-assembly): (U + 1) + (S + 1).
+//   SolidWorks: a structure row needs each component's file and referenced configuration (two
+//            member calls per component) and each assembly's children (one call per assembly):
+//            2N + (S + 1).
+// Save into Norvane, no file known:
+//   Norvane: per file the identification queries: three record searches by original name (the
+//            levels by full name, by name without drive and by file name; the run's own lists of
+//            saved files are searched in memory) and one search by file name and extension; then
+//            one new record: 5 (U + 1).
+//   SolidWorks: the walk as above, one save-as per file, and one open and one close per file the
+//            walk opened (none here: the open top assembly has every component loaded):
+//            2N + (S + 1) + (U + 1).
+// Every minimum is divided by U.
+
+struct Minimums {
+  double solidWorks = 0;
+  double norvane = 0;
+};
+
+Minimums ExportMinimums(const AssemblyShape& shape) {
+  const double n = shape.components, s = shape.subAssemblies, u = shape.UniqueFiles();
+  return {(2 * n + s + 1) / u, ((u + 1) + (s + 1)) / u};
+}
+
+Minimums SaveMinimums(const AssemblyShape& shape) {
+  const double n = shape.components, s = shape.subAssemblies, u = shape.UniqueFiles();
+  return {(2 * n + s + 1 + u + 1) / u, 5 * (u + 1) / u};
+}
+
+constexpr const char* kDerivation =
+    "Minimum calls per unique file (N components, S sub-assemblies, U = N/10 unique files):\n"
+    "  export, all known  Norvane: one known-document check per file, the top included, and one\n"
+    "                     structure import per distinct structure: ((U+1) + (S+1)) / U\n"
+    "                     SolidWorks: file and referenced configuration of each component, the\n"
+    "                     children of each assembly: (2N + S+1) / U\n"
+    "  save, none known   Norvane: three searches by original name and one by file name and\n"
+    "                     extension (identification), one new record: 5 (U+1) / U\n"
+    "                     SolidWorks: the walk as above, one save-as per file, open and close per\n"
+    "                     file the walk opened (none: all loaded): (2N + S+1 + U+1) / U\n";
+
+// ---------------------------------------------------------------- counting
+
+struct CallCounts {
+  std::uint64_t solidWorks = 0, norvaneCalls = 0, norvaneExpressions = 0, dde = 0;
+};
+
+void ResetCounts() {
+  platform::sldworks::ResetMemberCallCount();
+  platform::norvane::ResetNorvaneCallCounts();
+  platform::ddeml::ResetTransactionCount();
+}
+
+CallCounts ReadCounts() {
+  const auto& norvane = platform::norvane::theNorvaneCallCounts;
+  return {platform::sldworks::MemberCallCount(), norvane.calls, norvane.expressions,
+          platform::ddeml::TransactionCount()};
+}
+
+void Report(benchmark::State& state, const AssemblyShape& shape, const CallCounts& counts,
+            const Minimums& minimums, std::int32_t answer) {
+  const double u = shape.UniqueFiles();
+  state.counters["components"] = shape.components;
+  state.counters["answer"] = answer;
+  state.counters["sw/file"] = static_cast<double>(counts.solidWorks) / u;
+  state.counters["nrv_calls/file"] = static_cast<double>(counts.norvaneCalls) / u;
+  state.counters["nrv_expr/file"] = static_cast<double>(counts.norvaneExpressions) / u;
+  state.counters["dde/file"] = static_cast<double>(counts.dde) / u;
+  state.counters["min_sw/file"] = minimums.solidWorks;
+  state.counters["min_nrv/file"] = minimums.norvane;
+}
+
+// One door call per iteration, each on a fresh world; the counts are those of the last iteration.
+void RunDoor(benchmark::State& state, int components, bool known, const std::string& name,
+             const std::function<std::vector<std::string>(const std::string&)>& args,
+             const Minimums& minimums) {
+  const GeneratedWorkspace& workspace = Workspace(components, known);
+  CallCounts counts;
+  std::int32_t answer = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<AssemblyWorld> world;
+    world.emplace(workspace);
+    const std::vector<std::string> callArgs = args(world->Assembly().topAssembly);
+    ResetCounts();
+    state.ResumeTiming();
+    answer = world->Call(name, callArgs);
+    state.PauseTiming();
+    counts = ReadCounts();
+    world.reset();
+    state.ResumeTiming();
+  }
+  Report(state, workspace.Assembly().shape, counts, minimums, answer);
+}
+
+void StructureExport(benchmark::State& state, int components) {
+  RunDoor(state, components, true, "DOCSTRUCTURETONORVANE",
+          [](const std::string& top) { return std::vector<std::string>{top, "True"}; },
+          ExportMinimums(ShapeFor(components)));
+}
+
+// A silent import run: no known copies, references replaced by the saved files, no closing
+// message, down the whole assembly.
+void SaveIntoNorvane(benchmark::State& state, int components) {
+  RunDoor(state, components, false, "SAVEASTONORVANE",
+          [](const std::string& top) {
+            return std::vector<std::string>{top, "0", "False", "False", "False", "True", "True", "False", "True", "0"};
+          },
+          SaveMinimums(ShapeFor(components)));
+}
+
+// ---------------------------------------------------------------- the bare walk
+
+using LoadedModels = std::unordered_map<std::string, const model::Document*>;
+
+[[gnu::noinline]] int CountComponents(const model::Document& doc, const LoadedModels& loaded) {
+  int count = 0;
+  if (doc.configurations.empty()) return 0;
+  for (const model::Component& component : doc.configurations.front().components) {
+    ++count;
+    const auto child = loaded.find(component.file);
+    if (child != loaded.end()) count += CountComponents(*child->second, loaded);
+  }
+  return count;
+}
+
+void BareWalk(benchmark::State& state, int components) {
+  AssemblyWorld world(Workspace(components, true));
+  LoadedModels loaded;
+  for (const auto& doc : world.World().SolidWorks()->App()->LoadedDocuments()) loaded[doc->Path()] = &doc->Model();
+  const model::Document& top = *loaded.at(world.Assembly().topAssembly);
+  int counted = 0;
+  for (auto _ : state) {
+    counted = CountComponents(top, loaded);
+    benchmark::DoNotOptimize(counted);
+  }
+  if (counted != components) state.SkipWithError("the bare walk counted another number of components");
+  state.counters["components"] = counted;
+}
+
+std::string Name(const char* walk, int components) {
+  return std::string("assembly/") + walk + "/" + std::to_string(components);
+}
+
+// A save of 10,000 components runs for tens of seconds: one iteration is the measure there.
+int IterationsFor(int components) { return components >= 10000 ? 1 : components >= 1000 ? 2 : 5; }
+
+int Register() {
+  for (const int size : kSizes) {
+    benchmark::RegisterBenchmark(Name("bare", size).c_str(), BareWalk, size)->Repetitions(1);
+    benchmark::RegisterBenchmark(Name("export", size).c_str(), StructureExport, size)
+        ->Iterations(IterationsFor(size))
+        ->Repetitions(1);
+    benchmark::RegisterBenchmark(Name("save", size).c_str(), SaveIntoNorvane, size)
+        ->Iterations(IterationsFor(size))
+        ->Repetitions(1);
+  }
+  return 0;
+}
+
+const int kRegistered = Register();
+
+// ---------------------------------------------------------------- the table
+
+double Counter(const FinishedRuns& runs, const std::string& name, const char* counter) {
+  const auto run = runs.counters.find(name);
+  if (run == runs.counters.end()) return -1;
+  const auto value = run->second.find(counter);
+  return value == run->second.end() ? -1 : value->second.value;
+}
+
+}  // namespace
+
+void PrintAssemblyTable(const FinishedRuns& runs) {
+  bool any = false;
+  for (const int size : kSizes) any = any || runs.times.count(Name("bare", size));
+  if (!any) return;
+  std::printf("\nAssemblies: time per component, ratio to the bare walk; calls per unique file (minimum)\n");
+  std::printf("%-8s %7s %12s %9s %14s %14s %10s %10s\n", "walk", "size", "us/comp", "ratio", "SolidWorks",
+              "Norvane", "DDE", "answer");
+  std::map<std::string, std::map<int, double>> perComponent;
+  for (const char* walk : {"bare", "export", "save"}) {
+    for (const int size : kSizes) {
+      const std::string name = Name(walk, size);
+      const auto time = runs.times.find(name);
+      if (time == runs.times.end()) continue;
+      const double us = time->second / 1000.0 / size;
+      perComponent[walk][size] = us;
+      const auto bare = runs.times.find(Name("bare", size));
+      const double ratio = bare == runs.times.end() ? 0 : time->second / bare->second;
+      if (std::string(walk) == "bare") {
+        std::printf("%-8s %7d %12.4f %9s\n", walk, size, us, "1");
+        continue;
+      }
+      const double norvane = Counter(runs, name, "nrv_calls/file") + Counter(runs, name, "nrv_expr/file");
+      std::printf("%-8s %7d %12.3f %8.0fx %6.1f (%5.1f) %6.1f (%5.1f) %10.2f %10.0f\n", walk, size, us, ratio,
+                  Counter(runs, name, "sw/file"), Counter(runs, name, "min_sw/file"), norvane,
+                  Counter(runs, name, "min_nrv/file"), Counter(runs, name, "dde/file"),
+                  Counter(runs, name, "answer"));
+    }
+  }
+  std::printf("\nGrowth from 1,000 to 10,000 components (time per component at 10,000 over 1,000; 1 is linear)\n");
+  for (const auto& [walk, sizes] : perComponent) {
+    if (sizes.count(1000) && sizes.count(10000))
+      std::printf("  %-8s %6.2f\n", walk.c_str(), sizes.at(10000) / sizes.at(1000));
+  }
+  std::printf("\nNorvane counts callback calls and evaluated expressions; DDE counts client transactions.\n%s",
+              kDerivation);
+}
+
+}  // namespace nrvbench

@@ -1,0 +1,7 @@
+#include "platform/norvane/NorvaneCallCounts.h"
+
+namespace platform::norvane {
+
+NorvaneCallCounts theNorvaneCallCounts;
+
+}  // namespace platform::norvane
