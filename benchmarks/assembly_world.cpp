@@ -28,20 +28,54 @@ fs::path NewScratchFolder(const char* stem) {
   return pattern;
 }
 
-// Norvane imports without asking: a silent run, new records named by Norvane, every uncertain
-// find answered "yes" as a job would. The variables join the settings' own [Variables].
-void MakeImportsSilent(const fs::path& root) {
-  const fs::path file = root / "norvane" / "norvane.ini";
+// Sets `key` to `value` in a section of a settings file (norvane.ini, the transfer definitions),
+// replacing the key's line or adding one right after the section's head; the file's own line
+// ends and spacing stay.
+void SetSetting(const fs::path& file, const std::string& section, const std::string& key,
+                const std::string& separator, const std::string& value) {
   std::stringstream text;
   text << std::ifstream(file, std::ios::binary).rdbuf();
-  std::string ini = text.str();
-  const std::string section = "[Variables]";
-  const auto at = ini.find(section);
-  if (at == std::string::npos) throw std::runtime_error(file.string() + " has no [Variables]");
-  const auto lineEnd = ini.find('\n', at);
-  ini.insert(lineEnd == std::string::npos ? ini.size() : lineEnd + 1,
-             "ImportDocumentSilent=1\r\nImportDocumentSilentDefaultAnswer=YES\r\n");
-  std::ofstream(file, std::ios::binary) << ini;
+  std::string content = text.str();
+  const std::string lineEnd = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  const auto head = content.find("[" + section + "]");
+  if (head == std::string::npos) throw std::runtime_error(file.string() + " has no [" + section + "]");
+  const auto bodyStart = content.find('\n', head) + 1;
+  auto bodyEnd = content.find("\n[", bodyStart);
+  bodyEnd = bodyEnd == std::string::npos ? content.size() : bodyEnd + 1;
+  const std::string line = key + separator + value + lineEnd;
+  for (auto at = bodyStart; at < bodyEnd;) {
+    const auto next = content.find('\n', at);
+    const auto stop = next == std::string::npos ? content.size() : next + 1;
+    const std::string current = content.substr(at, stop - at);
+    if (current.rfind(key, 0) == 0 && current.find_first_not_of(' ', key.size()) == current.find('=')) {
+      content.replace(at, stop - at, line);
+      std::ofstream(file, std::ios::binary) << content;
+      return;
+    }
+    at = stop;
+  }
+  content.insert(bodyStart, line);
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+// The run as an unattended import: the save-as run and the functions it calls back inside
+// SolidWorks, where the documents are open (the world has no Norvane-side library); Norvane imports silently and answers every uncertain find "yes", as a job would; the log
+// writes errors only, as in daily work (the log writer has benchmarks of its own); Norvane keeps
+// the new records' files in a vault folder.
+void PrepareUnattendedRun(const fs::path& root) {
+  const fs::path definitions = root / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini";
+  for (const char* function : {"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE",
+                               "CLEANREFSAFTERSAVEAS", "DOAFTERSAVEASCLEANREFS", "REPLACEREFERENCE",
+                               "PRINTSAVEASREPORT"})
+    SetSetting(definitions, "Session", std::string("Execute_") + function + "_InSwAddIn", " = ", "1");
+  SetSetting(definitions, "Session", "SW_LogMode", " = ", "0");
+  SetSetting(definitions, "Session", "OXA_LogMode", " = ", "0");
+  const fs::path settings = root / "norvane" / "norvane.ini";
+  SetSetting(settings, "Variables", "ImportDocumentSilent", "=", "1");
+  SetSetting(settings, "Variables", "ImportDocumentSilentDefaultAnswer", "=", "YES");
+  // New records' files go to the vault.
+  SetSetting(settings, "Variables", "DOCPATH", "=", "C:\\Work\\Vault");
+  fs::create_directories(root / "drives" / "C" / "Work" / "Vault");
 }
 
 }  // namespace
@@ -50,7 +84,7 @@ GeneratedWorkspace::GeneratedWorkspace(int components, bool known) : root_(NewSc
   fs::copy(NRV_EXAMPLE_WORKSPACE, root_, fs::copy_options::recursive);
   assembly_ = WriteAssembly(root_, components);
   if (known) WriteKnownRecords(root_, assembly_);
-  MakeImportsSilent(root_);
+  PrepareUnattendedRun(root_);
 }
 
 GeneratedWorkspace::~GeneratedWorkspace() {

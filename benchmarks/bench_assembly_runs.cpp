@@ -36,20 +36,23 @@ const GeneratedWorkspace& Workspace(int components, bool known) {
 // ---------------------------------------------------------------- the fewest calls
 //
 // The minimums per unique file that the system's rules allow, for an assembly of N components
-// with S sub-assemblies and U unique files below the top assembly (U = N / 10):
+// with S sub-assemblies, U = N / 10 unique files below the top assembly and R distinct child rows
+// (one per distinct file below each assembly):
 //
-// Structure export, every file known:
-//   Norvane: one known-document check per file, the top included (later questions about the same
-//            file are answered from the run's cache of known documents), and one structure import
-//            per distinct structure (the top and each sub-assembly): (U + 1) + (S + 1).
+// Structure export, every file and configuration known:
+//   Norvane: per file, the top included, one known-document check and one configuration-key
+//            check (later questions are answered from the run's caches of known documents and
+//            configurations); per assembly one structure import: its start, one element per
+//            distinct child row, its end: 2 (U + 1) + 2 (S + 1) + R.
 //   SolidWorks: a structure row needs each component's file and referenced configuration (two
 //            member calls per component) and each assembly's children (one call per assembly):
 //            2N + (S + 1).
 // Save into Norvane, no file known:
-//   Norvane: per file the identification queries: three record searches by original name (the
-//            levels by full name, by name without drive and by file name; the run's own lists of
-//            saved files are searched in memory) and one search by file name and extension; then
-//            one new record: 5 (U + 1).
+//   Norvane: per file, the top included, one known-document check (a negative answer is not kept),
+//            the identification queries: three record searches by original name (the levels by
+//            full name, by name without drive and by file name; the run's own lists of saved files
+//            are searched in memory) and one search by file name and extension; then one new
+//            record: 6 (U + 1).
 //   SolidWorks: the walk as above, one save-as per file, and one open and one close per file the
 //            walk opened (none here: the open top assembly has every component loaded):
 //            2N + (S + 1) + (U + 1).
@@ -61,25 +64,29 @@ struct Minimums {
 };
 
 Minimums ExportMinimums(const AssemblyShape& shape) {
-  const double n = shape.components, s = shape.subAssemblies, u = shape.UniqueFiles();
-  return {(2 * n + s + 1) / u, ((u + 1) + (s + 1)) / u};
+  const double n = shape.components, s = shape.subAssemblies, u = shape.UniqueFiles(),
+               r = shape.StructureRows();
+  return {(2 * n + s + 1) / u, (2 * (u + 1) + 2 * (s + 1) + r) / u};
 }
 
 Minimums SaveMinimums(const AssemblyShape& shape) {
   const double n = shape.components, s = shape.subAssemblies, u = shape.UniqueFiles();
-  return {(2 * n + s + 1 + u + 1) / u, 5 * (u + 1) / u};
+  return {(2 * n + s + 1 + u + 1) / u, 6 * (u + 1) / u};
 }
 
 constexpr const char* kDerivation =
-    "Minimum calls per unique file (N components, S sub-assemblies, U = N/10 unique files):\n"
-    "  export, all known  Norvane: one known-document check per file, the top included, and one\n"
-    "                     structure import per distinct structure: ((U+1) + (S+1)) / U\n"
+    "Minimum calls per unique file (N components, S sub-assemblies, U = N/10 unique files, R distinct\n"
+    "child rows; each count divided by U):\n"
+    "  export, all known  Norvane: per file (top included) one known-document check and one\n"
+    "                     configuration-key check, the rest from the caches; per assembly one\n"
+    "                     structure import (start, one element per row, end): 2(U+1) + 2(S+1) + R\n"
     "                     SolidWorks: file and referenced configuration of each component, the\n"
-    "                     children of each assembly: (2N + S+1) / U\n"
-    "  save, none known   Norvane: three searches by original name and one by file name and\n"
-    "                     extension (identification), one new record: 5 (U+1) / U\n"
+    "                     children of each assembly: 2N + S+1\n"
+    "  save, none known   Norvane: per file (top included) one known-document check, three searches\n"
+    "                     by original name and one by file name and extension (identification),\n"
+    "                     one new record: 6(U+1)\n"
     "                     SolidWorks: the walk as above, one save-as per file, open and close per\n"
-    "                     file the walk opened (none: all loaded): (2N + S+1 + U+1) / U\n";
+    "                     file the walk opened (none: all loaded): 2N + S+1 + U+1\n";
 
 // ---------------------------------------------------------------- counting
 
@@ -215,7 +222,8 @@ double Counter(const FinishedRuns& runs, const std::string& name, const char* co
 
 void PrintAssemblyTable(const FinishedRuns& runs) {
   bool any = false;
-  for (const int size : kSizes) any = any || runs.times.count(Name("bare", size));
+  for (const char* walk : {"bare", "export", "save"})
+    for (const int size : kSizes) any = any || runs.times.count(Name(walk, size));
   if (!any) return;
   std::printf("\nAssemblies: time per component, ratio to the bare walk; calls per unique file (minimum)\n");
   std::printf("%-8s %7s %12s %9s %14s %14s %10s %10s\n", "walk", "size", "us/comp", "ratio", "SolidWorks",

@@ -115,17 +115,20 @@ void WriteKnownRecords(const fs::path& workspaceRoot, const GeneratedAssembly& a
     const std::string fileName = file.substr(file.rfind('\\') + 1);
     const std::string extension = fileName.substr(fileName.rfind('.') + 1);
     const std::string type = extension == "sldprt" ? "SLDPRT" : "SLDASM";
-    seed << "\r\n[Record " << key << "]\r\n"
-         << "Folder=Folder_EngineeringDocument\r\n"
-         << "ENTITY_TYPE=ORX.DOC.ENG\r\n"
-         << "FILE_TYPE=" << type << "\r\n"
-         << "IDENT=G-" << key << "\r\n"
-         << "REVISION=A\r\n"
-         << "DOCNAME0=" << file << "\r\n"
-         << "FILE_NAME=" << BaseName(fileName) << "\r\n"
-         << "FILE_EXT=" << extension << "\r\n"
-         << "FILE_ORIG_NAME=" << fileName << "\r\n";
-    ++key;
+    const auto record = [&](int recordKey, const std::string& fileType) -> std::ostream& {
+      return seed << "\r\n[Record " << recordKey << "]\r\n"
+                  << "Folder=Folder_EngineeringDocument\r\n"
+                  << "ENTITY_TYPE=ORX.DOC.ENG\r\n"
+                  << "FILE_TYPE=" << fileType << "\r\n"
+                  << "IDENT=G-" << recordKey << "\r\n"
+                  << "REVISION=A\r\n"
+                  << "DOCNAME0=" << file << "\r\n"
+                  << "FILE_NAME=" << BaseName(fileName) << "\r\n"
+                  << "FILE_EXT=" << extension << "\r\n";
+    };
+    record(key, type + "FAM") << "FILE_ORIG_NAME=" << fileName << "\r\n";
+    record(key + 1, type + "CONFIG") << "FKORXKEY=" << key << "\r\nCONFIG_NAME=Default\r\n";
+    key += 2;
   }
   if (!seed) throw std::runtime_error("cannot extend the record seed of " + workspaceRoot.string());
 }

@@ -4,6 +4,7 @@
 // part instances are drawn in turn from a pool, so that the unique files are a tenth of the
 // components at every size. Norvane's records of the generated files (the "known" case) are
 // written on request into the workspace's record seed.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct AssemblyShape {
   int UniqueFiles() const { return subAssemblies + partPool; }
   // Assemblies whose structure an export hands over: the top and each sub-assembly.
   int DistinctStructures() const { return subAssemblies + 1; }
+  // The child rows of those structures: one per distinct file below each assembly (a sub-assembly
+  // draws its parts in turn, so it holds as many distinct ones as it draws, at most the pool).
+  int StructureRows() const { return subAssemblies * std::min(partsPerSubAssembly, partPool) + subAssemblies; }
 };
 
 // The shape for `components`, a multiple of 100 (100, 1,000, 10,000, ...).
@@ -38,8 +42,9 @@ inline constexpr const char* kGeneratedFolder = "C:\\Work\\Generated";
 // whose drive C is workspaceRoot/drives/C).
 GeneratedAssembly WriteAssembly(const std::filesystem::path& workspaceRoot, int components);
 
-// Appends to the workspace's record seed one engineering-document record per generated file,
-// keys counted up from `firstKey`, so that every file is known to Norvane.
+// Appends to the workspace's record seed, for every generated file, a document record and the
+// record of its configuration "Default" (keys counted up from `firstKey`), so that Norvane knows
+// every file and every configuration the assembly uses.
 void WriteKnownRecords(const std::filesystem::path& workspaceRoot, const GeneratedAssembly& assembly,
                        int firstKey = 50001);
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -56,7 +57,7 @@ TEST_P(AssemblyGenerator, ComponentsUniqueFilesAndSubAssemblySizes) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AssemblyGenerator, ::testing::Values(100, 1000, 10000));
 
-TEST(AssemblyGeneratorRecords, EveryGeneratedFileGetsOneRecordAfterTheSeedsOwn) {
+TEST(AssemblyGeneratorRecords, EveryGeneratedFileGetsItsRecordAndItsConfigurationsAfterTheSeedsOwn) {
   nrvtest::TempWorkspace ws("[Drives]\nC=drives/C\n");
   std::filesystem::create_directories(ws.Root() / "norvane");
   std::ofstream(ws.Root() / "norvane" / "records.ini") << "[Record 1]\nFolder=Folder_EngineeringDocument\n";
@@ -67,12 +68,19 @@ TEST(AssemblyGeneratorRecords, EveryGeneratedFileGetsOneRecordAfterTheSeedsOwn) 
   std::stringstream text;
   text << in.rdbuf();
   const auto seed = platform::norvane::ParseRecordSeed(text.str());
-  ASSERT_EQ(seed.records.size(), generated.files.size() + 1);
-  std::set<std::string> named;
-  for (const auto& record : seed.records)
-    for (const auto& [field, value] : record.fields)
-      if (field == "DOCNAME0") named.insert(value);
-  EXPECT_EQ(named, std::set<std::string>(generated.files.begin(), generated.files.end()));
+  ASSERT_EQ(seed.records.size(), 2 * generated.files.size() + 1);
+  std::map<std::string, std::string> documentKeys;  // file -> key of its document record
+  std::map<std::string, std::string> configurationOf;  // parent key -> configuration name
+  for (const auto& record : seed.records) {
+    std::map<std::string, std::string> fields(record.fields.begin(), record.fields.end());
+    if (fields["FILE_TYPE"].ends_with("FAM")) documentKeys[fields["DOCNAME0"]] = record.key;
+    if (fields["FILE_TYPE"].ends_with("CONFIG")) configurationOf[fields["FKORXKEY"]] = fields["CONFIG_NAME"];
+  }
+  ASSERT_EQ(documentKeys.size(), generated.files.size());
+  for (const std::string& file : generated.files) {
+    ASSERT_TRUE(documentKeys.count(file)) << file;
+    EXPECT_EQ(configurationOf[documentKeys[file]], "Default") << file;
+  }
 }
 
 TEST(AssemblyGeneratorShape, RefusesSizesThatAreNoMultipleOfAHundred) {
