@@ -2,6 +2,7 @@
 // 10,000 components, against a bare walk of the same assembly as the simulated SolidWorks holds
 // it. Each timed iteration is one call of the add-in's function door on a world started afresh
 // (outside the timed region), so that the caches of an earlier iteration answer nothing.
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -11,9 +12,8 @@
 
 #include "assembly_table.h"
 #include "assembly_world.h"
-#include "platform/ddeml/TransactionCount.h"
-#include "platform/norvane/NorvaneCallCounts.h"
-#include "platform/sldworks/MemberCallCount.h"
+#include "platform/automation/StandInCallCounts.h"
+#include "platform/norvane/NorvaneAnswerTime.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorksApp.h"
 
@@ -92,18 +92,18 @@ constexpr const char* kDerivation =
 
 struct CallCounts {
   std::uint64_t solidWorks = 0, norvaneCalls = 0, norvaneExpressions = 0, dde = 0;
+  double norvaneSeconds = 0;  // the simulated Norvane's own time answering
 };
 
 void ResetCounts() {
-  platform::sldworks::ResetMemberCallCount();
-  platform::norvane::ResetNorvaneCallCounts();
-  platform::ddeml::ResetTransactionCount();
+  platform::automation::ResetStandInCallCounts();
+  platform::norvane::theNorvaneAnswerTime.total = {};
 }
 
 CallCounts ReadCounts() {
-  const auto& norvane = platform::norvane::theNorvaneCallCounts;
-  return {platform::sldworks::MemberCallCount(), norvane.calls, norvane.expressions,
-          platform::ddeml::TransactionCount()};
+  const auto& counts = platform::automation::theStandInCallCounts;
+  return {counts.solidWorksMembers, counts.norvaneCalls, counts.norvaneExpressions, counts.ddeTransactions,
+          std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.total).count()};
 }
 
 void Report(benchmark::State& state, const AssemblyShape& shape, const CallCounts& counts,
@@ -117,15 +117,18 @@ void Report(benchmark::State& state, const AssemblyShape& shape, const CallCount
   state.counters["dde/file"] = static_cast<double>(counts.dde) / u;
   state.counters["min_sw/file"] = minimums.solidWorks;
   state.counters["min_nrv/file"] = minimums.norvane;
+  state.counters["nrv_us/comp"] = counts.norvaneSeconds * 1e6 / shape.components;
 }
 
-// One door call per iteration, each on a fresh world; the counts are those of the last iteration.
+// One door call per iteration, each on a fresh world. The calls are counted in the last iteration
+// (every iteration makes the same); the simulated Norvane's time is the mean of all.
 void RunDoor(benchmark::State& state, int components, bool known, const std::string& name,
              const std::function<std::vector<std::string>(const std::string&)>& args,
              const Minimums& minimums) {
   const GeneratedWorkspace& workspace = Workspace(components, known);
   CallCounts counts;
   std::int32_t answer = -1;
+  platform::norvane::theNorvaneAnswerTime.timed = true;
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<AssemblyWorld> world;
@@ -135,10 +138,14 @@ void RunDoor(benchmark::State& state, int components, bool known, const std::str
     state.ResumeTiming();
     answer = world->Call(name, callArgs);
     state.PauseTiming();
+    const double norvaneSeconds = counts.norvaneSeconds;
     counts = ReadCounts();
+    counts.norvaneSeconds += norvaneSeconds;
     world.reset();
     state.ResumeTiming();
   }
+  platform::norvane::theNorvaneAnswerTime.timed = false;
+  counts.norvaneSeconds /= static_cast<double>(state.iterations());
   Report(state, workspace.Assembly().shape, counts, minimums, answer);
 }
 
@@ -225,34 +232,40 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
   for (const char* walk : {"bare", "export", "save"})
     for (const int size : kSizes) any = any || runs.times.count(Name(walk, size));
   if (!any) return;
-  std::printf("\nAssemblies: time per component, ratio to the bare walk; calls per unique file (minimum)\n");
-  std::printf("%-8s %7s %12s %9s %14s %14s %10s %10s\n", "walk", "size", "us/comp", "ratio", "SolidWorks",
-              "Norvane", "DDE", "answer");
-  std::map<std::string, std::map<int, double>> perComponent;
+  std::printf("\nAssemblies: microseconds per component (all; the simulated Norvane's own share; the rest),\n"
+              "ratio of all and of the rest to the bare walk, calls per unique file (minimum)\n");
+  std::printf("%-7s %6s %10s %9s %9s %9s %8s %15s %15s %6s %6s\n", "walk", "size", "all", "Norvane",
+              "rest", "all/bare", "rest/b.", "SolidWorks", "Norvane", "DDE", "answer");
+  // Per walk and size: microseconds per component, all and without the simulated Norvane.
+  std::map<std::string, std::map<int, std::pair<double, double>>> perComponent;
   for (const char* walk : {"bare", "export", "save"}) {
     for (const int size : kSizes) {
       const std::string name = Name(walk, size);
       const auto time = runs.times.find(name);
       if (time == runs.times.end()) continue;
-      const double us = time->second / 1000.0 / size;
-      perComponent[walk][size] = us;
-      const auto bare = runs.times.find(Name("bare", size));
-      const double ratio = bare == runs.times.end() ? 0 : time->second / bare->second;
+      const double all = time->second / 1000.0 / size;
       if (std::string(walk) == "bare") {
-        std::printf("%-8s %7d %12.4f %9s\n", walk, size, us, "1");
+        perComponent[walk][size] = {all, all};
+        std::printf("%-7s %6d %10.4f\n", walk, size, all);
         continue;
       }
-      const double norvane = Counter(runs, name, "nrv_calls/file") + Counter(runs, name, "nrv_expr/file");
-      std::printf("%-8s %7d %12.3f %8.0fx %6.1f (%5.1f) %6.1f (%5.1f) %10.2f %10.0f\n", walk, size, us, ratio,
-                  Counter(runs, name, "sw/file"), Counter(runs, name, "min_sw/file"), norvane,
-                  Counter(runs, name, "min_nrv/file"), Counter(runs, name, "dde/file"),
-                  Counter(runs, name, "answer"));
+      const double norvane = Counter(runs, name, "nrv_us/comp");
+      const double rest = all - norvane;
+      perComponent[walk][size] = {all, rest};
+      const auto bare = perComponent["bare"].find(size);
+      const double bareUs = bare == perComponent["bare"].end() ? 0 : bare->second.first;
+      const double norvaneCalls = Counter(runs, name, "nrv_calls/file") + Counter(runs, name, "nrv_expr/file");
+      std::printf("%-7s %6d %10.1f %9.1f %9.1f %8.0fx %7.0fx %7.1f (%5.1f) %7.1f (%5.1f) %6.2f %6.0f\n", walk, size,
+                  all, norvane, rest, bareUs > 0 ? all / bareUs : 0, bareUs > 0 ? rest / bareUs : 0,
+                  Counter(runs, name, "sw/file"), Counter(runs, name, "min_sw/file"), norvaneCalls,
+                  Counter(runs, name, "min_nrv/file"), Counter(runs, name, "dde/file"), Counter(runs, name, "answer"));
     }
   }
   std::printf("\nGrowth from 1,000 to 10,000 components (time per component at 10,000 over 1,000; 1 is linear)\n");
   for (const auto& [walk, sizes] : perComponent) {
-    if (sizes.count(1000) && sizes.count(10000))
-      std::printf("  %-8s %6.2f\n", walk.c_str(), sizes.at(10000) / sizes.at(1000));
+    if (!sizes.count(1000) || !sizes.count(10000)) continue;
+    std::printf("  %-7s all %6.2f   without the simulated Norvane %6.2f\n", walk.c_str(),
+                sizes.at(10000).first / sizes.at(1000).first, sizes.at(10000).second / sizes.at(1000).second);
   }
   std::printf("\nNorvane counts callback calls and evaluated expressions; DDE counts client transactions.\n%s",
               kDerivation);

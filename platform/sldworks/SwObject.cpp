@@ -1,13 +1,13 @@
 #include "platform/sldworks/SwObject.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/StandInCallCounts.h"
 #include "platform/sldworks/FailureInjection.h"
-#include "platform/sldworks/MemberCallCount.h"
 
 namespace platform::sldworks {
 
 void SwObject::Enter(std::string_view member) const {
-  ++theMemberCallCount;
+  ++automation::theStandInCallCounts.solidWorksMembers;
   CheckInjectedFailure(*this, TypeName(), member);
 }
 
