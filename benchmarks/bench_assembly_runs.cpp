@@ -127,6 +127,7 @@ void RunDoor(benchmark::State& state, int components, bool known, const std::str
              const Minimums& minimums) {
   const GeneratedWorkspace& workspace = Workspace(components, known);
   CallCounts counts;
+  double norvaneSeconds = 0;
   std::int32_t answer = -1;
   platform::norvane::theNorvaneAnswerTime.timed = true;
   for (auto _ : state) {
@@ -138,14 +139,13 @@ void RunDoor(benchmark::State& state, int components, bool known, const std::str
     state.ResumeTiming();
     answer = world->Call(name, callArgs);
     state.PauseTiming();
-    const double norvaneSeconds = counts.norvaneSeconds;
     counts = ReadCounts();
-    counts.norvaneSeconds += norvaneSeconds;
+    norvaneSeconds += counts.norvaneSeconds;
     world.reset();
     state.ResumeTiming();
   }
   platform::norvane::theNorvaneAnswerTime.timed = false;
-  counts.norvaneSeconds /= static_cast<double>(state.iterations());
+  counts.norvaneSeconds = norvaneSeconds / static_cast<double>(state.iterations());
   Report(state, workspace.Assembly().shape, counts, minimums, answer);
 }
 
@@ -160,7 +160,8 @@ void StructureExport(benchmark::State& state, int components) {
 void SaveIntoNorvane(benchmark::State& state, int components) {
   RunDoor(state, components, false, "SAVEASTONORVANE",
           [](const std::string& top) {
-            return std::vector<std::string>{top, "0", "False", "False", "False", "True", "True", "False", "True", "0"};
+            return std::vector<std::string>{top,    "0",     "False", "False", "False",
+                                            "True", "True",  "False", "True",  "0"};
           },
           SaveMinimums(ShapeFor(components)));
 }
@@ -198,7 +199,9 @@ std::string Name(const char* walk, int components) {
   return std::string("assembly/") + walk + "/" + std::to_string(components);
 }
 
-// A save of 10,000 components runs for tens of seconds: one iteration is the measure there.
+// A save of 10,000 components runs for about ten minutes, most of it in the SolidWorks stand-in
+// (each save marks the documents that refer to the saved one by resolving the path of every
+// loaded document on the disk): one iteration is the measure there.
 int IterationsFor(int components) { return components >= 10000 ? 1 : components >= 1000 ? 2 : 5; }
 
 int Register() {
@@ -232,8 +235,9 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
   for (const char* walk : {"bare", "export", "save"})
     for (const int size : kSizes) any = any || runs.times.count(Name(walk, size));
   if (!any) return;
-  std::printf("\nAssemblies: microseconds per component (all; the simulated Norvane's own share; the rest),\n"
-              "ratio of all and of the rest to the bare walk, calls per unique file (minimum)\n");
+  std::printf("\nAssemblies: microseconds per component (all; the simulated Norvane's own share; the rest:\n"
+              "the system with the SolidWorks and Document Manager stand-ins), ratio of all and of the rest\n"
+              "to the bare walk, calls per unique file (minimum)\n");
   std::printf("%-7s %6s %10s %9s %9s %9s %8s %15s %15s %6s %6s\n", "walk", "size", "all", "Norvane",
               "rest", "all/bare", "rest/b.", "SolidWorks", "Norvane", "DDE", "answer");
   // Per walk and size: microseconds per component, all and without the simulated Norvane.
