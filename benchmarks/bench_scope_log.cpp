@@ -1,7 +1,9 @@
 // The procedure scope and the log: a scope at a log mode that writes nothing, a line the mode
-// filters out, and a written line against the bare open-write-close of the same bytes.
+// filters out against a bare call, and a written line against a bare buffered write of the same
+// bytes to the same simulated disk.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
@@ -20,7 +22,7 @@ struct LogWorld : nrvtest::LibraryTest {
   LogWorld() { workspace_.MakeFolders("C:\\Logs"); }
   void TestBody() override {}
   void Open() { OpenLog(kLog); }
-  std::filesystem::path HostFile() const { return workspace_.Root() / "bare-log.txt"; }
+  const std::filesystem::path& Root() const { return workspace_.Root(); }
 };
 
 [[gnu::noinline]] void BareProc(const std::string& doc, int count) {
@@ -66,39 +68,47 @@ const std::string kLine =
     std::string("[032]\0" "05.01.2026 09:00:00,000\0" "[NrvSWAddIn]\0" "mdlBench.Bench_Proc\0"
                 "Datei gelesen\0\r\n", 79);
 
+// Every level, the file kept open between lines (mode 127 would also reopen it after each line).
 void WrittenSystem(benchmark::State& state) {
   LogWorld world;
-  App_SetLogMode(127);
+  App_SetLogMode(63);
   world.Open();
   const std::string module = kModule, proc = "Bench_Proc";
   for (auto _ : state) App_LogMsg(NrvLogHiddenMsg, "Datei gelesen", module, proc);
 }
 
-void WrittenBare(benchmark::State& state) {
-  LogWorld world;
-  const auto path = world.HostFile();
-  for (auto _ : state) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out.write(kLine.data(), static_cast<std::streamsize>(kLine.size()));
-  }
+// The host file behind a file of the simulated disk, made empty there.
+std::filesystem::path HostFileOf(const LogWorld& world, const std::string& windowsPath, const std::string& name) {
+  platform::win::TheDisk().WriteBytes(windowsPath, "");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(world.Root()))
+    if (entry.path().filename() == name) return entry.path();
+  throw std::runtime_error("no host file for " + windowsPath);
 }
 
-// The stand-in's own share: a line appended through the simulated disk.
-void DiskAppendSystem(benchmark::State& state) {
+// The same bytes written by a buffered writer to a file of the same disk.
+void WrittenBare(benchmark::State& state) {
   LogWorld world;
-  auto& disk = platform::win::TheDisk();
-  for (auto _ : state) {
-    auto file = disk.OpenForWrite(kLog, true);
-    file->Write(kLine);
-    file->Close();
-  }
+  std::ofstream out(HostFileOf(world, "C:\\Logs\\bare-log.txt", "bare-log.txt"), std::ios::binary | std::ios::app);
+  for (auto _ : state) out.write(kLine.data(), static_cast<std::streamsize>(kLine.size()));
+}
+
+// The stand-in's own share: the line through a file of the simulated disk that stays open.
+void DiskWriteSystem(benchmark::State& state) {
+  LogWorld world;
+  auto file = platform::win::TheDisk().OpenForWrite("C:\\Logs\\bare-log.txt", true);
+  for (auto _ : state) file->Write(kLine);
+  file->Close();
 }
 
 const int kRows =
     (nrvbench::Row("procedure scope, text and number, log mode 0", 3, ScopeSystem, ScopeBare),
-     nrvbench::Row("log line filtered out by the mode", 2, FilteredSystem, FilteredBare),
-     nrvbench::Row("written log line / open-write-close", 2, WrittenSystem, WrittenBare),
-     nrvbench::Row("stand-in: line appended on the simulated disk", 0, DiskAppendSystem,
+     // A filtered line costs at most 5 % more than a bare call.
+     nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
+                   FilteredBare),
+     // Written lines reach a third of the buffered writer's rate or more.
+     nrvbench::Row("written log line / buffered write, simulated disk", 3, WrittenSystem,
+                   WrittenBare),
+     nrvbench::Row("stand-in: simulated disk's open file / buffered write", 0, DiskWriteSystem,
                    WrittenBare),
      0);
 

@@ -1,8 +1,10 @@
 // Runs the benchmarks and prints, for each row, the ratio of the system's time to the bare
-// baseline's beside its goal. With repetitions the medians are compared.
+// baseline's beside its goal, then the table of the assembly runs. With repetitions the medians
+// are compared.
 #include <cstdio>
 #include <map>
 
+#include "assembly_table.h"
 #include "ratio_rows.h"
 
 namespace nrvbench {
@@ -22,10 +24,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if (median || single) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (!median && !single) continue;
+      finished.times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      finished.counters[run.run_name.function_name] = run.counters;
     }
   }
-  std::map<std::string, double> times;
+  FinishedRuns finished;
 };
 
 void PrintRatios(const std::map<std::string, double>& times) {
@@ -36,10 +40,10 @@ void PrintRatios(const std::map<std::string, double>& times) {
     if (system == times.end() || bare == times.end() || bare->second <= 0) continue;
     const double ratio = system->second / bare->second;
     if (row.goal > 0) {
-      std::printf("%-58s %7.1fx %5.0fx %s\n", row.name.c_str(), ratio, row.goal,
+      std::printf("%-58s %7.2fx %5.2fx %s\n", row.name.c_str(), ratio, row.goal,
                   ratio <= row.goal ? "met" : "MISSED");
     } else {
-      std::printf("%-58s %7.1fx      - \n", row.name.c_str(), ratio);
+      std::printf("%-58s %7.2fx      - \n", row.name.c_str(), ratio);
     }
   }
 }
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
   nrvbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  nrvbench::PrintRatios(reporter.times);
+  nrvbench::PrintRatios(reporter.finished.times);
+  nrvbench::PrintAssemblyTable(reporter.finished);
   return 0;
 }

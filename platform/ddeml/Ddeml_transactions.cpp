@@ -3,6 +3,7 @@
 // messages meanwhile and gives up at its time-out.
 #include <memory>
 
+#include "platform/automation/StandInCallCounts.h"
 #include "platform/automation/Unicode.h"
 #include "platform/ddeml/DdemlState.h"
 #include "platform/win/MessageLoop.h"
@@ -111,6 +112,7 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   auto& state = TheState();
   auto convIt = state.conversations.find(hConv);
   if (convIt == state.conversations.end()) return 0;
+  ++automation::theStandInCallCounts.ddeTransactions;
   const DWORD instance = convIt->second.instance;
   Instance* inst = FindInstance(instance);
   if (inst == nullptr) return 0;

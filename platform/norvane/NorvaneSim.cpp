@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "platform/automation/Error.h"
+#include "platform/automation/StandInCallCounts.h"
 #include "platform/ddeml/DdeServer.h"
+#include "platform/norvane/NorvaneAnswerTime.h"
 #include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/NorvaneRecordDialogs.h"
 #include "platform/norvane/RecordDatabase.h"
@@ -182,15 +184,19 @@ void NorvaneProcess::ThrowWhenEnded() const {
 }
 
 std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::string& arguments) {
+  const NorvaneAnswerTimer timer;
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
+  ++automation::theStandInCallCounts.norvaneCalls;
   win::ProcessContextScope context(processId_);
   return interpreter_.Call(function, arguments);
 }
 
 std::string NorvaneProcess::RunPrep(const std::string& expression) {
+  const NorvaneAnswerTimer timer;
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
+  ++automation::theStandInCallCounts.norvaneExpressions;
   win::ProcessContextScope context(processId_);
   return interpreter_.Evaluate(expression);
 }

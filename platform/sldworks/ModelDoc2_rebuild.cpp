@@ -1,9 +1,11 @@
 // Rebuilding and redrawing a document, and the rebuild state that activation and saving report.
 #include "platform/sldworks/ModelDoc2.h"
 
+#include "platform/automation/Unicode.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SwConstants.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
 
@@ -39,9 +41,13 @@ void ModelDoc2::GraphicsRedraw2() {
 void ModelDoc2::MarkReferrersOutOfDate() const {
   auto app = App();
   if (!app || path_.empty()) return;
+  // Only a reference with this document's file name can name it; comparing names first keeps the
+  // disk out of every other reference, so a save does not cost the square of the loaded documents.
+  const std::string ownName = win::FileNameOf(path_);
   for (const auto& doc : app->LoadedDocuments()) {
     if (doc.get() == this) continue;
     for (const std::string& file : model::DistinctFiles(model::ReferencesOf(doc->Model()))) {
+      if (!automation::EqualsNoCase(win::FileNameOf(file), ownName)) continue;
       if (app->FindLoaded(file).get() == this) doc->Rebuilds().needsRebuild = true;
     }
   }

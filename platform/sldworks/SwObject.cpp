@@ -1,11 +1,15 @@
 #include "platform/sldworks/SwObject.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/StandInCallCounts.h"
 #include "platform/sldworks/FailureInjection.h"
 
 namespace platform::sldworks {
 
-void SwObject::Enter(std::string_view member) const { CheckInjectedFailure(*this, TypeName(), member); }
+void SwObject::Enter(std::string_view member) const {
+  ++automation::theStandInCallCounts.solidWorksMembers;
+  CheckInjectedFailure(*this, TypeName(), member);
+}
 
 void SwObject::Gone() {
   // E_FAIL, as an object whose server-side counterpart no longer exists answers.

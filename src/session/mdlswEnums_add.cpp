@@ -10,6 +10,7 @@
 #include "platform/automation/Strings.h"
 #include "session/SessionApp.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswEnums_refindex.h"
 #include "session/mdlswEnums_state.h"
 
 namespace nrvsw {
@@ -191,6 +192,7 @@ void AddItemToEnum(EnumList& list, const std::string& EnumName, const Variant& I
       list = std::make_shared<Collection>();
     }
     list->Add(Item);
+    NoteReplacedReferenceAdded(list, Item);
   }
 }
 

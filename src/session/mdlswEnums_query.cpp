@@ -8,6 +8,7 @@
 #include "platform/automation/Strings.h"
 #include "session/SessionApp.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswEnums_refindex.h"
 #include "session/mdlswEnums_state.h"
 
 namespace nrvsw {
@@ -118,6 +119,12 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
         if (EnumName != kReplacedReferences) {
           LogRefused("\"FullInfoQuery\" ", 292, EnumName);
           return false;
+        }
+        if (const auto position = FindReplacedReference(list, CompareItem)) {
+          if (*position == 0) return false;
+          Result = list->Item(Variant(*position));
+          found = true;
+          return true;
         }
         for (const Variant& entry : list->Items()) {
           if (SameReference(entry, CompareItem)) {

@@ -7,6 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionAppSlots.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswEnums_state.h"
 #include "session/session_lists_fixture.h"
 #include "support/error_of.h"
 
@@ -163,6 +164,34 @@ TEST_F(RunTimeListsTest, ReplacedReferencesHoldEachReferenceOnceWhateverItsDoneF
   const Variant found = Query("ReplacedReferences", "", 4, 5, -1, 0,
                              List({Variant(), "C:\\a.sldasm", "c:\\old.sldprt", "C:\\NEW.sldprt"}));
   EXPECT_EQ(Element(found, 0), "False");
+}
+
+// The repeat check of replaced references answers from an index: it must follow the list when
+// the list is emptied and filled anew to the same count, and when an entry is put anew in its
+// place (as the done flag is set).
+TEST_F(RunTimeListsTest, ReplacedReferencesAreFoundAfterTheListIsRefilledOrAnEntryPutAnew) {
+  const auto reference = [](bool done, const char* target) {
+    return List({done, "C:\\A.sldasm", "C:\\old.sldprt", target});
+  };
+  const auto found = [&](const char* target) {
+    return !Query("ReplacedReferences", "", 4, 5, -1, 0, reference(false, target)).IsEmpty();
+  };
+  AddToEnum("ReplacedReferences", 6, reference(false, "C:\\one.sldprt"), false, 0);
+  AddToEnum("ReplacedReferences", 6, reference(false, "C:\\two.sldprt"), false, 0);
+  EXPECT_TRUE(found("C:\\two.sldprt"));
+  ClearEnum("ReplacedReferences", 0);
+  AddToEnum("ReplacedReferences", 6, reference(false, "C:\\three.sldprt"), false, 0);
+  AddToEnum("ReplacedReferences", 6, reference(false, "C:\\four.sldprt"), false, 0);
+  EXPECT_FALSE(found("C:\\two.sldprt"));
+  EXPECT_TRUE(found("c:\\FOUR.sldprt "));
+
+  auto& list = *detail::ResolveEnum("ReplacedReferences", 0);
+  list->Remove(Variant(1));
+  list->Add(reference(true, "C:\\three.sldprt"), Variant::Missing(), Variant(1));
+  const Variant entry = Query("ReplacedReferences", "", 4, 5, -1, 0, reference(false, "C:\\three.sldprt"));
+  EXPECT_EQ(Element(entry, 0), "True");
+  AddToEnum("ReplacedReferences", 6, reference(false, "C:\\three.sldprt"), false, 0);
+  EXPECT_EQ(EnumCount("ReplacedReferences"), 2);
 }
 
 TEST_F(RunTimeListsTest, SaveAsRecordsAreFoundByTheirFileInThreeFormsAndByInfoItems) {

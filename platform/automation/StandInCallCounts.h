@@ -1,0 +1,21 @@
+#pragma once
+// How often the system called the stand-ins of its hosts, counted where every call passes: each
+// member of the SolidWorks stand-in at its entry check, each function (Call) and expression (Prep)
+// that Norvane's callback object answered, each client transaction of the DDEML. Plain numbers that
+// cost one increment each; tests and benchmarks read and reset them.
+#include <cstdint>
+
+namespace platform::automation {
+
+struct StandInCallCounts {
+  std::uint64_t solidWorksMembers = 0;
+  std::uint64_t norvaneCalls = 0;
+  std::uint64_t norvaneExpressions = 0;
+  std::uint64_t ddeTransactions = 0;
+};
+
+extern StandInCallCounts theStandInCallCounts;
+
+inline void ResetStandInCallCounts() { theStandInCallCounts = {}; }
+
+}  // namespace platform::automation

@@ -1,0 +1,7 @@
+#include "platform/norvane/NorvaneAnswerTime.h"
+
+namespace platform::norvane {
+
+NorvaneAnswerTime theNorvaneAnswerTime;
+
+}  // namespace platform::norvane
