@@ -1,8 +1,9 @@
 #pragma once
 // One run of the host: the workspace copied to a fresh run folder and mounted, Norvane and
 // SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job:
-// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended. Whatever the user was
-// shown is printed with its answer after each step.
+// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended; with --from-norvane
+// Norvane starts alone instead (host/NorvaneStart.h). Whatever the user was shown is printed with
+// its answer after each step.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
