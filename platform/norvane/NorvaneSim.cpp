@@ -162,6 +162,10 @@ std::shared_ptr<OxaCallback> NorvaneProcess::NewCallback() {
 }
 
 void NorvaneProcess::Exit(std::uint32_t exitCode) {
+  if (exitCode == 0 && IsRunning()) {
+    win::ProcessContextScope context(processId_);
+    oxaCalls_.TellClosing();
+  }
   win::ExitSimulatedProcess(processId_, exitCode);
 }
 

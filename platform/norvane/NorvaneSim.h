@@ -47,7 +47,8 @@ class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
   // A new callback object, as Norvane hands one over.
   std::shared_ptr<OxaCallback> NewCallback();
 
-  // Norvane ends (closed, or crashed with another exit code): window and DDE service go.
+  // Norvane ends (closed, or crashed with another exit code): window and DDE service go. Closed,
+  // it tells the classes it runs ORXDESTROY first.
   void Exit(std::uint32_t exitCode = 0);
 
   // What Norvane heard, in order: callback calls and preps, DDE executes and requests.

@@ -33,6 +33,16 @@ std::int32_t OxaCallClient::Run(const std::string& progId,
   return result.IsNull() || result.IsEmpty() ? 0 : automation::CLng(result);
 }
 
+void OxaCallClient::TellClosing() {
+  for (const auto& [progId, object] : classes_) {
+    try {
+      if (auto call = automation::Query<IOXA_Call>(object))
+        call->Run(newCallback_(), Variant(automation::SafeArray::Of({Variant("ORXDESTROY")})));
+    } catch (const automation::RuntimeError&) {
+    }
+  }
+}
+
 std::vector<std::string> OxaCallWords(const std::string& text) {
   std::vector<std::string> words;
   std::size_t i = 0;

@@ -22,6 +22,8 @@ class OxaCallClient {
 
   // Runs FUNC of the class `progId` with `arguments`; the answer of Run as a whole number.
   std::int32_t Run(const std::string& progId, const std::vector<std::string>& functionAndArguments);
+  // Norvane closes: each kept class is told ORXDESTROY (what it raises is its own affair).
+  void TellClosing();
   // Lets the kept classes go (Norvane ends).
   void Clear() { classes_.clear(); }
 

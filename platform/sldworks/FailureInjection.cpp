@@ -1,5 +1,6 @@
 #include "platform/sldworks/FailureInjection.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/automation/Error.h"
@@ -10,8 +11,13 @@ namespace platform::sldworks {
 
 namespace {
 
-std::vector<InjectedFailure>& Rules() {
-  static auto* rules = new std::vector<InjectedFailure>();  // a platform singleton, never destroyed
+struct Rule {
+  InjectedFailure failure;
+  std::function<void()> beforeRaise;
+};
+
+std::vector<Rule>& Rules() {
+  static auto* rules = new std::vector<Rule>();  // a platform singleton, never destroyed
   return *rules;
 }
 
@@ -32,7 +38,11 @@ std::int32_t& SaveAsAnswer() {
 void SetSaveAsSuccessAnswer(std::int32_t value) { SaveAsAnswer() = value; }
 std::int32_t SaveAsSuccessAnswer() { return SaveAsAnswer(); }
 
-void InjectFailure(InjectedFailure failure) { Rules().push_back(std::move(failure)); }
+void InjectFailure(InjectedFailure failure) { Rules().push_back({std::move(failure), nullptr}); }
+
+void InjectFailure(InjectedFailure failure, std::function<void()> beforeRaise) {
+  Rules().push_back({std::move(failure), std::move(beforeRaise)});
+}
 
 void ClearInjectedFailures() {
   Rules().clear();
@@ -43,12 +53,15 @@ void ClearInjectedFailures() {
 void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName, std::string_view member) {
   auto& rules = Rules();
   for (auto it = rules.begin(); it != rules.end(); ++it) {
-    if (it->times == 0) continue;
-    if (it->object && it->object != &object) continue;
-    if (!TypeMatches(it->typeName, typeName)) continue;
-    if (!it->member.empty() && !automation::EqualsNoCase(it->member, member)) continue;
-    std::int32_t number = it->number;
-    if (it->times > 0 && --it->times == 0) rules.erase(it);
+    InjectedFailure& rule = it->failure;
+    if (rule.times == 0) continue;
+    if (rule.object && rule.object != &object) continue;
+    if (!TypeMatches(rule.typeName, typeName)) continue;
+    if (!rule.member.empty() && !automation::EqualsNoCase(rule.member, member)) continue;
+    const std::int32_t number = rule.number;
+    const auto beforeRaise = it->beforeRaise;
+    if (rule.times > 0 && --rule.times == 0) rules.erase(it);
+    if (beforeRaise) beforeRaise();
     automation::Raise(number);
   }
 }

@@ -3,6 +3,7 @@
 // raise a given run-time error, so that the system's error paths (a lost server: 462, 0x80010105,
 // 0x80010108; or any other number) are reached.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct InjectedFailure {
 };
 
 void InjectFailure(InjectedFailure failure);
+// The same, with a step run just before the error is raised (a process that hangs at that call).
+void InjectFailure(InjectedFailure failure, std::function<void()> beforeRaise);
 // Clears the rules, the save failures and the save-as answer below.
 void ClearInjectedFailures();
 

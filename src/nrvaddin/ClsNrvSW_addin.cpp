@@ -27,6 +27,13 @@ constexpr const char* kCadInitials = "SW";
 constexpr const char* kTextFile = "sldw";
 constexpr std::int32_t kTextOffset = 500;
 constexpr std::int32_t kNoConnection = -1;
+
+// The connection object whose events the add-in listens to: the one it took over, which is this
+// class's own, or the add-in manager's when the manager loaded the add-in.
+NRV4CAD3D& ListenedConnection() {
+  if (auto taken = std::dynamic_pointer_cast<NRV4CAD3D>(gNRV4CAD3D)) return *taken;
+  return Existing(gNrvSwConnection);
+}
 }  // namespace
 
 bool ClsNrvSW_LoadAddIn(const std::string& ProgID, const ObjectRef& Callback) {
@@ -98,8 +105,8 @@ std::int32_t ClsNrvSW_CallBackAddIn(const std::string& FnName, const Variant& Ar
   try {
     // No connection, no event: Norvane must not read that as the function's success.
     if (!ClsNrvSW_ConnectAddIn(Callback)) return kNoConnection;
-    // The add-in took this object over as the library's: its event listener runs the function.
-    return RaiseOxaFunction(Existing(gNrvSwConnection), FnName, Args);
+    // The add-in's event listener runs the function.
+    return RaiseOxaFunction(ListenedConnection(), FnName, Args);
   } catch (...) {
     ReportCaughtError(kClsNrvSWModule, "CallBackAddIn");
     return kNoConnection;

@@ -4,12 +4,8 @@
 // reopened and the report is written. The check and the copy of the same command.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,14 +26,7 @@ class HostSaveTest : public HostScriptTest {
   // process of its own, as a user starts it: the add-in reads Norvane's library-part definitions
   // once per process, and the runs of other tests in this one may have read them unconnected.
   std::string RunMainJob(int& code) {
-    const std::string command = std::string(NRV_HOST_PROGRAM) + " --keep 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot start the host");
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    const int status = pclose(pipe);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::string text = RunHostProgram({"--keep"}, code);
     kept = KeptRunFolder(text);
     return text;
   }

@@ -313,6 +313,10 @@ TEST_F(NorvaneSim, OxaCallRunsAClassByProgIdWithTheRecordCurrent) {
   EXPECT_EQ(created, 1);
   EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("Oxa_Call", "\"No.Such ECHO\"", ""); }),
             platform::norvane::kNorvaneUnknownFunction);
+
+  // Closing, Norvane tells the class it kept that it ends.
+  norvane->Exit(0);
+  EXPECT_EQ(echo->runs.back(), (std::vector<std::string>{"ORXDESTROY"}));
 }
 
 TEST_F(NorvaneSim, ExpressionFunctionsAndInjectedFailures) {

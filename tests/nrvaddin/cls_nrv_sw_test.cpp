@@ -27,6 +27,23 @@ TEST_F(ClsNrvSWTest, ACustomFunctionRunsAsEventAndItsResultGoesBackTwice) {
   EXPECT_EQ(Count("ConnectToNRV"), 1);
 }
 
+// The add-in manager loaded the add-in and handed it its own connection object: a function the
+// add-in sends to the call class (SETNRVCALLBACK) reaches the listener of that object.
+TEST_F(ClsNrvSWTest, AFunctionReachesTheAddInTheManagerConnected) {
+  Call({Variant("First")});
+  auto managers = nrvsw::NRV4CAD3D::New();
+  nrvsw::gNRV4CAD3D = managers;
+  std::vector<std::string> heard;
+  managers->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents, [&](std::int32_t dispId, Args& args) {
+    if (dispId == nrvsw::kDispId_OxaCustomCall) heard.push_back(platform::automation::CStr(args[0]));
+    return Variant();
+  });
+  Call({Variant("SETNRVCALLBACK")});
+  EXPECT_EQ(heard, (std::vector<std::string>{"SETNRVCALLBACK"}));
+  EXPECT_EQ(Count("event 8 \"SETNRVCALLBACK\" Empty"), 0);
+  managers->Finish();
+}
+
 TEST_F(ClsNrvSWTest, NamesMapToTheirEventsExactly) {
   const struct {
     const char* name;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   setup.builtLibrary = NRV_ADDIN_LIBRARY;
   setup.terminal = &std::cin;
   setup.builtPublisher = NRV_KVX_PUBLISHER_LIBRARY;
+  setup.builtNorvaneSideLibrary = NRV_SLDWORKS_LIBRARY;
   try {
     return nrvhost::RunHost(std::vector<std::string>(argv + 1, argv + argc), setup, std::cout, std::cerr);
   } catch (const std::exception& e) {

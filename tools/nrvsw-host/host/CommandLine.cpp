@@ -35,7 +35,7 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
       return command;
     }
     error = "pick needs an address";
-  } else if (command.name == "log") {
+  } else if (command.name == "log" || command.name == "logs") {
     if (extra == 0) return command;
     error = command.name + " takes no arguments";
   } else if (command.name == "call") {
@@ -44,6 +44,12 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
       return command;
     }
     error = "call needs a function name";
+  } else if (command.name == "norvane") {
+    if (extra >= 2) {
+      command.args.assign(words.begin() + 1, words.end());
+      return command;
+    }
+    error = "norvane needs a ProgID and a function name";
   } else if (command.name == "records") {
     if (extra > 0) command.args.push_back(Joined(words.begin() + 1, words.end()));
     return command;
@@ -101,6 +107,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
       options.log = true;
     } else if (option == "--keep") {
       options.keep = true;
+    } else if (option == "--from-norvane") {
+      options.fromNorvane = true;
     } else {
       error = "unknown option: " + option;
       return std::nullopt;

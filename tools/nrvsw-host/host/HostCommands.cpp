@@ -8,6 +8,7 @@
 #include "world/DocumentProperties.h"
 #include "world/GuiListing.h"
 #include "world/KvxJournalListing.h"
+#include "world/LogListings.h"
 #include "world/PrintJobListing.h"
 #include "world/RecordFieldEdit.h"
 #include "world/SaveRunListing.h"
@@ -55,6 +56,8 @@ bool HostCommands::Run(const HostCommand& command) {
     ok = PickGui(world_, command.args[0], out_);
   } else if (command.name == "call") {
     ok = Call(command.args);
+  } else if (command.name == "norvane") {
+    ok = Norvane(command.args);
   } else if (command.name == "records") {
     ok = Records(command.args.empty() ? std::string() : command.args[0]);
   } else if (command.name == "field") {
@@ -67,6 +70,8 @@ bool HostCommands::Run(const HostCommand& command) {
     ok = Script(command.args[0]);
   } else if (command.name == "log") {
     PrintAddInLog(world_, out_);
+  } else if (command.name == "logs") {
+    PrintLogs(world_, out_);
   } else if (command.name == "files") {
     PrintFiles(command.args[0], out_);
   } else if (command.name == "sw") {

@@ -20,6 +20,8 @@ class HostCommands {
 
  private:
   bool Call(const std::vector<std::string>& nameAndArgs);
+  // host/NorvaneCommand.cpp
+  bool Norvane(const std::vector<std::string>& progIdFunctionAndArgs);
   bool Records(const std::string& condition);
   bool Save(const std::vector<std::string>& fileAndMode);
   bool Script(const std::string& file);

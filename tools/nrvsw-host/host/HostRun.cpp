@@ -6,6 +6,7 @@
 
 #include "host/CommandLine.h"
 #include "host/HostCommands.h"
+#include "host/NorvaneStart.h"
 #include "host/RunFolder.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/kvx/KvxPublisher.h"
@@ -137,7 +138,7 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
   if (!setup.builtPublisher.empty()) MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
   std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
   HostUser user(answers, out, options->ask);
-  return RunWorld(*options, out, err);
+  return options->fromNorvane ? RunNorvaneSide(*options, setup, out, err) : RunWorld(*options, out, err);
 }
 
 }  // namespace nrvhost

@@ -1,8 +1,9 @@
 #pragma once
 // One run of the host: the workspace copied to a fresh run folder and mounted, Norvane and
 // SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job:
-// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended. Whatever the user was
-// shown is printed with its answer after each step.
+// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended; with --from-norvane
+// Norvane starts alone instead (host/NorvaneStart.h). Whatever the user was shown is printed with
+// its answer after each step.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -22,6 +23,7 @@ struct HostSetup {
   std::filesystem::path builtLibrary;      // the built NrvSWAddIn
   std::istream* terminal = nullptr;        // what --ask reads
   std::filesystem::path builtPublisher;    // the built KVX publisher; none: the publisher is not mapped
+  std::filesystem::path builtNorvaneSideLibrary;  // the built NrvSldWorks (--from-norvane)
 };
 
 // Runs the host with the arguments after the program name; returns the exit code. The machine is

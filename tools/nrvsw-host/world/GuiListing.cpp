@@ -21,7 +21,7 @@ void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
 }  // namespace
 
 void PrintGui(const HostWorld& world, const std::string& which, std::ostream& out) {
-  if (!world.SolidWorks()->IsRunning()) {
+  if (!world.SolidWorks() || !world.SolidWorks()->IsRunning()) {
     out << "SolidWorks is not running.\n";
     return;
   }
@@ -38,7 +38,7 @@ void PrintGui(const HostWorld& world, const std::string& which, std::ostream& ou
 }
 
 bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out) {
-  if (!world.SolidWorks()->IsRunning()) {
+  if (!world.SolidWorks() || !world.SolidWorks()->IsRunning()) {
     out << "SolidWorks is not running.\n";
     return false;
   }

@@ -1,6 +1,7 @@
 #include "world/HostWorld.h"
 
 #include "app/AccessKey.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -31,15 +32,40 @@ std::string MachineAccessKey() {
   return value ? value->AsText() : std::string();
 }
 
+namespace {
+
+// A running SolidWorks exits; one that no longer answers is ended.
+void EndSolidWorks(platform::sldworks::SolidWorksProcess& process) {
+  if (!process.IsRunning()) return;
+  try {
+    process.App()->Exit();
+  } catch (const platform::automation::RuntimeError&) {
+    process.Die(0);
+  }
+}
+
+}  // namespace
+
 HostWorld::HostWorld()
     : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()),
       solidWorks_(platform::sldworks::SolidWorksProcess::Start()) {}
 
+HostWorld::HostWorld(NorvaneOnly) : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()) {}
+
 HostWorld::~HostWorld() { Stop(); }
 
+std::shared_ptr<platform::sldworks::SolidWorksProcess> HostWorld::SolidWorks() const {
+  if (solidWorks_) return solidWorks_;
+  const auto started = platform::sldworks::SolidWorksProcesses();
+  for (auto process = started.rbegin(); process != started.rend(); ++process)
+    if ((*process)->IsRunning()) return *process;
+  return nullptr;
+}
+
 bool HostWorld::AddInLoaded() const {
-  if (!solidWorks_->IsRunning()) return false;
-  for (const auto& addIn : solidWorks_->App()->LoadedAddIns())
+  const auto solidWorks = SolidWorks();
+  if (!solidWorks || !solidWorks->IsRunning()) return false;
+  for (const auto& addIn : solidWorks->App()->LoadedAddIns())
     if (addIn.clsid == kClsSW4NRV) return true;
   return false;
 }
@@ -48,7 +74,7 @@ const platform::automation::ObjectRef& HostWorld::CallbackObject() {
   if (!callbackObject_ && AddInLoaded()) {
     platform::win::ProcessContextScope inNorvane(norvane_->ProcessId());
     callbackObject_ =
-        platform::automation::CallMethod(solidWorks_->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
+        platform::automation::CallMethod(SolidWorks()->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
   }
   return callbackObject_;
 }
@@ -90,7 +116,11 @@ void HostWorld::ProcessMessages() {
 
 void HostWorld::Stop() {
   callbackObject_ = nullptr;
-  if (solidWorks_->IsRunning()) solidWorks_->App()->Exit();
+  if (solidWorks_) {
+    EndSolidWorks(*solidWorks_);
+  } else {
+    for (const auto& process : platform::sldworks::SolidWorksProcesses()) EndSolidWorks(*process);
+  }
   ProcessMessages();
   if (norvane_->IsRunning()) norvane_->Exit();
 }

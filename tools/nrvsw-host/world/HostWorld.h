@@ -36,13 +36,19 @@ class HostWorld {
   // Starts Norvane from the workspace, then SolidWorks; the messages of the start wait for
   // ProcessMessages.
   HostWorld();
+  // Starts Norvane only (the Norvane-side start): SolidWorks is whatever NrvSldWorks finds or
+  // starts later.
+  struct NorvaneOnly {};
+  explicit HostWorld(NorvaneOnly);
   // SolidWorks exits (releasing the add-in), then Norvane, when still running.
   ~HostWorld();
   HostWorld(const HostWorld&) = delete;
   HostWorld& operator=(const HostWorld&) = delete;
 
   const std::shared_ptr<platform::norvane::NorvaneProcess>& Norvane() const { return norvane_; }
-  const std::shared_ptr<platform::sldworks::SolidWorksProcess>& SolidWorks() const { return solidWorks_; }
+  // The SolidWorks the host started; in the Norvane-side start the one started last that still
+  // runs, null when none does.
+  std::shared_ptr<platform::sldworks::SolidWorksProcess> SolidWorks() const;
 
   bool AddInLoaded() const;
   // The add-in's callback object as Norvane's process holds it, taken from SolidWorks
@@ -60,7 +66,8 @@ class HostWorld {
 
   // Processes the machine's messages until none is due (timers fire on the virtual clock).
   static void ProcessMessages();
-  // SolidWorks exits, then Norvane.
+  // SolidWorks exits (every running one in the Norvane-side start; one that does not answer is
+  // ended), then Norvane.
   void Stop();
 
  private:

@@ -4,7 +4,9 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/sldworks/UserActions.h"
 #include "world/SwNotifications.h"
@@ -25,6 +27,8 @@ struct OperationForm {
   const char* usage;
 };
 constexpr std::size_t kAny = 99;
+// RPC_E_SERVERFAULT: what a SolidWorks that hangs answers.
+constexpr std::uint32_t kServerFault = 0x80010105u;
 
 constexpr OperationForm kForms[] = {
     {"open", 1, 1, "open FILE"},
@@ -42,6 +46,7 @@ constexpr OperationForm kForms[] = {
     {"prop set", 3, kAny, "prop set CONFIGURATION NAME VALUE"},
     {"prop delete", 2, 2, "prop delete CONFIGURATION NAME"},
     {"exit", 0, 0, "exit"},
+    {"hang", 0, 1, "hang [MEMBER]"},
 };
 
 bool Grouped(const std::string& word) { return word == "config" || word == "component" || word == "prop"; }
@@ -144,6 +149,23 @@ void PrintNewLogLines(const std::string& before, const std::string& after, std::
   PrintLogText(added, out);
 }
 
+// SolidWorks stops answering, at once or when the member is next called (that call raises the
+// error of a server that does not answer).
+bool Hang(const std::shared_ptr<sw::SolidWorksProcess>& solidWorks, const Words& args, std::ostream& out) {
+  if (args.empty()) {
+    solidWorks->Hang();
+    out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering\n";
+    return true;
+  }
+  sw::InjectedFailure atMember;
+  atMember.member = args[0];
+  atMember.number = static_cast<std::int32_t>(kServerFault);
+  atMember.times = 1;
+  sw::InjectFailure(std::move(atMember), [solidWorks] { solidWorks->Hang(); });
+  out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering at its next " << args[0] << "\n";
+  return true;
+}
+
 }  // namespace
 
 std::string SwOperationError(const Words& words) {
@@ -158,12 +180,13 @@ std::string SwOperationError(const Words& words) {
 
 bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   const auto& solidWorks = world.SolidWorks();
-  if (!solidWorks->IsRunning()) {
+  if (!solidWorks || !solidWorks->IsRunning()) {
     out << "SolidWorks is not running.\n";
     return false;
   }
   std::size_t firstArg = 0;
   const OperationForm* form = FormOf(words, firstArg);
+  if (std::string(form->words) == "hang") return Hang(solidWorks, ArgumentsOf(words, firstArg, *form), out);
   const auto app = solidWorks->App();
   const std::string logBefore = AddInLogText(world);
   app->ClearLastRaises();

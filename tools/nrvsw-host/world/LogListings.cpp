@@ -1,0 +1,60 @@
+#include "world/LogListings.h"
+
+#include <ostream>
+
+#include "platform/automation/Unicode.h"
+#include "platform/win/Disk.h"
+#include "world/NorvaneSideStart.h"
+#include "world/WorldListings.h"
+
+namespace nrvhost {
+
+namespace {
+
+constexpr const char* kSldWorksLog = "NrvSW-ErrLog";
+constexpr const char* kAddInLog = "NrvSW-AddIn-ErrLog";
+constexpr const char* kManagerLog = "NrvAddInMgr-ErrLog";
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
+
+std::string LogPath(const HostWorld& world) {
+  const auto& types = world.Norvane()->Settings().types;
+  const auto type = types.find("SOLIDWORKS");
+  if (type == types.end()) return {};
+  const auto path = type->second.find("LogPath");
+  if (path == type->second.end() || path->second.empty()) return {};
+  return path->second.back() == '\\' ? path->second : path->second + '\\';
+}
+
+void AddFilesStartingWith(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
+  if (folder.empty()) return;
+  auto& disk = platform::win::TheDisk();
+  if (!disk.Exists(folder)) return;
+  for (const auto& entry : disk.List(folder + prefix + "*.txt"))
+    if (!(entry.attributes & platform::win::attr::kDirectory)) files.push_back(folder + entry.name);
+}
+
+}  // namespace
+
+std::vector<std::string> LogFiles(const HostWorld& world) {
+  const std::string logPath = LogPath(world);
+  const std::string sldWorksFolder = FolderOf(RegisteredNorvaneSideLibrary());
+  std::vector<std::string> files;
+  AddFilesStartingWith(logPath, kSldWorksLog, files);
+  AddFilesStartingWith(sldWorksFolder, kSldWorksLog, files);
+  AddFilesStartingWith(logPath, kAddInLog, files);
+  AddFilesStartingWith(FolderOf(RegisteredAddInLibrary()), kAddInLog, files);
+  AddFilesStartingWith(sldWorksFolder, kManagerLog, files);
+  return files;
+}
+
+void PrintLogs(const HostWorld& world, std::ostream& out) {
+  const auto files = LogFiles(world);
+  if (files.empty()) out << "No log was written.\n";
+  for (const auto& file : files) {
+    out << "log " << file << "\n";
+    PrintLogText(platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file)), out);
+  }
+}
+
+}  // namespace nrvhost

@@ -1,0 +1,18 @@
+#pragma once
+// The three logs of a run that Norvane drives: NrvSldWorks' log ("NrvSW-ErrLog"), the add-in's
+// ("NrvSW-AddIn-ErrLog"), each in Norvane's LogPath once connected and in its library's folder
+// before, and the add-in manager's ("NrvAddInMgr-ErrLog") in NrvSldWorks' folder.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "world/HostWorld.h"
+
+namespace nrvhost {
+
+// The log files that exist, in the order above (Windows paths).
+std::vector<std::string> LogFiles(const HostWorld& world);
+// Each log's name and text; a line saying so when there is none.
+void PrintLogs(const HostWorld& world, std::ostream& out);
+
+}  // namespace nrvhost
