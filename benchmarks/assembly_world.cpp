@@ -6,12 +6,8 @@
 #include <stdexcept>
 
 #include "platform/automation/Variant.h"
-#include "platform/com/ClassRegistry.h"
 #include "platform/kvx/KvxPublisher.h"
-#include "platform/norvane/NorvaneSim.h"
-#include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
-#include "platform/win/Workspace.h"
 #include "world/WorkspaceMount.h"
 
 namespace nrvbench {
@@ -116,11 +112,7 @@ AssemblyWorld::~AssemblyWorld() {
   world_->Stop();
   world_.reset();
   user_.reset();
-  platform::sldworks::ResetSolidWorks();
-  platform::norvane::ResetNorvane();
-  platform::kvx::ResetKvxPublisher();
-  platform::com::ClearLibraryMappings();
-  platform::win::ResetMachine();
+  nrvhost::ResetMachineAfterRun();
   std::error_code ec;
   fs::remove_all(scratch_, ec);
 }

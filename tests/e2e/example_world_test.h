@@ -39,11 +39,7 @@ class ExampleWorldTest : public ::testing::Test {
     platform::kvx::ResetKvxPublisher();
   }
   ~ExampleWorldTest() override {
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::kvx::ResetKvxPublisher();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
+    nrvhost::ResetMachineAfterRun();
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
   }

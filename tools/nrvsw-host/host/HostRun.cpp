@@ -33,20 +33,9 @@ namespace {
 // The main job without a command: the example assembly saved into Norvane as the menu does it.
 const std::vector<HostCommand> kMainJob = {{"save", {"C:\\Work\\Example\\Lift.sldasm"}}};
 
-// Leaves the machine as a fresh process finds it, whatever the run left, also what the user was
-// shown.
+// The machine reset on every way out of a run.
 struct MachineReset {
-  ~MachineReset() {
-    platform::ui::ClearShownMessageBoxes();
-    platform::ui::ClearShownInputBoxes();
-    platform::ui::ClearShownForms();
-    platform::ui::ClearShownFileNameDialogs();
-    platform::norvane::ClearShownNorvaneDialogs();
-    platform::sldworks::ResetSolidWorks();
-    platform::norvane::ResetNorvane();
-    platform::com::ClearLibraryMappings();
-    platform::win::ResetMachine();
-  }
+  ~MachineReset() { ResetMachineAfterRun(); }
 };
 
 // A fault of the run folder, told with the workspace the user named.

@@ -5,9 +5,18 @@
 #include <stdexcept>
 
 #include "platform/automation/Clock.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/kvx/KvxPublisher.h"
+#include "platform/norvane/NorvaneDialogs.h"
+#include "platform/norvane/NorvaneSim.h"
 #include "platform/norvane/NorvaneSettings.h"
 #include "platform/win/Disk.h"
 #include "platform/win/Registry.h"
+#include "platform/sldworks/RunningApp.h"
+#include "platform/ui/FileNameDialog.h"
+#include "platform/ui/FormUser.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/win/Workspace.h"
 #include "world/HostWorld.h"
 
@@ -79,6 +88,19 @@ std::string MountWorkspace(const fs::path& root, const fs::path& builtLibrary) {
   std::string fault = Mount(root, builtLibrary);
   if (!fault.empty()) platform::win::ResetMachine();
   return fault;
+}
+
+void ResetMachineAfterRun() {
+  platform::ui::ClearShownMessageBoxes();
+  platform::ui::ClearShownInputBoxes();
+  platform::ui::ClearShownForms();
+  platform::ui::ClearShownFileNameDialogs();
+  platform::norvane::ClearShownNorvaneDialogs();
+  platform::sldworks::ResetSolidWorks();
+  platform::norvane::ResetNorvane();
+  platform::kvx::ResetKvxPublisher();
+  platform::com::ClearLibraryMappings();
+  platform::win::ResetMachine();
 }
 
 }  // namespace nrvhost

@@ -12,4 +12,8 @@ namespace nrvhost {
 // good. After a fault the machine is left reset.
 std::string MountWorkspace(const std::filesystem::path& root, const std::filesystem::path& builtLibrary);
 
+// Leaves the machine as a fresh process finds it, whatever a run left: SolidWorks, Norvane and the
+// publisher stopped, the library mappings and the boxes shown forgotten, the workspace unmounted.
+void ResetMachineAfterRun();
+
 }  // namespace nrvhost
