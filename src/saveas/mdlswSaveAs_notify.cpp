@@ -16,6 +16,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_origfield.h"
@@ -103,10 +104,13 @@ bool FindDocument(NotifyRun& r) {
   return platform::automation::CLng(CallMethod(r.Document, "GetType")) == r.DocType;
 }
 
-// The notification of the add-in's own save-as: the marker names this very document.
+// The notification of the add-in's own save-as: the marker names the file being written, or this
+// very document. The name comes first: a component's model has no window to activate.
 bool IsOwnSaveAs(NotifyRun& r) {
   r.SaveAsIgnoreName = Session().CurrentSaveAsFile();
   if (r.SaveAsIgnoreName.empty()) return false;
+  if (platform::automation::EqualsNoCase(Trim(r.NotifyFileName), r.SaveAsIgnoreName)) return true;
+  if (!r.Document) return false;
   const ObjectRef marked = Activated(r.SaveAsIgnoreName);
   return marked && marked == r.Document;
 }
@@ -315,7 +319,8 @@ bool SW_SetNotifySaveAsName(std::string NotifyFileName, ObjectRef& Document,
   r.DocType = DocType;
   try {
     if (RunsElsewhere(kFnName)) {
-      Forward(r);
+      // The other library does not know this one's marker and would take over another document.
+      if (!IsOwnSaveAs(r)) Forward(r);
     } else {
       r.RanHere = true;
       RunHere(r);

@@ -7,6 +7,7 @@
 #include "platform/automation/Events.h"
 #include "platform/sldworks/SwEvents.h"
 #include "saveas/single_save_fixture.h"
+#include "support/forwarding_session_double.h"
 
 namespace saveastest {
 namespace {
@@ -96,6 +97,51 @@ TEST_F(NotifySaveAs, TheAddInsOwnSaveAsIsPassedOverAndTheMarkerEmptied) {
   EXPECT_FALSE(Notify("C:\\Work\\Other.sldprt", doc));
   EXPECT_TRUE(recordCalls.empty());
   EXPECT_EQ(Marker(), "");
+}
+
+// The notification of the add-in's own save-as also carries the marked name: a component's model
+// has no window that could be activated to compare.
+TEST_F(NotifySaveAs, TheOwnSaveAsIsKnownByTheNameBeingWritten) {
+  ObjectRef doc = OpenPart();
+  nrvsw::gSldWorks4EDM->SetCurrentSaveAsFile(kNewFile);
+  nrvsw::TheDocOperations().SW_ActivateDoc = [](const std::string&, bool, bool, std::int32_t) {
+    return ObjectRef();
+  };
+  EXPECT_FALSE(Notify(" C:\\VAULT\\p-7.sldprt ", doc));
+  EXPECT_TRUE(recordCalls.empty());
+  EXPECT_EQ(Marker(), "");
+  for (const char* list : kSavedAsLists) EXPECT_EQ(nrvsw::EnumCount(list), 0) << list;
+}
+
+// A session whose definitions place the notification in the other library, with its own marker.
+class ElsewhereSession : public nrvtest::ForwardingSession {
+ public:
+  void SetCurrentSaveAsFile(const std::string& fileName) override { marker = fileName; }
+  std::string CurrentSaveAsFile() override { return marker; }
+  std::string marker;
+};
+
+// The other library knows nothing of this one's save-as and, without the document, would take
+// over whatever document is active: the own save-as stays here, a user's save-as goes over.
+TEST_F(NotifySaveAs, OnlyAUsersSaveAsIsHandedToTheOtherLibrary) {
+  ObjectRef doc = OpenPart();
+  auto elsewhere = std::make_shared<ElsewhereSession>();
+  const auto own = nrvsw::gSldWorks4EDM;
+  nrvsw::gSldWorks4EDM = elsewhere;
+  elsewhere->marker = kNewFile;
+  const bool ownHandled = Notify(kNewFile, doc);
+  const auto ownCalls = elsewhere->calls.size();
+  const std::string ownMarker = elsewhere->marker;
+  const bool userHandled = Notify("C:\\Work\\Other.sldprt", doc);
+  nrvsw::gSldWorks4EDM = own;
+  EXPECT_FALSE(ownHandled);
+  EXPECT_EQ(ownCalls, 0u);
+  EXPECT_EQ(ownMarker, "");
+  EXPECT_TRUE(userHandled);
+  ASSERT_EQ(elsewhere->calls.size(), 1u);
+  EXPECT_EQ(elsewhere->calls[0].name, "SetNotifySaveAsName");
+  EXPECT_EQ(CStr(elsewhere->calls[0].args.AsArray().At(0)), "C:\\Work\\Other.sldprt");
+  EXPECT_TRUE(recordCalls.empty()) << "nothing runs here";
 }
 
 TEST_F(NotifySaveAs, NoNameOrAnotherTypeIsNotHandled) {
