@@ -1,0 +1,113 @@
+// Norvane drives the call class with SolidWorks' creation by ProgID switched off and its automatic
+// start on: the hidden process viewer starts the configured program, NrvSldWorks waits on the
+// virtual clock until the add-in inside SolidWorks reports itself connected, then the start-up
+// add-ins are handled once (the add-in SolidWorks loaded itself gets Norvane's callback and is
+// woken up) and the functions run inside SolidWorks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "e2e/norvane_run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NorvaneAutoStartRun : public nrvtest::NorvaneRunTest {
+ protected:
+  // The bundled example with the automatic start configured, the add-in's library file installed
+  // where the registry names it (so that the start-up list names its file), and the entry and
+  // exit lines of the procedures logged.
+  NorvaneAutoStartRun() {
+    fs::copy(NRV_EXAMPLE_WORKSPACE, workspace, fs::copy_options::recursive);
+    std::ofstream(workspace / "drives" / "C" / "Program Files" / "Norvane" / "NrvSWAddIn" / "NrvSWAddIn.dll",
+                  std::ios::binary)
+        << "installed add-in library";
+    Replace(workspace / "norvane" / "norvane.ini", "AutomaticAppStart=0", "AutomaticAppStart=1");
+    Replace(workspace / "norvane" / "norvane.ini", "DisableCreateObject=0", "DisableCreateObject=1");
+    Replace(workspace / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini", "OXA_LogMode = 38",
+            "OXA_LogMode = 62");
+  }
+
+  std::string Run(const std::string& lines, int& code) {
+    const fs::path script = scratch / "script.txt";
+    std::ofstream(script, std::ios::binary) << lines;
+    const std::string text = nrvtest::RunHostProgram(
+        {"--workspace", workspace.string(), "--from-norvane", "--keep", "script", script.string()}, code);
+    runFolder = nrvtest::KeptRunFolder(text);
+    return text;
+  }
+
+  // A line of NrvSldWorks' log as it stands in the file: level, time, library, procedure and
+  // values (written one a line here), separated by null characters.
+  static std::string LogLine(const std::string& level, const std::string& time, const std::string& fields) {
+    std::string line = "[" + level + "]\n05.01.2026 " + time + "\n[NrvSldWorks]\n" + fields;
+    for (char& c : line)
+      if (c == '\n') c = '\0';
+    return line + "\r\n";
+  }
+
+  static void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = nrvtest::HostFileText(file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  fs::path workspace = scratch / "workspace";
+};
+
+TEST_F(NorvaneAutoStartRun, TheViewerStartsSolidWorksAndTheAddInsNotificationEndsTheWait) {
+  const std::string call = kCallClass;
+  int code = 0;
+  const std::string text = Run(call + "LOADOXAADDIN\n" +
+                                   call + "ORXDOPEN C:\\Work\\Example\\Plate.sldprt 0\n" +
+                                   call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
+                                   call + "ORXDESTROY\n",
+                               code);
+  ASSERT_EQ(code, 0) << text;
+
+  // The first function that needs SolidWorks starts it from its program, once; it runs inside it.
+  const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Plate.sldprt 0");
+  EXPECT_NE(open.find("SolidWorks started (process 1008)\n"), std::string::npos) << open;
+  EXPECT_EQ(Count(text, "SolidWorks started"), 1u) << text;
+  EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Plate.sldprt\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
+  const std::string next = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0");
+  EXPECT_NE(next.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos) << next;
+  EXPECT_NE(next.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << next;
+  EXPECT_EQ(text.substr(0, text.find("== " + call + "ORXDESTROY")).find("message "), std::string::npos) << text;
+
+  const std::string log = DiskText("C:\\Work\\Logs\\NrvSW-ErrLog.txt");
+  // The started SolidWorks is found by the hidden viewer's search.
+  EXPECT_NE(log.find(LogLine("016", "09:00:00,000",
+                             "mdlswSession.SW_Open[done <--]\nSuccess=True\nWaitBeforeGetObjectSuccess=0 ms\n"
+                             "MaxWaitTime=600000 ms\nLoopUntilValidObject=True\nSessionStartedByApp=True")),
+            std::string::npos);
+  // SolidWorks loads the add-in when it has finished starting (5 s); the add-in reports itself
+  // 100 ms after its connection, and the next 500 ms step of the wait ends it.
+  EXPECT_NE(log.find(LogLine("008", "09:00:05,100", "clsSldWorks4EDM.AddInCallbacks_AddInConnectedNotify[begin ->]\n")),
+            std::string::npos);
+  EXPECT_NE(log.find(LogLine("016", "09:00:05,500",
+                             "mdlswSession.SW_OpenSession[done <--]\nSuccess=True\nWaitElapsed=5500 ms\n"
+                             "WaitInterval=500 ms\nMaxWaitTime=600000 ms\nAddInConnected=True\n"
+                             "SessionStartedByApp=True")),
+            std::string::npos);
+  // The start-up add-ins are handled once: the add-in that SolidWorks loaded gets Norvane's
+  // callback and is woken up; no add-in is loaded a second time.
+  EXPECT_EQ(Count(log, "mdlAppGlobals.AppCAD_LoadStartUpAddIns[begin ->]"), 1u);
+  EXPECT_NE(log.find(LogLine("048", "09:00:05,100",
+                             "mdlswSession.SW_WakeUpAddIn[done <--]\nAddInDLL=\"NrvSWAddIn\"\n"
+                             "CallbackFnName=\"MenuItem99\"\nCallbackFnReturn=\"0\"")),
+            std::string::npos);
+  const std::string addInLog = DiskText("C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt");
+  EXPECT_EQ(Count(addInLog, std::string("clsSW4NRV.SwAddin_ConnectToSW") + '\0' + "Application will take over"), 1u);
+  EXPECT_TRUE(Complete(log));
+}
+
+}  // namespace
