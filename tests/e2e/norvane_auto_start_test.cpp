@@ -5,61 +5,15 @@
 // woken up) and the functions run inside SolidWorks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 
-#include "e2e/norvane_run_fixture.h"
+#include "e2e/norvane_configured_run_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class NorvaneAutoStartRun : public nrvtest::NorvaneRunTest {
+class NorvaneAutoStartRun : public nrvtest::NorvaneConfiguredRunTest {
  protected:
-  // The bundled example with the automatic start configured, the add-in's library file installed
-  // where the registry names it (so that the start-up list names its file), and the entry and
-  // exit lines of the procedures logged.
-  NorvaneAutoStartRun() {
-    fs::copy(NRV_EXAMPLE_WORKSPACE, workspace, fs::copy_options::recursive);
-    std::ofstream(workspace / "drives" / "C" / "Program Files" / "Norvane" / "NrvSWAddIn" / "NrvSWAddIn.dll",
-                  std::ios::binary)
-        << "installed add-in library";
-    Replace(workspace / "norvane" / "norvane.ini", "AutomaticAppStart=0", "AutomaticAppStart=1");
-    Replace(workspace / "norvane" / "norvane.ini", "DisableCreateObject=0", "DisableCreateObject=1");
-    Replace(workspace / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini", "OXA_LogMode = 38",
-            "OXA_LogMode = 62");
-  }
-
-  std::string Run(const std::string& lines, int& code) {
-    const fs::path script = scratch / "script.txt";
-    std::ofstream(script, std::ios::binary) << lines;
-    const std::string text = nrvtest::RunHostProgram(
-        {"--workspace", workspace.string(), "--from-norvane", "--keep", "script", script.string()}, code);
-    runFolder = nrvtest::KeptRunFolder(text);
-    return text;
-  }
-
-  // A line of NrvSldWorks' log as it stands in the file: level, time, library, procedure and
-  // values (written one a line here), separated by null characters.
-  static std::string LogLine(const std::string& level, const std::string& time, const std::string& fields) {
-    std::string line = "[" + level + "]\n05.01.2026 " + time + "\n[NrvSldWorks]\n" + fields;
-    for (char& c : line)
-      if (c == '\n') c = '\0';
-    return line + "\r\n";
-  }
-
-  static void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string text = nrvtest::HostFileText(file);
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << file << ": " << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
-  fs::path workspace = scratch / "workspace";
+  NorvaneAutoStartRun() { LogEntriesAndExits(); }
 };
 
 TEST_F(NorvaneAutoStartRun, TheViewerStartsSolidWorksAndTheAddInsNotificationEndsTheWait) {
