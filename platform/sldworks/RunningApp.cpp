@@ -39,7 +39,7 @@ std::intptr_t MainWindowProc(win::Hwnd window, std::uint32_t message, std::intpt
 
 }  // namespace
 
-std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup) {
+std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup, StartedBy start) {
   std::shared_ptr<SolidWorksProcess> process(new SolidWorksProcess());
   std::weak_ptr<SolidWorksProcess> weak = process;
   win::ProcessSpec details;
@@ -69,20 +69,30 @@ std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetu
   process->app_ = app;
   Started().push_back(process);
 
-  // The application registers itself once it has finished starting.
+  // Created for a client, the application registers itself once it has finished starting.
+  // Started from its program, it registers at once and loads the user's start-up add-ins when it
+  // has finished starting: an add-in that asks for its application from outside then finds it.
   auto record = win::FindSimulatedProcess(process->processId_);
   if (!setup.neverRegisters) {
-    win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, [weak] {
+    const auto registerApp = [weak] {
       auto p = weak.lock();
       if (p && p->IsRunning() && p->rotCookie_ == 0) p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
-    });
+    };
+    if (start == StartedBy::Program) registerApp();
+    else win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, registerApp);
   }
   if (setup.endAfterMillis > 0) {
     win::PostThreadWork(record->threadIds.front(), setup.endAfterMillis, [weak] {
       if (auto p = weak.lock(); p && p->IsRunning()) p->Die(0);
     });
   }
-  if (setup.loadStartupAddIns) app->LoadStartupAddIns();
+  if (setup.loadStartupAddIns && start == StartedBy::Program) {
+    win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, [weak] {
+      if (auto p = weak.lock(); p && p->IsRunning()) p->app_->LoadStartupAddIns();
+    });
+  } else if (setup.loadStartupAddIns) {
+    app->LoadStartupAddIns();
+  }
   return process;
 }
 
@@ -106,7 +116,7 @@ void InstallSolidWorks(const SolidWorksSetup& setup) {
     return app;
   });
   win::RegisterProgram(setup.exeFileName, [setup](const win::ShellLaunch&) {
-    return SolidWorksProcess::Start(setup)->ProcessId();
+    return SolidWorksProcess::Start(setup, StartedBy::Program)->ProcessId();
   });
 }
 

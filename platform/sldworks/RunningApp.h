@@ -25,7 +25,8 @@ struct SolidWorksSetup {
   int dateCode = 2009108;
   std::string windowClass = "SldWorks";
   std::string windowTitle = "SolidWorks 2009";
-  // Time from the start until the application is registered in the running-object table.
+  // Time from the start until it has finished starting: created for a client, it then registers
+  // in the running-object table; started from its program, it then loads its start-up add-ins.
   std::int64_t registrationDelayMillis = 5000;
   // A start that hangs before it registers: the process runs, its application never registers.
   bool neverRegisters = false;
@@ -34,11 +35,16 @@ struct SolidWorksSetup {
   bool loadStartupAddIns = true;
 };
 
+// Who starts SolidWorks: a client creating its application, or someone running its program file.
+enum class StartedBy { Client, Program };
+
 class SolidWorksProcess {
  public:
-  // Starts a SolidWorks process: its main window, its application, the user's start-up add-ins,
-  // and the registration after the delay (when the machine processes its messages).
-  static std::shared_ptr<SolidWorksProcess> Start(const SolidWorksSetup& setup = {});
+  // Starts a SolidWorks process: its main window, its application, the user's start-up add-ins
+  // and its registration (when the machine processes its messages after the delay; for each way
+  // of starting in the order it takes).
+  static std::shared_ptr<SolidWorksProcess> Start(const SolidWorksSetup& setup = {},
+                                                  StartedBy start = StartedBy::Client);
 
   std::int32_t ProcessId() const { return processId_; }
   win::Hwnd MainWindow() const { return mainWindow_; }

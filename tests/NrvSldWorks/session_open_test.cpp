@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NrvSldWorks/session_open_fixture.h"
+#include "platform/sldworks/SldWorksApp.h"
 #include "platform/ui/FormUser.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Shell.h"
@@ -18,16 +19,17 @@ namespace win = platform::win;
 
 class SessionOpen : public nrvtest::SessionOpenTest {
  protected:
-  // What the add-in's request through Norvane does in the real run: once a session is attached,
-  // the session fetches the add-in object (and with it the callback object) from SolidWorks.
+  // What the add-in's request through Norvane does in the real run: once SolidWorks has loaded
+  // the add-in into the attached session, the session fetches the add-in object (and with it the
+  // callback object) from SolidWorks.
   void FetchAddInObjectOnceAttached() {
-    win::PostThreadWork(win::GetCurrentThreadId(), 100, [this] {
+    win::PostThreadWork(win::GetCurrentThreadId(), 50, [this] {
       if (!session) return;
-      if (!SW_GetSession()) {
+      const auto started = sw::SolidWorksProcesses();
+      if (SW_GetSession() && !started.empty() && !started.back()->App()->LoadedAddIns().empty())
+        session->GetAddInObject(kTestAddInClsid.ToString());
+      else
         FetchAddInObjectOnceAttached();
-        return;
-      }
-      session->GetAddInObject(kTestAddInClsid.ToString());
     });
   }
   bool AddInJournalHas(const std::string& line) {
@@ -73,8 +75,10 @@ TEST_F(SessionOpen, TheHiddenViewerStartsTheProgramAndTheWaitEndsWithItsAddInsNo
     EXPECT_TRUE(SessionValue("SessionStartedByApp"));
     EXPECT_TRUE(SessionValue("AddInConnected"));
     EXPECT_TRUE(AddInJournalHas("AddInConnectedNotify"));
-    EXPECT_GE(Now() - start, 8000);
-    EXPECT_LT(Now() - start, 9000);
+    // Started from its program, SolidWorks is found at once; it loads the add-in when it has
+    // finished starting (5 s), which reports itself 8 s later.
+    EXPECT_GE(Now() - start, 13000);
+    EXPECT_LT(Now() - start, 13500);
     session->SetSession(nullptr);
   }
 }
@@ -175,6 +179,8 @@ TEST_F(SessionOpen, TheShownViewerClosedByItsCloseBoxCancels) {
 }
 
 TEST_F(SessionOpen, AfterTheUserStartedSolidWorksInTheShownViewerOnlyOneLookupIsMade) {
+  setup.neverRegisters = true;  // a start that has not registered yet
+  InstallSolidWorks();
   platform::ui::FormScript user("frmSwProcessViewer", {"click CmdStartSwApp", "click cmdExit"});
   const std::int64_t start = Now();
   EXPECT_FALSE(session->OpenSession(true, true, true));

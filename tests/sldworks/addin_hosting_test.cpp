@@ -23,6 +23,7 @@
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Shell.h"
 #include "platform/win/WindowTable.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
@@ -90,6 +91,7 @@ class AddInHostingTest : public ::testing::Test {
     win::ResetProcesses();
     win::ResetWindows();
     win::ResetMessageLoop();
+    win::ResetShell();
   }
 
   std::shared_ptr<SolidWorksProcess> StartSolidWorks(std::int64_t registrationDelay = 5000) {
@@ -197,6 +199,25 @@ TEST_F(AddInHostingTest, AddInIsConnectedAddsItsGuiIsCalledByNameHearsDocumentEv
 TEST_F(AddInHostingTest, StartUpAddInsLoadWhenSolidWorksStarts) {
   RegisterSolidWorksAddIn({kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
   auto sw = StartSolidWorks();
+  ASSERT_EQ(sw->App()->LoadedAddIns().size(), 1u);
+  EXPECT_EQ(sw->App()->LoadedAddIns()[0].clsid, kAddInClsid);
+}
+
+// Started from its program file, SolidWorks is registered at once and loads the start-up add-ins
+// when it has finished starting, so that an add-in asking for it from outside finds it.
+TEST_F(AddInHostingTest, StartedFromItsProgramItRegistersFirstAndLoadsItsAddInsAfterItsStart) {
+  RegisterSolidWorksAddIn({kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
+  SolidWorksSetup setup;
+  setup.registrationDelayMillis = 3000;
+  InstallSolidWorks(setup);
+  const std::int64_t start = runtime.Clock().TickMillis();
+  win::ShellExecuteA(0, "open", setup.exeFileName, "", "", 1);
+  ASSERT_EQ(SolidWorksProcesses().size(), 1u);
+  auto sw = SolidWorksProcesses()[0];
+  EXPECT_EQ(com::GetActiveObject(kSldWorksProgId), ObjectRef(sw->App()));
+  EXPECT_TRUE(sw->App()->LoadedAddIns().empty());
+  win::ProcessPendingMessages();
+  EXPECT_EQ(runtime.Clock().TickMillis() - start, 3000);
   ASSERT_EQ(sw->App()->LoadedAddIns().size(), 1u);
   EXPECT_EQ(sw->App()->LoadedAddIns()[0].clsid, kAddInClsid);
 }

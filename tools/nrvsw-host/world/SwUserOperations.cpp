@@ -10,6 +10,7 @@
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/sldworks/UserActions.h"
 #include "world/SwNotifications.h"
+#include "world/SwProgramStart.h"
 #include "world/WorldListings.h"
 
 namespace nrvhost {
@@ -46,6 +47,7 @@ constexpr OperationForm kForms[] = {
     {"prop set", 3, kAny, "prop set CONFIGURATION NAME VALUE"},
     {"prop delete", 2, 2, "prop delete CONFIGURATION NAME"},
     {"exit", 0, 0, "exit"},
+    {"start", 0, 0, "start"},
     {"hang", 0, 1, "hang [MEMBER]"},
 };
 
@@ -179,6 +181,7 @@ std::string SwOperationError(const Words& words) {
 }
 
 bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
+  if (words[0] == "start") return StartSolidWorksProgram(out);
   const auto& solidWorks = world.SolidWorks();
   if (!solidWorks || !solidWorks->IsRunning()) {
     out << "SolidWorks is not running.\n";

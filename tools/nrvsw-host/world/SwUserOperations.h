@@ -4,9 +4,10 @@
 //   open FILE | new TEMPLATE | activate DOCUMENT | save | saveas FILE | close [DOCUMENT] |
 //   config add NAME [PARENT] | config rename NAME NEWNAME | config delete NAME | drop FILE |
 //   component rename NAME NEWNAME | component delete NAME |
-//   prop set CONFIGURATION NAME VALUE | prop delete CONFIGURATION NAME | exit | hang [MEMBER]
+//   prop set CONFIGURATION NAME VALUE | prop delete CONFIGURATION NAME | exit | hang [MEMBER] | start
 // (hang: SolidWorks stops answering, its process and window stay; with a member, when that member
-// of its objects is next called)
+// of its objects is next called; start: the user starts SolidWorks from its program file, also
+// while one runs)
 // A document is named by its path or title; save, saveas, config, drop, component and prop act on
 // the active document, close too when none is named; CONFIGURATION "" is the document's own
 // properties. After the operation the notifications SolidWorks raised for it are printed, then
