@@ -78,6 +78,9 @@ std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
   if (auto doc = FindLoaded(name)) return doc;
   for (const auto& doc : docs_)
     if (EqualsNoCase(doc->Title(), name)) return doc;
+  // While its save-as is being announced, a document answers to the name it is saved under.
+  for (const auto& doc : docs_)
+    if (!doc->PendingSaveAsName().empty() && EqualsNoCase(doc->PendingSaveAsName(), name)) return doc;
   return nullptr;
 }
 
