@@ -38,7 +38,8 @@ TEST_F(NorvaneNewDrawing, TheDialogsAnsweredTheDrawingIsSavedUnderItsNewRecord) 
   EXPECT_NE(made.find("save \"New SolidWorks Document\" -> C:\\Norvane\\templates.deu\\Zeichnung.drwdot\n"),
             std::string::npos)
       << made;
-  EXPECT_NE(made.find("> click OptSheetFormatType(0)\n> click CmdCustomSheetFormat\n> click CmdOK\nclosed (1)\n"),
+  EXPECT_NE(made.find("> click OptSheetFormatType(0)\n> click CmdCustomSheetFormat\n"
+                      "> file C:\\Formats\\a3 - din.slddrt\n> click CmdOK\nclosed (1)\n"),
             std::string::npos)
       << made;
   EXPECT_NE(made.find("norvane dialog NewRecord \"Neues Dokument\" SLDDRW -> 1011\n"), std::string::npos) << made;
