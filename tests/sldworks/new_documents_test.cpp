@@ -138,24 +138,32 @@ TEST_F(NewDocumentsTest, SetupSheet4ChangesTheNamedSheetOrRefusesWhatItCannotSet
 // own save-as), and only then.
 TEST_F(NewDocumentsTest, ADocumentAnswersToItsSaveAsNameWhileTheSaveAsIsAnnounced) {
   namespace automation = platform::automation;
+  // What SolidWorks finds under the target name while the save-as of a document is announced.
+  const auto foundWhileAnnounced = [this](const ObjectRef& doc, const char* target) {
+    ObjectRef found;
+    automation::EventBinding watcher;
+    watcher.Bind(doc, event_iid::kPartDocEvents, [&](std::int32_t dispId, automation::Args& args) {
+      if (dispId == kPartDocEventIds.fileSaveAsNotify2)
+        found = CallMethod(app, "GetOpenDocumentByName", CStr(args[0])).AsObject();
+      return Variant(0);
+    });
+    automation::Args saveAs{Variant(target), Variant(0), Variant(1), Variant(0), Variant(0)};
+    EXPECT_TRUE(automation::CallByName(doc, "SaveAs4", automation::InvokeKind::Method, saveAs).AsBool());
+    return found;
+  };
   const ObjectRef part = CallMethod(app, "NewPart").AsObject();
   ASSERT_TRUE(part);
   constexpr const char* kTarget = "C:\\Vorlagen\\1011.sldprt";
-  ObjectRef foundDuring;
-  automation::EventBinding watcher;
-  watcher.Bind(part, event_iid::kPartDocEvents, [&](std::int32_t dispId, automation::Args& args) {
-    if (dispId == kPartDocEventIds.fileSaveAsNotify2)
-      foundDuring = CallMethod(app, "GetOpenDocumentByName", CStr(args[0])).AsObject();
-    return Variant(0);
-  });
   EXPECT_TRUE(CallMethod(app, "GetOpenDocumentByName", kTarget).IsNothing());
-  automation::Args saveAs{Variant(kTarget), Variant(0), Variant(1), Variant(0), Variant(0)};
-  EXPECT_TRUE(automation::CallByName(part, "SaveAs4", automation::InvokeKind::Method, saveAs).AsBool());
-  watcher.Unbind();
-  EXPECT_EQ(foundDuring, part);
+  EXPECT_EQ(foundWhileAnnounced(part, kTarget), part);
   // Saved, it is that file; another name finds nothing.
   EXPECT_EQ(CallMethod(app, "GetOpenDocumentByName", kTarget).AsObject(), part);
   EXPECT_TRUE(CallMethod(app, "GetOpenDocumentByName", "C:\\Vorlagen\\1012.sldprt").IsNothing());
+
+  // A model without a window of its own (a component's) is not found under its new name.
+  const ObjectRef hidden = CallMethod(app, "NewPart").AsObject();
+  std::dynamic_pointer_cast<ModelDoc2>(hidden)->SetOpenState(false, false, false);
+  EXPECT_FALSE(foundWhileAnnounced(hidden, "C:\\Vorlagen\\1013.sldprt"));
 }
 
 }  // namespace
