@@ -424,9 +424,11 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   }
   if (app) {
     inSaveAsNotify_ = true;
+    pendingSaveAs_ = full;
     saveAsRedirect_.clear();
     app->OnFileSaving(*this, full, true);
     inSaveAsNotify_ = false;
+    pendingSaveAs_.clear();
     if (!saveAsRedirect_.empty()) {
       win::PartyScope party(ownParty);
       full = win::TheDisk().FullPath(saveAsRedirect_);

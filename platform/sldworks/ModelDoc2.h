@@ -160,6 +160,8 @@ class ModelDoc2 : public SwObject {
   void SetUnsavedTitle(std::string title) { unsavedTitle_ = std::move(title); }
   bool IsShown() const { return visible_; }
   bool ReadOnly() const { return readOnly_; }
+  // The file a save-as is about to write, while its notification runs; empty otherwise.
+  const std::string& PendingSaveAsName() const { return pendingSaveAs_; }
   bool ViewOnly() const { return viewOnly_; }
   void Show(bool visible) { visible_ = visible; }
   // Makes a configuration the active one; false for an unknown name.
@@ -185,6 +187,7 @@ class ModelDoc2 : public SwObject {
   std::string path_;
   std::string unsavedTitle_;
   bool inSaveAsNotify_ = false;
+  std::string pendingSaveAs_;
   std::string saveAsRedirect_;
   model::Document model_;
   bool visible_ = false;

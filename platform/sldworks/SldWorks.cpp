@@ -78,6 +78,11 @@ std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
   if (auto doc = FindLoaded(name)) return doc;
   for (const auto& doc : docs_)
     if (EqualsNoCase(doc->Title(), name)) return doc;
+  // While its save-as is being announced, a document in a window of its own answers to the name it
+  // is saved under; a component's model has no window to be found in.
+  for (const auto& doc : docs_)
+    if (doc->IsUserOpen() && !doc->PendingSaveAsName().empty() && EqualsNoCase(doc->PendingSaveAsName(), name))
+      return doc;
   return nullptr;
 }
 

@@ -18,9 +18,15 @@ bool CommonDialog::ShowOpen() {
     const std::optional<std::string> line = Owner()->AskUser();
     if (!line) break;
     const std::vector<std::string> words = ActionWords(*line);
-    if (words.size() == 1 && automation::CompareNoCase(words[0], "cancel") == 0) break;
+    if (words.size() == 1 && automation::CompareNoCase(words[0], "cancel") == 0) {
+      Owner()->RecordAnswer(*line);
+      break;
+    }
     chosen = FileOfAnswer(*line);
-    if (chosen) break;
+    if (chosen) {
+      Owner()->RecordAnswer(*line);
+      break;
+    }
     // Any other line does not answer the file dialog; it asks again.
   }
   if (!chosen) {

@@ -117,8 +117,11 @@ void Form::RunModal() {
     }
     closeRefused = false;
     try {
+      // The action goes before the answers of the dialogs it opened.
+      const std::size_t at = ShownFormRecord(record).actions.size();
       Act(*action);
-      ShownFormRecord(record).actions.push_back(*action);
+      auto& actions = ShownFormRecord(record).actions;
+      actions.insert(actions.begin() + static_cast<std::ptrdiff_t>(at), *action);
       lastRejection_.clear();
     } catch (const std::invalid_argument& rejected) {
       // A line the form cannot read changes nothing; the user is asked again.
@@ -134,6 +137,10 @@ std::optional<std::string> Form::AskUser() const {
   FormAnswerer answerer = CurrentFormAnswerer();
   if (!answerer) return std::nullopt;
   return answerer(*this);
+}
+
+void Form::RecordAnswer(const std::string& line) {
+  if (shownRecord_) ShownFormRecord(*shownRecord_).actions.push_back(line);
 }
 
 void Form::Hide() {

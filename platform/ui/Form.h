@@ -138,6 +138,9 @@ class Form {
   void Act(const std::string& action);
   // The user's next action line for this form; nothing when the user has none left.
   std::optional<std::string> AskUser() const;
+  // Records a line that answered a dialog of this form (a file dialog), after the action that
+  // opened it.
+  void RecordAnswer(const std::string& line);
 
  protected:
   virtual void BuildLayout() {}

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "platform/automation/Convert.h"
+#include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorksApp.h"
+#include "platform/sldworks/SwEvents.h"
 #include "platform/ui/FileNameDialog.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
@@ -129,6 +131,39 @@ TEST_F(NewDocumentsTest, SetupSheet4ChangesTheNamedSheetOrRefusesWhatItCannotSet
     }
   }
   EXPECT_EQ(SheetOf(drawing), std::string("9 12 1 5 1 0,594 0,42 ") + kFormat);
+}
+
+// A new document's save-as is announced before the file exists: while the notification runs,
+// SolidWorks finds the document under the name it is being saved as (so an add-in recognises its
+// own save-as), and only then.
+TEST_F(NewDocumentsTest, ADocumentAnswersToItsSaveAsNameWhileTheSaveAsIsAnnounced) {
+  namespace automation = platform::automation;
+  // What SolidWorks finds under the target name while the save-as of a document is announced.
+  const auto foundWhileAnnounced = [this](const ObjectRef& doc, const char* target) {
+    ObjectRef found;
+    automation::EventBinding watcher;
+    watcher.Bind(doc, event_iid::kPartDocEvents, [&](std::int32_t dispId, automation::Args& args) {
+      if (dispId == kPartDocEventIds.fileSaveAsNotify2)
+        found = CallMethod(app, "GetOpenDocumentByName", CStr(args[0])).AsObject();
+      return Variant(0);
+    });
+    automation::Args saveAs{Variant(target), Variant(0), Variant(1), Variant(0), Variant(0)};
+    EXPECT_TRUE(automation::CallByName(doc, "SaveAs4", automation::InvokeKind::Method, saveAs).AsBool());
+    return found;
+  };
+  const ObjectRef part = CallMethod(app, "NewPart").AsObject();
+  ASSERT_TRUE(part);
+  constexpr const char* kTarget = "C:\\Vorlagen\\1011.sldprt";
+  EXPECT_TRUE(CallMethod(app, "GetOpenDocumentByName", kTarget).IsNothing());
+  EXPECT_EQ(foundWhileAnnounced(part, kTarget), part);
+  // Saved, it is that file; another name finds nothing.
+  EXPECT_EQ(CallMethod(app, "GetOpenDocumentByName", kTarget).AsObject(), part);
+  EXPECT_TRUE(CallMethod(app, "GetOpenDocumentByName", "C:\\Vorlagen\\1012.sldprt").IsNothing());
+
+  // A model without a window of its own (a component's) is not found under its new name.
+  const ObjectRef hidden = CallMethod(app, "NewPart").AsObject();
+  std::dynamic_pointer_cast<ModelDoc2>(hidden)->SetOpenState(false, false, false);
+  EXPECT_FALSE(foundWhileAnnounced(hidden, "C:\\Vorlagen\\1013.sldprt"));
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ TEST_F(FormTest, TheFileDialogTakesTheUsersNextLineAndCancelCanBeAnError) {
   EXPECT_EQ(chosen, (std::vector<std::string>{"C:\\Work\\Welle 1.sldprt"}));
   // The third showing finds the script at its end: Cancel.
   EXPECT_EQ(errors, (std::vector<std::int32_t>{0, kCancelWasSelected, kCancelWasSelected}));
+  // The form's record shows each answer after the click that asked for it.
+  ASSERT_EQ(user.Shown().size(), 1u);
+  EXPECT_EQ(user.Shown()[0].actions,
+            (std::vector<std::string>{"click CmdBrowse", "file C:\\Work\\Welle 1.sldprt", "click CmdBrowse",
+                                      "cancel", "click CmdBrowse", "close 0"}));
 }
 
 }  // namespace
