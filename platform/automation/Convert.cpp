@@ -111,11 +111,13 @@ Currency CurrencyFromBinary(double value) {
   return Currency{static_cast<std::int64_t>(signedScaled)};
 }
 
-bool IsWord(std::string_view text, std::string_view word) {
+std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return EqualsNoCase(text, word);
+  return text;
 }
+
+bool IsWord(std::string_view text, std::string_view word) { return EqualsNoCase(Trimmed(text), word); }
 
 std::string ErrorText(std::int32_t scode) {
   // An error value made from a runtime error number carries it in its low word.
@@ -172,9 +174,9 @@ bool CBool(const Variant& v) {
     case VarType::Decimal: return !detail::DecimalIsZero(x.AsDecimal());
     case VarType::String: {
       const std::string& s = x.AsString();
-      // The Write # forms "#TRUE#" and "#FALSE#" read as well.
-      if (IsWord(s, "True") || IsWord(s, "#TRUE#")) return true;
-      if (IsWord(s, "False") || IsWord(s, "#FALSE#")) return false;
+      // The Write # forms "#TRUE#" and "#FALSE#" read as well, in capitals only.
+      if (IsWord(s, "True") || Trimmed(s) == "#TRUE#") return true;
+      if (IsWord(s, "False") || Trimmed(s) == "#FALSE#") return false;
       detail::ParsedNumber n = ParseOrMismatch(s);
       return n.isRadix ? n.whole != 0 : !n.digits.empty();
     }

@@ -16,11 +16,12 @@ inline ObjectRef ObjectIn(const Variant& v) { return v.IsObject() ? v.AsObject()
 
 // Text of a value: "True"/"False", whole numbers plainly, Double with 15 and Single with 7
 // significant digits (rounded half away from zero) and the locale's decimal sign, in plain decimals
-// from 0,00001 on ("0,3", "0,000056789", "1E+20", "1E-06"), Currency and Decimal without trailing
-// zeros, a date as GeneralDateText, an error value as "Error 5".
+// from 0,00001 on and below while the digits end within 15 (Single: 7) places after the point
+// ("0,3", "0,000056789", "0,000000000056789", "1E+20", "1,5E-300"), Currency and Decimal without
+// trailing zeros, a date as GeneralDateText, an error value as "Error 5".
 std::string CStr(const Variant& v);
-// True/False: numbers (non-zero is True), the texts "True"/"False" and "#TRUE#"/"#FALSE#" in any
-// case, and numeric texts.
+// True/False: numbers (non-zero is True), the texts "True"/"False" in any case, "#TRUE#"/"#FALSE#"
+// in capitals, and numeric texts.
 bool CBool(const Variant& v);
 std::uint8_t CByte(const Variant& v);  // CByte(True) = 255
 std::int16_t CInt(const Variant& v);   // rounds half to even
@@ -30,7 +31,11 @@ double CDbl(const Variant& v);
 Currency CCur(const Variant& v);  // a Single or Double by its exact binary value
 Decimal CDec(const Variant& v);
 // The OLE date of a number, or of a text in the locale's short or long date form or the ISO form
-// (yyyy-mm-dd), each with or without a time; a time alone is on 1899-12-30.
+// (yyyy-mm-dd), each with or without a time before or after it; a time alone is on 1899-12-30.
+// Date numbers that do not fit the locale's order are tried as month-day-year, year-month-day,
+// year-day-month and day-month-year; two numbers are a day and month of the clock's current year,
+// else a month and year. Two-digit years from 30 on fall in the 1900s, below 30 in the 2000s.
+// Where the locale's dates have no points, a point separates the parts of a time ("2.5" is 02:05).
 double CDate(const Variant& v);
 
 // The value a variant stands for in an expression: an object's default member (error 91 for

@@ -123,11 +123,27 @@ struct Token {
 
 bool IsLetterByte(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80; }
 
-bool Tokenize(std::string_view s, std::vector<Token>& tokens) {
+// Bytes of the blank beyond ASCII that starts at `at` (the no-break and ideographic spaces and
+// the other Unicode spaces), or 0.
+std::size_t WideBlankLength(std::string_view s, std::size_t at) {
+  if (static_cast<unsigned char>(s[at]) < 0x80) return 0;
+  std::size_t length = 0;
+  const char32_t c = DecodeUtf8At(s, at, length);
+  const bool blank = c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+                     c == 0x202F || c == 0x205F || c == 0x3000;
+  return blank ? length : 0;
+}
+
+bool Tokenize(std::string_view s, const Locale& locale, std::vector<Token>& tokens) {
+  // Where the locale's dates are not written with points, a point separates the parts of a time.
+  const bool pointInTimes = locale.dateSeparator != ".";
   std::size_t i = 0;
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= '0' && c <= '9') {
+    if (std::size_t blank = WideBlankLength(s, i)) {
+      tokens.push_back(Token{Token::Other, " "});
+      i += blank;
+    } else if (c >= '0' && c <= '9') {
       std::size_t j = i;
       while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
       if (j - i > 9) return false;
@@ -137,11 +153,11 @@ bool Tokenize(std::string_view s, std::vector<Token>& tokens) {
       i = j;
     } else if (IsLetterByte(c)) {
       std::size_t j = i;
-      while (j < s.size() && IsLetterByte(static_cast<unsigned char>(s[j]))) ++j;
+      while (j < s.size() && IsLetterByte(static_cast<unsigned char>(s[j])) && WideBlankLength(s, j) == 0) ++j;
       tokens.push_back(Token{Token::Word, std::string(s.substr(i, j - i))});
       i = j;
-    } else if (c == ':') {
-      tokens.push_back(Token{Token::Colon, ":"});
+    } else if (c == ':' || (c == '.' && pointInTimes)) {
+      tokens.push_back(Token{Token::Colon, std::string(1, static_cast<char>(c))});
       ++i;
     } else if (c == ' ' || c == '\t' || c == '.' || c == '/' || c == '-' || c == ',') {
       tokens.push_back(Token{Token::Other, std::string(1, static_cast<char>(c))});
@@ -219,6 +235,21 @@ std::string FieldOrder(const Locale& locale) {
 
 int CurrentYear() { return PartsFromOleDate(NowOleDate()).year; }
 
+// Reads the numbers in the order given by `fields` ('D', 'M', 'Y'; without 'Y' the current year).
+bool DateInOrder(const std::vector<Token>& numbers, std::string_view fields, int& year, int& month, int& day) {
+  int y = fields.find('Y') == std::string_view::npos ? CurrentYear() : 0, m = 0, d = 1;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (fields[k] == 'D') d = numbers[k].value;
+    if (fields[k] == 'M') m = numbers[k].value;
+    if (fields[k] == 'Y') y = FullYear(numbers[k]);
+  }
+  if (!ValidDate(y, m, d)) return false;
+  year = y;
+  month = m;
+  day = d;
+  return true;
+}
+
 bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int monthWord, int& year, int& month,
                  int& day) {
   if (monthWord) {
@@ -240,45 +271,23 @@ bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int mo
     }
     return ValidDate(year, month, day);
   }
+  const std::string order = FieldOrder(locale);
   if (numbers.size() == 3) {
-    if (numbers[0].text.size() >= 3) {  // ISO: year first
-      year = numbers[0].value;
-      month = numbers[1].value;
-      day = numbers[2].value;
-      return ValidDate(year, month, day);
+    if (numbers[0].text.size() >= 3) return DateInOrder(numbers, "YMD", year, month, day);  // ISO: year first
+    // Like the runtime: the locale's order first, then the others in a fixed order.
+    if (DateInOrder(numbers, order, year, month, day)) return true;
+    for (std::string_view fields : {"MDY", "YMD", "YDM", "DMY"}) {
+      if (fields != order && DateInOrder(numbers, fields, year, month, day)) return true;
     }
-    std::string order = FieldOrder(locale);
-    int d = 0, m = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (order[k] == 'D') d = numbers[k].value;
-      if (order[k] == 'M') m = numbers[k].value;
-      if (order[k] == 'Y') year = FullYear(numbers[k]);
-    }
-    // Like the runtime, a day and month that cannot stand in the locale's order are swapped.
-    if (ValidDate(year, m, d)) {
-      month = m;
-      day = d;
-      return true;
-    }
-    month = d;
-    day = m;
-    return ValidDate(year, month, day);
+    return false;
   }
   if (numbers.size() == 2) {
-    if (LooksLikeYear(numbers[1])) {  // month and year
-      month = numbers[0].value;
-      year = FullYear(numbers[1]);
-      day = 1;
-      return ValidDate(year, month, day);
+    // A day and month of the current year in the locale's order or the other way round, else a
+    // month and year, else a year and month (the first day of the month).
+    const bool dayFirst = order.find('D') < order.find('M');
+    for (std::string_view fields : {dayFirst ? "DM" : "MD", dayFirst ? "MD" : "DM", "MY", "YM"}) {
+      if (DateInOrder(numbers, fields, year, month, day)) return true;
     }
-    std::string order = FieldOrder(locale);
-    bool dayFirst = order.find('D') < order.find('M');
-    day = numbers[dayFirst ? 0 : 1].value;
-    month = numbers[dayFirst ? 1 : 0].value;
-    year = CurrentYear();
-    if (ValidDate(year, month, day)) return true;
-    std::swap(day, month);
-    return ValidDate(year, month, day);
   }
   return false;
 }
@@ -286,16 +295,18 @@ bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int mo
 
 bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
   std::vector<Token> tokens;
-  if (!Tokenize(text, tokens)) return false;
+  if (!Tokenize(text, locale, tokens)) return false;
   // "1,5" is a number where the comma is the decimal sign, never a day and month.
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-    if (tokens[i].kind == Token::Number && tokens[i + 1].text == locale.decimalSeparator &&
-        tokens[i + 2].kind == Token::Number)
+    if (tokens[i].kind == Token::Number && tokens[i + 1].kind == Token::Other &&
+        tokens[i + 1].text == locale.decimalSeparator && tokens[i + 2].kind == Token::Number)
       return false;
   }
 
-  // The time: h:m[:s], or an hour with a designator, optionally followed by AM/PM.
+  // The time: h:m[:s] (h.m[.s] where points separate times), or an hour with a designator,
+  // optionally followed by AM/PM.
   bool hasTime = false;
+  bool numbersBeforeTime = false;
   int hour = 0, minute = 0, second = 0, designator = -1;
   std::vector<Token> rest;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -320,6 +331,9 @@ bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
     } else if (t.kind == Token::Number) {
       std::size_t k = designatorAt(after);
       if (k == tokens.size() || DesignatorOfWord(locale, tokens[k].text) < 0 || hasTime) {
+        // The date's numbers stand together before or after the time, never around it.
+        if (hasTime && numbersBeforeTime) return false;
+        numbersBeforeTime = !hasTime;
         rest.push_back(t);
         continue;
       }

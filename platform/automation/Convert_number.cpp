@@ -189,7 +189,8 @@ SignificantDigits FloatDigits(double value, int significant) {
 }
 
 std::string FloatText(double value, int significantDigits, const Locale& locale) {
-  // Numbers from this power of ten (0.d x 10^-4, i.e. 0,0000d) down print in E-notation.
+  // Numbers down to this power of ten (0.d x 10^-4, i.e. 0,0000d) print in plain decimals; smaller
+  // ones too while their digits end within `significantDigits` places after the point.
   constexpr int kSmallestPlainExponent = -4;
   SignificantDigits n = FloatDigits(value, significantDigits);
   if (n.digits.empty()) return "0";
@@ -197,7 +198,8 @@ std::string FloatText(double value, int significantDigits, const Locale& locale)
   std::string text = n.negative ? "-" : "";
   const int e = n.exponent;
   const auto size = static_cast<int>(n.digits.size());
-  if (e > significantDigits || e < kSmallestPlainExponent) {
+  const bool plainSmall = e >= kSmallestPlainExponent || size - e <= significantDigits;
+  if (e > significantDigits || !plainSmall) {
     text += n.digits[0];
     if (size > 1) text += sep + n.digits.substr(1);
     int power = e - 1;

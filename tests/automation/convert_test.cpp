@@ -39,6 +39,7 @@ class ConvertGerman : public ::testing::Test {
   nrvtest::PinnedRuntime pinned_{Locale::German()};
 };
 class ConvertEnglish : public ::testing::Test {
+ protected:
   nrvtest::PinnedRuntime pinned_{Locale::English()};
 };
 
@@ -122,12 +123,21 @@ TEST_F(ConvertEnglish, TextOfFloatingNumbers) {
     Variant value;
     const char* text;
   } cases[] = {
-      // Plain decimals down to the fifth place, E-notation below and beyond the significant digits.
+      // Plain decimals down to the fifth place, and below it while the digits end within as many
+      // places after the point as the kind has significant digits (15, a Single 7); E-notation
+      // beyond.
       {5.6789E-05, "0.000056789"},
       {-1e-5, "-0.00001"},
       {0.000123456789012345, "0.000123456789012345"},
-      {9.9999e-6, "9.9999E-06"},
-      {1e-6, "1E-06"},
+      {5.6789E-06, "0.0000056789"},
+      {5.6789E-07, "0.00000056789"},
+      {5.6789E-08, "0.000000056789"},
+      {5.6789E-09, "0.0000000056789"},
+      {5.6789E-10, "0.00000000056789"},
+      {5.6789E-11, "0.000000000056789"},
+      {-5.6789E-11, "-0.000000000056789"},
+      {9.9999e-6, "0.0000099999"},
+      {1e-6, "0.000001"},
       {-1.5e-300, "-1.5E-300"},
       {999999999999999.0, "999999999999999"},
       {1e15, "1E+15"},
@@ -136,6 +146,7 @@ TEST_F(ConvertEnglish, TextOfFloatingNumbers) {
       {Variant::Single(654322.25f), "654322.3"},
       {Variant::Single(-654322.25f), "-654322.3"},
       {Variant::Single(0.00001f), "0.00001"},
+      {Variant::Single(5E-06f), "0.000005"},
       {Variant::Single(12345678.0f), "1.234568E+07"},
       {Variant::Single(9999999.5f), "1E+07"},
   };
@@ -188,8 +199,11 @@ TEST_F(ConvertGerman, Booleans) {
   EXPECT_TRUE(CBool(Variant("-1")));
   EXPECT_TRUE(CBool(Variant(0.5)));
   EXPECT_FALSE(CBool(Variant()));
+  // The Write # forms are read as written, in capitals.
   EXPECT_TRUE(CBool(Variant("#TRUE#")));
-  EXPECT_FALSE(CBool(Variant("#false#")));
+  EXPECT_FALSE(CBool(Variant("#FALSE#")));
+  EXPECT_EQ(ErrorOf([] { CBool(Variant("#False#")); }), 13);
+  EXPECT_EQ(ErrorOf([] { CBool(Variant("#true#")); }), 13);
   EXPECT_EQ(CByte(Variant(true)), 255);
   EXPECT_EQ(CInt(Variant(true)), -1);
   EXPECT_EQ(ErrorOf([] { CBool(Variant("")); }), 13);
@@ -342,6 +356,40 @@ TEST_F(ConvertEnglish, DatesFromText) {
   EXPECT_DOUBLE_EQ(CDate(Variant("Monday, January 5, 2026")), At(2026, 1, 5));
   // A day and month that cannot stand in the locale's order are read the other way round.
   EXPECT_DOUBLE_EQ(CDate(Variant("13/1/2026")), At(2026, 1, 13));
+}
+
+TEST_F(ConvertEnglish, LooseDateAndTimeTexts) {
+  // Beside "/" as the date separator a "." separates the parts of a time. Date numbers are tried in
+  // the locale's order, then year-month-day, year-day-month and day-month-year; two of them are a
+  // month and day of the current year, else a month and year. A time stands before or after the
+  // date numbers, never between them.
+  struct Case {
+    const char* text;
+    double date;
+  } cases[] = {
+      {"0.1", At(1899, 12, 30, 0, 1)},
+      {"0.1.0", At(1899, 12, 30, 0, 1)},
+      {"0.40", At(1899, 12, 30, 0, 40)},
+      {"2.5", At(1899, 12, 30, 2, 5)},
+      {"1.5.2", At(1899, 12, 30, 1, 5, 2)},
+      {"14 2 3", At(2014, 2, 3)},
+      {"1.2 3 4", At(2026, 3, 4, 1, 2)},
+      {"3 4 1.2", At(2026, 3, 4, 1, 2)},
+      {"1.2.3 4 5", At(2026, 4, 5, 1, 2, 3)},
+      {"1.2 3 4 5", At(2005, 3, 4, 1, 2)},
+      {"1 2 3 4.5", At(2003, 1, 2, 4, 5)},
+      {"1.2.3 4 5 6", At(2006, 4, 5, 1, 2, 3)},
+      {"1 2 3 4.5.6", At(2003, 1, 2, 4, 5, 6)},
+      {"6/30/2011\xE3\x80\x80" "1:20:34", At(2011, 6, 30, 1, 20, 34)},  // U+3000, the ideographic space
+      {"30 2", At(1930, 2, 1)},  // two-digit years from 30 on fall in the 1900s
+      {"2 30", At(1930, 2, 1)},
+      {"32 2 3", At(1932, 2, 3)},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), c.date) << c.text;
+  EXPECT_EQ(ErrorOf([] { CDate(Variant("1 2 am 3")); }), 13);
+  // The current year is the clock's.
+  pinned_.Clock().SetUtcMicros(INT64_C(1924992000) * 1000000);  // 1 January 2031
+  EXPECT_DOUBLE_EQ(CDate(Variant("1.2 3 4")), At(2031, 3, 4, 1, 2));
 }
 
 TEST_F(ConvertEnglish, HoursWithDesignators) {
