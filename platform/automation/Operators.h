@@ -3,8 +3,8 @@
 // functions Abs, Fix, Int, Sgn and Round. Null in an operand gives Null; objects take part through
 // their default member. Errors: 13 for an operand that is no number where one is needed (a text
 // that does not read as a number under the locale, an array) and for an error value in any binary
-// operator, the missing argument included (even beside Null), 11 for division by zero, 6 for
-// overflow, 5 for an invalid argument.
+// operator, the missing argument included (even beside Null; only a comparison of two error values
+// holds), 11 for division by zero, 6 for overflow, 5 for an invalid argument.
 #include <cstdint>
 
 #include "platform/automation/CompareMode.h"
@@ -20,7 +20,8 @@ enum class CompareOperands : int { Variants = 0, RightTyped = 1 };
 
 // Comparison as the runtime does it: Null when either operand is Null, else the Integer -1, 0 or
 // 1. Numbers compare by value across kinds (a Single beside a Double or date at the Single's
-// precision); texts by `mode`; Empty stands for 0 beside a number and for "" beside a text.
+// precision); texts by `mode`; Empty stands for 0 beside a number and for "" beside a text; two
+// error values compare by their codes.
 Variant Compare(const Variant& a, const Variant& b, CompareMode mode = CompareMode::Binary,
                 CompareOperands operands = CompareOperands::Variants);
 // a = b as a condition: true only when the comparison gives 0 (a comparison with Null never
@@ -44,7 +45,7 @@ Variant Multiply(const Variant& a, const Variant& b);
 // 0 / 0 is error 6 (11 for Decimals), x / 0 error 11.
 Variant Divide(const Variant& a, const Variant& b);
 // "\" and Mod: both operands rounded half to even to whole numbers (Long unless Byte or Integer);
-// the remainder has the sign of the dividend.
+// the remainder has the sign of the dividend. Empty \ Byte is an Integer (Empty Mod Byte a Byte).
 Variant IntDivide(const Variant& a, const Variant& b);
 Variant Mod(const Variant& a, const Variant& b);
 // "^": a Double; error 5 for a negative base with a fractional exponent or 0 to a negative power.

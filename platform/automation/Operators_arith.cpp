@@ -204,14 +204,18 @@ Variant Divide(const Variant& a, const Variant& b) {
 
 Variant IntDivide(const Variant& a, const Variant& b) {
   if (AnyNull(a, b)) return Variant::Null();
-  auto [left, right] = NumericPair(a, b);
+  const Variant dividend = ValueOf(a);
+  auto [left, right] = NumericPair(dividend, b);
   Variant x = WholeOperand(left);
   Variant y = WholeOperand(right);
   std::int64_t q = WholeOf(y);
   if (q == 0) Raise(err::kDivisionByZero);
   std::int64_t r = WholeOf(x) / q;
   if (r > INT32_MAX) Raise(err::kOverflow);
-  return FitWhole(r, Wider(NumOf(x), NumOf(y)));
+  // Unlike the other operators, Empty \ Byte gives an Integer.
+  Num kind = Wider(NumOf(x), NumOf(y));
+  if (dividend.IsEmpty()) kind = Wider(kind, Num::Integer);
+  return FitWhole(r, kind);
 }
 
 Variant Mod(const Variant& a, const Variant& b) {

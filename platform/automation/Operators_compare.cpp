@@ -61,7 +61,12 @@ Variant Result(int c) { return Variant::Integer(static_cast<std::int16_t>(c)); }
 Variant Compare(const Variant& a, const Variant& b, CompareMode mode, CompareOperands operands) {
   Variant x = ValueOf(a);
   Variant y = ValueOf(b);
-  // An error value raises 13 even beside Null.
+  // Two error values compare by their codes; beside anything else, even Null, one raises 13.
+  if (x.Kind() == VarType::Error && y.Kind() == VarType::Error) {
+    const std::int32_t p = x.AsErrorCode();
+    const std::int32_t q = y.AsErrorCode();
+    return Result(p < q ? -1 : p > q ? 1 : 0);
+  }
   if (x.Kind() == VarType::Error || y.Kind() == VarType::Error) Raise(err::kTypeMismatch);
   if (x.IsNull() || y.IsNull()) return Variant::Null();
   Class cx = ClassOf(x);

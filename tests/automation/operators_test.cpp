@@ -58,6 +58,9 @@ TEST_F(Operators, CompareVariants) {
       // Between two variants a number is less than any text, numeric or not.
       {5, "4", CompareMode::Binary, -1},
       {"4", 5, CompareMode::Binary, 1},
+      // Two error values compare by their codes.
+      {Variant(ErrorValue{0}), Variant(ErrorValue{0}), CompareMode::Binary, 0},
+      {Variant::Missing(), Variant::Missing(), CompareMode::Binary, 0},
   };
   for (const Case& c : cases) {
     Variant r = Compare(c.a, c.b, c.mode);
@@ -179,6 +182,8 @@ TEST_F(Operators, IntDivideAndMod) {
       {IntDivide(7.5, 2), "4 Long"},  // 7.5 rounds to 8
       {IntDivide(6.5, 2), "3 Long"},  // 6.5 rounds to 6
       {IntDivide(B(9), B(2)), "4 Byte"},
+      {IntDivide(Variant(), B(1)), "0 Integer"},  // Empty \ Byte is an Integer
+      {IntDivide(Variant(), B(200)), "0 Integer"},
       {IntDivide(I(-32768), I(-1)), "32768 Long"},
       {IntDivide("10", 3), "3 Long"},
       {Mod(10.5, 3), "1 Long"},
