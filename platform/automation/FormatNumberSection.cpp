@@ -202,10 +202,17 @@ std::string RenderNumber(const NumberSection& section, DecimalDigits number, boo
   }
 
   const std::string exponentDigits = std::to_string(std::abs(exponent));
-  // Exponent placeholders lay out the exponent's digits, where zero has none (so "#" shows none).
   IntegerFiller integer(IntegerDigits(number), section.integerDigits,
                         section.grouping ? &locale.thousandsSeparator : nullptr);
-  IntegerFiller exponentFiller(exponent == 0 ? std::string() : exponentDigits, section.exponentDigits, nullptr);
+  // The exponent shows its digits (zero has none), padded with zeros to one digit for each "0"
+  // placeholder wherever that stands; a "#" adds none.
+  std::string paddedExponent = exponent == 0 ? std::string() : exponentDigits;
+  std::size_t exponentZeros = 0;
+  for (const auto& item : section.items) {
+    if (item.kind == Kind::Digit && item.part == Part::Exponent && item.placeholder == '0') ++exponentZeros;
+  }
+  if (paddedExponent.size() < exponentZeros) paddedExponent.insert(0, exponentZeros - paddedExponent.size(), '0');
+  IntegerFiller exponentFiller(paddedExponent, section.exponentDigits, nullptr);
 
   std::string out = minus ? "-" : "";
   int fractionIndex = 0;
@@ -226,7 +233,7 @@ std::string RenderNumber(const NumberSection& section, DecimalDigits number, boo
           if (fractionIndex <= lastShown) out += FractionDigit(number, fractionIndex);
           ++fractionIndex;
         } else {
-          exponentFiller.Fill(item.placeholder, out);
+          exponentFiller.Fill('#', out);
         }
         break;
       case Kind::Exponent:

@@ -58,9 +58,9 @@ std::string RenderText(std::string_view text, std::string_view section) {
     for (const auto& item : items) out += item.literal;
     return out + cased;
   }
-  // A text at least as long as the placeholders fills them in order, the last one taking the rest.
-  // A shorter one stands flush right (the default) or, after "!", flush left; the placeholders
-  // left over show a blank for "@" and nothing for "&".
+  // A text at least as long as the placeholders fills them in order, and its rest follows the
+  // whole section. A shorter one stands flush right (the default) or, after "!", flush left; the
+  // placeholders left over show a blank for "@" and nothing for "&".
   const long missing = count < placeholders ? placeholders - count : 0;
   long k = 0;
   for (const auto& item : items) {
@@ -70,14 +70,13 @@ std::string RenderText(std::string_view text, std::string_view section) {
     }
     const long index = fromLeft ? k : k - missing;
     if (index >= 0 && index < count) {
-      const bool last = k == placeholders - 1;
-      const auto length = last ? static_cast<std::size_t>(count - index) : 1;
-      out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(index), length));
+      AppendUtf8(out, chars[static_cast<std::size_t>(index)]);
     } else if (item.placeholder == '@') {
       out += ' ';
     }
     ++k;
   }
+  if (count > placeholders) out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(placeholders)));
   return out;
 }
 

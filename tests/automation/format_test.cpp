@@ -80,11 +80,15 @@ TEST(Format, DigitRunsAsTheRuntimeLaysThemOut) {
       // The separator of a comma followed by blanks stands where the comma stands.
       {1234567, "#, ##0", "1.234. 567", "1,234, 567"},
       {1234, "0,  000", "1.  234", "1,  234"},
-      // "#" in an exponent shows no zero of its own.
+      // In an exponent "#" shows no zero of its own, wherever it stands: the exponent has as many
+      // digits as it needs, at least one for each "0".
       {1.5, "0.0E+##", "1,5E+", "1.5E+"},
       {150000, "0.0E+##", "1,5E+5", "1.5E+5"},
       {1.5, "0.0E+#0", "1,5E+0", "1.5E+0"},
       {1.5e-12, "0.0E-##", "1,5E-12", "1.5E-12"},
+      {1.7, "0.0000e+0#", "1,7000e+0", "1.7000e+0"},
+      {29.123456789, "0.#####E-#0#0", "2,91235E01", "2.91235E01"},
+      {29.123456789, "0.#####E-0#0#", "2,91235E01", "2.91235E01"},
   });
 }
 
@@ -157,10 +161,11 @@ TEST(Format, TextPlaceholders) {
 }
 
 TEST(Format, TextLongerThanItsPlaceholders) {
-  // The characters fill the placeholders in order and the last one takes the rest, whichever way
-  // the section fills; the first case marker of a section wins.
+  // The characters fill the placeholders in order and the rest follows the whole section,
+  // whichever way the section fills; the first case marker of a section wins.
   ExpectCases({
       {"testing", "\\x@\\x@", "xtxesting", nullptr},
+      {"testing", "@\\x", "txesting", nullptr},
       {"testing", "!\\x@\\x@", "xtxesting", nullptr},
       {"abcdef", "@-@@", "a-bcdef", nullptr},
       {"abcd", "&-&&&", "a-bcd", nullptr},
