@@ -87,6 +87,9 @@ bool DeleteComponentFromAssembly(ModelDoc2& assembly, const std::string& name) {
 void Component2::SetName2(const std::string& given) {
   Enter("Name2");
   if (root_) automation::Raise(automation::err::kInvalidProcedureCall);
+  // Its own name as Name2 gives it (with the path of a component in a sub-assembly) changes
+  // nothing.
+  if (given == prefix_ + Data().name) return;
   auto app = owner_->App();
   const std::string name = app && app->RenamesComponentsInUpperCase() ? automation::UCase(given) : given;
   std::string old = Data().name;

@@ -36,7 +36,7 @@ void Forward(detail::DocOpening& o) {
   DocumentLookedUp(o);
   if (o.CalledByEvent && Existing(gNRV4CAD3D).ConnectionIsBlocked(true)) return;
   o.Options = PackOpenOptions(o.askedOptions, o.flags);
-  Variant FnArgs(SafeArray::Of({Variant(o.FullFileName), Variant(std::to_string(o.Options)),
+  Variant FnArgs(SafeArray::Of({Variant(o.FullFileName), Variant::Long(o.Options),
                                 Variant(o.Config), Variant("")}));
   Existing(gSldWorks4EDM).CallFunc("OpenDoc", FnArgs, o.doc, 5, false, "", "", 0);
   o.doc = SW_GetOpenDocumentByName(o.FullFileName);

@@ -63,7 +63,7 @@ bool ORX_AppDebug() { return AddInMgr().debug; }
 
 void ORX_InitTextTable() {
   AddInMgr().textTable =
-      Variant(SafeArray(VarType::String, {ArrayBound{kOrxFirstText, kOrxLastText}}));
+      Variant(SafeArray(VarType::String, {ArrayBound{kOrxFirstText, kOrxLastText - kOrxFirstText + 1}}));
 }
 
 void ORX_SetEmergencyStrings() {

@@ -87,6 +87,9 @@ bool ORX__PrintLogMsg(const std::string& Msg, const std::string& Module,
     platform::win::PrintLine(state.fileNo, LogLine(Msg, Module, ProcName, SourceApp));
     return true;
   } catch (...) {
+    // The report is logged through this writer: with the file switched off first, its line is
+    // handled as any line while the log is closed, instead of failing here again without end.
+    state.logEnabled = false;
     Report("ORX__PrintLogMsg");
     return false;
   }

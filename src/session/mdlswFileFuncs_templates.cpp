@@ -1,5 +1,7 @@
 // SolidWorks' document templates and sheet formats for the new-document and sheet-format dialogs:
 // the folders SolidWorks is set to use and the files in them, in the order the disk lists them.
+#include <algorithm>
+
 #include "app/mdlAppGlobals.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -8,6 +10,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/FileStatements.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFileFuncs_state.h"
@@ -33,9 +36,10 @@ std::string FolderPreference(std::int32_t preference) {
   return CStr(CallMethod(gSwApp, "GetUserPreferenceStringValue", preference));
 }
 
-// The last folder name of a list entry.
-std::string LastFolderName(const std::string& entry) {
-  const std::string folder = SetTrailingBackslash(Trim(entry), false);
+// The folder a list entry names: trimmed, without its trailing backslash.
+std::string FolderOf(const std::string& entry) { return SetTrailingBackslash(Trim(entry), false); }
+
+std::string LastFolderName(const std::string& folder) {
   return Mid(folder, InStrRev(folder, "\\") + 1);
 }
 
@@ -49,21 +53,25 @@ void AddMatchingFiles(Variant& files, const std::string& folder, const std::stri
 }
 
 // The entries of the list with the "templates" folders moved to the front, each ahead of those
-// moved before it; of the folders named exactly "templates" only the first stays.
+// moved before it. A "templates" entry that names a folder moved already (letter case and a
+// trailing backslash aside) is dropped; every other folder stays, so that none the user set up
+// is lost.
 std::vector<std::string> TemplatesFoldersFirst(const std::vector<std::string>& entries) {
   std::vector<std::string> moved;
+  std::vector<std::string> movedFolders;
   std::vector<std::string> others;
-  bool exactMoved = false;
   for (const auto& entry : entries) {
-    const std::string name = LastFolderName(entry);
-    if (LCase(name) != kTemplatesFolderName) {
+    const std::string folder = FolderOf(entry);
+    if (LCase(LastFolderName(folder)) != kTemplatesFolderName) {
       others.push_back(entry);
       continue;
     }
-    const bool exact = name == kTemplatesFolderName;
-    if (exact && exactMoved) continue;
+    const auto sameFolder = [&folder](const std::string& known) {
+      return platform::automation::EqualsNoCase(known, folder);
+    };
+    if (std::any_of(movedFolders.begin(), movedFolders.end(), sameFolder)) continue;
+    movedFolders.push_back(folder);
     moved.insert(moved.begin(), entry);
-    exactMoved |= exact;
   }
   moved.insert(moved.end(), others.begin(), others.end());
   return moved;

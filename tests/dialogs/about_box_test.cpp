@@ -4,6 +4,7 @@
 
 #include "app/AppNeighbours.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_objects.h"
 #include "dialogs/frmAppInfo.h"
 #include "platform/ui/Form.h"
 
@@ -84,7 +85,7 @@ TEST_F(AboutBoxTest, TheStopOfTheAddInEndsTheBoxByItsName) {
   nrvsw::InstallDialogs();
   nrvsw::TheAppNeighbours().UnloadForm("frmAppInfo");
   EXPECT_FALSE(platform::win::IsWindow(window));
-  EXPECT_NE(&nrvsw::AppInfoForm(), &box);
+  EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmAppInfo>("frmAppInfo"));
   nrvsw::TheAppNeighbours().UnloadForm = nullptr;
 }
 

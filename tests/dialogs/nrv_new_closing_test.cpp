@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppNeighbours.h"
+#include "dialogs/dialog_objects.h"
 #include "dialogs/nrv_new_fixture.h"
 #include "nrv/NrvLayerHooks.h"
 #include "nrv/mdlNrvErrorHandler.h"
@@ -120,7 +121,7 @@ TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
   const platform::win::Hwnd window = dialog.hWnd();
   connection->Finish();
   EXPECT_FALSE(platform::win::IsWindow(window));
-  EXPECT_NE(&Dialog(), &dialog);
+  EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmNrvNew>("frmNrvNew"));
   nrvsw::TheNrvDialogs() = nrvsw::NrvDialogHooks{};
   nrvsw::TheAppNeighbours().UnloadForm = nullptr;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_objects.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
 #include "dialogs/frmSwModelViews.h"
 
@@ -61,9 +62,10 @@ TEST_F(RebuildOptionsTest, TheUnloadSlotEndsADialogsWindowAndItsObjectButKeepsTh
   nrvsw::InstallDialogs();
   nrvsw::TheAppNeighbours().UnloadForm("frmSwModelViews");
   EXPECT_FALSE(platform::win::IsWindow(window));
-  EXPECT_NE(&nrvsw::SwModelViewsForm(), &views);  // made afresh on its next use
-  EXPECT_EQ(&nrvsw::RebuildOptionsDialogForm(), &rebuild);
-  EXPECT_EQ(rebuild.RebuildOption, 3);
+  EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmSwModelViews>("frmSwModelViews"));
+  EXPECT_FALSE(
+      nrvtest::MadeAnewOnNextUse<nrvsw::frmRebuildOptionsDialog>("frmRebuildOptionsDialog"));
+  EXPECT_EQ(nrvsw::RebuildOptionsDialogForm().RebuildOption, 3);
   nrvsw::TheAppNeighbours().UnloadForm = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/SwConstants.h"
+#include "support/app_session_double.h"
 #include "support/session_double.h"
 
 namespace nrvtest {
@@ -126,6 +127,27 @@ TEST_F(OpenDocTest, ADocumentOpenReadOnlyIsReopenedWritableAlsoWhenOnlyOpenOnesA
   EXPECT_TRUE(CBool(CallMethod(OpenDoc(readOnly), "IsOpenedReadOnly")));
   EXPECT_TRUE(readOnly.WasOpenBefore);
   EXPECT_EQ(ExitValue("IsReOpenDoc"), "False");
+}
+
+TEST_F(OpenDocTest, AForwardedOpenSendsItsFlagsPackedAsANumber) {
+  auto other = std::make_shared<AppSessionDouble>(std::make_shared<std::vector<std::string>>());
+  other->cadApp = app;
+  other->addInSession = true;  // "OpenDoc" belongs to the other library
+  nrvsw::gSldWorks4EDM = other;
+  OpenArgs a(kPart);
+  a.Options = 1;
+  a.Visible = false;
+  a.GetOnlyOpenDoc = true;
+  a.ForceLocalExecute = false;
+  EXPECT_FALSE(OpenDoc(a));
+  ASSERT_TRUE(other->lastFuncArgs.IsArray());
+  const auto& args = other->lastFuncArgs.AsArray();
+  ASSERT_EQ(args.UBound(1), 3);
+  EXPECT_EQ(CStr(args.At(0)), kPart);
+  // 1 + 0x80 (hidden) + 0x200 (no configuration choice) + 0x400 (only an open document)
+  EXPECT_EQ(args.At(1).Kind(), platform::automation::VarType::Long);
+  EXPECT_EQ(args.At(1).AsLong(), 1665);
+  EXPECT_EQ(a.Options, 1665);
 }
 
 }  // namespace

@@ -201,6 +201,11 @@ TEST_F(OxaAddInMgrTest, TextTableFallsBackToTextAndIndex) {
   EXPECT_EQ(ORX_GetText(594), "Text_594");
   EXPECT_EQ(ORX_GetText(499), "Text_499");
   EXPECT_EQ(ORX_GetText(600), "Text_600");
+  // The table itself, as the manager hands it on, holds entries 500 to 599.
+  const Variant table = ORX_GetTextRessource();
+  ASSERT_TRUE(table.IsArray());
+  EXPECT_EQ(table.AsArray().LBound(), 500);
+  EXPECT_EQ(table.AsArray().UBound(), 599);
 }
 
 }  // namespace

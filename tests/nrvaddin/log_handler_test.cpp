@@ -3,6 +3,7 @@
 #include "nrvaddin/addin_mgr_fixture.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrvaddin/mdlORX_LogHandler.h"
+#include "platform/win/NumberedFiles.h"
 
 namespace nrvaddintest {
 namespace {
@@ -76,6 +77,25 @@ TEST_F(OrxLogTest, AnUnwritableLineIsShownUntilTheUserDeclines) {
   EXPECT_EQ(platform::ui::ShownMessageBoxes()[0].text,
             "LogMessage (Print in LogFile is not enabled):\r\n\r\nlost\r\n\r\n[mdlX.P] ");
   EXPECT_EQ(platform::ui::ShownMessageBoxes()[0].caption, "NrvSldWorks");
+}
+
+TEST_F(OrxLogTest, ALineThatCannotBeWrittenIsReportedOnceAndLaterLinesAreShown) {
+  OpenLog();
+  platform::win::CloseAll();  // the log's file number closed under it
+  platform::ui::MessageBoxScript ok;
+  ORX_LogMsg(0, "lost", "mdlX", "P");
+  EXPECT_FALSE(ORX_LogEnabled());
+  // The write failure (error 52) is reported once, then the line itself is shown: both as lines
+  // of a closed log.
+  const std::string head = "LogMessage (Print in LogFile is not enabled):\r\n\r\n";
+  ASSERT_EQ(ok.Shown().size(), 2u);
+  EXPECT_EQ(ok.Shown()[0].text.rfind(head + " 52:\r\n", 0), 0u) << ok.Shown()[0].text;
+  EXPECT_NE(ok.Shown()[0].text.find("[mdlORX_LogHandler.ORX__PrintLogMsg] "), std::string::npos);
+  EXPECT_EQ(ok.Shown()[1].text, head + "lost\r\n\r\n[mdlX.P] ");
+
+  ORX_LogMsg(0, "later", "mdlX", "P");
+  ASSERT_EQ(ok.Shown().size(), 3u);
+  EXPECT_EQ(ok.Shown()[2].text, head + "later\r\n\r\n[mdlX.P] ");
 }
 
 TEST_F(OrxLogTest, TheUsersDecisionIsLoggedAndOtherBoxTypesShowNothing) {

@@ -33,8 +33,12 @@ TEST_F(TemplatesTest, TemplatesFoldersComeFirst) {
   const Case cases[] = {
       {"A;C:\\x\\Templates;B;D:\\y\\templates;E",
        {"D:\\y\\templates", "C:\\x\\Templates", "A", "B", "E"}},
-      // Of the folders named exactly "templates" only the first stays.
-      {"C:\\one\\templates;C:\\two\\templates;C:\\three", {"C:\\one\\templates", "C:\\three"}},
+      // Every folder the user set up stays; each later "templates" folder goes ahead.
+      {"C:\\one\\templates;C:\\two\\templates;C:\\three",
+       {"C:\\two\\templates", "C:\\one\\templates", "C:\\three"}},
+      // Only an entry naming a folder moved already is dropped: case and trailing backslash aside.
+      {"C:\\one\\templates; c:\\ONE\\Templates\\;C:\\three;C:\\One\\templates",
+       {"C:\\one\\templates", "C:\\three"}},
       {"C:\\three; C:\\Data\\templates\\", {"C:\\Data\\templates\\", "C:\\three"}},
       {"C:\\Data", {"C:\\Data"}},
   };

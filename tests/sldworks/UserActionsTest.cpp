@@ -285,6 +285,13 @@ TEST_F(UserActionsTest, ComponentRenamedInEveryConfigurationThenDeleted) {
   SetProperty(bracket2, "Name2", Variant("Holder-2"));
   EXPECT_EQ(CStr(GetProperty(bracket2, "Name2")), "Holder-2");
   EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 19|2|Bracket-2|Holder-2"}));
+  // A component of a sub-assembly given its own name, path and all, keeps it.
+  ObjectRef subFrame = components.AsArray().Elements()[2].AsObject();
+  ObjectRef inner = CallMethod(subFrame, "GetChildren").AsArray().Elements()[0].AsObject();
+  ASSERT_EQ(CStr(GetProperty(inner, "Name2")), "SubFrame-1/Bracket-1");
+  SetProperty(inner, "Name2", Variant("SubFrame-1/Bracket-1"));
+  EXPECT_EQ(CStr(GetProperty(inner, "Name2")), "SubFrame-1/Bracket-1");
+  EXPECT_TRUE(listener->Take().empty());
 
   EXPECT_TRUE(user.DeleteComponent(*frame, "Holder-1"));
   EXPECT_FALSE(user.DeleteComponent(*frame, "Holder-1"));
