@@ -185,10 +185,11 @@ std::vector<std::string> FailureMarks(FaultKind kind) {
     case FaultKind::NorvaneCall:
     case FaultKind::NorvaneExpression: return {"Norvane refused", "-2147217405"};
     case FaultKind::DdeTransaction: return {"16393", "4009", "NOTPROCESSED"};
+    // SolidWorks answers a failed write of its own with a save error, which its handler logs.
     case FaultKind::DiskWrite:
-    case FaultKind::DiskCopy: return {"Disk full", "61"};
-    case FaultKind::DiskRename: return {"Permission denied", "70"};
-    case FaultKind::DiskDelete: return {"Path/File access error", "75"};
+    case FaultKind::DiskCopy: return {"Disk full", "61", "FileSaveErrorHandler"};
+    case FaultKind::DiskRename: return {"Permission denied", "70", "FileSaveErrorHandler"};
+    case FaultKind::DiskDelete: return {"Path/File access error", "75", "FileSaveErrorHandler"};
   }
   return {};
 }
@@ -276,8 +277,10 @@ void Judge(const nrvhost::HostWorld& world, const std::string& transcript, const
       if (!brokenBefore.count(missing)) outcome.findings.push_back("reference to a missing file: " + missing);
   }
   // Every new record has its file, or the run told that it failed.
+  outcome.transcript += "-- the reports\n" + reports + "-- the new records\n";
   for (const auto& [key, file] : TakeRecordFiles(world)) {
     if (recordsBefore.count(key)) continue;
+    outcome.transcript += key + " " + file + (disk.Exists(file) ? "\n" : " (no such file)\n");
     if (!file.empty() && disk.Exists(file)) continue;
     if (Contains(told, file.empty() ? key : FileNameOf(file)) || Contains(told, " " + key)) continue;
     outcome.findings.push_back("record " + key + " without its file " + file + ", not reported");
@@ -288,7 +291,11 @@ void Judge(const nrvhost::HostWorld& world, const std::string& transcript, const
     const auto marks = FailureMarks(platform::automation::FiredFaultPoint().kind);
     if (std::none_of(marks.begin(), marks.end(), [&](const std::string& mark) { return Contains(logged, mark); })) {
       outcome.findings.push_back("the log does not name the failure");
-      outcome.transcript += "-- the log meanwhile\n" + logged.substr(0, 4000) + "\n";
+      outcome.transcript += "-- the log's lines of errors meanwhile\n";
+      std::istringstream lines(logged);
+      for (std::string line; std::getline(lines, line);)
+        if ((Contains(line, "error") || Contains(line, "fehler") || Contains(line, "failed")) && !Contains(line, "WNetError"))
+          outcome.transcript += line.substr(0, 400) + "\n";
     }
   }
 }

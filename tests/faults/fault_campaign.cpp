@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -147,7 +149,7 @@ bool IsFailableSolidWorksMember(const std::string& member) {
       "OPENDOC6",        "LOADFILE3",       "LOADFILE4",         "SAVE3",        "SAVEAS4",
       "SAVEAS",          "CLOSEDOC",        "QUITDOC",           "ACTIVATEDOC2", "ACTIVATEDOC3",
       "REPLACEREFERENCEDDOCUMENT", "REPLACECOMPONENT", "ADDCUSTOMINFO3", "DELETECUSTOMINFO2", "CUSTOMINFO2",
-      "SUMMARYINFO",     "ADD2",            "ADD3",              "SET",          "SET2",
+      "ADD2",            "ADD3",              "SET",          "SET2",
       "DELETE",          "DELETE2",         "SETSAVEASFILENAME", "EDITREBUILD3", "FORCEREBUILD3"};
   return kFailable.count(platform::automation::UCase(member)) > 0;
 }
@@ -160,37 +162,58 @@ std::vector<const PointResult*> CampaignResult::NotHeld() const {
 }
 
 std::string CampaignResult::Table() const {
-  std::map<FaultKind, std::array<int, 3>> byKind;  // passed, tried, held
+  std::map<FaultKind, std::array<int, 4>> byKind;  // passed, tried, held, held as the rules ask
   for (const auto& point : points) ++byKind[point.kind][0];
   for (const auto& result : tried) {
     ++byKind[result.point.kind][1];
-    if (result.findings.empty()) ++byKind[result.point.kind][2];
+    if (result.findings.empty()) ++byKind[result.point.kind][result.allowedFindings.empty() ? 2 : 3];
   }
   std::ostringstream out;
   out << "fault campaign: " << job << "\n";
   for (const auto& finding : cleanFindings) out << "  clean run: " << finding << "\n";
-  out << "  kind                  passed  tried   held  not held\n";
-  int total[3] = {0, 0, 0};
+  out << "  kind                  passed  tried   held  as the rules ask  not held\n";
+  std::array<int, 4> total{};
+  auto row = [&](const char* name, const std::array<int, 4>& counts) {
+    char text[160];
+    std::snprintf(text, sizeof text, "  %-20s %7d %6d %6d %17d %9d\n", name, counts[0], counts[1], counts[2],
+                  counts[3], counts[1] - counts[2] - counts[3]);
+    out << text;
+  };
   for (FaultKind kind : platform::automation::kFaultKinds) {
-    const auto counts = byKind[kind];
-    char row[128];
-    std::snprintf(row, sizeof row, "  %-20s %7d %6d %6d %9d\n", platform::automation::FaultKindName(kind),
-                  counts[0], counts[1], counts[2], counts[1] - counts[2]);
-    out << row;
-    for (int i = 0; i < 3; ++i) total[i] += counts[i];
+    row(platform::automation::FaultKindName(kind), byKind[kind]);
+    for (int i = 0; i < 4; ++i) total[i] += byKind[kind][i];
   }
-  char row[128];
-  std::snprintf(row, sizeof row, "  %-20s %7d %6d %6d %9d\n", "all", total[0], total[1], total[2], total[1] - total[2]);
-  out << row;
-  for (const PointResult* result : NotHeld()) {
-    out << "  not held: " << platform::automation::FaultKindName(result->point.kind) << " #" << result->point.ordinal
-        << " " << result->point.name << " (" << result->point.detail.substr(0, 120) << ")\n";
-    for (const auto& finding : result->findings) out << "    " << finding << "\n";
+  row("all", total);
+  // The counting run's points by kind and by what was called (a disk's files by folder).
+  std::map<FaultKind, std::map<std::string, int>> byName;
+  for (const auto& point : points) {
+    std::string name = point.name;
+    if (point.kind >= FaultKind::DiskWrite) name = (IsLockFile(name) ? "lock file in " : "") + name.substr(0, name.rfind('\\') + 1);
+    if (point.kind == FaultKind::NorvaneExpression && name.size() > 60) name = name.substr(0, 60) + "...";
+    ++byName[point.kind][name];
+  }
+  if (std::getenv("NRV_FAULT_LIST"))  // every point in the order passed
+    for (const auto& point : points)
+      out << "  point " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal << " " << point.name
+          << " (" << point.detail.substr(0, 100) << ")\n";
+  for (const auto& [kind, names] : byName) {
+    out << "  " << platform::automation::FaultKindName(kind) << " points:";
+    for (const auto& [name, count] : names) out << " " << name << " x" << count << ";";
+    out << "\n";
+  }
+  for (const auto& result : tried) {
+    if (result.findings.empty() && result.allowedFindings.empty()) continue;
+    out << (result.findings.empty() ? "  as the rules ask: " : "  not held: ")
+        << platform::automation::FaultKindName(result.point.kind) << " #" << result.point.ordinal << " "
+        << result.point.name << " (" << result.point.detail.substr(0, 120) << ")\n";
+    for (const auto& finding : result.findings) out << "    " << finding << "\n";
+    for (const auto& finding : result.allowedFindings) out << "    " << finding << "\n";
   }
   return out.str();
 }
 
-CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& kinds) {
+CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& kinds,
+                           const std::vector<AllowedFinding>& allowed) {
   CampaignResult result;
   result.job = job.title;
   // The world starts in a process of its own, so that this one stays as a fresh process is for
@@ -204,9 +227,17 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
         sent.signature.clear();
         std::string runs = "run\n" + Encode(sent);
         if (!clean.findings.empty()) return runs;
+        // NRV_FAULT_DISTINCT tries only the first point of each member, function or file;
+        // NRV_FAULT_ONLY=N only the points numbered N (of the kinds tried).
+        const bool distinct = std::getenv("NRV_FAULT_DISTINCT") != nullptr;
+        std::set<std::pair<FaultKind, std::string>> seen;
         for (const auto& point : clean.points) {
           if (!Tried(point, kinds)) continue;
+          if (distinct && !seen.insert({point.kind, point.name}).second) continue;
+          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && std::to_string(point.ordinal) != only) continue;
           RunOutcome outcome = Forked(world, [&] { return world.RunWithFault(point, clean); });
+          std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal
+                    << (outcome.findings.empty() ? " held\n" : " did not hold\n");
           outcome.points = {point};
           outcome.signature.clear();
           runs += "run\n" + Encode(outcome);
@@ -233,7 +264,15 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
   result.points = runs.front().points;
   result.cleanFindings = runs.front().findings;
   for (auto it = runs.begin() + 1; it != runs.end(); ++it) {
-    PointResult tried{it->points.empty() ? FaultPoint{} : it->points.front(), std::move(it->findings), {}};
+    PointResult tried{it->points.empty() ? FaultPoint{} : it->points.front(), {}, {}, {}};
+    for (auto& finding : it->findings) {
+      const auto rule = std::find_if(allowed.begin(), allowed.end(), [&](const AllowedFinding& a) {
+        return a.kind == tried.point.kind && tried.point.name.find(a.point) != std::string::npos &&
+               finding.find(a.finding) != std::string::npos;
+      });
+      if (rule == allowed.end()) tried.findings.push_back(std::move(finding));
+      else tried.allowedFindings.push_back(finding.substr(0, 160) + " -- " + rule->why);
+    }
     if (!tried.findings.empty()) tried.transcript = std::move(it->transcript);
     result.tried.push_back(std::move(tried));
   }

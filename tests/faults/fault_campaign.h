@@ -13,10 +13,20 @@
 
 namespace nrvtest::faults {
 
+// A finding that the system's own rules ask for at a point: the run stops, skips or reports as
+// they say, which the checks alone cannot tell from a fault.
+struct AllowedFinding {
+  platform::automation::FaultKind kind;
+  std::string point;    // a part of the point's name; empty for every point of the kind
+  std::string finding;  // a part of the finding
+  std::string why;
+};
+
 struct PointResult {
   platform::automation::FaultPoint point;
-  std::vector<std::string> findings;
-  std::string transcript;  // of a run that did not hold
+  std::vector<std::string> findings;         // what did not hold
+  std::vector<std::string> allowedFindings;  // what the rules ask for, each with why
+  std::string transcript;                    // of a run that did not hold
 };
 
 struct CampaignResult {
@@ -26,7 +36,9 @@ struct CampaignResult {
   std::vector<std::string> cleanFindings;
 
   std::vector<const PointResult*> NotHeld() const;
-  // Points passed, tried and held by kind, then each run that did not hold.
+  // Points passed, tried, held, held as the rules ask (with findings they allow) and not held, by
+  // kind; the points passed by what was called; then each run that did not hold, and each
+  // allowed finding with why.
   std::string Table() const;
 };
 
@@ -35,7 +47,8 @@ struct CampaignResult {
 bool IsFailableSolidWorksMember(const std::string& member);
 
 // Runs the campaign; `kinds` are those whose points are tried (the others are only counted).
-CampaignResult RunCampaign(const CampaignJob& job, const std::set<platform::automation::FaultKind>& kinds);
+CampaignResult RunCampaign(const CampaignJob& job, const std::set<platform::automation::FaultKind>& kinds,
+                           const std::vector<AllowedFinding>& allowed);
 
 // The kinds whose points a campaign tries: all when NRV_FAULT_KINDS is "all", else those it
 // names (separated by commas, as FaultKindName writes them), else `defaults`.
