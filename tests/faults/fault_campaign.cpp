@@ -267,7 +267,7 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
     PointResult tried{it->points.empty() ? FaultPoint{} : it->points.front(), {}, {}, {}};
     for (auto& finding : it->findings) {
       const auto rule = std::find_if(allowed.begin(), allowed.end(), [&](const AllowedFinding& a) {
-        return a.kind == tried.point.kind && tried.point.name.find(a.point) != std::string::npos &&
+        return a.kind == tried.point.kind && (tried.point.name + " " + tried.point.detail).find(a.point) != std::string::npos &&
                finding.find(a.finding) != std::string::npos;
       });
       if (rule == allowed.end()) tried.findings.push_back(std::move(finding));

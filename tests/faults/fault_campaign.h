@@ -17,7 +17,7 @@ namespace nrvtest::faults {
 // they say, which the checks alone cannot tell from a fault.
 struct AllowedFinding {
   platform::automation::FaultKind kind;
-  std::string point;    // a part of the point's name; empty for every point of the kind
+  std::string point;    // a part of the point's name or detail; empty for every point of the kind
   std::string finding;  // a part of the finding
   std::string why;
 };
