@@ -6,7 +6,10 @@
 // rules ask for at that point (the allowed findings below, each with why).
 //
 // By default each campaign tries the kinds that fit the suite's time; NRV_FAULT_KINDS=all tries
-// every point of every kind (a few minutes each), NRV_FAULT_KINDS="disk write,Norvane call" some.
+// every point of every kind (the save alone has some 650 points that can fail: most of an hour),
+// NRV_FAULT_KINDS="disk write,Norvane call" the kinds named; NRV_FAULT_DISTINCT=1 only the first
+// point of each member, function or file, NRV_FAULT_ONLY=N only the points numbered N, and
+// NRV_FAULT_LIST=1 prints every point the clean run passed.
 #include <gtest/gtest.h>
 
 #include <iostream>
