@@ -3,6 +3,7 @@
 // messages meanwhile and gives up at its time-out.
 #include <memory>
 
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/StandInCallCounts.h"
 #include "platform/automation/Unicode.h"
 #include "platform/ddeml/DdemlState.h"
@@ -134,6 +135,8 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   }
   if (!isExecute) call.item = TextOf(hszItem);
   if (!isRequest && pData != nullptr) call.data = Decode(pData, cbData);
+  if (automation::FaultPointFails(automation::FaultKind::DdeTransaction, isExecute ? call.data : call.item, call.topic))
+    return Fail(instance, DMLERR_NOTPROCESSED);
 
   Service* service = FindService(convIt->second.service);
   if (service == nullptr) return Fail(instance, DMLERR_NO_CONV_ESTABLISHED);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/StandInCallCounts.h"
 #include "platform/ddeml/DdeServer.h"
 #include "platform/norvane/NorvaneAnswerTime.h"
@@ -188,6 +189,8 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
   ++automation::theStandInCallCounts.norvaneCalls;
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments))
+    automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + function);
   win::ProcessContextScope context(processId_);
   return interpreter_.Call(function, arguments);
 }
@@ -197,6 +200,8 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
   ++automation::theStandInCallCounts.norvaneExpressions;
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression))
+    automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + expression);
   win::ProcessContextScope context(processId_);
   return interpreter_.Evaluate(expression);
 }

@@ -1,6 +1,7 @@
 #include "platform/sldworks/SwObject.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/StandInCallCounts.h"
 #include "platform/sldworks/FailureInjection.h"
 
@@ -9,6 +10,9 @@ namespace platform::sldworks {
 void SwObject::Enter(std::string_view member) const {
   ++automation::theStandInCallCounts.solidWorksMembers;
   CheckInjectedFailure(*this, TypeName(), member);
+  if (automation::theFaultPoints.active &&
+      automation::PassFaultPoint(automation::FaultKind::SolidWorksMember, member, TypeName()))
+    automation::Raise(static_cast<std::int32_t>(0x80004005u), "SldWorks", "Automation error: Unspecified error");
 }
 
 void SwObject::Gone() {

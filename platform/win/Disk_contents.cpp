@@ -1,5 +1,6 @@
 // Reading and writing file contents, files open for writing, and locks.
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/win/Disk.h"
 #include "platform/win/DiskChecks.h"
 #include "platform/win/DiskErrors.h"
@@ -73,6 +74,7 @@ std::string Disk::ReadBytes(std::string_view path) const {
 void Disk::WriteBytes(std::string_view path, std::string_view bytes) {
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
+  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   detail::WriteHostFile(location.host, bytes, false);
   detail::TouchWritten(detail::ResolveFull(location.path));
 }
@@ -80,6 +82,7 @@ void Disk::WriteBytes(std::string_view path, std::string_view bytes) {
 std::unique_ptr<DiskFile> Disk::OpenForWrite(std::string_view path, bool append) {
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
+  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   bool existed = location.Exists();
   const bool created = !existed || !append;
   if (created) detail::WriteHostFile(location.host, {}, false);

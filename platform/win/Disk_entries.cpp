@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/DiskChecks.h"
@@ -175,6 +176,7 @@ void Disk::DeleteFile(std::string_view path) {
   std::string key = location.Key();
   if (detail::AttributesOf(location) & attr::kReadOnly) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (detail::LockedAgainstWrite(key, CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (automation::FaultPointFails(automation::FaultKind::DiskDelete, path)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   std::error_code ec;
   if (!fs::remove(location.host, ec)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   State().attributes.RemoveTree(key);
@@ -186,6 +188,7 @@ void Disk::CopyFile(std::string_view source, std::string_view target) {
   Location to = detail::Resolve(target);
   if (to.Exists() && to.Key() == from.Key()) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   detail::RequireWritableFile(to);
+  if (automation::FaultPointFails(automation::FaultKind::DiskCopy, source, target)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   std::int32_t bits = detail::AttributesOf(from) & attr::kSettable;
   std::int64_t time = detail::HostLastWriteUtcMicros(from.host);
   detail::WriteHostFile(to.host, detail::ReadHostFile(from.host), false);
@@ -215,6 +218,7 @@ void Disk::Move(std::string_view source, std::string_view target) {
   } else if (detail::LockedAgainstWrite(fromKey, CurrentParty())) {
     RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   }
+  if (automation::FaultPointFails(automation::FaultKind::DiskRename, source, target)) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   // The new name as given; for the same entry in another case the host entry is renamed in place.
   fs::path newHost = to.host.parent_path() / to.path.names.back();
   std::error_code ec;
