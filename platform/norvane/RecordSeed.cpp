@@ -54,7 +54,8 @@ class SeedReader {
       : lines_(text), ini_(win::IniDocument::Parse(text)) {}
 
   RecordSeed Read() {
-    if (const auto fault = lines_.LayoutFault()) Fail(fault->line, fault->what);
+    // A record's text may hold any character, U+0000 too.
+    if (const auto fault = lines_.LayoutFault(true)) Fail(fault->line, fault->what);
     const auto sections = ini_.SectionNames();
     for (const std::string& s : sections) {
       if (StartsWith(s, "Folder ")) ReadFolder(s);

@@ -65,13 +65,13 @@ int IniLines::LineOf(std::string_view section, std::string_view key) const {
   return 0;
 }
 
-std::optional<IniLineFault> IniLines::LayoutFault() const {
+std::optional<IniLineFault> IniLines::LayoutFault(bool valuesHoldControlCharacters) const {
   std::set<std::string, NoCaseLess> seen;
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string line = Trimmed(lines_[i]);
     const int number = static_cast<int>(i + 1);
-    if (HasControlCharacter(lines_[i])) return IniLineFault{number, "a control character (is it a text file?)"};
+    if (!valuesHoldControlCharacters && HasControlCharacter(lines_[i])) return IniLineFault{number, "a control character (is it a text file?)"};
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       // One "]", at the end: the ini reader ends a name at the first, so the name is all of it.

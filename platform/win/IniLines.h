@@ -20,9 +20,10 @@ class IniLines {
 
   // The 1-based line of the section's header, or of its key when one is given; 0 when missing.
   int LineOf(std::string_view section, std::string_view key = {}) const;
-  // The first of: a control character (a binary file), a section header without its one closing
-  // "]" at the end, a section named twice, an entry outside any section or without "=".
-  std::optional<IniLineFault> LayoutFault() const;
+  // The first of: a control character (a binary file; unless the values may hold them), a section
+  // header without its one closing "]" at the end, a section named twice, an entry outside any
+  // section or without "=".
+  std::optional<IniLineFault> LayoutFault(bool valuesHoldControlCharacters = false) const;
 
  private:
   std::vector<std::string> lines_;

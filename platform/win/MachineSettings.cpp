@@ -177,7 +177,7 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
       refuse.At(kShares, "\\\\" + share.server + "\\" + share.name, "share \\\\" + share.server + "\\" + share.name + " lies on a drive that [Drives] does not list");
     }
   }
-  settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter);
+  settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter, &refuse.Lines());
   return settings;
 }
 

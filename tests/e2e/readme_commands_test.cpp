@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 struct ReadmeBlocks {
   std::vector<std::string> commands;
+  std::vector<std::string> mainJobOutput;  // the block that shows the main job's output
   std::vector<std::pair<std::string, std::string>> scripts;  // file name, text
 };
 
@@ -32,7 +33,9 @@ ReadmeBlocks ReadBlocks(const fs::path& readme) {
   auto finish = [&] {
     static const std::regex kScriptName(R"(# ([\w.-]+\.txt)\b.*)");
     std::smatch name;
-    if (!block.empty() && std::regex_match(block.front(), name, kScriptName)) {
+    if (!block.empty() && block.front().rfind("Norvane started", 0) == 0) {
+      blocks.mainJobOutput = block;
+    } else if (!block.empty() && std::regex_match(block.front(), name, kScriptName)) {
       std::string text;
       for (const auto& line : block) text += line + "\n";
       blocks.scripts.emplace_back(name[1], text);
@@ -59,6 +62,18 @@ ReadmeBlocks ReadBlocks(const fs::path& readme) {
   }
   finish();
   return blocks;
+}
+
+// The lines the README shows of a run's output stand in it in that order ("..." leaves lines out).
+void ExpectShownInOrder(const std::vector<std::string>& shown, const std::string& output) {
+  ASSERT_FALSE(shown.empty()) << "the README shows no output of the main job";
+  std::size_t at = 0;
+  for (const auto& line : shown) {
+    if (line == "...") continue;
+    const auto found = output.find(line + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "the README shows a line the run does not print: " << line;
+    at = found + line.size();
+  }
 }
 
 void WriteFile(const fs::path& file, const std::string& text) {
@@ -101,6 +116,12 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
     if (const fs::path kept = nrvtest::KeptRunFolder(output); !kept.empty()) fs::remove_all(kept);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.substr(0, 4000);
     EXPECT_EQ(output.find("Text_"), std::string::npos) << "a text the example's text file lacks";
+    if (command == "tools/run-example") {
+      ExpectShownInOrder(blocks.mainJobOutput, output);
+      // The log is not printed, but named at the end.
+      EXPECT_EQ(output.find("*** LOG END ***"), std::string::npos);
+      EXPECT_NE(output.find("\nThe add-in's log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt holds "), std::string::npos);
+    }
   }
   // The README shows the main job, the menus, a pick, a script and the start from Norvane's side.
   EXPECT_GE(run.size(), 5u);

@@ -96,8 +96,6 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   shown_.PrintNew(out_);
   PrintSpooledJobs(jobsBefore, out_);
   PrintKvxJournals(journalsBefore, out_);
-  documents.PrintSince(out_);
-  changes.PrintSince(out_);
   out_ << name << " answered " << answer;
   if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
   out_ << "\n";
@@ -105,6 +103,8 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
     if (const std::string line = LastErrorLine(AddInLogText(world_)); !line.empty())
       out_ << "the add-in's last error line: " << line << "\n";
   }
+  documents.PrintSince(out_);
+  changes.PrintSince(out_);
   return answer == 0;
 }
 

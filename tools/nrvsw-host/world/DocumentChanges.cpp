@@ -64,7 +64,8 @@ void CollectFiles(const std::string& folder, std::set<std::string>& files) {
 std::string Shown(const std::map<std::string, std::string>* values, const std::string& name) {
   if (!values) return "(none)";
   const auto value = values->find(name);
-  return value == values->end() ? "(none)" : "\"" + value->second + "\"";
+  if (value == values->end()) return "(none)";
+  return value->second.empty() ? "\"\"" : value->second;
 }
 
 }  // namespace

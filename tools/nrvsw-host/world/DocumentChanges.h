@@ -3,8 +3,8 @@
 // SolidWorks has loaded, and each document file of the disk, as a list of named values (summary
 // fields, custom properties of the document and of each configuration, the active configuration,
 // each sheet's format, paper and size, the active sheet). A document whose values differ afterwards
-// shows one line per value: "document PATH: NAME: OLD -> NEW" (a value that is new or gone shows
-// as "(none)" on its side). The loaded document counts over its file.
+// shows one line per value: "document PATH: NAME: OLD -> NEW" (an empty value shows as "", one
+// that is new or gone as "(none)" on its side). The loaded document counts over its file.
 #include <iosfwd>
 #include <map>
 #include <string>
