@@ -175,6 +175,16 @@ TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithEachFilesText) {
   EXPECT_EQ(Run({"files"}), nrvhost::kExitBadCommandLine);
 }
 
+// The document files are UTF-8 and show as they are; the definition files, Windows-1252, are read
+// so; the files of subfolders show too.
+TEST_F(HostTest, FilesShowTheirTextAndThoseOfSubfolders) {
+  EXPECT_EQ(Run({"files", "C:\\Work\\Example"}), nrvhost::kExitDone) << err.str();
+  EXPECT_NE(out.str().find("\"author\": \"Müller\""), std::string::npos) << out.str().substr(0, 3000);
+  EXPECT_EQ(out.str().find("MÃ¼ller"), std::string::npos);
+  EXPECT_EQ(Run({"files", "C:\\Norvane"}), nrvhost::kExitDone) << err.str();
+  EXPECT_NE(out.str().find("\nC:\\Norvane\\templates.deu\\NrvSW.ini ("), std::string::npos) << out.str().substr(0, 3000);
+}
+
 TEST_F(HostTest, ABadCommandLineStartsNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},

@@ -6,6 +6,7 @@
 // build and run everything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -107,6 +108,7 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
   std::vector<std::string> run;
   for (const auto& command : blocks.commands) {
     if (command.rfind("tools/build-and-test", 0) == 0 || command.rfind("tools/run-benchmarks", 0) == 0) continue;
+    if (std::find(run.begin(), run.end(), command) != run.end()) continue;  // shown twice, run once
     SCOPED_TRACE(command);
     run.push_back(command);
     const std::string shell = "cd '" + scratch.string() + "' && PATH='" + (scratch / "bin").string() +
@@ -116,6 +118,13 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
     if (const fs::path kept = nrvtest::KeptRunFolder(output); !kept.empty()) fs::remove_all(kept);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.substr(0, 4000);
     EXPECT_EQ(output.find("Text_"), std::string::npos) << "a text the example's text file lacks";
+    if (command == "tools/run-norvane-example") {
+      // --log names each of the three logs, also one that the run did not write.
+      const auto end = output.find("SolidWorks and Norvane ended\n");
+      ASSERT_NE(end, std::string::npos);
+      for (const char* log : {"\\NrvSW-ErrLog", "\\NrvSW-AddIn-ErrLog", "NrvAddInMgr-ErrLog"})
+        EXPECT_NE(output.find(log, end), std::string::npos) << log;
+    }
     if (command == "tools/run-example") {
       ExpectShownInOrder(blocks.mainJobOutput, output);
       // The log is not printed, but named at the end.

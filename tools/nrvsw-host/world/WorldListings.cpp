@@ -103,11 +103,15 @@ std::string AddInLogText(const HostWorld& world) {
 }
 
 std::string LastErrorLine(const std::string& logText) {
-  const auto level = logText.rfind("[000]");
-  if (level == std::string::npos) return {};
-  const auto start = logText.rfind('\n', level);
-  const auto from = start == std::string::npos ? 0 : start + 1;
-  return Visible(logText.substr(from, logText.find('\n', level) - from));
+  // The lines of the connection object's tracer ("[NrvSWAddIn] -> [NrvAPI]") show level 0 too.
+  for (auto level = logText.rfind("[000]"); level != std::string::npos;
+       level = level == 0 ? std::string::npos : logText.rfind("[000]", level - 1)) {
+    const auto start = logText.rfind('\n', level);
+    const auto from = start == std::string::npos ? 0 : start + 1;
+    const std::string line = logText.substr(from, logText.find('\n', level) - from);
+    if (line.find("] -> [") == std::string::npos) return Visible(line);
+  }
+  return {};
 }
 
 void PrintLogText(const std::string& text, std::ostream& out) {

@@ -17,8 +17,8 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
 std::string AddInLogFile(const HostWorld& world);
 // The log's text so far; empty when there is none.
 std::string AddInLogText(const HostWorld& world);
-// The last error line of a log's text (the level field "[000]"), U+0000 shown as "\0"; empty when
-// there is none.
+// The last error line of a log's text (the level field "[000]", not a line of the connection
+// object's tracer), U+0000 shown as "\0"; empty when there is none.
 std::string LastErrorLine(const std::string& logText);
 // A log's text as the host prints it: U+0000 shown as "\0", lines ended.
 void PrintLogText(const std::string& text, std::ostream& out);
