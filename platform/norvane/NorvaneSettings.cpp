@@ -6,6 +6,7 @@
 #include "platform/automation/Unicode.h"
 #include "platform/win/HostFiles.h"
 #include "platform/win/IniDocument.h"
+#include "platform/win/IniLines.h"
 
 namespace platform::norvane {
 
@@ -23,15 +24,17 @@ constexpr auto kVariables = "Variables";
 constexpr std::string_view kTypePrefix = "Type ";
 constexpr std::string_view kIniPrefix = "Ini ";
 
-[[noreturn]] void Invalid(const std::string& what) {
-  throw std::invalid_argument("norvane.ini: " + what);
+constexpr auto kFile = "norvane.ini";
+
+[[noreturn]] void Invalid(const win::IniLines& lines, const char* key, const std::string& what) {
+  throw std::invalid_argument(win::AtLine(kFile, key ? lines.LineOf(kNorvane, key) : 0, what));
 }
 
-int ParseInt(const std::string& text, const char* key) {
+int ParseInt(const win::IniLines& lines, const std::string& text, const char* key) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    Invalid(std::string(key) + " is not a number: " + text);
+    Invalid(lines, key, std::string(key) + " is not a number: \"" + text + "\"");
   }
   return value;
 }
@@ -74,16 +77,18 @@ NoCaseMap NorvaneSettings::InitialVariables() const {
 
 NorvaneSettings ParseNorvaneSettings(std::string_view iniText) {
   const auto ini = win::IniDocument::Parse(iniText);
+  const win::IniLines lines(iniText);
+  if (const auto fault = lines.LayoutFault()) throw std::invalid_argument(win::AtLine(kFile, fault->line, fault->what));
   NorvaneSettings settings;
   if (auto v = ini.Value(kNorvane, "MainVersion"))
-    settings.mainVersion = ParseInt(*v, "MainVersion");
+    settings.mainVersion = ParseInt(lines, *v, "MainVersion");
   if (settings.mainVersion != 4 && settings.mainVersion != 5) {
-    Invalid("MainVersion must be 4 or 5: " + std::to_string(settings.mainVersion));
+    Invalid(lines, "MainVersion", "MainVersion must be 4 or 5: " + std::to_string(settings.mainVersion));
   }
   if (auto v = ini.Value(kNorvane, "ExtendedVersion"))
-    settings.extendedVersion = ParseInt(*v, "ExtendedVersion");
+    settings.extendedVersion = ParseInt(lines, *v, "ExtendedVersion");
   if (auto v = ini.Value(kNorvane, "Jobserver"))
-    settings.jobserver = ParseInt(*v, "Jobserver") != 0;
+    settings.jobserver = ParseInt(lines, *v, "Jobserver") != 0;
   if (auto v = ini.Value(kNorvane, "Program"); v && !v->empty()) settings.program = *v;
   if (auto v = ini.Value(kNorvane, "WindowTitle")) settings.windowTitle = *v;
   if (auto v = ini.Value(kNorvane, "Database")) settings.database = *v;
@@ -100,7 +105,7 @@ NorvaneSettings ParseNorvaneSettings(std::string_view iniText) {
 
 void ParseNorvaneTextFile(std::string_view text, std::map<std::int32_t, std::string>& texts) {
   std::size_t start = 0;
-  while (start < text.size()) {
+  for (int number = 1; start < text.size(); ++number) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
@@ -113,7 +118,8 @@ void ParseNorvaneTextFile(std::string_view text, std::map<std::int32_t, std::str
         line.data(), line.data() + (equals == std::string_view::npos ? 0 : equals), index);
     if (equals == std::string_view::npos || equals == 0 || ec != std::errc() ||
         stop != line.data() + equals) {
-      throw std::invalid_argument("text file: not an \"index=text\" line: " + std::string(line));
+      throw std::invalid_argument("line " + std::to_string(number) + ": not an \"index=text\" line: " +
+                                  std::string(line));
     }
     texts[index] = std::string(line.substr(equals + 1));
   }
@@ -132,8 +138,12 @@ NorvaneSettings LoadNorvaneSettings(const std::filesystem::path& root) {
     for (const auto& entry : std::filesystem::directory_iterator(textFolder)) {
       if (!entry.is_regular_file() || !EqualsNoCase(entry.path().extension().string(), ".txt"))
         continue;
-      ParseNorvaneTextFile(automation::FromWindows1252(win::detail::ReadHostFile(entry.path())),
-                           settings.texts[entry.path().stem().string()]);
+      try {
+        ParseNorvaneTextFile(automation::FromWindows1252(win::detail::ReadHostFile(entry.path())),
+                             settings.texts[entry.path().stem().string()]);
+      } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument("texts/" + entry.path().filename().string() + " " + e.what());
+      }
     }
   }
   return settings;

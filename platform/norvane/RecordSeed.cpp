@@ -7,6 +7,7 @@
 #include "platform/norvane/NorvaneExpressions.h"
 #include "platform/norvane/NorvaneSettings.h"
 #include "platform/win/IniDocument.h"
+#include "platform/win/IniLines.h"
 
 namespace platform::norvane {
 
@@ -20,77 +21,9 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
 }
 
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += text[i];
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
+[[noreturn]] void Fail(int line, const std::string& what) {
+  throw RecordSeedError(win::AtLine("records.ini", line, what));
 }
-
-// Finds the line a fault sits on, so that the refusal can name it.
-class SeedLines {
- public:
-  explicit SeedLines(std::string_view text) : lines_(Lines(text)) {}
-
-  // The 1-based line of the section's header, or of its key when one is given.
-  int LineOf(std::string_view section, std::string_view key = {}) const {
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string line = Trimmed(lines_[i]);
-      if (!line.empty() && line.front() == '[') {
-        if (inSection) break;
-        inSection = line.back() == ']' && EqualsNoCase(Trimmed(line.substr(1, line.size() - 2)),
-                                                        section);
-        if (inSection && key.empty()) return static_cast<int>(i + 1);
-      } else if (inSection) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && EqualsNoCase(Trimmed(line.substr(0, equals)), key)) {
-          return static_cast<int>(i + 1);
-        }
-      }
-    }
-    return 0;
-  }
-
-  // Sections named twice, and lines outside any section that are neither blank nor comments.
-  void CheckLayout() const {
-    std::set<std::string, NoCaseLess> seen;
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      const std::string line = Trimmed(lines_[i]);
-      const int number = static_cast<int>(i + 1);
-      if (line.empty() || line.front() == ';') continue;
-      if (line.front() == '[') {
-        // One "]", at the end: the ini reader ends a name at the first, so the name is all of it.
-        if (line.find(']') != line.size() - 1) {
-          Fail(number, "a section header ends with its one \"]\"");
-        }
-        if (!seen.insert(Trimmed(line.substr(1, line.size() - 2))).second) {
-          Fail(number, "the section is named twice");
-        }
-        inSection = true;
-      } else if (!inSection || line.find('=') == std::string::npos) {
-        Fail(number, "an entry needs a section and \"=\"");
-      }
-    }
-  }
-
-  [[noreturn]] static void Fail(int line, const std::string& what) {
-    throw RecordSeedError("records.ini line " + std::to_string(line) + ": " + what);
-  }
-
- private:
-  std::vector<std::string> lines_;
-};
 
 bool IsKey(std::string_view key) {
   return !key.empty() && key.size() <= 9 &&
@@ -121,7 +54,8 @@ class SeedReader {
       : lines_(text), ini_(win::IniDocument::Parse(text)) {}
 
   RecordSeed Read() {
-    lines_.CheckLayout();
+    // A record's text may hold any character, U+0000 too.
+    if (const auto fault = lines_.LayoutFault(true)) Fail(fault->line, fault->what);
     const auto sections = ini_.SectionNames();
     for (const std::string& s : sections) {
       if (StartsWith(s, "Folder ")) ReadFolder(s);
@@ -154,7 +88,7 @@ class SeedReader {
                            const std::string& what) const {
     int line = key.empty() ? 0 : lines_.LineOf(section, key);
     if (line == 0) line = lines_.LineOf(section);
-    SeedLines::Fail(line, what);
+    Fail(line, what);
   }
 
   std::string Entry(const std::string& section, const char* key) const {
@@ -237,7 +171,7 @@ class SeedReader {
     seed_.relations.push_back(std::move(r));
   }
 
-  SeedLines lines_;
+  win::IniLines lines_;
   win::IniDocument ini_;
   RecordSeed seed_;
   std::map<std::string, char, NoCaseLess> declared_;

@@ -18,12 +18,13 @@ InputBoxState& State() {
 
 std::string ShowInputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText) {
-  ShownInputBox box{std::string(prompt), std::string(title), std::string(defaultText), {}};
+  ShownInputBox box{std::string(prompt), std::string(title), std::string(defaultText), {}, false};
   // Copy the answerer: answering may show nested boxes or replace it.
   InputBoxAnswerer answerer = State().answerer;
   std::optional<std::string> answer =
       answerer ? answerer(box) : std::optional<std::string>(box.defaultText);
   box.answer = answer.value_or(std::string());
+  box.cancelled = !answer;
   State().shown.push_back(box);
   return box.answer;
 }

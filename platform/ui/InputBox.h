@@ -16,6 +16,7 @@ struct ShownInputBox {
   std::string title;
   std::string defaultText;
   std::string answer;  // empty when cancelled
+  bool cancelled = false;
 };
 
 std::string ShowInputBox(std::string_view prompt, std::string_view title,

@@ -17,7 +17,7 @@ MessageBoxState& State() {
 }
 }  // namespace
 
-std::int32_t DefaultButtonAnswer(std::int32_t style) {
+std::vector<std::int32_t> ButtonsOf(std::int32_t style) {
   using namespace answer;
   // The buttons of each button set, left to right.
   static const std::array<std::vector<std::int32_t>, 6> kButtons = {{
@@ -29,8 +29,13 @@ std::int32_t DefaultButtonAnswer(std::int32_t style) {
       {kRetry, kCancel},
   }};
   const std::int32_t set = style & 0x7;
-  if (set >= static_cast<std::int32_t>(kButtons.size())) return kNone;
-  const auto& buttons = kButtons[static_cast<std::size_t>(set)];
+  if (set >= static_cast<std::int32_t>(kButtons.size())) return {};
+  return kButtons[static_cast<std::size_t>(set)];
+}
+
+std::int32_t DefaultButtonAnswer(std::int32_t style) {
+  const std::vector<std::int32_t> buttons = ButtonsOf(style);
+  if (buttons.empty()) return answer::kNone;
   const std::size_t index = static_cast<std::size_t>((style & 0x300) >> 8);
   // A default button beyond the set falls back to the first one, as Windows does.
   return index < buttons.size() ? buttons[index] : buttons.front();

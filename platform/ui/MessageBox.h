@@ -37,6 +37,8 @@ struct ShownMessageBox {
 std::int32_t ShowMessageBox(std::string_view text, std::string_view caption, std::int32_t style,
                             std::string_view helpFile = {}, std::int32_t helpContext = 0);
 
+// The answers of the box's buttons, left to right; none for a style without buttons.
+std::vector<std::int32_t> ButtonsOf(std::int32_t style);
 // The answer of the box's default button (the one Enter chooses); 0 for a style without buttons.
 std::int32_t DefaultButtonAnswer(std::int32_t style);
 

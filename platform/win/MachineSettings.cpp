@@ -5,6 +5,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/win/IniDocument.h"
+#include "platform/win/IniLines.h"
 
 namespace platform::win {
 
@@ -31,13 +32,43 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
-[[noreturn]] void Invalid(const std::string& what) { throw std::invalid_argument("machine.ini: " + what); }
+constexpr auto kFile = "machine.ini";
 
-int ParseInt(const std::string& text, const char* key) {
+// A refusal that names the line of the section's key (or of the section, or none).
+class Refusal {
+ public:
+  explicit Refusal(std::string_view text) : lines_(text) {}
+
+  [[noreturn]] void At(std::string_view section, std::string_view key, const std::string& what) const {
+    int line = key.empty() ? 0 : lines_.LineOf(section, key);
+    if (line == 0 && !section.empty()) line = lines_.LineOf(section);
+    throw std::invalid_argument(AtLine(kFile, line, what));
+  }
+  const IniLines& Lines() const { return lines_; }
+
+ private:
+  IniLines lines_;
+};
+
+int ParseInt(const Refusal& refuse, const std::string& text, const char* key) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) Invalid(std::string(key) + " is not a number: " + text);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+    refuse.At(kMachine, key, std::string(key) + " is not a number: \"" + text + "\"");
   return value;
+}
+
+bool IsKnownSection(const std::string& section) {
+  for (const char* known : {kMachine, kDrives, kShares, "Printers"})
+    if (EqualsNoCase(section, known)) return true;
+  return section.size() > 8 && EqualsNoCase(section.substr(0, 8), "Printer ");
+}
+
+// The drive's target as written: a target that holds a comma or stands in quotes would read back
+// otherwise without its type, so it takes its type even where the type is the natural one.
+bool NeedsTypeWritten(const std::string& target) {
+  return target.find(',') != std::string::npos ||
+         (target.size() >= 2 && (target.front() == '"' || target.front() == '\'') && target.back() == target.front());
 }
 
 // "\\server\share" into its two names.
@@ -57,7 +88,8 @@ bool IsDrivePath(std::string_view path) {
          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-DriveSetting ParseDrive(const std::string& key, const std::string& value) {
+DriveSetting ParseDrive(const Refusal& refuse, const std::string& key, const std::string& value) {
+  auto Invalid = [&](const std::string& what) { refuse.At(kDrives, key, what); };
   if (key.size() != 1 || !((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= 'a' && key[0] <= 'z'))) {
     Invalid("drive letter expected, not \"" + key + "\"");
   }
@@ -85,7 +117,7 @@ DriveSetting ParseDrive(const std::string& key, const std::string& value) {
         known = true;
       }
     }
-    if (!known) Invalid("unknown drive type \"" + typeName + "\"");
+    if (!known) Invalid("unknown drive type \"" + typeName + "\" (Removable, Fixed, Remote, CDROM or RAMDisk)");
   }
   return drive;
 }
@@ -94,6 +126,10 @@ DriveSetting ParseDrive(const std::string& key, const std::string& value) {
 
 MachineSettings MachineSettings::FromIni(std::string_view text) {
   IniDocument ini = IniDocument::Parse(text);
+  const Refusal refuse(text);
+  if (const auto fault = refuse.Lines().LayoutFault()) throw std::invalid_argument(AtLine(kFile, fault->line, fault->what));
+  for (const auto& section : ini.SectionNames())
+    if (!IsKnownSection(section)) refuse.At(section, {}, "unknown section [" + section + "]");
   MachineSettings settings;
   auto read = [&](const char* key, std::string& target) {
     if (auto value = ini.Value(kMachine, key)) target = *value;
@@ -105,14 +141,15 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
   read("Locale", settings.locale);
   read("WindowsDirectory", settings.windowsDirectory);
   if (auto value = ini.Value(kMachine, "TimeZoneOffsetMinutes")) {
-    settings.timeZoneOffsetMinutes = ParseInt(*value, "TimeZoneOffsetMinutes");
+    settings.timeZoneOffsetMinutes = ParseInt(refuse, *value, "TimeZoneOffsetMinutes");
   }
   if (!EqualsNoCase(settings.locale, "de-DE") && !EqualsNoCase(settings.locale, "en-US")) {
-    Invalid("unknown locale \"" + settings.locale + "\" (de-DE or en-US)");
+    refuse.At(kMachine, "Locale", "unknown locale \"" + settings.locale + "\" (de-DE or en-US)");
   }
 
   for (const auto& key : ini.KeyNames(kShares)) {
     ShareSetting share;
+    auto Invalid = [&](const std::string& what) { refuse.At(kShares, key, what); };
     if (!SplitUnc(key, share.server, share.name)) Invalid("share name \\\\server\\share expected, not \"" + key + "\"");
     std::string value = ini.Value(kShares, key).value_or("");
     if (value.empty()) Invalid("share " + key + " has no folder");
@@ -125,22 +162,22 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
     settings.shares.push_back(std::move(share));
   }
   for (const auto& key : ini.KeyNames(kDrives)) {
-    DriveSetting drive = ParseDrive(key, ini.Value(kDrives, key).value_or(""));
-    if (settings.FindDrive(drive.letter)) Invalid(std::string("drive ") + drive.letter + " given twice");
+    DriveSetting drive = ParseDrive(refuse, key, ini.Value(kDrives, key).value_or(""));
+    if (settings.FindDrive(drive.letter)) refuse.At(kDrives, key, std::string("drive ") + drive.letter + " given twice");
     if (!drive.remoteName.empty()) {
       std::string server, name;
       if (!SplitUnc(drive.remoteName, server, name) || !settings.FindShare(server, name)) {
-        Invalid("drive " + key + " is mapped to " + drive.remoteName + ", which [Shares] does not list");
+        refuse.At(kDrives, key, "drive " + key + " is mapped to " + drive.remoteName + ", which [Shares] does not list");
       }
     }
     settings.drives.push_back(std::move(drive));
   }
   for (const auto& share : settings.shares) {
     if (!share.localPath.empty() && !settings.FindDrive(share.localPath[0])) {
-      Invalid("share \\\\" + share.server + "\\" + share.name + " lies on a drive that [Drives] does not list");
+      refuse.At(kShares, "\\\\" + share.server + "\\" + share.name, "share \\\\" + share.server + "\\" + share.name + " lies on a drive that [Drives] does not list");
     }
   }
-  settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter);
+  settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter, &refuse.Lines());
   return settings;
 }
 
@@ -156,7 +193,7 @@ std::string MachineSettings::ToIni() const {
   for (const auto& drive : drives) {
     std::string value = drive.remoteName.empty() ? drive.folder : drive.remoteName;
     DriveType natural = drive.remoteName.empty() ? DriveType::Fixed : DriveType::Remote;
-    if (drive.type != natural) {
+    if (drive.type != natural || NeedsTypeWritten(value)) {
       for (const auto& entry : kDriveTypeNames) {
         if (entry.type == drive.type) value += std::string(", ") + entry.name;
       }

@@ -8,6 +8,7 @@
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/IniDocument.h"
+#include "platform/win/IniLines.h"
 
 namespace platform::win {
 
@@ -34,12 +35,12 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
 // One entry of a printer section, for the message that refuses it.
 class Entry {
  public:
-  Entry(std::string section, std::string key, std::string value)
-      : section_(std::move(section)), key_(std::move(key)), value_(std::move(value)) {}
+  Entry(std::string section, std::string key, std::string value, int line)
+      : section_(std::move(section)), key_(std::move(key)), value_(std::move(value)), line_(line) {}
   const std::string& Value() const { return value_; }
 
   [[noreturn]] void Invalid(const std::string& what) const {
-    throw std::invalid_argument("machine.ini: [" + section_ + "] " + key_ + "=" + value_ + ": " + what);
+    throw std::invalid_argument(AtLine("machine.ini", line_, "[" + section_ + "] " + key_ + "=" + value_ + ": " + what));
   }
 
   template <typename Int>
@@ -54,6 +55,7 @@ class Entry {
 
  private:
   std::string section_, key_, value_;
+  int line_;
 };
 
 PrinterPaper ParsePaper(const Entry& entry) {
@@ -90,7 +92,7 @@ int PaperIndex(const std::string& key, const Entry& entry) {
   return entry.Number<int>(key.substr(kPaperPrefix.size()), 1);
 }
 
-PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section) {
+PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section, const IniLines* lines) {
   PrinterSetting printer;
   printer.deviceName = automation::Trim(std::string_view(section).substr(kPrinterPrefix.size()));
   if (printer.deviceName.empty()) {
@@ -98,7 +100,7 @@ PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section) 
   }
   std::vector<std::pair<int, PrinterPaper>> papers;
   for (const auto& key : ini.KeyNames(section)) {
-    Entry entry(section, key, ini.Value(section, key).value_or(""));
+    Entry entry(section, key, ini.Value(section, key).value_or(""), lines ? lines->LineOf(section, key) : 0);
     if (EqualsNoCase(key, "Port")) {
       printer.port = entry.Value();
     } else if (EqualsNoCase(key, "Bins")) {
@@ -125,7 +127,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::string& defaultPrinter) {
+std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::string& defaultPrinter,
+                                                const IniLines* lines) {
   defaultPrinter = ini.Value(kPrinters, kDefault).value_or("");
   std::vector<PrinterSetting> printers;
   for (const auto& section : ini.SectionNames()) {
@@ -133,13 +136,14 @@ std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::str
         !EqualsNoCase(section.substr(0, kPrinterPrefix.size()), kPrinterPrefix)) {
       continue;
     }
-    printers.push_back(ParsePrinter(ini, section));
+    printers.push_back(ParsePrinter(ini, section, lines));
   }
   if (!defaultPrinter.empty() &&
       std::none_of(printers.begin(), printers.end(),
                    [&](const PrinterSetting& p) { return EqualsNoCase(p.deviceName, defaultPrinter); })) {
-    throw std::invalid_argument("machine.ini: [Printers] Default=" + defaultPrinter +
-                                ": no [Printer " + defaultPrinter + "] section lists it");
+    throw std::invalid_argument(AtLine("machine.ini", lines ? lines->LineOf("Printers", "Default") : 0,
+                                       "[Printers] Default=" + defaultPrinter + ": no [Printer " + defaultPrinter +
+                                           "] section lists it"));
   }
   return printers;
 }

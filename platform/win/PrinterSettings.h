@@ -38,9 +38,12 @@ struct PrinterSetting {
 
 inline constexpr std::size_t kFormNameLength = 64;
 
+class IniLines;
 // The printers of the ini text; `defaultPrinter` receives [Printers] Default. Throws
-// std::invalid_argument naming the section and entry of a setting it cannot use.
-std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::string& defaultPrinter);
+// std::invalid_argument naming the section and entry of a setting it cannot use, and its line
+// when `lines` is given.
+std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::string& defaultPrinter,
+                                                const IniLines* lines = nullptr);
 void WritePrinterSettings(IniDocument& ini, const std::vector<PrinterSetting>& printers,
                           const std::string& defaultPrinter);
 

@@ -300,7 +300,7 @@ constexpr const char* kHiveFiles[detail::kHiveCount] = {kHiveFileClassesRoot, kH
                                                         kHiveFileCurrentUser};
 
 [[noreturn]] void FileError(const std::filesystem::path& file, const std::string& what) {
-  throw std::runtime_error("registry hive " + file.string() + ": " + what);
+  throw std::runtime_error(file.filename().string() + ": " + what);
 }
 }  // namespace
 
@@ -313,7 +313,7 @@ void Registry::Load(const std::filesystem::path& folder) {
     std::ifstream in(file, std::ios::binary);
     if (!in) FileError(file, "cannot be read");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    detail::ParseHiveFile(automation::FromWindows1252(bytes), file.string(), loaded);
+    detail::ParseHiveFile(automation::FromWindows1252(bytes), kHiveFiles[hive], loaded);
   }
   std::lock_guard lock(state_->mutex);
   state_->hives = std::move(loaded);

@@ -89,7 +89,7 @@ class HiveParser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw std::runtime_error("registry hive " + std::string(label_) + " line " +
+    throw std::runtime_error(std::string(label_) + " line " +
                              std::to_string(lineNo_) + ": " + what);
   }
 

@@ -9,6 +9,7 @@
 #include "platform/automation/Locale.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
+#include "platform/win/IniLines.h"
 #include "platform/win/NumberedFiles.h"
 #include "platform/win/Keyboard.h"
 #include "platform/win/MessageLoop.h"
@@ -37,7 +38,17 @@ Workspace Workspace::Open(const fs::path& root) {
   std::ifstream in(root / "machine.ini", std::ios::binary);
   if (!in) throw std::runtime_error("no workspace at " + root.string() + " (machine.ini is missing)");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Workspace(fs::absolute(root), MachineSettings::FromIni(automation::FromWindows1252(bytes)));
+  const std::string text = automation::FromWindows1252(bytes);
+  Workspace workspace(fs::absolute(root), MachineSettings::FromIni(text));
+  // A drive without its folder would show up much later as a file missing somewhere else.
+  for (const auto& drive : workspace.settings_.drives) {
+    if (drive.remoteName.empty() && !fs::is_directory(workspace.HostFolder(drive.folder))) {
+      throw std::invalid_argument(AtLine("machine.ini", IniLines(text).LineOf("Drives", std::string(1, drive.letter)),
+                                         std::string("drive ") + drive.letter + ": the folder " + drive.folder +
+                                             " does not exist"));
+    }
+  }
+  return workspace;
 }
 
 Workspace Workspace::Create(const fs::path& root, MachineSettings settings) {

@@ -40,9 +40,11 @@ TEST(HostPrintJobsTest, ListsTheJobsReceivedSinceTheCountWithTheirFiles) {
   std::ostringstream out;
   nrvhost::PrintSpooledJobs(before, out);
   EXPECT_EQ(out.str(), "print job 2: printer \"Buero A4\", file C:\\Out\\Frame.prn\n"
-                       "print job 3: printer \"Buero A4\", file " + spoolFile + "\n"
+                       "print job 3: printer \"Buero A4\", spool file " +
+                           spoolFile.substr(machine.Root().string().size() + 1) + " of the run folder\n"
                        "print job 4: printer \"Laser\" refused it\n");
-  EXPECT_EQ(spoolFile.rfind(machine.Root().string(), 0), 0u);  // a host file a person can open
+  // A host file a person can open in the run folder (--keep keeps it), named from that folder.
+  EXPECT_EQ(spoolFile.rfind(machine.Root().string() + "/spool/", 0), 0u);
   EXPECT_NE(machine.ReadFile("C:\\Out\\Frame.prn").find("Document=Frame"), std::string::npos);
 
   std::ostringstream none;
@@ -67,8 +69,8 @@ TEST(HostPrintJobsTest, TheExampleDrawingPrintsOneJobPerPaperSizeRow) {
   ASSERT_FALSE(folder.empty());
   const std::filesystem::path spool = folder / "spool" / "Buero A4";
   // The general job takes the A2 sheet, then the A4 job, then the A3 job into its file.
-  EXPECT_NE(text.find("print job 1: printer \"Buero A4\", file " + (spool / "1.txt").string() + "\n"
-                      "print job 2: printer \"Buero A4\", file " + (spool / "2.txt").string() + "\n"
+  EXPECT_NE(text.find("print job 1: printer \"Buero A4\", spool file spool/Buero A4/1.txt of the run folder\n"
+                      "print job 2: printer \"Buero A4\", spool file spool/Buero A4/2.txt of the run folder\n"
                       "print job 3: printer \"Plotter A3\", file C:\\Work\\Example\\Frame_A3.prn\n"
                       "PRINTDOCBYINI answered 0 (done)\n"),
             std::string::npos)

@@ -24,7 +24,13 @@ TEST(HostReloadTemplateTest, TheCurrentSheetTakesANewPaperSizeAndTheDrawingIsSav
             nrvhost::kExitDone)
       << err.str() << out.str();
   const std::string text = out.str();
-  EXPECT_NE(text.find("RELOADDRAWINGTEMPLATE answered 0 (done)"), std::string::npos) << text;
+  // After its answer the call shows what it changed in the drawing, not just "answered 0".
+  EXPECT_NE(text.find("RELOADDRAWINGTEMPLATE answered 0 (done)\n"
+                      "document C:\\Work\\Example\\Frame.slddrw: sheet Blatt1: "
+                      "paper 8, template 12 \"C:\\Formats\\a3 - din.slddrt\", 0.42 x 0.297 m -> "
+                      "paper 9, template 12 \"C:\\Formats\\a3 - din.slddrt\", 0.594 x 0.42 m\n"),
+            std::string::npos)
+      << text;
   const std::filesystem::path folder = nrvtest::KeptRunFolder(text);
   ASSERT_FALSE(folder.empty());
   const auto drawing = platform::sldworks::model::ParseDocument(

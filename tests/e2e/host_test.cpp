@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/example_host_setup.h"
+#include "host/CommandLine.h"
 #include "host/HostRun.h"
 #include "support/pinned_runtime.h"
 
@@ -34,6 +35,10 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
 
 void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
+}
+
+void AppendText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::app) << text;
 }
 
 class HostTest : public ::testing::Test {
@@ -73,7 +78,9 @@ TEST_F(HostTest, MainJobConnectsByCallbackObjectSavesTheAssemblyAndEndsTheLog) {
   const auto before = FolderContents(NRV_EXAMPLE_WORKSPACE);
   WriteText(scratch / "answers.txt", "OK\n");
 
-  EXPECT_EQ(Run({"--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
+  // The main job prints its result and says where the log is (readme_commands_test.cpp); --log
+  // prints the log too.
+  EXPECT_EQ(Run({"--log", "--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
   const std::string text = out.str();
   const auto connected = text.find("NrvSWAddIn connected to Norvane by its callback object\n");
   const auto saved = text.find("GUI function 8 answered 0\n");
@@ -168,10 +175,20 @@ TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithEachFilesText) {
   EXPECT_EQ(Run({"files"}), nrvhost::kExitBadCommandLine);
 }
 
+// The document files are UTF-8 and show as they are; the definition files, Windows-1252, are read
+// so; the files of subfolders show too.
+TEST_F(HostTest, FilesShowTheirTextAndThoseOfSubfolders) {
+  EXPECT_EQ(Run({"files", "C:\\Work\\Example"}), nrvhost::kExitDone) << err.str();
+  EXPECT_NE(out.str().find("\"author\": \"Müller\""), std::string::npos) << out.str().substr(0, 3000);
+  EXPECT_EQ(out.str().find("MÃ¼ller"), std::string::npos);
+  EXPECT_EQ(Run({"files", "C:\\Norvane"}), nrvhost::kExitDone) << err.str();
+  EXPECT_NE(out.str().find("\nC:\\Norvane\\templates.deu\\NrvSW.ini ("), std::string::npos) << out.str().substr(0, 3000);
+}
+
 TEST_F(HostTest, ABadCommandLineStartsNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},
-      {"--answers", "no-such-answers.txt"}};
+      {"--answers", "no-such-answers.txt"}, {"script", "no-such-script.txt"}};
   for (const auto& args : cases) {
     EXPECT_EQ(Run(args), nrvhost::kExitBadCommandLine) << args[0];
     EXPECT_NE(err.str().find("nrvsw-host: "), std::string::npos) << args[0];
@@ -179,17 +196,34 @@ TEST_F(HostTest, ABadCommandLineStartsNothing) {
   }
 }
 
+TEST_F(HostTest, TheHelpGivesOneLinePerOptionAndCommand) {
+  EXPECT_EQ(Run({"--help"}), nrvhost::kExitDone);
+  const std::string help = out.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(help.rfind("usage: nrvsw-host [OPTION ...] [COMMAND [ARG ...]]\n", 0), 0u);
+  for (const char* line : {"\n  --answers FILE ", "\n  --from-norvane ", "\n  save FILE [--copy | --check] ",
+                           "\n  files FOLDER ", "\n    sw prop delete CONFIGURATION NAME\n", "\n    sw exit\n",
+                           "\n    sw hang [MEMBER]\n", "\n    sw start\n"})
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+  // A bad command line points to the help in a short usage line.
+  EXPECT_EQ(Run({"--fast"}), nrvhost::kExitBadCommandLine);
+  EXPECT_EQ(err.str(), std::string("nrvsw-host: unknown option: --fast\n") + nrvhost::kUsage + "\n");
+}
+
 TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
   struct Case {
     const char* name;
     void (*spoil)(const fs::path& workspace);
     std::string line;  // after the workspace's path
+    std::string fault = {};  // what the line holds further on
   };
   const std::vector<Case> cases = {
       {"no machine.ini", [](const fs::path& ws) { fs::remove(ws / "machine.ini"); },
        "/machine.ini: no workspace at "},
       {"unusable machine.ini", [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\nLocale=xx-XX\n"); },
-       "/machine.ini: "},
+       "/machine.ini line 2: unknown locale \"xx-XX\" (de-DE or en-US)"},
       {"no norvane.ini", [](const fs::path& ws) { fs::remove(ws / "norvane" / "norvane.ini"); },
        "/norvane/norvane.ini: missing"},
       {"definition file missing",
@@ -197,6 +231,38 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
        "/norvane/norvane.ini: definition file DefineGuiFile=C:\\Norvane\\templates.deu\\NrvSW.mnu missing"},
       {"add-in not registered", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); },
        "/registry: NrvSWAddIn.clsSW4NRV {059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3} not registered as SolidWorks add-in"},
+      {"machine.ini with an unclosed section header",
+       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives\r\nC=drives/C\r\n"); },
+       "/machine.ini line 3: a section header ends with its one \"]\""},
+      {"machine.ini of binary junk", [](const fs::path& ws) { WriteText(ws / "machine.ini", std::string("\x7f" "ELF\x02\x01\0\0", 8)); },
+       "/machine.ini line 1: a control character"},
+      {"drive mapped to a folder that does not exist",
+       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives]\r\nC=drives/X\r\n"); },
+       "/machine.ini line 4: drive C: the folder drives/X does not exist"},
+      {"machine.ini with a missing number",
+       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nTimeZoneOffsetMinutes=\r\n[Drives]\r\nC=drives/C\r\n"); },
+       "/machine.ini line 2: TimeZoneOffsetMinutes is not a number: \"\""},
+      {"hive with a bad dword",
+       [](const fs::path& ws) { AppendText(ws / "registry" / "HKCU.reg", "\"Bad\"=dword:0000000G\r\n"); },
+       "/registry/HKCU.reg line ", ": a dword needs up to 8 hexadecimal digits"},
+      {"norvane.ini with a broken section header",
+       [](const fs::path& ws) { WriteText(ws / "norvane" / "norvane.ini", "[Norvane]\r\nMainVersion=5\r\n[Variables\r\n"); },
+       "/norvane/norvane.ini line 3: a section header ends with its one \"]\""},
+      {"a bad line in a text file", [](const fs::path& ws) { AppendText(ws / "norvane" / "texts" / "sldw.txt", "Text ohne Nummer\r\n"); },
+       "/norvane/texts/sldw.txt line ", ": not an \"index=text\" line: Text ohne Nummer"},
+      {"records.ini with a bad line", [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "loose words\r\n"); },
+       "/norvane/records.ini line ", ": an entry needs a section and \"=\""},
+      {"records.ini with a section named twice",
+       [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "[Record 1001]\r\nFolder=Folder_Part\r\n"); },
+       "/norvane/records.ini line ", ": the section is named twice"},
+      {"records.ini with a bad field type",
+       [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "[Folder Folder_StandardPart]\r\nFields=COLOR:X\r\n"); },
+       "/norvane/records.ini line ", ": a field is NAME:C, NAME:N or NAME:D"},
+      {"records.ini with a bad field value",
+       [](const fs::path& ws) {
+         AppendText(ws / "norvane" / "records.ini", "[Record 1099]\r\nFolder=Folder_EngineeringDocument\r\nWEIGHT=schwer\r\n");
+       },
+       "/norvane/records.ini line ", ": the value does not fit type N"},
   };
   for (const auto& c : cases) {
     const fs::path workspace = ExampleCopy();
@@ -204,6 +270,7 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
     EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitBadWorkspace) << c.name;
     const std::string line = err.str();
     EXPECT_EQ(line.rfind(workspace.string() + c.line, 0), 0u) << c.name << ": " << line;
+    EXPECT_NE(line.find(c.fault, workspace.string().size() + c.line.size()), std::string::npos) << c.name << ": " << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << c.name;
     EXPECT_EQ(out.str().find("started"), std::string::npos) << c.name;
     fs::remove_all(workspace);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/ui/FormUser.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
 #include "world/HostUser.h"
 #include "world/ShownReport.h"
@@ -32,7 +33,7 @@ TEST(HostUserTest, AnswersBoxesFromTheFileThenTakesTheDefaultsWithANotice) {
     EXPECT_FALSE(ui::AnybodyCanAnswer());
   }
   EXPECT_EQ(out.str(),
-            "? not a button: soon (OK, Cancel, Abort, Retry, Ignore, Yes, No or a number)\n"
+            "? not a button of this box: soon (OK, Cancel or its number)\n"
             "(no more answers: the defaults from here on)\n");
 
   std::ostringstream report;
@@ -46,6 +47,59 @@ TEST(HostUserTest, AnswersBoxesFromTheFileThenTakesTheDefaultsWithANotice) {
   report.str("");
   shown.PrintNew(report);
   EXPECT_EQ(report.str(), "");  // printed once
+  ui::ClearShownMessageBoxes();
+}
+
+// A word that names no button of the box is refused like any other; an input box takes the line
+// as typed text, and <Cancel> cancels it; the notice that the lines ran out follows the boxes
+// shown before it.
+TEST(HostUserTest, AnswersKeepToTheBoxAndTheNoticeFollowsWhatCameBefore) {
+  constexpr std::int32_t kOkOnly = 0;
+  constexpr std::int32_t kYesNo = 4;
+  ui::ClearShownMessageBoxes();
+  ui::ClearShownInputBoxes();
+  std::istringstream answers("Cancel\nYes\nok\nCancel\n<cancel>\n");
+  std::ostringstream out;
+  {
+    nrvhost::ShownReport shown;
+    nrvhost::HostUser user(&answers, out, false, &shown);
+    EXPECT_EQ(ui::ShowMessageBox("Gespeichert.", "Info", kOkOnly), ui::answer::kOk);
+    EXPECT_EQ(ui::ShowMessageBox("Gespeichert.", "Info", kOkOnly), ui::answer::kOk);
+    EXPECT_EQ(ui::ShowMessageBox("Gespeichert.", "Info", kOkOnly), ui::answer::kOk);
+    EXPECT_EQ(ui::ShowInputBox("Name?", "Eingabe", "Vorgabe"), "Cancel");
+    EXPECT_EQ(ui::ShowInputBox("Name?", "Eingabe", "Vorgabe"), "");
+    EXPECT_TRUE(ui::ShownInputBoxes().back().cancelled);
+    EXPECT_EQ(ui::ShowMessageBox("Weiter?", "Frage", kYesNo), ui::answer::kYes);
+    shown.PrintNew(out);
+  }
+  EXPECT_EQ(out.str(),
+            "? not a button of this box: Cancel (OK or its number)\n"
+            "message \"Info\" -> OK\nGespeichert.\n"
+            "? not a button of this box: Yes (OK or its number)\n"
+            "message \"Info\" -> OK\nGespeichert.\n"
+            "message \"Info\" -> OK\nGespeichert.\n"
+            "input \"Eingabe\" -> OK\nName?\n[Cancel]\n"
+            "input \"Eingabe\" -> Cancel\nName?\n[]\n"
+            "(no more answers: the defaults from here on)\n"
+            "message \"Frage\" -> Yes\nWeiter?\n");
+  ui::ClearShownMessageBoxes();
+  ui::ClearShownInputBoxes();
+}
+
+// At the terminal each box is shown whole before its line is read; the report afterwards gives
+// only its answer.
+TEST(HostUserTest, AskedBoxesShowOnce) {
+  constexpr std::int32_t kYesNo = 4;
+  ui::ClearShownMessageBoxes();
+  std::istringstream terminal("No\n");
+  std::ostringstream out;
+  {
+    nrvhost::ShownReport shown(true);
+    nrvhost::HostUser user(&terminal, out, true, &shown);
+    EXPECT_EQ(ui::ShowMessageBox("Weiter?", "Frage", kYesNo), ui::answer::kNo);
+    shown.PrintNew(out);
+  }
+  EXPECT_EQ(out.str(), "message \"Frage\"\nWeiter?\n> message \"Frage\" -> No\n");
   ui::ClearShownMessageBoxes();
 }
 

@@ -116,7 +116,9 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
       << structure;
 
   const std::string print = Section(text, call + "PRINTDOC C:\\Work\\Example\\Frame.sldasm");
-  EXPECT_NE(print.find("print job 1: printer \"Buero A4\", file "), std::string::npos) << print;
+  EXPECT_NE(print.find("print job 1: printer \"Buero A4\", spool file spool/Buero A4/1.txt of the run folder\n"),
+            std::string::npos)
+      << print;
   EXPECT_NE(print.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << print;
   EXPECT_NE(nrvtest::HostFileText(runFolder / "spool" / "Buero A4" / "1.txt").find("Pages=1"), std::string::npos);
 

@@ -120,13 +120,13 @@ TEST(PrinterSettingsTest, AMalformedEntryIsRefusedNamingItsSectionAndLine) {
     const char* ini;
     const char* message;
   } cases[] = {
-      {"[Printer P]\nPaper1=9, A4, 2100\n", "machine.ini: [Printer P] Paper1=9, A4, 2100: "},
-      {"[Printer P]\nPaper1=9, , 2100, 2970\n", "machine.ini: [Printer P] Paper1=9, , 2100, 2970: "},
-      {"[Printer P]\nPaper1=x, A4, 2100, 2970\n", "machine.ini: [Printer P] Paper1=x, A4, 2100, 2970: "},
-      {"[Printer P]\nBins=1, 70000\n", "machine.ini: [Printer P] Bins=1, 70000: "},
-      {"[Printer P]\nMinExtent=900\n", "machine.ini: [Printer P] MinExtent=900: "},
-      {"[Printer P]\nPaperX=9, A4, 1, 1\n", "machine.ini: [Printer P] PaperX=9, A4, 1, 1: "},
-      {"[Printers]\nDefault=Q\n[Printer P]\n", "machine.ini: [Printers] Default=Q: "},
+      {"[Printer P]\nPaper1=9, A4, 2100\n", "machine.ini line 2: [Printer P] Paper1=9, A4, 2100: "},
+      {"[Printer P]\nPaper1=9, , 2100, 2970\n", "machine.ini line 2: [Printer P] Paper1=9, , 2100, 2970: "},
+      {"[Printer P]\nPaper1=x, A4, 2100, 2970\n", "machine.ini line 2: [Printer P] Paper1=x, A4, 2100, 2970: "},
+      {"[Printer P]\nBins=1, 70000\n", "machine.ini line 2: [Printer P] Bins=1, 70000: "},
+      {"[Printer P]\nMinExtent=900\n", "machine.ini line 2: [Printer P] MinExtent=900: "},
+      {"[Printer P]\nPaperX=9, A4, 1, 1\n", "machine.ini line 2: [Printer P] PaperX=9, A4, 1, 1: "},
+      {"[Printers]\nDefault=Q\n[Printer P]\n", "machine.ini line 2: [Printers] Default=Q: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ini);

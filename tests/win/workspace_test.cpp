@@ -59,6 +59,65 @@ TEST(WorkspaceTest, SettingsThatCannotWorkAreRefusedWithAClearMessage) {
   EXPECT_THROW(Workspace::Open(fs::temp_directory_path() / "no-such-workspace-here"), std::runtime_error);
 }
 
+TEST(WorkspaceTest, ARefusalNamesTheLineAndTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[Machine]\nLocale=de-DE\n[Drives\nC=c\n", "machine.ini line 3: a section header ends with its one \"]\""},
+      {"[Machine]\nComputerName=PC\x01\n", "machine.ini line 2: a control character (is it a text file?)"},
+      {"[Machine]\nno equals sign\n", "machine.ini line 2: an entry needs a section and \"=\""},
+      {"[Drives]\nC=c\n[Drives]\nD=d\n", "machine.ini line 3: the section is named twice"},
+      {"[Machine]\n\n[Drive]\nC=c\n", "machine.ini line 3: unknown section [Drive]"},
+      {"[Machine]\nLocale=de-DE\nTimeZoneOffsetMinutes=\n", "machine.ini line 3: TimeZoneOffsetMinutes is not a number: \"\""},
+      {"[Drives]\nC=c\nD=d, Floppy\n",
+       "machine.ini line 3: unknown drive type \"Floppy\" (Removable, Fixed, Remote, CDROM or RAMDisk)"},
+      {"[Printer P]\nPaper1=x\n", "machine.ini line 2: [Printer P] Paper1=x: "},
+  };
+  for (const auto& [text, refusal] : cases) {
+    SCOPED_TRACE(text);
+    try {
+      MachineSettings::FromIni(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(refusal, 0), 0u) << e.what();
+    }
+  }
+}
+
+// A drive line the reader takes is written back in a form it takes again, the same: a folder that
+// holds a comma, or stands in quotes, keeps its type even where the type is the natural one.
+TEST(WorkspaceTest, DrivesWrittenBackReadTheSame) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "[Drives]\nD=a, b, Fixed\n"s,
+      "[Drives]\nD='\"q\", Fixed'\n"s,
+      "[Drives]\nD=a,b,CDROM\n"s,
+      "[Drives]\nX=\\\\srv\\cad, Remote\n[Shares]\n\\\\srv\\cad=srv/cad\n"s,
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const MachineSettings read = MachineSettings::FromIni(text);
+    const std::string written = read.ToIni();
+    const MachineSettings again = MachineSettings::FromIni(written);
+    ASSERT_EQ(again.drives.size(), 1u);
+    EXPECT_EQ(again.drives[0].folder, read.drives[0].folder);
+    EXPECT_EQ(again.drives[0].type, read.drives[0].type);
+    EXPECT_EQ(again.ToIni(), written);
+  }
+}
+
+TEST(WorkspaceTest, ADriveWithoutItsFolderIsRefusedWithItsLine) {
+  const fs::path root = fs::temp_directory_path() / "nrv-drive-folder-test";
+  fs::remove_all(root);
+  fs::create_directories(root / "disks" / "c");
+  std::ofstream(root / "machine.ini") << "[Machine]\nLocale=de-DE\n[Drives]\nC=disks/c\nD=disks/d\n";
+  try {
+    Workspace::Open(root);
+    ADD_FAILURE() << "opened";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "machine.ini line 5: drive D: the folder disks/d does not exist");
+  }
+  fs::remove_all(root);
+}
+
 TEST(WorkspaceTest, ResetLeavesAnEmptyMachine) {
   {
     TempWorkspace workspace;

@@ -109,6 +109,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
       options.keep = true;
     } else if (option == "--from-norvane") {
       options.fromNorvane = true;
+    } else if (option == "--help") {
+      options.help = true;
     } else {
       error = "unknown option: " + option;
       return std::nullopt;
@@ -123,6 +125,45 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
     if (!options.command) return std::nullopt;
   }
   return options;
+}
+
+std::string HelpText() {
+  std::string text =
+      "usage: nrvsw-host [OPTION ...] [COMMAND [ARG ...]]\n"
+      "Runs the simulated Norvane and SolidWorks with the built NrvSWAddIn on a fresh copy of a\n"
+      "workspace (the bundled example by default). Without a command it runs the main job: the\n"
+      "example assembly C:\\Work\\Example\\Lift.sldasm saved into Norvane. Paths inside the\n"
+      "simulated machine are Windows paths. docs/nrvsw-host.md tells each command in full.\n"
+      "\n"
+      "options:\n"
+      "  --workspace DIR        the workspace to run a copy of (default: examples/workspace)\n"
+      "  --answers FILE         answer the boxes, dialogs and forms from FILE, one line each\n"
+      "  --ask                  answer them at the terminal\n"
+      "  --log                  print the log at the end (--from-norvane: the three logs)\n"
+      "  --keep                 keep the run folder and name it\n"
+      "  --from-norvane         start Norvane alone; NrvSldWorks starts SolidWorks when needed\n"
+      "  --help                 this text\n"
+      "\n"
+      "commands (in a script one a line, # starts a comment, \"quotes\" keep blanks):\n"
+      "  menus [TYPE|all]       the add-in's menus, pop-up rows and toolbars (TYPE 0 to 3)\n"
+      "  pick ADDRESS           picks a row or button by the address that menus shows\n"
+      "  call NAME [ARG ...]    runs a function of the add-in; its answer and what changed\n"
+      "  norvane PROGID FUNCTION [ARG ...]  Norvane's client runs a function of a class\n"
+      "  records [CONDITION]    Norvane's records, all or those a where clause selects\n"
+      "  field KEY NAME VALUE   changes a field of a Norvane record\n"
+      "  props FILE             a document's summary fields and custom properties\n"
+      "  save FILE [--copy | --check]  saves a document into Norvane as its menu does\n"
+      "  script FILE            runs the commands of a file\n"
+      "  log                    the add-in's log so far\n"
+      "  logs                   the three logs so far (NrvSldWorks', the add-in's, the manager's)\n"
+      "  files FOLDER           the files of a folder of the simulated disk, with their texts\n"
+      "  sw OPERATION [ARG ...] what a user does in SolidWorks:\n";
+  for (const std::string& form : SwOperationForms()) text += "    sw " + form + "\n";
+  text +=
+      "\n"
+      "exit codes: 0 done, 1 a call or command failed, 2 bad command line, 3 bad workspace\n"
+      "(one line naming the file, the line and the fault), 4 the add-in did not load or connect\n";
+  return text;
 }
 
 std::vector<std::string> ScriptWords(const std::string& line) {

@@ -5,12 +5,14 @@
 
 #include "gui/GuiReloadFunctions.h"
 #include "platform/automation/Variant.h"
+#include "world/DocumentChanges.h"
 #include "world/DocumentProperties.h"
 #include "world/GuiListing.h"
 #include "world/KvxJournalListing.h"
 #include "world/LogListings.h"
 #include "world/PrintJobListing.h"
 #include "world/RecordFieldEdit.h"
+#include "world/RunChanges.h"
 #include "world/SaveRunListing.h"
 #include "world/SwUserOperations.h"
 #include "world/WorldListings.h"
@@ -88,6 +90,8 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   Variant args(SafeArray::Of(std::move(texts)));
   const std::size_t jobsBefore = SpooledJobCount();
   const KvxJournalMarks journalsBefore = KvxJournalCounts();
+  const DocumentChanges documents(world_);
+  const RunChanges changes(world_);
   const std::int32_t answer = world_.CallAddInFunc(name, args);
   shown_.PrintNew(out_);
   PrintSpooledJobs(jobsBefore, out_);
@@ -95,6 +99,12 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   out_ << name << " answered " << answer;
   if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
   out_ << "\n";
+  if (answer != 0) {
+    if (const std::string line = LastErrorLine(AddInLogText(world_)); !line.empty())
+      out_ << "the add-in's last error line: " << line << "\n";
+  }
+  documents.PrintSince(out_);
+  changes.PrintSince(out_);
   return answer == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "host/HostRun.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -55,8 +56,19 @@ bool Connected(const HostWorld& world) {
   return false;
 }
 
-int RunWorld(const HostOptions& options, std::ostream& out, std::ostream& err) {
-  ShownReport shown;
+// Where the add-in's log is and how long, for a run that does not print it.
+void TellAddInLog(const HostWorld& world, std::ostream& out) {
+  const std::string file = AddInLogFile(world);
+  if (file.empty()) {
+    out << "The add-in wrote no log.\n";
+    return;
+  }
+  const std::string text = AddInLogText(world);
+  out << "The add-in's log " << file << " holds " << std::count(text.begin(), text.end(), '\n')
+      << " lines (--log prints them).\n";
+}
+
+int RunWorld(const HostOptions& options, ShownReport& shown, std::ostream& out, std::ostream& err) {
   HostWorld world;
   HostWorld::ProcessMessages();
   out << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
@@ -87,7 +99,10 @@ int RunWorld(const HostOptions& options, std::ostream& out, std::ostream& err) {
   world.Stop();
   shown.PrintNew(out);
   out << "SolidWorks and Norvane ended\n";
-  if (options.log || !options.command) PrintAddInLog(world, out);
+  if (options.log)
+    PrintAddInLog(world, out);
+  else if (!options.command)
+    TellAddInLog(world, out);
   return allDone ? kExitDone : kExitCallFailed;
 }
 
@@ -98,6 +113,14 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
   const auto options = ParseCommandLine(args, setup.defaultWorkspace, error);
   if (!options) {
     err << "nrvsw-host: " << error << "\n" << kUsage << "\n";
+    return kExitBadCommandLine;
+  }
+  if (options->help) {
+    out << HelpText();
+    return kExitDone;
+  }
+  if (options->command && options->command->name == "script" && !std::ifstream(options->command->args[0])) {
+    err << "nrvsw-host: cannot read the script " << options->command->args[0] << "\n";
     return kExitBadCommandLine;
   }
   std::ifstream answersFile;
@@ -126,8 +149,10 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
   MapAddInLibrary(setup.builtLibrary);
   if (!setup.builtPublisher.empty()) MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
   std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
-  HostUser user(answers, out, options->ask);
-  return options->fromNorvane ? RunNorvaneSide(*options, setup, out, err) : RunWorld(*options, out, err);
+  ShownReport shown(options->ask);
+  HostUser user(answers, out, options->ask, &shown);
+  return options->fromNorvane ? RunNorvaneSide(*options, setup, shown, out, err)
+                              : RunWorld(*options, shown, out, err);
 }
 
 }  // namespace nrvhost

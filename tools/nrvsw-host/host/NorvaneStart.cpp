@@ -10,7 +10,8 @@
 
 namespace nrvhost {
 
-int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, std::ostream& out, std::ostream& err) {
+int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown, std::ostream& out,
+                   std::ostream& err) {
   if (!options.command) {
     err << "nrvsw-host: --from-norvane needs a command\n";
     return kExitBadCommandLine;
@@ -21,7 +22,6 @@ int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, std::ostr
       return kExitBadWorkspace;
     }
   }
-  ShownReport shown;
   HostWorld world{HostWorld::NorvaneOnly{}};
   HostWorld::ProcessMessages();
   out << "Norvane started (process " << world.Norvane()->ProcessId() << "); SolidWorks is not running\n";

@@ -8,10 +8,12 @@
 
 #include "host/CommandLine.h"
 #include "host/HostRun.h"
+#include "world/ShownReport.h"
 
 namespace nrvhost {
 
 // Runs the command (the Norvane-side start needs one); returns the exit code.
-int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, std::ostream& out, std::ostream& err);
+int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace nrvhost

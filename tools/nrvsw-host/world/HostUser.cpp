@@ -4,6 +4,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "platform/automation/Strings.h"
 #include "platform/ui/FileNameDialog.h"
@@ -21,15 +22,25 @@ namespace {
 
 constexpr std::array<const char*, 8> kAnswerNames = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
 
-// The button a line names; none for a line that names no button.
-std::optional<std::int32_t> ButtonOfLine(const std::string& line) {
+// The button a line names among the box's buttons; none for a line that names no button of it.
+std::optional<std::int32_t> ButtonOfLine(const std::string& line, const std::vector<std::int32_t>& buttons) {
+  std::int32_t named = 0;
   for (std::size_t i = 1; i < kAnswerNames.size(); ++i)
     if (platform::automation::UCase(line) == platform::automation::UCase(kAnswerNames[i]))
-      return static_cast<std::int32_t>(i);
-  std::int32_t number = 0;
-  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-  if (error == std::errc() && end == line.data() + line.size()) return number;
+      named = static_cast<std::int32_t>(i);
+  if (named == 0) {
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), named);
+    if (error != std::errc() || end != line.data() + line.size()) return std::nullopt;
+  }
+  for (const std::int32_t button : buttons)
+    if (button == named) return named;
   return std::nullopt;
+}
+
+std::string ButtonNames(const std::vector<std::int32_t>& buttons) {
+  std::string names;
+  for (const std::int32_t button : buttons) names += (names.empty() ? "" : ", ") + AnswerName(button);
+  return names;
 }
 
 }  // namespace
@@ -39,7 +50,8 @@ std::string AnswerName(std::int32_t answer) {
   return std::to_string(answer);
 }
 
-HostUser::HostUser(std::istream* in, std::ostream& out, bool ask) : in_(in), out_(out), ask_(ask) {
+HostUser::HostUser(std::istream* in, std::ostream& out, bool ask, ShownReport* report)
+    : in_(in), out_(out), ask_(ask), report_(report) {
   if (!in_) return;  // nobody at the machine: every answerer stays unset
   ui::SetMessageBoxAnswerer([this](const ui::ShownMessageBox& box) {
     if (ask_) out_ << "message \"" << box.caption << "\"\n" << box.text << "\n";
@@ -55,6 +67,8 @@ HostUser::HostUser(std::istream* in, std::ostream& out, bool ask) : in_(in), out
   ui::SetInputBoxAnswerer([this](const ui::ShownInputBox& box) -> std::optional<std::string> {
     if (ask_) out_ << "input \"" << box.title << "\"\n" << box.prompt << "\n[" << box.defaultText << "]\n";
     const auto line = NextLine();
+    if (line && platform::automation::UCase(*line) == platform::automation::UCase(kCancelInputLine))
+      return std::nullopt;
     return line ? *line : box.defaultText;
   });
   ui::SetFileNameDialogAnswerer([this](const ui::ShownFileNameDialog& dialog) -> std::optional<std::string> {
@@ -81,17 +95,23 @@ std::optional<std::string> HostUser::NextLine() {
     return line;
   }
   usedUp_ = true;
-  out_ << "(no more answers: the defaults from here on)\n";
+  Remark("(no more answers: the defaults from here on)");
   // Boxes that nobody answers are not asked again and again.
   ui::SetMessageBoxAnswerer(nullptr);
   return std::nullopt;
 }
 
+void HostUser::Remark(const std::string& text) {
+  if (report_) report_->PrintNew(out_);
+  out_ << text << "\n";
+}
+
 std::int32_t HostUser::AnswerBox(std::int32_t style) {
+  const std::vector<std::int32_t> buttons = ui::ButtonsOf(style);
   while (const auto line = NextLine()) {
     if (line->empty()) break;
-    if (const auto button = ButtonOfLine(*line)) return *button;
-    out_ << "? not a button: " << *line << " (OK, Cancel, Abort, Retry, Ignore, Yes, No or a number)\n";
+    if (const auto button = ButtonOfLine(*line, buttons)) return *button;
+    Remark("? not a button of this box: " + *line + " (" + ButtonNames(buttons) + " or its number)");
     if (!ask_) break;
   }
   return ui::DefaultButtonAnswer(style);

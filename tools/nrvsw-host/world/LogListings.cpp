@@ -50,10 +50,15 @@ std::vector<std::string> LogFiles(const HostWorld& world) {
 
 void PrintLogs(const HostWorld& world, std::ostream& out) {
   const auto files = LogFiles(world);
-  if (files.empty()) out << "No log was written.\n";
-  for (const auto& file : files) {
-    out << "log " << file << "\n";
-    PrintLogText(platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file)), out);
+  for (const char* log : {kSldWorksLog, kAddInLog, kManagerLog}) {
+    bool written = false;
+    for (const auto& file : files) {
+      if (file.find(std::string("\\") + log) == std::string::npos) continue;
+      written = true;
+      out << "log " << file << "\n";
+      PrintLogText(platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file)), out);
+    }
+    if (!written) out << "log " << log << ": none was written in this run\n";
   }
 }
 

@@ -12,7 +12,7 @@ namespace nrvhost {
 
 // The log files that exist, in the order above (Windows paths).
 std::vector<std::string> LogFiles(const HostWorld& world);
-// Each log's name and text; a line saying so when there is none.
+// Each log's name and text, in the order above; a line for each of the three that was not written.
 void PrintLogs(const HostWorld& world, std::ostream& out);
 
 }  // namespace nrvhost

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/win/PrintSpooler.h"
+#include "platform/win/Workspace.h"
 
 namespace nrvhost {
 
@@ -15,6 +16,10 @@ void PrintSpooledJobs(std::size_t from, std::ostream& out) {
     out << "print job " << job.number << ": printer \"" << job.printer << "\"";
     if (job.refused) {
       out << " refused it\n";
+    } else if (const std::string root = platform::win::CurrentWorkspace().Root().string();
+               job.output.rfind(root + "/", 0) == 0) {
+      // A spool file of the run folder, which only --keep keeps.
+      out << ", spool file " << job.output.substr(root.size() + 1) << " of the run folder\n";
     } else {
       out << ", file " << job.output << "\n";
     }

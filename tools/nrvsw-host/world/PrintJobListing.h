@@ -7,8 +7,9 @@ namespace nrvhost {
 
 // The spooler's job count, to list later only the jobs received after it.
 std::size_t SpooledJobCount();
-// One line per job received since `from` jobs: its number, printer and file, or that the printer
-// refused it; nothing when there are none.
+// One line per job received since `from` jobs: its number, printer and file (a spool file named
+// within the run folder, which --keep keeps), or that the printer refused it; nothing when there
+// are none.
 void PrintSpooledJobs(std::size_t from, std::ostream& out);
 
 }  // namespace nrvhost

@@ -17,7 +17,8 @@ void ShownReport::PrintNew(std::ostream& out) {
   const auto& boxes = ui::ShownMessageBoxes();
   for (; boxes_ < boxes.size(); ++boxes_) {
     const auto& box = boxes[boxes_];
-    out << "message \"" << box.caption << "\" -> " << AnswerName(box.answer) << "\n" << box.text << "\n";
+    out << "message \"" << box.caption << "\" -> " << AnswerName(box.answer) << "\n";
+    if (!shownWhenAsked_) out << box.text << "\n";
   }
   const auto& dialogs = platform::norvane::ShownNorvaneDialogs();
   for (; dialogs_ < dialogs.size(); ++dialogs_) {
@@ -29,7 +30,8 @@ void ShownReport::PrintNew(std::ostream& out) {
   const auto& forms = ui::ShownForms();
   for (; forms_ < forms.size(); ++forms_) {
     const auto& form = forms[forms_];
-    out << "form " << form.name << "\n" << form.atShowing;
+    out << "form " << form.name << "\n";
+    if (!shownWhenAsked_) out << form.atShowing;
     for (const auto& action : form.actions) out << "> " << action << "\n";
     for (const auto& rejected : form.rejected) out << "? " << rejected << "\n";
     if (form.closedBy) out << "closed (" << *form.closedBy << ")\n";
@@ -37,8 +39,9 @@ void ShownReport::PrintNew(std::ostream& out) {
   const auto& inputs = ui::ShownInputBoxes();
   for (; inputs_ < inputs.size(); ++inputs_) {
     const auto& input = inputs[inputs_];
-    out << "input \"" << input.title << "\" -> " << (input.answer.empty() ? "Cancel" : "OK") << "\n"
-        << input.prompt << "\n[" << input.answer << "]\n";
+    out << "input \"" << input.title << "\" -> " << (input.cancelled ? "Cancel" : "OK") << "\n";
+    if (!shownWhenAsked_) out << input.prompt << "\n";
+    out << "[" << input.answer << "]\n";
   }
   const auto& fileDialogs = ui::ShownFileNameDialogs();
   for (; fileDialogs_ < fileDialogs.size(); ++fileDialogs_) {

@@ -74,6 +74,16 @@ std::string Usage() {
   return text;
 }
 
+}  // namespace
+
+std::vector<std::string> SwOperationForms() {
+  std::vector<std::string> forms;
+  for (const auto& form : kForms) forms.emplace_back(form.usage);
+  return forms;
+}
+
+namespace {
+
 // The operation's arguments, the last one's words joined for a form that takes any number.
 Words ArgumentsOf(const Words& words, std::size_t firstArg, const OperationForm& form) {
   Words args(words.begin() + static_cast<std::ptrdiff_t>(firstArg), words.end());

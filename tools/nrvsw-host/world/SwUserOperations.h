@@ -20,6 +20,8 @@
 
 namespace nrvhost {
 
+// The operations' forms ("open FILE", "config add NAME [PARENT]", ...), in the order of the help.
+std::vector<std::string> SwOperationForms();
 // What is wrong with the words after `sw`; empty when they name an operation with its arguments.
 std::string SwOperationError(const std::vector<std::string>& words);
 // Runs the operation; false when SolidWorks is not running or refused it (no such document, a

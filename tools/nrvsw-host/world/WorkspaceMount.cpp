@@ -10,6 +10,9 @@
 #include "platform/norvane/NorvaneDialogs.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/norvane/NorvaneSettings.h"
+#include "platform/norvane/RecordSeed.h"
+#include "platform/win/HostFiles.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "platform/win/Registry.h"
 #include "platform/sldworks/RunningApp.h"
@@ -35,6 +38,29 @@ constexpr const char* kDefinitionKeys[] = {"TransferDataFile", "DefineGuiFile"};
 
 std::string Fault(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
 
+// A reader's refusal with the place of its file: the readers name the file from its folder
+// ("machine.ini line 3: ...", "texts/sldw.txt line 7: ..."); a refusal that names none is the
+// folder's own.
+std::string InFolder(const fs::path& folder, const std::string& refusal) {
+  const std::size_t end = refusal.find_first_of(" :");
+  if (end != 0 && end != std::string::npos && fs::exists(folder / refusal.substr(0, end)))
+    return (folder / "").string() + refusal;
+  return Fault(folder, refusal);
+}
+
+// The seed Norvane makes its records of, checked whole before anything starts.
+std::string CheckRecords(const fs::path& norvane) {
+  const fs::path seed = norvane / "records.ini";
+  if (fs::exists(norvane / "records.db") || !fs::is_regular_file(seed)) return {};
+  try {
+    platform::norvane::ParseRecordSeed(
+        platform::automation::FromWindows1252(platform::win::detail::ReadHostFile(seed)));
+  } catch (const std::exception& e) {
+    return InFolder(norvane, e.what());
+  }
+  return {};
+}
+
 std::string CheckNorvane(const fs::path& root) {
   const fs::path ini = root / "norvane" / "norvane.ini";
   if (!fs::is_regular_file(ini)) return Fault(ini, "missing");
@@ -42,8 +68,9 @@ std::string CheckNorvane(const fs::path& root) {
   try {
     settings = platform::norvane::LoadNorvaneSettings(root);
   } catch (const std::exception& e) {
-    return Fault(ini, e.what());
+    return InFolder(root / "norvane", e.what());
   }
+  if (auto fault = CheckRecords(root / "norvane"); !fault.empty()) return fault;
   const auto type = settings.types.find(kDefinitionsType);
   if (type == settings.types.end()) return {};
   for (const char* key : kDefinitionKeys) {
@@ -69,13 +96,15 @@ std::string Mount(const fs::path& root, const fs::path& builtLibrary) {
   std::optional<platform::win::Workspace> workspace;
   try {
     workspace.emplace(platform::win::Workspace::Open(root));
+  } catch (const std::invalid_argument& e) {
+    return InFolder(root, e.what());
   } catch (const std::exception& e) {
     return Fault(root / "machine.ini", e.what());
   }
   try {
     platform::win::LoadWorkspace(*workspace);
   } catch (const std::exception& e) {
-    return Fault(workspace->HiveFolder(), e.what());
+    return InFolder(workspace->HiveFolder(), e.what());
   }
   if (auto fault = CheckNorvane(root); !fault.empty()) return fault;
   return CheckAddIn(root, builtLibrary);

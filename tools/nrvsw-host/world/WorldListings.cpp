@@ -1,6 +1,7 @@
 #include "world/WorldListings.h"
 
 #include <ostream>
+#include <vector>
 
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
@@ -24,6 +25,39 @@ std::string Visible(const std::string& text) {
       shown += c;
   }
   return shown;
+}
+
+// Whether the bytes are UTF-8 with at least one character beyond ASCII: the document files are
+// written so, the files the system writes in Windows-1252, where such bytes never form UTF-8.
+bool IsUtf8BeyondAscii(const std::string& bytes) {
+  bool beyond = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > bytes.size() || (length == 2 && lead < 0xC2)) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    beyond = beyond || length > 1;
+    i += length;
+  }
+  return beyond;
+}
+
+bool ListFiles(const std::string& folder, std::ostream& out) {
+  auto& disk = platform::win::TheDisk();
+  bool any = false;
+  std::vector<std::string> subfolders;
+  for (const auto& entry : disk.List(folder + "*")) {
+    if (entry.name == "." || entry.name == "..") continue;
+    if (entry.attributes & platform::win::attr::kDirectory) {
+      subfolders.push_back(folder + entry.name + "\\");
+      continue;
+    }
+    any = true;
+    PrintFile(folder + entry.name, out);
+  }
+  for (const auto& subfolder : subfolders) any = ListFiles(subfolder, out) || any;
+  return any;
 }
 
 }  // namespace
@@ -68,6 +102,18 @@ std::string AddInLogText(const HostWorld& world) {
                       : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
 }
 
+std::string LastErrorLine(const std::string& logText) {
+  // The lines of the connection object's tracer ("[NrvSWAddIn] -> [NrvAPI]") show level 0 too.
+  for (auto level = logText.rfind("[000]"); level != std::string::npos;
+       level = level == 0 ? std::string::npos : logText.rfind("[000]", level - 1)) {
+    const auto start = logText.rfind('\n', level);
+    const auto from = start == std::string::npos ? 0 : start + 1;
+    const std::string line = logText.substr(from, logText.find('\n', level) - from);
+    if (line.find("] -> [") == std::string::npos) return Visible(line);
+  }
+  return {};
+}
+
 void PrintLogText(const std::string& text, std::ostream& out) {
   out << Visible(text);
   if (!text.empty() && text.back() != '\n') out << "\n";
@@ -86,7 +132,7 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
 void PrintFile(const std::string& file, std::ostream& out) {
   const std::string bytes = platform::win::TheDisk().ReadBytes(file);
   out << file << " (" << bytes.size() << " bytes)\n";
-  const std::string text = platform::automation::FromWindows1252(bytes);
+  const std::string text = IsUtf8BeyondAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -97,15 +143,8 @@ void PrintFile(const std::string& file, std::ostream& out) {
 }
 
 void PrintFiles(const std::string& folder, std::ostream& out) {
-  auto& disk = platform::win::TheDisk();
   const std::string path = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
-  bool any = false;
-  for (const auto& entry : disk.List(path + "*")) {
-    if (entry.attributes & platform::win::attr::kDirectory) continue;
-    any = true;
-    PrintFile(path + entry.name, out);
-  }
-  if (!any) out << "No files in " << folder << ".\n";
+  if (!ListFiles(path, out)) out << "No files in " << folder << ".\n";
 }
 
 }  // namespace nrvhost
