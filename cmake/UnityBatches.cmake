@@ -1,0 +1,137 @@
+# Unity builds: each target compiles its sources in batches, one translation unit per batch, so
+# that the headers and the inline code they share are parsed and generated once per batch instead
+# of once per file.
+#
+# Files of one folder define helpers of the same name (kModule, anonymous-namespace functions and
+# types). kModule is renamed per file by the unity source itself. Every other name a file declares
+# at column 0 keeps the file out of a batch that holds a file declaring the same name, so a new or
+# changed file finds a batch it fits by itself: nothing needs to be listed anywhere.
+# NRV_UNITY=OFF builds every file alone, which checks that each still compiles on its own.
+
+option(NRV_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(NRV_UNITY_BATCH_SIZE 8 CACHE STRING "Most source files in one unity batch")
+
+# The names a source file declares at namespace scope: the last identifier before "(", "=", "{",
+# "[" or ";" of each line that starts in column 0 (after an attribute), and the names of classes, structs, enums and
+# aliases. Qualified names (out-of-line members) and all-caps macro calls (TEST_F, ...) are left out.
+function(_nrv_declared_names file out)
+  get_property(cached GLOBAL PROPERTY "_nrv_names_${file}" SET)
+  if(cached)
+    get_property(names GLOBAL PROPERTY "_nrv_names_${file}")
+    set(${out} "${names}" PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS "${file}" lines REGEX "^[A-Za-z_[]")
+  set(names)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^\\[\\[[^]]*\\]\\] *" "" line "${line}")
+    if(line MATCHES "^(namespace|using namespace|template|return|public|private|protected|extern \"C\"|#)")
+      continue()
+    endif()
+    if(line MATCHES "^[A-Z0-9_]+\\(")
+      continue()
+    endif()
+    if(line MATCHES "^(class|struct|union|enum class|enum struct|enum) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND names "${CMAKE_MATCH_2}")
+      continue()
+    endif()
+    if(line MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
+      list(APPEND names "${CMAKE_MATCH_1}")
+      continue()
+    endif()
+    if(line MATCHES "^using ")
+      continue()
+    endif()
+    if(line MATCHES "^([^(={[;]*)[(={[;]")
+      string(STRIP "${CMAKE_MATCH_1}" head)
+      if(NOT head MATCHES "::[A-Za-z_~][A-Za-z0-9_]*$" AND head MATCHES "[A-Za-z_][A-Za-z0-9_]*$")
+        list(APPEND names "${CMAKE_MATCH_0}")
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_ITEM names kModule operator "")
+  list(REMOVE_DUPLICATES names)
+  set_property(GLOBAL PROPERTY "_nrv_names_${file}" "${names}")
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Puts the .cpp sources of a target into unity batches: each file goes into the first batch that
+# has room and declares none of its names.
+function(nrv_unity_batches target)
+  if(NOT NRV_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(cpp_files)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$" AND NOT source MATCHES "^\\$<")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" OUTPUT_VARIABLE path)
+      list(APPEND cpp_files "${path}")
+    endif()
+  endforeach()
+  list(LENGTH cpp_files count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(batch_count 0)
+  foreach(file IN LISTS cpp_files)
+    _nrv_declared_names("${file}" names)
+    set(chosen -1)
+    if(batch_count GREATER 0)
+      math(EXPR last "${batch_count} - 1")
+      foreach(b RANGE ${last})
+        if(batch_size_${b} GREATER_EQUAL NRV_UNITY_BATCH_SIZE)
+          continue()
+        endif()
+        set(clash FALSE)
+        foreach(name IN LISTS names)
+          if("${name}" IN_LIST batch_names_${b})
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT clash)
+          set(chosen ${b})
+          break()
+        endif()
+      endforeach()
+    endif()
+    if(chosen EQUAL -1)
+      set(chosen ${batch_count})
+      math(EXPR batch_count "${batch_count} + 1")
+      set(batch_size_${chosen} 0)
+      set(batch_names_${chosen})
+    endif()
+    math(EXPR batch_size_${chosen} "${batch_size_${chosen}} + 1")
+    list(APPEND batch_names_${chosen} ${names})
+    list(APPEND batch_files_${chosen} "${file}")
+  endforeach()
+  math(EXPR last "${batch_count} - 1")
+  foreach(b RANGE ${last})
+    set_source_files_properties(${batch_files_${b}} TARGET_DIRECTORY ${target}
+                                PROPERTIES UNITY_GROUP "${target}_${b}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_MODE GROUP
+    UNITY_BUILD_UNIQUE_ID NRV_UNITY_FILE_ID
+    UNITY_BUILD_CODE_BEFORE_INCLUDE
+      "#define NRV_UNITY_CAT2(a, b) a##b\n#define NRV_UNITY_CAT(a, b) NRV_UNITY_CAT2(a, b)\n#define kModule NRV_UNITY_CAT(kModule_, NRV_UNITY_FILE_ID)"
+    UNITY_BUILD_CODE_AFTER_INCLUDE "#undef kModule")
+endfunction()
+
+# Every target defined in a folder and the folders below it.
+function(nrv_unity_batches_in dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "LIBRARY|EXECUTABLE")
+      nrv_unity_batches(${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    nrv_unity_batches_in("${subdir}")
+  endforeach()
+endfunction()
