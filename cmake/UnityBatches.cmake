@@ -214,6 +214,9 @@ function(nrv_unity_batches target)
     UNITY_BUILD_CODE_BEFORE_INCLUDE
       "#define NRV_UNITY_CAT2(a, b) a##b\n#define NRV_UNITY_CAT(a, b) NRV_UNITY_CAT2(a, b)\n#define kModule NRV_UNITY_CAT(kModule_, NRV_UNITY_FILE_ID)"
     UNITY_BUILD_CODE_AFTER_INCLUDE "#undef kModule")
+  # g++ reports a class with a base in an anonymous namespace (a test fixture) outside the main
+  # file; in a batch every file is outside it.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Every target defined in a folder and the folders below it.
