@@ -188,6 +188,7 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
   ++automation::theStandInCallCounts.norvaneCalls;
+  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction) ++(*byFunction)["Call " + function];
   win::ProcessContextScope context(processId_);
   return interpreter_.Call(function, arguments);
 }
@@ -197,6 +198,8 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
   ++automation::theStandInCallCounts.norvaneExpressions;
+  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction)
+    ++(*byFunction)["Prep " + expression.substr(0, expression.find_first_of("( ='\"", 1))];
   win::ProcessContextScope context(processId_);
   return interpreter_.Evaluate(expression);
 }
