@@ -2,6 +2,7 @@
 // 10,000 components, against a bare walk of the same assembly as the simulated SolidWorks holds
 // it. Each timed iteration is one call of the add-in's function door on a world started afresh
 // (outside the timed region), so that the caches of an earlier iteration answer nothing.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -88,6 +89,10 @@ constexpr const char* kDerivation =
     "                     SolidWorks: the walk as above, one save-as per file, open and close per\n"
     "                     file the walk opened (none: all loaded): 2N + S+1 + U+1\n";
 
+std::string Name(const char* walk, int components) {
+  return std::string("assembly/") + walk + "/" + std::to_string(components);
+}
+
 // ---------------------------------------------------------------- counting
 
 struct CallCounts {
@@ -95,9 +100,24 @@ struct CallCounts {
   double norvaneSeconds = 0;  // the simulated Norvane's own time answering
 };
 
-void ResetCounts() {
+// The calls of one run by member (SolidWorks) and function (Norvane), kept for the table.
+struct CallsByName {
+  std::map<std::string, std::uint64_t> solidWorks, norvane;
+  double uniqueFiles = 1;
+};
+
+std::map<std::string, CallsByName>& CallsByRun() {
+  static std::map<std::string, CallsByName> runs;
+  return runs;
+}
+
+void ResetCounts(CallsByName& byName) {
   platform::automation::ResetStandInCallCounts();
   platform::norvane::theNorvaneAnswerTime.total = {};
+  byName.solidWorks.clear();
+  byName.norvane.clear();
+  platform::automation::theStandInCallCounts.solidWorksByMember = &byName.solidWorks;
+  platform::automation::theStandInCallCounts.norvaneByFunction = &byName.norvane;
 }
 
 CallCounts ReadCounts() {
@@ -122,20 +142,22 @@ void Report(benchmark::State& state, const AssemblyShape& shape, const CallCount
 
 // One door call per iteration, each on a fresh world. The calls are counted in the last iteration
 // (every iteration makes the same); the simulated Norvane's time is the mean of all.
-void RunDoor(benchmark::State& state, int components, bool known, const std::string& name,
+void RunDoor(benchmark::State& state, const char* walk, int components, bool known, const std::string& name,
              const std::function<std::vector<std::string>(const std::string&)>& args,
              const Minimums& minimums) {
   const GeneratedWorkspace& workspace = Workspace(components, known);
   CallCounts counts;
   double norvaneSeconds = 0;
   std::int32_t answer = -1;
+  CallsByName& byName = CallsByRun()[Name(walk, components)];
+  byName.uniqueFiles = workspace.Assembly().shape.UniqueFiles();
   platform::norvane::theNorvaneAnswerTime.timed = true;
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<AssemblyWorld> world;
     world.emplace(workspace);
     const std::vector<std::string> callArgs = args(world->Assembly().topAssembly);
-    ResetCounts();
+    ResetCounts(byName);
     state.ResumeTiming();
     answer = world->Call(name, callArgs);
     state.PauseTiming();
@@ -145,12 +167,14 @@ void RunDoor(benchmark::State& state, int components, bool known, const std::str
     state.ResumeTiming();
   }
   platform::norvane::theNorvaneAnswerTime.timed = false;
+  platform::automation::theStandInCallCounts.solidWorksByMember = nullptr;
+  platform::automation::theStandInCallCounts.norvaneByFunction = nullptr;
   counts.norvaneSeconds = norvaneSeconds / static_cast<double>(state.iterations());
   Report(state, workspace.Assembly().shape, counts, minimums, answer);
 }
 
 void StructureExport(benchmark::State& state, int components) {
-  RunDoor(state, components, true, "DOCSTRUCTURETONORVANE",
+  RunDoor(state, "export", components, true, "DOCSTRUCTURETONORVANE",
           [](const std::string& top) { return std::vector<std::string>{top, "True"}; },
           ExportMinimums(ShapeFor(components)));
 }
@@ -158,7 +182,7 @@ void StructureExport(benchmark::State& state, int components) {
 // A silent import run: no known copies, references replaced by the saved files, no closing
 // message, down the whole assembly.
 void SaveIntoNorvane(benchmark::State& state, int components) {
-  RunDoor(state, components, false, "SAVEASTONORVANE",
+  RunDoor(state, "save", components, false, "SAVEASTONORVANE",
           [](const std::string& top) {
             return std::vector<std::string>{top,    "0",     "False", "False", "False",
                                             "True", "True",  "False", "True",  "0"};
@@ -195,10 +219,6 @@ void BareWalk(benchmark::State& state, int components) {
   state.counters["components"] = counted;
 }
 
-std::string Name(const char* walk, int components) {
-  return std::string("assembly/") + walk + "/" + std::to_string(components);
-}
-
 // A save of 10,000 components runs for about ten minutes, most of it in the SolidWorks stand-in
 // (each save marks the documents that refer to the saved one by resolving the path of every
 // loaded document on the disk): one iteration is the measure there.
@@ -220,6 +240,27 @@ int Register() {
 const int kRegistered = Register();
 
 // ---------------------------------------------------------------- the table
+
+// The 20 members or functions called most, per unique file.
+void PrintTopCalls(const char* host, const std::map<std::string, std::uint64_t>& calls, double uniqueFiles) {
+  std::vector<std::pair<std::uint64_t, std::string>> sorted;
+  for (const auto& [name, count] : calls) sorted.emplace_back(count, name);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  if (sorted.size() > 20) sorted.resize(20);
+  std::printf("  %s:\n", host);
+  for (const auto& [count, name] : sorted)
+    std::printf("    %9.2f  %s\n", static_cast<double>(count) / uniqueFiles, name.c_str());
+}
+
+void PrintCallsByName() {
+  for (const auto& [run, byName] : CallsByRun()) {
+    std::printf("\nCalls per unique file by member or function, the 20 most called: %s\n", run.c_str());
+    PrintTopCalls("SolidWorks", byName.solidWorks, byName.uniqueFiles);
+    PrintTopCalls("Norvane", byName.norvane, byName.uniqueFiles);
+  }
+}
 
 double Counter(const FinishedRuns& runs, const std::string& name, const char* counter) {
   const auto run = runs.counters.find(name);
@@ -273,6 +314,7 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
   }
   std::printf("\nNorvane counts callback calls and evaluated expressions; DDE counts client transactions.\n%s",
               kDerivation);
+  PrintCallsByName();
 }
 
 }  // namespace nrvbench

@@ -189,6 +189,7 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
   ++automation::theStandInCallCounts.norvaneCalls;
+  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction) ++(*byFunction)["Call " + function];
   if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments))
     automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + function);
   win::ProcessContextScope context(processId_);
@@ -200,6 +201,8 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Prep, expression, {}, {}});
   ++automation::theStandInCallCounts.norvaneExpressions;
+  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction)
+    ++(*byFunction)["Prep " + expression.substr(0, expression.find_first_of("( ='\"", 1))];
   if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression))
     automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + expression);
   win::ProcessContextScope context(processId_);

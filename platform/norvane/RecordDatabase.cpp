@@ -9,6 +9,7 @@
 
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
+#include "platform/norvane/PreparedStatements.h"
 #include "platform/norvane/WhereClause.h"
 
 namespace platform::norvane {
@@ -19,15 +20,14 @@ namespace {
   throw std::runtime_error("records database: " + what + ": " + sqlite3_errmsg(db));
 }
 
-// One prepared statement; values are bound, never pasted.
+// One prepared statement, taken from the connection's kept ones; values are bound, never pasted.
 class Statement {
  public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
-      SqlFailed(db, "prepare");
-    }
+  Statement(PreparedStatements& prepared, const std::string& sql) : prepared_(prepared), db_(prepared.Db()) {
+    stmt_ = prepared.Take(sql);
+    if (stmt_ == nullptr) SqlFailed(db_, "prepare");
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() { prepared_.Give(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -64,13 +64,14 @@ class Statement {
   }
 
  private:
+  PreparedStatements& prepared_;
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
   int bound_ = 0;
 };
 
-void Run(sqlite3* db, const std::string& sql) {
-  Statement statement(db, sql);
+void Run(PreparedStatements& prepared, const std::string& sql) {
+  Statement statement(prepared, sql);
   statement.Step();
 }
 
@@ -107,7 +108,8 @@ int ReadOnlyAuthorizer(void*, int action, const char*, const char* name, const c
       return SQLITE_OK;
     case SQLITE_FUNCTION:
       return name != nullptr &&
-                     (std::strcmp(name, kUpperFunction) == 0 || std::strcmp(name, kLikeFunction) == 0)
+                     (std::strcmp(name, kUpperFunction) == 0 || std::strcmp(name, kLikeFunction) == 0 ||
+                      std::strcmp(name, kReversedUpperFunction) == 0)
                  ? SQLITE_OK
                  : SQLITE_DENY;
     default:
@@ -128,6 +130,12 @@ void UpperFunction(sqlite3_context* c, int, sqlite3_value** args) {
   sqlite3_result_text(c, upper.c_str(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
 }
 
+void ReversedUpperFunction(sqlite3_context* c, int, sqlite3_value** args) {
+  if (sqlite3_value_type(args[0]) == SQLITE_NULL) return sqlite3_result_null(c);
+  const std::string reversed = ReversedCharacters(automation::UCase(ArgText(args[0])));
+  sqlite3_result_text(c, reversed.c_str(), static_cast<int>(reversed.size()), SQLITE_TRANSIENT);
+}
+
 void LikeFunction(sqlite3_context* c, int, sqlite3_value** args) {
   sqlite3_result_int(c, NorvaneLike(ArgText(args[0]), ArgText(args[1])) ? 1 : 0);
 }
@@ -141,10 +149,13 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-RecordDatabase::RecordDatabase(sqlite3* db) : db_(db) {
+RecordDatabase::RecordDatabase(sqlite3* db) : db_(db), prepared_(std::make_unique<PreparedStatements>(db)) {
   RegisterFunctions();
+  // The stand-in's records need not outlive a crash of the machine itself: no flush to the
+  // platter per write (the rollback journal still guards against a crash of the process).
+  Run(*prepared_, "PRAGMA synchronous = OFF");
   // Databases made before bills of materials were kept get their table here.
-  Run(db_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
+  Run(*prepared_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
            "field TEXT, value TEXT)");
 }
 
@@ -185,13 +196,16 @@ std::shared_ptr<RecordDatabase> RecordDatabase::OpenInWorkspace(
 
 void RecordDatabase::Close() {
   if (db_ == nullptr) return;
+  prepared_->Clear();
   sqlite3_close(db_);
   db_ = nullptr;
 }
 
 void RecordDatabase::RegisterFunctions() {
-  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  // Innocuous: the indexes on them are part of the schema.
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   sqlite3_create_function(db_, kUpperFunction, 1, flags, nullptr, UpperFunction, nullptr, nullptr);
+  sqlite3_create_function(db_, kReversedUpperFunction, 1, flags, nullptr, ReversedUpperFunction, nullptr, nullptr);
   sqlite3_create_function(db_, kLikeFunction, 2, flags, nullptr, LikeFunction, nullptr, nullptr);
 }
 
@@ -199,16 +213,16 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
   if (sqlite3_exec(db_, Schema().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     SqlFailed(db_, "schema");
   }
-  Run(db_, "BEGIN");
+  Run(*prepared_, "BEGIN");
   for (const auto& folder : seed.folders) {
     for (const FieldDef& field : folder.fields) {
       // A field declared by two folders is one column; names passed the Norvane-name check.
       if (!FieldOf(BaseFoldersOf("Folder_All_Document"), field.name) &&
           !FieldOf(BaseFoldersOf("Folder_All_Part"), field.name)) {
-        Run(db_, "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " +
+        Run(*prepared_, "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " +
                      ColumnType(field.type));
       }
-      Statement(db_, "INSERT INTO folder_fields VALUES (?, ?, ?, ?)")
+      Statement(*prepared_, "INSERT INTO folder_fields VALUES (?, ?, ?, ?)")
           .Text(folder.folder)
           .Text(field.name)
           .Text(std::string(1, field.type))
@@ -217,8 +231,8 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
     }
   }
   for (const auto& record : seed.records) {
-    Statement(db_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(record.key).Step();
-    Statement(db_, "INSERT INTO record_folders VALUES (?, ?)")
+    Statement(*prepared_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(record.key).Step();
+    Statement(*prepared_, "INSERT INTO record_folders VALUES (?, ?)")
         .Number(record.key)
         .Text(record.folder)
         .Step();
@@ -227,7 +241,7 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
     }
   }
   for (const auto& r : seed.relations) {
-    Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+    Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
                    "VALUES (?, ?, ?, ?, ?)")
         .Text(r.kind)
         .Number(r.parent)
@@ -237,16 +251,16 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
         .Step();
   }
   if (!seed.current.empty()) {
-    Statement(db_, "INSERT INTO current_record VALUES (?)").Number(seed.current).Step();
+    Statement(*prepared_, "INSERT INTO current_record VALUES (?)").Number(seed.current).Step();
   }
-  Run(db_, "COMMIT");
+  Run(*prepared_, "COMMIT");
 }
 
 std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& baseFolders,
                                                 const std::string& name) {
   if (auto standard = StandardField(name)) return standard;
   for (const std::string& folder : baseFolders) {
-    Statement declared(db_, "SELECT name, type, length FROM folder_fields WHERE folder = ? AND "
+    Statement declared(*prepared_, "SELECT name, type, length FROM folder_fields WHERE folder = ? AND "
                             "nrv_upper(name) = nrv_upper(?)");
     declared.Text(folder).Text(name);
     if (declared.Step()) {
@@ -258,7 +272,7 @@ std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& 
 
 std::string RecordDatabase::FolderOf(const std::string& key) {
   if (db_ == nullptr || !IsRecordKey(key)) return {};
-  Statement folder(db_, "SELECT folder FROM record_folders WHERE orxkey = ?");
+  Statement folder(*prepared_, "SELECT folder FROM record_folders WHERE orxkey = ?");
   folder.Number(key);
   return folder.Step() ? folder.Column(0) : std::string();
 }
@@ -280,6 +294,8 @@ std::vector<std::string> RecordDatabase::Select(const std::string& folder,
   } catch (const WhereSyntaxError& e) {
     throw RecordsRefused(e.what());
   }
+  for (const std::string& column : where.upperColumns) EnsureIndex(kUpperFunction, column);
+  for (const std::string& column : where.suffixColumns) EnsureIndex(kReversedUpperFunction, column);
   std::string sql = "SELECT \"ORXKEY\" FROM records WHERE \"ORXKEY\" IN "
                     "(SELECT orxkey FROM record_folders WHERE folder IN (?";
   for (std::size_t i = 1; i < bases.size(); ++i) sql += ", ?";
@@ -290,7 +306,7 @@ std::vector<std::string> RecordDatabase::Select(const std::string& folder,
   sqlite3_set_authorizer(db_, ReadOnlyAuthorizer, nullptr);
   std::unique_ptr<Statement> read;
   try {
-    read = std::make_unique<Statement>(db_, sql);
+    read = std::make_unique<Statement>(*prepared_, sql);
   } catch (const std::runtime_error& e) {
     sqlite3_set_authorizer(db_, nullptr, nullptr);
     throw RecordsRefused(e.what());
@@ -308,7 +324,7 @@ std::string RecordDatabase::Field(const std::string& key, const std::string& nam
   if (folder.empty()) return {};
   auto field = FieldOf({folder}, name);
   if (!field) return {};
-  Statement read(db_, "SELECT " + Quoted(field->name) + " FROM records WHERE \"ORXKEY\" = ?");
+  Statement read(*prepared_, "SELECT " + Quoted(field->name) + " FROM records WHERE \"ORXKEY\" = ?");
   read.Number(key);
   return read.Step() ? read.Column(0) : std::string();
 }
@@ -332,7 +348,7 @@ FieldDef RecordDatabase::FolderField(const std::string& folder, const std::strin
 
 void RecordDatabase::Write(const std::string& key, const FieldDef& field,
                            const std::string& value) {
-  Statement write(db_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
+  Statement write(*prepared_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
   if (field.type == 'N') {
     value.empty() ? write.Null() : write.Number(value);
   } else {
@@ -343,14 +359,14 @@ void RecordDatabase::Write(const std::string& key, const FieldDef& field,
 
 template <typename Writes>
 void RecordDatabase::InTransaction(Writes&& writes) {
-  Run(db_, "BEGIN");
+  Run(*prepared_, "BEGIN");
   try {
     writes();
   } catch (...) {
-    Run(db_, "ROLLBACK");
+    Run(*prepared_, "ROLLBACK");
     throw;
   }
-  Run(db_, "COMMIT");
+  Run(*prepared_, "COMMIT");
 }
 
 void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,
@@ -379,9 +395,16 @@ std::optional<FieldDef> RecordDatabase::FieldDefinition(const std::string& key,
   return FieldOf({folder}, name);
 }
 
+void RecordDatabase::EnsureIndex(const char* function, const std::string& column) {
+  const std::string name = std::string(function) + "_" + column;
+  if (!indexed_.insert(name).second) return;
+  Run(*prepared_, "CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON records(" + function + "(" + Quoted(column) + "))");
+}
+
 std::string RecordDatabase::KeyFromPath(const std::string& path) {
   if (db_ == nullptr) return {};
-  Statement find(db_, "SELECT \"ORXKEY\" FROM records WHERE nrv_upper(\"DOCNAME0\") = "
+  EnsureIndex(kUpperFunction, "DOCNAME0");
+  Statement find(*prepared_, "SELECT \"ORXKEY\" FROM records WHERE nrv_upper(\"DOCNAME0\") = "
                       "nrv_upper(?) AND NOT nrv_like(\"FILE_TYPE\", '%CONFIG') "
                       "ORDER BY \"ORXKEY\" DESC LIMIT 1");
   find.Text(path);
@@ -390,7 +413,7 @@ std::string RecordDatabase::KeyFromPath(const std::string& path) {
 
 std::string RecordDatabase::CurrentRecord() {
   if (db_ == nullptr) return {};
-  Statement current(db_, "SELECT orxkey FROM current_record");
+  Statement current(*prepared_, "SELECT orxkey FROM current_record");
   return current.Step() ? current.Column(0) : std::string();
 }
 
@@ -399,8 +422,8 @@ void RecordDatabase::SetCurrentRecord(const std::string& key) {
       !Exists(key)) {
     return;
   }
-  Run(db_, "DELETE FROM current_record");
-  Statement(db_, "INSERT INTO current_record VALUES (?)").Number(key).Step();
+  Run(*prepared_, "DELETE FROM current_record");
+  Statement(*prepared_, "INSERT INTO current_record VALUES (?)").Number(key).Step();
 }
 
 // ------------------------------------------------------------ new records and their relations
@@ -410,7 +433,7 @@ std::vector<std::string> RecordDatabase::FieldNames(const std::string& key) {
   if (folder.empty()) return {};
   std::vector<std::string> names;
   for (const FieldDef& f : StandardFields()) names.push_back(f.name);
-  Statement declared(db_, "SELECT name FROM folder_fields WHERE folder = ?");
+  Statement declared(*prepared_, "SELECT name FROM folder_fields WHERE folder = ?");
   declared.Text(folder);
   while (declared.Step()) names.push_back(declared.Column(0));
   return names;
@@ -432,7 +455,7 @@ bool RecordDatabase::HasField(const std::string& folder, const std::string& name
 
 std::string RecordDatabase::NewKey() {
   if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
-  Statement next(db_, "SELECT COALESCE(MAX(\"ORXKEY\"), 0) + 1 FROM records");
+  Statement next(*prepared_, "SELECT COALESCE(MAX(\"ORXKEY\"), 0) + 1 FROM records");
   next.Step();
   return next.Column(0);
 }
@@ -447,8 +470,8 @@ void RecordDatabase::CreateRecord(const std::string& key, const std::string& fol
   std::vector<FieldDef> defs;
   for (const auto& [name, value] : fields) defs.push_back(FolderField(folder, name, value));
   InTransaction([&] {
-    Statement(db_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(key).Step();
-    Statement(db_, "INSERT INTO record_folders VALUES (?, ?)").Number(key).Text(folder).Step();
+    Statement(*prepared_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(key).Step();
+    Statement(*prepared_, "INSERT INTO record_folders VALUES (?, ?)").Number(key).Text(folder).Step();
     for (std::size_t i = 0; i < defs.size(); ++i) Write(key, defs[i], fields[i].second);
   });
 }
@@ -459,7 +482,7 @@ void RecordDatabase::AddRelation(const std::string& kind, const std::string& par
   if (!Exists(parent) || !Exists(child)) {
     throw RecordsRefused("a relation needs two records: " + parent + ", " + child);
   }
-  Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+  Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
                  "VALUES (?, ?, ?, 1, '')")
       .Text(kind)
       .Number(parent)
@@ -470,7 +493,7 @@ void RecordDatabase::AddRelation(const std::string& kind, const std::string& par
 std::vector<std::string> RecordDatabase::RelatedRecords(const std::string& kind,
                                                         const std::string& parent) {
   if (db_ == nullptr || !IsRecordKey(parent)) return {};
-  Statement related(db_, "SELECT child FROM relations WHERE kind = ? AND parent = ? ORDER BY id");
+  Statement related(*prepared_, "SELECT child FROM relations WHERE kind = ? AND parent = ? ORDER BY id");
   related.Text(kind).Number(parent);
   std::vector<std::string> children;
   while (related.Step()) children.push_back(related.Column(0));
@@ -493,10 +516,10 @@ void RecordDatabase::ReplaceBillOfMaterials(const std::string& key,
                                             const std::vector<BomLine>& lines) {
   if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
   InTransaction([&] {
-    Statement(db_, "DELETE FROM bom_lines WHERE orxkey = ?").Number(key).Step();
+    Statement(*prepared_, "DELETE FROM bom_lines WHERE orxkey = ?").Number(key).Step();
     for (std::size_t line = 0; line < lines.size(); ++line) {
       for (std::size_t position = 0; position < lines[line].size(); ++position) {
-        Statement(db_, "INSERT INTO bom_lines VALUES (?, ?, ?, ?, ?)")
+        Statement(*prepared_, "INSERT INTO bom_lines VALUES (?, ?, ?, ?, ?)")
             .Number(key)
             .Number(std::to_string(line + 1))
             .Number(std::to_string(position + 1))
@@ -510,7 +533,7 @@ void RecordDatabase::ReplaceBillOfMaterials(const std::string& key,
 
 std::vector<BomLine> RecordDatabase::BillOfMaterials(const std::string& key) {
   if (!Exists(key)) return {};
-  Statement read(db_, "SELECT line, field, value FROM bom_lines WHERE orxkey = ? "
+  Statement read(*prepared_, "SELECT line, field, value FROM bom_lines WHERE orxkey = ? "
                       "ORDER BY line, position");
   read.Number(key);
   std::vector<BomLine> lines;
@@ -531,11 +554,11 @@ void RecordDatabase::ReplaceStructure(const std::string& parent,
     RequireNumber(c.quantity, "the quantity");
   }
   InTransaction([&] {
-    Statement(db_, "DELETE FROM relations WHERE kind = 'Structure' AND parent = ?")
+    Statement(*prepared_, "DELETE FROM relations WHERE kind = 'Structure' AND parent = ?")
         .Number(parent)
         .Step();
     for (const StructureChild& c : children) {
-      Statement(db_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+      Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
                      "VALUES ('Structure', ?, ?, ?, ?)")
           .Number(parent)
           .Number(c.child)
@@ -548,7 +571,7 @@ void RecordDatabase::ReplaceStructure(const std::string& parent,
 
 std::vector<StructureChild> RecordDatabase::Structure(const std::string& parent) {
   if (!Exists(parent)) return {};
-  Statement read(db_, "SELECT child, quantity, configuration FROM relations "
+  Statement read(*prepared_, "SELECT child, quantity, configuration FROM relations "
                       "WHERE kind = 'Structure' AND parent = ? ORDER BY id");
   read.Number(parent);
   std::vector<StructureChild> children;
@@ -570,9 +593,9 @@ void RecordDatabase::DeleteRecord(const std::string& key) {
                             "DELETE FROM record_folders WHERE orxkey = ?",
                             "DELETE FROM bom_lines WHERE orxkey = ?",
                             "DELETE FROM current_record WHERE orxkey = ?"}) {
-      Statement(db_, sql).Number(key).Step();
+      Statement(*prepared_, sql).Number(key).Step();
     }
-    Statement(db_, "DELETE FROM relations WHERE parent = ? OR child = ?")
+    Statement(*prepared_, "DELETE FROM relations WHERE parent = ? OR child = ?")
         .Number(key)
         .Number(key)
         .Step();

@@ -6,10 +6,12 @@
 // statements with bound values.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/norvane/NorvaneRecords.h"
+#include "platform/norvane/PreparedStatements.h"
 #include "platform/norvane/RecordSeed.h"
 
 struct sqlite3;
@@ -84,7 +86,12 @@ class RecordDatabase final : public NorvaneRecords {
   template <typename Writes>
   void InTransaction(Writes&& writes);
 
+  // An index on function(column), made once for the connection when a query can use it.
+  void EnsureIndex(const char* function, const std::string& column);
+
   sqlite3* db_ = nullptr;
+  std::set<std::string> indexed_;
+  std::unique_ptr<PreparedStatements> prepared_;  // kept for the connection's life
 };
 
 }  // namespace platform::norvane

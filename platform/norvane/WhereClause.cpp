@@ -1,6 +1,8 @@
 #include "platform/norvane/WhereClause.h"
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
 
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/RecordFields.h"
@@ -234,14 +236,21 @@ class SqlWriter {
       case WhereNode::Kind::Not:
         return "(NOT " + Write(n.children[0]) + ")";
       case WhereNode::Kind::Compare: {
+        if (n.op == "=") {
+          NoteUpperColumn(n.children[0], n.children[1]);
+          NoteUpperColumn(n.children[1], n.children[0]);
+        }
         const std::string left = Write(n.children[0]);  // first: its literals are bound first
         return "(" + left + " " + n.op + " " + Write(n.children[1]) + ")";
       }
       case WhereNode::Kind::Like:
       case WhereNode::Kind::NotLike: {
-        const std::string value = Write(n.children[0]);  // first, as above
-        return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction +
-               "(" + value + ", " + Write(n.children[1]) + "))";
+        if (n.kind == WhereNode::Kind::Like) {
+          if (const std::string* column = UpperField(n.children[0])) {
+            if (std::string tail = FixedTail(n.children[1]); !tail.empty()) return SuffixLike(n, *column, tail);
+          }
+        }
+        return LikeCall(n);
       }
       case WhereNode::Kind::Upper:
         return std::string(kUpperFunction) + "(" + Write(n.children[0]) + ")";
@@ -256,6 +265,42 @@ class SqlWriter {
   }
 
  private:
+  std::string LikeCall(const WhereNode& n) {
+    const std::string value = Write(n.children[0]);  // first, as above
+    return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction + "(" + value + ", " +
+           Write(n.children[1]) + "))";
+  }
+
+  // The column of UPPER(field); null for another operand.
+  const std::string* UpperField(const WhereNode& n) {
+    if (n.kind != WhereNode::Kind::Upper || n.children[0].kind != WhereNode::Kind::Field) return nullptr;
+    columns_.push_back(column_(n.children[0].value));
+    return &columns_.back();
+  }
+
+  void NoteUpperColumn(const WhereNode& upper, const WhereNode& literal) {
+    if (literal.kind != WhereNode::Kind::Text) return;
+    if (const std::string* column = UpperField(upper)) out_.upperColumns.push_back(*column);
+  }
+
+  // The text a pattern ends in after its last wildcard; empty for a pattern that ends in one.
+  static std::string FixedTail(const WhereNode& pattern) {
+    if (pattern.kind != WhereNode::Kind::Text) return {};
+    const std::size_t wildcard = pattern.value.find_last_of("%_");
+    return wildcard == std::string::npos ? pattern.value : pattern.value.substr(wildcard + 1);
+  }
+
+  // Every match ends in the fixed tail: its reverse starts the reversed value, a range the index
+  // on the reversed column answers. The LIKE itself still decides.
+  std::string SuffixLike(const WhereNode& n, const std::string& column, const std::string& tail) {
+    out_.suffixColumns.push_back(column);
+    const std::string reversed = std::string(kReversedUpperFunction) + "(\"" + column + "\")";
+    const std::string first = ReversedCharacters(tail);
+    out_.parameters.push_back({false, first});
+    out_.parameters.push_back({false, first + "\xFF"});  // above every text that starts with it
+    return "(" + reversed + " >= ? AND " + reversed + " < ? AND " + LikeCall(n) + ")";
+  }
+
   // A chain of ORs or ANDs as a balanced tree: SQLite limits how deep an expression goes, and a
   // long chain written flat goes as deep as it is long.
   std::string Chain(const WhereNode& n, std::size_t first, std::size_t end) {
@@ -268,6 +313,7 @@ class SqlWriter {
 
   const std::function<std::string(const std::string&)>& column_;
   WhereSql& out_;
+  std::deque<std::string> columns_;
 };
 
 // Wildcard matching that returns to the last "%" on a mismatch: linear in practice, never
@@ -302,6 +348,12 @@ WhereSql WhereToSql(const WhereNode& tree,
   WhereSql sql;
   sql.text = SqlWriter(column, sql).Write(tree);
   return sql;
+}
+
+std::string ReversedCharacters(std::string_view utf8) {
+  std::u32string characters = automation::DecodeUtf8(utf8);
+  std::reverse(characters.begin(), characters.end());
+  return automation::EncodeUtf8(characters);
 }
 
 bool NorvaneLike(std::string_view value, std::string_view pattern) {

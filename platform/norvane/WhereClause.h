@@ -45,9 +45,17 @@ struct WhereSql {
     std::string value;
   };
   std::vector<Parameter> parameters;
+  // Columns whose indexes the SQL can use: on kUpperFunction(column) (an upper-case comparison for
+  // equality) and on kReversedUpperFunction(column) (a LIKE of an upper-case column whose pattern
+  // ends in fixed text: the SQL first narrows to the values that end in it, then matches).
+  std::vector<std::string> upperColumns;
+  std::vector<std::string> suffixColumns;
 };
 inline constexpr const char* kUpperFunction = "nrv_upper";
 inline constexpr const char* kLikeFunction = "nrv_like";
+// The characters of kUpperFunction's result in reverse order.
+inline constexpr const char* kReversedUpperFunction = "nrv_reversed_upper";
+std::string ReversedCharacters(std::string_view utf8);
 WhereSql WhereToSql(const WhereNode& tree,
                     const std::function<std::string(const std::string&)>& column);
 

@@ -50,6 +50,28 @@ std::vector<Reference> ReferencesOf(const Document& doc) {
   return out;
 }
 
+namespace {
+
+bool AnyFeatureFile(const std::vector<Feature>& features, const std::function<bool(const std::string&)>& test) {
+  for (const Feature& feature : features)
+    if ((!feature.parentFile.empty() && test(feature.parentFile)) || AnyFeatureFile(feature.subFeatures, test))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool AnyReferencedFile(const Document& doc, const std::function<bool(const std::string&)>& test) {
+  for (const Configuration& config : doc.configurations)
+    for (const Component& component : config.components)
+      if (test(component.file)) return true;
+  if (AnyFeatureFile(doc.features, test)) return true;
+  for (const Sheet& sheet : doc.sheets)
+    for (const View& view : sheet.views)
+      if (!view.model.empty() && test(view.model)) return true;
+  return false;
+}
+
 std::vector<std::string> DistinctFiles(const std::vector<Reference>& references) {
   std::vector<std::string> files;
   for (const Reference& ref : references) {

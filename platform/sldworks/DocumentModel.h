@@ -5,6 +5,7 @@
 // that only the codec reads), so that a rewrite keeps them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -233,6 +234,9 @@ struct Reference {
 // sub-features), then views of every sheet. Duplicates are kept; callers that want distinct files
 // use DistinctFiles.
 std::vector<Reference> ReferencesOf(const Document& doc);
+// Whether `test` holds for the file of any reference, visited in the order of ReferencesOf without
+// making the list.
+bool AnyReferencedFile(const Document& doc, const std::function<bool(const std::string&)>& test);
 // The distinct files of the references, first occurrence first, compared without regard to case.
 std::vector<std::string> DistinctFiles(const std::vector<Reference>& references);
 

@@ -1,5 +1,7 @@
 #include "platform/sldworks/ModelDoc2.h"
 
+#include <utility>
+
 #include "platform/automation/Clock.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -442,7 +444,8 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   }
   // The document now is the new file, writable, and the old file is free again.
   SetLock(win::FileLock());
-  path_ = full;
+  const std::string oldPath = std::exchange(path_, full);
+  if (app) app->DocumentPathChanged(std::static_pointer_cast<ModelDoc2>(shared_from_this()), oldPath);
   readOnly_ = false;
   viewOnly_ = false;
   try {

@@ -44,13 +44,12 @@ void ModelDoc2::MarkReferrersOutOfDate() const {
   // Only a reference with this document's file name can name it; comparing names first keeps the
   // disk out of every other reference, so a save does not cost the square of the loaded documents.
   const std::string ownName = win::FileNameOf(path_);
-  for (const auto& doc : app->LoadedDocuments()) {
-    if (doc.get() == this) continue;
-    for (const std::string& file : model::DistinctFiles(model::ReferencesOf(doc->Model()))) {
-      if (!automation::EqualsNoCase(win::FileNameOf(file), ownName)) continue;
-      if (app->FindLoaded(file).get() == this) doc->Rebuilds().needsRebuild = true;
-    }
-  }
+  const auto namesThis = [&](const std::string& file) {
+    const std::string_view name = std::string_view(file).substr(file.find_last_of('\\') + 1);
+    return automation::EqualsNoCase(name, ownName) && app->FindLoaded(file).get() == this;
+  };
+  for (const auto& doc : app->LoadedDocuments())
+    if (doc.get() != this && model::AnyReferencedFile(doc->Model(), namesThis)) doc->Rebuilds().needsRebuild = true;
 }
 
 int ModelDoc2::SaveWarnings() const {

@@ -68,10 +68,22 @@ void SldWorks::SetVisible(bool visible) {
 // ---- loading ---------------------------------------------------------------------------------
 
 std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
-  std::string full = FullPathOf(name);
+  const std::string full = FullPathOf(name);
+  const std::string& wanted = full.empty() ? name : full;
+  const auto* found = byPath_.Find(wanted);
+  if (!found) return nullptr;
+  if (found->size() == 1) return EqualsNoCase(found->front()->Path(), wanted) ? found->front() : nullptr;
+  // Several documents of one path: the one loaded first answers.
   for (const auto& doc : docs_)
-    if (!doc->Path().empty() && EqualsNoCase(doc->Path(), full.empty() ? name : full)) return doc;
+    if (!doc->Path().empty() && EqualsNoCase(doc->Path(), wanted)) return doc;
   return nullptr;
+}
+
+void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const std::string& oldPath) {
+  // A new document has no path to be kept under before its first save.
+  const bool kept = oldPath.empty() ? std::find(docs_.begin(), docs_.end(), doc) != docs_.end()
+                                    : byPath_.Remove(*doc, oldPath);
+  if (kept) byPath_.Add(doc, doc->Path());
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
@@ -138,6 +150,7 @@ std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, i
   doc->SetOpenState(false, readOnly, viewOnly);
   if (!readOnly && !viewOnly) doc->SetLock(disk.Lock(fullPath, win::LockMode::DenyWrite));
   docs_.push_back(doc);
+  byPath_.Add(doc, doc->Path());
   return doc;
 }
 
@@ -205,6 +218,7 @@ void SldWorks::ReleaseUnusedReferences() {
   for (auto it = docs_.begin(); it != docs_.end();) {
     if (std::find(keep.begin(), keep.end(), *it) == keep.end()) {
       gone.push_back(*it);
+      byPath_.Remove(**it, (*it)->Path());
       it = docs_.erase(it);
     } else {
       ++it;
@@ -322,6 +336,7 @@ void SldWorks::ExitApp() {
   Enter("ExitApp");
   std::vector<std::shared_ptr<ModelDoc2>> gone;
   gone.swap(docs_);
+  byPath_.Clear();
   active_.reset();
   for (const auto& doc : gone) {
     OnDocumentUnloading(doc);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sldworks/DocumentModel.h"
+#include "platform/sldworks/LoadedPathIndex.h"
 #include "platform/sldworks/SwObject.h"
 #include "platform/win/FileLocks.h"
 #include "platform/win/WinHandles.h"
@@ -92,6 +93,8 @@ class SldWorks : public SwObject {
   std::shared_ptr<ModelDoc2> LoadReference(const std::string& fileName);
   // The loaded document of a full path; null when none.
   std::shared_ptr<ModelDoc2> FindLoaded(const std::string& fullPath) const;
+  // A loaded document now is another file (save as): it is found by its new path.
+  void DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const std::string& oldPath);
   // Drops documents loaded only as references that no open document refers to any more.
   void ReleaseUnusedReferences();
   void SetActive(const std::shared_ptr<ModelDoc2>& doc);
@@ -167,6 +170,7 @@ class SldWorks : public SwObject {
   bool visible_ = true;
   bool renamesInUpperCase_ = false;
   std::vector<std::shared_ptr<ModelDoc2>> docs_;
+  LoadedPathIndex byPath_;  // docs_ by path, kept with every change of docs_ and of a path
   std::weak_ptr<ModelDoc2> active_;
   int newDocumentCounts_[4] = {0, 0, 0, 0};
   bool documentVisible_[4] = {true, true, true, true};  // by DocType, for OpenDoc6  // by DocType, for the titles of new documents

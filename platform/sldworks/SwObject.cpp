@@ -9,6 +9,8 @@ namespace platform::sldworks {
 
 void SwObject::Enter(std::string_view member) const {
   ++automation::theStandInCallCounts.solidWorksMembers;
+  if (auto* byMember = automation::theStandInCallCounts.solidWorksByMember)
+    ++(*byMember)[TypeName().append(".").append(member)];
   CheckInjectedFailure(*this, TypeName(), member);
   if (automation::theFaultPoints.active &&
       automation::PassFaultPoint(automation::FaultKind::SolidWorksMember, member, TypeName()))

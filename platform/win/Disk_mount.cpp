@@ -6,6 +6,7 @@
 #include "platform/win/Disk.h"
 #include "platform/win/DiskErrors.h"
 #include "platform/win/DiskState.h"
+#include "platform/win/FolderIndex.h"
 #include "platform/win/LockTable.h"
 #include "platform/win/WinError.h"
 #include "platform/win/Workspace.h"
@@ -65,6 +66,7 @@ void Disk::Unmount() {
   state.driveCurrent.clear();
   state.attributes.Clear();
   detail::ClearLocks();
+  detail::ClearFolderIndexes();
 }
 
 bool Disk::IsMounted() const { return State().mounted; }

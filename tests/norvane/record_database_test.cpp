@@ -65,6 +65,14 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
       {"Folder_All_Document", "SHORT_DESC LIKE '%FÜR%'", {}},
       {"Folder_All_Document", "short_desc = 'halter für rahmen'", {}},
       {"Folder_All_Document", "SHORT_DESC LIKE 'Halter%R_hmen'", {"1003", "1007"}},
+      // An upper-cased field against a pattern ending in fixed text (the save's searches by
+      // original name): wildcards before the end, umlauts, case and NOT keep their meaning.
+      {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%FÜR RAHMEN'", {"1003", "1007"}},
+      {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%F_R R_HMEN'", {"1003", "1007"}},
+      {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%rahmen'", {}},
+      {"Folder_All_Document", "UPPER(FILE_LINKNAME) LIKE N'%O''BRIEN CLAMP.SLDPRT'", {"1101", "1102"}},
+      {"Folder_All_Document", "NOT UPPER(FILE_LINKNAME) LIKE N'%CLAMP.SLDPRT' AND UPPER(SHORT_DESC) LIKE '%FÜR RAHMEN'",
+       {"1003", "1007"}},
       {"Folder_All_Document", "FILE_NAME LIKE 'Brack_t' AND NOT FILE_TYPE LIKE '%CONFIG'", {"1003", "1007"}},
       // AND binds before OR; parentheses change that.
       {"", "ORXKEY=1001 OR ORXKEY=1002 AND IDENT='none'", {"1001"}},

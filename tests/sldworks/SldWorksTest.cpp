@@ -362,7 +362,10 @@ TEST_F(SldWorksTest, SaveAsMovesTheDocumentAndItsLockUnlessCopying) {
   EXPECT_TRUE(win::TheDisk().IsLockedByOther("C:\\Work\\4711.sldprt"));
   EXPECT_FALSE(win::TheDisk().IsLockedByOther("C:\\Work\\Bracket.sldprt"));
   EXPECT_EQ(app->GetOpenDocumentByName("4711.sldprt"), part);
+  EXPECT_EQ(app->GetOpenDocumentByName("c:\\work\\4711.SLDPRT"), part);
+  EXPECT_EQ(app->FindLoaded("C:\\Work\\4711.sldprt"), part);
   EXPECT_FALSE(app->GetOpenDocumentByName("C:\\Work\\Bracket.sldprt"));
+  EXPECT_FALSE(app->FindLoaded("C:\\Work\\Bracket.sldprt"));
 
   struct Case {
     const char* name;

@@ -61,6 +61,32 @@ TEST_F(DiskPathTest, ANameGivenExactlyReachesItsOwnEntryAmongCaseVariants) {
   EXPECT_EQ(TheDisk().FullPath("c:\\work\\TEIL.txt"), "C:\\Work\\TEIL.txt");
 }
 
+// A folder once searched is not read again, yet what a test or another program changes on the host
+// directly is seen at once: new, renamed and deleted names, and a folder replaced by another.
+TEST_F(DiskPathTest, NamesChangedOnTheHostDirectlyAreFoundAtOnce) {
+  workspace_.WriteFile("C:\\Work\\a.txt", "a");
+  const fs::path work = workspace_.Root() / "drives/C/Work";
+  EXPECT_EQ(TheDisk().FullPath("c:\\work\\A.TXT"), "C:\\Work\\a.txt");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\neu.txt"), -1);
+  { std::FILE* f = std::fopen((work / "Neu.txt").c_str(), "w"); std::fclose(f); }
+  EXPECT_EQ(TheDisk().FullPath("C:\\WORK\\NEU.TXT"), "C:\\Work\\Neu.txt");
+  fs::rename(work / "a.txt", work / "B.txt");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\a.txt"), -1);
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\b.TXT"), "a");
+  fs::remove(work / "Neu.txt");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\neu.txt"), -1);
+  // The folder moves away and another takes its place: the names are the new folder's.
+  fs::rename(work, workspace_.Root() / "drives/C/Old");
+  fs::create_directory(work);
+  { std::FILE* f = std::fopen((work / "Other.txt").c_str(), "w"); std::fclose(f); }
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\b.txt"), -1);
+  EXPECT_EQ(TheDisk().FullPath("C:\\work\\other.TXT"), "C:\\Work\\Other.txt");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\old\\B.TXT"), "a");
+  // The disk's own writes, renames and deletes are found the same way.
+  TheDisk().WriteBytes("C:\\Work\\Eigen.txt", "e");
+  EXPECT_EQ(TheDisk().FullPath("c:\\work\\eigen.txt"), "C:\\Work\\Eigen.txt");
+}
+
 TEST_F(DiskPathTest, NoWayOutOfADrivesFolder) {
   fs::path outside = workspace_.Root() / "outside.txt";
   { std::FILE* f = std::fopen(outside.c_str(), "w"); std::fclose(f); }

@@ -1,0 +1,27 @@
+#pragma once
+// The loaded documents by their full path folded for case, so that finding the document of a path
+// costs one look-up instead of a comparison with every loaded document.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::sldworks {
+
+class ModelDoc2;
+
+class LoadedPathIndex {
+ public:
+  // Documents without a path (new, never saved) are not kept.
+  void Add(const std::shared_ptr<ModelDoc2>& doc, const std::string& path);
+  // False when the document was not kept under that path.
+  bool Remove(const ModelDoc2& doc, const std::string& path);
+  void Clear() { byPath_.clear(); }
+  // The documents whose path equals `path` without regard to case; null when none.
+  const std::vector<std::shared_ptr<ModelDoc2>>* Find(const std::string& path) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<std::shared_ptr<ModelDoc2>>> byPath_;
+};
+
+}  // namespace platform::sldworks
