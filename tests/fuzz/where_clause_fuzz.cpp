@@ -1,15 +1,17 @@
 // Norvane's where clauses: a clause is refused (unreadable, or naming a field the folder lacks)
 // or runs as a read over a small seeded database, selecting records of the folder in key order;
-// either way the database file stays byte for byte as it was.
+// either way every table keeps its rows as they were (a read may add an index to serve the next
+// read faster, so the file's bytes may change, never its contents).
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/ScratchFolder.h"
@@ -72,11 +74,38 @@ Record=1001
 constexpr std::array<const char*, 3> kFolders = {"", "Folder_All_Part",
                                                  "Folder_EngineeringDocument"};
 
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+// Every row of every table, in the tables' and rows' stored order, as one text.
+std::string TableContents(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string contents;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "cannot open";
+  }
+  std::vector<std::string> tables;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
+                     &statement, nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  for (const std::string& table : tables) {
+    contents += "[" + table + "]\n";
+    const std::string query = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
+    sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = sqlite3_column_text(statement, column);
+        contents += text ? reinterpret_cast<const char*>(text) : "<null>";
+        contents += '\t';
+      }
+      contents += '\n';
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return contents;
 }
 
 bool KeyOrder(const std::string& a, const std::string& b) {
@@ -87,7 +116,7 @@ struct SeededDatabase {
   SeededDatabase() {
     std::ofstream(seedFile, std::ios::binary) << platform::automation::ToWindows1252(kSeed);
     db = norvane::RecordDatabase::Open(databaseFile, seedFile);
-    bytes = FileBytes(databaseFile);
+    contents = TableContents(databaseFile);
     for (std::size_t i = 0; i < kFolders.size(); ++i) records[i] = db->Select(kFolders[i], "");
   }
 
@@ -108,7 +137,7 @@ struct SeededDatabase {
   fs::path databaseFile = folder.Path() / "records.db";
   norvane::RecordSeed seed = norvane::ParseRecordSeed(kSeed);
   std::shared_ptr<norvane::RecordDatabase> db;
-  std::string bytes;
+  std::string contents;
   std::array<std::vector<std::string>, kFolders.size()> records;
 };
 
@@ -141,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       nrvfuzz::Broken("a read selected records beyond its folder or out of key order", clause);
     }
   }
-  if (FileBytes(seeded.databaseFile) != seeded.bytes) {
+  if (TableContents(seeded.databaseFile) != seeded.contents) {
     nrvfuzz::Broken("a read changed the database", clause);
   }
   return 0;
