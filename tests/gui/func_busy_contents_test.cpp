@@ -16,7 +16,7 @@ using platform::automation::Variant;
 using platform::ui::ImageCombo;
 using platform::ui::PictureBox;
 
-Variant Args(std::initializer_list<const char*> elements) {
+Variant TextArgs(std::initializer_list<const char*> elements) {
   std::vector<Variant> values;
   for (const char* element : elements) values.emplace_back(element);
   return Variant(SafeArray::Of(std::move(values)));
@@ -91,14 +91,14 @@ TEST_F(FuncBusyContentsTest, TheFlagsOfInsertDocComeFromTheirElementsOrTheirDefa
   const std::string newDocument =
       nrvsw::GetFuncTitle(func, true, false, false, false, 0, 3, 1, false, false);
   ASSERT_NE(namedView, newDocument);
-  EXPECT_EQ(Show("InsertDoc", Args({"C:\\Work\\Welle.sldprt"})).title, namedView);
-  EXPECT_EQ(Show("InsertDoc", Args({"C:\\Work\\Welle.sldprt", " False ", "", " True"})).title,
+  EXPECT_EQ(Show("InsertDoc", TextArgs({"C:\\Work\\Welle.sldprt"})).title, namedView);
+  EXPECT_EQ(Show("InsertDoc", TextArgs({"C:\\Work\\Welle.sldprt", " False ", "", " True"})).title,
             newDocument);
 }
 
 TEST_F(FuncBusyContentsTest, ASelectionTypeIsReadTrimmedAndAnEmptyArrayKeepsTheDefaults) {
   OpenDocument(2, "C:\\Work\\Welle.sldasm");
-  EXPECT_EQ(Show("SAVEASTONORVANE", Args({"C:\\Work\\Welle.sldasm", " 20 "})).title,
+  EXPECT_EQ(Show("SAVEASTONORVANE", TextArgs({"C:\\Work\\Welle.sldasm", " 20 "})).title,
             "Text_5 [Text_15]");
   EXPECT_EQ(Show("SAVEASTONORVANE", Variant(SafeArray(platform::automation::VarType::Variant,
                                                       {{0, 0}})))
@@ -120,7 +120,7 @@ TEST_F(FuncBusyContentsTest, TheFileIsShownByNameWithThePictureOfItsType) {
            {"Bitte warten", "Bitte warten", "", ""},
            {"Welle.sldprt", "Welle.sldprt", "ImgLstNrvSWItems(SLDPRT)", "Welle.sldprt"},
            {"C:\\Work\\Liste.xls", "Liste.xls", "", ""}}) {
-    const Contents shownFor = Show("NEWDOC", Args({c.file}));
+    const Contents shownFor = Show("NEWDOC", TextArgs({c.file}));
     EXPECT_EQ(shownFor.file, c.label) << c.file;
     EXPECT_EQ(shownFor.filePicture, c.picture) << c.file;
     EXPECT_EQ(shownFor.fileTip, c.tip) << c.file;
@@ -129,7 +129,7 @@ TEST_F(FuncBusyContentsTest, TheFileIsShownByNameWithThePictureOfItsType) {
 }
 
 TEST_F(FuncBusyContentsTest, AShortExtensionStopsTheFillAfterTheFileName) {
-  const Contents c = Show("NEWDOC", Args({"C:\\Work\\Welle.prt"}));
+  const Contents c = Show("NEWDOC", TextArgs({"C:\\Work\\Welle.prt"}));
   EXPECT_EQ(c.file, "Welle.prt");
   EXPECT_EQ(c.filePicture, "");
   EXPECT_EQ(c.swListTip, "");
@@ -146,25 +146,25 @@ TEST_F(FuncBusyContentsTest, AFlagThatIsNoBooleanLeavesTheLayoutAndTheDelayBefor
     capture(func);
   };
   // A first fill that fails: no delay set yet, so the shortest wait.
-  const Contents failed = Show("INSERTDOC", Args({"C:\\Work\\Welle.sldprt", "vielleicht"}));
+  const Contents failed = Show("INSERTDOC", TextArgs({"C:\\Work\\Welle.sldprt", "vielleicht"}));
   EXPECT_EQ(failed.title, "SolidWorks-Funktion");
   EXPECT_EQ(failed.file, "Aktuelle Datei");
   EXPECT_EQ(delay, 20);
   EXPECT_TRUE(Logged("frmSwFuncBusy.InitForm[Error -X-]"));
-  Show("NEWDOC", Args({}));
+  Show("NEWDOC", TextArgs({}));
   start = runtime_.Clock().TickMillis();
-  Show("INSERTDOC", Args({"C:\\Work\\Welle.sldprt", "vielleicht"}));
+  Show("INSERTDOC", TextArgs({"C:\\Work\\Welle.sldprt", "vielleicht"}));
   EXPECT_EQ(delay, 10);
 }
 
 TEST_F(FuncBusyContentsTest, TheArrowAndTheTwoPicturesShowTheDirection) {
-  const Contents toNorvane = Show("SAVEASTONORVANE", Args({}));
+  const Contents toNorvane = Show("SAVEASTONORVANE", TextArgs({}));
   EXPECT_TRUE(toNorvane.arrow0);
   EXPECT_FALSE(toNorvane.arrow1);
   EXPECT_EQ(toNorvane.swTip, "Source Application");
   EXPECT_EQ(toNorvane.nrvTip, "Target Application");
   ASSERT_EQ(nrvsw::GetFuncArrowIndex(Variant("OPENDRAWINGFROMMODEL")), 1);
-  const Contents fromNorvane = Show("OpenDrawingFromModel", Args({}));
+  const Contents fromNorvane = Show("OpenDrawingFromModel", TextArgs({}));
   EXPECT_FALSE(fromNorvane.arrow0);
   EXPECT_TRUE(fromNorvane.arrow1);
   EXPECT_EQ(fromNorvane.swTip, "Target Application");
