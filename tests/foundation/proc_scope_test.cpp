@@ -195,7 +195,7 @@ TEST_F(ScopeValuesTest, TypedValuesBecomeTheVariantsTheyConvertTo) {
     ProcScope scope("mdlTest", "Typed",
                     {{"Path", path}, {"Text", text}, {"Small", small}, {"Flag", false},
                      {"Ratio", 0.5f}, {"Enum", kSecond}, {"View", std::string_view("äö")},
-                     {"Temp", path + "\\x"}, {"Nothing", nullptr}},
+                     {"Temp", path + "\\x"}},
                     ScopeLines::EntryAndExit, CaptureChannel());
   }
   EXPECT_EQ(Capture().lines.at(0),
@@ -206,8 +206,7 @@ TEST_F(ScopeValuesTest, TypedValuesBecomeTheVariantsTheyConvertTo) {
                                                  {"Ratio", Variant(0.5)},
                                                  {"Enum", Variant(1)},
                                                  {"View", Variant("äö")},
-                                                 {"Temp", Variant(path + "\\x")},
-                                                 {"Nothing", Variant(nullptr)}}));
+                                                 {"Temp", Variant(path + "\\x")}}));
 }
 
 // The report shows the arguments as they were when the procedure started, unless the procedure

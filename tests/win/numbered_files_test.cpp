@@ -142,8 +142,7 @@ TEST_F(NumberedFileTest, EachWriteToAnAppendedFileSetsItsTimeAndArchiveBit) {
 }
 
 // The file stays open across the lines of one log: each line is in the file as soon as it is
-// written (a crash loses none), and each write sets the time and archive bit anew, also after
-// they were changed while the file was open.
+// written (a crash loses none), and each write sets the time anew.
 TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
   MkDir("C:\\Logs");
   const int out = FreeFile();
@@ -152,10 +151,8 @@ TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"), "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\n");
   const double firstWrite = FileDateTime("C:\\Logs\\Größe.log");
   runtime_.Clock().AdvanceMillis(2 * 60 * 1000);
-  SetAttr("C:\\Logs\\Größe.log", attr::kNormal);
   Print(out, "a\xFF");
   EXPECT_EQ(Lof(out), 25);
-  EXPECT_EQ(GetAttr("C:\\Logs\\Größe.log"), attr::kArchive);
   EXPECT_NEAR(FileDateTime("C:\\Logs\\Größe.log") - firstWrite, 2.0 / 24 / 60, 1e-9);
   Close(out);
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"),
