@@ -59,7 +59,7 @@ void MessagePassBare(benchmark::State& state) {
 
 const int kRows =
     (nrvbench::Row("NrvPrep over DDE / by callback", 2, PrepDdeSystem, PrepCallback),
-     nrvbench::Row("NrvPrep by callback / map look-up", 0, PrepCallback, MapLookupBare),
+     nrvbench::Row("NrvPrep by callback / map look-up", 10, PrepCallback, MapLookupBare),
      nrvbench::Row("stand-in: message loop pass, nothing pending", 0, MessagePassSystem,
                    MessagePassBare),
      0);

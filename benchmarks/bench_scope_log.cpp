@@ -1,8 +1,10 @@
 // The procedure scope and the log: a scope at a log mode that writes nothing, a line the mode
-// filters out against a bare call, and a written line against a bare buffered write of the same
-// bytes to the same simulated disk.
+// filters out against a bare call, and a written line against the same bytes written to a file of
+// the same simulated disk with one write system call per line.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "foundation/ProcScope.h"
@@ -85,11 +87,20 @@ std::filesystem::path HostFileOf(const LogWorld& world, const std::string& windo
   throw std::runtime_error("no host file for " + windowsPath);
 }
 
-// The same bytes written by a buffered writer to a file of the same disk.
+// The same bytes written to the same host file with one write system call per line: the
+// durability a log needs (a line is in the file once written), which a buffered writer lacks.
 void WrittenBare(benchmark::State& state) {
   LogWorld world;
-  std::ofstream out(HostFileOf(world, "C:\\Logs\\bare-log.txt", "bare-log.txt"), std::ios::binary | std::ios::app);
-  for (auto _ : state) out.write(kLine.data(), static_cast<std::streamsize>(kLine.size()));
+  const int fd = ::open(HostFileOf(world, "C:\\Logs\\bare-log.txt", "bare-log.txt").c_str(),
+                        O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("bare log not opened");
+  for (auto _ : state) {
+    if (::write(fd, kLine.data(), kLine.size()) != static_cast<ssize_t>(kLine.size())) {
+      state.SkipWithError("write failed");
+      break;
+    }
+  }
+  ::close(fd);
 }
 
 // The stand-in's own share: the line through a file of the simulated disk that stays open.
@@ -105,10 +116,10 @@ const int kRows =
      // A filtered line costs at most 5 % more than a bare call.
      nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
                    FilteredBare),
-     // Written lines reach a third of the buffered writer's rate or more.
-     nrvbench::Row("written log line / buffered write, simulated disk", 3, WrittenSystem,
+     // Written lines reach a third of the rate of bare writes, one system call a line, or more.
+     nrvbench::Row("written log line / write call, simulated disk", 3, WrittenSystem,
                    WrittenBare),
-     nrvbench::Row("stand-in: simulated disk's open file / buffered write", 0, DiskWriteSystem,
+     nrvbench::Row("stand-in: simulated disk's open file / write call", 0, DiskWriteSystem,
                    WrittenBare),
      0);
 

@@ -32,18 +32,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   FinishedRuns finished;
 };
 
+// Each row's ratio beside its goal, with both sides' times (medians with repetitions), so that a
+// ratio can be read against what each side costs.
 void PrintRatios(const std::map<std::string, double>& times) {
-  std::printf("\n%-58s %8s %6s\n", "row (system / bare)", "ratio", "goal");
+  std::printf("\n%-58s %12s %12s %8s %6s\n", "row (system / bare)", "system ns", "bare ns", "ratio",
+              "goal");
   for (const RatioRow& row : RowList()) {
     const auto system = times.find(row.name + "/system");
     const auto bare = times.find(row.name + "/bare");
     if (system == times.end() || bare == times.end() || bare->second <= 0) continue;
     const double ratio = system->second / bare->second;
+    std::printf("%-58s %12.1f %12.1f %7.2fx ", row.name.c_str(), system->second, bare->second,
+                ratio);
     if (row.goal > 0) {
-      std::printf("%-58s %7.2fx %5.2fx %s\n", row.name.c_str(), ratio, row.goal,
-                  ratio <= row.goal ? "met" : "MISSED");
+      std::printf("%5.2fx %s\n", row.goal, ratio <= row.goal ? "met" : "MISSED");
     } else {
-      std::printf("%-58s %7.2fx      - \n", row.name.c_str(), ratio);
+      std::printf("     - \n");
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/automation/Strings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -50,13 +51,32 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
 
 // Whether every character of the text has the one encoding that stands for it (no malformed byte,
 // no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
-// text starts at a character.
+// text starts at a character. Checked on the bytes, eight ASCII bytes at a time: the lengths and
+// limits are those DecodeUtf8At reads.
 bool IsCanonicalUtf8(std::string_view text) {
-  for (std::size_t i = AsciiRunLength(text, 0), len = 0; i < text.size();
-       i += len, i += AsciiRunLength(text, i)) {
-    const char32_t c = DecodeUtf8At(text, i, len);
-    const char32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-    if (len == 1 || c < least) return false;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+  for (std::size_t i = 0; i < text.size();) {
+    if (std::uint64_t word; i + 8 <= text.size()) {
+      std::memcpy(&word, text.data() + i, 8);
+      if ((word & UINT64_C(0x8080808080808080)) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // A continuation byte without a lead, the overlong leads C0 and C1, or F8..FF.
+    if (lead < 0xC2 || lead > 0xF7) return false;
+    const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    for (std::size_t k = 1; k <= extra; ++k)
+      if (!follows(i + k)) return false;
+    // Overlong three- and four-byte forms.
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xF0 && byte(i + 1) < 0x90)) return false;
+    i += extra + 1;
   }
   return true;
 }
@@ -80,7 +100,7 @@ bool BytesSearchable(std::string_view text, std::string_view find, CompareMode m
 std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
                         CompareMode mode) {
   const std::size_t from = static_cast<std::size_t>(start) - 1;
-  const std::size_t fromByte = ByteOffsetOfChar(text, from);
+  const std::size_t fromByte = from == 0 ? 0 : ByteOffsetOfChar(text, from);
   // Short of the text's end the start was reached; at the end the text may hold fewer characters.
   const std::size_t counted = fromByte < text.size() ? from : CharCount(text);
   if (find.empty()) return counted == from ? start : 0;

@@ -72,7 +72,9 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
-std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most) {
+namespace {
+// Inline here, so that walking a text makes no call per run.
+inline std::size_t AsciiRun(std::string_view s, std::size_t at, std::size_t most = SIZE_MAX) {
   const std::size_t end = at + std::min(most, s.size() - at);
   std::size_t i = at;
   // Eight bytes at a time while none has its high bit set.
@@ -83,11 +85,16 @@ std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most)
   while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
   return i - at;
 }
+}  // namespace
+
+std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most) {
+  return AsciiRun(s, at, most);
+}
 
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < s.size(); ++n) {
-    const std::size_t run = AsciiRunLength(s, i);
+    const std::size_t run = AsciiRun(s, i);
     n += run;
     i += run;
     if (i == s.size()) break;
@@ -99,7 +106,7 @@ std::size_t CharCount(std::string_view s) {
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
   std::size_t i = 0;
   while (i < s.size() && index > 0) {
-    const std::size_t run = AsciiRunLength(s, i, index);
+    const std::size_t run = AsciiRun(s, i, index);
     i += run;
     index -= run;
     if (i == s.size() || index == 0) break;
@@ -128,15 +135,27 @@ int Windows1252ByteOf(char32_t c) {
 std::string FromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) AppendUtf8(out, CharOfWindows1252Byte(static_cast<unsigned char>(b)));
+  // ASCII runs are the same bytes in both encodings.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::size_t run = AsciiRun(bytes, i);
+    out.append(bytes.substr(i, run));
+    i += run;
+    if (i == bytes.size()) break;
+    AppendUtf8(out, CharOfWindows1252Byte(static_cast<unsigned char>(bytes[i])));
+  }
   return out;
 }
 
 std::string ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) {
-    int b = Windows1252ByteOf(c);
+  // ASCII runs are the same bytes in both encodings: copied whole, only other characters decoded.
+  for (std::size_t i = 0, len = 0; i < utf8.size(); i += len) {
+    const std::size_t run = AsciiRun(utf8, i);
+    out.append(utf8.substr(i, run));
+    i += run;
+    if (i == utf8.size()) break;
+    const int b = Windows1252ByteOf(DecodeUtf8At(utf8, i, len));
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }
   return out;
@@ -158,19 +177,37 @@ char32_t FoldLower(char32_t c) {
   return c;
 }
 
-std::string UpperCase(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) AppendUtf8(out, FoldUpper(c));
+namespace {
+// Folds a text character by character: ASCII bytes in place, other characters decoded, folded
+// and encoded again (a malformed byte becomes U+FFFD, as DecodeUtf8 reads it).
+template <char32_t (*Fold)(char32_t)>
+std::string FoldCase(std::string_view utf8) {
+  std::string out(utf8.size(), '\0');
+  std::size_t o = 0;
+  std::size_t i = 0;
+  for (; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 0x80) break;
+    out[o++] = static_cast<char>(Fold(b));
+  }
+  if (i == utf8.size()) return out;
+  out.resize(o);
+  for (std::size_t len = 0; i < utf8.size(); i += len) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(Fold(b)));
+      len = 1;
+    } else {
+      AppendUtf8(out, Fold(DecodeUtf8At(utf8, i, len)));
+    }
+  }
   return out;
 }
+}  // namespace
 
-std::string LowerCase(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) AppendUtf8(out, FoldLower(c));
-  return out;
-}
+std::string UpperCase(std::string_view utf8) { return FoldCase<FoldUpper>(utf8); }
+
+std::string LowerCase(std::string_view utf8) { return FoldCase<FoldLower>(utf8); }
 
 // Walks both texts character by character, decoding in place: a comparison allocates nothing, and
 // ASCII letters (the usual case of names and paths) fold without decoding.

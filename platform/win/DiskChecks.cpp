@@ -41,6 +41,10 @@ void RequireWritableFile(const Location& location) {
 
 void TouchWritten(const Location& location) {
   SetHostLastWriteUtcMicros(location.host, NowUtcMicros());
+  SetArchiveBit(location);
+}
+
+void SetArchiveBit(const Location& location) {
   FileAttributeTable& table = State().attributes;
   std::string key = location.Key();
   if (auto bits = table.Get(key); bits && !(*bits & attr::kArchive)) {

@@ -13,5 +13,7 @@ void RequireReadableFile(const Location& location);
 void RequireWritableFile(const Location& location);
 // Marks a file as just written: last-write time now, archive bit set.
 void TouchWritten(const Location& location);
+// The archive bit of TouchWritten alone, for a file whose time its open handle sets.
+void SetArchiveBit(const Location& location);
 
 }  // namespace platform::win::detail

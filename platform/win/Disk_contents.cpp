@@ -23,10 +23,13 @@ class OpenDiskFile : public DiskFile {
   OpenDiskFile(Location location, FileLock lock)
       : location_(std::move(location)), path_(location_.StoredPath()), lock_(std::move(lock)) {}
 
+  // The host file opens at the first write and stays open until the file is closed.
   void Write(std::string_view bytes) override {
     if (!lock_.Held()) RaiseDiskError(kBadFileNameOrNumber, winerr::kInvalidParameter);  // closed
-    detail::WriteHostFile(location_.host, bytes, true);
-    detail::TouchWritten(location_);
+    if (!host_) host_ = std::make_unique<detail::HostAppendFile>(location_.host);
+    host_->Append(bytes);
+    host_->SetLastWriteUtcMicros(detail::NowUtcMicros());
+    detail::SetArchiveBit(location_);
   }
 
   std::int64_t Length() const override {
@@ -35,13 +38,17 @@ class OpenDiskFile : public DiskFile {
     return ec ? 0 : static_cast<std::int64_t>(size);
   }
 
-  void Close() override { lock_.Release(); }
+  void Close() override {
+    host_.reset();
+    lock_.Release();
+  }
   const std::string& Path() const override { return path_; }
 
  private:
   Location location_;
   std::string path_;
   FileLock lock_;
+  std::unique_ptr<detail::HostAppendFile> host_;
 };
 
 FileLock LockLocation(const Location& location, LockMode mode) {

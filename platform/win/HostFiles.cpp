@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -65,6 +68,44 @@ std::string ReadHostFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+[[noreturn]] void RaiseWriteFailure(int writeErrno) {
+  if (writeErrno == ENOSPC) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
+  RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+}
+}  // namespace
+
+HostAppendFile::HostAppendFile(const fs::path& file)
+    : fd_(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
+  if (fd_ < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+}
+
+HostAppendFile::~HostAppendFile() { ::close(fd_); }
+
+void HostAppendFile::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      RaiseWriteFailure(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void HostAppendFile::SetLastWriteUtcMicros(std::int64_t utcMicros) {
+  // Microseconds since the Unix epoch, as the system clock counts them.
+  std::int64_t seconds = utcMicros / 1000000;
+  std::int64_t micros = utcMicros % 1000000;
+  if (micros < 0) {
+    --seconds;
+    micros += 1000000;
+  }
+  const timespec times[2] = {{0, UTIME_OMIT},
+                             {static_cast<time_t>(seconds), static_cast<long>(micros * 1000)}};
+  ::futimens(fd_, times);
 }
 
 void WriteHostFile(const fs::path& file, std::string_view bytes, bool append) {

@@ -22,4 +22,22 @@ std::string ReadHostFile(const std::filesystem::path& file);
 // Writes (or appends) bytes; a full host disk raises 61, another failure 75.
 void WriteHostFile(const std::filesystem::path& file, std::string_view bytes, bool append);
 
+// A host file held open for appending, as a file open for output keeps its handle: each Append is
+// one write straight to the file (nothing waits in a buffer, so a crash loses no line), and the
+// path is looked up once, when the file opens. Failures raise as WriteHostFile's do.
+class HostAppendFile {
+ public:
+  explicit HostAppendFile(const std::filesystem::path& file);
+  ~HostAppendFile();
+  HostAppendFile(const HostAppendFile&) = delete;
+  HostAppendFile& operator=(const HostAppendFile&) = delete;
+
+  void Append(std::string_view bytes);
+  // The file's last-write time, in the machine clock's microseconds.
+  void SetLastWriteUtcMicros(std::int64_t utcMicros);
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace platform::win::detail

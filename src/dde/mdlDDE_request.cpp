@@ -66,10 +66,13 @@ Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uin
     result = Variant(detail::DdeDataText(data));
     ddeml::DdeFreeDataHandle(data);
   }
-  DDE_LogMsg(DdeLogRequests,
-             std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
-                 " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
-             kDdeModule, kProc);
+  // The line's text is made only for a DDE log mode that takes it (its condition is not 0).
+  if ((s.logMode & DdeLogRequests) != 0) {
+    DDE_LogMsg(DdeLogRequests,
+               std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
+                   " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
+               kDdeModule, kProc);
+  }
   s.lastDdeError =
       data != 0 ? 0 : DdeWinApiErrorHandler(kProc, "", "", sReqItem, "", hDDEConv, s.lInstID);
   return result;

@@ -34,7 +34,7 @@ void ChannelLog(std::int32_t condition, const LogText& msg, const std::string& m
 }  // namespace
 
 const LogChannel& DdeLogChannel() {
-  static const LogChannel channel{&ChannelLog, &DdeErrorHandler};
+  static const LogChannel channel{&ChannelLog, &DdeErrorHandler, &Dde().logMode};
   return channel;
 }
 

@@ -13,6 +13,9 @@ std::string NameValueLines(const NameValues& pairs, ValueQuotes quotes) {
   return text;
 }
 
-std::string LogText::Make() const { return pairs_ ? NameValueLines(*pairs_, quotes_) : text_; }
+std::string LogText::Make() const {
+  if (pairs_) return NameValueLines(*pairs_, quotes_);
+  return owned_ ? text_ : std::string(view_);
+}
 
 }  // namespace nrvsw

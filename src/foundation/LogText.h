@@ -3,6 +3,7 @@
 // "name=value" lines. Making the lines converts values to text, which can fail (an object without
 // a text form); the log that makes them reports that as a failed line, never as a failed procedure.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,10 @@ enum class ValueQuotes { Quoted, Bare };
 
 class LogText {
  public:
-  LogText(std::string text) : text_(std::move(text)) {}  // NOLINT: a plain text is a log text
-  LogText(const char* text) : text_(text) {}              // NOLINT
+  // A text of the caller's is read where it stands: a line the log rejects copies nothing.
+  LogText(const char* text) : view_(text) {}                       // NOLINT: a plain text is a log text
+  LogText(const std::string& text) : view_(text) {}                // NOLINT
+  LogText(std::string&& text) : text_(std::move(text)), owned_(true) {}  // NOLINT
   // The pairs are read when the text is made: they must outlive this object.
   LogText(const NameValues& pairs, ValueQuotes quotes) : pairs_(&pairs), quotes_(quotes) {}
 
@@ -28,6 +31,8 @@ class LogText {
 
  private:
   std::string text_;
+  std::string_view view_;
+  bool owned_ = false;
   const NameValues* pairs_ = nullptr;
   ValueQuotes quotes_ = ValueQuotes::Quoted;
 };

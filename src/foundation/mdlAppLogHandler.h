@@ -4,6 +4,7 @@
 // boxes, and every message the library shows to the user (App_MsgToUser).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/LogText.h"
 #include "platform/automation/Variant.h"
@@ -68,14 +69,30 @@ std::int32_t App_GetLogMode();
 // True when GivenLogMode is 0 or shares a bit with the current mode.
 bool App_NeedLog(std::int32_t GivenLogMode);
 
+namespace detail {
+// The application log's mode, where the inline filter below reads it (0 until the log's state
+// exists, as in a fresh state).
+extern const std::int32_t* appLogMode;
+// App_LogMsg for a line without lists and source that the mode admits.
+void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
+                        std::string_view ProcName);
+}  // namespace detail
+
 // Filters, renders, shows in the tracer box when asked, and writes or keeps one log line. The
 // message is made only for an admitted line; a message or pair that cannot become text fails the
 // line (reported by the central error handler), never the caller.
 void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, const std::string& Module,
-                const std::string& ProcName,
-                const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+                const std::string& ProcName, const platform::automation::Variant& ProcArgs,
                 const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
                 const std::string& SourceApp = {});
+// A line of the library's own, without lists or source: the mode is asked first, so that a line
+// it rejects costs no more than the call.
+inline void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
+                       std::string_view ProcName) {
+  if (LogCondition != 0 && (LogCondition & *detail::appLogMode) == 0) return;
+  detail::App_LogAdmittedMsg(LogCondition, Msg, Module, ProcName);
+}
+
 // Formats one line (ProcName carries its markers) and writes it to the log file, or keeps it;
 // true only when it was written.
 bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,

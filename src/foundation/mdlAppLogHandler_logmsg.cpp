@@ -14,6 +14,14 @@ using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
 
+namespace detail {
+void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
+                        std::string_view ProcName) {
+  App_LogMsg(LogCondition, Msg, std::string(Module), std::string(ProcName), Variant::Missing(),
+             Variant::Missing(), std::string());
+}
+}  // namespace detail
+
 void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::string& Module,
                 const std::string& ProcName, const Variant& ProcArgs, const Variant& ProcVars,
                 const std::string& SourceApp) {

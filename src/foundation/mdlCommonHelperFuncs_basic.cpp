@@ -7,6 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Format.h"
+#include "platform/automation/Locale.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/FileStatements.h"
 #include "platform/win/NumberedFiles.h"
@@ -78,6 +79,23 @@ std::string GetFileBaseName(const std::string& path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+namespace {
+// The decimal mark as Format shows it, kept while the locale's decimal separator stays: every log
+// line with milliseconds asks for it.
+std::string LocaleDecimalMark() {
+  static std::string separator;
+  static std::string mark;
+  static bool known = false;
+  const std::string& current = platform::automation::CurrentLocale().decimalSeparator;
+  if (!known || current != separator) {
+    mark = platform::automation::Format(Variant(0), "#.0").substr(0, 1);
+    separator = current;
+    known = true;
+  }
+  return mark;
+}
+}  // namespace
+
 std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSeparator,
                     const Variant& minuteSeparator, const Variant& millisecondSeparator) {
   using platform::automation::Format;
@@ -96,9 +114,8 @@ std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSe
   try {
     if (!IsEmptyOrUnDim(hourSeparator)) hourSep = platform::automation::CStr(hourSeparator);
     if (!IsEmptyOrUnDim(minuteSeparator)) minuteSep = platform::automation::CStr(minuteSeparator);
-    msSep = IsEmptyOrUnDim(millisecondSeparator)
-                ? Format(Variant(0), "#.0").substr(0, 1)
-                : platform::automation::CStr(millisecondSeparator);
+    msSep = IsEmptyOrUnDim(millisecondSeparator) ? LocaleDecimalMark()
+                                                 : platform::automation::CStr(millisecondSeparator);
   } catch (...) {
     Report("GetTime");
   }

@@ -138,7 +138,9 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
                     std::string* ContextORXKEY, std::int32_t RecordFolderContext,
                     const std::string& RecordWhereClause, const std::string& ContextFolder) {
   ProcScope scope(kNrvConnectModule, "NrvPrep", {}, ScopeLines::None, NrvLogChannel());
-  NrvTrace(12, "Expression=" + Quoted(Expression), "NrvPrep");
+  // The trace texts are made only for a mode that takes them: a prepared expression is asked for
+  // on nearly every step of a run.
+  if (NRV_NeedLog(12)) NrvTrace(12, "Expression=" + Quoted(Expression), "NrvPrep");
   std::string localKey;
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
   std::string result;
@@ -178,8 +180,10 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   } catch (...) {
     scope.ReportError();
   }
-  NrvTrace(20, "Expression=" + Quoted(Expression) + kCrLf + "ReturnString=" + Quoted(result),
-           "NrvPrep");
+  if (NRV_NeedLog(20)) {
+    NrvTrace(20, "Expression=" + Quoted(Expression) + kCrLf + "ReturnString=" + Quoted(result),
+             "NrvPrep");
+  }
   return result;
 }
 

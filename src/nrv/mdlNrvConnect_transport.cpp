@@ -70,7 +70,7 @@ std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const st
 
 std::string CbPrep(const std::string& Expression) {
   ProcScope scope(kNrvConnectModule, "CbPrep", {}, ScopeLines::None, NrvLogChannel());
-  NrvTrace(12, "Expression = " + Expression, "CbPrep");
+  if (NRV_NeedLog(12)) NrvTrace(12, "Expression = " + Expression, "CbPrep");
   std::string result;
   bool failed = false;
   try {
@@ -81,8 +81,10 @@ std::string CbPrep(const std::string& Expression) {
     scope.ReportError();
   }
   // After an error the exit line repeats the entry text.
-  NrvTrace(20, failed ? "Expression = " + Expression : result + " = Cb.Prep(" + Expression + ")",
-           "CbPrep");
+  if (NRV_NeedLog(20)) {
+    NrvTrace(20, failed ? "Expression = " + Expression : result + " = Cb.Prep(" + Expression + ")",
+             "CbPrep");
+  }
   return result;
 }
 

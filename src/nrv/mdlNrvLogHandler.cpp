@@ -238,7 +238,7 @@ void ResetNrvTracer() { Tracer() = TracerState{}; }
 }  // namespace detail
 
 const LogChannel& NrvLogChannel() {
-  static const LogChannel channel{&LogToChannel, &ErrorToChannel};
+  static const LogChannel channel{&LogToChannel, &ErrorToChannel, &Tracer().mode};
   return channel;
 }
 

@@ -80,6 +80,15 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {10, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 26},
       {27, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 0},
       {32, "Zeichnung Übergangsstück Maß=42", "", kBinary, 32},
+      // Long ASCII runs between the umlauts, and forms that only the characters find: overlong
+      // three- and four-byte forms of "A", a lone continuation byte, a sequence cut at the end.
+      {1, "Zeichnung 4711: Übergangsstück für Wärmetauscher, Größe DN 50, Maß=42 mm; geprüft",
+       "Maß=", kBinary, 64},
+      {1, "abcdefghij\xE0\x81\x81Maß=", "AMaß=", kBinary, 11},
+      {1, "xyz\xF0\x80\x81\x81ß", "Aß", kBinary, 4},
+      {1, "abcdefgh\x80ijkÜ", "\xEF\xBF\xBDijkÜ", kBinary, 9},
+      {1, "Maß=\xC3", "\xEF\xBF\xBD", kBinary, 5},
+      {1, "abcdefghijklmnop Maß=\xC3", "Maß=", kBinary, 18},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
@@ -237,6 +246,11 @@ TEST(Join, VariantAndStringArrays) {
 TEST(Case, FoldsLatinOneLettersAndKeepsSharpS) {
   EXPECT_EQ(pa::UCase("Straße äöü é"), "STRAßE ÄÖÜ É");
   EXPECT_EQ(pa::LCase("STRAßE ÄÖÜ É"), "straße äöü é");
+  // ASCII runs longer than a word, and a malformed byte, which reads as U+FFFD.
+  EXPECT_EQ(pa::UCase("abcdefghijklmnopä-xyz"), "ABCDEFGHIJKLMNOPÄ-XYZ");
+  EXPECT_EQ(pa::LCase("ABCDEFGHIJKLMNOPÄ-XYZ"), "abcdefghijklmnopä-xyz");
+  EXPECT_EQ(pa::UCase("a\xFF" "b"), "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(pa::LCase("\xC3"), "\xEF\xBF\xBD");
 }
 
 TEST(StrComp, BinaryAndTextOrder) {

@@ -14,6 +14,16 @@ TEST(Windows1252, GermanTextAndEuroRoundTrip) {
   EXPECT_EQ(pa::FromWindows1252(pa::ToWindows1252("Maß: 5 € ÄÖÜäöü")), "Maß: 5 € ÄÖÜäöü");
 }
 
+// Long ASCII runs go through whole; the characters between them are converted one by one, and a
+// malformed byte (U+FFFD, which the code page lacks) becomes "?".
+TEST(Windows1252, AsciiRunsAroundUmlautsAndMalformedBytes) {
+  EXPECT_EQ(pa::ToWindows1252("Übergangsstück für Wärmetauscher"),
+            "\xDC" "bergangsst\xFC" "ck f\xFC" "r W\xE4" "rmetauscher");
+  EXPECT_EQ(pa::ToWindows1252("abcdefghij\xFFk\xC3"), "abcdefghij?k?");
+  EXPECT_EQ(pa::FromWindows1252("abcdefghij\xFC" "klmnopqrstuv\x80"), "abcdefghijüklmnopqrstuv€");
+  EXPECT_EQ(pa::FromWindows1252(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
 TEST(Windows1252, CharacterTheCodePageLacksBecomesQuestionMark) {
   EXPECT_EQ(pa::ToWindows1252("a→b"), "a?b");
   EXPECT_EQ(pa::ToWindows1252("Ω"), "?");

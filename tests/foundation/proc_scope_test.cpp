@@ -3,7 +3,9 @@
 
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
+#include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
 
 namespace {
 
@@ -118,6 +120,140 @@ TEST_F(ProcScopeTest, BareValuesStandWithoutQuotes) {
   EXPECT_NE(Log().find("NamesAPath[begin ->]" + nrvtest::kSep + "Path=C:\\a b\r\n"),
             std::string::npos)
       << Log();
+}
+
+// A channel that keeps what reaches it, with a mode of its own that admits entry and exit lines.
+struct Captured {
+  std::int32_t mode = NrvLogProcEntry + NrvLogProcExit;
+  std::vector<std::string> lines;
+  std::vector<std::string> reports;
+};
+Captured& Capture() {
+  static Captured captured;
+  return captured;
+}
+void CaptureLine(std::int32_t condition, const LogText& msg, const std::string& module,
+                 const std::string& proc) {
+  Capture().lines.push_back(std::to_string(condition) + " " + module + "." + proc + " " + msg.Make());
+}
+void CaptureReport(const std::string& module, const std::string& proc, const Variant& args,
+                   const Variant& vars) {
+  Capture().reports.push_back(module + "." + proc + " " + RenderNameValueList(args) + "|" +
+                              RenderNameValueList(vars));
+}
+const LogChannel& CaptureChannel() {
+  static const LogChannel channel{&CaptureLine, &CaptureReport, &Capture().mode};
+  return channel;
+}
+
+class ScopeValuesTest : public ProcScopeTest {
+ protected:
+  ScopeValuesTest() { Capture() = Captured(); }
+};
+
+// The scope copies each value as it stands; its lines and its report show every kind of value as
+// the log renders the value itself, texts of any length and bytes included.
+TEST_F(ScopeValuesTest, EveryKindOfValueReachesTheLinesAndTheReportUnchanged) {
+  using platform::automation::SafeArray;
+  const std::string longText = std::string(300, 'x') + "ÄÖÜäöüß";
+  const Variant values[] = {
+      Variant(), Variant::Null(), Variant(true), Variant::Integer(-7), Variant::Long(42),
+      Variant::Single(1.5f), Variant(2.25), Variant::CurrencyFromScaled(123456),
+      Variant::Date(46027.375), Variant(platform::automation::ErrorValue{5}), Variant::Byte(200),
+      Variant("Größe \"DN 50\""), Variant(longText), Variant("a\xFF" "b\xC3"), Variant(""),
+      Variant(SafeArray::Of({Variant(1), Variant("x")})), Variant::Missing(),
+      Variant(platform::automation::CDec(Variant("12345678901234567890")))};
+  for (const Variant& value : values) {
+    Capture() = Captured();
+    {
+      ProcScope scope("mdlTest", "Kinds", {{"V", value}}, ScopeLines::EntryAndExit,
+                      CaptureChannel());
+      scope.Var("W", value);
+      try {
+        platform::automation::Raise(5);
+      } catch (...) {
+        scope.ReportError();
+      }
+    }
+    const std::string rendered = RenderNameValue("V", value);
+    ASSERT_EQ(Capture().lines.size(), 2u);
+    EXPECT_EQ(Capture().lines[0], "8 mdlTest.Kinds " + rendered);
+    EXPECT_EQ(Capture().lines[1], "16 mdlTest.Kinds " + RenderNameValue("W", value));
+    ASSERT_EQ(Capture().reports.size(), 1u);
+    EXPECT_EQ(Capture().reports[0],
+              "mdlTest.Kinds " + rendered + "\r\n|" + RenderNameValue("W", value) + "\r\n");
+  }
+}
+
+// Typed values as the braced list gives them, against the Variants they stood for before.
+TEST_F(ScopeValuesTest, TypedValuesBecomeTheVariantsTheyConvertTo) {
+  const std::string path = "C:\\Büro\\Welle-0815.sldprt";
+  const char* text = "Maß=42";
+  const std::int16_t small = -3;
+  enum Plain { kFirst, kSecond };
+  {
+    ProcScope scope("mdlTest", "Typed",
+                    {{"Path", path}, {"Text", text}, {"Small", small}, {"Flag", false},
+                     {"Ratio", 0.5f}, {"Enum", kSecond}, {"View", std::string_view("äö")},
+                     {"Temp", path + "\\x"}},
+                    ScopeLines::EntryAndExit, CaptureChannel());
+  }
+  EXPECT_EQ(Capture().lines.at(0),
+            "8 mdlTest.Typed " + NameValueLines({{"Path", Variant(path)},
+                                                 {"Text", Variant(text)},
+                                                 {"Small", Variant(int{small})},
+                                                 {"Flag", Variant(false)},
+                                                 {"Ratio", Variant(0.5)},
+                                                 {"Enum", Variant(1)},
+                                                 {"View", Variant("äö")},
+                                                 {"Temp", Variant(path + "\\x")}}));
+}
+
+// The report shows the arguments as they were when the procedure started, unless the procedure
+// says they changed; variables keep their first place when set again; many long values overflow
+// the scope's own buffer without losing one.
+TEST_F(ScopeValuesTest, ReportShowsTheValuesAtTheStartAndWhatTheProcedureSet) {
+  std::string doc = "Welle.sldprt";
+  NameValues many;
+  for (int i = 0; i < 12; ++i) many.emplace_back("N" + std::to_string(i), Variant(std::string(40 + i, 'a' + i)));
+  {
+    ProcScope scope("mdlTest", "Changes", many, ScopeLines::None, CaptureChannel());
+    ProcScope inner("mdlTest", "Inner", {{"Doc", doc}}, ScopeLines::None, CaptureChannel());
+    doc = "Träger.sldprt";
+    inner.Var("A", 1);
+    inner.Var("B", "zwei");
+    inner.Var("A", "eins");
+    try {
+      platform::automation::Raise(5);
+    } catch (...) {
+      inner.ReportError();
+      inner.Arg("Doc", doc);
+      inner.ReportError(ReportLists::Without);
+      inner.ReportErrorAs("Other");
+      scope.ReportError();
+    }
+  }
+  ASSERT_EQ(Capture().reports.size(), 4u);
+  EXPECT_EQ(Capture().reports[0], "mdlTest.Inner Doc=\"Welle.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
+  EXPECT_EQ(Capture().reports[1], "mdlTest.Inner |");
+  EXPECT_EQ(Capture().reports[2], "mdlTest.Other Doc=\"Träger.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
+  std::string expected = "mdlTest.Changes ";
+  for (const auto& [name, value] : many) expected += RenderNameValue(name, value) + "\r\n";
+  EXPECT_EQ(Capture().reports[3], expected + "|");
+  EXPECT_TRUE(Capture().lines.empty());
+}
+
+// A mode that rejects the lines leaves the channel's log untouched; a mode set during the
+// procedure counts at its return.
+TEST_F(ScopeValuesTest, TheChannelsModeDecidesEachLineWhenItIsDue) {
+  Capture().mode = 0;
+  {
+    ProcScope scope("mdlTest", "Quiet", {{"Doc", "a"}}, ScopeLines::EntryAndExit, CaptureChannel());
+    scope.Var("Done", true);
+    Capture().mode = NrvLogProcExit;
+  }
+  ASSERT_EQ(Capture().lines.size(), 1u);
+  EXPECT_EQ(Capture().lines[0], "16 mdlTest.Quiet Done=True");
 }
 
 TEST_F(ProcScopeTest, ResumeNextSetsErrAndGoesOn) {

@@ -141,5 +141,23 @@ TEST_F(NumberedFileTest, EachWriteToAnAppendedFileSetsItsTimeAndArchiveBit) {
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Trace.txt"), "a\r\nb\r\nc\r\n");
 }
 
+// The file stays open across the lines of one log: each line is in the file as soon as it is
+// written (a crash loses none), and each write sets the time anew.
+TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
+  MkDir("C:\\Logs");
+  const int out = FreeFile();
+  Open("C:\\Logs\\Größe.log", OpenMode::Append, out);
+  PrintLine(out, "Übergangsstück Maß=42");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"), "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\n");
+  const double firstWrite = FileDateTime("C:\\Logs\\Größe.log");
+  runtime_.Clock().AdvanceMillis(2 * 60 * 1000);
+  Print(out, "a\xFF");
+  EXPECT_EQ(Lof(out), 25);
+  EXPECT_NEAR(FileDateTime("C:\\Logs\\Größe.log") - firstWrite, 2.0 / 24 / 60, 1e-9);
+  Close(out);
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"),
+            "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\na?");
+}
+
 }  // namespace
 }  // namespace nrvtest
