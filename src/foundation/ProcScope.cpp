@@ -178,10 +178,7 @@ ProcScope::ProcScope(std::string_view module, std::string_view proc,
       quotes_(quotes),
       exitLine_(lines != ScopeLines::None),
       uncaughtAtEntry_(std::uncaught_exceptions()) {
-  moduleLength_ = static_cast<std::uint32_t>(module.size());
-  procLength_ = static_cast<std::uint32_t>(proc.size());
-  values_.AddText(module);
-  values_.AddText(proc);
+  TakeNames(module, proc);
   for (const ScopeArg& arg : args) values_.Put(ScopeValues::List::Args, arg, false);
   WriteEntryLine(lines);
 }
@@ -192,14 +189,19 @@ ProcScope::ProcScope(std::string_view module, std::string_view proc, const NameV
       quotes_(quotes),
       exitLine_(lines != ScopeLines::None),
       uncaughtAtEntry_(std::uncaught_exceptions()) {
-  moduleLength_ = static_cast<std::uint32_t>(module.size());
-  procLength_ = static_cast<std::uint32_t>(proc.size());
-  values_.AddText(module);
-  values_.AddText(proc);
+  TakeNames(module, proc);
   for (const auto& [name, value] : args) {
     values_.Put(ScopeValues::List::Args, ScopeArg(name, value), false);
   }
   WriteEntryLine(lines);
+}
+
+// The module's and procedure's names lead the scope's values.
+void ProcScope::TakeNames(std::string_view module, std::string_view proc) {
+  moduleLength_ = static_cast<std::uint32_t>(module.size());
+  procLength_ = static_cast<std::uint32_t>(proc.size());
+  values_.AddText(module);
+  values_.AddText(proc);
 }
 
 void ProcScope::WriteEntryLine(ScopeLines lines) {

@@ -220,8 +220,7 @@ class ProcScope {
   NameValues Vars() const { return values_.Pairs(ScopeValues::List::Vars); }
 
  private:
-  ProcScope(std::string_view module, std::string_view proc, ScopeLines lines,
-            const LogChannel& channel, ValueQuotes quotes);
+  void TakeNames(std::string_view module, std::string_view proc);
   bool Admits(std::int32_t condition) const {
     return channel_.mode == nullptr || condition == 0 || (condition & *channel_.mode) != 0;
   }
