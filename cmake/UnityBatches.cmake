@@ -43,6 +43,12 @@ function(_nrv_declared_names file out)
       list(APPEND names "${CMAKE_MATCH_1}")
       continue()
     endif()
+    # A using-declaration brings a name into the file's scope; it is recorded by the name it
+    # brings in, so that it clashes with another file's declaration of that name.
+    if(line MATCHES "^using +[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
+      list(APPEND names "${CMAKE_MATCH_1}")
+      continue()
+    endif()
     if(line MATCHES "^using ")
       continue()
     endif()
@@ -203,18 +209,25 @@ function(nrv_unity_batches target)
     endforeach()
     list(APPEND batch_files_${chosen} "${file}")
   endforeach()
+  # Each batch is a source of its own that includes its files by paths relative to it, so that
+  # the batch reads the same in every clone and worktree and the compiler cache finds it.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(unity_dir "${binary_dir}/unity")
   math(EXPR last "${batch_count} - 1")
   foreach(b RANGE ${last})
+    set(content "// Unity batch ${b} of ${target}, written by cmake/UnityBatches.cmake.\n")
+    set(id 0)
+    foreach(file IN LISTS batch_files_${b})
+      file(RELATIVE_PATH relative "${unity_dir}" "${file}")
+      string(APPEND content "#define kModule kModule_${id}\n#include \"${relative}\"\n#undef kModule\n")
+      math(EXPR id "${id} + 1")
+    endforeach()
+    set(unity_file "${unity_dir}/${target}_${b}.cpp")
+    file(CONFIGURE OUTPUT "${unity_file}" CONTENT "${content}" @ONLY)
     set_source_files_properties(${batch_files_${b}} TARGET_DIRECTORY ${target}
-                                PROPERTIES UNITY_GROUP "${target}_${b}")
+                                PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE "${unity_file}")
   endforeach()
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON
-    UNITY_BUILD_MODE GROUP
-    UNITY_BUILD_UNIQUE_ID NRV_UNITY_FILE_ID
-    UNITY_BUILD_CODE_BEFORE_INCLUDE
-      "#define NRV_UNITY_CAT2(a, b) a##b\n#define NRV_UNITY_CAT(a, b) NRV_UNITY_CAT2(a, b)\n#define kModule NRV_UNITY_CAT(kModule_, NRV_UNITY_FILE_ID)"
-    UNITY_BUILD_CODE_AFTER_INCLUDE "#undef kModule")
   # g++ reports a class with a base in an anonymous namespace (a test fixture) outside the main
   # file; in a batch every file is outside it.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
