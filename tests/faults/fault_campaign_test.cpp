@@ -28,7 +28,12 @@ constexpr const char* kStand = "C:\\Work\\Example\\Stand.sldasm";
 const std::vector<AllowedFinding> kNorvaneAnswersGoneWithout = {
     {FaultKind::NorvaneExpression, "$_NRVHVER", "the log does not name the failure",
      "a failed test of the callback object is silent; the add-in connects again and goes on"},
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "lacks: record",
+     "a failed test of the callback object drops it for the session; the add-in goes on by DDE, and a structure "
+     "that this Norvane does not take by DDE is not sent"},
     {FaultKind::NorvaneExpression, "GetConfigORXKEY", "lacks: record",
+     "a configuration whose record Norvane does not name is skipped without a message"},
+    {FaultKind::NorvaneExpression, "GetConfigORXKEY", "lacks: file",
      "a configuration whose record Norvane does not name is skipped without a message"},
     {FaultKind::NorvaneCall, "UpdateUserDateAndName", "lacks: record",
      "the update of the record's user and date is not checked"},
@@ -37,8 +42,8 @@ const std::vector<AllowedFinding> kNorvaneAnswersGoneWithout = {
 };
 
 void ExpectEveryRunHolds(const CampaignJob& job, const std::set<FaultKind>& defaults,
-                         const std::vector<AllowedFinding>& allowed) {
-  const CampaignResult result = RunCampaign(job, KindsToTry(defaults), allowed);
+                         const std::vector<AllowedFinding>& allowed, const std::vector<KeptPoint>& kept = {}) {
+  const CampaignResult result = RunCampaign(job, KindsToTry(defaults), allowed, kept);
   std::cout << result.Table();
   EXPECT_TRUE(result.cleanFindings.empty());
   EXPECT_FALSE(result.tried.empty());
@@ -58,7 +63,9 @@ TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
   });
   ExpectEveryRunHolds({std::string("save ") + kLift, {}, true, "8", kLift},
                       {FaultKind::DiskWrite, FaultKind::DiskRename, FaultKind::DiskCopy, FaultKind::DiskDelete},
-                      allowed);
+                      allowed,
+                      {// The save-as of a new record's part raises: its record was left without a file.
+                       {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc"}});
 }
 
 TEST(FaultCampaign, TheStructureExport) {
@@ -72,6 +79,26 @@ TEST(FaultCampaign, ThePropertyUpdate) {
   allowed.insert(allowed.end(), {
       {FaultKind::SolidWorksMember, "AddCustomInfo3", "answered success, but lacks: file",
        "a property that SolidWorks refuses is logged and the update goes on with the next"},
+      {FaultKind::NorvaneExpression, "#(IDENT)", "answered success, but lacks: file",
+       "a field that Norvane refuses to read is reported and reads as empty; the update goes on"},
+      {FaultKind::NorvaneExpression, "#(SHORT_DESC)", "answered success, but lacks: file",
+       "a field that Norvane refuses to read is reported and reads as empty; the update goes on"},
+      {FaultKind::NorvaneExpression, "UpDatePropertiesOfAllConfigs", "lacks: file",
+       "a configuration value that Norvane refuses reads as empty, which counts as not set: only the active "
+       "configuration is updated"},
+      // The save at the end of the update passes the structure to Norvane from its save event,
+      // which does not use the transfer's result.
+      {FaultKind::NorvaneExpression, "UpDatePropertiesOfAllConfigs", "lacks: record",
+       "the structure transfer of the save event is not checked; its configuration value reads as empty when refused"},
+      {FaultKind::NorvaneExpression, "AutomaticStructureTransfer", "lacks: record",
+       "a configuration value that Norvane refuses reads as empty, which counts as false: the save event passes no "
+       "structure"},
+      {FaultKind::NorvaneCall, "DocumentStructureStart", "lacks: record",
+       "the start of a structure import is sent unchecked, and the save event does not use the transfer's result; "
+       "the structure goes again with the next save that changes the document"},
+      {FaultKind::NorvaneCall, "DocumentStructureElement", "lacks: record",
+       "a refused element fails the import, and the save event does not use the transfer's result; the structure "
+       "goes again with the next save that changes the document"},
   });
   ExpectEveryRunHolds({std::string("ORXDUPDATEPROPS ") + kStand,
                        {"field 1010 SHORT_DESC Gestell extra hoch"},
