@@ -163,6 +163,14 @@ std::pair<unsigned, unsigned> Shard() {
   return {0, 1};
 }
 
+// Whether the list of numbers ("3" or "3,17,40") holds `number`.
+bool ListsNumber(const std::string& list, std::uint32_t number) {
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');)
+    if (item == std::to_string(number)) return true;
+  return false;
+}
+
 bool Tried(const FaultPoint& point, const std::set<FaultKind>& kinds) {
   if (!kinds.count(point.kind)) return false;
   // SolidWorks writes and deletes its lock files itself; the system never asks for them.
@@ -256,7 +264,7 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
         std::string runs = "run\n" + Encode(sent);
         if (!clean.findings.empty()) return runs;
         // NRV_FAULT_DISTINCT tries only the first point of each member, function or file;
-        // NRV_FAULT_ONLY=N only the points numbered N (of the kinds tried).
+        // NRV_FAULT_ONLY=N or N,M,... only the points so numbered (of the kinds tried).
         const bool distinct = std::getenv("NRV_FAULT_DISTINCT") != nullptr;
         const auto keptOrdinals = KeptOrdinals(clean.points, kept);
         const auto [shard, shards] = Shard();
@@ -265,7 +273,7 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
         for (const auto& point : clean.points) {
           if (!Tried(point, kinds) && !keptOrdinals.count({point.kind, point.ordinal})) continue;
           if (distinct && !seen.insert({point.kind, point.name}).second) continue;
-          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && std::to_string(point.ordinal) != only) continue;
+          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal)) continue;
           if (toTry++ % shards != shard) continue;
           RunOutcome outcome = Forked(world, [&] { return world.RunWithFault(point, clean); });
           std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal
