@@ -79,9 +79,20 @@ TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
        "a refused start of the new record gives no name: the file is not saved and the run goes on"},
       {FaultKind::NorvaneCall, "SaveNewModalNoDialog", "lacks:",
        "a refused save of the new record gives no name: the file is not saved and the run goes on"},
-      {FaultKind::NorvaneExpression, "$NewDocFullName", "",
+      {FaultKind::NorvaneExpression, "$NewDocFullName", "without its file",
        "Norvane made the record but refused its name: the save has no name, saves nothing and files nothing; "
        "the next run finds the record by the original's name and date and asks whether the file is its original"},
+      {FaultKind::NorvaneExpression, "$NewDocFullName", "lacks:",
+       "Norvane made the record but refused its name: the save has no name, saves nothing and files nothing"},
+      // A start assembly that got no record keeps its name: the run saves it in place with its
+      // references pointing at the components' new files, as it saves a start document that
+      // Norvane knows.
+      {FaultKind::NorvaneCall, "StartNewModal", "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM",
+       "the start document that keeps its name is saved in place after the references were replaced"},
+      {FaultKind::NorvaneCall, "SaveNewModalNoDialog", "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM",
+       "the start document that keeps its name is saved in place after the references were replaced"},
+      {FaultKind::NorvaneExpression, "$NewDocFullName", "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM",
+       "the start document that keeps its name is saved in place after the references were replaced"},
       {FaultKind::NorvaneCall, "SetNewModal", "lacks:",
        "a refused field stops the sending of the new record's fields; the record is made with those sent before"},
       {FaultKind::NorvaneExpression, "#SYSDATE", "lacks: record",
