@@ -95,6 +95,11 @@ TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
        "the start document that keeps its name is saved in place after the references were replaced"},
       {FaultKind::NorvaneCall, "SetNewModal", "lacks:",
        "a refused field stops the sending of the new record's fields; the record is made with those sent before"},
+      {FaultKind::NorvaneCall, "Washer.sldprt'", "without its file",
+       "a refused field stops the sending of the library part's fields; its record is made without the link to "
+       "the file where it lies, which stays as it was"},
+      {FaultKind::SolidWorksMember, "OpenDoc6", "lacks:",
+       "a document that SolidWorks does not open is reported and skipped; the run goes on with the others"},
       {FaultKind::NorvaneExpression, "#SYSDATE", "lacks: record",
        "a refused date reads as empty, and the new record's import date is sent empty"},
       {FaultKind::NorvaneExpression, "$USERID", "lacks: record",
