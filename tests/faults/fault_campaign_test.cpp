@@ -5,11 +5,12 @@
 // and the job once more without the fault ends as a clean run does; or it does what the system's
 // rules ask for at that point (the allowed findings below, each with why).
 //
-// By default each campaign tries the kinds that fit the suite's time; NRV_FAULT_KINDS=all tries
-// every point of every kind (the save alone has some 650 points that can fail: most of an hour),
-// NRV_FAULT_KINDS="disk write,Norvane call" the kinds named; NRV_FAULT_DISTINCT=1 only the first
-// point of each member, function or file, NRV_FAULT_ONLY=N (or N,M,...) only the points so numbered, and
-// NRV_FAULT_LIST=1 prints every point the clean run passed.
+// By default each campaign tries the kinds that fit the suite's time, and the points kept as
+// regression tests; NRV_FAULT_KINDS=all tries every point of every kind (the save alone has some
+// 610 points that can fail: hours of one core), NRV_FAULT_SHARD=K/N shares them among N processes,
+// NRV_FAULT_KINDS="disk write,Norvane call" tries the kinds named; NRV_FAULT_DISTINCT=1 only the
+// first point of each member, function or file, NRV_FAULT_ONLY=N (or N,M,...) only the points so
+// numbered, and NRV_FAULT_LIST=1 prints every point the clean run passed.
 #include <gtest/gtest.h>
 
 #include <iostream>
