@@ -9,9 +9,10 @@
 
 namespace nrvbench {
 
-// Times per iteration (ns) and counters of the finished runs, by benchmark name.
+// Wall times per iteration (ns), processor times and counters of the finished runs, by benchmark name.
 struct FinishedRuns {
   std::map<std::string, double> times;
+  std::map<std::string, double> cpuTimes;  // the benchmark thread's processor time (ns)
   std::map<std::string, benchmark::UserCounters> counters;
 };
 

@@ -97,7 +97,8 @@ std::string Name(const char* walk, int components) {
 
 struct CallCounts {
   std::uint64_t solidWorks = 0, norvaneCalls = 0, norvaneExpressions = 0, dde = 0;
-  double norvaneSeconds = 0;  // the simulated Norvane's own time answering
+  double norvaneSeconds = 0;     // the simulated Norvane's own time answering
+  double norvaneCpuSeconds = 0;  // the same in processor time
 };
 
 // The calls of one run by member (SolidWorks) and function (Norvane), kept for the table.
@@ -114,6 +115,7 @@ std::map<std::string, CallsByName>& CallsByRun() {
 void ResetCounts(CallsByName& byName) {
   platform::automation::ResetStandInCallCounts();
   platform::norvane::theNorvaneAnswerTime.total = {};
+  platform::norvane::theNorvaneAnswerTime.cpu = {};
   byName.solidWorks.clear();
   byName.norvane.clear();
   platform::automation::theStandInCallCounts.solidWorksByMember = &byName.solidWorks;
@@ -123,7 +125,8 @@ void ResetCounts(CallsByName& byName) {
 CallCounts ReadCounts() {
   const auto& counts = platform::automation::theStandInCallCounts;
   return {counts.solidWorksMembers, counts.norvaneCalls, counts.norvaneExpressions, counts.ddeTransactions,
-          std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.total).count()};
+          std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.total).count(),
+          std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.cpu).count()};
 }
 
 void Report(benchmark::State& state, const AssemblyShape& shape, const CallCounts& counts,
@@ -138,6 +141,7 @@ void Report(benchmark::State& state, const AssemblyShape& shape, const CallCount
   state.counters["min_sw/file"] = minimums.solidWorks;
   state.counters["min_nrv/file"] = minimums.norvane;
   state.counters["nrv_us/comp"] = counts.norvaneSeconds * 1e6 / shape.components;
+  state.counters["nrv_cpu_us/comp"] = counts.norvaneCpuSeconds * 1e6 / shape.components;
 }
 
 // One door call per iteration, each on a fresh world. The calls are counted in the last iteration
@@ -147,7 +151,7 @@ void RunDoor(benchmark::State& state, const char* walk, int components, bool kno
              const Minimums& minimums) {
   const GeneratedWorkspace& workspace = Workspace(components, known);
   CallCounts counts;
-  double norvaneSeconds = 0;
+  double norvaneSeconds = 0, norvaneCpuSeconds = 0;
   std::int32_t answer = -1;
   CallsByName& byName = CallsByRun()[Name(walk, components)];
   byName.uniqueFiles = workspace.Assembly().shape.UniqueFiles();
@@ -163,6 +167,7 @@ void RunDoor(benchmark::State& state, const char* walk, int components, bool kno
     state.PauseTiming();
     counts = ReadCounts();
     norvaneSeconds += counts.norvaneSeconds;
+    norvaneCpuSeconds += counts.norvaneCpuSeconds;
     world.reset();
     state.ResumeTiming();
   }
@@ -170,6 +175,7 @@ void RunDoor(benchmark::State& state, const char* walk, int components, bool kno
   platform::automation::theStandInCallCounts.solidWorksByMember = nullptr;
   platform::automation::theStandInCallCounts.norvaneByFunction = nullptr;
   counts.norvaneSeconds = norvaneSeconds / static_cast<double>(state.iterations());
+  counts.norvaneCpuSeconds = norvaneCpuSeconds / static_cast<double>(state.iterations());
   Report(state, workspace.Assembly().shape, counts, minimums, answer);
 }
 
@@ -306,12 +312,33 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
                   Counter(runs, name, "min_nrv/file"), Counter(runs, name, "dde/file"), Counter(runs, name, "answer"));
     }
   }
-  std::printf("\nGrowth from 1,000 to 10,000 components (time per component at 10,000 over 1,000; 1 is linear)\n");
-  for (const auto& [walk, sizes] : perComponent) {
-    if (!sizes.count(1000) || !sizes.count(10000)) continue;
-    std::printf("  %-7s all %6.2f   without the simulated Norvane %6.2f\n", walk.c_str(),
-                sizes.at(10000).first / sizes.at(1000).first, sizes.at(10000).second / sizes.at(1000).second);
+  // The same in processor time: on a shared machine the wall times carry the other load.
+  std::map<std::string, std::map<int, std::pair<double, double>>> cpuPerComponent;
+  std::printf("\nProcessor time of the benchmark thread, microseconds per component (all; the simulated\n"
+              "Norvane's own share; the rest)\n");
+  std::printf("%-7s %6s %10s %9s %9s\n", "walk", "size", "all", "Norvane", "rest");
+  for (const char* walk : {"export", "save"}) {
+    for (const int size : kSizes) {
+      const std::string name = Name(walk, size);
+      const auto time = runs.cpuTimes.find(name);
+      if (time == runs.cpuTimes.end()) continue;
+      const double all = time->second / 1000.0 / size;
+      const double norvane = Counter(runs, name, "nrv_cpu_us/comp");
+      cpuPerComponent[walk][size] = {all, all - norvane};
+      std::printf("%-7s %6d %10.1f %9.1f %9.1f\n", walk, size, all, norvane, all - norvane);
+    }
   }
+  const auto printGrowth = [](const char* clock, const auto& table) {
+    std::printf("\nGrowth from 1,000 to 10,000 components, %s (time per component at 10,000 over 1,000;\n"
+                "1 is linear)\n", clock);
+    for (const auto& [walk, sizes] : table) {
+      if (!sizes.count(1000) || !sizes.count(10000)) continue;
+      std::printf("  %-7s all %6.2f   without the simulated Norvane %6.2f\n", walk.c_str(),
+                  sizes.at(10000).first / sizes.at(1000).first, sizes.at(10000).second / sizes.at(1000).second);
+    }
+  };
+  printGrowth("wall time", perComponent);
+  printGrowth("processor time", cpuPerComponent);
   std::printf("\nNorvane counts callback calls and evaluated expressions; DDE counts client transactions.\n%s",
               kDerivation);
   PrintCallsByName();

@@ -26,6 +26,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if (!median && !single) continue;
       finished.times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      finished.cpuTimes[run.run_name.function_name] = run.GetAdjustedCPUTime();
       finished.counters[run.run_name.function_name] = run.counters;
     }
   }

@@ -69,6 +69,12 @@ std::vector<Variant> Collection::Items() const {
   return items;
 }
 
+std::int32_t Collection::FindItem(const std::function<bool(const Variant&)>& matches) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (matches(entries_[i]->item)) return static_cast<std::int32_t>(i + 1);
+  return 0;
+}
+
 void* Collection::QueryInterface(const Guid& iid) {
   return iid == kIid ? this : AutomationObject::QueryInterface(iid);
 }

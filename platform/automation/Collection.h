@@ -3,6 +3,7 @@
 // key; keys are compared without regard to case. Late-bound members Add, Item (the default
 // member), Remove and Count; C++ callers use the typed members and Items() for For Each.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,9 @@ class Collection : public AutomationObject {
   std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
   // The items in order, for walking them (a copy: the walk may change the collection).
   std::vector<Variant> Items() const;
+  // The position of the first item, in order, that `matches` accepts; 0 for none. The items are
+  // looked at in place, without a copy, so `matches` must not change the collection.
+  std::int32_t FindItem(const std::function<bool(const Variant&)>& matches) const;
 
   void* QueryInterface(const Guid& iid) override;
   const MemberTable& Members() const override;

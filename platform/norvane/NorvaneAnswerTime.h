@@ -2,6 +2,8 @@
 // The time the simulated Norvane spends answering its callback object, over every Norvane process,
 // while a benchmark asks for it: Norvane's own cost, which the benchmark keeps apart from the
 // system's. One test of a flag per answer while nobody times.
+#include <time.h>
+
 #include <chrono>
 
 namespace platform::norvane {
@@ -9,7 +11,15 @@ namespace platform::norvane {
 struct NorvaneAnswerTime {
   bool timed = false;
   std::chrono::nanoseconds total{0};
+  std::chrono::nanoseconds cpu{0};  // the answering thread's processor time, which other load leaves out
 };
+
+// The calling thread's processor time so far.
+inline std::chrono::nanoseconds ThreadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 extern NorvaneAnswerTime theNorvaneAnswerTime;
 
@@ -18,11 +28,16 @@ extern NorvaneAnswerTime theNorvaneAnswerTime;
 class NorvaneAnswerTimer {
  public:
   NorvaneAnswerTimer() {
-    if (theNorvaneAnswerTime.timed && depth_++ == 0) start_ = std::chrono::steady_clock::now();
+    if (theNorvaneAnswerTime.timed && depth_++ == 0) {
+      start_ = std::chrono::steady_clock::now();
+      cpuStart_ = ThreadCpuTime();
+    }
   }
   ~NorvaneAnswerTimer() {
-    if (theNorvaneAnswerTime.timed && --depth_ == 0)
+    if (theNorvaneAnswerTime.timed && --depth_ == 0) {
       theNorvaneAnswerTime.total += std::chrono::steady_clock::now() - start_;
+      theNorvaneAnswerTime.cpu += ThreadCpuTime() - cpuStart_;
+    }
   }
   NorvaneAnswerTimer(const NorvaneAnswerTimer&) = delete;
   NorvaneAnswerTimer& operator=(const NorvaneAnswerTimer&) = delete;
@@ -30,6 +45,7 @@ class NorvaneAnswerTimer {
  private:
   static inline int depth_ = 0;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::nanoseconds cpuStart_{0};
 };
 
 }  // namespace platform::norvane

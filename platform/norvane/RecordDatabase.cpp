@@ -296,8 +296,12 @@ std::vector<std::string> RecordDatabase::Select(const std::string& folder,
   }
   for (const std::string& column : where.upperColumns) EnsureIndex(kUpperFunction, column);
   for (const std::string& column : where.suffixColumns) EnsureIndex(kReversedUpperFunction, column);
-  std::string sql = "SELECT \"ORXKEY\" FROM records WHERE \"ORXKEY\" IN "
-                    "(SELECT orxkey FROM record_folders WHERE folder IN (?";
+  for (const std::string& column : where.equalColumns)
+    if (column != "ORXKEY") EnsureIndex(nullptr, column);
+  // The folder is checked per record found (a correlated test by key), so that a search by key or
+  // by an indexed field does not first list every record of the folders.
+  std::string sql = "SELECT \"ORXKEY\" FROM records WHERE EXISTS (SELECT 1 FROM record_folders "
+                    "WHERE record_folders.orxkey = records.\"ORXKEY\" AND folder IN (?";
   for (std::size_t i = 1; i < bases.size(); ++i) sql += ", ?";
   sql += "))";
   if (!where.text.empty()) sql += " AND " + where.text;
@@ -396,9 +400,10 @@ std::optional<FieldDef> RecordDatabase::FieldDefinition(const std::string& key,
 }
 
 void RecordDatabase::EnsureIndex(const char* function, const std::string& column) {
-  const std::string name = std::string(function) + "_" + column;
+  const std::string name = (function ? std::string(function) : std::string("plain")) + "_" + column;
   if (!indexed_.insert(name).second) return;
-  Run(*prepared_, "CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON records(" + function + "(" + Quoted(column) + "))");
+  const std::string indexed = function ? std::string(function) + "(" + Quoted(column) + ")" : Quoted(column);
+  Run(*prepared_, "CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON records(" + indexed + ")");
 }
 
 std::string RecordDatabase::KeyFromPath(const std::string& path) {

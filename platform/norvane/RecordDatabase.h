@@ -86,7 +86,8 @@ class RecordDatabase final : public NorvaneRecords {
   template <typename Writes>
   void InTransaction(Writes&& writes);
 
-  // An index on function(column), made once for the connection when a query can use it.
+  // An index on function(column), or on the column itself without a function, made once for the
+  // connection when a query can use it.
   void EnsureIndex(const char* function, const std::string& column);
 
   sqlite3* db_ = nullptr;

@@ -239,6 +239,8 @@ class SqlWriter {
         if (n.op == "=") {
           NoteUpperColumn(n.children[0], n.children[1]);
           NoteUpperColumn(n.children[1], n.children[0]);
+          NoteEqualColumn(n.children[0], n.children[1]);
+          NoteEqualColumn(n.children[1], n.children[0]);
         }
         const std::string left = Write(n.children[0]);  // first: its literals are bound first
         return "(" + left + " " + n.op + " " + Write(n.children[1]) + ")";
@@ -281,6 +283,12 @@ class SqlWriter {
   void NoteUpperColumn(const WhereNode& upper, const WhereNode& literal) {
     if (literal.kind != WhereNode::Kind::Text) return;
     if (const std::string* column = UpperField(upper)) out_.upperColumns.push_back(*column);
+  }
+
+  void NoteEqualColumn(const WhereNode& field, const WhereNode& literal) {
+    if (field.kind != WhereNode::Kind::Field) return;
+    if (literal.kind != WhereNode::Kind::Text && literal.kind != WhereNode::Kind::Number) return;
+    out_.equalColumns.push_back(column_(field.value));
   }
 
   // The text a pattern ends in after its last wildcard; empty for a pattern that ends in one.

@@ -50,6 +50,8 @@ struct WhereSql {
   // ends in fixed text: the SQL first narrows to the values that end in it, then matches).
   std::vector<std::string> upperColumns;
   std::vector<std::string> suffixColumns;
+  // Columns compared for equality with a literal, whose plain index the SQL can use.
+  std::vector<std::string> equalColumns;
 };
 inline constexpr const char* kUpperFunction = "nrv_upper";
 inline constexpr const char* kLikeFunction = "nrv_like";

@@ -75,6 +75,8 @@ struct SingleSave {
   Variant SaveAsSuccess = Variant(false);
   bool SavedAsNewFile = false, ResumedFailedSavedAs = false, NoDialog = false;
   bool SavedAsFailed = false, SaveSuccess = false;
+  bool SavedAs = false;  // the save-as answered success
+  bool Filed = false;    // the entry went to the save-as lists
 
   const char* FailedList() const {
     return SaveAsCopy ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles";
@@ -217,6 +219,7 @@ void SaveUnderNewName(SingleSave& s) {
 
   const std::int32_t success = CLng(s.SaveAsSuccess);
   s.SavedAsFailed = success == 0;
+  s.SavedAs = !s.SavedAsFailed;
   if (success != 0 && ~success != 0) {
     LogHiddenMessage("SaveAsSuccess=" + std::to_string(success) +
                          "\r\nNot SaveAsSuccess=" + std::to_string(~success),
@@ -308,6 +311,24 @@ void FinishDocument(SingleSave& s) {
   s.SaveSuccess = Session().SaveDoc(s.Document, kSaveSilent, errors, warnings);
 }
 
+// The external references and the saved-as entry go to the lists of the mode and outcome.
+void FileEntry(SingleSave& s) {
+  const Variant extRefsInfo = GetAllExtRefsInfo(s.Document);
+  MarkForReplaceReferences(s.OldFileName, s.SavedAsFileName, SavedAsEntry(s, extRefsInfo),
+                           s.SaveAsCopy, s.SavedAsFailed, s.SavedAsNewFile, true, true,
+                           extRefsInfo, s.Document);
+  s.Filed = true;
+}
+
+// A run-time error ended the step after Norvane had named the file but before the file was
+// saved under that name: the entry goes to the failed list as after a failed save-as, so that
+// the record is reported and the next attempt saves under that name instead of making another.
+void FileFailedAfterError(SingleSave& s) {
+  if (s.NewFileName.empty() || s.SavedAs || s.Filed) return;
+  s.SavedAsFailed = true;
+  FileEntry(s);
+}
+
 void Run(SingleSave& s) {
   s.OldFileName = s.SavedAsFileName = FileNamePart(s.FileNameParts, 0);
   if (!gSwApp) return;
@@ -331,10 +352,7 @@ void Run(SingleSave& s) {
     }
     if (s.ResumedFailedSavedAs) RemoveFromEnum(s.FailedList(), s.OldFileName, 0);
   }
-  const Variant extRefsInfo = GetAllExtRefsInfo(s.Document);
-  MarkForReplaceReferences(s.OldFileName, s.SavedAsFileName, SavedAsEntry(s, extRefsInfo),
-                           s.SaveAsCopy, s.SavedAsFailed, s.SavedAsNewFile, true, true,
-                           extRefsInfo, s.Document);
+  FileEntry(s);
   if (s.SavedAsFailed) return;
   if (s.SaveAsCopy)
     FinishCopy(s);
@@ -364,6 +382,11 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
     Run(s);
   } catch (...) {
     scope.ReportError();
+    try {
+      FileFailedAfterError(s);
+    } catch (...) {
+      scope.ReportError();
+    }
   }
   s.ShowIn(scope);
   return s.SavedAsFileName;

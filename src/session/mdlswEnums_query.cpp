@@ -105,15 +105,14 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
       case enum_query::kByBaseName: {
         if (!IsFileNameList(EnumName)) break;
         const std::string wanted = NameForm(QueryMode, key);
-        for (const Variant& entry : list->Items()) {
-          if (!Reaches(entry, 2)) continue;
-          if (NameForm(QueryMode, Trim(CStr(entry.AsArray().At(2)))) == wanted) {
-            Result = entry;
-            found = true;
-            return true;
-          }
-        }
-        return false;
+        // The entries are compared in place: a save run queries its lists once per file.
+        const std::int32_t at = list->FindItem([&](const Variant& entry) {
+          return Reaches(entry, 2) && NameForm(QueryMode, Trim(CStr(entry.AsArray().At(2)))) == wanted;
+        });
+        if (at == 0) return false;
+        Result = list->Item(Variant(at));
+        found = true;
+        return true;
       }
       case enum_query::kFullInfo:
         if (EnumName != kReplacedReferences) {
@@ -126,12 +125,11 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
           found = true;
           return true;
         }
-        for (const Variant& entry : list->Items()) {
-          if (SameReference(entry, CompareItem)) {
-            Result = entry;
-            found = true;
-            return true;
-          }
+        if (const std::int32_t at =
+                list->FindItem([&](const Variant& entry) { return SameReference(entry, CompareItem); })) {
+          Result = list->Item(Variant(at));
+          found = true;
+          return true;
         }
         return false;
       case enum_query::kInfoItem: {
@@ -144,18 +142,15 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
           return false;
         }
         const std::string wanted = UCase(key);
-        for (const Variant& entry : list->Items()) {
-          if (!Reaches(entry, InfoItem)) {
-            LogRefusedInfoItem(InfoItem, EnumName);
-            continue;
-          }
-          if (InfoItemMatches(entry, InfoItem, SubItem, wanted)) {
-            Result = entry;
-            found = true;
-            return true;
-          }
-        }
-        return false;
+        const std::int32_t at = list->FindItem([&](const Variant& entry) {
+          if (Reaches(entry, InfoItem)) return InfoItemMatches(entry, InfoItem, SubItem, wanted);
+          LogRefusedInfoItem(InfoItem, EnumName);
+          return false;
+        });
+        if (at == 0) return false;
+        Result = list->Item(Variant(at));
+        found = true;
+        return true;
       }
       default:
         break;

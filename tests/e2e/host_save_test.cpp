@@ -122,9 +122,12 @@ TEST_F(HostSaveTest, CheckListsWhatNorvaneDoesNotKnowAndSavesNothing) {
   EXPECT_EQ(code, nrvhost::kExitDone) << text.substr(0, 3000);
   const std::string save = Section(text, "save C:\\Work\\Example\\Lift.sldasm --check");
   EXPECT_NE(save.find("Folgende Komponenten sind in NORVANE nicht bekannt:"), std::string::npos) << save;
-  for (const char* component :
-       {"\t\"Carriage-1/Wheel-1\"", "\t\"Carriage-1\"", "\t\"Bolt-1\"", "\t\"Washer-1\""})
-    EXPECT_NE(save.find(component), std::string::npos) << component;
+  // Each unknown component by its full name, then the unknown start assembly as its root
+  // component, which has no name; the box names no top document in the brackets.
+  EXPECT_NE(save.find("\t\"Carriage-1/Wheel-1\"\t[\"\"]\r\n\t\"Carriage-1\"\t[\"\"]\r\n\t\"Bolt-1\"\t[\"\"]\r\n"
+                      "\t\"Washer-1\"\t[\"\"]\r\n\t\"\"\t[\"\"]\r\n"),
+            std::string::npos)
+      << save;
   EXPECT_EQ(save.find("\t\"Plate-1\""), std::string::npos);
   EXPECT_NE(save.find("Es wurde nur geprüft; gespeichert wurde nichts."), std::string::npos);
   EXPECT_NE(save.find("records created by the run: 0 record(s)\n"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -125,8 +126,9 @@ struct CampaignWorld::Started {
   }
 
   // The job; true when it answered success. What it printed and the user was shown go to the
-  // transcript.
-  bool RunJob(const CampaignJob& job) {
+  // transcript. `startPoints` starts the fault points just before the system is called: the
+  // user's opening of the file is the user's, no point of the job.
+  bool RunJob(const CampaignJob& job, const std::function<void()>& startPoints = {}) {
     std::int32_t answer = -1;
     if (job.saveFromMenu) {
       if (!nrvhost::OpenAsUser(world, job.file, transcript)) {
@@ -134,9 +136,11 @@ struct CampaignWorld::Started {
         transcript << "the user's opening failed\n";
         return false;
       }
+      if (startPoints) startPoints();
       Variant none("");
       answer = world.CallAddInFunc(nrvsw::kGuiMenuItemPrefix + job.function, none);
     } else {
+      if (startPoints) startPoints();
       Variant args(SafeArray::Of(std::vector<Variant>{Variant(job.file)}));
       answer = world.CallAddInFunc(job.function, args);
     }
@@ -315,8 +319,7 @@ RunOutcome CampaignWorld::RunClean() {
   RunOutcome outcome;
   const DocumentFiles filesBefore = TakeDocumentFiles();
   const RecordFiles recordsBefore = TakeRecordFiles(run.world);
-  platform::automation::StartFaultPoints(true);
-  outcome.answeredSuccess = run.RunJob(job_);
+  outcome.answeredSuccess = run.RunJob(job_, [] { platform::automation::StartFaultPoints(true); });
   platform::automation::StopFaultPoints();
   outcome.points = platform::automation::RecordedFaultPoints();
   outcome.signature = Signature(run.world, recordsBefore);
@@ -335,9 +338,10 @@ RunOutcome CampaignWorld::RunWithFault(const FaultPoint& fault, const RunOutcome
   const DocumentFiles filesBefore = TakeDocumentFiles();
   const RecordFiles recordsBefore = TakeRecordFiles(run.world);
   const auto logsBefore = Logs(run.world);
-  platform::automation::StartFaultPoints(false);
-  platform::automation::ArmFault(fault.kind, fault.ordinal);
-  outcome.answeredSuccess = run.RunJob(job_);
+  outcome.answeredSuccess = run.RunJob(job_, [&fault] {
+    platform::automation::StartFaultPoints(false);
+    platform::automation::ArmFault(fault.kind, fault.ordinal);
+  });
   outcome.faultFired = platform::automation::ArmedFaultFired();
   Judge(run.world, run.transcript.str(), clean, filesBefore, recordsBefore, logsBefore, outcome);
   const std::string judged = outcome.transcript;

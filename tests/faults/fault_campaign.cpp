@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -135,6 +136,41 @@ RunOutcome Forked(CampaignWorld& world, Run run) {
   return outcome;
 }
 
+// The points of the clean run that `kept` names.
+std::set<std::pair<FaultKind, std::uint32_t>> KeptOrdinals(const std::vector<FaultPoint>& points,
+                                                           const std::vector<KeptPoint>& kept) {
+  std::set<std::pair<FaultKind, std::uint32_t>> ordinals;
+  for (const auto& wanted : kept) {
+    std::uint32_t seen = 0;
+    for (const auto& point : points) {
+      if (point.kind != wanted.kind || platform::automation::UCase(point.name) != platform::automation::UCase(wanted.name) ||
+          point.detail.find(wanted.detail) == std::string::npos)
+        continue;
+      if (seen++ == wanted.occurrence) {
+        ordinals.insert({point.kind, point.ordinal});
+        break;
+      }
+    }
+  }
+  return ordinals;
+}
+
+// NRV_FAULT_SHARD "K/N": this process tries the points K, K+N, K+2N ... of those to try.
+std::pair<unsigned, unsigned> Shard() {
+  const char* text = std::getenv("NRV_FAULT_SHARD");
+  unsigned k = 0, n = 1;
+  if (text && std::sscanf(text, "%u/%u", &k, &n) == 2 && n > 0 && k < n) return {k, n};
+  return {0, 1};
+}
+
+// Whether the list of numbers ("3" or "3,17,40") holds `number`.
+bool ListsNumber(const std::string& list, std::uint32_t number) {
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');)
+    if (item == std::to_string(number)) return true;
+  return false;
+}
+
 bool Tried(const FaultPoint& point, const std::set<FaultKind>& kinds) {
   if (!kinds.count(point.kind)) return false;
   // SolidWorks writes and deletes its lock files itself; the system never asks for them.
@@ -213,7 +249,7 @@ std::string CampaignResult::Table() const {
 }
 
 CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& kinds,
-                           const std::vector<AllowedFinding>& allowed) {
+                           const std::vector<AllowedFinding>& allowed, const std::vector<KeptPoint>& kept) {
   CampaignResult result;
   result.job = job.title;
   // The world starts in a process of its own, so that this one stays as a fresh process is for
@@ -228,13 +264,17 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& ki
         std::string runs = "run\n" + Encode(sent);
         if (!clean.findings.empty()) return runs;
         // NRV_FAULT_DISTINCT tries only the first point of each member, function or file;
-        // NRV_FAULT_ONLY=N only the points numbered N (of the kinds tried).
+        // NRV_FAULT_ONLY=N or N,M,... only the points so numbered (of the kinds tried).
         const bool distinct = std::getenv("NRV_FAULT_DISTINCT") != nullptr;
+        const auto keptOrdinals = KeptOrdinals(clean.points, kept);
+        const auto [shard, shards] = Shard();
         std::set<std::pair<FaultKind, std::string>> seen;
+        unsigned toTry = 0;
         for (const auto& point : clean.points) {
-          if (!Tried(point, kinds)) continue;
+          if (!Tried(point, kinds) && !keptOrdinals.count({point.kind, point.ordinal})) continue;
           if (distinct && !seen.insert({point.kind, point.name}).second) continue;
-          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && std::to_string(point.ordinal) != only) continue;
+          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal)) continue;
+          if (toTry++ % shards != shard) continue;
           RunOutcome outcome = Forked(world, [&] { return world.RunWithFault(point, clean); });
           std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal
                     << (outcome.findings.empty() ? " held\n" : " did not hold\n");

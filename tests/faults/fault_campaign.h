@@ -4,6 +4,7 @@
 // failing; a run that crashed or hung (its process died or its watchdog ended it) counts as a
 // finding like a failed check. The table says, by kind, how many points were tried and held, and
 // lists the runs that did not hold with their point and what they found.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,9 +47,21 @@ struct CampaignResult {
 // replacing references and writing properties. Other members are counted but not failed.
 bool IsFailableSolidWorksMember(const std::string& member);
 
-// Runs the campaign; `kinds` are those whose points are tried (the others are only counted).
+// A point kept as a regression test: tried whatever kinds are tried, found by its kind, the
+// member, function or file called and a part of its detail; `occurrence` counts from 0 among the
+// points that match.
+struct KeptPoint {
+  platform::automation::FaultKind kind;
+  std::string name;
+  std::string detail;
+  std::uint32_t occurrence = 0;
+};
+
+// Runs the campaign; `kinds` are those whose points are tried (the others are only counted), and
+// the `kept` points besides. NRV_FAULT_SHARD=K/N tries only every N-th of those points, from the
+// K-th (counted from 0), so that N processes share a long campaign.
 CampaignResult RunCampaign(const CampaignJob& job, const std::set<platform::automation::FaultKind>& kinds,
-                           const std::vector<AllowedFinding>& allowed);
+                           const std::vector<AllowedFinding>& allowed, const std::vector<KeptPoint>& kept = {});
 
 // The kinds whose points a campaign tries: all when NRV_FAULT_KINDS is "all", else those it
 // names (separated by commas, as FaultKindName writes them), else `defaults`.

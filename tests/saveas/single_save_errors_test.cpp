@@ -1,0 +1,70 @@
+// A run-time error that ends the single-document save after Norvane made the record: the entry
+// goes to the failed list of its mode, as a save-as that answered failure does, so that the
+// record is reported and the next attempt saves the file under the name Norvane gave.
+#include <gtest/gtest.h>
+
+#include "platform/sldworks/FailureInjection.h"
+#include "saveas/single_save_fixture.h"
+
+namespace saveastest {
+namespace {
+
+constexpr std::int32_t kUnspecifiedError = -2147467259;  // E_FAIL
+
+class SingleSaveError : public SingleSaveTest {
+ protected:
+  ~SingleSaveError() override { platform::sldworks::ClearInjectedFailures(); }
+
+  SaveArgs ArgsFor(const ObjectRef& doc, bool copy) {
+    SaveArgs a;
+    a.Document = doc;
+    a.FileNameParts = Parts(kPart);
+    a.SaveAsCopy = copy;
+    return a;
+  }
+  std::string ExitLine() const {
+    const auto exits = Logged("mdlswSaveAs.SaveAsSingleDocument[done <--]");
+    return exits.empty() ? "<none>" : exits.back();
+  }
+};
+
+TEST_F(SingleSaveError, ASaveAsRaisingAfterTheRecordFilesTheEntryAsFailedAndTheNextAttemptTakesItUp) {
+  struct Case {
+    bool copy;
+    const char* newFile;
+    const char* failedList;
+    const char* savedList;
+  };
+  for (const Case c : {Case{false, "C:\\Vault\\P-7.sldprt", "SavedAsFailedFiles", "SavedAsFiles"},
+                       Case{true, "C:\\Vault\\P-9.sldprt", "SavedAsCopyFailedFiles", "SavedAsCopyFiles"}}) {
+    SCOPED_TRACE(c.failedList);
+    for (const char* list : {c.failedList, c.savedList}) nrvsw::ClearEnum(list, 0);
+    recordCalls.clear();
+    nextFile = c.newFile;
+    platform::sldworks::InjectFailure({nullptr, "", "SaveAs4", kUnspecifiedError, 1});
+    ObjectRef doc = OpenPart();
+    SaveArgs first = ArgsFor(doc, c.copy);
+
+    EXPECT_EQ(Save(first), kPart);
+    EXPECT_EQ(recordCalls.size(), 1u);
+    EXPECT_FALSE(FileExists(c.newFile));
+    EXPECT_EQ(Filed(c.failedList, 2), kPart);
+    EXPECT_EQ(Filed(c.failedList, 5), c.newFile);
+    EXPECT_EQ(Filed(c.failedList, 8), "K7");
+    EXPECT_EQ(nrvsw::EnumCount(c.savedList), 0);
+    EXPECT_NE(ExitLine().find("SavedAsFailed=True"), std::string::npos) << ExitLine();
+    
+    SaveArgs again = ArgsFor(doc, c.copy);
+    EXPECT_EQ(Save(again), c.newFile);
+    EXPECT_EQ(recordCalls.size(), 1u);  // no second record
+    EXPECT_TRUE(FileExists(c.newFile));
+    EXPECT_EQ(nrvsw::EnumCount(c.failedList), 0);
+    EXPECT_EQ(Filed(c.savedList, 5), c.newFile);
+    if (!c.copy) {
+      EXPECT_EQ(PathOf(doc), c.newFile);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace saveastest
