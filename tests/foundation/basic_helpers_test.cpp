@@ -48,6 +48,12 @@ TEST_F(BasicHelpersTest, FileNames) {
   EXPECT_EQ(GetFileName("b.txt"), "b.txt");
   EXPECT_EQ(GetFileName("C:\\a\\"), "");
   EXPECT_EQ(GetFileName("C:\\Öl\\Größe.sldprt"), "Größe.sldprt");
+  // The backslash is sought in the trimmed text, its position taken in the untrimmed one: the
+  // same for ASCII and other texts.
+  EXPECT_EQ(GetFileName("  C:\\a\\b.txt "), "a\\b.txt ");
+  EXPECT_EQ(GetFileName("  C:\\ä\\b.txt "), "ä\\b.txt ");
+  EXPECT_EQ(GetFileName("   "), "   ");
+  EXPECT_EQ(GetFileName(""), "");
   EXPECT_EQ(GetFileBaseName("C:\\a\\b.c.txt"), "b.c");
   EXPECT_EQ(GetFileBaseName("C:\\a\\README"), "README");
 }
