@@ -51,26 +51,18 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
 
 // Whether every character of the text has the one encoding that stands for it (no malformed byte,
 // no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
-// text starts at a character. Checked on the bytes, eight ASCII bytes at a time: the lengths and
+// text starts at a character. Checked on the bytes, ASCII runs eight bytes at a time: the lengths and
 // limits are those DecodeUtf8At reads. `chars` receives the number of characters of such a text.
 bool IsCanonicalUtf8(std::string_view text, std::size_t& chars) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
   chars = 0;
   for (std::size_t i = 0; i < text.size(); ++chars) {
-    while (i + 8 <= text.size()) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
-      if ((word & UINT64_C(0x8080808080808080)) != 0) break;
-      i += 8;
-      chars += 8;
-    }
+    const std::size_t run = AsciiRunLength(text, i);
+    i += run;
+    chars += run;
     if (i == text.size()) break;
     const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
     // A continuation byte without a lead, the overlong leads C0 and C1, or F8..FF.
     if (lead < 0xC2 || lead > 0xF7) return false;
     const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
@@ -88,10 +80,7 @@ bool IsCanonicalUtf8(std::string_view text) {
   return IsCanonicalUtf8(text, chars);
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool IsAscii(std::string_view text) { return AsciiRunLength(text, 0) == text.size(); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
