@@ -15,7 +15,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
 
-class BasicHelpersTest : public nrvtest::LibraryTest {};
+class BasicHelpersTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {};
 
 TEST_F(BasicHelpersTest, IsEmptyOrUnDim) {
   struct Case {
