@@ -116,7 +116,8 @@ endfunction()
 # Puts the .cpp sources of a target into unity batches: each file goes into the first batch that
 # has room and where every name it brings means what it means there (declared in the same file).
 function(nrv_unity_batches target)
-  if(NOT NRV_UNITY)
+  get_target_property(alone ${target} NRV_UNITY_ALONE)
+  if(NOT NRV_UNITY OR alone)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
