@@ -51,24 +51,18 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
 
 // Whether every character of the text has the one encoding that stands for it (no malformed byte,
 // no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
-// text starts at a character. Checked on the bytes, eight ASCII bytes at a time: the lengths and
-// limits are those DecodeUtf8At reads.
-bool IsCanonicalUtf8(std::string_view text) {
+// text starts at a character. Checked on the bytes, ASCII runs eight bytes at a time: the lengths and
+// limits are those DecodeUtf8At reads. `chars` receives the number of characters of such a text.
+bool IsCanonicalUtf8(std::string_view text, std::size_t& chars) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-  for (std::size_t i = 0; i < text.size();) {
-    if (std::uint64_t word; i + 8 <= text.size()) {
-      std::memcpy(&word, text.data() + i, 8);
-      if ((word & UINT64_C(0x8080808080808080)) == 0) {
-        i += 8;
-        continue;
-      }
-    }
+  chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++chars) {
+    const std::size_t run = AsciiRunLength(text, i);
+    i += run;
+    chars += run;
+    if (i == text.size()) break;
     const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
     // A continuation byte without a lead, the overlong leads C0 and C1, or F8..FF.
     if (lead < 0xC2 || lead > 0xF7) return false;
     const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
@@ -81,25 +75,32 @@ bool IsCanonicalUtf8(std::string_view text) {
   return true;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+bool IsCanonicalUtf8(std::string_view text) {
+  std::size_t chars = 0;
+  return IsCanonicalUtf8(text, chars);
 }
+
+bool IsAscii(std::string_view text) { return AsciiRunLength(text, 0) == text.size(); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 // Whether searching the bytes finds what searching the characters finds: both texts canonical for
 // a binary search; for a search without regard to case an ASCII text sought (folding never maps a
 // letter beyond ASCII onto ASCII or back).
-bool BytesSearchable(std::string_view text, std::string_view find, CompareMode mode) {
-  if (!IsCanonicalUtf8(text)) return false;
+bool FindSearchable(std::string_view find, CompareMode mode) {
   return mode == CompareMode::Binary ? IsCanonicalUtf8(find) : IsAscii(find);
 }
+bool BytesSearchable(std::string_view text, std::string_view find, CompareMode mode) {
+  return IsCanonicalUtf8(text) && FindSearchable(find, mode);
+}
 
-// InStr on the bytes: characters are counted only up to the start and the match.
+// InStr on the bytes, for a text sought that searching its bytes finds (see BytesSearchable).
+// The text is read as characters only up to the start and, from there, up to the match, which
+// must be canonical; -1 where it is not, and the characters must be searched.
 std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
                         CompareMode mode) {
   const std::size_t from = static_cast<std::size_t>(start) - 1;
+  // Walked as DecodeUtf8 reads the text, so the characters after the start are those of the rest.
   const std::size_t fromByte = from == 0 ? 0 : ByteOffsetOfChar(text, from);
   // Short of the text's end the start was reached; at the end the text may hold fewer characters.
   const std::size_t counted = fromByte < text.size() ? from : CharCount(text);
@@ -114,13 +115,12 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
                                  [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
     if (hit != rest.end()) at = static_cast<std::size_t>(hit - rest.begin());
   }
+  // Without a match the whole rest must be canonical for "no match" to hold for its characters;
+  // with one, the bytes before it: an earlier match of the characters would be one of the bytes.
+  std::size_t before = 0;
+  if (!IsCanonicalUtf8(at == std::string_view::npos ? rest : rest.substr(0, at), before)) return -1;
   if (at == std::string_view::npos) return 0;
-  // In a canonical text every character has one lead byte: count those.
-  const auto before = rest.substr(0, at);
-  const auto leadBytes = std::count_if(before.begin(), before.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  });
-  return static_cast<std::int32_t>(from + static_cast<std::size_t>(leadBytes) + 1);
+  return static_cast<std::int32_t>(from + before + 1);
 }
 
 // Replace from the first character on the bytes: for canonical texts a byte match is a character
@@ -151,7 +151,9 @@ std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mod
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
   if (start < 1) InvalidArgument();
   if (text.empty()) return 0;
-  if (BytesSearchable(text, find, mode)) return InStrBytes(start, text, find, mode);
+  if (FindSearchable(find, mode)) {
+    if (const std::int32_t at = InStrBytes(start, text, find, mode); at >= 0) return at;
+  }
   std::u32string chars = Chars(text, mode);
   std::size_t from = static_cast<std::size_t>(start) - 1;
   if (find.empty()) return from <= chars.size() ? start : 0;
@@ -213,7 +215,11 @@ void MidAssign(std::string& target, std::int32_t start, std::int32_t length, std
   target.replace(from, bytes, replacement.substr(0, BytesOf(replacement, n)));
 }
 
-std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+std::string Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
 
 std::string LTrim(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');

@@ -1,6 +1,7 @@
 #include "platform/automation/Unicode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -74,13 +75,26 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 namespace {
 // Inline here, so that walking a text makes no call per run.
+// Which byte, in memory order, of a word read from memory is the first with its high bit set
+// (`high` holds those bits alone, at least one).
+inline std::size_t FirstHighByte(std::uint64_t high) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(high)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(high)) / 8;
+  }
+}
+
 inline std::size_t AsciiRun(std::string_view s, std::size_t at, std::size_t most = SIZE_MAX) {
   const std::size_t end = at + std::min(most, s.size() - at);
   std::size_t i = at;
-  // Eight bytes at a time while none has its high bit set.
+  // Eight bytes at a time while none has its high bit set; in a word with one, the run ends at
+  // its first such byte.
   for (std::uint64_t word; i + 8 <= end; i += 8) {
     std::memcpy(&word, s.data() + i, 8);
-    if (word & UINT64_C(0x8080808080808080)) break;
+    if (const std::uint64_t high = word & UINT64_C(0x8080808080808080)) {
+      return i + FirstHighByte(high) - at;
+    }
   }
   while (i < end && static_cast<unsigned char>(s[i]) < 0x80) ++i;
   return i - at;

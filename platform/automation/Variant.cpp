@@ -156,6 +156,26 @@ SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds) : elem
   ReDim(std::move(bounds));
 }
 
+// A Double array copies its block and leaves its view behind: the copy builds its own on access.
+SafeArray::SafeArray(const SafeArray& other)
+    : elementType_(other.elementType_), bounds_(other.bounds_), doubles_(other.doubles_) {
+  if (!HoldsDoubles()) elements_ = other.elements_;
+}
+
+SafeArray& SafeArray::operator=(const SafeArray& other) {
+  if (this != &other) {
+    SafeArray copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+const std::vector<Variant>& SafeArray::BuildView() const {
+  elements_.assign(doubles_.begin(), doubles_.end());
+  viewBuilt_ = true;
+  return elements_;
+}
+
 SafeArray SafeArray::Of(std::initializer_list<Variant> values) {
   return Of(std::vector<Variant>(values));
 }
@@ -191,14 +211,28 @@ std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const
   return offset;
 }
 
-const Variant& SafeArray::At(std::int32_t i) const { return elements_[Offset({i})]; }
-const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const { return elements_[Offset({i, j})]; }
+const Variant& SafeArray::At(std::int32_t i) const {
+  const std::size_t offset = Offset({i});
+  return Elements()[offset];
+}
+const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const {
+  const std::size_t offset = Offset({i, j});
+  return Elements()[offset];
+}
 const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const {
-  return elements_[Offset(subscripts)];
+  const std::size_t offset = Offset(subscripts);
+  return Elements()[offset];
 }
 
 void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) {
-  Variant& slot = elements_[Offset(subscripts)];
+  const std::size_t offset = Offset(subscripts);
+  if (HoldsDoubles()) {
+    const double number = ConvertTo(value, elementType_).AsDouble();
+    doubles_[offset] = number;
+    if (viewBuilt_) elements_[offset] = Variant(number);
+    return;
+  }
+  Variant& slot = elements_[offset];
   if (elementType_ == VarType::Variant) {
     slot = std::move(value);
   } else {
@@ -241,6 +275,12 @@ void SafeArray::ReDim(std::vector<ArrayBound> bounds) {
     total *= static_cast<std::size_t>(b.count);
   }
   bounds_ = std::move(bounds);
+  if (HoldsDoubles()) {
+    doubles_.assign(total, 0.0);
+    elements_.clear();
+    viewBuilt_ = false;
+    return;
+  }
   elements_.assign(total, DefaultElement());
 }
 
@@ -257,12 +297,15 @@ void SafeArray::ReDimPreserve(std::vector<ArrayBound> bounds) {
   // With every dimension but the last fixed, column order makes the kept elements a prefix.
   std::size_t slice = 1;
   for (std::size_t d = 0; d + 1 < bounds.size(); ++d) slice *= static_cast<std::size_t>(bounds[d].count);
-  elements_.resize(slice * static_cast<std::size_t>(bounds.back().count), DefaultElement());
+  const std::size_t total = slice * static_cast<std::size_t>(bounds.back().count);
+  if (HoldsDoubles()) doubles_.resize(total, 0.0);
+  if (!HoldsDoubles() || viewBuilt_) elements_.resize(total, DefaultElement());
   bounds_ = std::move(bounds);
 }
 
 void SafeArray::Erase() {
   bounds_.clear();
+  doubles_.clear();
   elements_.clear();
 }
 

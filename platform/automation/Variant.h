@@ -167,10 +167,17 @@ struct ArrayBound {
 // A safe array: element type (Variant for variant arrays), bounds per dimension, elements in
 // column order (first index fastest, so ReDim Preserve of the last dimension keeps positions).
 // No bounds at all is the undimensioned array; a dimension of count 0 is the empty array (0 to -1).
+// An array of Doubles keeps its numbers in one block, so that copying it copies that block; the
+// Variants that element access hands out are built on the first access and kept in step by Set.
 class SafeArray {
  public:
   explicit SafeArray(VarType elementType = VarType::Variant);  // undimensioned
   SafeArray(VarType elementType, std::vector<ArrayBound> bounds);
+  SafeArray(const SafeArray& other);
+  SafeArray& operator=(const SafeArray& other);
+  SafeArray(SafeArray&&) noexcept = default;
+  SafeArray& operator=(SafeArray&&) noexcept = default;
+  ~SafeArray() = default;
 
   // A zero-based variant array holding the values in order (the runtime's Array()).
   static SafeArray Of(std::initializer_list<Variant> values);
@@ -182,7 +189,7 @@ class SafeArray {
   // Bounds of dimension 1..Dimensions(); error 9 for an undimensioned array or another dimension.
   std::int32_t LBound(int dimension = 1) const;
   std::int32_t UBound(int dimension = 1) const;
-  std::size_t ElementCount() const { return elements_.size(); }
+  std::size_t ElementCount() const { return HoldsDoubles() ? doubles_.size() : elements_.size(); }
 
   // Elements by subscript; error 9 when a subscript lies outside its bounds.
   const Variant& At(std::int32_t i) const;
@@ -202,15 +209,24 @@ class SafeArray {
   void Erase();  // back to undimensioned (a dynamic array's Erase)
 
   // All elements in storage order.
-  const std::vector<Variant>& Elements() const { return elements_; }
+  const std::vector<Variant>& Elements() const {
+    return HoldsDoubles() && !viewBuilt_ ? BuildView() : elements_;
+  }
 
  private:
+  bool HoldsDoubles() const { return elementType_ == VarType::Double; }
+  const std::vector<Variant>& BuildView() const;
   std::size_t Offset(const std::vector<std::int32_t>& subscripts) const;
   Variant DefaultElement() const;
 
   VarType elementType_;
   std::vector<ArrayBound> bounds_;
-  std::vector<Variant> elements_;
+  // The elements of a Double array; empty for every other element type.
+  std::vector<double> doubles_;
+  // The elements of every other array; for a Double array the view of doubles_, valid while
+  // viewBuilt_ is set.
+  mutable std::vector<Variant> elements_;
+  mutable bool viewBuilt_ = false;
 };
 
 // The runtime's functions over variants.

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -10,9 +11,10 @@
 #include "platform/automation/Unicode.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/win/DiskState.h"
+#include "platform/win/MachineResetCount.h"
 #include "platform/win/ModuleInfo.h"
-#include "platform/win/WindowsPath.h"
 #include "platform/win/Registry.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::com {
 
@@ -30,18 +32,32 @@ std::string DefaultText(const std::string& key) {
   return value ? value->AsText() : std::string();
 }
 
-// Platform state lives as long as the process: libraries stay loaded, as Windows keeps an
-// in-process server until the process ends (no unload is offered).
+// Platform state lives as long as the process. A library is loaded for the world that asked for
+// it: a reset of the machine ends that world, and the next world that asks loads the library
+// afresh, recorded under its own path. The image stays in the OS process (its module state is
+// reset by the library's own stop), so `images` keeps the handle for the next load.
 struct State {
   std::map<std::string, std::filesystem::path> hostLibraries;   // folded Windows path -> host file
   std::map<std::string, LocalServerStarter> starters;           // folded program path -> starter
-  std::map<std::filesystem::path, void*> loaded;                // host file -> library handle
+  std::map<std::filesystem::path, void*> loaded;                // host file -> handle, this world
+  std::map<std::filesystem::path, void*> images;                // host file -> handle, this process
+  std::uint64_t loadedInReset = 0;                              // the machine reset `loaded` is of
   std::map<std::string, MachineClassFactory> machineClasses;    // class id -> factory
 };
 
 State& TheState() {
   static auto* state = new State();
   return *state;
+}
+
+// The libraries loaded since the machine's last reset; a reset forgets those of earlier worlds.
+std::map<std::filesystem::path, void*>& LoadedInThisWorld() {
+  auto& state = TheState();
+  if (state.loadedInReset != win::MachineResetCount()) {
+    state.loaded.clear();
+    state.loadedInReset = win::MachineResetCount();
+  }
+  return state.loaded;
 }
 
 std::string Fold(std::string_view text) { return automation::UpperCase(text); }
@@ -69,10 +85,10 @@ void RecordModule(const std::string& windowsPath) {
   win::RegisterModule(name, windowsPath, std::move(version));
 }
 
-// Loads the library once per process; a library that cannot be loaded raises 429 with the
-// loader's message.
+// Loads the library once per world (between two resets of the machine); a library that cannot be
+// loaded raises 429 with the loader's message.
 void* LoadLibraryOnce(const std::filesystem::path& hostFile, const std::string& windowsPath) {
-  auto& loaded = TheState().loaded;
+  auto& loaded = LoadedInThisWorld();
   std::error_code ec;
   std::filesystem::path key = std::filesystem::weakly_canonical(hostFile, ec);
   if (ec) key = hostFile;
@@ -81,13 +97,16 @@ void* LoadLibraryOnce(const std::filesystem::path& hostFile, const std::string& 
     if (win::ModuleFileName(win::FileNameOf(windowsPath)).empty()) RecordModule(windowsPath);
     return it->second;
   }
-  void* handle = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto& images = TheState().images;
+  const auto image = images.find(key);
+  void* handle = image != images.end() ? image->second : dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* message = dlerror();
     automation::Raise(automation::err::kCannotCreateObject, {},
                       automation::ErrorDescription(automation::err::kCannotCreateObject) + ": " +
                           (message ? message : windowsPath));
   }
+  images.emplace(key, handle);
   loaded.emplace(key, handle);
   RecordModule(windowsPath);
   return handle;
@@ -187,6 +206,6 @@ ObjectRef CreateObject(std::string_view progIdOrClsid) {
   return CreateInstance(*clsid);
 }
 
-int LoadedLibraryCount() { return static_cast<int>(TheState().loaded.size()); }
+int LoadedLibraryCount() { return static_cast<int>(LoadedInThisWorld().size()); }
 
 }  // namespace platform::com

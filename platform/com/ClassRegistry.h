@@ -6,8 +6,10 @@
 //   HKEY_CLASSES_ROOT\CLSID\<class id>\InprocServer32     default value: the library (Windows path)
 //   HKEY_CLASSES_ROOT\CLSID\<class id>\LocalServer32      default value: the program (Windows path)
 //
-// Creation of an in-process class loads its library once per process (dlopen with RTLD_LOCAL, so
-// that each library keeps its own globals) and asks its class factory entry (ClassFactory.h). The
+// Creation of an in-process class loads its library once per world (dlopen with RTLD_LOCAL, so
+// that each library keeps its own globals) and asks its class factory entry (ClassFactory.h). A
+// reset of the machine ends the world: the next creation loads the library afresh, recorded in
+// the module table under the path it is registered with then. The
 // library file is the host file that the Windows path maps to on the simulated disk, or a host file
 // mapped for that path (tests register the libraries they build). A class served by a program is
 // created by the starter that the program's stand-in registered (it starts the simulated program).
@@ -70,7 +72,7 @@ void ProvideMachineClass(const Guid& clsid, MachineClassFactory factory);
 automation::ObjectRef CreateObject(std::string_view progIdOrClsid);
 automation::ObjectRef CreateInstance(const Guid& clsid);
 
-// How many distinct libraries the class registry has loaded in this process.
+// How many distinct libraries the class registry has loaded since the machine's last reset.
 int LoadedLibraryCount();
 
 }  // namespace platform::com

@@ -1,5 +1,6 @@
 #include "platform/win/HostFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/automation/Clock.h"
 #include "platform/automation/Error.h"
@@ -48,7 +50,20 @@ std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name
   return found;
 }
 
+namespace {
+// The files open for appending, whose last-write times may wait to be set.
+std::vector<HostAppendFile*>& OpenAppendFiles() {
+  static auto* files = new std::vector<HostAppendFile*>;
+  return *files;
+}
+
+void ApplyPendingTimes() {
+  for (HostAppendFile* file : OpenAppendFiles()) file->ApplyPendingTime();
+}
+}  // namespace
+
 std::int64_t HostLastWriteUtcMicros(const fs::path& file) {
+  ApplyPendingTimes();
   std::error_code ec;
   auto time = fs::last_write_time(file, ec);
   if (ec) return 0;
@@ -57,6 +72,8 @@ std::int64_t HostLastWriteUtcMicros(const fs::path& file) {
 }
 
 void SetHostLastWriteUtcMicros(const fs::path& file, std::int64_t utcMicros) {
+  // A time set now stands over one a write left waiting.
+  ApplyPendingTimes();
   std::chrono::sys_time<std::chrono::microseconds> sys{std::chrono::microseconds(utcMicros)};
   std::error_code ec;
   fs::last_write_time(file, std::chrono::file_clock::from_sys(sys), ec);
@@ -80,9 +97,15 @@ namespace {
 HostAppendFile::HostAppendFile(const fs::path& file)
     : fd_(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
   if (fd_ < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  OpenAppendFiles().push_back(this);
 }
 
-HostAppendFile::~HostAppendFile() { ::close(fd_); }
+HostAppendFile::~HostAppendFile() {
+  ApplyPendingTime();
+  auto& files = OpenAppendFiles();
+  files.erase(std::find(files.begin(), files.end(), this));
+  ::close(fd_);
+}
 
 void HostAppendFile::Append(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -96,9 +119,16 @@ void HostAppendFile::Append(std::string_view bytes) {
 }
 
 void HostAppendFile::SetLastWriteUtcMicros(std::int64_t utcMicros) {
+  timePending_ = true;
+  pendingMicros_ = utcMicros;
+}
+
+void HostAppendFile::ApplyPendingTime() {
+  if (!timePending_) return;
+  timePending_ = false;
   // Microseconds since the Unix epoch, as the system clock counts them.
-  std::int64_t seconds = utcMicros / 1000000;
-  std::int64_t micros = utcMicros % 1000000;
+  std::int64_t seconds = pendingMicros_ / 1000000;
+  std::int64_t micros = pendingMicros_ % 1000000;
   if (micros < 0) {
     --seconds;
     micros += 1000000;

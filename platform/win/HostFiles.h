@@ -33,11 +33,17 @@ class HostAppendFile {
   HostAppendFile& operator=(const HostAppendFile&) = delete;
 
   void Append(std::string_view bytes);
-  // The file's last-write time, in the machine clock's microseconds.
+  // The file's last-write time, in the machine clock's microseconds. It reaches the host file
+  // when the file closes or when any file time of the disk is read or set (HostLastWriteUtcMicros,
+  // SetHostLastWriteUtcMicros), so that a write costs one system call, not two.
   void SetLastWriteUtcMicros(std::int64_t utcMicros);
+  // Sets a time that waits on the host file.
+  void ApplyPendingTime();
 
  private:
   int fd_ = -1;
+  bool timePending_ = false;
+  std::int64_t pendingMicros_ = 0;
 };
 
 }  // namespace platform::win::detail

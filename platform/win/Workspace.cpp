@@ -12,6 +12,7 @@
 #include "platform/win/IniLines.h"
 #include "platform/win/NumberedFiles.h"
 #include "platform/win/Keyboard.h"
+#include "platform/win/MachineResetCount.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Network.h"
 #include "platform/win/OsVersion.h"
@@ -94,7 +95,15 @@ void LoadWorkspace(const Workspace& workspace) {
   CurrentSlot() = workspace;
 }
 
+namespace {
+std::uint64_t& ResetCount() {
+  static std::uint64_t count = 0;
+  return count;
+}
+}  // namespace
+
 void ResetMachine() {
+  ++ResetCount();
   ResetShell();
   ResetProcesses();
   ResetWindows();
@@ -108,6 +117,8 @@ void ResetMachine() {
   Registry::Machine().Clear();
   CurrentSlot().reset();
 }
+
+std::uint64_t MachineResetCount() { return ResetCount(); }
 
 bool HasWorkspace() { return CurrentSlot().has_value(); }
 

@@ -11,7 +11,12 @@ namespace nrvsw::detail {
 using platform::automation::SafeArray;
 
 Variant Pair(Variant first, Variant second) {
-  return Variant(SafeArray::Of({std::move(first), std::move(second)}));
+  // Moved into the list: a list written in braces would copy both values.
+  std::vector<Variant> pair;
+  pair.reserve(2);
+  pair.push_back(std::move(first));
+  pair.push_back(std::move(second));
+  return Variant(SafeArray::Of(std::move(pair)));
 }
 
 Variant ListOrEmpty(std::vector<Variant> values) {

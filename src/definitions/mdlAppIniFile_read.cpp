@@ -137,9 +137,10 @@ class SectionReader {
     Hidden([&] { return Parts{detail::QuotedPart("LineInput", rawLine)}; });
     const std::string line = detail::TabsToBlanks(rawLine);
     const std::string trimmed = Trim(line);
-    const std::string first = Left(trimmed, 1);
+    // The first character, where it is "[" or "<", is that byte.
+    const char first = trimmed.empty() ? '\0' : trimmed.front();
     if (inSection_) {
-      if (first == "[") {
+      if (first == '[') {
         if (slot_ + 1 >= slots_.size()) return false;
         ++slot_;
         inSection_ = false;
@@ -150,7 +151,7 @@ class SectionReader {
       if (!content.empty()) slots_[slot_].lines.push_back(std::move(content));
       return true;
     }
-    if (first == "<") {
+    if (first == '<') {
       if (!anyBegun_) {
         ParseVersionLine(trimmed, version_);
         if (NeedsConversion(version_)) {
@@ -160,7 +161,7 @@ class SectionReader {
       }
       return true;
     }
-    if (first == "[") return TakeHeader(trimmed, !anyBegun_);
+    if (first == '[') return TakeHeader(trimmed, !anyBegun_);
     return true;
   }
 

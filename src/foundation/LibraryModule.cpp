@@ -17,6 +17,9 @@ void EnsureRegistered() {
 }  // namespace
 
 std::string LibraryFileName() {
+  // Asked for by every log line: one look-up while the library is registered.
+  std::string file = platform::win::ModuleFileName(ThisLibrary().libraryName);
+  if (!file.empty()) return file;
   EnsureRegistered();
   return platform::win::ModuleFileName(ThisLibrary().libraryName);
 }

@@ -146,14 +146,15 @@ class ScopeValues {
  private:
   enum class Kind : std::uint8_t { Empty, Null, Boolean, Integer, Long, Single, Double, Currency,
                                    Date, Error, Byte, Text, Kept };
+  // Filled by Put before use: left unset until then, so that a scope clears no slot it never uses.
   struct Slot {
-    std::uint32_t name = 0;
-    std::uint16_t nameLength = 0;
-    Kind kind = Kind::Empty;
-    List list = List::Args;
-    std::uint32_t textLength = 0;  // Text: the bytes at `number`
-    std::int64_t number = 0;       // Boolean .. Byte, Text's offset, Kept's index
-    double real = 0;               // Single, Double, Date
+    std::uint32_t name;
+    std::uint16_t nameLength;
+    Kind kind;
+    List list;
+    std::uint32_t textLength;  // Text: the bytes at `number`
+    std::int64_t number;       // Boolean .. Byte, Text's offset, Kept's index
+    double real;               // Single, Double, Date
   };
   static constexpr std::uint32_t kInlineBytes = 192;
   static constexpr std::uint16_t kInlineSlots = 6;

@@ -23,12 +23,16 @@ namespace {
 const std::string kSep(1, '\0');
 constexpr const char* kCrLf = "\r\n";
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t pos = text.find(what); pos != std::string::npos;
-       pos = text.find(what, pos + with.size())) {
-    text.replace(pos, what.size(), with);
+// Appends the text with every `what` in it replaced by `with`.
+void AppendReplacing(std::string& out, std::string_view text, std::string_view what,
+                     std::string_view with) {
+  std::size_t copied = 0;
+  for (std::size_t pos = text.find(what); pos != std::string_view::npos;
+       pos = text.find(what, copied)) {
+    out.append(text.substr(copied, pos - copied)).append(with);
+    copied = pos + what.size();
   }
-  return text;
+  out.append(text.substr(copied));
 }
 
 // The line's date and time as the patterns "dd.mm.yyyy" and "hh:mm:ss" give them, built from the
@@ -69,22 +73,29 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
     }
     const std::string level = "[" + platform::automation::ZeroPadded(LogCondition & 63, 3) + "]";
 
+    // Appended into one text: a line is written on nearly every step of a logged run.
     std::string line;
+    line.reserve(level.size() + date.size() + time.size() + source.size() + Module.size() +
+                 ProcName.size() + Msg.size() + 16);
     switch (state.LogLineLayout) {
       case 1:
-        line = level + kSep + "#" + date + " " + time + "#" + kSep + kCrLf + source + kSep +
-               Module + "." + ProcName + kSep + kCrLf + Msg;
+        line.append(level).append(kSep).append("#").append(date).append(" ").append(time)
+            .append("#").append(kSep).append(kCrLf).append(source).append(kSep).append(Module)
+            .append(".").append(ProcName).append(kSep).append(kCrLf).append(Msg);
         break;
       case 2: {
-        const std::string header = level + kSep + date + " " + time + kSep + source + kSep +
-                                   Module + "." + ProcName + kSep + kCrLf;
-        const std::string indent(platform::automation::CharCount(header), ' ');
-        line = header + ReplaceAll(Msg, kCrLf, kSep + kCrLf + indent);
+        line.append(level).append(kSep).append(date).append(" ").append(time).append(kSep)
+            .append(source).append(kSep).append(Module).append(".").append(ProcName)
+            .append(kSep).append(kCrLf);
+        const std::string indent(platform::automation::CharCount(line), ' ');
+        AppendReplacing(line, Msg, kCrLf, kSep + kCrLf + indent);
         break;
       }
       default:
-        line = level + kSep + date + " " + time + kSep + source + kSep + Module + "." +
-               ProcName + kSep + ReplaceAll(Msg, kCrLf, kSep);
+        line.append(level).append(kSep).append(date).append(" ").append(time).append(kSep)
+            .append(source).append(kSep).append(Module).append(".").append(ProcName)
+            .append(kSep);
+        AppendReplacing(line, Msg, kCrLf, kSep);
         break;
     }
 

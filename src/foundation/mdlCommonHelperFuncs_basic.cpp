@@ -62,7 +62,20 @@ bool IsEmptyOrUnDim(const Variant& value, const std::string& callerName) {
 }
 
 std::string GetFileName(const std::string& path) {
-  // Positions count characters; the last backslash is sought in the text trimmed of blanks.
+  // Positions count characters; the last backslash is sought in the text trimmed of blanks (and
+  // its position taken in the untrimmed text). An ASCII path's bytes are its characters.
+  if (platform::automation::AsciiRunLength(path, 0) == path.size()) {
+    const std::string_view bytes(path);
+    const std::size_t first = bytes.find_first_not_of(' ');
+    const std::string_view trimmed =
+        first == std::string_view::npos
+            ? std::string_view()
+            : bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+    const auto slash = trimmed.rfind('\\');
+    const std::size_t p = slash == std::string_view::npos ? 0 : slash + 1;
+    if (p >= path.size()) return {};
+    return path.substr(p);
+  }
   const std::u32string text = platform::automation::DecodeUtf8(path);
   std::u32string trimmed = text;
   trimmed.erase(0, trimmed.find_first_not_of(U' '));

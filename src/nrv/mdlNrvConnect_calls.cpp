@@ -140,7 +140,7 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   ProcScope scope(kNrvConnectModule, "NrvPrep", {}, ScopeLines::None, NrvLogChannel());
   // The trace texts are made only for a mode that takes them: a prepared expression is asked for
   // on nearly every step of a run.
-  if (NRV_NeedLog(12)) NrvTrace(12, "Expression=" + Quoted(Expression), "NrvPrep");
+  if (NRV_TakesLine(12)) NrvTrace(12, "Expression=" + Quoted(Expression), "NrvPrep");
   std::string localKey;
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
   std::string result;
@@ -180,7 +180,7 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   } catch (...) {
     scope.ReportError();
   }
-  if (NRV_NeedLog(20)) {
+  if (NRV_TakesLine(20)) {
     NrvTrace(20, "Expression=" + Quoted(Expression) + kCrLf + "ReturnString=" + Quoted(result),
              "NrvPrep");
   }

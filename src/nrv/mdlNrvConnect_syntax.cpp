@@ -1,6 +1,8 @@
 // The context syntax procedures of the connection module: the pure text building of
 // NrvContextSyntax with the connection's state, the record-key lookup, the DDE expression
 // sequence and the layer's error handling.
+#include <utility>
+
 #include "dde/clsDDE.h"
 #include "foundation/ProcScope.h"
 #include "nrv/NrvLayerHooks.h"
@@ -105,9 +107,9 @@ bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::s
     }
     Context = params.context;
     IsInContext = params.isInContext;
-    FunctionName = texts.functionName;
-    ArgumentString = texts.argumentString;
-    Text = texts.text;
+    FunctionName = std::move(texts.functionName);
+    ArgumentString = std::move(texts.argumentString);
+    Text = std::move(texts.text);
     return true;
   } catch (...) {
     scope.ReportError();

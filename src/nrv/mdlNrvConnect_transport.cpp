@@ -48,7 +48,7 @@ void OpenConversation(std::int32_t& channel, const std::string& topic) {
 
 std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const std::string& Arg2) {
   ProcScope scope(kNrvConnectModule, "CbCall", {}, ScopeLines::None, NrvLogChannel());
-  if (NRV_NeedLog(10)) {
+  if (NRV_TakesLine(10)) {
     NrvTrace(10, "FnName=" + FnName + kCrLf + "Arg1=" + Arg1 + kCrLf + "Arg2=" + Arg2, "CbCall");
   }
   std::int32_t result = 0;
@@ -59,7 +59,7 @@ std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const st
     // A call Norvane did not carry out reads as refused, never as accepted.
     result = kCbCallRefused;
   }
-  if (NRV_NeedLog(18)) {
+  if (NRV_TakesLine(18)) {
     NrvTrace(18,
              "Return: " + std::to_string(result) + " = Cb.Call(" + FnName + "," + Arg1 + "," +
                  Arg2 + ")",
@@ -70,7 +70,7 @@ std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const st
 
 std::string CbPrep(const std::string& Expression) {
   ProcScope scope(kNrvConnectModule, "CbPrep", {}, ScopeLines::None, NrvLogChannel());
-  if (NRV_NeedLog(12)) NrvTrace(12, "Expression = " + Expression, "CbPrep");
+  if (NRV_TakesLine(12)) NrvTrace(12, "Expression = " + Expression, "CbPrep");
   std::string result;
   bool failed = false;
   try {
@@ -81,7 +81,7 @@ std::string CbPrep(const std::string& Expression) {
     scope.ReportError();
   }
   // After an error the exit line repeats the entry text.
-  if (NRV_NeedLog(20)) {
+  if (NRV_TakesLine(20)) {
     NrvTrace(20, failed ? "Expression = " + Expression : result + " = Cb.Prep(" + Expression + ")",
              "CbPrep");
   }

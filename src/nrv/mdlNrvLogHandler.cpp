@@ -131,10 +131,19 @@ bool NRV_NeedLog(std::int32_t condition) {
   return condition == 0 || (condition & Tracer().mode) != 0;
 }
 
+bool NRV_TakesLine(std::int32_t condition) {
+  const TracerState& tracer = Tracer();
+  if (!NRV_NeedLog(condition)) return false;
+  if (condition != NrvLogMsgToUser && (tracer.mode & NrvLogShowInMsgBox)) return true;
+  if (tracer.mode & NrvLogRaiseEvent) return true;
+  return static_cast<std::int32_t>(tracer.buffer.size()) < kNrvLogBufferMax;
+}
+
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName, const Variant& procArgs, const Variant& procVars) {
   try {
-    if (!NRV_NeedLog(condition)) return;
+    // A line nothing takes is not made: the buffer, once full, drops the lines that reach it.
+    if (!NRV_TakesLine(condition)) return;
     const std::string message = text.Make();
     const std::string marked = MarkedProcName(condition, procName);
     // The mode is read anew at each step: a Cancel in a nested box counts here too.

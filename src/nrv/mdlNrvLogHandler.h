@@ -26,6 +26,9 @@ void NRV_SetLogMode(std::int32_t mode);
 std::int32_t NRV_GetLogMode();
 // True when the condition is 0 or shares a bit with the log mode.
 bool NRV_NeedLog(std::int32_t condition);
+// Whether NRV_LogMsg would do anything with a line of this condition: NRV_NeedLog, unless the line
+// could only go to the buffer and the buffer is full. Callers ask it before making a line's text.
+bool NRV_TakesLine(std::int32_t condition);
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName,
                 const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),

@@ -17,6 +17,7 @@
 #include "session/SessionNeighbours.h"
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswSession_state.h"
+#include "support/restore_on_exit.h"
 #include "support/session_object_doubles.h"
 
 namespace nrvtest {
@@ -32,8 +33,10 @@ class ConnectedNoticeDouble : public AddInCallbacksDouble, public nrvsw::AddInCo
   std::vector<std::int32_t> requestedDelays;
 };
 
-class AddInTest : public AppCoreTest {
+class AddInTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   static constexpr const char* kInterimLog =
       "C:\\Program Files\\Norvane\\NrvSW-AddIn-ErrLog_WS-CAD01_cad.txt";
 
@@ -57,7 +60,6 @@ class AddInTest : public AppCoreTest {
     nrvsw::ThisApp = nullptr;
     nrvsw::gAddInInstances = 0;
     nrvsw::gAddInLoaded = false;
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
     ResetSolidWorks();
   }
   static void ResetSolidWorks() {

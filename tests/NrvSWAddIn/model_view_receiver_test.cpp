@@ -38,7 +38,7 @@ class DocumentDouble : public ISwModelViewParent,
   std::vector<std::shared_ptr<clsSwModelView>> ModelViews;
 };
 
-class ModelViewReceiverTest : public nrvtest::LibraryTest {
+class ModelViewReceiverTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   static constexpr const char* kLog = "C:\\Logs\\views.txt";
   ModelViewReceiverTest() {

@@ -11,7 +11,7 @@
 
 namespace nrvtest {
 
-class NrvSldWorksTest : public AppCoreTest {
+class NrvSldWorksTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   static constexpr const char* kFolder = "C:\\Program Files\\Norvane\\";
   static constexpr const char* kInterimLog =

@@ -11,7 +11,7 @@ namespace {
 using namespace nrvsw;
 using Long = std::int32_t;
 
-class NrvSideSessionObjectTest : public nrvtest::LibraryTest {
+class NrvSideSessionObjectTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   NrvSideSessionObjectTest() { ThisApp = std::make_shared<clsApp>(); }
   ~NrvSideSessionObjectTest() override { TheSessionNeighbours() = SessionNeighbours(); }

@@ -1,90 +1,12 @@
 #pragma once
-// The add-in library with doubles in place of the classes of later subsystems: each connection
-// object, listener, session object, event sink, callback object and message handler that the
-// application core creates is kept here, and the lists it clears, the dialogs it unloads and the
-// objects that end are written into one journal in their order.
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "app/AppNeighbours.h"
+// The add-in library with doubles in place of the classes of later subsystems (world::AppObject):
+// each object the application core creates is kept, and what it clears, unloads and ends is
+// written into one journal in its order.
 #include "foundation/library_fixture.h"
-#include "platform/win/Processes.h"
-#include "platform/win/Shell.h"
-#include "platform/win/WindowTable.h"
-#include "support/app_connection_double.h"
-#include "support/session_double.h"
+#include "support/small_world.h"
 
 namespace nrvtest {
 
-// An object whose end is written into the journal.
-class JournalObject : public platform::automation::Dispatch {
- public:
-  JournalObject(Journal journal, std::string name) : journal_(std::move(journal)), name_(std::move(name)) {}
-  ~JournalObject() override { journal_->push_back(name_ + " released"); }
-
- private:
-  Journal journal_;
-  std::string name_;
-};
-
-class AppTest : public LibraryTest {
- protected:
-  AppTest() {
-    ResetMachineTables();
-    auto& n = nrvsw::TheAppNeighbours();
-    n.NewNRV4CAD3D = [this] {
-      connections.push_back(std::make_shared<AppConnectionDouble>(journal));
-      connections.back()->config = config;
-      return connections.back();
-    };
-    n.NewNrvEventListener = [this](const std::shared_ptr<nrvsw::INRV4CAD3D>& connection) {
-      listenerBoundTo = connection;
-      return std::make_shared<JournalObject>(journal, "listener");
-    };
-    n.NewSldWorks4EDM = [this] {
-      auto session = std::make_shared<SessionDouble>(journal);
-      session->addInSession = nrvsw::detail::AppGlobals().CAD_IsAddInSession;
-      sessions.push_back(session);  // weak: the application core's release ends it
-      return session;
-    };
-    n.NewSwAddInCallbacks = [] { return std::make_shared<platform::automation::Dispatch>(); };
-    n.NewSwEvents = [this] { return std::make_shared<EventSinkDouble>(journal); };
-    n.NewSwOleMessageHandler = [] { return std::make_shared<platform::automation::Dispatch>(); };
-    n.ClearEnum = [this](const std::string& name, std::int32_t index) {
-      journal->push_back("ClearEnum " + name + " " + std::to_string(index));
-    };
-    n.UnloadForm = [this](const std::string& form) { journal->push_back("Unload " + form); };
-    nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
-  }
-  ~AppTest() override {
-    nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
-    ResetLibraryState();
-    ResetMachineTables();
-  }
-
-  static void ResetMachineTables() {
-    platform::win::ResetWindows();
-    platform::win::ResetProcesses();
-    platform::win::ResetShell();
-  }
-
-  // The session object the application core holds, as its double.
-  SessionDouble& Session() { return static_cast<SessionDouble&>(*nrvsw::gSldWorks4EDM); }
-  // The journal's entries that begin with `prefix`.
-  std::vector<std::string> JournalOf(const std::string& prefix) const {
-    std::vector<std::string> entries;
-    for (const auto& entry : *journal) {
-      if (entry.rfind(prefix, 0) == 0) entries.push_back(entry);
-    }
-    return entries;
-  }
-  Journal journal = std::make_shared<std::vector<std::string>>();
-  std::map<std::string, platform::automation::Variant> config;  // for every new connection
-  std::vector<std::shared_ptr<AppConnectionDouble>> connections;
-  std::vector<std::weak_ptr<SessionDouble>> sessions;
-  std::shared_ptr<nrvsw::INRV4CAD3D> listenerBoundTo;
-};
+class AppTest : public ::testing::Test, protected world::AppWorld {};
 
 }  // namespace nrvtest

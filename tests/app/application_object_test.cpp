@@ -10,7 +10,7 @@ namespace {
 using namespace nrvsw;
 using platform::automation::Variant;
 
-class ApplicationObjectTest : public nrvtest::AppTest {
+class ApplicationObjectTest : public ::testing::Test, protected nrvtest::world::AppWorld {
  protected:
   static platform::win::Hwnd Window(const std::string& title) {
     platform::win::WindowSpec window;

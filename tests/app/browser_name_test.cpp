@@ -6,6 +6,7 @@
 #include "callstring/CallStringEvaluator.h"
 #include "definitions/mdlAppDefs.h"
 #include "foundation/mdlAppLogHandler_state.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -26,9 +27,12 @@ Variant EvaluateAndReplace(Variant& callObject, const std::string& callString, c
   return Variant(std::string("Welle-1"));
 }
 
-class BrowserNameTest : public AppCoreTest {
+class BrowserNameTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{};
   BrowserNameTest() {
+    restore_.Then([] { nrvsw::SetObjectValueByCallStringProc(nullptr); });
     StartLibrary();
     ThisApp->SetEDM_MainVersion(5);
     constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
@@ -43,7 +47,6 @@ class BrowserNameTest : public AppCoreTest {
     SetObjectValueByCallStringProc(&EvaluateAndReplace);
   }
   ~BrowserNameTest() override {
-    SetObjectValueByCallStringProc(nullptr);
     leftBehind = nullptr;
   }
   std::string Name(std::int32_t docType, std::int32_t& objectType, ObjectRef& component,

@@ -17,7 +17,7 @@ constexpr const char* kB = "{22222222-2222-2222-2222-222222222222}";
 constexpr const char* kC = "{33333333-3333-3333-3333-333333333333}";
 constexpr const char* kMissing = "{44444444-4444-4444-4444-444444444444}";
 
-class CadAddInsTest : public AppCoreTest {
+class CadAddInsTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   CadAddInsTest() {
     registry().Clear();

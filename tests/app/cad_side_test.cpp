@@ -20,7 +20,7 @@ using nrvtest::StartUpAddIn;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-class CadSideTest : public nrvtest::AppTest {
+class CadSideTest : public ::testing::Test, protected nrvtest::world::AppWorld {
  protected:
   // A session outside the add-in attached to a CAD application.
   nrvtest::SessionDouble& Attached() {

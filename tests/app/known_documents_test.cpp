@@ -15,7 +15,7 @@ using platform::automation::Variant;
 
 Variant List(std::initializer_list<Variant> values) { return Variant(SafeArray::Of(values)); }
 
-class KnownDocumentsTest : public AppCoreTest {
+class KnownDocumentsTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   KnownDocumentsTest() {
     StartLibrary();

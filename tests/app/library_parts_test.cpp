@@ -29,7 +29,7 @@ class PropertyDocument : public platform::automation::Dispatch {
   }
 };
 
-class LibraryPartsTest : public AppCoreTest {
+class LibraryPartsTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   LibraryPartsTest() {
     StartLibrary();

@@ -11,7 +11,7 @@ namespace {
 using namespace nrvsw;
 using platform::automation::Variant;
 
-class NamedStateTest : public nrvtest::AppTest {};
+class NamedStateTest : public ::testing::Test, protected nrvtest::world::AppWorld {};
 
 TEST_F(NamedStateTest, SettableNamesAreStoredInTheirTypes) {
   AppSetGlobalVar("App_UnattendedApp", Variant(-1));

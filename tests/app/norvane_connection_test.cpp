@@ -18,7 +18,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
 
-class NorvaneConnectionTest : public AppCoreTest {
+class NorvaneConnectionTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   int Count(const std::string& entry) const {
     return static_cast<int>(std::count(journal->begin(), journal->end(), entry));

@@ -30,7 +30,7 @@ class DocumentDouble : public platform::automation::Dispatch {
   std::string path_;
 };
 
-class NoticesTest : public AppCoreTest {
+class NoticesTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   NoticesTest() {
     ThisApp->SetCAD_IsAddInSession(true);
@@ -98,7 +98,7 @@ TEST_F(NoticesTest, WithoutDocumentAndNameNorvaneIsNotAsked) {
   EXPECT_TRUE(JournalOf("OnAppCloseFile").empty());
 }
 
-class TimeOutsTest : public AppCoreTest {
+class TimeOutsTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   TimeOutsTest() {
     detail::ResetDdeState();

@@ -19,7 +19,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-class StartStopTest : public nrvtest::AppTest {};
+class StartStopTest : public ::testing::Test, protected nrvtest::world::AppWorld {};
 
 TEST_F(StartStopTest, AStartAndStopWithoutNorvaneLeavesTheWholeLogInTheInterimFile) {
   ThisApp->SetCAD_IsAddInSession(true);

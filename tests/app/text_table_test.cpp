@@ -12,7 +12,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
 
-class TextTableTest : public nrvtest::AppTest {
+class TextTableTest : public ::testing::Test, protected nrvtest::world::AppWorld {
  protected:
   TextTableTest() { ThisApp->Start(); }
 

@@ -89,6 +89,16 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "abcdefgh\x80ijkÜ", "\xEF\xBF\xBDijkÜ", kBinary, 9},
       {1, "Maß=\xC3", "\xEF\xBF\xBD", kBinary, 5},
       {1, "abcdefghijklmnop Maß=\xC3", "Maß=", kBinary, 18},
+      // Malformed bytes before the match count as characters of their own (a lead byte without
+      // its continuation bytes, then a lone continuation byte), also before the start; after the
+      // match or in a text without one they change nothing.
+      {1, "\xF0\x9F" "abß", "ß", kBinary, 5},
+      {3, "\xF0\x9F" "abß", "ß", kBinary, 5},
+      {2, "\xF0\x9F" "abß", "b", kText, 4},
+      {1, "Maß=42 \xFF", "Maß=", kBinary, 1},
+      {1, "Größe DN\xC3\x28", "dn", kText, 7},
+      {1, "Maß \xFF", "x", kBinary, 0},
+      {1, "Mß \xE0\x81\x81", "a", kText, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;

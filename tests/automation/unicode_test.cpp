@@ -85,7 +85,9 @@ TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   const std::string run = "Zeichnung-4711";
   for (const std::string& text :
        {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
-        run + "\x80" + run, run + run + "\xE2\x82", std::string(), run}) {
+        run + "\x80" + run, run + run + "\xE2\x82", std::string(), run,
+        // A byte beyond ASCII inside the first word read, at its start, middle and end.
+        "\xC3\xBC" + run, run.substr(0, 3) + "ü" + run, run.substr(0, 7) + "\xC3" + run}) {
     const std::u32string chars = pa::DecodeUtf8(text);
     EXPECT_EQ(pa::CharCount(text), chars.size()) << text;
     std::size_t at = 0;

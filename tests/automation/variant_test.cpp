@@ -164,6 +164,52 @@ TEST_F(Variants, ArraysAreValues) {
   EXPECT_EQ(assigned.AsArray().At(1).AsLong(), 2);
 }
 
+// An array of Doubles keeps its numbers in a block of its own; every access must still answer
+// as a Double array of Variants does, before and after the first access and across copies.
+TEST_F(Variants, DoubleArraysAnswerAsVariantsThroughCopiesAndChanges) {
+  SafeArray numbers(VarType::Double, {{1, 3}});
+  EXPECT_EQ(VarTypeOf(numbers.At(1)), 5);
+  EXPECT_EQ(numbers.At(3).AsDouble(), 0.0);
+  numbers.Set(1, "2,5");  // German locale
+  numbers.Set(2, Variant::Integer(7));
+  EXPECT_EQ(numbers.At(1).AsDouble(), 2.5);  // set after the elements were first read
+  EXPECT_EQ(VarTypeOf(numbers.At(2)), 5);
+  EXPECT_EQ(ErrorOf([&] { numbers.Set(3, "abc"); }), 13);
+  EXPECT_EQ(ErrorOf([&] { numbers.Set(4, 1.0); }), 9);
+  EXPECT_EQ(ErrorOf([&] { numbers.Ref(1); }), 13);
+
+  Variant original(numbers);
+  Variant copy = original;  // copied before its elements were read
+  copy.AsArray().Set(1, 9.0);
+  EXPECT_EQ(original.AsArray().At(1).AsDouble(), 2.5);
+  ASSERT_EQ(copy.AsArray().Elements().size(), 3u);
+  EXPECT_EQ(copy.AsArray().Elements()[0].AsDouble(), 9.0);
+  EXPECT_EQ(copy.AsArray().Elements()[1].AsDouble(), 7.0);
+  EXPECT_EQ(TypeName(copy), "Double()");
+  EXPECT_EQ(VarTypeOf(copy), 8197);
+
+  Variant assigned(SafeArray::Of({1}));
+  assigned = copy;
+  copy.AsArray().Set(3, -1.5);  // the view of copy is built: it follows the change
+  EXPECT_EQ(copy.AsArray().At(3).AsDouble(), -1.5);
+  EXPECT_EQ(assigned.AsArray().At(3).AsDouble(), 0.0);
+
+  SafeArray grown(VarType::Double, {{0, 2}});
+  grown.Set(1, 4.25);
+  grown.ReDimPreserve({{0, 4}});  // before any read
+  EXPECT_EQ(grown.At(1).AsDouble(), 4.25);
+  EXPECT_EQ(grown.At(3).AsDouble(), 0.0);
+  grown.ReDimPreserve({{0, 5}});  // after a read
+  grown.Set(4, 1.0);
+  EXPECT_EQ(grown.ElementCount(), 5u);
+  EXPECT_EQ(grown.Elements()[4].AsDouble(), 1.0);
+  grown.ReDim({{0, 2}});
+  EXPECT_EQ(grown.At(1).AsDouble(), 0.0);
+  grown.Erase();
+  EXPECT_EQ(grown.ElementCount(), 0u);
+  EXPECT_EQ(ErrorOf([&] { grown.At(0); }), 9);
+}
+
 TEST_F(Variants, TypedArraysCoerceTheirElements) {
   SafeArray longs(VarType::Long, {{0, 3}});
   EXPECT_EQ(VarTypeOf(longs.At(0)), 3);  // elements start as 0 of the element type

@@ -70,16 +70,29 @@ inline Variant Numbers(std::int32_t lower, std::int32_t upper) {
   return Variant(std::move(array));
 }
 
-class CallStringTest : public dmtest::WrapperTest {
- protected:
+// Part: an object that records the members called on it, and the error reports of the log kept
+// in memory. Needs the Document Manager (its log).
+class RecordedCalls {
+ public:
   std::shared_ptr<RecordingObject> object = std::make_shared<RecordingObject>();
 
   // The lines that the error handler wrote (level 0).
   static int Reports() {
     int count = 0;
-    for (const std::string& line : Log()) count += line.starts_with("0|") ? 1 : 0;
+    for (const std::string& line : dmtest::DocumentManagerFiles::Log())
+      count += line.starts_with("0|") ? 1 : 0;
     return count;
   }
+};
+
+// The world: the library at its load state with its log kept in memory (the Document Manager
+// wrappers' world), and a recording object.
+class CallStringTest : public ::testing::Test,
+                       protected nrvtest::world::LibraryWorld,
+                       protected dmtest::DocumentManagerFiles,
+                       protected RecordedCalls {
+ protected:
+  CallStringTest() : DocumentManagerFiles(workspace_) {}
 };
 
 }  // namespace cstest

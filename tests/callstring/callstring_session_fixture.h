@@ -21,9 +21,14 @@ class CallStringSession : public nrvsw::clsISldWorks4EDM {
   bool IsAddInSession() override { return false; }  // asked by the message of a file error
 };
 
-class CallStringSessionTest : public CallStringTest {
+// The world: as CallStringTest's, with a session over SolidWorks' and the Document Manager's
+// stand-ins.
+class CallStringSessionTest : public ::testing::Test,
+                              protected nrvtest::world::LibraryWorld,
+                              protected dmtest::DocumentManagerFiles,
+                              protected RecordedCalls {
  protected:
-  CallStringSessionTest() {
+  CallStringSessionTest() : DocumentManagerFiles(workspace_) {
     session->cadApp = app;
     session->docMgr = nrvsw::clsSwDocMgr::New();
     nrvsw::gSldWorks4EDM = session;

@@ -12,6 +12,7 @@
 #include "platform/com/RunningObjects.h"
 #include "platform/win/ModuleInfo.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Workspace.h"
 #include "support/temp_workspace.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST_F(ClassRegistryTest, ALoadedLibraryIsRecordedUnderItsRegisteredPath) {
   com::CreateObject("TestAddIn.SwAddIn");
   EXPECT_EQ(platform::win::ModuleFileName("TestAddIn"), kLibrary);
   EXPECT_EQ(platform::win::ModuleFileName("TestAddIn.dll"), kLibrary);
+}
+
+// A reset of the machine ends the world that loaded the library: the next world loads it afresh,
+// recorded under the path it registers, whichever world loaded it first in this process.
+TEST_F(ClassRegistryTest, AfterAMachineResetTheLibraryIsLoadedAfreshUnderItsNewPath) {
+  constexpr const char* kMoved = "D:\\Elsewhere\\TestAddIn.dll";
+  com::CreateObject("TestAddIn.SwAddIn");
+  ASSERT_EQ(platform::win::ModuleFileName("TestAddIn"), kLibrary);
+
+  platform::win::ResetMachine();
+  nrvtest::TempWorkspace next;
+  EXPECT_EQ(com::LoadedLibraryCount(), 0);
+  com::MapLibraryToHost(kMoved, NRV_TEST_ADDIN_LIBRARY);
+  com::RegisterClass({kServed, "TestAddIn.SwAddIn", "Test add-in", kMoved, ""});
+  EXPECT_EQ(com::CreateObject("TestAddIn.SwAddIn")->TypeName(), "TestAddIn");
+  EXPECT_EQ(com::LoadedLibraryCount(), 1);
+  EXPECT_EQ(platform::win::ModuleFileName("TestAddIn"), kMoved);
 }
 
 TEST_F(ClassRegistryTest, ALibraryThatCannotBeLoadedRaises429WithTheLoadersMessage) {

@@ -19,11 +19,15 @@
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswSession_state.h"
 #include "sldworks/sldworks_fixtures.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
-class ComponentsTest : public FileHelpersTest {
- protected:
+// Part: the component fixture documents in C:\Work, opened as the type of their extension;
+// closing a document through the session closes it in SolidWorks and is noted in `quit`. Needs
+// the CAD session.
+class FrameAndMachine {
+ public:
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using ModelDocPtr = std::shared_ptr<platform::sldworks::ModelDoc2>;
@@ -32,26 +36,27 @@ class ComponentsTest : public FileHelpersTest {
   static constexpr const char* kMachine = "C:\\Work\\Machine.sldasm";
   static constexpr const char* kBracket = "C:\\Work\\Bracket.sldprt";
 
-  ComponentsTest() {
-    workspace_.MakeFolders("C:\\Work");
+  explicit FrameAndMachine(world::CadSessionWorld& world)
+      : restoreDocOperations_(nrvsw::TheDocOperations()), componentsWorld_(world) {
+    world.workspace_.MakeFolders("C:\\Work");
     for (const char* name : {"Frame.sldasm", "SubFrame.sldasm", "Bracket.sldprt",
                              "BracketDerived.sldprt"})
-      workspace_.WriteFile(std::string("C:\\Work\\") + name, ReadSldWorksFixture(name));
+      world.workspace_.WriteFile(std::string("C:\\Work\\") + name, ReadSldWorksFixture(name));
     WriteAssembly(kMachine, {{"Frame-1", kFrame}});
     nrvsw::TheDocOperations().SW_QuitDoc = [this](const std::string& name, const ObjectRef&) {
       quit.push_back(name);
-      app->CloseDoc(name);
+      componentsWorld_.app->CloseDoc(name);
     };
     // Opened as the type of its extension.
     nrvsw::TheDocOperations().SW_OpenDoc =
         [this](const std::string& name, const std::string& config, std::int32_t options, bool, bool,
                bool, bool, bool& wasOpen, bool& wasVisible, bool, bool, bool, bool, bool, bool,
                Variant&, Variant&, bool, bool, bool, bool, bool) {
-          opened.push_back(name);
+          componentsWorld_.opened.push_back(name);
           wasOpen = wasVisible = false;
           int errors = 0, warnings = 0;
-          return ObjectRef(app->OpenDoc6(name, nrvsw::GetDocTypeByFileName(name), options, config,
-                                         errors, warnings));
+          return ObjectRef(componentsWorld_.app->OpenDoc6(
+              name, nrvsw::GetDocTypeByFileName(name), options, config, errors, warnings));
         };
     SetRevision("14.0.0");
   }
@@ -80,14 +85,16 @@ class ComponentsTest : public FileHelpersTest {
     }
     assembly.configurations.push_back(config);
     assembly.activeConfiguration = "Default";
-    workspace_.WriteFile(path, model::WriteDocument(assembly));
+    componentsWorld_.workspace_.WriteFile(path, model::WriteDocument(assembly));
   }
 
   ModelDocPtr Open(const std::string& path, int type = 2) {
     int errors = 0, warnings = 0;
-    return app->OpenDoc6(path, type, 0, "", errors, warnings);
+    return componentsWorld_.app->OpenDoc6(path, type, 0, "", errors, warnings);
   }
-  bool IsOpen(const std::string& path) const { return app->GetOpenDocumentByName(path) != nullptr; }
+  bool IsOpen(const std::string& path) const {
+    return componentsWorld_.app->GetOpenDocumentByName(path) != nullptr;
+  }
 
   // The component of the open assembly by its full name (any level).
   static ObjectRef ComponentOf(const ModelDocPtr& assembly, const std::string& fullName) {
@@ -105,11 +112,24 @@ class ComponentsTest : public FileHelpersTest {
   // The texts of the boxes shown: the title, a blank line and the message.
   Lines Boxes() const {
     Lines boxes;
-    for (const auto& box : user_.Shown()) boxes.push_back(box.text);
+    for (const auto& box : componentsWorld_.user_.Shown()) boxes.push_back(box.text);
     return boxes;
   }
 
+ private:
+  RestoreOnExit restoreDocOperations_;  // before the members its entries capture
+  world::CadSessionWorld& componentsWorld_;
+
+ public:
   Lines quit;
+};
+
+// The world: the CAD session (world::CadSessionWorld) with the component fixture documents.
+class ComponentsTest : public ::testing::Test,
+                       protected world::CadSessionWorld,
+                       protected FrameAndMachine {
+ protected:
+  ComponentsTest() : FrameAndMachine(static_cast<world::CadSessionWorld&>(*this)) {}
 };
 
 }  // namespace nrvtest

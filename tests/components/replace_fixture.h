@@ -21,17 +21,22 @@
 #include "saveas/SingleDocumentSave.h"
 #include "session/PropertyAndComponentSlots.h"
 #include "session/SessionNeighbours.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
 class ReplaceTest : public ComponentsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours(),
+                                  nrvsw::ThePropertyAndComponentSlots()};
   static constexpr const char* kFlange = "C:\\Work\\Flange.sldprt";
   static constexpr const char* kPlate = "C:\\Work\\Plate.sldprt";
   static constexpr const char* kDrawing = "C:\\Work\\Frame.slddrw";
   static constexpr const char* kCopy = "C:\\Work\\Bracket-Copy.sldprt";
 
   ReplaceTest() {
+    restore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
     namespace model = platform::sldworks::model;
     workspace_.WriteFile(kFlange, ReadSldWorksFixture("Flange.sldprt"));
     workspace_.WriteFile(kDrawing, ReadSldWorksFixture("Frame.slddrw"));
@@ -47,9 +52,6 @@ class ReplaceTest : public ComponentsTest {
     InstallDoubles();
   }
   ~ReplaceTest() override {
-    nrvsw::TheSessionNeighbours() = savedNeighbours_;
-    nrvsw::ThePropertyAndComponentSlots() = savedSlots_;
-    nrvsw::SetSaveAsSingleDocumentProc(nullptr);
     nrvsw::UnloadDialog("frmRebuildOptionsDialog");
   }
 
@@ -179,8 +181,6 @@ class ReplaceTest : public ComponentsTest {
         });
   }
 
-  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
-  nrvsw::PropertyAndComponentSlots savedSlots_ = nrvsw::ThePropertyAndComponentSlots();
 };
 
 }  // namespace nrvtest

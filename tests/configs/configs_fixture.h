@@ -13,11 +13,14 @@
 #include "session/file_helpers_fixture.h"
 #include "session/mdlswSession_state.h"
 #include "sldworks/sldworks_fixtures.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
-class ConfigsTest : public FileHelpersTest {
+class ConfigsTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   static constexpr const char* kFlange = "C:\\Work\\Flange.sldprt";
@@ -31,7 +34,6 @@ class ConfigsTest : public FileHelpersTest {
     config["SLDPRT|NumConfigurationHandlingExcludeNames"] = Variant("1");
     config["SLDPRT|ConfigurationHandlingExcludeName(1)"] = Variant("Template");
   }
-  ~ConfigsTest() override { nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours(); }
 
   static void SetRevision(const std::string& revision) {
     nrvsw::detail::Session().RevisionNumber = revision;

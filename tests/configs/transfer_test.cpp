@@ -9,6 +9,7 @@
 #include "nrv/NrvLayerHooks.h"
 #include "session/ISwEventSink.h"
 #include "session/PropertyAndComponentSlots.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -56,6 +57,8 @@ class QueueSink : public nrvsw::ISwEventSink {
 
 class TransferTest : public ConfigsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots()};
   TransferTest() {
     nrvsw::gSldWorks4EDM->SetIsAddInSession(true);
     nrvsw::ThisApp->SetEDM_MainVersion(5);
@@ -106,9 +109,6 @@ class TransferTest : public ConfigsTest {
           updates.push_back(config + "@" + platform::automation::CStr(key));
           return true;
         };
-  }
-  ~TransferTest() override {
-    nrvsw::ThePropertyAndComponentSlots() = nrvsw::PropertyAndComponentSlots();
   }
 
   ObjectRef OpenRegistered(const std::string& path = kFlange) {

@@ -58,13 +58,16 @@ inline std::string Show(const platform::automation::Variant& value) {
   return platform::automation::CStr(value);
 }
 
-class DefsTest : public LibraryTest {
- protected:
+// Part: the definitions. The definitions store back at its load state (and no call-string
+// evaluator installed), the application object, Norvane's connection as a double that names the
+// definition files in C:\Norvane\Templates, and C:\Work. Needs the library at its load state.
+class DefinitionFiles {
+ public:
   static constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
   static constexpr const char* kMnu = "C:\\Norvane\\Templates\\NrvSW.mnu";
   static constexpr const char* kDef = "C:\\Norvane\\Templates\\NrvSW.Def";
 
-  DefsTest() {
+  explicit DefinitionFiles(TempWorkspace& workspace) : defsWorkspace_(workspace) {
     ResetDefs();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     nrvsw::gConnectType = 1;
@@ -73,10 +76,12 @@ class DefsTest : public LibraryTest {
     connection_->defineGuiFile = kMnu;
     connection_->workPath = "C:\\Work\\";
     nrvsw::gNRV4CAD3D = connection_;
-    workspace_.MakeFolders("C:\\Norvane\\Templates");
-    workspace_.MakeFolders("C:\\Work");
+    workspace.MakeFolders("C:\\Norvane\\Templates");
+    workspace.MakeFolders("C:\\Work");
   }
-  ~DefsTest() override { ResetDefs(); }
+  ~DefinitionFiles() { ResetDefs(); }
+  DefinitionFiles(const DefinitionFiles&) = delete;
+  DefinitionFiles& operator=(const DefinitionFiles&) = delete;
 
   static void ResetDefs() {
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
@@ -84,7 +89,7 @@ class DefsTest : public LibraryTest {
   }
 
   void PutFixture(const std::string& fixture, const std::string& path) {
-    workspace_.WriteFile(path, DefsFixture(fixture));
+    defsWorkspace_.WriteFile(path, DefsFixture(fixture));
   }
   void PutCurrentFiles() {
     PutFixture("NrvSW.ini", kIni);
@@ -94,7 +99,7 @@ class DefsTest : public LibraryTest {
   void PutLines(const std::string& path, std::initializer_list<std::string> lines) {
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
-    workspace_.WriteFile(path, platform::automation::ToWindows1252(text));
+    defsWorkspace_.WriteFile(path, platform::automation::ToWindows1252(text));
   }
 
   platform::automation::Variant Defs(std::int32_t doc, std::int32_t action, std::int32_t type,
@@ -103,7 +108,19 @@ class DefsTest : public LibraryTest {
     return nrvsw::ThisApp->Defs(doc, action, type, object, temp, reload);
   }
 
+ private:
+  TempWorkspace& defsWorkspace_;
+
+ public:
   std::shared_ptr<DefsConnectionDouble> connection_;
+};
+
+// The world: the machine and its clock, the library at its load state, the definitions.
+class DefsTest : public ::testing::Test,
+                 protected world::LibraryWorld,
+                 protected DefinitionFiles {
+ protected:
+  DefsTest() : DefinitionFiles(workspace_) {}
 };
 
 }  // namespace nrvtest

@@ -30,9 +30,13 @@ class CadSessionDouble : public SessionDouble {
   }
 };
 
-class CadDialogTest : public DialogTest {
+// The world: the library with its dialogs' neighbours (as DialogTest), SolidWorks' application as
+// the session's CAD application.
+class CadDialogTest : public ::testing::Test,
+                      protected world::LibraryWorld,
+                      protected DialogLibrary {
  protected:
-  CadDialogTest() {
+  CadDialogTest() : DialogLibrary(workspace_) {
     nrvsw::gSwApp = app;
     session_->cadApp = app;
     session_->addInSession = true;

@@ -22,11 +22,12 @@
 
 namespace nrvtest {
 
-class DialogTest : public LibraryTest {
- protected:
+// Part: the library as its dialogs need it (see above). Needs the library at its load state.
+class DialogLibrary {
+ public:
   static constexpr const char* kIconFile = "C:\\Program Files\\Norvane\\norvane.ico";
 
-  DialogTest() {
+  explicit DialogLibrary(TempWorkspace& workspace) {
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     nrvsw::AppInitTexts();
     nrvsw::SetEmergencyStrings();  // 84 "OK", 85 "Ja", 87 "Abbrechen"
@@ -41,7 +42,7 @@ class DialogTest : public LibraryTest {
         {463, "Oberste Ebene ganz"}, {464, "Alle Ebenen ganz"}};
     for (const auto& [index, text] : texts) nrvsw::AppSetText(index, text);
 
-    workspace_.WriteFile(kIconFile, "icon");
+    workspace.WriteFile(kIconFile, "icon");
     auto connection = std::make_shared<ConnectionDouble>(journal_);
     connection->icon = kIconFile;
     nrvsw::gNRV4CAD3D = connection;
@@ -54,7 +55,9 @@ class DialogTest : public LibraryTest {
     session->window = cadWindow_;
     nrvsw::gSldWorks4EDM = session;
   }
-  ~DialogTest() override {
+  DialogLibrary(const DialogLibrary&) = delete;
+  DialogLibrary& operator=(const DialogLibrary&) = delete;
+  ~DialogLibrary() {
     for (const char* form : {"frmSwModelConfigs", "frmSwModelViews", "frmRebuildOptionsDialog",
                              "frmAppInfo"}) {
       nrvsw::UnloadDialog(form);
@@ -71,6 +74,14 @@ class DialogTest : public LibraryTest {
 
   std::shared_ptr<std::vector<std::string>> journal_ = std::make_shared<std::vector<std::string>>();
   platform::win::Hwnd cadWindow_ = 0;
+};
+
+// The world: the machine and its clock, the library at its load state, its dialogs' neighbours.
+class DialogTest : public ::testing::Test,
+                   protected world::LibraryWorld,
+                   protected DialogLibrary {
+ protected:
+  DialogTest() : DialogLibrary(workspace_) {}
 };
 
 }  // namespace nrvtest

@@ -23,16 +23,19 @@ namespace dmtest {
 inline constexpr std::int32_t kAllLevels =
     nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit | nrvsw::NrvLogHiddenMsg | nrvsw::LogModeWriteFile;
 
-class WrapperTest : public nrvtest::LibraryTest {
- protected:
-  WrapperTest() {
+// Part: the Document Manager. The fixture documents in C:\Work, the stand-in's settings back at
+// their defaults, the application object with its log kept in memory at every level; failures
+// injected into the stand-in end with the part. Needs the library at its load state.
+class DocumentManagerFiles {
+ public:
+  explicit DocumentManagerFiles(nrvtest::TempWorkspace& workspace) {
     for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
-      workspace_.WriteFile(std::string("C:\\Work\\") + name, dmtest::ReadFixture(name));
+      workspace.WriteFile(std::string("C:\\Work\\") + name, dmtest::ReadFixture(name));
     dm::ResetSettings();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     nrvsw::App_SetLogMode(kAllLevels);
   }
-  ~WrapperTest() override {
+  ~DocumentManagerFiles() {
     platform::sldworks::ClearInjectedFailures();
     dm::ResetSettings();
   }
@@ -94,6 +97,16 @@ class WrapperTest : public nrvtest::LibraryTest {
   static void FailMember(const std::string& typeName, const std::string& member) {
     platform::sldworks::InjectFailure({nullptr, typeName, member, 5, -1});
   }
+  DocumentManagerFiles(const DocumentManagerFiles&) = delete;
+  DocumentManagerFiles& operator=(const DocumentManagerFiles&) = delete;
+};
+
+// The world: the machine and its clock, the library at its load state, the Document Manager.
+class WrapperTest : public ::testing::Test,
+                    protected nrvtest::world::LibraryWorld,
+                    protected DocumentManagerFiles {
+ protected:
+  WrapperTest() : DocumentManagerFiles(workspace_) {}
 };
 
 }  // namespace dmtest

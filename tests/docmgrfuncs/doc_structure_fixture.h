@@ -15,6 +15,7 @@
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/mdlswTraversals_neighbours.h"
+#include "support/restore_on_exit.h"
 
 namespace dmtest {
 
@@ -22,6 +23,8 @@ namespace md = platform::sldworks::model;
 
 class DocStructureWalkTest : public DocMgrFuncsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheTraversalNeighbours()};
   using Rows = std::vector<std::string>;
 
   DocStructureWalkTest() {
@@ -40,7 +43,6 @@ class DocStructureWalkTest : public DocMgrFuncsTest {
     };
   }
   ~DocStructureWalkTest() override {
-    nrvsw::TheTraversalNeighbours() = nrvsw::TraversalNeighbours();
     nrvsw::ClearEnum(kStructures, 0);
   }
 

@@ -15,8 +15,14 @@ using Lines = std::vector<std::string>;
 using cstest::RecordingObject;
 using platform::automation::Guid;
 
-class DocInfosTest : public DocMgrFuncsTest {
+// The world: as DocMgrFuncsTest's, with readers of the module's values and lines.
+class DocInfosTest : public ::testing::Test,
+                     protected nrvtest::world::LibraryWorld,
+                     protected DocumentManagerFiles,
+                     protected DocMgrSessionPart {
  protected:
+  DocInfosTest() : DocumentManagerFiles(workspace_), DocMgrSessionPart(workspace_) {}
+
   static Variant Get(const Variant& callObj, const std::string& callString, std::int32_t option = 0,
                      const std::string& target = "") {
     return nrvsw::SW_DocMgr_GetObjectValueByCallString(callObj, callString, Variant::Missing(), 0, 0,

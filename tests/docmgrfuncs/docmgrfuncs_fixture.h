@@ -16,6 +16,7 @@
 #include "platform/sldworks/DocumentCodec.h"
 #include "support/app_connection_double.h"
 #include "support/app_neighbour_doubles.h"
+#include "support/restore_on_exit.h"
 #include "support/session_double.h"
 
 namespace dmtest {
@@ -60,9 +61,14 @@ struct OpenCall {
   }
 };
 
-class DocMgrFuncsTest : public WrapperTest {
- protected:
-  DocMgrFuncsTest() {
+// Part: a session whose Document Manager access object is the real one, Norvane as a connection
+// double (main version 5), the run-time lists as empty maps, Norvane's file types as the record
+// functions build them; the application core's neighbours, Norvane's record functions and the
+// Document Manager opening's neighbours start empty and are put back when the part goes. Needs
+// the Document Manager.
+class DocMgrSessionPart {
+ public:
+  explicit DocMgrSessionPart(nrvtest::TempWorkspace& workspace) : partWorkspace_(workspace) {
     nrvsw::gSldWorks4EDM = session_;
     nrvsw::gNRV4CAD3D = connection_;
     nrvsw::ThisApp->SetEDM_MainVersion(5);
@@ -74,12 +80,14 @@ class DocMgrFuncsTest : public WrapperTest {
           return (library ? "STD" : "") + platform::automation::UCase(extension) +
                  (family ? "FAM" : configuration ? "CONFIG" : "");
         };
-    ClearLog();
+    DocumentManagerFiles::ClearLog();
   }
-  ~DocMgrFuncsTest() override {
-    ResetNeighbours();
+  ~DocMgrSessionPart() {
+    nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
     nrvsw::gSldWorks4EDM = nullptr;
   }
+  DocMgrSessionPart(const DocMgrSessionPart&) = delete;
+  DocMgrSessionPart& operator=(const DocMgrSessionPart&) = delete;
 
   static void ResetNeighbours() {
     nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
@@ -110,7 +118,7 @@ class DocMgrFuncsTest : public WrapperTest {
       part.configurations.push_back(configuration);
     }
     part.activeConfiguration = active;
-    workspace_.WriteFile("C:\\Work\\" + file, platform::sldworks::model::WriteDocument(part));
+    partWorkspace_.WriteFile("C:\\Work\\" + file, platform::sldworks::model::WriteDocument(part));
   }
 
   // The journal entries that start with `prefix`.
@@ -125,7 +133,7 @@ class DocMgrFuncsTest : public WrapperTest {
   static std::vector<std::string> Messages(const std::string& moduleProc) {
     std::vector<std::string> out;
     for (const auto& kept : nrvsw::detail::LogHandler().LogBuffer) {
-      const std::vector<std::string> fields = LineFields(kept.line);
+      const std::vector<std::string> fields = DocumentManagerFiles::LineFields(kept.line);
       if (fields.size() < 4 || fields[3].rfind(moduleProc, 0) != 0) continue;
       std::string message;
       for (std::size_t i = 4; i < fields.size(); ++i) message += (i > 4 ? "|" : "") + fields[i];
@@ -146,11 +154,27 @@ class DocMgrFuncsTest : public WrapperTest {
     return exit.substr(start, exit.find_first_of("|\r", start) - start);
   }
 
+ private:
+  // Before the members its entries capture.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheAppNeighbours(), nrvsw::TheNrvRecordFuncs(),
+                                  nrvsw::TheDocMgrOpenNeighbours()};
+  nrvtest::TempWorkspace& partWorkspace_;
+
+ public:
   nrvtest::Journal journal_ = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<DocMgrSession> session_ = std::make_shared<DocMgrSession>(journal_);
   std::shared_ptr<nrvtest::AppConnectionDouble> connection_ =
       std::make_shared<nrvtest::AppConnectionDouble>(journal_);
   nrvtest::RunTimeListsDouble lists_;
+};
+
+// The world: the library at its load state, the Document Manager, and a session over it.
+class DocMgrFuncsTest : public ::testing::Test,
+                        protected nrvtest::world::LibraryWorld,
+                        protected DocumentManagerFiles,
+                        protected DocMgrSessionPart {
+ protected:
+  DocMgrFuncsTest() : DocumentManagerFiles(workspace_), DocMgrSessionPart(workspace_) {}
 };
 
 }  // namespace dmtest

@@ -71,7 +71,7 @@ TEST_F(ActivateTest, ADocumentLoadedWithoutAWindowIsReportedWithoutDocument) {
   EXPECT_EQ(Exits("SW_ActivateDoc").back(), "Success=False\r\nFileActivateErrors=1");
 }
 
-class SaveTest : public CadDocumentsTest {
+class SaveTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   struct Saved {
     bool success;

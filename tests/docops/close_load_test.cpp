@@ -17,7 +17,7 @@ using platform::automation::ObjectRef;
 constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 constexpr const char* kIges = "C:\\Work\\Halter.igs";
 
-class CloseLoadTest : public CadDocumentsTest {
+class CloseLoadTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   CloseLoadTest() { workspace_.WriteFile(kIges, "IGES"); }
   std::vector<std::string> OpenTitles() const {

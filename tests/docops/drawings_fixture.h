@@ -76,6 +76,20 @@ class DrawingsTest : public NewDocTest {
     };
   }
 
+  ObjectRef NewDrawing(const ObjectRef& model, std::string& name, std::string& config,
+                       const std::string& key = "", bool silent = false) {
+    return nrvsw::SW_NewDrawingFromModel(model, name, config, key, false, silent);
+  }
+  std::string DataSheet(const ObjectRef& drawing, std::string& name, std::string& title,
+                        bool family = false) {
+    return nrvsw::SW_NewDrawingDataSheetFromModel(drawing, name, title, family, true);
+  }
+  // A drawing whose views the view list names.
+  ObjectRef OpenDrawing(const std::string& path) {
+    Document drawing = Model(DocType::Drawing);
+    drawing.sheets.push_back(SheetOf(8, 8, ""));
+    return ObjectRef(Open(path, drawing));
+  }
   static std::string Text(const Variant& value) { return platform::automation::CStr(value); }
   // The pairs of the copy's field list as "name=value", the empty elements as "-".
   static std::string FieldsText(const Variant& fields) {

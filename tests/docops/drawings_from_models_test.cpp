@@ -15,23 +15,8 @@ using platform::automation::CStr;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 
-class DrawingFromModelTest : public DrawingsTest {
- protected:
-  ObjectRef NewDrawing(const ObjectRef& model, std::string& name, std::string& config,
-                       const std::string& key = "", bool silent = false) {
-    return nrvsw::SW_NewDrawingFromModel(model, name, config, key, false, silent);
-  }
-  std::string DataSheet(const ObjectRef& drawing, std::string& name, std::string& title,
-                        bool family = false) {
-    return nrvsw::SW_NewDrawingDataSheetFromModel(drawing, name, title, family, true);
-  }
-  // A drawing whose views the view list names.
-  ObjectRef OpenDrawing(const std::string& path) {
-    Document drawing = Model(DocType::Drawing);
-    drawing.sheets.push_back(SheetOf(8, 8, ""));
-    return ObjectRef(Open(path, drawing));
-  }
-};
+// The new drawing of a model, its data sheet and an open drawing: DrawingsTest's helpers.
+using DrawingFromModelTest = DrawingsTest;
 
 // ---------------------------------------------------------------- a new drawing of a model
 
@@ -187,7 +172,7 @@ TEST_F(DrawingFromModelTest, NorvaneIsAskedToOpenTheDrawingAndNothingComesBack) 
 
 // ---------------------------------------------------------------- the other library and the door
 
-class DrawingForwardTest : public DrawingFromModelTest {
+class DrawingForwardTest : public DrawingsTest {
  protected:
   // The other library leaves its drawing active.
   struct OtherLibrary : AppSessionDouble {

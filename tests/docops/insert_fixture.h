@@ -11,11 +11,14 @@
 #include "platform/sldworks/DocumentUserState.h"
 #include "session/SessionNeighbours.h"
 #include "session/mdlswSession_state.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
-class InsertDocTest : public CadDocumentsTest {
+class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using ModelDoc2 = platform::sldworks::ModelDoc2;
@@ -68,7 +71,6 @@ class InsertDocTest : public CadDocumentsTest {
       return true;
     };
   }
-  ~InsertDocTest() override { nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours(); }
 
   void Write(const std::string& path, const Document& model) {
     workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(model));

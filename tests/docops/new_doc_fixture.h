@@ -30,7 +30,11 @@ struct NewDocArgs {
   bool RapidDraft = false;
 };
 
-class NewDocTest : public OpenDocTest {
+// The world: the session's documents (world::CadDocumentsWorld), SW_OpenDoc's calls, and the new
+// documents' templates and doubles below.
+class NewDocTest : public ::testing::Test,
+                   protected world::CadDocumentsWorld,
+                   protected OpenDocCalls {
  protected:
   static constexpr const char* kTemplates = "C:\\Vorlagen";
   static constexpr const char* kPartTemplate = "C:\\Vorlagen\\Teil.prtdot";
@@ -39,7 +43,7 @@ class NewDocTest : public OpenDocTest {
   static constexpr const char* kSheetFormat = "C:\\Vorlagen\\Firma.slddrt";          // A2
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
-  NewDocTest() {
+  NewDocTest() : OpenDocCalls(static_cast<world::CadDocumentsWorld&>(*this)) {
     nrvsw::InstallNewDocuments();
     nrvsw::gSldWorks4EDM->SetCurrentSaveAsFile("");
     workspace_.MakeFolders(kTemplates);

@@ -10,6 +10,7 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionNeighbours.h"
 #include "session/mdlswSession_state.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -39,13 +40,17 @@ struct OpenArgs {
   bool GraphicsRedraw = false;
 };
 
-class OpenDocTest : public CadDocumentsTest {
- protected:
+// Part: SW_OpenDoc's calls as the tests make them, and its neighbours as recording doubles: the
+// session's configuration choice (answered by `configAnswer`, noted in `configChoices`), the
+// property update and the component-name update (noted in `updates`). The CAD revision is 17.
+class OpenDocCalls {
+ public:
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
 
-  OpenDocTest() {
-    workspace_.MakeFolders("C:\\Work");
+  explicit OpenDocCalls(world::CadDocumentsWorld& world)
+      : restoreNeighbours_(nrvsw::TheSessionNeighbours()), openWorld_(world) {
+    world.workspace_.MakeFolders("C:\\Work");
     nrvsw::InstallConfigFuncs();
     nrvsw::detail::Session().RevisionNumber = "17.0.0";
     nrvsw::TheSessionNeighbours().SW_SelectConfiguration =
@@ -67,7 +72,6 @@ class OpenDocTest : public CadDocumentsTest {
       return true;
     };
   }
-  ~OpenDocTest() override { nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours(); }
 
   ObjectRef OpenDoc(OpenArgs& a) {
     return nrvsw::SW_OpenDoc(a.FullFileName, a.Config, a.Options, a.Visible, a.Activate,
@@ -78,11 +82,11 @@ class OpenDocTest : public CadDocumentsTest {
                              a.ForceLocalExecute, a.GraphicsRedraw);
   }
   // Writes the document file without opening it.
-  void Write(const std::string& path, const Document& model) {
-    workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(model));
+  void Write(const std::string& path, const world::CadDocuments::Document& model) {
+    openWorld_.workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(model));
   }
-  static Document PartWith(std::vector<std::string> configurations) {
-    Document model = Model(DocType::Part);
+  static world::CadDocuments::Document PartWith(std::vector<std::string> configurations) {
+    auto model = world::CadDocuments::Model(world::CadDocuments::DocType::Part);
     for (const auto& name : configurations) {
       platform::sldworks::model::Configuration configuration;
       configuration.name = name;
@@ -93,7 +97,7 @@ class OpenDocTest : public CadDocumentsTest {
   }
   // The value of one label of the last exit line.
   std::string ExitValue(const std::string& label) const {
-    const auto exits = Exits("SW_OpenDoc");
+    const auto exits = openWorld_.Exits("SW_OpenDoc");
     if (exits.empty()) return "<no exit line>";
     const std::string& line = exits.back();
     const auto pos = line.find(label + "=");
@@ -102,11 +106,24 @@ class OpenDocTest : public CadDocumentsTest {
     return line.substr(start, line.find("\r\n", start) - start);
   }
 
+ private:
+  RestoreOnExit restoreNeighbours_;  // before the members its entries capture
+  world::CadDocumentsWorld& openWorld_;
+
+ public:
   Variant configAnswer = Variant("");
   std::vector<std::string> configChoices;
   std::vector<std::string> updates;
   bool infosChanged = false;
   std::function<void()> whileUpdating;
+};
+
+// The world: the session's documents (world::CadDocumentsWorld) and SW_OpenDoc's calls.
+class OpenDocTest : public ::testing::Test,
+                    protected world::CadDocumentsWorld,
+                    protected OpenDocCalls {
+ protected:
+  OpenDocTest() : OpenDocCalls(static_cast<world::CadDocumentsWorld&>(*this)) {}
 };
 
 }  // namespace nrvtest

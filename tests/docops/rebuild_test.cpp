@@ -14,7 +14,7 @@ using platform::automation::Variant;
 
 constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
-class RebuildTest : public CadDocumentsTest {
+class RebuildTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   RebuildTest() { doc = Open(kPart, Model(DocType::Part)); }
   bool Rebuild(const std::string& key, std::string fullName = "") {

@@ -16,7 +16,7 @@ namespace {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-class ExportForwardTest : public LibraryTest {
+class ExportForwardTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   ExportForwardTest() { nrvsw::gSldWorks4EDM = session; }
 

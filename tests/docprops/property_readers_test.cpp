@@ -15,7 +15,7 @@ namespace md = platform::sldworks::model;
 
 constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
-class PropertyReadersTest : public CadDocumentsTest {
+class PropertyReadersTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   PropertyReadersTest() {
     Document part = Model(DocType::Part);

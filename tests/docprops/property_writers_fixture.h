@@ -9,7 +9,7 @@
 
 namespace nrvtest {
 
-class PropertyWritersTest : public CadDocumentsTest {
+class PropertyWritersTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   using CustomProperties = std::vector<platform::sldworks::model::CustomProperty>;
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";

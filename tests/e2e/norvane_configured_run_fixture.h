@@ -10,9 +10,11 @@
 
 namespace nrvtest {
 
-class NorvaneConfiguredRunTest : public NorvaneRunTest {
+// The world: a scratch folder for the host's runs, the run folder of a run from Norvane's side,
+// and the copy of the example in it.
+class NorvaneConfiguredRunTest : public HostScriptTest, protected NorvaneRunFolder {
  protected:
-  NorvaneConfiguredRunTest() {
+  NorvaneConfiguredRunTest() : NorvaneRunFolder(scratch) {
     namespace fs = std::filesystem;
     fs::copy(NRV_EXAMPLE_WORKSPACE, workspace, fs::copy_options::recursive);
     std::ofstream(workspace / "drives" / "C" / "Program Files" / "Norvane" / "NrvSWAddIn" / "NrvSWAddIn.dll",

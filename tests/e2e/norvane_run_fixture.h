@@ -13,12 +13,17 @@
 
 namespace nrvtest {
 
-class NorvaneRunTest : public HostScriptTest {
- protected:
+// Part: the run folder of a host run from Norvane's side, kept for the test and removed when the
+// part goes, with readers of what the run left there. Runs write their script into `scratch`.
+class NorvaneRunFolder {
+ public:
   static constexpr const char* kCallClass = "norvane NrvSldWorksDLL.ClsNrvSW ";
   static constexpr const char* kManager = "norvane NrvSldWorksDLL.OxaAddInMgr ";
 
-  ~NorvaneRunTest() override {
+  explicit NorvaneRunFolder(const std::filesystem::path& scratch) : runScratch_(scratch) {}
+  NorvaneRunFolder(const NorvaneRunFolder&) = delete;
+  NorvaneRunFolder& operator=(const NorvaneRunFolder&) = delete;
+  ~NorvaneRunFolder() {
     std::error_code ec;
     if (!runFolder.empty()) std::filesystem::remove_all(runFolder, ec);
   }
@@ -27,7 +32,7 @@ class NorvaneRunTest : public HostScriptTest {
   // starts it (the libraries keep their state for the life of the process that loaded them);
   // the host's output and error output. The run folder stays for the test.
   std::string RunFromNorvane(const std::string& lines, int& code) {
-    const std::filesystem::path script = scratch / "script.txt";
+    const std::filesystem::path script = runScratch_ / "script.txt";
     std::ofstream(script, std::ios::binary) << lines;
     return RunScriptFromNorvane(script, code);
   }
@@ -56,7 +61,17 @@ class NorvaneRunTest : public HostScriptTest {
            log.find('\n', end) >= log.size() - 2;
   }
 
+ private:
+  const std::filesystem::path& runScratch_;
+
+ public:
   std::filesystem::path runFolder;
+};
+
+// The world: a scratch folder for the host's runs and the run folder of a run from Norvane's side.
+class NorvaneRunTest : public HostScriptTest, protected NorvaneRunFolder {
+ protected:
+  NorvaneRunTest() : NorvaneRunFolder(scratch) {}
 };
 
 }  // namespace nrvtest

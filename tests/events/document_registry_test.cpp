@@ -20,7 +20,7 @@ using platform::automation::Variant;
 constexpr const char* kPartA = "C:\\Work\\a.sldprt";
 constexpr const char* kPartB = "C:\\Work\\b.sldprt";
 
-class DocumentRegistryTest : public nrvtest::FileHelpersTest {
+class DocumentRegistryTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   DocumentRegistryTest() {
     workspace_.MakeFolders("C:\\Work");

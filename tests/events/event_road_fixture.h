@@ -17,6 +17,7 @@
 #include "platform/sldworks/UserActions.h"
 #include "session/PropertyAndComponentSlots.h"
 #include "sldworks/sldworks_fixtures.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -54,6 +55,8 @@ class MessageHandlerDouble : public platform::automation::AutomationObject {
 
 class EventRoadTest : public AddInTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = std::int32_t;
@@ -79,7 +82,6 @@ class EventRoadTest : public AddInTest {
     if (connected_) user_.Exit();
     ReleaseAll();
     platform::sldworks::ClearInjectedFailures();
-    nrvsw::ThePropertyAndComponentSlots() = nrvsw::PropertyAndComponentSlots();
   }
 
   // The add-in made and connected (without Norvane) in SolidWorks; the journal starts empty.

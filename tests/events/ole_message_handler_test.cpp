@@ -48,7 +48,7 @@ class OleMessageAddInDouble : public platform::automation::Dispatch, public IOle
   nrvtest::Journal journal_;
 };
 
-class OleMessageHandlerTest : public nrvtest::AppCoreTest {
+class OleMessageHandlerTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   OleMessageHandlerTest() {
     StartLibrary();

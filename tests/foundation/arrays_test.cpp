@@ -27,7 +27,7 @@ std::vector<std::string> Texts(const Variant& list) {
   return texts;
 }
 
-class ArraysTest : public nrvtest::LibraryTest {
+class ArraysTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   void OpenLogWith(std::int32_t mode) {
     workspace_.MakeFolders("C:\\Logs");

@@ -15,7 +15,7 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
 
-class BasicHelpersTest : public nrvtest::LibraryTest {};
+class BasicHelpersTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {};
 
 TEST_F(BasicHelpersTest, IsEmptyOrUnDim) {
   struct Case {
@@ -48,6 +48,12 @@ TEST_F(BasicHelpersTest, FileNames) {
   EXPECT_EQ(GetFileName("b.txt"), "b.txt");
   EXPECT_EQ(GetFileName("C:\\a\\"), "");
   EXPECT_EQ(GetFileName("C:\\Öl\\Größe.sldprt"), "Größe.sldprt");
+  // The backslash is sought in the trimmed text, its position taken in the untrimmed one: the
+  // same for ASCII and other texts.
+  EXPECT_EQ(GetFileName("  C:\\a\\b.txt "), "a\\b.txt ");
+  EXPECT_EQ(GetFileName("  C:\\ä\\b.txt "), "ä\\b.txt ");
+  EXPECT_EQ(GetFileName("   "), "   ");
+  EXPECT_EQ(GetFileName(""), "");
   EXPECT_EQ(GetFileBaseName("C:\\a\\b.c.txt"), "b.c");
   EXPECT_EQ(GetFileBaseName("C:\\a\\README"), "README");
 }

@@ -16,7 +16,7 @@ constexpr const char* kTime = "05.01.2026 09:00:00,000";
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
 const std::string kFileErrorLine = "Fehler beim Versuch, auf eine Datei zuzugreifen.";
 
-class ErrorHandlerTest : public nrvtest::LibraryTest {
+class ErrorHandlerTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   ErrorHandlerTest() {
     ThisApp = std::make_shared<clsApp>();

@@ -20,7 +20,7 @@ std::vector<std::string> Texts(const Variant& list) {
   return texts;
 }
 
-class FilesTest : public nrvtest::LibraryTest {};
+class FilesTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {};
 
 TEST_F(FilesTest, PathPieces) {
   struct Case {

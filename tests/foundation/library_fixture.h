@@ -7,24 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/clsApp.h"
-#include "app/mdlAppGlobals.h"
-#include "app/mdlAppGlobals_state.h"
-#include "foundation/Err.h"
-#include "foundation/mdlAppErrorHandler.h"
-#include "foundation/mdlAppErrorHandler_state.h"
-#include "foundation/mdlAppLogHandler.h"
-#include "foundation/mdlAppLogHandler_state.h"
-#include "foundation/mdlCommonWinAPI32Funcs_state.h"
 #include "nrv/INRV4CAD3D.h"
-#include "platform/automation/Unicode.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/win/ModuleInfo.h"
-#include "platform/win/NumberedFiles.h"
-#include "session/SessionCadApp.h"
-#include "session/clsISldWorks4EDM.h"
-#include "support/pinned_runtime.h"
-#include "support/temp_workspace.h"
+#include "support/small_world.h"
 
 namespace nrvtest {
 
@@ -61,63 +45,6 @@ class FakeConnection : public nrvsw::INRV4CAD3D {
   }
 };
 
-inline void ResetLibraryState() {
-  using namespace nrvsw;
-  ThisApp.reset();
-  gNRV4CAD3D.reset();
-  gSldWorks4EDM.reset();
-  SessionCadApp() = nullptr;
-  gSwApp = nullptr;
-  gNrvEventListener = nullptr;
-  detail::LogHandler() = detail::LogHandlerState();
-  detail::ErrorHandler() = detail::ErrorHandlerState();
-  detail::AppGlobals() = detail::AppGlobalsState();
-  detail::WinApi32Funcs() = detail::WinApi32FuncsState();
-  Err().Clear();
-  gAppDebug = false;
-  gConnectType = 0;
-  platform::win::CloseAll();
-}
-
-class LibraryTest : public ::testing::Test {
- protected:
-  static constexpr const char* kLibraryFile = "C:\\Program Files\\Norvane\\NrvSWAddIn.dll";
-  static constexpr const char* kDescription = "NORVANE SolidWorks AddIn";
-
-  LibraryTest() {
-    ResetLibraryState();
-    platform::win::RegisterModule("NrvSWAddIn", kLibraryFile, {kDescription, 4, 2, 17});
-    workspace_.MakeFolders("C:\\Program Files\\Norvane");
-  }
-  ~LibraryTest() override {
-    ResetLibraryState();
-    platform::win::UnregisterModule("NrvSWAddIn");
-  }
-
-  // Opens a log file the way the application core does once it has a log folder.
-  void OpenLog(const std::string& path) {
-    nrvsw::detail::ErrorHandler().ErrLogFileName = path;
-    ASSERT_TRUE(nrvsw::EnableErrLogging(path));
-    nrvsw::SetErrLogOpen(true);
-  }
-  // The text of a file on the machine's disk (converted from Windows-1252).
-  std::string FileText(const std::string& path) const {
-    return platform::automation::FromWindows1252(workspace_.ReadFile(path));
-  }
-  // The nine texts of a table given from `first` on, in a text array with indexes 0..first+8.
-  static platform::automation::Variant TextTable(std::int32_t first,
-                                                 std::initializer_list<const char*> texts) {
-    using platform::automation::SafeArray;
-    using platform::automation::VarType;
-    SafeArray table(VarType::String, {{0, first + 9}});
-    std::int32_t i = first;
-    for (const char* text : texts) table.Set(i++, platform::automation::Variant(text));
-    return platform::automation::Variant(std::move(table));
-  }
-
-  PinnedRuntime runtime_;
-  TempWorkspace workspace_;
-  platform::ui::MessageBoxScript user_;
-};
+class LibraryTest : public ::testing::Test, protected world::LibraryWorld {};
 
 }  // namespace nrvtest

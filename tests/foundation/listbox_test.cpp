@@ -16,7 +16,7 @@ ListBox Filled(bool sorted, std::initializer_list<const char*> items) {
   return list;
 }
 
-class ListBoxTest : public nrvtest::LibraryTest {};
+class ListBoxTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {};
 
 TEST_F(ListBoxTest, SelectsTheFirstEqualEntry) {
   ListBox list = Filled(false, {"A4 quer", "A3 quer", "a3 quer", "A3 quer"});

@@ -13,7 +13,7 @@ using platform::automation::Variant;
 constexpr const char* kLibFolder = "C:\\Program Files\\Norvane\\";
 constexpr const char* kInterim = "C:\\Program Files\\Norvane\\NrvSW-AddIn-ErrLog_WS-CAD01_cad.txt";
 
-class LogFileTest : public nrvtest::LibraryTest {
+class LogFileTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   LogFileTest() {
     ThisApp = std::make_shared<clsApp>();

@@ -10,7 +10,7 @@ using namespace nrvsw;
 
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
 
-class LogWriteFailureTest : public nrvtest::LibraryTest {
+class LogWriteFailureTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   LogWriteFailureTest() {
     workspace_.MakeFolders("C:\\Logs");

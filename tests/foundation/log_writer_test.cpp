@@ -18,7 +18,7 @@ using nrvtest::kSep;
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
 constexpr const char* kTime = "05.01.2026 09:00:00,045";
 
-class LogWriterTest : public nrvtest::LibraryTest {
+class LogWriterTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   LogWriterTest() {
     workspace_.MakeFolders("C:\\Logs");

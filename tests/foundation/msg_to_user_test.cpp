@@ -29,7 +29,7 @@ class FakeCadApp : public platform::automation::Dispatch {
   }
 };
 
-class MsgToUserTest : public nrvtest::LibraryTest {
+class MsgToUserTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   MsgToUserTest() {
     ThisApp = std::make_shared<clsApp>();

@@ -15,7 +15,7 @@ using nrvtest::Fields;
 
 constexpr const char* kTime = "05.01.2026 09:00:00,000";
 
-class ProcScopeTest : public nrvtest::LibraryTest {
+class ProcScopeTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   ProcScopeTest() {
     App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);

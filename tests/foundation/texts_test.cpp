@@ -14,7 +14,7 @@ using platform::automation::VarType;
 constexpr const char* kLog = "C:\\Logs\\log.txt";
 const std::string kQ = "\"";
 
-class TextsTest : public nrvtest::LibraryTest {
+class TextsTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   Variant Split(std::string text, const std::string& separator, bool enclosed,
                 std::int32_t numericType = 8, std::int32_t otherType = 8, bool rest = false,

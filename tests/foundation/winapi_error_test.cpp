@@ -11,7 +11,7 @@ namespace {
 using namespace nrvsw;
 using nrvtest::Fields;
 
-class WinApiErrorTest : public nrvtest::LibraryTest {
+class WinApiErrorTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   WinApiErrorTest() {
     App_SetLogMode(0);

@@ -28,7 +28,7 @@ inline void ResetWinServices() {
   platform::win::ResetOsVersion();
 }
 
-class WinServicesTest : public LibraryTest {
+class WinServicesTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   WinServicesTest() { ResetWinServices(); }
   ~WinServicesTest() override { ResetWinServices(); }

@@ -43,7 +43,7 @@ RuntimeError ReadError(const std::string& text) {
   return RuntimeError(0);
 }
 
-class XmlTest : public nrvtest::LibraryTest {};
+class XmlTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {};
 
 TEST_F(XmlTest, ReadsElementsAndAttributesAndWritesEveryTagOnItsLine) {
   auto document = Read("<a x='1'><b y=\"2\"></b></a>");

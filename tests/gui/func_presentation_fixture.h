@@ -22,7 +22,7 @@ struct FuncId {
   std::string Shown() const { return name.empty() ? std::to_string(number) : name; }
 };
 
-class FuncPresentationTest : public SessionListsTest {
+class FuncPresentationTest : public ::testing::Test, protected nrvtest::world::StartedWorld {
  protected:
   FuncPresentationTest() : session(std::make_shared<GuiSessionDouble>(journal)) {
     nrvsw::gSldWorks4EDM = session;

@@ -15,6 +15,7 @@
 #include "platform/automation/Dispatch.h"
 #include "session/SessionNeighbours.h"
 #include "support/gui_recording_session.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -64,7 +65,7 @@ class OleMessageHandlerDouble : public platform::automation::Dispatch {
   Journal journal_;
 };
 
-class GuiCallbackTest : public AppCoreTest {
+class GuiCallbackTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   GuiCallbackTest() {
     nrvsw::TheAppNeighbours().NewNRV4CAD3D = [this] {
@@ -84,7 +85,6 @@ class GuiCallbackTest : public AppCoreTest {
   ~GuiCallbackTest() override {
     nrvsw::gSldWorks4EDM = nullptr;
     nrvsw::gAddInLoaded = false;
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
     nrvsw::FuncBusyWindow() = nrvsw::FuncBusySwitches();
   }
 
@@ -121,6 +121,7 @@ class GuiCallbackTest : public AppCoreTest {
     session->activeTitle = title;
   }
 
+  RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};  // before what its entries capture
   std::shared_ptr<GuiRecordingSession> session;
   std::shared_ptr<OleMessageHandlerDouble> handler;
 };

@@ -88,9 +88,21 @@ TEST_F(TracerTest, MarkersAndTheConnectionObjectsLogModeTable) {
 }
 
 TEST_F(TracerTest, TheBufferHoldsAtMostTenThousandLines) {
+  nrvsw::NRV_SetLogMode(0);
+  EXPECT_TRUE(nrvsw::NRV_TakesLine(0));
   for (int i = 0; i < nrvsw::kNrvLogBufferMax; ++i) nrvsw::NRV_LogMsg(0, "x", "m", "p");
   EXPECT_FALSE(nrvsw::NrvLogMsgToBuffer(0, "one more", "m", "p", Variant::Missing(),
                                         Variant::Missing()));
+  EXPECT_EQ(nrvsw::NrvLogBufferCount(), nrvsw::kNrvLogBufferMax);
+  EXPECT_FALSE(nrvsw::NRV_TakesLine(0));  // only the full buffer would take it
+
+  // A full buffer drops only what it alone would take: the tracer box still shows the line.
+  nrvsw::NRV_SetLogMode(nrvsw::NrvLogShowInMsgBox);
+  EXPECT_TRUE(nrvsw::NRV_TakesLine(0));
+  user.Answer(platform::ui::answer::kOk);
+  nrvsw::NRV_LogMsg(0, "shown", "m", "p");
+  ASSERT_EQ(user.Shown().size(), 1u);
+  EXPECT_EQ(user.Shown()[0].text, "shown");
   EXPECT_EQ(nrvsw::NrvLogBufferCount(), nrvsw::kNrvLogBufferMax);
 }
 

@@ -25,10 +25,11 @@ Variant Pairs(std::initializer_list<std::pair<const char*, const char*>> pairs) 
   return Variant(SafeArray::Of(std::move(list)));
 }
 
-class NewRecordsWorld : public RecordsWorld {
+// The records world of Norvane v5, connected by callback object or by DDE.
+template <std::int32_t ConnectType>
+class NewRecordsWorldOf : public RecordsWorld {
  protected:
-  explicit NewRecordsWorld(std::int32_t connectType = NrvCbConnection)
-      : RecordsWorld("v5", connectType) {}
+  NewRecordsWorldOf() : RecordsWorld("v5", ConnectType) {}
   std::string Field(const std::string& key, const std::string& name) {
     return norvane->Interpreter().Records()->Field(key, name);
   }
@@ -50,6 +51,7 @@ class NewRecordsWorld : public RecordsWorld {
 
   platform::ui::InputBoxScript dialogs;  // Norvane's new-record dialog
 };
+using NewRecordsWorld = NewRecordsWorldOf<NrvCbConnection>;
 
 TEST_F(NewRecordsWorld, ANewDocumentConfirmedWithAChangeInNorvanesDialog) {
   ASSERT_TRUE(connected);
@@ -215,10 +217,7 @@ TEST_F(NewRecordsWorld, FieldsOfTheLinkedPartRecord) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
-class NewRecordsByDde : public NewRecordsWorld {
- protected:
-  NewRecordsByDde() : NewRecordsWorld(NrvDdeConnection) {}
-};
+using NewRecordsByDde = NewRecordsWorldOf<NrvDdeConnection>;
 
 TEST_F(NewRecordsByDde, ANewDocumentWithoutDialogOverDde) {
   ASSERT_TRUE(connected);

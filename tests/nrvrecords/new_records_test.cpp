@@ -10,6 +10,7 @@
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
 #include "session/SessionAppSlots.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvrecordstest {
 namespace {
@@ -33,14 +34,7 @@ const std::string kLongConfigQuestion =
     "#(where db=Folder_All_Document \"ORXKEY=1003\" @(=calldbpproc(\"GetConfigORXKEY\", "
     "\"1003 'Long'\", \"$(ConfigORXKEY)\")))";
 
-class NewRecords : public RecordsTest {
- protected:
-  // Norvane saves the record under this name (with blanks around it) and finds its key.
-  void Saves(const std::string& fullName, const std::string& key) {
-    norvane->AnswerPrep("$NewDocFullName", " " + fullName + " ");
-    norvane->AnswerPrep("#(ORXKEYfromPATH \"" + fullName + "\")", key);
-  }
-};
+using NewRecords = RecordsTest;
 
 TEST_F(NewRecords, ANewDocumentSendsPairsFirstThenTheStandardFieldsAndReadsTheRecordBack) {
   norvane->AnswerPrep("#SYSDATE", "05.01.2026");
@@ -217,7 +211,7 @@ TEST_F(NewRecords, NothingIsCreatedBelowExtendedVersion522) {
 
 // A single standard-part type: the key comes from the library-part lookup of the name that the
 // application's definitions give, when the application confirms a library part.
-class NewLibraryPart : public NewRecords {
+class NewLibraryPart : public RecordsTest {
  protected:
   NewLibraryPart() {
     detail::AppMainFuncs() = detail::AppMainFuncsState();
@@ -229,9 +223,8 @@ class NewLibraryPart : public NewRecords {
   ~NewLibraryPart() override {
     gNRV4CAD3D.reset();
     detail::AppMainFuncs() = detail::AppMainFuncsState();
-    TheAppNeighbours() = savedNeighbours;
   }
-  AppNeighbours savedNeighbours = TheAppNeighbours();
+  nrvtest::RestoreOnExit restore_{TheAppNeighbours()};
   std::string Create(const char* fileTypes) {
     std::string s, l, id, key = "before";
     Variant fields;

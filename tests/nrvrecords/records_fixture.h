@@ -23,6 +23,12 @@ class RecordsTest : public nrvcallstest::CallLayerTest {
     }
   }
   ~RecordsTest() override { nrvsw::detail::ResetNrvTracer(); }
+
+  // Norvane saves the record under this name (with blanks around it) and finds its key.
+  void Saves(const std::string& fullName, const std::string& key) {
+    norvane->AnswerPrep("$NewDocFullName", " " + fullName + " ");
+    norvane->AnswerPrep("#(ORXKEYfromPATH \"" + fullName + "\")", key);
+  }
 };
 
 }  // namespace nrvrecordstest

@@ -13,6 +13,7 @@
 #include "session/SessionNeighbours.h"
 #include "session/session_lists_fixture.h"
 #include "support/gui_recording_session.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -166,8 +167,10 @@ class EventSession : public GuiRecordingSession {
   Journal log_;
 };
 
-class OnEventsTest : public SessionListsTest {
+class OnEventsTest : public ::testing::Test, protected nrvtest::world::StartedWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
   OnEventsTest() {
@@ -180,7 +183,6 @@ class OnEventsTest : public SessionListsTest {
   }
   ~OnEventsTest() override {
     nrvsw::gSldWorks4EDM = nullptr;
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
   }
 
   // A document type's setting as Norvane answers it (an empty answer arrives as Empty).

@@ -7,14 +7,17 @@
 #include "onevents/on_events_fixture.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswFuncCalls_state.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
 
 using Names = std::vector<std::string>;
 
-class StoredSavesTest : public CadDocumentsTest {
+class StoredSavesTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
   StoredSavesTest() {
@@ -36,7 +39,6 @@ class StoredSavesTest : public CadDocumentsTest {
   }
   ~StoredSavesTest() override {
     nrvsw::detail::FuncCalls() = {};
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
   }
 
   nrvsw::clsISldWorks4EDM& Session() { return *nrvsw::gSldWorks4EDM; }

@@ -52,7 +52,7 @@ class PrintSessionDouble : public AppSessionDouble {
   Journal journal_;
 };
 
-class PrintDocumentTest : public AppCoreTest {
+class PrintDocumentTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   static constexpr const char* kLog = "C:\\Logs\\print.txt";
 

@@ -28,7 +28,7 @@ inline constexpr const char* kPrintersIni =
     "MinExtent=0, 0\n"
     "MaxExtent=0, 0\n";
 
-class PrintTest : public LibraryTest {
+class PrintTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   static constexpr const char* kLog = "C:\\Logs\\print.txt";
   static constexpr const char* kTime = "05.01.2026 09:00:00,000";

@@ -70,7 +70,7 @@ class CloseRecorder : public nrvsw::clsISldWorks4EDM {
   Steps steps_;
 };
 
-class SendkeysTest : public nrvtest::LibraryTest {
+class SendkeysTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   static constexpr const char* kLog = "C:\\Logs\\sendkeys.txt";
 

@@ -6,6 +6,7 @@
 #include "platform/win/Disk.h"
 #include "saveas/mdlswSaveAs.h"
 #include "structure/save_walk_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -17,6 +18,8 @@ constexpr const char* kDrawing = "C:\\Work\\Bracket.slddrw";
 
 class ClosingSteps : public SaveWalkTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames};
   ClosingSteps() {
     Connection().workPath = "C:\\Work\\";
     Connection().config["AutomaticStructureTransfer"] = Variant("1");
@@ -50,7 +53,6 @@ class ClosingSteps : public SaveWalkTest {
         };
   }
   ~ClosingSteps() override {
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames = nullptr;
     nrvsw::ClearEnum("SavedAsFiles", 0);
     nrvsw::ClearEnum("SavedAsCopyFiles", 0);
   }

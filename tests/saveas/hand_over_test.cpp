@@ -32,7 +32,7 @@ class ElsewhereSession : public SessionDouble {
   Long answer = 0;
 };
 
-class HandOver : public FileHelpersTest {
+class HandOver : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   HandOver() {
     session = std::make_shared<ElsewhereSession>(journal);

@@ -11,6 +11,7 @@
 #include "session/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "structure/save_walk_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kNewBracket = "C:\\Work\\B-1.sldprt";
 class SaveRun : public SaveWalkTest {
  protected:
   SaveRun() {
+    runRestore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
     nrvsw::InstallConfigFuncs();
     Connection().knownDocuments.erase(kBracket);
     newNames[kBracket] = kNewBracket;
@@ -53,11 +55,6 @@ class SaveRun : public SaveWalkTest {
       steps.push_back("closing steps " + name + (doc ? " open" : ""));
       return true;
     };
-  }
-  ~SaveRun() override {
-    auto& rows = nrvsw::TheFileRowNeighbours();
-    rows.SW_CleanRefsAfterSaveAs = nullptr;
-    rows.SW_DoAfterSaveAsCleanRefs = nullptr;
   }
   static std::string PathOf(const ObjectRef& doc) {
     return platform::automation::CStr(CallMethod(doc, "GetPathName"));
@@ -94,6 +91,8 @@ class SaveRun : public SaveWalkTest {
                                      Variant::Missing(), stopLevel);
   }
 
+  // Puts back the entries that capture this fixture; before the members they use.
+  nrvtest::RestoreOnExit runRestore_{nrvsw::TheDocOperations(), nrvsw::TheFileRowNeighbours()};
   Strings steps;
   bool saveAnswer = true;
   std::int32_t stopLevel = 0;

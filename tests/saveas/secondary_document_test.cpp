@@ -26,7 +26,7 @@ class PlacingSession : public SessionDouble {
   std::vector<std::string> asked;
 };
 
-class SecondaryDocumentTest : public FileHelpersTest {
+class SecondaryDocumentTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   SecondaryDocumentTest() {
     session = std::make_shared<PlacingSession>(journal);

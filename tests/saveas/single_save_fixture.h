@@ -17,6 +17,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "session/SessionNeighbours.h"
 #include "session/mdlswEnums.h"
+#include "support/restore_on_exit.h"
 
 namespace saveastest {
 
@@ -43,10 +44,13 @@ struct SaveArgs {
 
 class SingleSaveTest : public nrvtest::OpenDocTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{};
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
   static constexpr const char* kNewFile = "C:\\Vault\\P-7.sldprt";
 
   SingleSaveTest() {
+    restore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
     nrvsw::InstallSingleDocumentSave();
     nrvsw::InstallDocMgrClasses();
     nrvsw::gSldWorks4EDM->SetCurrentSaveAsFile("");
@@ -88,7 +92,6 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
           return true;
         };
   }
-  ~SingleSaveTest() override { nrvsw::SetSaveAsSingleDocumentProc(nullptr); }
 
   static Variant Parts(const std::string& file) {
     bool folder = false, name = false, base = false, extension = false, all = true;

@@ -18,7 +18,7 @@ constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 constexpr std::int32_t kBoxForeground = vbMsgBoxSetForeground;  // every standard box
 const std::string kCrLf = "\r\n";
 
-class CadErrorTextsTest : public SessionListsTest {
+class CadErrorTextsTest : public ::testing::Test, protected nrvtest::world::StartedWorld {
  protected:
   CadErrorTextsTest() {
     sw::model::Document part;

@@ -8,6 +8,7 @@
 
 #include "session/DocOperationSlots.h"
 #include "session/func_calls_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -148,6 +149,8 @@ class DocRowsSession : public DoorSessionDouble {
 
 class DocRowsTest : public FuncCallsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheDocOperations()};
   static constexpr const char *kPart = "C:\\Work\\Frame.sldprt";
 
   DocRowsTest() {
@@ -160,7 +163,6 @@ class DocRowsTest : public FuncCallsTest {
     nrvsw::gSldWorks4EDM = session;
     workspace_.WriteFile(kPart, "{}");
   }
-  ~DocRowsTest() override { nrvsw::TheDocOperations() = nrvsw::DocOperationSlots(); }
 
   std::int32_t Run(const std::string &name, Variant args, ObjectRef doc = nullptr) {
     ClearJournal();

@@ -14,7 +14,7 @@ namespace {
 using namespace nrvsw;
 using platform::automation::CStr;
 
-class DocumentTypesTest : public SessionListsTest {};
+class DocumentTypesTest : public ::testing::Test, protected nrvtest::world::StartedWorld {};
 
 TEST_F(DocumentTypesTest, ExtensionsGiveTheirTypeAndLogWhatIsNoCadDocument) {
   struct Case {

@@ -16,6 +16,7 @@
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswFuncCalls_state.h"
+#include "support/restore_on_exit.h"
 #include "support/session_double.h"
 
 namespace nrvtest {
@@ -127,11 +128,15 @@ class DoorSessionDouble : public SessionDouble {
   }
 };
 
-class FuncCallsTest : public DefsTest {
+// The world: the machine and its clock, the library at its load state, the definitions, and the
+// door's doubles above.
+class FuncCallsTest : public ::testing::Test,
+                      protected world::LibraryWorld,
+                      protected DefinitionFiles {
  protected:
   static constexpr const char *kLog = "C:\\Logs\\door.txt";
 
-  FuncCallsTest() {
+  FuncCallsTest() : DefinitionFiles(workspace_) {
     nrvsw::InstallSessionFuncRows();
     nrvsw::detail::FuncCalls() = {};
     door_ = std::make_shared<DoorConnectionDouble>();
@@ -154,8 +159,6 @@ class FuncCallsTest : public DefsTest {
     nrvsw::gSwApp = nullptr;
     nrvsw::gSldWorks4EDM.reset();
     nrvsw::gNRV4CAD3D.reset();
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
-    nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields = nullptr;
   }
 
   // The session section of the definitions holds exactly these lines ("Key =
@@ -174,6 +177,9 @@ class FuncCallsTest : public DefsTest {
   std::string Log() const { return FileText(kLog); }
   void ClearJournal() { journal->clear(); }
 
+  // Before the members its entries capture.
+  RestoreOnExit restore_{nrvsw::TheSessionNeighbours(),
+                         nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields};
   Journal journal = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<DoorConnectionDouble> door_;
   std::shared_ptr<DoorSessionDouble> session_;

@@ -9,6 +9,7 @@
 #include "nrv/NrvLayerHooks.h"
 #include "session/func_calls_fixture.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -114,6 +115,9 @@ class FileRowsSessionDouble : public DoorSessionDouble {
 
 class FileRowsTest : public FuncCallsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheFileRowNeighbours(),
+                                  nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension};
   FileRowsTest() {
     nrvsw::InstallFileFuncRows();
     connection_ = std::make_shared<FileRowsConnectionDouble>();
@@ -130,10 +134,6 @@ class FileRowsTest : public FuncCallsTest {
         [](const std::string &extension, bool family, bool config, bool library) {
           return "NRV_" + extension + Flag(family) + Flag(config) + Flag(library);
         };
-  }
-  ~FileRowsTest() override {
-    nrvsw::TheFileRowNeighbours() = nrvsw::FileRowNeighbours();
-    nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension = nullptr;
   }
 
   // Runs a name through the table with the document the caller holds.

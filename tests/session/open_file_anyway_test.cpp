@@ -18,7 +18,7 @@ struct Found {
   bool wasOpen = true, wasVisible = true, wasReadOnly = true, wasViewOnly = true;
 };
 
-class OpenFileAnywayTest : public FileHelpersTest {
+class OpenFileAnywayTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   Found Get(const std::string& name, bool openClosed, bool searchOther, bool visible = true) {
     Found found;

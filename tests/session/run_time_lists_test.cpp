@@ -52,7 +52,7 @@ std::vector<std::string> Column(const std::string& list, std::int32_t i = -1, st
   return column;
 }
 
-class RunTimeListsTest : public SessionListsTest {};
+class RunTimeListsTest : public ::testing::Test, protected nrvtest::world::StartedWorld {};
 
 TEST_F(RunTimeListsTest, EachItemKindKeysItsEntry) {
   struct Case {

@@ -21,7 +21,7 @@ Variant Files(std::vector<std::string> paths) {
   return list;
 }
 
-class SearchFoldersTest : public FileHelpersTest {
+class SearchFoldersTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   SearchFoldersTest() {
     machine.MakeFolders("C:\\Logs");

@@ -16,12 +16,15 @@
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswSession.h"
 #include "session/mdlswSession_state.h"
+#include "support/restore_on_exit.h"
 #include "support/session_object_doubles.h"
 
 namespace nrvtest {
 
-class SessionTest : public LibraryTest {
+class SessionTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours(), nrvsw::TheAppNeighbours()};
   static constexpr const char* kLog = "C:\\Logs\\session.txt";
 
   SessionTest() {
@@ -36,8 +39,6 @@ class SessionTest : public LibraryTest {
   }
   ~SessionTest() override {
     nrvsw::gSldWorks4EDM.reset();
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
-    nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
     ResetLibraryState();
     ResetMachine();
   }

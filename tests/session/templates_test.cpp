@@ -23,7 +23,7 @@ Texts TextsOf(const Variant& list) {
   return texts;
 }
 
-class TemplatesTest : public FileHelpersTest {};
+class TemplatesTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {};
 
 TEST_F(TemplatesTest, TemplatesFoldersComeFirst) {
   struct Case {

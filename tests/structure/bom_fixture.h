@@ -23,7 +23,7 @@
 
 namespace nrvtest {
 
-class BomTest : public CadDocumentsTest {
+class BomTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;

@@ -7,6 +7,7 @@
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "structure/bom_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -15,8 +16,9 @@ namespace sel = platform::sldworks::sel_type;
 
 class BomTransferTest : public BomTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   BomTransferTest() { nrvsw::InstallBOMFuncs(); }
-  ~BomTransferTest() override { nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours(); }
 
   bool ToNorvane() {
     ObjectRef drw = drawing;

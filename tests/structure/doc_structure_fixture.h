@@ -16,6 +16,7 @@
 #include "session/SessionNeighbours.h"
 #include "structure/mdlswDocStructure_children.h"
 #include "support/connection_double.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -41,6 +42,8 @@ class OrigNameNorvane : public ConnectionDouble {
 
 class DocStructureTest : public ComponentsTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   using Feature = platform::sldworks::model::Feature;
   using Row = std::vector<std::string>;
   using Rows = std::vector<Row>;
@@ -55,7 +58,6 @@ class DocStructureTest : public ComponentsTest {
   }
   ~DocStructureTest() override {
     nrvsw::gNRV4CAD3D.reset();
-    nrvsw::TheSessionNeighbours() = savedNeighbours_;
   }
 
   static Feature Stock(const std::string& name, const std::string& parent, int status = 1,
@@ -122,7 +124,6 @@ class DocStructureTest : public ComponentsTest {
     return List(values);
   }
 
-  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
   std::shared_ptr<OrigNameNorvane> norvane = std::make_shared<OrigNameNorvane>();
 };
 

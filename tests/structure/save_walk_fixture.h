@@ -30,6 +30,7 @@ class SaveWalkTest : public TraversalTest {
   };
 
   SaveWalkTest() {
+    saveRestore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
     nrvsw::InstallDocStructureChildren();
     Connection().knownDocuments.clear();
     Connection().knownConfigs.clear();
@@ -69,10 +70,6 @@ class SaveWalkTest : public TraversalTest {
         if (newName == name) open = file;
       app->CloseDoc(open);
     };
-  }
-  ~SaveWalkTest() override {
-    nrvsw::SetSaveAsSingleDocumentProc(nullptr);
-    nrvsw::TheSessionNeighbours() = savedNeighbours_;
   }
 
   static std::string File(const Variant& parts) {
@@ -142,7 +139,8 @@ class SaveWalkTest : public TraversalTest {
     return names;
   }
 
-  nrvsw::SessionNeighbours savedNeighbours_ = nrvsw::TheSessionNeighbours();
+  // Before the members its entries capture.
+  RestoreOnExit saveRestore_{nrvsw::TheSessionNeighbours()};
   Strings calls;
   std::map<std::string, std::string> newNames;
   std::string failingSave;

@@ -10,6 +10,7 @@
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/traversal_fixture.h"
 #include "support/forwarding_session_double.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -18,6 +19,8 @@ namespace model = platform::sldworks::model;
 
 class StructureExportTest : public TraversalTest {
  protected:
+  // Puts back the entries this fixture replaces, once its other members are gone.
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
   static constexpr const char* kRack = "C:\\Work\\Rack.sldasm";
 
   StructureExportTest() {
@@ -28,7 +31,6 @@ class StructureExportTest : public TraversalTest {
     nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = recording;
   }
   ~StructureExportTest() override {
-    nrvsw::TheSessionNeighbours() = nrvsw::SessionNeighbours();
     nrvsw::SessionCadApp() = nullptr;
   }
 

@@ -18,12 +18,16 @@
 
 namespace nrvtest {
 
-class TraversalTest : public ComponentsTest {
+// The world: the CAD session (world::CadSessionWorld) with the component fixture documents, and
+// the doubles above.
+class TraversalTest : public ::testing::Test,
+                      protected world::CadSessionWorld,
+                      protected FrameAndMachine {
  protected:
   static constexpr const char* kSubFrame = "C:\\Work\\SubFrame.sldasm";
   static constexpr const char* kDerived = "C:\\Work\\BracketDerived.sldprt";
 
-  TraversalTest() {
+  TraversalTest() : FrameAndMachine(static_cast<world::CadSessionWorld&>(*this)) {
     nrvsw::ThisApp->SetEDM_MainVersion(5);
     Know(kMachine, "KM", {"Default"});
     Know(kFrame, "KF", {"Default", "Light"});
@@ -45,12 +49,6 @@ class TraversalTest : public ComponentsTest {
       exported.push_back(Rows(list));
       return true;
     };
-  }
-  ~TraversalTest() override {
-    nrvsw::TheTraversalNeighbours() = nrvsw::TraversalNeighbours();
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName = nullptr;
-    nrvsw::TheSessionNeighbours().SW_IsStructureElement = nullptr;
-    nrvsw::TheAppNeighbours().QueryEnum = nullptr;
   }
 
   // Norvane's record of the file and a record per configuration ("<key>-<config>").
@@ -88,6 +86,10 @@ class TraversalTest : public ComponentsTest {
                                    configuration, lastConfig, step, walk);
   }
 
+  // Before the members its entries capture.
+  RestoreOnExit restore_{nrvsw::TheTraversalNeighbours(),
+                         nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName,
+                         nrvsw::TheSessionNeighbours().SW_IsStructureElement};
   nrvsw::TraverseWalk walk;
   nrvsw::TraverseLevel step;
   std::string lastFile;

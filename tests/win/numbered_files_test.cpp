@@ -159,5 +159,23 @@ TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
             "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\na?");
 }
 
+// The time of a write may reach the host file later, but never over a time set after the write,
+// and a file closed without a time asked for keeps its last write's time.
+TEST_F(NumberedFileTest, ATimeSetWhileTheFileIsOpenStandsUntilTheNextWrite) {
+  MkDir("C:\\Logs");
+  const int out = FreeFile();
+  Open("C:\\Logs\\Trace.txt", OpenMode::Append, out);
+  PrintLine(out, "a");
+  const std::int64_t set = 1'500'000'000'000'000;  // July 2017
+  TheDisk().SetLastWriteUtcMicros("C:\\Logs\\Trace.txt", set);
+  EXPECT_EQ(TheDisk().LastWriteUtcMicros("C:\\Logs\\Trace.txt"), set);
+  runtime_.Clock().AdvanceMillis(60 * 1000);
+  const std::int64_t beforeWrite = runtime_.Clock().UtcMicros();
+  PrintLine(out, "b");
+  runtime_.Clock().AdvanceMillis(60 * 1000);
+  Close(out);
+  EXPECT_EQ(TheDisk().LastWriteUtcMicros("C:\\Logs\\Trace.txt"), beforeWrite);
+}
+
 }  // namespace
 }  // namespace nrvtest
