@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 
 namespace nrvsw {
 

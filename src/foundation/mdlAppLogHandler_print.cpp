@@ -5,7 +5,6 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/DateTime.h"
 #include "platform/automation/Format.h"
 #include "platform/automation/Locale.h"

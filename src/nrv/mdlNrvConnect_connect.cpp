@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "dde/clsDdeEventListener.h"

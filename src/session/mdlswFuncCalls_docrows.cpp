@@ -13,7 +13,7 @@
 #include "platform/automation/OleDate.h"
 #include "platform/win/NumberedFiles.h"
 #include "session/DocOperationSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_docrows.h"
 
 namespace nrvsw {

@@ -9,7 +9,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_docrows.h"
 
 namespace nrvsw::detail {

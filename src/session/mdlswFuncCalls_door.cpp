@@ -15,7 +15,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
 #include "session/OleBusyDialogsOff.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 #include "session/mdlswSession.h"

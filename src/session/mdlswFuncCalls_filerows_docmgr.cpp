@@ -4,7 +4,7 @@
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "session/mdlswFuncCalls_rows.h"

@@ -10,7 +10,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/win/FileAttributes.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "session/mdlswFuncCalls_rows.h"

@@ -8,7 +8,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 

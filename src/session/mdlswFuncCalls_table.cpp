@@ -13,7 +13,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_core2_fixture.h"
-#include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/mdlAppDefs.h"
 #include "foundation/mdlAppLogHandler_state.h"
 
@@ -40,10 +40,10 @@ class BrowserNameTest : public AppCoreTest {
     Connection().knownDocuments[kWelle] = "815";
     evaluated.clear();
     leftBehind = std::make_shared<JournalObject>(journal, "left behind");
-    SetObjectValueByCallStringProc(&EvaluateAndReplace);
+    TheDefinitionsSeams().ObjectValueByCallString = &EvaluateAndReplace;
   }
   ~BrowserNameTest() override {
-    SetObjectValueByCallStringProc(nullptr);
+    TheDefinitionsSeams().ObjectValueByCallString = nullptr;
     leftBehind = nullptr;
   }
   std::string Name(std::int32_t docType, std::int32_t& objectType, ObjectRef& component,

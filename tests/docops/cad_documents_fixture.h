@@ -9,7 +9,7 @@
 #include "docprops/mdlswDocInfos.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "session/PropertyAndComponentSlots.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 #include "session/file_helpers_fixture.h"
 
 namespace nrvtest {

@@ -21,8 +21,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/ModuleInfo.h"
 #include "platform/win/NumberedFiles.h"
-#include "session/SessionCadApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "foundation/SessionCadApp.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
 

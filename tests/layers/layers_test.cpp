@@ -18,88 +18,6 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = NRV_SOURCE_ROOT;
 
-// Includes that still cross the layers the wrong way ("file|included header"), to be emptied.
-const std::set<std::string> kKnownExceptions = {
-    "src/NrvSWAddIn/library_identity.cpp|library_identity.h",
-    "src/NrvSWAddIn/mdlAppGlobals_start.cpp|library_identity.h",
-    "src/NrvSWAddIn/served_classes.cpp|served_classes.h",
-    "src/NrvSldWorks/library_identity.cpp|library_identity.h",
-    "src/NrvSldWorks/mdlAppGlobals_start.cpp|library_identity.h",
-    "src/NrvSldWorks/served_classes.cpp|served_classes.h",
-    "src/app/AppNeighbours.cpp|session/clsISldWorks4EDM.h",
-    "src/app/clsApp.cpp|library_identity.h",
-    "src/app/clsApp.cpp|session/clsISldWorks4EDM.h",
-    "src/app/clsApp_browsername.cpp|callstring/CallStringEvaluator.h",
-    "src/app/mdlAppGlobals_cadside.cpp|session/clsISldWorks4EDM.h",
-    "src/app/mdlAppGlobals_lifecycle.cpp|library_identity.h",
-    "src/app/mdlAppGlobals_lifecycle.cpp|session/ISwEventSink.h",
-    "src/app/mdlAppGlobals_lifecycle.cpp|session/clsISldWorks4EDM.h",
-    "src/app/mdlAppGlobals_lifecycle.cpp|session/mdlswSession.h",
-    "src/app/mdlAppGlobals_notices.cpp|session/clsISldWorks4EDM.h",
-    "src/app/mdlAppGlobals_nrvconnect.cpp|session/clsISldWorks4EDM.h",
-    "src/app/mdlAppGlobals_nrvconnect.cpp|session/clsSwAddInCallbacksInterface.h",
-    "src/app/mdlAppGlobals_startupaddins.cpp|session/clsISldWorks4EDM.h",
-    "src/app/mdlAppGlobals_timeouts.cpp|session/clsISldWorks4EDM.h",
-    "src/components/mdlswCompFuncs_recordnames_assembly.cpp|structure/mdlswTraversals.h",
-    "src/components/mdlswCompFuncs_recordnames_features.cpp|structure/mdlswTraversals.h",
-    "src/components/mdlswCompFuncs_replace_entry.cpp|saveas/SingleDocumentSave.h",
-    "src/configs/mdlswConfigFuncs_transfer.cpp|docprops/mdlswDocInfos.h",
-    "src/configs/mdlswConfigFuncs_transfer.cpp|structure/clsPersistentIdHandler.h",
-    "src/definitions/mdlAppDefs_reload.cpp|app/clsApp.h",
-    "src/definitions/mdlAppDefs_reload.cpp|gui/GuiReloadFunctions.h",
-    "src/definitions/mdlAppDefs_reload.cpp|nrv/INRV4CAD3D.h",
-    "src/definitions/mdlAppDefs_reload.cpp|session/ReloadIniDefsFunction.h",
-    "src/definitions/mdlAppDefs_reload.cpp|session/clsISldWorks4EDM.h",
-    "src/definitions/mdlAppDefs_store.cpp|app/clsApp.h",
-    "src/definitions/mdlAppDefs_store.cpp|app/mdlAppGlobals.h",
-    "src/definitions/mdlAppDefs_store.cpp|nrv/INRV4CAD3D.h",
-    "src/definitions/mdlAppDefs_values.cpp|callstring/CallStringEvaluator.h",
-    "src/definitions/mdlAppDefs_values.cpp|nrv/INRV4CAD3D.h",
-    "src/definitions/mdlAppIniFile_convert.cpp|nrv/INRV4CAD3D.h",
-    "src/definitions/mdlAppIniFile_convert_lines.cpp|app/mdlAppMainFuncs.h",
-    "src/definitions/mdlAppIniFile_read.cpp|app/mdlAppMainFuncs.h",
-    "src/dialogs/frmSwReferences_rows.cpp|saveas/mdlswSaveAs.h",
-    "src/docops/mdlswDocMainFuncs_insert.cpp|saveas/SingleDocumentSave.h",
-    "src/events/clsSwDocument.cpp|NrvSWAddIn/clsSwModelView.h",
-    "src/events/clsSwDocument.h|NrvSWAddIn/ISwModelViewParent.h",
-    "src/foundation/LibraryModule.cpp|library_identity.h",
-    "src/foundation/WhileAppLogChannel.cpp|app/clsApp.h",
-    "src/foundation/mdlAppErrorHandler_central.cpp|app/clsApp.h",
-    "src/foundation/mdlAppErrorHandler_central.cpp|session/SessionCadApp.h",
-    "src/foundation/mdlAppErrorHandler_logfile.cpp|nrv/INRV4CAD3D.h",
-    "src/foundation/mdlAppFormUtils.cpp|app/clsApp.h",
-    "src/foundation/mdlAppLogHandler_logmsg.cpp|app/mdlAppGlobals.h",
-    "src/foundation/mdlAppLogHandler_logmsg.cpp|nrv/INRV4CAD3D.h",
-    "src/foundation/mdlAppLogHandler_mode.cpp|app/mdlAppGlobals.h",
-    "src/foundation/mdlAppLogHandler_mode.cpp|nrv/INRV4CAD3D.h",
-    "src/foundation/mdlAppLogHandler_msgbox.cpp|app/clsApp.h",
-    "src/foundation/mdlAppLogHandler_msgbox.cpp|app/mdlAppGlobals.h",
-    "src/foundation/mdlAppLogHandler_msgbox.cpp|session/SessionCadApp.h",
-    "src/foundation/mdlAppLogHandler_print.cpp|nrv/INRV4CAD3D.h",
-    "src/foundation/mdlCommonHelperFuncs_report.cpp|app/clsApp.h",
-    "src/foundation/mdlCommonHelperFuncs_texts.cpp|app/mdlAppMainFuncs.h",
-    "src/foundation/mdlCommonWinAPI32Funcs_windows.cpp|app/clsApp.h",
-    "src/foundation/mdlWinApiErrorHandler.cpp|app/clsApp.h",
-    "src/foundation/mdlWinApiTimer.cpp|app/clsApp.h",
-    "src/gui/clsSwAddInCallbacks.h|NrvSWAddIn/AddInConnectedRequest.h",
-    "src/gui/mdlswGUI_callback.cpp|NrvSWAddIn/clsSW4NRV.h",
-    "src/nrv/NRV4CAD3D.cpp|app/AppNeighbours.h",
-    "src/nrv/NRV4CAD3D_decisions.cpp|app/clsApp.h",
-    "src/nrv/NrvCallTexts.cpp|app/mdlAppMainFuncs.h",
-    "src/nrv/clsNrvEventListener.cpp|app/clsApp.h",
-    "src/nrv/clsNrvEventListener.cpp|session/clsISldWorks4EDM.h",
-    "src/nrv/mdlNrvConnect_connect.cpp|app/mdlAppMainFuncs.h",
-    "src/nrv/mdlNrvConnect_success.cpp|app/clsApp.h",
-    "src/nrv/mdlNrvConnect_success.cpp|app/mdlAppMainFuncs.h",
-    "src/nrv/mdlNrvConnect_window.cpp|app/clsApp.h",
-    "src/nrv/mdlNrvLogHandler.cpp|app/clsApp.h",
-    "src/nrvaddin/ClsNrvSW_run.cpp|NrvSldWorks/SplitFirstArg.h",
-    "src/nrvaddin/OxaAddInMgr_run.cpp|NrvSldWorks/SplitFirstArg.h",
-    "src/session/mdlswSession_addins.cpp|library_identity.h",
-    "src/structure/mdlswTraversals_savework.cpp|saveas/SingleDocumentSave.h",
-    "src/structure/mdlswTraversals_savework.cpp|saveas/mdlswSaveAs.h",
-};
-
 struct Include {
   std::string file;  // relative to the project root
   int line;
@@ -184,23 +102,26 @@ TEST(Layers, EveryFolderOfSrcHasALayer) {
 TEST(Layers, NoIncludeReachesUpOrSideways) {
   const auto layers = ReadLayers();
   ASSERT_FALSE(layers.empty()) << "src/layers.txt not found under " << kRoot;
-  std::set<std::string> excepted;
   for (const auto& inc : IncludesUnder(kRoot / "src")) {
     const std::string from = FolderOf(inc.file.substr(4));
     const std::string to = IncludedFolder(inc, layers);
     if (to.empty() || to == from) continue;
     if (layers.at(to) < layers.at(from)) continue;
-    const std::string key = inc.file + "|" + inc.header;
-    if (kKnownExceptions.count(key)) {
-      excepted.insert(key);
-      continue;
-    }
     ADD_FAILURE() << inc.file << ":" << inc.line << ": " << from << " includes " << inc.header
                   << " of " << to << ", which is "
                   << (layers.at(to) == layers.at(from) ? "its peer" : "a layer above it");
   }
-  for (const auto& key : kKnownExceptions) {
-    EXPECT_TRUE(excepted.count(key)) << key << " no longer crosses the layers: drop it from the list";
+}
+
+// An include names one file: no two headers of src/ share a name.
+TEST(Layers, HeaderNamesOfSrcAreUnique) {
+  std::map<std::string, std::string> seen;
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    const std::string name = entry.path().filename().string();
+    const std::string file = fs::relative(entry.path(), kRoot).generic_string();
+    const auto [at, added] = seen.emplace(name, file);
+    EXPECT_TRUE(added) << file << " has the name of " << at->second;
   }
 }
 
