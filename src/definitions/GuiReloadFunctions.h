@@ -5,7 +5,7 @@
 // 95 with True (a reload passed on from the Norvane-side library, not passed back).
 #include <cstdint>
 
-#include "foundation/GuiMenuItem.h"
+#include "foundation/SharedNames.h"
 
 namespace nrvsw {
 

@@ -1,6 +1,7 @@
 // App_PrintLogMsg (the three line layouts, writing or keeping a line) and App_PrintMsgFromBuffer.
 #include "foundation/Err.h"
 #include "foundation/LibraryModule.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
@@ -20,7 +21,6 @@ using detail::LogHandler;
 
 namespace {
 const std::string kSep(1, '\0');
-constexpr const char* kCrLf = "\r\n";
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
   for (std::size_t pos = text.find(what); pos != std::string::npos;

@@ -5,7 +5,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
-#include "foundation/GuiMenuItem.h"
+#include "foundation/SharedNames.h"
 #include "foundation/ProcScope.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"

@@ -7,6 +7,7 @@
 #include "dialogs/frmAppInfo.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "definitions/GuiReloadFunctions.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -34,7 +35,6 @@ using platform::automation::Variant;
 
 namespace {
 
-using Long = std::int32_t;
 
 constexpr Long kSelNothing = 0;
 constexpr Long kSelComponents = 20;

@@ -2,7 +2,7 @@
 // them; the two calls into the CAD application that do it for one row.
 #include <vector>
 
-#include "foundation/GuiMenuItem.h"
+#include "foundation/SharedNames.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/GuiBuiltMarks.h"
 #include "gui/GuiDefRecords.h"

@@ -1,6 +1,6 @@
 // The three calls into the CAD application that put one menu or row in or take a menu out, each
 // with its entry and exit line.
-#include "foundation/GuiMenuItem.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/mdlswPullDownMenus.h"

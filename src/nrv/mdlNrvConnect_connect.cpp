@@ -24,7 +24,6 @@
 namespace nrvsw {
 
 using detail::BoolText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::CBool;

@@ -23,7 +23,6 @@ namespace nrvsw {
 
 using detail::BoolText;
 using detail::ConnText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::CBool;

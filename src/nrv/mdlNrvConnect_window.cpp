@@ -19,7 +19,6 @@
 namespace nrvsw {
 
 using detail::BoolText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::Variant;

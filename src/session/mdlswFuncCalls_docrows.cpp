@@ -4,6 +4,7 @@
 
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "nrv/INRV4CAD3D.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -24,7 +25,6 @@ using namespace detail;
 
 namespace {
 
-using Long = std::int32_t;
 constexpr ArgWhen kIfNumeric = ArgWhen::IfNumeric;
 constexpr ArgWhen kIfGiven = ArgWhen::IfGiven;
 constexpr Long kSilentSave = 1;

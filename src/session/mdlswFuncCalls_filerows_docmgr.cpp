@@ -3,6 +3,7 @@
 // leaves the document to the table's end steps to release.
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "nrv/INRV4CAD3D.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
@@ -15,7 +16,6 @@ namespace {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 constexpr Long kOpenSilent = 1;
 constexpr Long kOpenReadOnly = 2;

@@ -2,6 +2,7 @@
 // files.
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
@@ -17,7 +18,6 @@ namespace nrvsw::detail {
 
 namespace {
 
-using Long = std::int32_t;
 
 constexpr Long kDrawing = 3;
 // The CAD system's custom sheet format.

@@ -4,6 +4,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
@@ -21,7 +22,6 @@ namespace {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 constexpr Long kTextDocOpenForWriting = 125;
 constexpr Long kTitleDocOpenForWriting = 418;

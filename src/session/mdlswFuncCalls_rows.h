@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -20,7 +21,7 @@ class FuncCall {
  public:
   using Variant = platform::automation::Variant;
   using ObjectRef = platform::automation::ObjectRef;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // The arguments and the document are the caller's: they must outlive the
   // call.
