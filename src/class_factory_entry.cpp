@@ -3,10 +3,10 @@
 // platform/com/ClassFactory.h). It answers "not available" for a class the library does not serve.
 #include <cstdint>
 
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 #include "library_load.h"
 #include "platform/com/ClassFactory.h"
-#include "served_classes.h"
+#include "foundation/served_classes.h"
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(
     const char* clsid, platform::automation::ObjectRef* object) {

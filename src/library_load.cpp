@@ -1,8 +1,14 @@
 #include "library_load.h"
 
+#include <algorithm>
+
+#include "seam_tables.h"
+
+#include "app/AppNeighbours.h"
+#include "app/mdlAppGlobals.h"
 #include "callstring/CallStringEvaluator.h"
 #include "components/mdlswCompFuncs.h"
-#include "components/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "dialogs/mdlDialogs.h"
 #include "docmgr/DocMgrClasses.h"
@@ -11,10 +17,11 @@
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
+#include "nrv/mdlNrvConnect_install.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswSaveAs_senders.h"
-#include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_kvx.h"
 #include "saveas/mdlswSaveAs.h"
 #include "session/SessionAppSlots.h"
@@ -29,6 +36,15 @@ void InstallSharedClasses() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  RunSharedInstalls();
+}
+
+void RunSharedInstalls() {
+  InstallFoundationSeams();
+  InstallDefinitionsSeams();
+  InstallNrvSeams();
+  InstallSessionSeams();
+  InstallNrvCallLayer();
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
   InstallSessionClasses();
@@ -66,6 +82,20 @@ void InstallSharedClasses() {
   InstallClosingSteps();
   InstallReferenceRepair();
   InstallSaveAsRun();
+}
+
+std::vector<std::string> EmptySeamEntries() {
+  std::vector<std::string> empties;
+  for (const SeamTable& table : SeamTables()) {
+    for (const SeamEntry& entry : table.entries) {
+      if (entry.filled || std::find(table.deliberateEmpties.begin(), table.deliberateEmpties.end(),
+                                    entry.name) != table.deliberateEmpties.end()) {
+        continue;
+      }
+      empties.push_back(std::string(table.name) + "." + entry.name);
+    }
+  }
+  return empties;
 }
 
 }  // namespace nrvsw

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "NrvSWAddIn/AddInConnectedRequest.h"
+#include "gui/AddInConnectedRequest.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/ProcScope.h"
@@ -14,7 +14,7 @@
 #include "platform/automation/Error.h"
 #include "session/SessionApp.h"
 #include "session/SessionNeighbours.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/CAD_AddIn.h"
+#include "gui/AddInLoaded.h"
 #include "platform/automation/Guid.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/SwAddin.h"
@@ -18,10 +19,8 @@ inline constexpr platform::automation::Guid kClsSW4NRV_Guid =
 inline constexpr const char* kClsSW4NRV_ProgID = "NrvSWAddIn.clsSW4NRV";
 inline constexpr const char* kClsSW4NRV_Module = "clsSW4NRV";
 
-// Live objects of the class, and whether a ConnectToSW ran its connection steps (cleared when the
-// last object goes); process-wide values of the library.
+// Live objects of the class; a process-wide value of the library (gAddInLoaded beside it).
 extern std::int32_t gAddInInstances;
-extern bool gAddInLoaded;
 
 class clsSW4NRV : public platform::automation::AutomationObject,
                   public platform::sldworks::SwAddin {

@@ -8,7 +8,7 @@
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 #include "nrv/INRV4CAD3D.h"
 
 namespace nrvsw {

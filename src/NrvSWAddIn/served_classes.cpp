@@ -1,4 +1,4 @@
-#include "served_classes.h"
+#include "foundation/served_classes.h"
 
 #include "NrvSWAddIn/clsSW4NRV.h"
 #include "events/clsSwEvents.h"

@@ -11,7 +11,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/clsSldWorks4EDM.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
 

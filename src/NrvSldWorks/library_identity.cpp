@@ -1,4 +1,4 @@
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 
 namespace nrvsw {
 

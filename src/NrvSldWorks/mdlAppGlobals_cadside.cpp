@@ -14,8 +14,8 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
-#include "session/ISwEventSink.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/ISwEventSink.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {

@@ -9,7 +9,7 @@
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/win/RegistryObject.h"

@@ -17,7 +17,7 @@
 #include "platform/automation/Error.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/RunningObjects.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {

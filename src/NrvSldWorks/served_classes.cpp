@@ -1,4 +1,4 @@
-#include "served_classes.h"
+#include "foundation/served_classes.h"
 
 #include "NrvSldWorks/clsNrvSwOxaAddIn.h"
 #include "nrvaddin/ClsNrvSW.h"

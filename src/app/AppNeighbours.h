@@ -5,6 +5,10 @@
 // slot when the library loads; tests put doubles here. A class whose slot is empty cannot be
 // created (error 429, as for a class that is not registered); an empty list or dialog slot means
 // that no such list or dialog exists, so there is nothing to clear or unload.
+//
+// A seam table (foundation/Seam.h). Deliberate empties: the Norvane-side library leaves
+// NewSwAddInCallbacks, NewSwEvents and NewSwOleMessageHandler empty, since the add-in's callback,
+// event and message-handler classes exist in the add-in only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +61,10 @@ struct AppNeighbours {
 };
 
 AppNeighbours& TheAppNeighbours();
+
+// Makes the application core's start create the connection object (nrv/NRV4CAD3D.h) and its
+// listener.
+void InstallNrvConnectionClasses();
 
 namespace detail {
 // The slots' creators; each raises error 429 when its slot is empty.

@@ -8,13 +8,13 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonWinAPI32Funcs.h"
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Shell.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -1,7 +1,7 @@
 // clsApp.BrowserName: the feature-tree name of a document or component.
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
-#include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/mdlAppDefs.h"
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"

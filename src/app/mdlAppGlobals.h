@@ -96,6 +96,13 @@ void AppExecBlockedFuncs();
 void AppSetGlobalVar(const std::string& name, const platform::automation::Variant& value);
 platform::automation::Variant AppGetGlobalVar(const std::string& name);
 
+// Fill the foundation's and the definitions' seam tables (foundation/FoundationSeams.h,
+// definitions/DefinitionsSeams.h) with the application core's entries at the library's start.
+void InstallFoundationSeams();
+void InstallDefinitionsSeams();
+// The same for the connection layer's table (nrv/NrvSeams.h).
+void InstallNrvSeams();
+
 // ---------------------------------------------------------------- the text table (0..699)
 
 void AppInitTexts();

@@ -13,15 +13,15 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonWinAPI32Funcs.h"
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
 #include "platform/win/Processes.h"
-#include "session/ISwEventSink.h"
-#include "session/clsISldWorks4EDM.h"
-#include "session/mdlswSession.h"
+#include "app/ISwEventSink.h"
+#include "app/clsISldWorks4EDM.h"
+#include "foundation/mdlswSession_processes.h"
 
 namespace nrvsw::detail {
 

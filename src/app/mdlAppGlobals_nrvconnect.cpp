@@ -15,8 +15,8 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
-#include "session/clsISldWorks4EDM.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsISldWorks4EDM.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 
 namespace nrvsw {
 

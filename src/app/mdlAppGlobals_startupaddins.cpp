@@ -9,7 +9,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/win/WindowTable.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

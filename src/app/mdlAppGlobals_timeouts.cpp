@@ -11,7 +11,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

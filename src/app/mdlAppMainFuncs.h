@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "app/CAD_AddIn.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
-// The runtime's numeric test (numbers, and texts that read as a number under the user's locale,
-// "&H" hexadecimal included), with an entry and an exit line. False after a reported error.
-bool App_IsNumeric(const platform::automation::Variant& Expression);
 
 // ---------------------------------------------------------------- CAD add-ins in the registry
 

@@ -1,6 +1,6 @@
 // SW_SetObjectValueByCallString: a value written through a call string, as a property let or set
 // or as a method call at its last segment, with the update-log lines of what it wrote.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_walk.h"
 #include "docmgr/DmScope.h"

@@ -1,6 +1,6 @@
 // GetCallType: how a member named in a call string is invoked on an object, from the member list
 // of the object's type and the one list it falls back on.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "docmgr/DmScope.h"
 #include "platform/automation/Convert.h"

@@ -1,6 +1,6 @@
 // SW_GetObjectValueByCallString: the value of a call string, one level per segment of its path;
 // the walk that the Document Manager evaluator shares in its own vocabulary.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_walk.h"
 #include "docmgr/DmScope.h"
 #include "platform/automation/Strings.h"

@@ -1,6 +1,6 @@
 // FormatValue: a format tail applied to a value, one link after the other, in the dialect of the
 // evaluator whose tail it is.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"

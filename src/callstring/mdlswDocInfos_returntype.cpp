@@ -1,5 +1,5 @@
 // GetReturnVarType: the result type of a member, found by calling it.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "docmgr/DmScope.h"
 

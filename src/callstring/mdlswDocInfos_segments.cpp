@@ -1,6 +1,6 @@
 // One segment of a call string or of a format tail: cut into name, argument text and the position
 // of the next format link; the argument text split into a list; its placeholders resolved.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "docmgr/DmScope.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_walk.h"
 #include "docmgr/DmScope.h"

@@ -1,7 +1,7 @@
 // The type name of an object in the call-string vocabulary, and GetObjectName.
 #include <utility>
 
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "docmgr/DmScope.h"
 #include "docmgr/DmWrapperIids.h"

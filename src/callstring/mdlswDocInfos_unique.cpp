@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "app/mdlAppMainFuncs.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_formatfuncs.h"
 #include "nrv/INRV4CAD3D.h"

@@ -1,5 +1,5 @@
 // ValueByName: one member of an object invoked by its name, its object or value handed back.
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "docmgr/DmScope.h"
 

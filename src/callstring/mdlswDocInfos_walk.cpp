@@ -1,7 +1,7 @@
 // The parts of a call-string walk that the evaluation and the assignment share.
 #include "callstring/mdlswDocInfos_walk.h"
 
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
@@ -9,7 +9,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

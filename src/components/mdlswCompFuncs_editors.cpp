@@ -8,7 +8,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -4,7 +4,7 @@
 #include "components/mdlswCompFuncs_selcommands.h"
 #include "components/mdlswCompFuncs_selection.h"
 #include "foundation/Existing.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

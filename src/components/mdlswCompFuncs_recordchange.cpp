@@ -9,7 +9,7 @@
 #include "foundation/clsWaitStation.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 #include <optional>

@@ -14,7 +14,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/PropertyAndComponentSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswSession.h"

@@ -14,8 +14,8 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "saveas/SingleDocumentSave.h"
-#include "session/clsISldWorks4EDM.h"
+#include "docops/SingleDocumentSave.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/swSelectionQueries.h"
 

@@ -11,13 +11,14 @@
 #include "dialogs/mdlDialogs.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/swSelectionQueries.h"
 
@@ -40,7 +41,6 @@ namespace {
 
 constexpr const char* kFnName = "ReplaceSelectedComponent";
 constexpr std::int32_t kAssembly = 2;
-constexpr const char* kCrLf = "\r\n";
 
 // RebuildOption_OnComponentReplace and the rebuild-options dialog.
 constexpr std::int32_t kAskRebuild = 0;

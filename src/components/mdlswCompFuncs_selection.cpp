@@ -7,7 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/DocOperationSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

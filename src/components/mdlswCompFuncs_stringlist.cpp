@@ -3,6 +3,7 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Unicode.h"
 
@@ -13,7 +14,6 @@ using platform::automation::EqualsNoCase;
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 std::string Quoted(const std::string& value) { return "\"" + value + "\""; }
 

@@ -10,7 +10,7 @@
 #include "foundation/ProcScope.h"
 #include "nrv/NrvLayerHooks.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

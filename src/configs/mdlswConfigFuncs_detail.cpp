@@ -7,7 +7,7 @@
 #include "platform/automation/Members.h"
 #include "platform/sldworks/SwObject.h"
 #include "session/SessionApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw::detail {

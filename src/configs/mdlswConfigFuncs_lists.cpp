@@ -9,7 +9,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Variant.h"
 #include "session/SessionApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 
 namespace nrvsw {

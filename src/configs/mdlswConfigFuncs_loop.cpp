@@ -6,7 +6,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -11,8 +11,8 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
-#include "session/ISwEventSink.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/ISwEventSink.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

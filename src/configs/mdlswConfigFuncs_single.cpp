@@ -8,7 +8,7 @@
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "nrv/NrvLayerHooks.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

@@ -1,10 +1,10 @@
 // The pieces of the configuration transfer that the four procedures share.
+#include "configs/ConfigsSeams.h"
 #include "configs/mdlswConfigFuncs_transfer.h"
 
 #include "app/clsApp.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "configs/mdlswConfigFuncs_detail.h"
-#include "docprops/mdlswDocInfos.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -15,8 +15,8 @@
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
-#include "structure/clsPersistentIdHandler.h"
+#include "app/clsISldWorks4EDM.h"
+#include "configs/clsPersistentIdHandler.h"
 
 namespace nrvsw::detail {
 
@@ -94,8 +94,9 @@ void SendConfigSetKeyExports(const ObjectRef& Document, const std::string& DocFu
     bool wasOpen = DocWasOpenBefore;
     bool wasVisible = false;
     const Variant pairs =
-        SW_GetImportDocInfosBySetKeys(document, docFullName, ConfigName, 0, objectType,
-                                      optionType, Variant(), wasOpen, wasVisible, false);
+        Seam(TheConfigsSeams().ImportDocInfosBySetKeys, "ImportDocInfosBySetKeys")(
+            document, docFullName, ConfigName, 0, objectType, optionType, Variant(), wasOpen,
+            wasVisible, false);
     if (!pairs.IsEmpty()) SendImportPairs(optionType, pairs, ConfigORXKEY, folder);
   }
 }

@@ -8,6 +8,7 @@
 #include "dde/mdlDDE_detail.h"
 #include "dde/mdlDdeLogHandler.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/ui/InputBox.h"
@@ -25,7 +26,6 @@ namespace ddeml = platform::ddeml;
 
 namespace {
 constexpr const char* kProc = "DDE_Request";
-constexpr const char* kCrLf = "\r\n";
 constexpr std::int32_t kRetryCancelQuestion = vbRetryCancel + vbQuestion;  // 37
 
 std::string Number(double value) { return CStr(Variant(value)); }

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/clsApp.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
-#include "gui/GuiReloadFunctions.h"
-#include "session/ReloadIniDefsFunction.h"
-#include "session/clsISldWorks4EDM.h"
+#include "definitions/GuiReloadFunctions.h"
+#include "definitions/ReloadIniDefsFunction.h"
 #include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
@@ -28,9 +28,26 @@ namespace {
 constexpr const char* kProc = "AppReloadIniDefs";
 constexpr const char* kCadAddInName = "NrvSWAddIn";
 
-clsApp& App() {
-  if (!ThisApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *ThisApp;
+// The application object's definition members, which hand each request to this subsystem's own
+// procedures: reached only while the application object exists (error 91 otherwise).
+struct AppDefinitionMembers {
+  template <typename... A>
+  Variant Defs(A&&... a) { return AppGetDefs(std::forward<A>(a)...); }
+  template <typename... A>
+  Variant GetInfo(A&&... a) { return AppGetInfo(std::forward<A>(a)...); }
+  void SetLogMode(std::int32_t Mode) { App_SetLogMode(Mode); }
+  std::int32_t LogMode() { return App_GetLogMode(); }
+  bool CAD_IsAddInSession() {
+    return Seam(TheFoundationSeams().AppIsAddInSession, "AppIsAddInSession")();
+  }
+};
+
+AppDefinitionMembers& App() {
+  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
+  static AppDefinitionMembers members;
+  return members;
 }
 
 // Runs one step; an error is reported and the reload goes on with the next step.
@@ -101,15 +118,13 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
                               false, "", "", NrvCbCallReturn);
           reached = true;
         } else {
-          if (!gSldWorks4EDM) {
-            platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-          }
           // GUI function 95 of the CAD-side add-in reloads there without passing it back.
           const std::string function =
               kGuiMenuItemPrefix + std::to_string(kGuiFuncReloadIniDefsNotForwarded);
           constexpr std::int32_t kAddInNotAsked = -2;
           std::string noArgs;
-          reached = gSldWorks4EDM->CallBackAddIn(kCadAddInName, function, noArgs) != kAddInNotAsked;
+          reached = Seam(TheDefinitionsSeams().CallBackAddIn, "CallBackAddIn")(
+                        kCadAddInName, function, noArgs) != kAddInNotAsked;
         }
       });
       Success = reread || reached;

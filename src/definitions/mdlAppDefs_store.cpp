@@ -2,12 +2,12 @@
 // define by section, action, type and object type once, and answering each request by index.
 #include <vector>
 
-#include "app/clsApp.h"
-#include "app/mdlAppGlobals.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "definitions/mdlAppIniFile.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
@@ -35,9 +35,31 @@ constexpr const char* kOldDefsFileName = "NrvSW.Def";
 // that does not start the conversion over and over.
 constexpr int kMaxConversionsPerRequest = 2;
 
-clsApp& App() {
-  if (!ThisApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return *ThisApp;
+// The application object's definition members, which hand each request to this subsystem's own
+// procedures: reached only while the application object exists (error 91 otherwise).
+struct AppDefinitionMembers {
+  template <typename... A>
+  Variant GetSpecificDefs(A&&... a) { return AppGetSpecificDefs(std::forward<A>(a)...); }
+  template <typename... A>
+  Variant ExtractDefs(A&&... a) { return AppExtractDefs(std::forward<A>(a)...); }
+  template <typename... A>
+  Variant ReadFromIniFile(A&&... a) { return AppReadFromIniFile(std::forward<A>(a)...); }
+  template <typename... A>
+  bool ConvertDefFile(A&&... a) { return AppConvertDefFile(std::forward<A>(a)...); }
+  bool EDM_GetConnection(std::int32_t ConnectType, bool Silent) {
+    return Seam(TheDefinitionsSeams().EDM_GetConnection, "EDM_GetConnection")(ConnectType, Silent);
+  }
+  bool CAD_IsAddInSession() {
+    return Seam(TheFoundationSeams().AppIsAddInSession, "AppIsAddInSession")();
+  }
+};
+
+AppDefinitionMembers& App() {
+  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
+  static AppDefinitionMembers members;
+  return members;
 }
 
 std::string Name(const Variant& table, std::int32_t index) { return CStr(detail::At(table, index)); }
@@ -97,7 +119,7 @@ struct RequestFiles {
 };
 
 bool Connected() {
-  std::int32_t connectType = gConnectType;
+  std::int32_t connectType = Seam(TheDefinitionsSeams().ConnectType, "ConnectType")();
   bool silent = true;
   return App().EDM_GetConnection(connectType, silent) && gNRV4CAD3D;
 }

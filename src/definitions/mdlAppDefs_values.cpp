@@ -1,7 +1,7 @@
 // Single values and infos of the definitions, evaluated through Norvane or on a CAD object.
 #include <vector>
 
-#include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"

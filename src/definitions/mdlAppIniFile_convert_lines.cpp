@@ -1,6 +1,6 @@
 #include "definitions/mdlAppIniFile_convert_lines.h"
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppIniFile_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppIniFile.h"
 #include "definitions/mdlAppIniFile_state.h"

@@ -2,6 +2,7 @@
 // the vocabulary of the connected main version.
 #include "dialogs/frmNrvNew.h"
 
+#include "foundation/SharedNames.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_state.h"
@@ -16,7 +17,6 @@ using detail::ConnText;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kCrLf = "\r\n";
 
 std::int32_t MainVersion() { return detail::NrvState().globals.NrvMainVersion; }
 

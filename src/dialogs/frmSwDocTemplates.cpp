@@ -9,7 +9,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TabControls.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 
 namespace nrvsw {

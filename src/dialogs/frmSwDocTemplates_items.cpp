@@ -10,7 +10,7 @@
 #include "platform/automation/Members.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

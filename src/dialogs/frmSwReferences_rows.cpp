@@ -10,7 +10,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
-#include "saveas/mdlswSaveAs.h"
+#include "dialogs/mdlswSaveAs_selectfile.h"
 
 namespace nrvsw {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Pictures.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {

@@ -10,7 +10,7 @@
 #include "platform/ui/Pictures.h"
 #include "platform/win/FileStatements.h"
 #include "platform/win/WindowTable.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

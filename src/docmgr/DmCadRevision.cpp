@@ -1,7 +1,7 @@
 #include "docmgr/DmCadRevision.h"
 
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -6,7 +6,7 @@
 #include "docops/mdlswDocMainFuncs_openoptions.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -18,7 +18,7 @@
 #include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

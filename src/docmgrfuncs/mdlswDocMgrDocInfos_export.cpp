@@ -12,7 +12,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

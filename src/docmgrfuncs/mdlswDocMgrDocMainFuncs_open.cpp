@@ -10,9 +10,9 @@
 #include "foundation/ScopeGuards.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -15,7 +15,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "structure/mdlswTraversals_state.h"
 

@@ -1,12 +1,12 @@
 // The session reaches the drawings of models and the template reload through its slots. The
 // session's members take read-only arguments, so the procedures write back into copies there.
 #include "docops/mdlswDocMainFuncs.h"
+#include "foundation/SharedNames.h"
 #include "session/DocOperationSlots.h"
 
 namespace nrvsw {
 
 using platform::automation::ObjectRef;
-using Long = std::int32_t;
 
 namespace {
 

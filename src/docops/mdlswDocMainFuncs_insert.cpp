@@ -12,7 +12,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "session/DocOperationSlots.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls.h"

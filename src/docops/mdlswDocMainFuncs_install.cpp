@@ -1,13 +1,13 @@
 // The session reaches the document primitives through its slots. The session's members take
 // read-only arguments, so the procedures write back into copies there.
 #include "docops/mdlswDocMainFuncs.h"
+#include "foundation/SharedNames.h"
 #include "session/DocOperationSlots.h"
 
 namespace nrvsw {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 void InstallDocumentPrimitives() {
   auto& slots = TheDocOperations();

@@ -2,12 +2,12 @@
 // session's new-document members take read-only arguments, so the procedures write back into
 // copies there; the sheet-format member hands its arguments through by reference.
 #include "docops/mdlswDocMainFuncs.h"
+#include "foundation/SharedNames.h"
 #include "session/DocOperationSlots.h"
 
 namespace nrvsw {
 
 using platform::automation::ObjectRef;
-using Long = std::int32_t;
 
 void InstallNewDocuments() {
   auto& slots = TheDocOperations();

@@ -8,7 +8,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

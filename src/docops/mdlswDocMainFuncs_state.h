@@ -4,7 +4,7 @@
 
 #include "foundation/Existing.h"
 #include "platform/automation/Variant.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

@@ -2,7 +2,7 @@
 // definitions send from a document (or one of its configurations) to Norvane.
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "docprops/mdlswDocInfos.h"
@@ -14,7 +14,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -1,5 +1,6 @@
 // The session reaches the property readers, the writers, the export and the property update
-// through their slots.
+// through their slots; the configuration functions reach the transfer pairs through theirs.
+#include "configs/ConfigsSeams.h"
 #include "docprops/mdlswDocInfos.h"
 #include "session/PropertyAndComponentSlots.h"
 
@@ -31,6 +32,7 @@ void InstallPropertyWriters() {
 
 // The session's member passes its arguments by value: what the export writes back stays here.
 void InstallPropertyExport() {
+  TheConfigsSeams().ImportDocInfosBySetKeys = &SW_GetImportDocInfosBySetKeys;
   ThePropertyAndComponentSlots().SW_ExportDocInfosToNORVANE =
       [](const platform::automation::ObjectRef& ModelDoc, const std::string& DocFullName,
          const std::string& Config, std::int32_t EDM_ImportActionType,

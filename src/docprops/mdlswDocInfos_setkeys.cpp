@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/clsApp.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "docprops/mdlswDocInfos.h"

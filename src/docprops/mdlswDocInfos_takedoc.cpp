@@ -2,7 +2,7 @@
 #include "app/mdlAppGlobals.h"
 #include "docprops/mdlswDocInfos_props.h"
 #include "foundation/Existing.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

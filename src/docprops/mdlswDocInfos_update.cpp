@@ -7,7 +7,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

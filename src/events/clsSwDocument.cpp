@@ -1,6 +1,6 @@
 #include "events/clsSwDocument.h"
 
-#include "NrvSWAddIn/clsSwModelView.h"
+#include "events/clsSwModelView.h"
 #include "foundation/ProcScope.h"
 #include "foundation/TerminateStep.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -8,7 +8,7 @@
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SwEvents.h"
 #include "platform/win/Processes.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

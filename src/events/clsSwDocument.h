@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "NrvSWAddIn/ISwModelViewParent.h"
+#include "events/ISwModelViewParent.h"
 #include "platform/automation/Collection.h"
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"

@@ -13,7 +13,7 @@
 #include "events/clsSwDocument.h"
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 
 namespace nrvsw {
 

@@ -11,7 +11,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -6,7 +6,7 @@
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/automation/Dispatch.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 
 namespace nrvsw {
 

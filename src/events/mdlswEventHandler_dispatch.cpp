@@ -8,7 +8,7 @@
 #include "platform/automation/Members.h"
 #include "platform/win/Processes.h"
 #include "session/OleBusyDialogsOff.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -8,6 +8,7 @@
 #include "app/clsApp.h"
 #include "events/mdlswEventHandler_state.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/PropertyAndComponentSlots.h"
@@ -21,7 +22,6 @@ using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 // Element n of the event's arguments as text, or as a 32-bit number.
 std::string A(const EventCall& c, std::int32_t n) { return CStr(c.EventArgs.At(n)); }

@@ -1,6 +1,7 @@
 // The event's description for the log: its SolidWorks name and number, its sink, the argument
 // count and, where the names fit the values, one line per argument.
 #include "events/mdlswEventHandler.h"
+#include "foundation/SharedNames.h"
 #include "platform/automation/Convert.h"
 
 namespace nrvsw {
@@ -12,7 +13,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 std::string ArgumentLine(const Variant& name, const Variant& value) {
   const std::string prefix = CStr(name) + "=";

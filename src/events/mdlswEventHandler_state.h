@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

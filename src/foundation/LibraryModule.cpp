@@ -1,6 +1,6 @@
 #include "foundation/LibraryModule.h"
 
-#include "library_identity.h"
+#include "foundation/library_identity.h"
 
 namespace nrvsw {
 

@@ -1,6 +1,6 @@
 #include "foundation/WhileAppLogChannel.h"
 
-#include "app/clsApp.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 
@@ -9,7 +9,7 @@ namespace nrvsw {
 namespace {
 void LogWhileAppExists(std::int32_t condition, const LogText& msg, const std::string& module,
                        const std::string& proc) {
-  if (ThisApp) App_LogMsg(condition, msg, module, proc);
+  if (Seam(TheFoundationSeams().AppExists, "AppExists")()) App_LogMsg(condition, msg, module, proc);
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 // CentralErrorHandler and the handler's texts.
-#include "app/clsApp.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/ModuleTexts.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
@@ -7,7 +7,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 #include "foundation/ScopeGuards.h"
 
 namespace nrvsw {
@@ -49,9 +49,12 @@ void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
   try {
     if (number == kErrRpcBadStubData) SessionCadApp() = nullptr;
 
+    const FoundationSeams& seams = TheFoundationSeams();
+    const bool appExists = Seam(seams.AppExists, "AppExists")();
     const auto showCritical = [&](const std::string& text) {
-      ThisApp->MsgToUser(Variant(text), Module, ProcName, vbCritical, Variant(description),
-                         Variant(helpFile), Variant(helpContext), 0);
+      Seam(seams.AppMsgToUser, "AppMsgToUser")(Variant(text), Module, ProcName, vbCritical,
+                                               Variant(description), Variant(helpFile),
+                                               Variant(helpContext), 0);
     };
     const std::string quotedLogName = "\"" + state.ErrLogFileName + "\"";
 
@@ -59,14 +62,15 @@ void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
       msg = texts[0] + "\r\n";
       const std::string detail = (state.ErrLogOpen ? texts[1] : texts[2]) + "\r\n (" + texts[3] +
                                  ": " + quotedLogName + ")";
-      if (ThisApp) showCritical(msg + detail);
+      if (appExists) showCritical(msg + detail);
     }
 
-    if (IsLostServer(number) && ThisApp && !state.InNoServerHandling) {
+    if (IsLostServer(number) && Seam(seams.AppExists, "AppExists")() &&
+        !state.InNoServerHandling) {
       state.InNoServerHandling = true;
       ClearOnExit clear(state.InNoServerHandling);
-      ThisApp->CAD_OnNoServer();
-      if (!ThisApp->CAD_ShutDown()) {
+      Seam(seams.AppOnNoServer, "AppOnNoServer")();
+      if (!Seam(seams.AppShutDown, "AppShutDown")()) {
         msg = texts[4] + "\r\n";
         showCritical(msg + texts[1] + " (" + quotedLogName + ")");
       }

@@ -2,13 +2,13 @@
 #include <optional>
 
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/OlderLogFiles.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppErrorHandler_state.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonWinAPI32Funcs.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
@@ -123,10 +123,11 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
   std::optional<RuntimeError> failure = OpenForAppend(state.ErrLogFileName, state.ErrLogFileNo);
   if (failure) {
     // The work folder failed as well: go back to the old log and keep writing there.
+    std::string workPath;
     const bool workFolderFailed =
-        gNRV4CAD3D &&
+        Seam(TheFoundationSeams().ConnectionWorkPath, "ConnectionWorkPath")(workPath) &&
         EqualsNoCase(state.ErrLogFileName,
-                     gNRV4CAD3D->WorkPath() + state.ErrLogBaseName + state.ErrLogExtension);
+                     workPath + state.ErrLogBaseName + state.ErrLogExtension);
     state.ErrLogFolder = oldFolder;
     state.ErrLogFileName = oldFile;
     if (workFolderFailed) {

@@ -1,6 +1,5 @@
 #include "foundation/mdlAppFormUtils.h"
 
-#include "app/clsApp.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Strings.h"
 #include "platform/ui/ListBox.h"

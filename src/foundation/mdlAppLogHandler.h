@@ -12,6 +12,10 @@
 namespace nrvsw {
 
 // Log modes (NrvLogModes); a line's condition uses the same bits.
+// The tracer's own log lines reach the application log through the connection object's event
+// NrvLogMsg; its listener passes each one to clsApp.LogMsg with this source.
+inline constexpr const char* kNrvApiSource = "NrvAPI";
+
 inline constexpr std::int32_t NrvLogNoMsg = 0;
 inline constexpr std::int32_t NrvLogErrMsg = 0;
 inline constexpr std::int32_t NrvLogMsgToUser = 1;

@@ -1,11 +1,9 @@
 // App_LogMsg: filter, markers, pairs, the tracer box, writing and the print-failure box.
-#include "app/mdlAppGlobals.h"
 #include "foundation/Err.h"
 #include "foundation/LibraryModule.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Unicode.h"
 
 namespace nrvsw {

@@ -1,12 +1,11 @@
 // The log mode, its filter and the module's texts.
-#include "app/mdlAppGlobals.h"
 #include "foundation/ModuleTexts.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 
@@ -37,13 +36,10 @@ void App_SetLogMode(std::int32_t Mode) {
   state.logMode = mode;
   state.LogLineLayout = (mode & LogModeLayout1) ? 1 : (mode & LogModeLayout2) ? 2 : 0;
   try {
-    if (gNRV4CAD3D) {
-      std::int32_t tracerMode = mode & 255;
-      gNRV4CAD3D->SetLogMode(tracerMode);
-    }
+    Seam(TheFoundationSeams().SetTracerLogMode, "SetTracerLogMode")(mode & 255);
   } catch (...) {
     Err().SetFromCurrentException();
-    if (App_NeedLog(NrvLogHiddenMsg) || gAppDebug) {
+    if (App_NeedLog(NrvLogHiddenMsg) || Seam(TheFoundationSeams().AppDebug, "AppDebug")()) {
       App_MsgToUser(Variant("Will call CentralErrorHandler; Err.Number = " +
                             std::to_string(Err().Number())),
                     kLogHandlerModule, "App_SetLogMode", vbOKOnly, Variant::Missing(),

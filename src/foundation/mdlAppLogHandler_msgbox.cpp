@@ -1,9 +1,8 @@
 // App_MsgToUser: every message the library shows to the user.
 #include <array>
 
-#include "app/mdlAppGlobals.h"
-#include "app/clsApp.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
@@ -11,7 +10,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 #include "platform/ui/MessageBox.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 
 namespace nrvsw {
 
@@ -125,8 +124,9 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
                            const Variant& Context, std::int32_t MsgBoxType) {
   std::int32_t answer = 0;
   try {
-    const bool addInSession = ThisApp && ThisApp->CAD_IsAddInSession();
-    const std::string caption = AppGetText(addInSession ? 93 : 92);
+    const FoundationSeams& seams = TheFoundationSeams();
+    const bool addInSession = Seam(seams.AppIsAddInSession, "AppIsAddInSession")();
+    const std::string caption = Seam(seams.AppText, "AppText")(addInSession ? 93 : 92);
 
     const std::string message = platform::automation::CStr(Msg);
     std::string prompt = message;
@@ -141,7 +141,7 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
     const std::int32_t defaultButton = Buttons & 0x300;
     const std::int32_t flags = Buttons & 0x195000;
 
-    if (ThisApp && ThisApp->UnattendedApp()) {
+    if (Seam(seams.AppIsUnattended, "AppIsUnattended")()) {
       answer = UnattendedAnswer(buttons, defaultButton);
     } else {
       std::int32_t type = MsgBoxType == 0 ? MsgBoxTypeWindows : MsgBoxType;

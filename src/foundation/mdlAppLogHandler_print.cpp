@@ -1,11 +1,11 @@
 // App_PrintLogMsg (the three line layouts, writing or keeping a line) and App_PrintMsgFromBuffer.
 #include "foundation/Err.h"
 #include "foundation/LibraryModule.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "nrv/INRV4CAD3D.h"
 #include "platform/automation/DateTime.h"
 #include "platform/automation/Format.h"
 #include "platform/automation/Locale.h"
@@ -21,7 +21,6 @@ using detail::LogHandler;
 
 namespace {
 const std::string kSep(1, '\0');
-constexpr const char* kCrLf = "\r\n";
 
 // Appends the text with every `what` in it replaced by `with`.
 void AppendReplacing(std::string& out, std::string_view text, std::string_view what,

@@ -1,6 +1,5 @@
 #include "foundation/mdlCommonHelperFuncs_report.h"
 
-#include "app/clsApp.h"
 #include "foundation/Err.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"

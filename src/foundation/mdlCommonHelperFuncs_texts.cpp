@@ -2,7 +2,7 @@
 // Positions are 1-based character positions and every search is case-sensitive.
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "foundation/ProcScope.h"  // AppLogChannel
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"

@@ -2,7 +2,6 @@
 // process; watching one message of one window by replacing its window procedure.
 #include <string_view>
 
-#include "app/clsApp.h"
 #include "foundation/ProcScope.h"
 #include "foundation/WhileAppLogChannel.h"
 #include "foundation/mdlAppLogHandler.h"

@@ -1,6 +1,5 @@
 #include "foundation/mdlWinApiErrorHandler.h"
 
-#include "app/clsApp.h"
 #include "foundation/Err.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppErrorHandler.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/clsApp.h"
 #include "foundation/clsWinApiTimer.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/clsWinApiTimers.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Error.h"
@@ -50,9 +50,11 @@ void TimerProc(platform::win::Hwnd, std::uint32_t, std::uintptr_t idEvent, std::
     auto group = detail::RegisteredTimers(static_cast<std::int16_t>(timer->GroupKey()));
     if (!group) {
       platform::win::KillTimer(0, idEvent);
-      if (ThisApp)
-        ThisApp->LogMsg(NrvLogHiddenMsg, "THIS SHOULDNT HAPPEN: parent collection died?", "mdlWinApiTimer",
-                        "TimerCreate");
+      const FoundationSeams& seams = TheFoundationSeams();
+      if (Seam(seams.AppExists, "AppExists")())
+        Seam(seams.AppLogMsg, "AppLogMsg")(NrvLogHiddenMsg,
+                                           "THIS SHOULDNT HAPPEN: parent collection died?",
+                                           "mdlWinApiTimer", "TimerCreate");
       return;
     }
     group->RaiseGroupEvent(timer->GroupIndex());

@@ -5,7 +5,7 @@
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Error.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw::detail {

@@ -5,6 +5,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/ProcScope.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"
@@ -13,7 +14,7 @@
 #include "platform/automation/Strings.h"
 #include "platform/win/Processes.h"
 #include "session/SessionApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 
@@ -24,7 +25,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr const char* kModule = "clsSwAddInCallbacks";
-constexpr const char* kMenuItemPrefix = "MenuItem";
 constexpr std::int32_t kMenuItemCount = 100;
 
 // Lines to the application log, errors to the Norvane layer's handler.
@@ -91,7 +91,7 @@ std::int32_t clsSwAddInCallbacks::CallAddInFunc(const std::string& AccessKey,
     if (IsAccessKey(AccessKey)) {
       using platform::automation::UCase;
       clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-      if (UCase(platform::automation::Left(FnName, 8)) == UCase(kMenuItemPrefix)) {
+      if (UCase(platform::automation::Left(FnName, 8)) == UCase(kGuiMenuItemPrefix)) {
         std::int32_t number = platform::automation::CLng(Variant(platform::automation::Mid(FnName, 9)));
         session.OnGUICallback(number);
         result = 0;
@@ -183,7 +183,7 @@ const platform::automation::MemberTable& clsSwAddInCallbacks::Members() const {
         .Method("CheckedAndEnabled", [](C& c, Args&) { return Variant(c.CheckedAndEnabled()); })
         .Method("PDMenuEnableMethod98", [](C& c, Args&) { return Variant(c.PDMenuEnableMethod98()); });
     for (std::int32_t number = 0; number < kMenuItemCount; ++number) {
-      m.Method(kMenuItemPrefix + std::to_string(number), [number](C& c, Args&) { c.MenuItem(number); });
+      m.Method(kGuiMenuItemPrefix + std::to_string(number), [number](C& c, Args&) { c.MenuItem(number); });
     }
     return m;
   }();

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "NrvSWAddIn/AddInConnectedRequest.h"
+#include "gui/AddInConnectedRequest.h"
 #include "foundation/clsWinApiTimer.h"
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 
 namespace nrvsw {
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "gui/mdlswGUI_busyswitches.h"
 #include "platform/automation/Variant.h"
 #include "platform/ui/Form.h"
@@ -29,7 +30,7 @@ namespace nrvsw {
 
 class frmSwFuncBusy : public platform::ui::Form {
  public:
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
 

@@ -3,7 +3,7 @@
 #include "gui/frmSwFuncBusy_tables.h"
 #include "gui/frmSwFuncBusy_wording.h"
 #include "platform/automation/Error.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

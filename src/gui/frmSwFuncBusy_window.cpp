@@ -17,7 +17,7 @@
 #include "platform/win/WindowTable.h"
 #include "session/SessionApp.h"
 #include "session/SessionNeighbours.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

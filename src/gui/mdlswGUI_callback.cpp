@@ -1,13 +1,13 @@
 // The GUI callback entry: the one place where a GUI function number runs inside the CAD process.
-#include "NrvSWAddIn/clsSW4NRV.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "gui/AddInLoaded.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"
 #include "platform/win/Processes.h"
 #include "session/OleBusyDialogsOff.h"
 #include "session/SessionApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

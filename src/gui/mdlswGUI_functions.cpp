@@ -7,8 +7,9 @@
 #include "dialogs/frmAppInfo.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "gui/GuiReloadFunctions.h"
+#include "definitions/GuiReloadFunctions.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "gui/mdlswGUI.h"
 #include "gui/mdlswGUI_busyswitches.h"
@@ -20,7 +21,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
 #include "session/SessionApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 
 namespace nrvsw {
@@ -34,7 +35,6 @@ using platform::automation::Variant;
 
 namespace {
 
-using Long = std::int32_t;
 
 constexpr Long kSelNothing = 0;
 constexpr Long kSelComponents = 20;

@@ -8,7 +8,7 @@
 #include "gui/mdlswPullDownMenus.h"
 #include "gui/mdlswToolBars.h"
 #include "nrv/INRV4CAD3D.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -4,7 +4,7 @@
 #include "gui/GuiBuiltMarks.h"
 #include "gui/GuiDefRecords.h"
 #include "gui/mdlswPopUpMenus.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
 namespace nrvsw {

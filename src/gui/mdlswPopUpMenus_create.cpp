@@ -2,6 +2,7 @@
 // them; the two calls into the CAD application that do it for one row.
 #include <vector>
 
+#include "foundation/SharedNames.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/GuiBuiltMarks.h"
 #include "gui/GuiDefRecords.h"
@@ -32,7 +33,7 @@ bool PopupItemCall(const char* member, const char* proc, std::int32_t DocType,
                    std::int32_t SelType, const std::string& ItemCaption,
                    const std::string& CallbackFn, const std::string& HintString,
                    const std::string& UpdateFunction) {
-  const std::string callback = ItemCaption.empty() ? "Dummy" : "MenuItem" + CallbackFn;
+  const std::string callback = ItemCaption.empty() ? "Dummy" : kGuiMenuItemPrefix + CallbackFn;
   bool success = false;
   detail::RunGuiStep(kPopUpMenusModule, proc, [&] {
     if (detail::GuiCadRevision() < 11) return;

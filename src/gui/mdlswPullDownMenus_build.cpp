@@ -5,7 +5,7 @@
 #include "gui/GuiDefRecords.h"
 #include "gui/mdlswPullDownMenus.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
 namespace nrvsw {

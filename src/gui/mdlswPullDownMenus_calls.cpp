@@ -1,5 +1,6 @@
 // The three calls into the CAD application that put one menu or row in or take a menu out, each
 // with its entry and exit line.
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "gui/GuiBuildRun.h"
 #include "gui/mdlswPullDownMenus.h"
@@ -48,7 +49,7 @@ bool SW_AddMenuItem(std::int32_t DocType, const std::string& MenuName,
                 {"UpdateFunction", UpdateFunction}, {"HintString", HintString},
                 {"BitMap", BitMap}});
   const std::string itemPath = ItemCaption + "@" + MenuName;
-  const std::string callback = ItemCaption.empty() ? "Dummy" : "MenuItem" + CallbackFn;
+  const std::string callback = ItemCaption.empty() ? "Dummy" : kGuiMenuItemPrefix + CallbackFn;
   bool success = false;
   Guarded(kProc, [&] {
     const double revision = detail::GuiCadRevision();

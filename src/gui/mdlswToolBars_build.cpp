@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "gui/GuiBuildRun.h"
@@ -30,7 +31,6 @@ constexpr std::int32_t kFirstItemField = 4;
 constexpr std::int32_t kSeparatorUBound = 1;
 constexpr std::int32_t kButtonUBound = 4;
 
-const std::string kCrLf = "\r\n";
 
 void ReportLine(const std::string& msg) { detail::ToolBarLog(NrvLogRaiseEvent, kProc, msg); }
 

@@ -3,7 +3,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "gui/GuiBuildRun.h"
-#include "gui/GuiReloadFunctions.h"
+#include "definitions/GuiReloadFunctions.h"
 #include "gui/mdlswToolBars.h"
 #include "gui/mdlswToolBars_state.h"
 #include "platform/automation/Convert.h"

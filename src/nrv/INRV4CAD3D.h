@@ -167,9 +167,7 @@ class INRV4CAD3D {
                                      std::string& SelectedConfig);
 };
 
-// The tracer's own log lines reach the application log through the connection object's event
-// NrvLogMsg; its listener passes each one to clsApp.LogMsg with this source.
-inline constexpr const char* kNrvApiSource = "NrvAPI";
+// The tracer's own log lines carry the source kNrvApiSource (foundation/mdlAppLogHandler.h).
 
 // The library's connection object; null before the application core creates it and after it
 // drops it.

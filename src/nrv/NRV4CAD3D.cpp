@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "app/AppNeighbours.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDdeEventListener.h"
 #include "foundation/Err.h"
@@ -256,16 +255,6 @@ void NRV4CAD3D::SetDDEConnectionParams(std::int32_t ParamType, std::int32_t Inde
 void* NRV4CAD3D::QueryInterface(const platform::automation::Guid& iid) {
   if (iid == platform::automation::ConnectionPoints::kIid) return &events_;
   return AutomationObject::QueryInterface(iid);
-}
-
-void InstallNrvConnectionClasses() {
-  auto& neighbours = TheAppNeighbours();
-  neighbours.NewNRV4CAD3D = [] { return std::shared_ptr<INRV4CAD3D>(NRV4CAD3D::New()); };
-  neighbours.NewNrvEventListener = [](const std::shared_ptr<INRV4CAD3D>& connection) -> ObjectRef {
-    auto listener = clsNrvEventListener::New();
-    listener->SetEvents(std::dynamic_pointer_cast<NRV4CAD3D>(connection));
-    return listener;
-  };
 }
 
 }  // namespace nrvsw

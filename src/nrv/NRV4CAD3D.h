@@ -299,7 +299,4 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
   platform::automation::ConnectionPoints events_{kIID_NRV4CAD3DEvents};
 };
 
-// Makes the application core's start create this connection object and its listener.
-void InstallNrvConnectionClasses();
-
 }  // namespace nrvsw

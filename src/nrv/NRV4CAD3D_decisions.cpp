@@ -1,13 +1,14 @@
 // What the connection object decides itself: configuration-value expressions, record-field
 // addressing, version-dependent queries, the blocked-connection test and the connection through a
 // newly handed callback object.
-#include "app/clsApp.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvSeams.h"
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvLogHandler.h"
@@ -199,16 +200,22 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
 }
 
 void NRV4CAD3D::SetCallback(const ObjectRef& value) {
-  if (ThisApp) ThisApp->LogMsg(NrvLogProcEntry, "", kModule, kCallbackProc);
+  const FoundationSeams& app = TheFoundationSeams();
+  const NrvSeams& seams = TheNrvSeams();
+  if (Seam(app.AppExists, "AppExists")()) {
+    Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcEntry, "", kModule, kCallbackProc);
+  }
   try {
     // A connection through the application's text table, which comes back filled.
     auto connectWithTexts = [&] {
-      if (!ThisApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-      Variant texts = ThisApp->TextRessource();
+      if (!Seam(app.AppExists, "AppExists")()) {
+        platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+      }
+      Variant texts = Seam(seams.AppTextRessource, "AppTextRessource")();
       bool reconnect = false;
       if (Connect(NrvCbConnection, "SW", kOxaAppProgID, value, "sldw", 500, texts, reconnect)) {
-        if (!texts.IsNull()) ThisApp->SetTextRessource(texts);
-        ThisApp->EDM_OnConnection();
+        if (!texts.IsNull()) Seam(seams.SetAppTextRessource, "SetAppTextRessource")(texts);
+        Seam(seams.AppOnConnection, "AppOnConnection")();
       }
     };
     if (!value) {
@@ -242,7 +249,9 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
     ReportCaughtError(kModule, kCallbackProc);
   }
   try {
-    if (ThisApp) ThisApp->LogMsg(NrvLogProcExit, "", kModule, kCallbackProc);
+    if (Seam(app.AppExists, "AppExists")()) {
+      Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcExit, "", kModule, kCallbackProc);
+    }
   } catch (...) {
   }
 }

@@ -1,6 +1,6 @@
 #include "nrv/NrvCallTexts.h"
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"

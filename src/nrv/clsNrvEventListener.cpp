@@ -1,16 +1,16 @@
 #include "nrv/clsNrvEventListener.h"
 
-#include "app/clsApp.h"
 #include "dde/ErrRefObject.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NRV4CAD3D.h"
+#include "nrv/NrvSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 
@@ -30,8 +30,7 @@ constexpr auto kModule = "clsNrvEventListener";
 // The session object's function dispatch, as every document event calls it; an event's arguments
 // are not handed back, so the function works on a copy.
 std::int32_t CallCadFunc(const std::string& name, Variant args) {
-  if (!gSldWorks4EDM) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  return gSldWorks4EDM->CallFunc(name, args, nullptr, NrvEngDoc, false, "", "", 0);
+  return Seam(TheNrvSeams().CadCallFunc, "CadCallFunc")(name, args);
 }
 
 // Resizes a variant array so that its last index is `upper`, keeping lower bound and elements.
@@ -219,8 +218,10 @@ void clsNrvEventListener::Events_NrvErrRaised(Variant& NrvApiError, const std::s
 }
 
 void clsNrvEventListener::Events_NorvaneTerminate() {
-  if (!ThisApp) platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  ThisApp->EDM_OnShutDown();
+  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
+  Seam(TheNrvSeams().AppOnNorvaneShutDown, "AppOnNorvaneShutDown")();
 }
 
 const platform::automation::MemberTable& clsNrvEventListener::Members() const {

@@ -15,7 +15,6 @@
 
 namespace nrvsw {
 
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using nrvsyntax::TextKind;

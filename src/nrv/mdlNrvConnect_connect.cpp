@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "dde/clsDdeEventListener.h"
@@ -24,7 +24,6 @@
 namespace nrvsw {
 
 using detail::BoolText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::CBool;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/SharedNames.h"
+
 namespace nrvsw {
 class clsDDE;
 class clsDdeEventListener;
@@ -14,7 +16,6 @@ class clsDdeEventListener;
 namespace nrvsw::detail {
 
 inline constexpr const char* kNrvConnectModule = "mdlNrvConnect";
-inline constexpr const char* kCrLf = "\r\n";
 inline constexpr const char* kSystemTopic = "System";
 
 // A tracer line of the connection module.

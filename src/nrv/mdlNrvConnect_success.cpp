@@ -14,8 +14,8 @@
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvConnect_texttable.h"
 #include "nrv/mdlNrvLogHandler.h"
-#include "app/clsApp.h"
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/FoundationSeams.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "platform/automation/Convert.h"
 #include "platform/ui/MessageBox.h"
 
@@ -23,7 +23,6 @@ namespace nrvsw {
 
 using detail::BoolText;
 using detail::ConnText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::CBool;
@@ -146,7 +145,8 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     // Unattended, or with nobody to answer, a box would answer its default button, Retry, and
     // the DDE connect would try again for ever: the failure ends as Cancel without a box.
     const bool unattended =
-        (ThisApp && ThisApp->UnattendedApp()) || !platform::ui::AnybodyCanAnswer();
+        Seam(TheFoundationSeams().AppIsUnattended, "AppIsUnattended")() ||
+        !platform::ui::AnybodyCanAnswer();
     if (Silent || unattended) {
       answer = kCancel;
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {

@@ -16,7 +16,6 @@
 
 namespace nrvsw {
 
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::Raise;

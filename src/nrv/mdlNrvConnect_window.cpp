@@ -2,7 +2,8 @@
 // library runs inside Norvane as an OXA add-in, and bringing Norvane to the front.
 #include <string>
 
-#include "app/clsApp.h"
+#include "foundation/FoundationSeams.h"
+#include "foundation/library_identity.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonWinAPI32Funcs.h"
 #include "nrv/NrvEnums.h"
@@ -18,7 +19,6 @@
 namespace nrvsw {
 
 using detail::BoolText;
-using detail::kCrLf;
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using platform::automation::Variant;
@@ -71,9 +71,9 @@ void NrvGetWindowProcessInfo() {
   try {
     auto& s = detail::NrvState();
     auto& l = s.locals;
-    if (ThisApp) {
-      l.App_WndTitle = ThisApp->Title();
-      l.App_ThreadID = ThisApp->ThreadID();
+    if (Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+      l.App_WndTitle = ThisLibrary().libraryName;  // the application object's Title
+      l.App_ThreadID = platform::win::GetCurrentThreadId();
     }
     l.App_ProcessID = platform::win::GetCurrentProcessId();
     if (l.App_hWnd == 0 && !l.IsJobserver) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/clsApp.h"
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/NRV4CAD3D.h"
@@ -173,10 +173,11 @@ std::int32_t NRV_MsgToUser(const Variant& message, const std::string& module,
       caption = CStr(title);
     } else {
       auto connection = Tracer().connection;
-      if (!connection || !ThisApp) {
+      const FoundationSeams& app = TheFoundationSeams();
+      if (!connection || !Seam(app.AppExists, "AppExists")()) {
         platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
       }
-      caption = ThisApp->Text(connection->IsOxaAddIn() ? 92 : 93);
+      caption = Seam(app.AppText, "AppText")(connection->IsOxaAddIn() ? 92 : 93);
     }
     if ((buttons & vbMsgBoxSetForeground) == 0) buttons |= vbMsgBoxSetForeground;
     const std::string text = CStr(message);

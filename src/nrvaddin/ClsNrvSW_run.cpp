@@ -7,7 +7,7 @@
 #include "foundation/WhileAppLogChannel.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "NrvSldWorks/SplitFirstArg.h"
+#include "nrvaddin/SplitFirstArg.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrvaddin/ClsNrvSW.h"

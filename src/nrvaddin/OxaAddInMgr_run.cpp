@@ -1,6 +1,6 @@
 // Norvane's call into the manager: the argument array split into add-in, function and arguments,
 // and the manager's functions.
-#include "NrvSldWorks/SplitFirstArg.h"
+#include "nrvaddin/SplitFirstArg.h"
 #include "foundation/Err.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"

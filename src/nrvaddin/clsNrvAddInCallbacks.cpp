@@ -13,7 +13,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

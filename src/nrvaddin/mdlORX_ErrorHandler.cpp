@@ -10,7 +10,7 @@
 #include "nrvaddin/mdlORX_LogHandler_state.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 
 namespace nrvsw {
 

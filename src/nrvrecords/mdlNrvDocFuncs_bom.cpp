@@ -6,6 +6,7 @@
 
 #include "app/mdlAppMainFuncs.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "nrv/mdlNrvConnect_calls.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr const char* kModule = "mdlNrvDocFuncs";
 constexpr const char* kSection = "BOM_Import";
 constexpr const char* kPartIdent = "PART_IDENT";
-constexpr const char* kCrLf = "\r\n";
 
 // A Norvane field of a bill-of-materials line and the title of the CAD column that fills it.
 struct BomFieldDef {

@@ -13,7 +13,6 @@
 
 namespace nrvsw {
 
-using detail::kCrLf;
 using detail::kNrvDocFuncsModule;
 using platform::automation::Variant;
 

@@ -17,7 +17,6 @@
 namespace nrvsw {
 
 using detail::ConnText;
-using detail::kCrLf;
 using detail::kNrvDocFuncsModule;
 using platform::automation::SafeArray;
 using platform::automation::Variant;

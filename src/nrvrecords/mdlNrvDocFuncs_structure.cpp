@@ -1,6 +1,7 @@
 // The structure of one document (a parent and its direct children) handed to Norvane: as a text
 // file that Norvane 4 reads, or as a sequence of calls to Norvane 5.
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvConnect_texttable.h"
@@ -22,7 +23,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr const char* kModule = "mdlNrvDocFuncs";
-constexpr const char* kCrLf = "\r\n";
 
 const SafeArray& Element(const SafeArray& document, std::int32_t index) {
   return document.At(index).AsArray();

@@ -14,7 +14,6 @@
 namespace nrvsw {
 
 using detail::ConnText;
-using detail::kCrLf;
 using detail::CurrentNrvMainVersion;
 using detail::IsNoRecordKey;
 using detail::kNrvUseFuncsModule;

@@ -9,7 +9,7 @@
 #include "platform/kvx/KvxPublisher.h"
 #include "platform/win/Keyboard.h"
 #include "print/mdlswSaveAs_senders.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

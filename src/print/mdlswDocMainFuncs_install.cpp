@@ -1,6 +1,6 @@
 // The session reaches the printing procedures through their slots; the slots' arguments are
 // copies, so what a procedure writes back stays with it.
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "session/DocOperationSlots.h"
 
 namespace nrvsw {

@@ -4,7 +4,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 
 namespace nrvsw {

@@ -1,7 +1,7 @@
 // Drawing paper constants (swDwgPaperSizes_e) as Windows paper numbers, and a sheet's orientation.
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 
 namespace nrvsw {

@@ -4,11 +4,11 @@
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printbyini.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

@@ -3,7 +3,7 @@
 // the general row's display mode, then the jobs printed in the order of their rows.
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printbyini.h"
 

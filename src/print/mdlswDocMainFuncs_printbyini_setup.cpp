@@ -4,9 +4,9 @@
 #include "foundation/Existing.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_printbyini.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw::detail {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
 
 inline constexpr auto kPrintDocumentProc = "SW_PrintDocument";
-inline constexpr auto kCrLf = "\r\n";
 
 // The caller's arguments, by reference: the steps write the out values back.
 struct PrintDocArgs {

@@ -5,7 +5,7 @@
 #include "platform/automation/Members.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

@@ -8,7 +8,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Operators.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 #include "print/mdlswDocMainFuncs_printdoc.h"
 

@@ -11,7 +11,7 @@
 #include "platform/automation/Unicode.h"
 #include "platform/win/Printers.h"
 #include "platform/win/WinError.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/mdlswDocMainFuncs_detail.h"
 
 namespace nrvsw {

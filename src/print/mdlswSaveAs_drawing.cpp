@@ -7,9 +7,9 @@
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_detail.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

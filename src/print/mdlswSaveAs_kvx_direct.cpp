@@ -13,7 +13,7 @@
 #include "print/mdlswSaveAs_kvx.h"
 #include "print/mdlswSaveAs_kvx_detail.h"
 #include "session/DocOperationSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {

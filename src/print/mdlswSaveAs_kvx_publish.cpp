@@ -10,7 +10,7 @@
 #include "print/mdlswSaveAs_kvx.h"
 #include "print/mdlswSaveAs_kvx_detail.h"
 #include "print/mdlswSaveAs_senders.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls.h"
 

@@ -4,7 +4,7 @@
 #include "platform/kvx/KvxPublisher.h"
 #include "print/mdlswSaveAs_kvx.h"
 #include "print/mdlswSaveAs_kvx_detail.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

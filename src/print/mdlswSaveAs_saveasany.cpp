@@ -6,10 +6,10 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_detail.h"
 #include "session/DocOperationSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswFuncCalls.h"
 

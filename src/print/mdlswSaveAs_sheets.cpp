@@ -5,7 +5,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
-#include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_saveasany.h"
 
 namespace nrvsw {
 

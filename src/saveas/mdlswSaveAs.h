@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/mdlswSaveAs_selectfile.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -103,6 +104,10 @@ std::string RegisterLibraryPart(platform::automation::ObjectRef& Document,
 void InstallSingleDocumentSave();
 // Fills the traversal's slots for the save steps of this module.
 void InstallTraversalSaveSteps();
+// Whether the file is the source of a file already saved into Norvane under another name, or has
+// a namesake there; the file found and its key are handed back (the traversal's slot).
+bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool CopyKnown,
+                        bool& SavedInRun, std::string& Found, platform::automation::Variant& FoundKey);
 
 // Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
 // record, here or through the Norvane-side library. An empty MainDocFullName is completed from
@@ -207,11 +212,7 @@ namespace nrvsw {
 
 // --- Reference repair ---
 
-// The user chooses one file (the file-choice object, or an input box where it is missing);
-// Directory comes back as the folder the choice ended in. Empty when nothing was chosen.
-std::string SelectFile(std::string& Directory, std::string& FileName,
-                       const platform::automation::Variant& Filters, std::string& Title,
-                       std::int32_t& hwnd, bool& FileMustExist);
+// SelectFile: dialogs/mdlswSaveAs_selectfile.h.
 // Reads the document's saved references (and, going down, those of every referenced file that
 // exists and is not above it in DocChain) onto SavedReferences as (reference, document, found,
 // level) entries, extending the three report texts.

@@ -4,7 +4,7 @@
 // success; the result is false only when a step that ran failed.
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
-#include "components/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
@@ -15,7 +15,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_reportfile.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"

@@ -8,10 +8,10 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw {

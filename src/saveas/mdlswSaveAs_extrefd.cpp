@@ -10,7 +10,7 @@
 #include "platform/automation/Strings.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswTraversals_state.h"
 

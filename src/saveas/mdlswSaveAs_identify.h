@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 #include "saveas/mdlswSaveAs.h"
 
 namespace nrvsw::detail {
 
 inline constexpr const char* kSaveAsModule = "mdlswSaveAs";
-inline constexpr const char* kCrLf = "\r\n";
 
 // Text n of the application text table.
 std::string SaveAsText(std::int32_t n);

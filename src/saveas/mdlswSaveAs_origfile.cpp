@@ -13,7 +13,7 @@
 #include "platform/automation/Unicode.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFileFuncs.h"
 

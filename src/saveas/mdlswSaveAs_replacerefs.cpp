@@ -16,7 +16,7 @@
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_replacerefs.h"
 #include "saveas/mdlswSaveAs_reportfile.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 

@@ -10,7 +10,7 @@
 #include "platform/automation/Format.h"
 #include "platform/automation/Members.h"
 #include "platform/win/NumberedFiles.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
 

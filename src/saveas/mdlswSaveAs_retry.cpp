@@ -4,10 +4,10 @@
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswTraversals_state.h"
 

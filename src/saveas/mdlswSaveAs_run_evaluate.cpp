@@ -11,7 +11,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_run.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
 namespace nrvsw::detail {

@@ -10,7 +10,7 @@
 #include "platform/automation/Strings.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_run.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswSession.h"
 #include "structure/mdlswTraversals_state.h"

@@ -9,8 +9,20 @@ namespace nrvsw {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
+bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool CopyKnown,
+                        bool& SavedInRun, std::string& Found, Variant& FoundKey) {
+  std::string foundDate, checkDate;
+  DmDocumentRef noDocument;
+  if (IsSaveAsOrigFile(FileName, true, !CopyKnown, CopyKnown, true, true, 0, false, SavedInRun,
+                       Found, FoundKey, foundDate, noDocument, checkDate, true))
+    return true;
+  return IsSameFileNameKnown(FileName, IsLibraryPart, true, 0, Found, FoundKey, foundDate,
+                             noDocument, checkDate, true);
+}
+
 void InstallTraversalSaveSteps() {
   TraversalNeighbours& slots = TheTraversalNeighbours();
+  slots.IsSaveAsSourceFile = &IsSaveAsSourceFile;
   slots.GetAllExtRefsInfo = [](const ObjectRef& Document) { return GetAllExtRefsInfo(Document); };
   // The walk passes the found key as the entry and reads the refusal as "save anew".
   slots.ReplaceOrigWithSavedAsFile = [](const std::string& FileName,

@@ -9,7 +9,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_origfield.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
 namespace nrvsw {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -15,7 +16,7 @@ namespace nrvsw {
 struct DocOperationSlots {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // ---------------------------------------------------------------- document operations
   std::function<ObjectRef(const std::string& swDocFullName, bool Silent,

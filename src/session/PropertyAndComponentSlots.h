@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -14,7 +15,7 @@ namespace nrvsw {
 struct PropertyAndComponentSlots {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // ---------------------------------------------------------------- property exchange
   // All custom properties as an array of [name, type, value].

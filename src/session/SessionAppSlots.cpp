@@ -1,6 +1,11 @@
 #include "session/SessionAppSlots.h"
 
 #include "app/AppNeighbours.h"
+#include "definitions/DefinitionsSeams.h"
+#include "nrv/NrvEnums.h"
+#include "nrv/NrvSeams.h"
+#include "platform/automation/Error.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFileFuncs.h"
 
@@ -21,6 +26,23 @@ void InstallSessionProcedures() {
   neighbours.GetExtensionByDocType = &GetExtensionByDocType;
   neighbours.GetDocTypeFlag = &GetDocTypeFlag;
   neighbours.GetSelectViewByDocType = &GetSelectViewByDocType;
+}
+
+void InstallSessionSeams() {
+  TheDefinitionsSeams().CallBackAddIn = [](const std::string& AddInDLL,
+                                           const std::string& CallbackFnName, std::string& Args) {
+    if (!gSldWorks4EDM) {
+      platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+    }
+    return gSldWorks4EDM->CallBackAddIn(AddInDLL, CallbackFnName, Args);
+  };
+  // Every document event calls the session object's function dispatch in the document context.
+  TheNrvSeams().CadCallFunc = [](const std::string& FuncName, Variant& FuncArgs) {
+    if (!gSldWorks4EDM) {
+      platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+    }
+    return gSldWorks4EDM->CallFunc(FuncName, FuncArgs, nullptr, NrvEngDoc, false, "", "", 0);
+  };
 }
 
 }  // namespace nrvsw

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -16,7 +17,7 @@ namespace nrvsw {
 struct SessionNeighbours {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // Document Manager binding: a new clsSwDocMgr.
   std::function<ObjectRef()> NewSwDocMgr;

@@ -11,7 +11,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "session/SessionNeighbours.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswSession.h"

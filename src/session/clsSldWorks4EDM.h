@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/automation/Events.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 

@@ -8,16 +8,16 @@ namespace nrvsw {
 
 using Long = clsISldWorks4EDM::Long;
 
-bool clsSldWorks4EDM::NeedsSwSession(const std::string &FnName) {
+bool clsSldWorks4EDM::NeedsSwSession(const std::string& FnName) {
   return SW_NeedsSwSession(FnName);
 }
-bool clsSldWorks4EDM::IsAddInFunc(const std::string &FnName, bool &UnSupported) {
+bool clsSldWorks4EDM::IsAddInFunc(const std::string& FnName, bool& UnSupported) {
   return SW_IsAddInFunc(FnName, UnSupported);
 }
-Long clsSldWorks4EDM::StoreFunc(const std::string &FnName, const Variant &FnArgs,
-                                const ObjectRef &swDoc, Long EDM_Context, bool EDM_IsInContext,
-                                const std::string &EDM_ContextFile,
-                                const std::string &EDM_ContextKEY, Long EDM_ReturnType) {
+Long clsSldWorks4EDM::StoreFunc(const std::string& FnName, const Variant& FnArgs,
+                                const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
+                                const std::string& EDM_ContextFile,
+                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
   return SW_StoreFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
                       EDM_ContextKEY, EDM_ReturnType);
 }

@@ -7,7 +7,6 @@
 
 namespace nrvsw {
 
-using detail::kCrLf;
 using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;

@@ -6,7 +6,6 @@
 
 namespace nrvsw {
 
-using detail::kCrLf;
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 
 namespace nrvsw::detail {
 
 inline constexpr const char* kDocErrorsModule = "mdlswDocErrors";
-inline constexpr const char* kCrLf = "\r\n";
 inline constexpr std::int32_t kSilentOption = 1;
 
 std::string DocText(std::int32_t number);

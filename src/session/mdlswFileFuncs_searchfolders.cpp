@@ -6,6 +6,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/ProcScope.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Convert.h"
@@ -47,7 +48,6 @@ enum DriveType : std::int32_t {
 constexpr std::int32_t kMsgOkOnly = 0;
 constexpr std::int32_t kMsgYesNo = 4;
 constexpr std::int32_t kMsgAnswerYes = 6;
-constexpr const char* kCrLf = "\r\n";
 
 struct Candidate {
   std::string path;

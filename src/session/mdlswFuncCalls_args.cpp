@@ -12,7 +12,7 @@ using platform::automation::Variant;
 
 bool FuncCall::Has(int index) const {
   if (!args_.IsArray()) return false;
-  const auto &array = args_.AsArray();
+  const auto& array = args_.AsArray();
   return array.IsDimensioned() && array.Dimensions() == 1 && index >= array.LBound() &&
          index <= array.UBound();
 }
@@ -21,17 +21,14 @@ Variant FuncCall::Element(int index, ArgWhen when) const {
   if (!Has(index)) return {};
   Variant element = platform::automation::TrimVar(args_.AsArray().At(index));
   switch (when) {
-    case ArgWhen::Always:
-      return element;
-    case ArgWhen::IfNumeric:
-      return Existing(ThisApp).IsNumeric(element) ? element : Variant();
-    case ArgWhen::IfGiven:
-      return platform::automation::CStr(element).empty() ? Variant() : element;
+    case ArgWhen::Always: return element;
+    case ArgWhen::IfNumeric: return Existing(ThisApp).IsNumeric(element) ? element : Variant();
+    case ArgWhen::IfGiven: return platform::automation::CStr(element).empty() ? Variant() : element;
   }
   return {};
 }
 
-std::string FuncCall::Text(int index, const std::string &fallback, bool trim) const {
+std::string FuncCall::Text(int index, const std::string& fallback, bool trim) const {
   if (!Has(index)) return fallback;
   if (!trim) return platform::automation::CStr(args_.AsArray().At(index));
   return platform::automation::CStr(Element(index, ArgWhen::Always));

@@ -4,6 +4,7 @@
 
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "nrv/INRV4CAD3D.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -13,7 +14,7 @@
 #include "platform/automation/OleDate.h"
 #include "platform/win/NumberedFiles.h"
 #include "session/DocOperationSlots.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_docrows.h"
 
 namespace nrvsw {
@@ -24,19 +25,18 @@ using namespace detail;
 
 namespace {
 
-using Long = std::int32_t;
 constexpr ArgWhen kIfNumeric = ArgWhen::IfNumeric;
 constexpr ArgWhen kIfGiven = ArgWhen::IfGiven;
 constexpr Long kSilentSave = 1;
 
-clsISldWorks4EDM &Session() { return Existing(gSldWorks4EDM); }
+clsISldWorks4EDM& Session() { return Existing(gSldWorks4EDM); }
 
-void Register(const std::string &name, DocRow row) {
-  RegisterFuncRow(name, [row = std::move(row)](FuncCall &call) { RunDocRow(row, call); });
+void Register(const std::string& name, DocRow row) {
+  RegisterFuncRow(name, [row = std::move(row)](FuncCall& call) { RunDocRow(row, call); });
 }
 
 // The row kinds by their common elements.
-DocRow WithOptionsAndConfig(DocOpenSettings settings, std::function<void(DocWork &)> operation) {
+DocRow WithOptionsAndConfig(DocOpenSettings settings, std::function<void(DocWork&)> operation) {
   DocRow row;
   row.settings = settings;
   row.optionsElement = true;
@@ -44,14 +44,14 @@ DocRow WithOptionsAndConfig(DocOpenSettings settings, std::function<void(DocWork
   row.operation = std::move(operation);
   return row;
 }
-DocRow WithOptions(DocOpenSettings settings, std::function<void(DocWork &)> operation) {
+DocRow WithOptions(DocOpenSettings settings, std::function<void(DocWork&)> operation) {
   DocRow row;
   row.settings = settings;
   row.optionsElement = true;
   row.operation = std::move(operation);
   return row;
 }
-DocRow Plain(DocOpenSettings settings, std::function<void(DocWork &)> operation) {
+DocRow Plain(DocOpenSettings settings, std::function<void(DocWork&)> operation) {
   DocRow row;
   row.settings = settings;
   row.operation = std::move(operation);
@@ -64,8 +64,8 @@ DocRow ClosingAfter(DocRow row) {
 
 // ---------------------------------------------------------------- printing
 
-void PrintDoc(DocWork &w) {
-  const FuncCall &c = w.call;
+void PrintDoc(DocWork& w) {
+  const FuncCall& c = w.call;
   const std::string printer = c.Text(3);
   const std::string paperSize = c.Text(4);
   const Long orientation = c.Int32(5, 0);
@@ -74,8 +74,8 @@ void PrintDoc(DocWork &w) {
                                            "", "", "", "", "", false, false, 0, Variant::Missing());
 }
 
-void PrintDocument(DocWork &w) {
-  const FuncCall &c = w.call;
+void PrintDocument(DocWork& w) {
+  const FuncCall& c = w.call;
   const std::string printer = c.Text(3);
   const std::string toFile = c.Text(4);
   const Long fromPage = c.Int32(5, 1, kIfNumeric);
@@ -108,7 +108,7 @@ void InstallPrintRows() {
   Register("PRINTDOC", printDoc);
   printDoc.operation = PrintDocument;
   Register("PRINTDOCUMENT", printDoc);
-  Register("PRINTDOCBYINI", ClosingAfter(WithOptionsAndConfig(printing, [](DocWork &w) {
+  Register("PRINTDOCBYINI", ClosingAfter(WithOptionsAndConfig(printing, [](DocWork& w) {
              const std::string iniFile = w.call.Text(3);
              const std::string toFile = w.call.Text(4);
              w.call.Success = Session().PrintDocByIniDefs(w.Doc(), w.FullFileName, iniFile, toFile);
@@ -119,21 +119,21 @@ void InstallPrintRows() {
 
 void InstallComponentRows() {
   const DocOpenSettings selected{.Visible = true, .GetOnlyOpenDoc = true};
-  DocRow editRecord = Plain(selected, [](DocWork &w) {
+  DocRow editRecord = Plain(selected, [](DocWork& w) {
     Session().EditSelCompEDMRecord(w.Doc(), w.FullFileName, w.call.Int32(1, 0));
   });
   editRecord.config = ConfigElement::KeepsSelect;
   Register("EDITSELECTEDRECORD", editRecord);
-  editRecord.operation = [](DocWork &w) {
+  editRecord.operation = [](DocWork& w) {
     Session().EditSelCompEDMLink(w.Doc(), w.FullFileName, w.call.Int32(1, 0));
   };
   Register("EDITSELECTEDLINK", editRecord);
 
   const DocOpenSettings openOnly{.GetOnlyOpenDoc = true, .ForceNoUpDates = true};
-  using DrawingMember = ObjectRef (clsISldWorks4EDM::*)(const ObjectRef &, const std::string &,
-                                                        Long, bool);
+  using DrawingMember =
+      ObjectRef (clsISldWorks4EDM::*)(const ObjectRef&, const std::string&, Long, bool);
   const auto drawingRow = [&openOnly](DrawingMember member) {
-    return Plain(openOnly, [member](DocWork &w) {
+    return Plain(openOnly, [member](DocWork& w) {
       const Long selType = w.call.Int32(1, 0);
       const bool silent = w.call.Bool(2, w.Silent);
       w.Doc() = (Session().*member)(w.Doc(), w.FullFileName, selType, silent);
@@ -144,7 +144,7 @@ void InstallComponentRows() {
            drawingRow(&clsISldWorks4EDM::NewDrawingFromSelectedComponent));
   Register("OPENDRAWINGFROMSELECTEDCOMPONENT",
            drawingRow(&clsISldWorks4EDM::OpenDrawingFromSelectedComponent));
-  Register("SAVESELECTEDCOMPONENTASNRVDOCSEC", Plain(openOnly, [](DocWork &w) {
+  Register("SAVESELECTEDCOMPONENTASNRVDOCSEC", Plain(openOnly, [](DocWork& w) {
              const Long selType = w.call.Int32(1, 0);
              const bool silent = w.call.Bool(2, w.Silent);
              const bool dataSheet = w.call.Bool(3, false);
@@ -153,8 +153,8 @@ void InstallComponentRows() {
              w.call.Success = w.Doc() != nullptr;
            }));
 
-  Register("REPLACESELECTEDCOMPONENT", Plain(selected, [](DocWork &w) {
-             const FuncCall &c = w.call;
+  Register("REPLACESELECTEDCOMPONENT", Plain(selected, [](DocWork& w) {
+             const FuncCall& c = w.call;
              const bool configSelect = c.Bool(1, false);
              const bool newest = c.Bool(2, false);
              const bool byCopy = c.Bool(3, false);
@@ -171,10 +171,10 @@ void InstallComponentRows() {
            }));
   DocRow compNames = WithOptionsAndConfig(
       {.GetOnlyOpenDoc = true, .UpDateComps = true, .SelectConfig = true},
-      [](DocWork &w) { w.call.Success = Session().UpdateComponentNames(w.Doc()); });
+      [](DocWork& w) { w.call.Success = Session().UpdateComponentNames(w.Doc()); });
   Register("UPDATECOMPNAMES", compNames);
-  Register("UPDATESELECTEDCOMPONENT", Plain(selected, [](DocWork &w) {
-             const FuncCall &c = w.call;
+  Register("UPDATESELECTEDCOMPONENT", Plain(selected, [](DocWork& w) {
+             const FuncCall& c = w.call;
              const Long selType = c.Int32(1, 0);
              const bool names = c.Bool(2, false);
              const bool props = c.Bool(3, false);
@@ -188,17 +188,16 @@ void InstallComponentRows() {
 
 // One line per structure import in Norvane's work path, in the list of the successful or of the
 // failed imports; a list that cannot be written loses the line, not the import.
-void AppendStructureListLine(const DocWork &w, bool traverseDown) {
+void AppendStructureListLine(const DocWork& w, bool traverseDown) {
   ResumeNext([&] {
-    const std::string file = Existing(gNRV4CAD3D).WorkPath() +
-                             (w.call.Success ? "DocStructureToNorvane.txt"
-                                             : "DocStructureFailedToNorvane.txt");
+    const std::string file =
+        Existing(gNRV4CAD3D).WorkPath() +
+        (w.call.Success ? "DocStructureToNorvane.txt" : "DocStructureFailedToNorvane.txt");
     const std::string separator(1, '\0');
     const Variant now = Variant::Date(platform::automation::NowOleDate());
     const std::string line = platform::automation::Format(now, "dd.mm.yyyy") + " " +
                              GetTime(true, true) + separator + "FullFileName=\"" + w.FullFileName +
-                             "\"" + separator + "TraverseDown=" +
-                             (traverseDown ? "True" : "False");
+                             "\"" + separator + "TraverseDown=" + (traverseDown ? "True" : "False");
     const std::int16_t fileNo = platform::win::FreeFile();
     platform::win::Open(file, platform::win::OpenMode::Append, fileNo);
     const auto close = [fileNo] { platform::win::Close(fileNo); };
@@ -214,7 +213,7 @@ void AppendStructureListLine(const DocWork &w, bool traverseDown) {
 
 // Stored configuration changes go to Norvane only for a document it knows and for which it wants
 // them ("AutomaticConfigUpDate").
-bool WantsStoredConfigChanges(DocWork &w) {
+bool WantsStoredConfigChanges(DocWork& w) {
   if (w.FullFileName.empty()) return true;
   Variant key;
   Variant configKey;
@@ -226,58 +225,60 @@ bool WantsStoredConfigChanges(DocWork &w) {
                                      libraryPart, document, wasOpen, defBasedName)) {
     return false;
   }
-  const Variant automatic = Existing(gNRV4CAD3D).ConfigValue(
-      "AutomaticConfigUpDate", 1, "", platform::automation::CStr(key), false);
+  const Variant automatic =
+      Existing(gNRV4CAD3D)
+          .ConfigValue("AutomaticConfigUpDate", 1, "", platform::automation::CStr(key), false);
   if (!platform::automation::CBool(automatic)) return false;
   w.GetOnlyOpenDoc = true;
   return true;
 }
 
 void InstallStructureRows() {
-  Register("DOCSTRUCTURETONORVANE", ClosingAfter(Plain({}, [](DocWork &w) {
+  Register("DOCSTRUCTURETONORVANE", ClosingAfter(Plain({}, [](DocWork& w) {
              const bool traverseDown = w.call.Bool(1, false);
-             w.call.Success = Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown);
+             w.call.Success =
+                 Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown);
            })));
-  DocRow import = ClosingAfter(WithOptionsAndConfig({.ForceNoUpDates = true}, [](DocWork &w) {
+  DocRow import = ClosingAfter(WithOptionsAndConfig({.ForceNoUpDates = true}, [](DocWork& w) {
     const bool traverseDown = w.call.Bool(3, false);
     w.call.Success = Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown);
     AppendStructureListLine(w, traverseDown);
   }));
   Register("ORXDIMPORTDOCSTRUCTURE", import);
 
-  const auto bom = [](DocWork &w) { w.call.Success = Session().BOMtoNORVANE(w.Doc()); };
+  const auto bom = [](DocWork& w) { w.call.Success = Session().BOMtoNORVANE(w.Doc()); };
   Register("BOMTONORVANE", WithOptionsAndConfig({.GetOnlyOpenDoc = true}, bom));
   Register("ORXDBOM", WithOptionsAndConfig({.UpDateInfos = true, .UpDateComps = true}, bom));
 
-  Register("DOCCONFIGSALLNEWTONORVANE", Plain({}, [](DocWork &w) {
+  Register("DOCCONFIGSALLNEWTONORVANE", Plain({}, [](DocWork& w) {
              const std::string saveAsSet = w.call.Text(1);
              w.call.Success = Session().DocConfigsAllNewToNorvane(w.Doc(), saveAsSet);
            }));
-  DocRow stored = ClosingAfter(WithOptionsAndConfig({}, [](DocWork &w) {
+  DocRow stored = ClosingAfter(WithOptionsAndConfig({}, [](DocWork& w) {
     w.call.Success = Session().DocConfigsStoredChangesToNORVANE(w.Doc());
   }));
   stored.admit = WantsStoredConfigChanges;
   Register("DOCCONFIGSSTOREDCHANGESTONORVANE", stored);
-  Register("DOCCONFIGSTORESINGLECHANGE", Plain({}, [](DocWork &w) {
+  Register("DOCCONFIGSTORESINGLECHANGE", Plain({}, [](DocWork& w) {
              const std::string oldName = w.call.Text(1), newName = w.call.Text(2),
                                parent = w.call.Text(3);
              w.call.Success =
                  Session().DocConfigStoreSingleChange(oldName, newName, parent, w.Doc());
            }));
-  Register("DOCCONFIGSINGLECHANGETONORVANE", Plain({}, [](DocWork &w) {
+  Register("DOCCONFIGSINGLECHANGETONORVANE", Plain({}, [](DocWork& w) {
              const std::string oldName = w.call.Text(1), newName = w.call.Text(2),
                                parent = w.call.Text(3), docKey = w.call.Text(4);
-             w.call.Success = !Session()
-                                   .DocConfigSingleChangeToNORVANE(oldName, newName, parent,
-                                                                   w.Doc(), docKey)
-                                   .empty();
+             w.call.Success =
+                 !Session()
+                      .DocConfigSingleChangeToNORVANE(oldName, newName, parent, w.Doc(), docKey)
+                      .empty();
            }));
 }
 
 // ---------------------------------------------------------------- saving, publishing
 
-void SaveAsToNorvane(DocWork &w) {
-  const FuncCall &c = w.call;
+void SaveAsToNorvane(DocWork& w) {
+  const FuncCall& c = w.call;
   const Long selType = c.Int32(1, 0);
   bool copyKnown = false;
   bool replaceRefs = false;
@@ -292,18 +293,17 @@ void SaveAsToNorvane(DocWork &w) {
   const bool extRefd = c.Bool(7, false);
   // Empty, an empty text or 0 leave the direction open.
   Variant traverseDown;
-  if (c.Has(8) && !c.Text(8).empty() &&
-      !(ElementIsNumeric(c, 8) && c.Double(8, 0) == 0)) {
+  if (c.Has(8) && !c.Text(8).empty() && !(ElementIsNumeric(c, 8) && c.Double(8, 0) == 0)) {
     traverseDown = Variant(c.Bool(8, false));
   }
   const Long stopLevel = c.Int32(9, 0, kIfNumeric);
-  w.call.Success = Session().SaveAsToNorvane(w.Doc(), w.FullFileName, selType, copyKnown, anyDocs,
-                                             knownOnly, suppressOk, replaceRefs, extRefd,
-                                             traverseDown, stopLevel);
+  w.call.Success =
+      Session().SaveAsToNorvane(w.Doc(), w.FullFileName, selType, copyKnown, anyDocs, knownOnly,
+                                suppressOk, replaceRefs, extRefd, traverseDown, stopLevel);
 }
 
-void SaveAsAny(DocWork &w) {
-  const FuncCall &c = w.call;
+void SaveAsAny(DocWork& w) {
+  const FuncCall& c = w.call;
   const std::string target = c.Text(3);
   const Long version = c.Int32(4, 0, kIfNumeric);
   const Long options = c.Int32(5, 1, kIfNumeric);
@@ -318,7 +318,7 @@ void InstallSaveRows() {
   Register("SAVEASANY", ClosingAfter(WithOptionsAndConfig(printing, SaveAsAny)));
 
   const DocOpenSettings publishing{.Visible = true, .UpDateInfos = true};
-  Register("PUBLISHKVX", ClosingAfter(WithOptionsAndConfig(publishing, [](DocWork &w) {
+  Register("PUBLISHKVX", ClosingAfter(WithOptionsAndConfig(publishing, [](DocWork& w) {
              const std::string target = w.call.Text(3);
              const Long startDelay = w.call.Int32(4, 0);
              const Long fillDelay = w.call.Int32(5, 0);
@@ -335,33 +335,33 @@ void InstallSaveRows() {
            })));
   DocOpenSettings automatic = publishing;
   automatic.Options = 2;
-  Register("ORXDPUBLISHKVX", ClosingAfter(Plain(automatic, [](DocWork &w) {
-             w.call.Success = DocOperation(TheDocOperations().SW_AutoPublishKVX,
-                                           "SW_AutoPublishKVX")(w.Doc(), w.FullFileName,
-                                                                w.WasOpenBefore);
+  Register("ORXDPUBLISHKVX", ClosingAfter(Plain(automatic, [](DocWork& w) {
+             w.call.Success =
+                 DocOperation(TheDocOperations().SW_AutoPublishKVX, "SW_AutoPublishKVX")(
+                     w.Doc(), w.FullFileName, w.WasOpenBefore);
            })));
 
   const DocOpenSettings kvxLocal{
       .GetOnlyOpenDoc = true, .ForceNoUpDates = true, .ForceLocalExecute = true};
-  Register("STARTPUBLISHKVXDIALOG", WithOptionsAndConfig(kvxLocal, [](DocWork &w) {
+  Register("STARTPUBLISHKVXDIALOG", WithOptionsAndConfig(kvxLocal, [](DocWork& w) {
              const Long startDelay = w.call.Int32(3, 0);
              const Long closeRetard = w.call.Int32(4, 0);
              const bool mustClose = NumberOrBool(w.call, 5, !w.WasOpenBefore);
              w.call.Success = Session().StartPublishKVXDialog(
                  w.Doc(), w.FullFileName, w.Options, w.Config, startDelay, closeRetard, mustClose);
            }));
-  Register("PUBLISHKVXNODIALOG", WithOptionsAndConfig(kvxLocal, [](DocWork &w) {
+  Register("PUBLISHKVXNODIALOG", WithOptionsAndConfig(kvxLocal, [](DocWork& w) {
              const std::string target = w.call.Text(3);
              w.call.Success =
                  Session().PublishKVXNoDialog(w.Doc(), w.FullFileName, w.Options, w.Config, target);
            }));
-  Register("PRINTOUTKVX", WithOptionsAndConfig(kvxLocal, [](DocWork &w) {
+  Register("PRINTOUTKVX", WithOptionsAndConfig(kvxLocal, [](DocWork& w) {
              const std::string target = w.call.Text(3);
              w.call.Success =
                  Session().PrintOutKVX(w.Doc(), w.FullFileName, w.Options, w.Config, target);
            }));
 
-  Register("SAVEDOC", Plain({.GetOnlyOpenDoc = true, .ForceNoUpDates = true}, [](DocWork &w) {
+  Register("SAVEDOC", Plain({.GetOnlyOpenDoc = true, .ForceNoUpDates = true}, [](DocWork& w) {
              Long options = w.call.Int32(1, 0, kIfNumeric);
              if (w.call.Has(1) && (IsJobServer() || w.Silent)) options |= kSilentSave;
              Long saveError = 0;
@@ -372,9 +372,9 @@ void InstallSaveRows() {
 
 // ---------------------------------------------------------------- properties, templates, macros
 
-void UpdateProps(DocWork &w) {
-  w.Updated = Session().UpDateDocInfos(w.Doc(), w.FullFileName, w.Config, Variant::Missing(),
-                                       false, w.WasOpenBefore, false, true, 0, false);
+void UpdateProps(DocWork& w) {
+  w.Updated = Session().UpDateDocInfos(w.Doc(), w.FullFileName, w.Config, Variant::Missing(), false,
+                                       w.WasOpenBefore, false, true, 0, false);
 }
 
 void InstallPropertyRows() {
@@ -385,14 +385,14 @@ void InstallPropertyRows() {
   Register("UPDATEDOCINFOS", update);
   update.settings = {.ForceNoUpDates = true, .SelectConfig = true};
   update.readOnly = ReadOnlyRule::Clear;
-  update.operation = [](DocWork &w) {
+  update.operation = [](DocWork& w) {
     const bool forceSave = w.call.Bool(3, false);
     UpdateProps(w);
     w.SaveAfter = w.Updated || forceSave;
   };
   Register("ORXDUPDATEPROPS", update);
 
-  DocRow exportInfos = ClosingAfter(WithOptions(openOnly, [](DocWork &w) {
+  DocRow exportInfos = ClosingAfter(WithOptions(openOnly, [](DocWork& w) {
     const Long actionType = w.call.Int32(3, 0);
     const Long objectType = w.call.Int32(4, -1);
     const Long targetType = w.call.Int32(5, -1);
@@ -403,7 +403,7 @@ void InstallPropertyRows() {
   exportInfos.config = ConfigElement::KeepsSelect;
   Register("EXPORTDOCINFOSTONORVANE", exportInfos);
 
-  DocRow reload = ClosingAfter(WithOptions({.Visible = true}, [](DocWork &w) {
+  DocRow reload = ClosingAfter(WithOptions({.Visible = true}, [](DocWork& w) {
     const std::string customTemplate = w.call.Text(2);
     const auto untrimmed = [&w](int index) { return Variant(w.call.Text(index, "", false)); };
     const Long templateType = w.call.Has(3) ? platform::automation::CLng(untrimmed(3)) : -1;
@@ -419,7 +419,8 @@ void InstallPropertyRows() {
   reload.readOnly = ReadOnlyRule::ClearUnlessReadOnlyOpen;
   Register("RELOADDRAWINGTEMPLATE", reload);
 
-  Register("RUNMACROONOPENDOC", ClosingAfter(WithOptionsAndConfig({.Visible = true}, [](DocWork &w) {
+  Register("RUNMACROONOPENDOC",
+           ClosingAfter(WithOptionsAndConfig({.Visible = true}, [](DocWork& w) {
              const std::string macro = w.call.Text(3), module = w.call.Text(4),
                                procedure = w.call.Text(5);
              w.call.Success = Session().RunMacro(macro, module, procedure);
@@ -430,24 +431,24 @@ void InstallPropertyRows() {
 
 void InstallEventRows() {
   const DocOpenSettings openOnly{.GetOnlyOpenDoc = true, .ForceNoUpDates = true};
-  Register("ONFILESAVE", ClosingAfter(WithOptions(openOnly, [](DocWork &w) {
+  Register("ONFILESAVE", ClosingAfter(WithOptions(openOnly, [](DocWork& w) {
              Long docType = w.call.Int32(2, 0, kIfNumeric);
              ObjectRef document;
              w.call.FuncReturn = Session().OnFileSave(w.FullFileName, document, w.Doc(), docType);
            })));
-  Register("POSTFILESAVE", ClosingAfter(WithOptions(openOnly, [](DocWork &w) {
+  Register("POSTFILESAVE", ClosingAfter(WithOptions(openOnly, [](DocWork& w) {
              Long docType = w.call.Int32(2, 0, kIfNumeric);
              Long saveType = w.call.Int32(3, 0, kIfNumeric);
              bool stored = w.call.Bool(4, false, kIfNumeric);
              ObjectRef document;
-             w.call.FuncReturn = Session().PostFileSave(saveType, w.FullFileName, document,
-                                                        w.Doc(), docType, stored);
+             w.call.FuncReturn = Session().PostFileSave(saveType, w.FullFileName, document, w.Doc(),
+                                                        docType, stored);
            })));
 
-  using Notice = bool (clsApp::*)(ObjectRef &, std::string &, const std::string &,
-                                  const std::string &, bool, const std::string &);
+  using Notice = bool (clsApp::*)(ObjectRef&, std::string&, const std::string&, const std::string&,
+                                  bool, const std::string&);
   const auto noticeRow = [&openOnly](Notice notice) {
-    return Plain(openOnly, [notice](DocWork &w) {
+    return Plain(openOnly, [notice](DocWork& w) {
       const std::string docKey = w.call.Text(3);
       const bool libraryPart = w.call.Bool(4, false);
       const std::string defBasedName = w.call.Text(5);

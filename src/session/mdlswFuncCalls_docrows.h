@@ -40,8 +40,8 @@ enum class ReadOnlyRule {
 
 // The working values of one call.
 struct DocWork {
-  explicit DocWork(FuncCall &call) : call(call) {}
-  FuncCall &call;
+  explicit DocWork(FuncCall& call) : call(call) {}
+  FuncCall& call;
   std::string FullFileName;
   std::string Config;
   std::int32_t Options = 0;
@@ -58,7 +58,7 @@ struct DocWork {
   // Set by an operation that left closing the document to a sender acting later.
   bool ClosingLeftToSender = false;
 
-  platform::automation::ObjectRef &Doc() { return call.Document(); }
+  platform::automation::ObjectRef& Doc() { return call.Document(); }
 };
 
 struct DocRow {
@@ -76,21 +76,21 @@ struct DocRow {
   // Closes or hides afterwards a document that was not open, or not visible, before.
   bool afterStep = false;
   // Runs after the common elements; false ends the call (failure).
-  std::function<bool(DocWork &)> admit;
+  std::function<bool(DocWork&)> admit;
   // Reads the name's own elements and calls its operation; without one the call ends once the
   // document is found or opened, which it then is also when the caller passed one.
-  std::function<void(DocWork &)> operation;
+  std::function<void(DocWork&)> operation;
 };
 
 // Runs the shared sequence with the row of a name.
-void RunDocRow(const DocRow &row, FuncCall &call);
+void RunDocRow(const DocRow& row, FuncCall& call);
 
 // Whether Norvane runs as job server.
 bool IsJobServer();
 // Element `index`: when numeric, true when it is not 0; otherwise, when given, as a Boolean;
 // otherwise the fallback.
-bool NumberOrBool(const FuncCall &call, int index, bool fallback);
+bool NumberOrBool(const FuncCall& call, int index, bool fallback);
 // Whether the application object's numeric test accepts the trimmed element.
-bool ElementIsNumeric(const FuncCall &call, int index);
+bool ElementIsNumeric(const FuncCall& call, int index);
 
 }  // namespace nrvsw::detail

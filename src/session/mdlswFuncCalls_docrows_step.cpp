@@ -9,7 +9,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_docrows.h"
 
 namespace nrvsw::detail {
@@ -29,14 +29,14 @@ constexpr std::int32_t kViewOnlyOpen = 4;
 class ReadOnlyBitGuard {
  public:
   ReadOnlyBitGuard() = default;
-  ReadOnlyBitGuard(const ReadOnlyBitGuard &) = delete;
-  ReadOnlyBitGuard &operator=(const ReadOnlyBitGuard &) = delete;
+  ReadOnlyBitGuard(const ReadOnlyBitGuard&) = delete;
+  ReadOnlyBitGuard& operator=(const ReadOnlyBitGuard&) = delete;
   ~ReadOnlyBitGuard() {
     if (changed_) ResumeNext([this] { Restore(); });
   }
 
   // Clears the read-only bit; true when the file took the change.
-  bool Clear(const std::string &file, std::int32_t attributes) {
+  bool Clear(const std::string& file, std::int32_t attributes) {
     file_ = file;
     attributes_ = attributes;
     changed_ = SetWinFileAttributes(file, attributes & ~kReadOnlyBit) != 0;
@@ -54,9 +54,9 @@ class ReadOnlyBitGuard {
   bool changed_ = false;
 };
 
-clsISldWorks4EDM &Session() { return Existing(gSldWorks4EDM); }
+clsISldWorks4EDM& Session() { return Existing(gSldWorks4EDM); }
 
-void ApplySettings(const DocOpenSettings &settings, DocWork &work) {
+void ApplySettings(const DocOpenSettings& settings, DocWork& work) {
   work.Visible = settings.Visible;
   work.GetOnlyOpenDoc = settings.GetOnlyOpenDoc;
   work.ForceNoUpDates = settings.ForceNoUpDates;
@@ -69,8 +69,8 @@ void ApplySettings(const DocOpenSettings &settings, DocWork &work) {
 }
 
 // Elements 1 to 3 where the row takes them.
-void ReadOpenElements(const DocRow &row, DocWork &work) {
-  const FuncCall &call = work.call;
+void ReadOpenElements(const DocRow& row, DocWork& work) {
+  const FuncCall& call = work.call;
   if (row.optionsElement && call.Has(1)) {
     if (ElementIsNumeric(call, 1)) {
       work.Options = call.Int32(1, work.Options);
@@ -93,7 +93,7 @@ void ReadOpenElements(const DocRow &row, DocWork &work) {
 
 // The user picks the document in Norvane's print window; a file name part (a pattern when it
 // holds "*") narrows the choice.
-void ChooseInNorvane(DocWork &work) {
+void ChooseInNorvane(DocWork& work) {
   const std::string namePart = GetFileName(work.FullFileName);
   if (namePart.empty() || namePart.find('*') != std::string::npos) work.FullFileName.clear();
   if (!work.FullFileName.empty()) return;
@@ -102,7 +102,7 @@ void ChooseInNorvane(DocWork &work) {
       1, namePart, templateTypes, true, true, 2, "", "PRINTDOC", work.call.Args(), work.Config);
 }
 
-void NoteReadOnly(ReadOnlyRule rule, DocWork &work, ReadOnlyBitGuard &guard) {
+void NoteReadOnly(ReadOnlyRule rule, DocWork& work, ReadOnlyBitGuard& guard) {
   if (rule == ReadOnlyRule::None) return;
   const std::int32_t attributes = GetWinFileAttributes(work.FullFileName);
   // A missing file has nothing to protect.
@@ -117,7 +117,7 @@ void NoteReadOnly(ReadOnlyRule rule, DocWork &work, ReadOnlyBitGuard &guard) {
 }
 
 // The document step: the caller's document, or the one the session finds or opens.
-void FindOrOpen(bool alwaysOpen, DocWork &work) {
+void FindOrOpen(bool alwaysOpen, DocWork& work) {
   if (work.Doc() && !alwaysOpen) {
     work.WasOpenBefore = true;
     work.WasVisibleBefore =
@@ -140,8 +140,8 @@ void FindOrOpen(bool alwaysOpen, DocWork &work) {
 
 // Saves what the row changed, gives the file its attributes back and closes or hides the
 // document that the function opened or showed.
-void AfterStep(DocWork &work, ReadOnlyBitGuard &guard) {
-  FuncCall &call = work.call;
+void AfterStep(DocWork& work, ReadOnlyBitGuard& guard) {
+  FuncCall& call = work.call;
   if (work.SaveAfter && call.Success) {
     call.Success = false;
     if (work.Writable) {
@@ -163,17 +163,17 @@ void AfterStep(DocWork &work, ReadOnlyBitGuard &guard) {
 
 bool IsJobServer() { return Existing(gNRV4CAD3D).IsJobserver(); }
 
-bool ElementIsNumeric(const FuncCall &call, int index) {
+bool ElementIsNumeric(const FuncCall& call, int index) {
   return call.Has(index) && Existing(ThisApp).IsNumeric(Variant(call.Text(index)));
 }
 
-bool NumberOrBool(const FuncCall &call, int index, bool fallback) {
+bool NumberOrBool(const FuncCall& call, int index, bool fallback) {
   if (!call.Has(index)) return fallback;
   if (ElementIsNumeric(call, index)) return call.Double(index, 0) != 0;
   return call.Bool(index, fallback, ArgWhen::IfGiven);
 }
 
-void RunDocRow(const DocRow &row, FuncCall &call) {
+void RunDocRow(const DocRow& row, FuncCall& call) {
   DocWork work(call);
   ApplySettings(row.settings, work);
   work.FullFileName = call.Text(0);
@@ -187,7 +187,9 @@ void RunDocRow(const DocRow &row, FuncCall &call) {
   if (!row.operation) return;
   try {
     row.operation(work);
-    if (row.afterStep && !work.ClosingLeftToSender && !(work.WasOpenBefore && work.WasVisibleBefore)) AfterStep(work, guard);
+    if (row.afterStep && !work.ClosingLeftToSender &&
+        !(work.WasOpenBefore && work.WasVisibleBefore))
+      AfterStep(work, guard);
   } catch (...) {
     // A found document is no success when its operation broke off.
     call.Success = false;

@@ -15,7 +15,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
 #include "session/OleBusyDialogsOff.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 #include "session/mdlswSession.h"
@@ -29,19 +29,19 @@ using namespace detail;
 
 namespace {
 
-constexpr const char *kProc = "SW_CallFunc";
+constexpr const char* kProc = "SW_CallFunc";
 // The add-in's GUI functions that show and hide its function-information
 // dialog.
-constexpr const char *kShowInfoDialog = "MenuItem96";
-constexpr const char *kHideInfoDialog = "MenuItem97";
-constexpr const char *kBlockedMessage =
+constexpr const char* kShowInfoDialog = "MenuItem96";
+constexpr const char* kHideInfoDialog = "MenuItem97";
+constexpr const char* kBlockedMessage =
     "The DDE-Connection to NORVANE is blocked for DdeExecute calls!";
 // The log mode bits that a diagnostic mode is compared with.
 constexpr std::int32_t kLogModeBits = 127;
 
-bool IsDiagnosticFunc(const std::string &FnName) {
+bool IsDiagnosticFunc(const std::string& FnName) {
   const std::string name = platform::automation::UCase(FnName);
-  for (const auto &listed : DiagnosticLogFuncNames) {
+  for (const auto& listed : DiagnosticLogFuncNames) {
     if (platform::automation::UCase(listed) == name) return true;
   }
   return false;
@@ -49,7 +49,7 @@ bool IsDiagnosticFunc(const std::string &FnName) {
 
 // Outside the add-in: swApp follows the session, which is released when it no
 // longer answers; then the session is opened as the application settings allow.
-void OpenCadSession(clsISldWorks4EDM &session) {
+void OpenCadSession(clsISldWorks4EDM& session) {
   if (!session.Session()) {
     gSwApp = nullptr;
   } else if (session.IsValidSession()) {
@@ -58,23 +58,23 @@ void OpenCadSession(clsISldWorks4EDM &session) {
     session.SetSession(nullptr);
     gSwApp = nullptr;
   }
-  clsApp &app = Existing(ThisApp);
+  clsApp& app = Existing(ThisApp);
   if (session.OpenSession(app.CAD_AutomaticAppStart(), app.CAD_DisableCreateObject(),
                           app.CAD_ShowProcessViewer())) {
     platform::automation::SetProperty(session.Session(), kCadAttachFlagProperty, true);
   }
 }
 
-void AskAddIn(const char *guiFunction) {
+void AskAddIn(const char* guiFunction) {
   Variant noArgs("");
   SW_CallbackAddIn(kAddInLibraryName, guiFunction, noArgs);
 }
 
 }  // namespace
 
-std::int32_t SW_CallFunc(const std::string &FnName, Variant &FnArgs, const ObjectRef &swDoc,
+std::int32_t SW_CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc,
                          std::int32_t EDM_Context, bool EDM_IsInContext,
-                         const std::string &EDM_ContextFile, const std::string &EDM_ContextKEY,
+                         const std::string& EDM_ContextFile, const std::string& EDM_ContextKEY,
                          std::int32_t EDM_ReturnType) {
   const NestingLevel level(FuncCalls().RunLevel);
   const std::int32_t RunLevel = level.Value();
@@ -99,7 +99,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, Variant &FnArgs, const Objec
   try {
     if (diagnosticMode && IsDiagnosticFunc(FnName)) {
       DiagnosticLog = true;
-      clsApp &app = Existing(ThisApp);
+      clsApp& app = Existing(ThisApp);
       OldLogMode = app.LogMode();
       if ((OldLogMode & kLogModeBits) == DiagnosticLogMode) {
         NewLogMode = OldLogMode;
@@ -118,7 +118,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, Variant &FnArgs, const Objec
 
     bool UnSupported = false;
     const bool inAddIn = SW_IsAddInFunc(FnName, UnSupported);
-    clsISldWorks4EDM &session = Existing(gSldWorks4EDM);
+    clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
     addInSession = session.IsAddInSession();
     if (UnSupported) {
       result = -99;
@@ -142,7 +142,7 @@ std::int32_t SW_CallFunc(const std::string &FnName, Variant &FnArgs, const Objec
         ObjectRef document = swDoc;
         result = SW_CallFuncByStringArgs(FnName, FnArgs, document);
       } else if (*addInSession) {
-        INRV4CAD3D &connection = Existing(gNRV4CAD3D);
+        INRV4CAD3D& connection = Existing(gNRV4CAD3D);
         result =
             connection.OxaCall(connection.OxaAppProgID(), FnName, FnArgs, EDM_Context,
                                EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY, EDM_ReturnType);

@@ -3,8 +3,9 @@
 // leaves the document to the table's end steps to release.
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "nrv/INRV4CAD3D.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "session/mdlswFuncCalls_rows.h"
@@ -15,7 +16,6 @@ namespace {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 constexpr Long kOpenSilent = 1;
 constexpr Long kOpenReadOnly = 2;
@@ -23,17 +23,17 @@ constexpr Long kOpenReadOnly = 2;
 // The file opened through the Document Manager, or Nothing when the session has
 // no Document Manager access object or the file does not open. The call holds
 // the document until its end steps.
-ObjectRef OpenDocMgrDocument(FuncCall &call, const std::string &FullFileName,
-                             const std::string &Config, Long Options) {
+ObjectRef OpenDocMgrDocument(FuncCall& call, const std::string& FullFileName,
+                             const std::string& Config, Long Options) {
   if (!Existing(gSldWorks4EDM).DocumentManager()) return nullptr;
-  auto document = std::make_shared<ObjectRef>(FileRowSlot(
-      &FileRowNeighbours::SW_DocMgr_OpenDoc,
-      "SW_DocMgr_OpenDoc")(FullFileName, Config, Options, true, false, false, Variant::Missing()));
+  auto document = std::make_shared<ObjectRef>(
+      FileRowSlot(&FileRowNeighbours::SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
+          FullFileName, Config, Options, true, false, false, Variant::Missing()));
   call.OnEnd = [document] { document->reset(); };
   return *document;
 }
 
-void ExportDocInfosRow(FuncCall &call) {
+void ExportDocInfosRow(FuncCall& call) {
   std::string fullFileName = call.Text(0);
   Long options = call.Int32(1, 0, ArgWhen::IfNumeric);
   std::string config = call.Text(2);
@@ -53,7 +53,7 @@ void ExportDocInfosRow(FuncCall &call) {
       silent);
 }
 
-void DocConfigsAllNewRow(FuncCall &call) {
+void DocConfigsAllNewRow(FuncCall& call) {
   ObjectRef document = OpenDocMgrDocument(call, call.Text(0), "", kOpenReadOnly);
   if (!document) return;
   std::string saveAsSetName = call.Text(1);
@@ -61,14 +61,14 @@ void DocConfigsAllNewRow(FuncCall &call) {
                              "SW_DocMgr_DocConfigsAllNewToNorvane")(document, saveAsSetName);
 }
 
-void DocStructureRow(FuncCall &call) {
+void DocStructureRow(FuncCall& call) {
   std::string fullFileName = call.Text(0);
   ObjectRef document = OpenDocMgrDocument(call, fullFileName, "", kOpenReadOnly);
   if (!document) return;
   bool traverseDown = call.Bool(1, false);
-  call.Success = FileRowSlot(&FileRowNeighbours::SW_DocMgr_DocStructureToNorvane,
-                             "SW_DocMgr_DocStructureToNorvane")(document, fullFileName,
-                                                                traverseDown);
+  call.Success =
+      FileRowSlot(&FileRowNeighbours::SW_DocMgr_DocStructureToNorvane,
+                  "SW_DocMgr_DocStructureToNorvane")(document, fullFileName, traverseDown);
 }
 
 }  // namespace

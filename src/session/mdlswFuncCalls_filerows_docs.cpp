@@ -2,12 +2,13 @@
 // files.
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvLayerHooks.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls_filerows.h"
 #include "session/mdlswFuncCalls_rows.h"
@@ -17,8 +18,6 @@ namespace nrvsw::detail {
 
 namespace {
 
-using Long = std::int32_t;
-
 constexpr Long kDrawing = 3;
 // The CAD system's custom sheet format.
 constexpr Long kCustomSheetFormat = 12;
@@ -26,7 +25,7 @@ constexpr Long kSilent = 1;
 // From this revision on the CAD system loads a foreign file into a document.
 constexpr double kLoadFile4Revision = 14.1;
 
-clsISldWorks4EDM &Session() { return Existing(gSldWorks4EDM); }
+clsISldWorks4EDM& Session() { return Existing(gSldWorks4EDM); }
 
 // What the template element of NEWDOC makes of a new document.
 struct NewDocTemplate {
@@ -38,7 +37,7 @@ struct NewDocTemplate {
 
 // False when a recognised template has an extension that ends neither in
 // "dot" nor in "drt" (compared exactly): then nothing is created.
-bool TemplateOfNewDoc(const std::string &Template, NewDocTemplate &made) {
+bool TemplateOfNewDoc(const std::string& Template, NewDocTemplate& made) {
   if (Template.empty()) return true;
   const Long templateType = GetDocTypeByTemplate(Template);
   if (templateType != 0) {
@@ -61,7 +60,7 @@ bool TemplateOfNewDoc(const std::string &Template, NewDocTemplate &made) {
   return true;
 }
 
-void NewDocRow(FuncCall &call) {
+void NewDocRow(FuncCall& call) {
   const std::string fullFileName = call.Text(0);
   NewDocTemplate made;
   if (!TemplateOfNewDoc(call.Text(1), made)) return;
@@ -70,7 +69,7 @@ void NewDocRow(FuncCall &call) {
   call.Success = call.Document() != nullptr;
 }
 
-void SelectSheetFormatRow(FuncCall &call) {
+void SelectSheetFormatRow(FuncCall& call) {
   std::string file = call.Text(0);
   Long type = call.Int32(1, 0);
   Long paperSize = call.Int32(2, 0);
@@ -83,20 +82,20 @@ void SelectSheetFormatRow(FuncCall &call) {
 // document as model; the drawing takes the document's place.
 template <typename Member>
 FuncRow DrawingFromModelRow(Member member) {
-  return [member](FuncCall &call) {
+  return [member](FuncCall& call) {
     const std::string modelName = call.Text(0);
     const std::string modelConfig = call.Text(1);
     const std::string modelKey = call.Text(2);
     const bool isLibraryPart = call.Bool(3, false);
     const bool silent = call.Bool(4, false);
     const auto model = call.Document();
-    call.Document() = (Session().*member)(model, modelName, modelConfig, modelKey, isLibraryPart,
-                                          silent);
+    call.Document() =
+        (Session().*member)(model, modelName, modelConfig, modelKey, isLibraryPart, silent);
     call.Success = call.Document() != nullptr;
   };
 }
 
-void SaveAsNrvDocSecRow(FuncCall &call) {
+void SaveAsNrvDocSecRow(FuncCall& call) {
   const std::string mainName = call.Text(0);
   const std::string mainConfig = call.Text(1);
   const std::string mainKey = call.Text(2);
@@ -108,14 +107,14 @@ void SaveAsNrvDocSecRow(FuncCall &call) {
 }
 
 // Whether Norvane renames the browser entries of a file of this kind itself.
-bool BrowserNamesUpdatedFor(const std::string &FullFileName) {
-  const std::string nrvType = RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension,
-                                         "NrvGetFileTypeByExtension")(
-      GetFileExtension(FullFileName), false, false, false);
+bool BrowserNamesUpdatedFor(const std::string& FullFileName) {
+  const std::string nrvType =
+      RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+          GetFileExtension(FullFileName), false, false, false);
   return Existing(gNRV4CAD3D).AutomaticBrowserNameUpdate(nrvType, "", -1, "") == 1;
 }
 
-void UpdateDocumentRow(FuncCall &call) {
+void UpdateDocumentRow(FuncCall& call) {
   const std::string fullFileName = call.Text(0);
   bool updateComponentNames = true;
   if (call.Has(0)) updateComponentNames = BrowserNamesUpdatedFor(fullFileName);
@@ -137,13 +136,13 @@ void UpdateDocumentRow(FuncCall &call) {
     saveOptions |= kSilent;
     rebuild = true;
   }
-  call.Success = Session().UpdateDocument(
-      fullFileName, openOptions, saveOptions, referencedFiles, customInfos, configInfos,
-      updateComponentNames, activeConfigOnly, inAllOpenDocs, openWriteableOnly, rebuild, save,
-      forceVisibility, logFile);
+  call.Success =
+      Session().UpdateDocument(fullFileName, openOptions, saveOptions, referencedFiles, customInfos,
+                               configInfos, updateComponentNames, activeConfigOnly, inAllOpenDocs,
+                               openWriteableOnly, rebuild, save, forceVisibility, logFile);
 }
 
-void InsertDocRow(FuncCall &call) {
+void InsertDocRow(FuncCall& call) {
   const std::string insertName = call.Text(0);
   const bool namedView = call.Bool(1, false);
   const bool selectConfig = call.Bool(2, false);
@@ -154,10 +153,10 @@ void InsertDocRow(FuncCall &call) {
                                      selectConfig, insertNew, defaultInsertionPoint);
 }
 
-void LoadFileRow(FuncCall &call) {
+void LoadFileRow(FuncCall& call) {
   const std::string fileName = call.Text(0);
   const std::string argString = call.Text(1);
-  clsISldWorks4EDM &session = Session();
+  clsISldWorks4EDM& session = Session();
   if (SW_RevisionOf(session.RevisionNumber()) >= kLoadFile4Revision) {
     call.Document() = session.LoadFile4(fileName, argString);
     call.Success = call.Document() != nullptr;
@@ -169,7 +168,7 @@ void LoadFileRow(FuncCall &call) {
 // CLOSEDOC and QUITDOC: the members answer nothing, so the name reports failure.
 template <typename Member>
 FuncRow CloseRow(Member member) {
-  return [member](FuncCall &call) {
+  return [member](FuncCall& call) {
     const std::string docName = call.Text(0);
     if (gSldWorks4EDM) ((*gSldWorks4EDM).*member)(docName, call.Document());
   };
@@ -185,7 +184,7 @@ void InstallDocumentFileRows() {
   RegisterFuncRow("OPENDRAWINGFROMMODEL",
                   DrawingFromModelRow(&clsISldWorks4EDM::OpenDrawingFromModel));
   // Passes the argument check and calls nothing: the name answers failure.
-  RegisterFuncRow("NEWDRAWINGDATASHEETFROMMODEL", [](FuncCall &) {});
+  RegisterFuncRow("NEWDRAWINGDATASHEETFROMMODEL", [](FuncCall&) {});
   RegisterFuncRow("SAVEASNRVDOCSEC", SaveAsNrvDocSecRow);
   RegisterFuncRow("UPDATEDOCUMENT", UpdateDocumentRow);
   RegisterFuncRow("INSERTDOC", InsertDocRow);

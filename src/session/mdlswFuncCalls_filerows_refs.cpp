@@ -4,13 +4,14 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
+#include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/win/FileAttributes.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "session/mdlswFuncCalls_rows.h"
@@ -21,32 +22,31 @@ namespace {
 
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using Long = std::int32_t;
 
 constexpr Long kTextDocOpenForWriting = 125;
 constexpr Long kTitleDocOpenForWriting = 418;
 
-clsISldWorks4EDM &Session() { return Existing(gSldWorks4EDM); }
+clsISldWorks4EDM& Session() { return Existing(gSldWorks4EDM); }
 
 // The CAD session's open document of that name, or Nothing.
-ObjectRef OpenDocument(const std::string &FullFileName) {
-  const Variant doc = platform::automation::CallMethod(gSwApp, "GetOpenDocumentByName",
-                                                       FullFileName);
+ObjectRef OpenDocument(const std::string& FullFileName) {
+  const Variant doc =
+      platform::automation::CallMethod(gSwApp, "GetOpenDocumentByName", FullFileName);
   return doc.IsObject() ? doc.AsObject() : nullptr;
 }
 
-bool DocumentSays(const ObjectRef &doc, const char *member) {
+bool DocumentSays(const ObjectRef& doc, const char* member) {
   return platform::automation::CBool(platform::automation::CallMethod(doc, member));
 }
 
-bool OpenForWriting(const ObjectRef &doc) {
+bool OpenForWriting(const ObjectRef& doc) {
   return doc && !DocumentSays(doc, "IsOpenedReadOnly") && !DocumentSays(doc, "IsOpenedViewOnly");
 }
 
 // Whether the Document Manager may rewrite the file: not while the CAD system
 // holds it open for writing. As job server the file is closed first; otherwise
 // the user is told.
-bool ReleasedByCadSession(FuncCall &call, const std::string &FullFileName) {
+bool ReleasedByCadSession(FuncCall& call, const std::string& FullFileName) {
   call.Document() = OpenDocument(FullFileName);
   if (!OpenForWriting(call.Document())) return true;
   if (Existing(gNRV4CAD3D).IsJobserver()) {
@@ -60,7 +60,7 @@ bool ReleasedByCadSession(FuncCall &call, const std::string &FullFileName) {
   return false;
 }
 
-void ReplaceReference2Row(FuncCall &call) {
+void ReplaceReference2Row(FuncCall& call) {
   const std::string fullFileName = call.Text(0);
   const std::string oldReference = call.Text(1);
   const std::string newReference = call.Text(2);
@@ -79,8 +79,8 @@ class RestoreAttributesOnExit {
   RestoreAttributesOnExit(std::string file, Long attributes)
       : file_(std::move(file)), attributes_(attributes) {}
   ~RestoreAttributesOnExit() { SetWinFileAttributes(file_, attributes_); }
-  RestoreAttributesOnExit(const RestoreAttributesOnExit &) = delete;
-  RestoreAttributesOnExit &operator=(const RestoreAttributesOnExit &) = delete;
+  RestoreAttributesOnExit(const RestoreAttributesOnExit&) = delete;
+  RestoreAttributesOnExit& operator=(const RestoreAttributesOnExit&) = delete;
 
  private:
   std::string file_;
@@ -90,7 +90,7 @@ class RestoreAttributesOnExit {
 // UPDATEREFERENCES, and ORXDUPDATEREFERENCES with `writeReadOnly`: a read-only
 // file is made writable for the update and read-only again on every way out.
 FuncRow UpdateReferencesRow(bool writeReadOnly) {
-  return [writeReadOnly](FuncCall &call) {
+  return [writeReadOnly](FuncCall& call) {
     const std::string fullFileName = call.Text(0);
     const std::string searchPath = call.Text(1);
     const bool checkSuccess = Existing(ThisApp).IsNumeric(Variant(call.Text(2)))
@@ -112,31 +112,31 @@ FuncRow UpdateReferencesRow(bool writeReadOnly) {
 }  // namespace
 
 void InstallReferenceFileRows() {
-  RegisterFuncRow("UPDATECOMPNAME", [](FuncCall &call) {
+  RegisterFuncRow("UPDATECOMPNAME", [](FuncCall& call) {
     const std::string compFile = call.Text(0);
     const std::string superDocFile = call.Text(1);
     call.Success = Session().UpDateCompName(compFile, superDocFile, call.Bool(2, false));
   });
-  RegisterFuncRow("REPLACEREFERENCE", [](FuncCall &call) {
+  RegisterFuncRow("REPLACEREFERENCE", [](FuncCall& call) {
     call.Success = Session().ReplaceReference(call.Text(0), call.Text(1), call.Text(2));
   });
   RegisterFuncRow("REPLACEREFERENCE2", ReplaceReference2Row);
   RegisterFuncRow("UPDATEREFERENCES", UpdateReferencesRow(false));
   RegisterFuncRow("ORXDUPDATEREFERENCES", UpdateReferencesRow(true));
-  RegisterFuncRow("UPDATEFILE_ORIG_NAME", [](FuncCall &call) {
+  RegisterFuncRow("UPDATEFILE_ORIG_NAME", [](FuncCall& call) {
     call.Success = platform::automation::CBool(FileRowSlot(
         &FileRowNeighbours::SW_UpDateOrigFileField, "SW_UpDateOrigFileField")(call.Text(0)));
   });
-  RegisterFuncRow("RECTIFYREFERENCES", [](FuncCall &call) {
+  RegisterFuncRow("RECTIFYREFERENCES", [](FuncCall& call) {
     const std::string docName = call.Text(0);
     call.Success = Session().RectifyReferences(docName, call.Bool(1, false));
   });
-  RegisterFuncRow("CLEANREFSAFTERSAVEAS", [](FuncCall &call) {
+  RegisterFuncRow("CLEANREFSAFTERSAVEAS", [](FuncCall& call) {
     const bool saveAsCopy = call.Bool(0, false);
     Session().CleanRefsAfterSaveAs(saveAsCopy, call.Bool(1, false));
     call.Success = true;
   });
-  RegisterFuncRow("DOAFTERSAVEASCLEANREFS", [](FuncCall &call) {
+  RegisterFuncRow("DOAFTERSAVEASCLEANREFS", [](FuncCall& call) {
     const std::string startDocName = call.Text(0);
     const bool startDocWasOpen = call.Bool(1, false);
     const bool isLibraryPart = call.Bool(2, false);
@@ -148,11 +148,11 @@ void InstallReferenceFileRows() {
                                                     startDocWasOpen, isLibraryPart, traverseDown,
                                                     saveAsCopy, componentNames, featureNames);
   });
-  RegisterFuncRow("PRINTSAVEASREPORT", [](FuncCall &call) {
+  RegisterFuncRow("PRINTSAVEASREPORT", [](FuncCall& call) {
     Session().PrintSaveAsReport(call.Bool(0, false), true);
     call.Success = true;
   });
-  RegisterFuncRow("SETNOTIFYSAVEASNAME", [](FuncCall &call) {
+  RegisterFuncRow("SETNOTIFYSAVEASNAME", [](FuncCall& call) {
     const std::string notifyName = call.Text(0);
     call.Success = Session().SetNotifySaveAsName(notifyName, nullptr, call.Int32(1, 0));
   });

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -16,7 +17,7 @@ namespace nrvsw {
 struct FileRowNeighbours {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // Save into Norvane and reference repair.
   std::function<void(bool& SaveAsCopy, bool& AppendData)> SW_CleanRefsAfterSaveAs;

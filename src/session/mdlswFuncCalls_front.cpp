@@ -11,7 +11,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 
@@ -80,21 +80,21 @@ constexpr std::string_view kByNorvaneVersionAfter = "LOADFILE";
 constexpr std::int32_t kNorvaneFrontFrom = 400;
 constexpr std::int32_t kNorvaneFrontTo = 521;
 
-bool SolidWorksByGroup(const std::string &name, bool BeforeExec) {
+bool SolidWorksByGroup(const std::string& name, bool BeforeExec) {
   if (NameIn(kSolidWorksAround, name)) return true;
   if (BeforeExec) return NameIn(kSolidWorksBefore, name);
   return (NameIn(kSolidWorksBefore, name) && !NameIn(kNotSolidWorksAfter, name)) ||
          NameIn(kPlainEventNames, name);
 }
 
-bool ByNorvaneVersion(const std::string &name, bool BeforeExec) {
+bool ByNorvaneVersion(const std::string& name, bool BeforeExec) {
   return NameIn(kByNorvaneVersion, name) || (!BeforeExec && name == kByNorvaneVersionAfter);
 }
 
 }  // namespace
 
-void SW_SetFrontApp(const std::string &FnName, bool BeforeExec) {
-  constexpr const char *kProc = "SW_SetFrontApp";
+void SW_SetFrontApp(const std::string& FnName, bool BeforeExec) {
+  constexpr const char* kProc = "SW_SetFrontApp";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   bool ShowSW = false;
   bool ShowNrv = false;

@@ -8,7 +8,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 
@@ -120,15 +120,15 @@ constexpr std::array<std::string_view, 9> kWithoutSession = {
 
 // The definitions' placement value: a number is True unless 0, any other text
 // converts as a Boolean.
-bool PlacementOf(const Variant &info) {
+bool PlacementOf(const Variant& info) {
   if (platform::automation::IsNumeric(info)) return platform::automation::CDbl(info) != 0;
   return platform::automation::CBool(info);
 }
 
 }  // namespace
 
-bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
-  constexpr const char *kProc = "SW_IsAddInFunc";
+bool SW_IsAddInFunc(const std::string& FnName, bool& UnSupported) {
+  constexpr const char* kProc = "SW_IsAddInFunc";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   bool answer = false;
   Variant info;
@@ -167,8 +167,8 @@ bool SW_IsAddInFunc(const std::string &FnName, bool &UnSupported) {
   return answer;
 }
 
-bool SW_NeedsSwSession(const std::string &FnName) {
-  constexpr const char *kProc = "SW_NeedsSwSession";
+bool SW_NeedsSwSession(const std::string& FnName) {
+  constexpr const char* kProc = "SW_NeedsSwSession";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   const bool needs = !NameIn(kWithoutSession, platform::automation::UCase(FnName));
   LogLines(NrvLogProcExit | NrvLogHiddenMsg, kProc,
@@ -176,8 +176,8 @@ bool SW_NeedsSwSession(const std::string &FnName) {
   return needs;
 }
 
-bool RunsInOtherLibrary(const std::string &FnName) {
-  clsISldWorks4EDM &session = Existing(gSldWorks4EDM);
+bool RunsInOtherLibrary(const std::string& FnName) {
+  clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   bool unsupported = false;
   return session.IsAddInFunc(FnName, unsupported) != session.IsAddInSession();
 }

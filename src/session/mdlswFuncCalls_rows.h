@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -20,25 +21,25 @@ class FuncCall {
  public:
   using Variant = platform::automation::Variant;
   using ObjectRef = platform::automation::ObjectRef;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   // The arguments and the document are the caller's: they must outlive the
   // call.
-  FuncCall(const std::string &FnName, const Variant &FnArgs, ObjectRef &swDoc, Long FuncReturn)
+  FuncCall(const std::string& FnName, const Variant& FnArgs, ObjectRef& swDoc, Long FuncReturn)
       : FuncReturn(FuncReturn), name_(FnName), args_(FnArgs), swDoc_(swDoc) {}
 
   // The name as the caller wrote it.
-  const std::string &Name() const { return name_; }
+  const std::string& Name() const { return name_; }
   // The document the caller holds; a row may put the document it opened here.
-  ObjectRef &Document() { return swDoc_; }
-  const Variant &Args() const { return args_; }
+  ObjectRef& Document() { return swDoc_; }
+  const Variant& Args() const { return args_; }
 
   // Whether element `index` is read: the arguments are an array and the index
   // is within it.
   bool Has(int index) const;
   // The element with leading and trailing blanks removed (as it stands when
   // `trim` is false).
-  std::string Text(int index, const std::string &fallback = "", bool trim = true) const;
+  std::string Text(int index, const std::string& fallback = "", bool trim = true) const;
   // Conversions of the trimmed element; one that does not convert raises (type
   // mismatch).
   bool Bool(int index, bool fallback, ArgWhen when = ArgWhen::Always) const;
@@ -57,15 +58,15 @@ class FuncCall {
   Variant Element(int index, ArgWhen when) const;
 
   std::string name_;
-  const Variant &args_;
-  ObjectRef &swDoc_;
+  const Variant& args_;
+  ObjectRef& swDoc_;
 };
 
-using FuncRow = std::function<void(FuncCall &)>;
+using FuncRow = std::function<void(FuncCall&)>;
 
 // Registers the row of an upper-case name (a later registration replaces an
 // earlier one).
-void RegisterFuncRow(const std::string &UpperName, FuncRow row);
+void RegisterFuncRow(const std::string& UpperName, FuncRow row);
 
 // Register the rows of the session, add-in and application names, of the document names, and of
 // the file, reference and Document Manager names.

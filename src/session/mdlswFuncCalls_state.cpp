@@ -13,13 +13,13 @@ namespace nrvsw::detail {
 
 using platform::automation::Variant;
 
-FuncCallsState &FuncCalls() {
-  static auto *state = new FuncCallsState();
+FuncCallsState& FuncCalls() {
+  static auto* state = new FuncCallsState();
   return *state;
 }
 
-std::map<std::string, FuncRow> &FuncRows() {
-  static auto *rows = new std::map<std::string, FuncRow>();
+std::map<std::string, FuncRow>& FuncRows() {
+  static auto* rows = new std::map<std::string, FuncRow>();
   return *rows;
 }
 
@@ -49,23 +49,23 @@ constexpr std::array<std::string_view, 17> kPlainEvents = {"ONANYEVENT",
 
 const std::span<const std::string_view> kPlainEventNames = kPlainEvents;
 
-Variant SessionInfo(const std::string &MainKey) {
+Variant SessionInfo(const std::string& MainKey) {
   std::int32_t defsAction = 2;
   std::int32_t defsType = 0;
   return Existing(ThisApp).GetInfo(MainKey, "", "", defsAction, defsType, 0, 0, true, "", "");
 }
 
-std::string InfoText(const Variant &info) {
+std::string InfoText(const Variant& info) {
   return info.IsEmpty() ? "[Not defined]" : platform::automation::CStr(info);
 }
 
-void ReportFuncError(const std::string &proc, const std::string &FnName) {
+void ReportFuncError(const std::string& proc, const std::string& FnName) {
   ReportCaughtError(kFuncCallsModule, proc + "(" + FnName + ")");
 }
 
-std::string Quote(const std::string &text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-void LogLines(std::int32_t level, const std::string &proc, const NameValues &lines) {
+void LogLines(std::int32_t level, const std::string& proc, const NameValues& lines) {
   App_LogMsg(level, LogText(lines, ValueQuotes::Bare), kFuncCallsModule, proc);
 }
 

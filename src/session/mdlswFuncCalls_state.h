@@ -12,7 +12,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char *kFuncCallsModule = "mdlswFuncCalls";
+inline constexpr const char* kFuncCallsModule = "mdlswFuncCalls";
 
 struct FuncCallsState {
   // SW_CallFunc calls in progress; 1 marks the outermost call.
@@ -23,23 +23,23 @@ struct FuncCallsState {
   // of eight-element arrays in the order they were first kept.
   platform::automation::Variant StoredFnCalls;
 };
-FuncCallsState &FuncCalls();
+FuncCallsState& FuncCalls();
 
 // Raises a nesting count for the life of a scope, errors included.
 class NestingLevel {
  public:
-  explicit NestingLevel(std::int32_t &level) : level_(level) { ++level_; }
+  explicit NestingLevel(std::int32_t& level) : level_(level) { ++level_; }
   ~NestingLevel() { --level_; }
-  NestingLevel(const NestingLevel &) = delete;
-  NestingLevel &operator=(const NestingLevel &) = delete;
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
   std::int32_t Value() const { return level_; }
 
  private:
-  std::int32_t &level_;
+  std::int32_t& level_;
 };
 
 // The rows of the function-name table by upper-case name.
-std::map<std::string, FuncRow> &FuncRows();
+std::map<std::string, FuncRow>& FuncRows();
 
 // Whether the upper-cased name is one of the list.
 bool NameIn(std::span<const std::string_view> list, std::string_view upperName);
@@ -52,17 +52,17 @@ inline constexpr std::size_t kPlainEventGroup1Count = 8;
 // A session-section info item of the definitions (no document, no sub keys,
 // action UpDate, value by name, in context, without reloading); Empty when the
 // definitions hold none.
-platform::automation::Variant SessionInfo(const std::string &MainKey);
+platform::automation::Variant SessionInfo(const std::string& MainKey);
 // The item's value as the log shows it: its text, or "[Not defined]".
-std::string InfoText(const platform::automation::Variant &info);
+std::string InfoText(const platform::automation::Variant& info);
 
 // Inside a catch block: the central error handler reports the error under "<proc>(<FnName>)".
-void ReportFuncError(const std::string &proc, const std::string &FnName);
+void ReportFuncError(const std::string& proc, const std::string& FnName);
 
 // A text between double quotes.
-std::string Quote(const std::string &text);
+std::string Quote(const std::string& text);
 // One line of the door's log (module mdlswFuncCalls): "name=value" lines joined
 // by CR LF, the values as they stand (texts quote themselves with Quote).
-void LogLines(std::int32_t level, const std::string &proc, const NameValues &lines);
+void LogLines(std::int32_t level, const std::string& proc, const NameValues& lines);
 
 }  // namespace nrvsw::detail

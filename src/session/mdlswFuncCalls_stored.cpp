@@ -7,7 +7,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 
@@ -21,12 +21,12 @@ namespace {
 
 constexpr std::int32_t kStoredCallUBound = 7;
 
-bool IsStoredCall(const Variant &call) {
+bool IsStoredCall(const Variant& call) {
   return call.IsArray() && call.AsArray().IsDimensioned() && call.AsArray().Dimensions() == 1 &&
          call.AsArray().UBound() == kStoredCallUBound;
 }
 
-void Replay(const SafeArray &call) {
+void Replay(const SafeArray& call) {
   const std::int32_t lower = call.LBound();
   Existing(gSldWorks4EDM)
       .CallFunc(platform::automation::CStr(call.At(lower)), Variant(call.At(lower + 1)), nullptr,
@@ -39,12 +39,12 @@ void Replay(const SafeArray &call) {
 
 // Puts the calls not yet replayed back in front of the ones kept meanwhile,
 // each once.
-void PutBackInFront(const SafeArray &calls, std::int32_t from) {
+void PutBackInFront(const SafeArray& calls, std::int32_t from) {
   Variant store;
   for (std::int32_t i = from; i <= calls.UBound(); ++i) AddItemToArray(store, calls.At(i));
   const Variant keptMeanwhile = FuncCalls().StoredFnCalls;
   if (keptMeanwhile.IsArray() && keptMeanwhile.AsArray().ElementCount() > 0) {
-    for (const Variant &call : keptMeanwhile.AsArray().Elements()) {
+    for (const Variant& call : keptMeanwhile.AsArray().Elements()) {
       std::int32_t index = -1;
       if (!IsItemInArray(call, store, index, true, false, false)) AddItemToArray(store, call);
     }
@@ -54,11 +54,11 @@ void PutBackInFront(const SafeArray &calls, std::int32_t from) {
 
 }  // namespace
 
-std::int32_t SW_StoreFunc(const std::string &FnName, const Variant &FnArgs,
-                          const platform::automation::ObjectRef &swDoc, std::int32_t EDM_Context,
-                          bool EDM_IsInContext, const std::string &EDM_ContextFile,
-                          const std::string &EDM_ContextKEY, std::int32_t EDM_ReturnType) {
-  constexpr const char *kProc = "SW_StoreFunc";
+std::int32_t SW_StoreFunc(const std::string& FnName, const Variant& FnArgs,
+                          const platform::automation::ObjectRef& swDoc, std::int32_t EDM_Context,
+                          bool EDM_IsInContext, const std::string& EDM_ContextFile,
+                          const std::string& EDM_ContextKEY, std::int32_t EDM_ReturnType) {
+  constexpr const char* kProc = "SW_StoreFunc";
   LogLines(NrvLogProcEntry, kProc, {{"FnName", Quote(FnName)}});
   std::int32_t result = 0;
   try {
@@ -66,7 +66,7 @@ std::int32_t SW_StoreFunc(const std::string &FnName, const Variant &FnArgs,
         SafeArray::Of({Variant(FnName), FnArgs, Variant(swDoc), Variant::Long(EDM_Context),
                        Variant(EDM_IsInContext), Variant(EDM_ContextFile), Variant(EDM_ContextKEY),
                        Variant::Long(EDM_ReturnType)}));
-    Variant &store = FuncCalls().StoredFnCalls;
+    Variant& store = FuncCalls().StoredFnCalls;
     std::int32_t index = -1;
     if (!IsItemInArray(call, store, index, true, false, false)) AddItemToArray(store, call);
   } catch (...) {
@@ -78,7 +78,7 @@ std::int32_t SW_StoreFunc(const std::string &FnName, const Variant &FnArgs,
 }
 
 void SW_ExecStoredFuncs() {
-  constexpr const char *kProc = "SW_ExecStoredFuncs";
+  constexpr const char* kProc = "SW_ExecStoredFuncs";
   const NestingLevel level(FuncCalls().EntryLevel);
   const std::int32_t entryLevel = level.Value();
   LogLines(NrvLogProcEntry, kProc, {{"EntryLevel", entryLevel}});
@@ -89,12 +89,12 @@ void SW_ExecStoredFuncs() {
     const Variant pending = FuncCalls().StoredFnCalls;
     FuncCalls().StoredFnCalls = Variant();
     if (pending.IsArray() && pending.AsArray().ElementCount() > 0) {
-      const SafeArray &calls = pending.AsArray();
+      const SafeArray& calls = pending.AsArray();
       std::int32_t next = calls.LBound();
       try {
         for (; next <= calls.UBound(); ++next) {
           ++processed;
-          const Variant &call = calls.At(next);
+          const Variant& call = calls.At(next);
           if (IsStoredCall(call)) Replay(call.AsArray());
         }
       } catch (...) {

@@ -13,7 +13,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_state.h"
 
@@ -25,7 +25,7 @@ using namespace detail;
 
 namespace {
 
-constexpr const char *kProc = "SW_CallFuncByStringArgs";
+constexpr const char* kProc = "SW_CallFuncByStringArgs";
 
 // Names that do nothing without arguments.
 constexpr std::array<std::string_view, 66> kNeedArguments = {"NEWDOC",
@@ -105,16 +105,16 @@ constexpr std::array<std::string_view, 2> kAddInGroup = {"LOADSWADDIN", "UNLOADS
 // never asked is no success.
 constexpr std::int32_t kNotAsked = -2;
 
-bool InEventGroup1(const std::string &name) {
+bool InEventGroup1(const std::string& name) {
   return NameIn(kPlainEventNames.first(kPlainEventGroup1Count), name) ||
          NameIn(kEventGroup1Rows, name);
 }
-bool InEventGroup2(const std::string &name) {
+bool InEventGroup2(const std::string& name) {
   return NameIn(kPlainEventNames.subspan(kPlainEventGroup1Count), name) ||
          NameIn(kEventGroup2Rows, name);
 }
 
-void ApplyResultRules(const std::string &name, FuncCall &call) {
+void ApplyResultRules(const std::string& name, FuncCall& call) {
   if (InEventGroup1(name)) {
     call.Success = true;
     call.FuncReturn = 0;
@@ -129,8 +129,8 @@ void ApplyResultRules(const std::string &name, FuncCall &call) {
 
 // Steps before the row: false when the call stops here (no session, no
 // arguments).
-bool PrepareCall(const std::string &name, const FuncCall &call, const Variant &FnArgs) {
-  clsISldWorks4EDM &session = Existing(gSldWorks4EDM);
+bool PrepareCall(const std::string& name, const FuncCall& call, const Variant& FnArgs) {
+  clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   if (session.NeedsSwSession(name)) {
     if (!gSwApp) {
       ObjectRef cadApp = session.Session();
@@ -144,12 +144,11 @@ bool PrepareCall(const std::string &name, const FuncCall &call, const Variant &F
 
 }  // namespace
 
-void RegisterFuncRow(const std::string &UpperName, FuncRow row) {
+void RegisterFuncRow(const std::string& UpperName, FuncRow row) {
   FuncRows()[UpperName] = std::move(row);
 }
 
-std::int32_t SW_CallFuncByStringArgs(const std::string &FnName, Variant &FnArgs,
-                                     ObjectRef &swDoc) {
+std::int32_t SW_CallFuncByStringArgs(const std::string& FnName, Variant& FnArgs, ObjectRef& swDoc) {
   const std::string name = platform::automation::UCase(FnName);
   FuncCall call(FnName, FnArgs, swDoc, NameIn(kAddInGroup, name) ? kNotAsked : 0);
   const bool withApp = ThisApp != nullptr;

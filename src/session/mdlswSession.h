@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/mdlCommonWinAPI32Funcs.h"
+#include "foundation/mdlswSession_processes.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -36,12 +37,7 @@ void SW_SetCurrentSaveAsFile(const std::string& FileName, bool UseNorvane);
 std::string SW_GetCurrentSaveAsFile(bool UseNorvane);
 
 // ---------------------------------------------------------------- processes
-// The running SolidWorks processes; when `Modules` is given, each one's module list is appended
-// to it in the same order.
-std::vector<ProcInfo> SW_GetProcesses(std::vector<ModList>* Modules = nullptr);
-// True when a SolidWorks process with that id runs and, unless ExeFullFile is empty, its program
-// file is ExeFullFile (compared without regard to case).
-platform::automation::Variant SW_IsProcessAlive(std::int32_t ProcessID, const std::string& ExeFullFile);
+// SW_GetProcesses and SW_IsProcessAlive: foundation/mdlswSession_processes.h.
 
 // ---------------------------------------------------------------- add-ins, macros, main window
 // SolidWorks' answer (0 loaded, 1 not loaded, 2 already loaded, -1 error); -2 when SolidWorks was

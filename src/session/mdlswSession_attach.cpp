@@ -13,8 +13,8 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
 #include "platform/win/WindowTable.h"
-#include "session/SessionCadApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "foundation/SessionCadApp.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 #include "session/mdlswSession_state.h"
 

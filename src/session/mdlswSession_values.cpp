@@ -1,7 +1,7 @@
 // The named values of the session and the current save-as file.
 #include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 #include "session/mdlswSession.h"
 #include "session/mdlswSession_state.h"
 

@@ -10,7 +10,7 @@
 #include "platform/sldworks/BomTables.h"
 #include "platform/sldworks/SwObject.h"
 #include "session/SessionNeighbours.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
 #include "session/swSelectionQueries.h"

@@ -13,7 +13,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "nrv/NrvEnums.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/mdlswTraversals.h"

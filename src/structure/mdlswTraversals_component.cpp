@@ -13,7 +13,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "structure/mdlswTraversals_neighbours.h"
 #include "structure/mdlswTraversals_state.h"

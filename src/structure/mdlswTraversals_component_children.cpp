@@ -7,7 +7,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "structure/mdlswTraversals_component.h"
 #include "structure/mdlswTraversals_neighbours.h"

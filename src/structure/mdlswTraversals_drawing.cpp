@@ -4,7 +4,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/ScopeGuards.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "structure/mdlswTraversals.h"
 #include "structure/mdlswTraversals_state.h"

@@ -28,6 +28,10 @@ platform::automation::Variant GetAllExtRefsInfo(const platform::automation::Obje
   return Filled(TheTraversalNeighbours().GetAllExtRefsInfo, "GetAllExtRefsInfo")(Document);
 }
 
+const decltype(TraversalNeighbours::IsSaveAsSourceFile)& IsSaveAsSourceFile() {
+  return Filled(TheTraversalNeighbours().IsSaveAsSourceFile, "IsSaveAsSourceFile");
+}
+
 const decltype(TraversalNeighbours::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile() {
   return Filled(TheTraversalNeighbours().ReplaceOrigWithSavedAsFile, "ReplaceOrigWithSavedAsFile");
 }

@@ -5,6 +5,9 @@
 // slot (saveas/SingleDocumentSave.h).
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "foundation/Seam.h"
 
 #include "platform/automation/Variant.h"
 
@@ -14,6 +17,11 @@ struct TraversalNeighbours {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
 
+  // Whether the file is the source of a file already saved into Norvane under another name, or
+  // has a namesake there; SavedInRun, the file found and its key are handed back.
+  std::function<bool(const std::string& FileName, bool IsLibraryPart, bool CopyKnown,
+                     bool& SavedInRun, std::string& Found, Variant& FoundKey)>
+      IsSaveAsSourceFile;
   // Hands one assembly's, part's or drawing's structure list to Norvane.
   std::function<bool(Variant& StructureList)> SW_ExportSingleStructure;
   // (external reference name, list of externally referenced files); not an array after an error.
@@ -55,6 +63,7 @@ namespace detail {
 // Each calls its slot; an empty slot raises 438.
 bool SW_ExportSingleStructure(platform::automation::Variant& StructureList);
 platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
+const decltype(TraversalNeighbours::IsSaveAsSourceFile)& IsSaveAsSourceFile();
 const decltype(TraversalNeighbours::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile();
 const decltype(TraversalNeighbours::RegisterLibraryPart)& RegisterLibraryPart();
 const decltype(TraversalNeighbours::SaveAsSingleComponent)& SaveAsSingleComponent();

@@ -7,8 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "saveas/SingleDocumentSave.h"
-#include "saveas/mdlswSaveAs.h"
+#include "docops/SingleDocumentSave.h"
 #include "structure/mdlswTraversals_component.h"
 #include "structure/mdlswTraversals_neighbours.h"
 #include "structure/mdlswTraversals_state.h"
@@ -34,19 +33,6 @@ struct SaveModes {
             (SaveAsMode & kSaveAsCopyKnown) != 0 && !any};
   }
 };
-
-// Whether the file is the source of a file already saved into Norvane under another name, or
-// has a namesake there; the file found and its key are handed back.
-bool IsSourceFile(const std::string& fileName, bool isLibraryPart, bool copyKnown,
-                  bool& savedInRun, std::string& found, Variant& foundKey) {
-  std::string foundDate, checkDate;
-  DmDocumentRef noDocument;
-  if (IsSaveAsOrigFile(fileName, true, !copyKnown, copyKnown, true, true, 0, false, savedInRun,
-                       found, foundKey, foundDate, noDocument, checkDate, true))
-    return true;
-  return IsSameFileNameKnown(fileName, isLibraryPart, true, 0, found, foundKey, foundDate,
-                             noDocument, checkDate, true);
-}
 
 std::string SaveDocument(SaveWorkItem& item, const std::string& name, bool copyKnown) {
   std::string key = item.key.IsNull() ? std::string() : CStr(item.key);
@@ -92,7 +78,7 @@ std::string SaveOrIdentify(SaveWorkItem& item, const std::string& fileName, cons
   std::string found;
   Variant foundKey;
   const bool isSource =
-      IsSourceFile(fileName, item.isLibraryPart, modes.copyKnown, savedInRun, found, foundKey);
+      IsSaveAsSourceFile()(fileName, item.isLibraryPart, modes.copyKnown, savedInRun, found, foundKey);
   // Under identify-only the file found is not taken: nothing was saved, and the document is
   // closed under the name it was opened by.
   if (modes.identifyOnly) return fileName;

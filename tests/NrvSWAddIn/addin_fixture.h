@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "NrvSWAddIn/AddInConnectedRequest.h"
+#include "gui/AddInConnectedRequest.h"
 #include "NrvSWAddIn/clsSW4NRV.h"
 #include "app/app_core2_fixture.h"
 #include "foundation/mdlAppLogHandler.h"

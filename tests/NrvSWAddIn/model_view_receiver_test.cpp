@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "NrvSWAddIn/clsSwModelView.h"
+#include "events/clsSwModelView.h"
 #include "foundation/library_fixture.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/sldworks/ModelDoc2.h"

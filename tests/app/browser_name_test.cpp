@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_core2_fixture.h"
-#include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/mdlAppDefs.h"
 #include "foundation/mdlAppLogHandler_state.h"
 #include "support/restore_on_exit.h"
@@ -32,7 +32,7 @@ class BrowserNameTest : public ::testing::Test, protected nrvtest::world::AppCor
   // Puts back the entries this fixture replaces, once its other members are gone.
   nrvtest::RestoreOnExit restore_{};
   BrowserNameTest() {
-    restore_.Then([] { nrvsw::SetObjectValueByCallStringProc(nullptr); });
+    restore_.Keep(TheDefinitionsSeams().ObjectValueByCallString);
     StartLibrary();
     ThisApp->SetEDM_MainVersion(5);
     constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
@@ -44,7 +44,7 @@ class BrowserNameTest : public ::testing::Test, protected nrvtest::world::AppCor
     Connection().knownDocuments[kWelle] = "815";
     evaluated.clear();
     leftBehind = std::make_shared<JournalObject>(journal, "left behind");
-    SetObjectValueByCallStringProc(&EvaluateAndReplace);
+    TheDefinitionsSeams().ObjectValueByCallString = &EvaluateAndReplace;
   }
   ~BrowserNameTest() override {
     leftBehind = nullptr;

@@ -1,10 +1,27 @@
 // Loading a library installs the shared classes that the application core creates.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/AppNeighbours.h"
+#include "configs/ConfigsSeams.h"
+#include "definitions/DefinitionsSeams.h"
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "foundation/FoundationSeams.h"
+#include "foundation/served_classes.h"
 #include "library_load.h"
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvSeams.h"
 #include "platform/automation/Dispatch.h"
+#include "seam_tables.h"
+#include "session/DocOperationSlots.h"
+#include "session/PropertyAndComponentSlots.h"
+#include "session/SessionNeighbours.h"
+#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "structure/mdlswTraversals_neighbours.h"
 
 namespace {
 
@@ -19,6 +36,57 @@ TEST(LibraryLoadTest, InstallsTheConnectionObjectAndItsListener) {
   EXPECT_TRUE(nrvsw::detail::NewNrvEventListener(connection));
   connection->Finish();
   nrvsw::TheAppNeighbours() = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// A table emptied for the time of a test and put back after it.
+template <typename Table>
+class Emptied {
+ public:
+  explicit Emptied(Table& table) : table_(table), saved_(table) { table_ = Table(); }
+  ~Emptied() { table_ = saved_; }
+
+ private:
+  Table& table_;
+  Table saved_;
+};
+
+// The add-in's start (the shared installs and the add-in's own, which run before the class
+// factory serves its first object) leaves no entry of any seam table empty; a failure names the
+// empty entries.
+TEST(LibraryLoadTest, TheAddInsStartLeavesNoSeamEntryEmpty) {
+  Emptied foundation(nrvsw::TheFoundationSeams());
+  Emptied definitions(nrvsw::TheDefinitionsSeams());
+  Emptied nrv(nrvsw::TheNrvSeams());
+  Emptied callLayer(nrvsw::TheNrvCallLayer());
+  Emptied records(nrvsw::TheNrvRecordFuncs());
+  Emptied dialogs(nrvsw::TheNrvDialogs());
+  Emptied app(nrvsw::TheAppNeighbours());
+  Emptied session(nrvsw::TheSessionNeighbours());
+  Emptied docOperations(nrvsw::TheDocOperations());
+  Emptied properties(nrvsw::ThePropertyAndComponentSlots());
+  Emptied fileRows(nrvsw::TheFileRowNeighbours());
+  Emptied configs(nrvsw::TheConfigsSeams());
+  Emptied traversal(nrvsw::TheTraversalNeighbours());
+  Emptied docMgrOpen(nrvsw::TheDocMgrOpenNeighbours());
+  ASSERT_EQ(nrvsw::EmptySeamEntries().size(), [] {
+    std::size_t entries = 0;
+    for (const auto& table : nrvsw::SeamTables()) entries += table.entries.size();
+    return entries;
+  }());
+  nrvsw::RunSharedInstalls();
+  EXPECT_FALSE(nrvsw::NewServedObject(""));
+  EXPECT_EQ(nrvsw::EmptySeamEntries(), std::vector<std::string>());
+}
+
+// The check's entry lists name every member of their table (all members are std::function).
+TEST(LibraryLoadTest, SeamEntryListsCoverTheirTables) {
+  for (const nrvsw::SeamTable& table : nrvsw::SeamTables()) {
+    EXPECT_EQ(table.entries.size() * sizeof(std::function<void()>), table.size) << table.name;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // GetObjectName and GetCallType: type names from type information or interfaces, the two-pass
 // lookup in the member lists with the document fallbacks, and their lines.
 #include "callstring/callstring_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "docmgr/SwDMConfiguration.h"
 #include "docmgr/SwDMConfigurationMgr.h"
 #include "platform/sldworks/SwObject.h"

@@ -3,12 +3,12 @@
 // application and Document Manager access object the start names "SldWorks" and
 // "SwDMApplication" reach.
 #include "callstring/callstring_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace cstest {
 

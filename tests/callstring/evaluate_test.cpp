@@ -1,6 +1,7 @@
 // Call strings evaluated over the SolidWorks stand-in and the Document Manager wrappers: start
 // names, paths, format tails, the levels' lines and members invoked once.
 #include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "callstring/callstring_session_fixture.h"
 #include "library_load.h"
 #include "platform/automation/Strings.h"

@@ -5,7 +5,7 @@
 
 #include "callstring/callstring_norvane_fixture.h"
 #include "app/mdlAppGlobals.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "platform/automation/Convert.h"
 
 namespace cstest {

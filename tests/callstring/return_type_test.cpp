@@ -1,7 +1,7 @@
 // GetReturnVarType: the type codes of results, which calls are made, and the reports of failed
 // ones.
 #include "callstring/callstring_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 
 namespace cstest {
 namespace {

@@ -2,7 +2,7 @@
 // split of an argument text into a typed list, and the placeholders resolved, Norvane's
 // expressions by the simulated Norvane.
 #include "callstring/callstring_norvane_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "platform/automation/Convert.h"
 
 namespace cstest {

@@ -1,7 +1,7 @@
 // Unique values by appended number against the records of the simulated Norvane: the questions
 // about the field, the lookups, cutting, numbering, shortening and the failures.
 #include "callstring/callstring_norvane_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 
 namespace cstest {
 namespace {

@@ -1,7 +1,7 @@
 // ValueByName: which invoke kinds and argument shapes lead to a call, with which arguments in which
 // order, what the caller gets back, and what the log shows.
 #include "callstring/callstring_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 
 namespace cstest {
 namespace {

@@ -1,7 +1,7 @@
 // A path of members walked by name over a fixture document of the SolidWorks stand-in, as the
 // evaluation walks a call string: call type, probe, then the object or the value.
 #include "callstring/callstring_fixture.h"
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
 

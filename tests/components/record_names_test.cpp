@@ -3,8 +3,8 @@
 // file in the named and in every open assembly.
 #include <gtest/gtest.h>
 
-#include "components/mdlswCompFuncs_recordnames.h"
-#include "components/mdlswCompFuncs_recordnames_detail.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/SwConstants.h"
 #include "structure/traversal_fixture.h"

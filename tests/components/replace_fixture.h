@@ -18,7 +18,7 @@
 #include "platform/sldworks/ComponentReplace.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/DocumentUserState.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "session/PropertyAndComponentSlots.h"
 #include "session/SessionNeighbours.h"
 #include "support/restore_on_exit.h"

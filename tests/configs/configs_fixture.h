@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "configs/ConfigsSeams.h"
 #include "configs/mdlswConfigFuncs.h"
+#include "docprops/mdlswDocInfos.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/SessionNeighbours.h"
@@ -27,6 +29,7 @@ class ConfigsTest : public ::testing::Test, protected nrvtest::world::CadSession
 
   ConfigsTest() {
     nrvsw::InstallConfigFuncs();
+    nrvsw::TheConfigsSeams().ImportDocInfosBySetKeys = &nrvsw::SW_GetImportDocInfosBySetKeys;
     workspace_.MakeFolders("C:\\Work");
     workspace_.WriteFile(kFlange, ReadSldWorksFixture("Flange.sldprt"));
     SetRevision("13.0.0");

@@ -7,7 +7,7 @@
 
 #include "configs/configs_fixture.h"
 #include "nrv/NrvLayerHooks.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 #include "session/PropertyAndComponentSlots.h"
 #include "support/restore_on_exit.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
-#include "callstring/CallStringEvaluator.h"
+#include "definitions/DefinitionsSeams.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "definitions/mdlAppIniFile.h"
@@ -85,7 +85,7 @@ class DefinitionFiles {
 
   static void ResetDefs() {
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-    nrvsw::SetObjectValueByCallStringProc(nullptr);
+    nrvsw::TheDefinitionsSeams().ObjectValueByCallString = nullptr;
   }
 
   void PutFixture(const std::string& fixture, const std::string& path) {

@@ -54,7 +54,7 @@ TEST_F(ValuesTest, ValueDefinitionsByKey) {
 }
 
 TEST_F(ValuesTest, InfosOfTheUpdateActionAreEvaluatedInTheirContext) {
-  SetObjectValueByCallStringProc(&EvaluateOnObject);
+  TheDefinitionsSeams().ObjectValueByCallString = &EvaluateOnObject;
   std::int32_t type = DefsTypeSimple;
   EXPECT_EQ(Show(Info("Execute_SaveAs_InSwAddIn", DefsActionUpDate, type)),
             "\"value of VAR:SAVEAS_INADDIN\"");

@@ -16,7 +16,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/ui/FormUser.h"
 #include "platform/win/WindowTable.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/connection_double.h"
 #include "support/session_double.h"
 

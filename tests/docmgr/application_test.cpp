@@ -6,7 +6,7 @@
 #include "docmgr/SwDMSearchOption.h"
 #include "docmgr/wrapper_fixture.h"
 #include "platform/swdocmgr/DmConstants.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/revision_session_double.h"
 
 namespace dmtest {

@@ -6,7 +6,7 @@
 #include "docmgr/SwDMDocument.h"
 #include "docmgr/wrapper_fixture.h"
 #include "platform/sldworks/Arrays.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/dm_object_double.h"
 #include "support/revision_session_double.h"
 

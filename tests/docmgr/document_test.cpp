@@ -8,7 +8,7 @@
 #include "docmgr/SwDMApplication.h"
 #include "docmgr/SwDMDocument.h"
 #include "docmgr/wrapper_fixture.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/dm_object_double.h"
 #include "support/revision_session_double.h"
 

@@ -8,7 +8,7 @@
 #include "platform/sldworks/DrawingViewCreation.h"
 #include "platform/sldworks/InContextEditing.h"
 #include "platform/ui/FormUser.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "support/app_session_double.h"

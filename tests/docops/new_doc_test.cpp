@@ -5,7 +5,7 @@
 
 #include "docops/new_doc_fixture.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 namespace {

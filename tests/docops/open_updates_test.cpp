@@ -7,7 +7,7 @@
 #include "docops/swExternalFileReferences.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/SwConstants.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/session_double.h"
 
 namespace nrvtest {

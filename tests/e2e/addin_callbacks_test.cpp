@@ -18,7 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Registry.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
 #include "world/HostWorld.h"

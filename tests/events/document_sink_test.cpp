@@ -2,7 +2,7 @@
 // members by name, the model views, and the end of the listening when SolidWorks exits.
 #include <gtest/gtest.h>
 
-#include "NrvSWAddIn/clsSwModelView.h"
+#include "events/clsSwModelView.h"
 #include "events/event_road_fixture.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/ModelView.h"

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "faults/world_state.h"
-#include "gui/GuiReloadFunctions.h"
+#include "definitions/GuiReloadFunctions.h"
 #include "host/CommandLine.h"
 #include "host/HostCommands.h"
 #include "platform/automation/Strings.h"

@@ -12,7 +12,7 @@
 #include "platform/automation/Members.h"
 #include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswEnums_state.h"
 

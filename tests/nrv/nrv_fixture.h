@@ -24,7 +24,7 @@
 #include "nrv/nrv_layer_doubles.h"
 #include "platform/ddeml/DdeServer.h"
 #include "platform/ui/MessageBox.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/pinned_runtime.h"
 
 namespace nrvtest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/automation/Variant.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 

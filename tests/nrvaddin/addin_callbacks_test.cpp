@@ -10,7 +10,7 @@
 #include "app/mdlAppGlobals.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrvaddin/clsNrvAddInCallbacks.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/app_connection_double.h"
 #include "support/app_session_double.h"
 

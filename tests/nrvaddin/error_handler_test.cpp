@@ -3,7 +3,7 @@
 #include "nrvaddin/addin_mgr_fixture.h"
 #include "nrvaddin/mdlORX_ErrorHandler.h"
 #include "platform/automation/Error.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 
 namespace nrvaddintest {
 namespace {

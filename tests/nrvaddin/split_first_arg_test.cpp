@@ -1,7 +1,7 @@
 // The split of Norvane's Run arguments into the trimmed first element and the others.
 #include <gtest/gtest.h>
 
-#include "NrvSldWorks/SplitFirstArg.h"
+#include "nrvaddin/SplitFirstArg.h"
 
 namespace {
 

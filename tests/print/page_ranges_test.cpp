@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/automation/Convert.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print_fixture.h"
 
 namespace {

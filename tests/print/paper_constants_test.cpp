@@ -1,7 +1,7 @@
 // Drawing paper constants as Windows paper numbers, and the orientation of a drawing sheet.
 #include <gtest/gtest.h>
 
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/win/PrintSpooler.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print/print_fixture.h"
 
 namespace nrvtest {

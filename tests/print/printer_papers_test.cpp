@@ -6,7 +6,7 @@
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print_fixture.h"
 
 namespace {

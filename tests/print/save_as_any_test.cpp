@@ -10,7 +10,7 @@
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/sldworks/SwConstants.h"
 #include "platform/win/Disk.h"
-#include "print/mdlswSaveAs.h"
+#include "print/mdlswSaveAs_saveasany.h"
 #include "print/print_document_fixture.h"
 #include "session/DocOperationSlots.h"
 

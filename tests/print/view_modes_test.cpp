@@ -5,7 +5,7 @@
 #include "platform/automation/Members.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorks.h"
-#include "print/mdlswDocMainFuncs.h"
+#include "print/mdlswDocMainFuncs_print.h"
 #include "print_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "saveas/mdlswSaveAs.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows_slots.h"
 #include "structure/save_walk_fixture.h"
 #include "support/restore_on_exit.h"

@@ -17,7 +17,7 @@
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/swdocmgr/Settings.h"
 #include "saveas/mdlswSaveAs.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 
 namespace saveastest {

@@ -13,7 +13,7 @@
 #include "nrv/NrvLayerHooks.h"
 #include "platform/automation/Convert.h"
 #include "platform/win/Disk.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 #include "saveas/mdlswSaveAs.h"
 #include "session/SessionNeighbours.h"
 #include "session/mdlswEnums.h"

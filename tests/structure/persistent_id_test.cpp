@@ -5,7 +5,7 @@
 
 #include "configs/configs_fixture.h"
 #include "platform/automation/Convert.h"
-#include "structure/clsPersistentIdHandler.h"
+#include "configs/clsPersistentIdHandler.h"
 #include "support/error_of.h"
 
 namespace nrvtest {

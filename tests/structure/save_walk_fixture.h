@@ -12,7 +12,8 @@
 
 #include "platform/automation/Error.h"
 #include "platform/sldworks/DocumentCodec.h"
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
+#include "saveas/mdlswSaveAs.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswDocStructure_children.h"
 #include "structure/mdlswTraversals_state.h"
@@ -39,6 +40,7 @@ class SaveWalkTest : public TraversalTest {
                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
                Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
     auto& slots = nrvsw::TheTraversalNeighbours();
+    slots.IsSaveAsSourceFile = &nrvsw::IsSaveAsSourceFile;
     slots.SaveAsSingleComponent = [this](const ObjectRef&, ObjectRef&, const Variant& parts,
                                          Variant&, bool, const std::string&, bool copy, bool,
                                          bool, const std::string&, const Variant&,

@@ -5,7 +5,7 @@
 
 #include "configs/mdlswConfigFuncs.h"
 #include "platform/sldworks/DocumentCodec.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswDocStructure_export.h"
 #include "structure/traversal_fixture.h"

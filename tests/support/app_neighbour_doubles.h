@@ -11,7 +11,7 @@
 #include "app/clsApp.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/automation/Dispatch.h"
-#include "session/ISwEventSink.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/ISwEventSink.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvtest {
 

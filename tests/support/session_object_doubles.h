@@ -12,8 +12,8 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Events.h"
-#include "session/ISwEventSink.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/ISwEventSink.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 #include "support/session_double.h"
 
 namespace nrvtest {

@@ -19,7 +19,7 @@
 #include "platform/sldworks/SwEvents.h"
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "docprops/mdlswDocInfos.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "session/PropertyAndComponentSlots.h"
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 #include "support/restore_on_exit.h"
 #include "support/world/cad_session.h"
 #include "support/world/machine.h"

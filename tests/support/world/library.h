@@ -20,8 +20,8 @@
 #include "platform/automation/Variant.h"
 #include "platform/win/ModuleInfo.h"
 #include "platform/win/NumberedFiles.h"
-#include "session/SessionCadApp.h"
-#include "session/clsISldWorks4EDM.h"
+#include "foundation/SessionCadApp.h"
+#include "app/clsISldWorks4EDM.h"
 #include "support/temp_workspace.h"
 
 namespace nrvtest {

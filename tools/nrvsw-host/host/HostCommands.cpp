@@ -3,7 +3,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "gui/GuiReloadFunctions.h"
+#include "definitions/GuiReloadFunctions.h"
 #include "platform/automation/Variant.h"
 #include "world/DocumentChanges.h"
 #include "world/DocumentProperties.h"

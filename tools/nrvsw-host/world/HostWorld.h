@@ -13,7 +13,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/norvane/NorvaneSim.h"
 #include "platform/sldworks/RunningApp.h"
-#include "session/clsSwAddInCallbacksInterface.h"
+#include "app/clsSwAddInCallbacksInterface.h"
 
 namespace nrvhost {
 

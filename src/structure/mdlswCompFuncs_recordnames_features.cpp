@@ -1,10 +1,10 @@
 // The walk after a save into Norvane that renames the features of derived parts after their
 // saved parents.
-#include "components/mdlswCompFuncs_recordnames.h"
-#include "components/mdlswCompFuncs_recordnames_detail.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "structure/mdlswTraversals.h"
 
 namespace nrvsw {

@@ -3,14 +3,14 @@
 #include "app/mdlAppGlobals.h"
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_detail.h"
-#include "components/mdlswCompFuncs_recordnames.h"
-#include "components/mdlswCompFuncs_recordnames_detail.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswSession.h"
 
 namespace nrvsw {

@@ -1,11 +1,11 @@
 // The components of one file renamed after their record in a named assembly and in every other
 // open assembly that the user can see and change.
-#include "components/mdlswCompFuncs_recordnames.h"
-#include "components/mdlswCompFuncs_recordnames_detail.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "nrv/NrvEnums.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls.h"
 

@@ -1,4 +1,4 @@
-#include "app/mdlAppMainFuncs.h"
+#include "foundation/mdlAppMainFuncs_isnumeric.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "NrvSWAddIn/ISwModelViewParent.h"
+#include "events/ISwModelViewParent.h"
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
 

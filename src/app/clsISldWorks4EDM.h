@@ -12,8 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
-#include "session/ISwEventSink.h"
+#include "app/ISwEventSink.h"
 
 namespace nrvsw {
 
@@ -21,7 +22,7 @@ class clsISldWorks4EDM {
  public:
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-  using Long = std::int32_t;
+  using Long = nrvsw::Long;
 
   virtual ~clsISldWorks4EDM() = default;
 

@@ -1,4 +1,4 @@
-#include "components/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
 #include "session/PropertyAndComponentSlots.h"
 
 namespace nrvsw {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "NrvSldWorks/SplitFirstArg.h"
+#include "nrvaddin/SplitFirstArg.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"

@@ -1,4 +1,4 @@
-#include "NrvSWAddIn/clsSwModelView.h"
+#include "events/clsSwModelView.h"
 
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/sldworks/ModelView.h"

@@ -1,7 +1,7 @@
 // The SolidWorks processes of the machine.
 #include "foundation/ProcScope.h"
 #include "platform/automation/Strings.h"
-#include "session/mdlswSession.h"
+#include "foundation/mdlswSession_processes.h"
 
 namespace nrvsw {
 

@@ -1,4 +1,4 @@
-#include "structure/clsPersistentIdHandler.h"
+#include "configs/clsPersistentIdHandler.h"
 
 #include "foundation/ProcScope.h"
 #include "foundation/XmlAttribute.h"

@@ -1,4 +1,4 @@
-#include "saveas/SingleDocumentSave.h"
+#include "docops/SingleDocumentSave.h"
 
 #include "platform/automation/Error.h"
 

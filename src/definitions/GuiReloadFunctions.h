@@ -5,9 +5,10 @@
 // 95 with True (a reload passed on from the Norvane-side library, not passed back).
 #include <cstdint>
 
+#include "foundation/SharedNames.h"
+
 namespace nrvsw {
 
-inline constexpr const char* kGuiMenuItemPrefix = "MenuItem";
 inline constexpr std::int32_t kGuiFuncReloadIniDefs = 94;
 inline constexpr std::int32_t kGuiFuncReloadIniDefsNotForwarded = 95;
 

@@ -1,5 +1,7 @@
 // The user's choice of one file: through the machine's file-choice object, or, where that is not
 // installed, by typing the full file name into an input box.
+#include "dialogs/mdlswSaveAs_selectfile.h"
+
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
@@ -10,12 +12,8 @@
 #include "platform/automation/Members.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/ui/InputBox.h"
-#include "saveas/mdlswSaveAs.h"
-#include "saveas/mdlswSaveAs_identify.h"
 
 namespace nrvsw {
-
-using detail::kSaveAsModule;
 
 using platform::automation::CallMethod;
 using platform::automation::CBool;
@@ -27,6 +25,7 @@ using platform::automation::Variant;
 
 namespace {
 
+constexpr const char* kSaveAsModule = "mdlswSaveAs";
 constexpr const char* kProc = "SelectFile";
 constexpr std::int32_t kExclamationOk = 48;
 

@@ -1,9 +1,8 @@
-#include "session/SessionCadApp.h"
+#include "foundation/SessionCadApp.h"
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
-#include "session/clsISldWorks4EDM.h"
 
 namespace nrvsw {
 
@@ -11,8 +10,6 @@ using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-
-std::shared_ptr<clsISldWorks4EDM> gSldWorks4EDM;
 
 ObjectRef& SessionCadApp() {
   static auto* cadApp = new ObjectRef();

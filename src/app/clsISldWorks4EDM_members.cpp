@@ -1,9 +1,11 @@
 // The members of the session interface that a session object may lack: each raises error 438
 // naming the member, so a caller never takes a missing member for an answer.
 #include "platform/automation/Error.h"
-#include "session/clsISldWorks4EDM.h"
+#include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
+
+std::shared_ptr<clsISldWorks4EDM> gSldWorks4EDM;
 
 using ObjectRef = clsISldWorks4EDM::ObjectRef;
 using Variant = clsISldWorks4EDM::Variant;

@@ -1,0 +1,10 @@
+#include "nrv/NrvSeams.h"
+
+namespace nrvsw {
+
+NrvSeams& TheNrvSeams() {
+  static auto* table = new NrvSeams();
+  return *table;
+}
+
+}  // namespace nrvsw

@@ -1,0 +1,23 @@
+// The Norvane-side library's start fills every seam entry it uses; the entries it leaves empty on
+// purpose (the add-in's GUI and event classes and procedures, src/seam_tables.cpp) are not named.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppNeighbours.h"
+#include "foundation/served_classes.h"
+#include "library_load.h"
+
+namespace {
+
+TEST(SeamStartTest, LeavesOnlyTheDeliberateEmpties) {
+  const nrvsw::AppNeighbours saved = nrvsw::TheAppNeighbours();
+  nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
+  nrvsw::RunSharedInstalls();
+  EXPECT_FALSE(nrvsw::NewServedObject(""));
+  EXPECT_EQ(nrvsw::EmptySeamEntries(), std::vector<std::string>());
+  nrvsw::TheAppNeighbours() = saved;
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Every suite of the system's own code starts with the seam tables of the foundation, the
+// definitions and the connection layer filled, as the library's start fills them: the log writer,
+// the error handler, the definitions and the connection see the application object, the
+// connection object and the session object that a test sets up, as they do in a loaded library.
+#include "app/mdlAppGlobals.h"
+#include "session/SessionAppSlots.h"
+
+namespace {
+[[maybe_unused]] const bool kSeamsFilled =
+    (nrvsw::InstallFoundationSeams(), nrvsw::InstallDefinitionsSeams(), nrvsw::InstallNrvSeams(),
+     nrvsw::InstallSessionSeams(), true);
+}  // namespace
