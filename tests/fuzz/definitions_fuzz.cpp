@@ -1,0 +1,110 @@
+// Definition files (the transfer-data file NrvSW.ini, the GUI file NrvSW.mnu, the print definitions
+// Print.ini and PrintKVX.ini): any file is read by the definitions' reader, or refused as one of an
+// older version and converted into two files that read as current; every selection the definitions
+// store makes runs on what was read; and the items read, written back as a definition file of the
+// current version, read the same.
+#include <string>
+
+#include "definitions/mdlAppDefs.h"
+#include "definitions/mdlAppDefs_state.h"
+#include "definitions/mdlAppIniFile.h"
+#include "definitions/mdlAppIniFile_convert_lines.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/SimulatedMachine.h"
+#include "fuzz/ShowVariant.h"
+#include "platform/automation/Convert.h"
+#include "platform/automation/Unicode.h"
+
+namespace {
+
+using platform::automation::CStr;
+using platform::automation::Variant;
+namespace detail = nrvsw::detail;
+
+Variant Names(const std::string& name) { return Variant(platform::automation::SafeArray::Of({Variant(name)})); }
+std::string Name(const Variant& table, std::int32_t index) { return CStr(table.AsArray().At(index)); }
+
+Variant Read(const std::string& path, double& version) {
+  const auto& v = detail::Vocabulary();
+  return nrvsw::AppReadFromIniFile(path, v.SectionNames, v.StartIgnoreStrings, version);
+}
+
+// The selections of the store (its transfer-data, GUI and print-grid entries) on one section.
+void SelectAsTheStore(const Variant& defs, std::int32_t section) {
+  const auto& v = detail::Vocabulary();
+  nrvsw::AppGetSpecificDefs(defs, Variant::Missing(), Variant::Missing(), Variant::Missing(), true, false);
+  for (const auto& [menu, keys, itemKeys] : {std::tuple{"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
+                                             std::tuple{"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
+                                             std::tuple{"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}})
+    nrvsw::AppGetSpecificDefs(defs, Names(menu), keys, itemKeys, true, false);
+  if (section == nrvsw::DefsDocSession) return;
+  for (std::int32_t action = 0; action < detail::kActions; ++action) {
+    const std::string actionName = Name(v.ActionNames, action);
+    for (std::int32_t type = 1; type <= detail::kTransferTypes; ++type) {
+      const Variant selection =
+          nrvsw::AppGetSpecificDefs(defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
+                                    v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
+      Variant entry = nrvsw::GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
+      if (action != nrvsw::DefsActionPrint || type != nrvsw::DefsTypeSetup || !entry.IsArray()) continue;
+      const auto& objects = entry.AsArray();
+      for (std::int32_t o = objects.LBound(); o <= objects.UBound(); ++o) {
+        Variant rows = nrvsw::GetCategoryDefsByIndex(objects.At(o), "Setup", v.PaperNames);
+        const auto& grid = rows.AsArray();
+        for (std::int32_t r = grid.LBound(); r <= grid.UBound(); ++r)
+          nrvsw::GetCategoryDefsByIndex(grid.At(r), "", v.PrintKeys);
+      }
+    }
+  }
+}
+
+// The items read as a definition file: the version line, each section read and its items.
+std::string Written(const Variant& byLines) {
+  std::string text = detail::DefsVersionLine(nrvsw::CurrentDefsVersion) + "\r\n";
+  const auto& sections = byLines.AsArray();
+  for (std::int32_t s = sections.LBound(); s <= sections.UBound(); ++s) {
+    if (!sections.At(s).IsArray()) continue;
+    const auto& lines = sections.At(s).AsArray();
+    text += "[" + CStr(lines.At(lines.LBound()).AsArray().At(1)) + "]\r\n";
+    for (std::int32_t l = lines.LBound() + 1; l <= lines.UBound(); ++l) {
+      const auto& item = lines.At(l).AsArray();
+      text += CStr(item.At(0)) + " = " + CStr(item.At(1)) + "\r\n";
+    }
+  }
+  return platform::automation::ToWindows1252(text);
+}
+
+// What the store does with a file of the current version: reads it, selects from each section, and
+// the items read, written back, read the same. False for a file the reader refuses as older.
+bool CheckCurrentFile(const std::string& path) {
+  double version = 0;
+  const Variant read = Read(path, version);
+  if (version < nrvsw::CurrentDefsVersion) return false;
+  if (!read.IsArray()) return true;
+  const auto& v = detail::Vocabulary();
+  for (std::int32_t s = 0; s < detail::kSections; ++s)
+    SelectAsTheStore(nrvsw::AppExtractDefs(read, v.SectionNames, Name(v.SectionNames, s)), s);
+  const Variant again = Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
+  nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const nrvfuzz::SimulatedMachine machine;
+  machine.ClearFolder();
+  const std::string input = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
+  if (CheckCurrentFile(input)) return 0;
+  // A file of an older version: the store converts it into the two current files, which then read
+  // as current.
+  double version = 0;
+  Read(input, version);
+  std::string ini = input;
+  std::string gui = "C:\\Fuzz\\NrvSW.mnu";
+  std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
+  Variant markers = detail::Vocabulary().StartIgnoreStrings;
+  if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
+  for (const std::string& converted : {ini, gui})
+    if (!CheckCurrentFile(converted)) nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
+  return 0;
+}
