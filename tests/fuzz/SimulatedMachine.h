@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "fuzz/ScratchFolder.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/win/Disk.h"
 #include "platform/win/MachineSettings.h"
 #include "platform/win/Workspace.h"
@@ -25,6 +27,9 @@ class SimulatedMachine {
     auto settings = platform::win::MachineSettings::FromIni(text.str());
     platform::win::LoadWorkspace(platform::win::Workspace::Create(root_.Path(), std::move(settings)));
   }
+
+  // Forgets the message boxes shown (an error report shows one), which the machine keeps for tests.
+  static void ForgetShown() { platform::ui::ClearShownMessageBoxes(); }
 
   // Empties the folder C:\Fuzz, so that what one input left there does not meet the next.
   static void ClearFolder() {

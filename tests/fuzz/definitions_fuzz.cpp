@@ -10,6 +10,7 @@
 #include "definitions/mdlAppIniFile.h"
 #include "definitions/mdlAppIniFile_convert_lines.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/QuietLibrary.h"
 #include "fuzz/SimulatedMachine.h"
 #include "fuzz/ShowVariant.h"
 #include "platform/automation/Convert.h"
@@ -92,7 +93,9 @@ bool CheckCurrentFile(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const nrvfuzz::SimulatedMachine machine;
+  static const nrvfuzz::QuietLibrary quiet;
   machine.ClearFolder();
+  machine.ForgetShown();
   const std::string input = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
   if (CheckCurrentFile(input)) return 0;
   // A file of an older version: the store converts it into the two current files, which then read
