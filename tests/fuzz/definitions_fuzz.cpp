@@ -5,15 +5,12 @@
 // current version, read the same.
 #include <string>
 
-#include "definitions/mdlAppDefs.h"
-#include "definitions/mdlAppDefs_state.h"
-#include "definitions/mdlAppIniFile.h"
 #include "definitions/mdlAppIniFile_convert_lines.h"
+#include "fuzz/DefsStoreSteps.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/QuietLibrary.h"
 #include "fuzz/SimulatedMachine.h"
 #include "fuzz/ShowVariant.h"
-#include "platform/automation/Convert.h"
 #include "platform/automation/Unicode.h"
 
 namespace {
@@ -21,42 +18,7 @@ namespace {
 using platform::automation::CStr;
 using platform::automation::Variant;
 namespace detail = nrvsw::detail;
-
-Variant Names(const std::string& name) { return Variant(platform::automation::SafeArray::Of({Variant(name)})); }
-std::string Name(const Variant& table, std::int32_t index) { return CStr(table.AsArray().At(index)); }
-
-Variant Read(const std::string& path, double& version) {
-  const auto& v = detail::Vocabulary();
-  return nrvsw::AppReadFromIniFile(path, v.SectionNames, v.StartIgnoreStrings, version);
-}
-
-// The selections of the store (its transfer-data, GUI and print-grid entries) on one section.
-void SelectAsTheStore(const Variant& defs, std::int32_t section) {
-  const auto& v = detail::Vocabulary();
-  nrvsw::AppGetSpecificDefs(defs, Variant::Missing(), Variant::Missing(), Variant::Missing(), true, false);
-  for (const auto& [menu, keys, itemKeys] : {std::tuple{"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
-                                             std::tuple{"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
-                                             std::tuple{"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}})
-    nrvsw::AppGetSpecificDefs(defs, Names(menu), keys, itemKeys, true, false);
-  if (section == nrvsw::DefsDocSession) return;
-  for (std::int32_t action = 0; action < detail::kActions; ++action) {
-    const std::string actionName = Name(v.ActionNames, action);
-    for (std::int32_t type = 1; type <= detail::kTransferTypes; ++type) {
-      const Variant selection =
-          nrvsw::AppGetSpecificDefs(defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
-                                    v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
-      Variant entry = nrvsw::GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
-      if (action != nrvsw::DefsActionPrint || type != nrvsw::DefsTypeSetup || !entry.IsArray()) continue;
-      const auto& objects = entry.AsArray();
-      for (std::int32_t o = objects.LBound(); o <= objects.UBound(); ++o) {
-        Variant rows = nrvsw::GetCategoryDefsByIndex(objects.At(o), "Setup", v.PaperNames);
-        const auto& grid = rows.AsArray();
-        for (std::int32_t r = grid.LBound(); r <= grid.UBound(); ++r)
-          nrvsw::GetCategoryDefsByIndex(grid.At(r), "", v.PrintKeys);
-      }
-    }
-  }
-}
+namespace defs = nrvfuzz::defs;
 
 // The items read as a definition file: the version line, each section read and its items.
 std::string Written(const Variant& byLines) {
@@ -78,13 +40,11 @@ std::string Written(const Variant& byLines) {
 // the items read, written back, read the same. False for a file the reader refuses as older.
 bool CheckCurrentFile(const std::string& path) {
   double version = 0;
-  const Variant read = Read(path, version);
+  const Variant read = defs::Read(path, version);
   if (version < nrvsw::CurrentDefsVersion) return false;
   if (!read.IsArray()) return true;
-  const auto& v = detail::Vocabulary();
-  for (std::int32_t s = 0; s < detail::kSections; ++s)
-    SelectAsTheStore(nrvsw::AppExtractDefs(read, v.SectionNames, Name(v.SectionNames, s)), s);
-  const Variant again = Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
+  for (std::int32_t s = 0; s < detail::kSections; ++s) defs::SelectAsTheStore(defs::Section(read, s), s);
+  const Variant again = defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
   nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
   return true;
 }
@@ -101,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A file of an older version: the store converts it into the two current files, which then read
   // as current.
   double version = 0;
-  Read(input, version);
+  defs::Read(input, version);
   std::string ini = input;
   std::string gui = "C:\\Fuzz\\NrvSW.mnu";
   std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
