@@ -36,7 +36,7 @@ void ExpectResultOrError(const Result& result, const std::string& error, const s
   nrvfuzz::Broken(result ? "a command with an error: " + error : "no command and no error", input);
 }
 
-// A script line as HostCommands::Script reads it.
+// A script line as a script runs it; its words, quoted again, read the same.
 void ReadScriptLine(const std::string& line) {
   const std::vector<std::string> words = nrvhost::ScriptWords(line);
   std::string quoted;
@@ -46,10 +46,9 @@ void ReadScriptLine(const std::string& line) {
     quoted += (quoted.empty() ? "\"" : " \"") + word + "\"";
   }
   if (quotable && nrvhost::ScriptWords(quoted) != words) nrvfuzz::Lost("the words of a script line", line, quoted);
-  if (words.empty() || (!words[0].empty() && words[0].front() == '#')) return;
   std::string error;
-  const auto command = nrvhost::ParseCommand(words, error);
-  ExpectResultOrError(command, error, line);
+  const auto command = nrvhost::ParseScriptLine(line, error);
+  if (command && !error.empty()) nrvfuzz::Broken("a command with an error: " + error, line);
 }
 
 // Message boxes of every button set and default button, input boxes and file dialogs, answered by
