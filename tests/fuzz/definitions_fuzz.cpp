@@ -43,7 +43,9 @@ bool CheckCurrentFile(const std::string& path) {
   const Variant read = defs::Read(path, version);
   if (version < nrvsw::CurrentDefsVersion) return false;
   if (!read.IsArray()) return true;
-  for (std::int32_t s = 0; s < detail::kSections; ++s) defs::SelectAsTheStore(defs::Section(read, s), s);
+  // A section the file lacks gives the store nothing to select.
+  for (std::int32_t s = 0; s < detail::kSections; ++s)
+    if (const Variant section = defs::Section(read, s); !section.IsEmpty()) defs::SelectAsTheStore(section, s);
   const Variant again = defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
   nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
   return true;
