@@ -31,8 +31,12 @@ inline std::pair<std::string_view, std::string_view> TwoParts(std::string_view i
 
 // A round trip that lost or changed something: libFuzzer keeps the input that showed it.
 [[noreturn]] inline void Lost(const char* what, std::string_view first, std::string_view second) {
-  std::fprintf(stderr, "round trip lost %s:\n--- first\n%.*s\n--- second\n%.*s\n", what,
-               static_cast<int>(first.size()), first.data(), static_cast<int>(second.size()), second.data());
+  // Written whole: a text may hold zero bytes, where the difference can lie.
+  std::fprintf(stderr, "round trip lost %s:\n--- first\n", what);
+  std::fwrite(first.data(), 1, first.size(), stderr);
+  std::fprintf(stderr, "\n--- second\n");
+  std::fwrite(second.data(), 1, second.size(), stderr);
+  std::fprintf(stderr, "\n");
   std::abort();
 }
 

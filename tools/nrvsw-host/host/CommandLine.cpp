@@ -188,4 +188,15 @@ std::vector<std::string> ScriptWords(const std::string& line) {
   return words;
 }
 
+std::optional<HostCommand> ParseScriptLine(const std::string& line, std::string& error) {
+  const auto words = ScriptWords(line);
+  if (words.empty() || words[0].starts_with('#')) return std::nullopt;
+  auto command = ParseCommand(words, error);
+  if (command && command->name == "script") {
+    error = "a script cannot run a script";
+    return std::nullopt;
+  }
+  return command;
+}
+
 }  // namespace nrvhost

@@ -42,5 +42,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
 std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, std::string& error);
 // A script line's words: split at blanks, "double quotes" keep blanks in a word.
 std::vector<std::string> ScriptWords(const std::string& line);
+// The command of a script line; none for a line without words or a comment ("#" first), and none
+// with `error` saying what is wrong otherwise (a script cannot run a script).
+std::optional<HostCommand> ParseScriptLine(const std::string& line, std::string& error);
 
 }  // namespace nrvhost

@@ -143,17 +143,14 @@ bool HostCommands::Script(const std::string& file) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto words = ScriptWords(line);
-    if (words.empty() || words[0].front() == '#') continue;
     std::string error;
-    auto command = ParseCommand(words, error);
-    if (command && command->name == "script") error = "a script cannot run a script";
+    const auto command = ParseScriptLine(line, error);
     if (!error.empty()) {
       out_ << file << " line " << number << ": " << error << "\n";
       ok = false;
       continue;
     }
-    ok = Run(*command) && ok;
+    if (command) ok = Run(*command) && ok;
   }
   return ok;
 }

@@ -1,0 +1,75 @@
+// Definition files (the transfer-data file NrvSW.ini, the GUI file NrvSW.mnu, the print definitions
+// Print.ini and PrintKVX.ini): any file is read by the definitions' reader, or refused as one of an
+// older version and converted into two files that read as current; every selection the definitions
+// store makes runs on what was read; and the items read, written back as a definition file of the
+// current version, read the same.
+#include <string>
+
+#include "definitions/mdlAppIniFile_convert_lines.h"
+#include "fuzz/DefsStoreSteps.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/QuietLibrary.h"
+#include "fuzz/SimulatedMachine.h"
+#include "fuzz/ShowVariant.h"
+#include "platform/automation/Unicode.h"
+
+namespace {
+
+using platform::automation::CStr;
+using platform::automation::Variant;
+namespace detail = nrvsw::detail;
+namespace defs = nrvfuzz::defs;
+
+// The items read as a definition file: the version line, each section read and its items.
+std::string Written(const Variant& byLines) {
+  std::string text = detail::DefsVersionLine(nrvsw::CurrentDefsVersion) + "\r\n";
+  const auto& sections = byLines.AsArray();
+  for (std::int32_t s = sections.LBound(); s <= sections.UBound(); ++s) {
+    if (!sections.At(s).IsArray()) continue;
+    const auto& lines = sections.At(s).AsArray();
+    text += "[" + CStr(lines.At(lines.LBound()).AsArray().At(1)) + "]\r\n";
+    for (std::int32_t l = lines.LBound() + 1; l <= lines.UBound(); ++l) {
+      const auto& item = lines.At(l).AsArray();
+      text += CStr(item.At(0)) + " = " + CStr(item.At(1)) + "\r\n";
+    }
+  }
+  return platform::automation::ToWindows1252(text);
+}
+
+// What the store does with a file of the current version: reads it, selects from each section, and
+// the items read, written back, read the same. False for a file the reader refuses as older.
+bool CheckCurrentFile(const std::string& path) {
+  double version = 0;
+  const Variant read = defs::Read(path, version);
+  if (version < nrvsw::CurrentDefsVersion) return false;
+  if (!read.IsArray()) return true;
+  // A section the file lacks gives the store nothing to select.
+  for (std::int32_t s = 0; s < detail::kSections; ++s)
+    if (const Variant section = defs::Section(read, s); !section.IsEmpty()) defs::SelectAsTheStore(section, s);
+  const Variant again = defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
+  nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const nrvfuzz::SimulatedMachine machine;
+  static const nrvfuzz::QuietLibrary quiet;
+  machine.ClearFolder();
+  machine.ForgetShown();
+  const std::string input = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
+  if (CheckCurrentFile(input)) return 0;
+  // A file of an older version: the store converts it into the two current files, which then read
+  // as current.
+  double version = 0;
+  defs::Read(input, version);
+  std::string ini = input;
+  std::string gui = "C:\\Fuzz\\NrvSW.mnu";
+  std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
+  Variant markers = detail::Vocabulary().StartIgnoreStrings;
+  if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
+  for (const std::string& converted : {ini, gui})
+    if (!CheckCurrentFile(converted)) nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
+  return 0;
+}
