@@ -5,7 +5,7 @@
 // Norvane is not connected: a tail that asks it fails as without a connection.
 #include <string>
 
-#include "callstring/mdlswDocInfos.h"
+#include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
 #include "callstring/mdlswDocInfos_walk.h"
 #include "fuzz/FuzzInput.h"
