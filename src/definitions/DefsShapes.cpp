@@ -1,9 +1,11 @@
 #include "definitions/DefsShapes.h"
 
 #include "foundation/Err.h"
+#include "foundation/FoundationSeams.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
 
 namespace nrvsw::detail {
@@ -65,6 +67,12 @@ bool HiddenLinesLogged() { return App_NeedLog(NrvLogHiddenMsg); }
 
 void ReportDefsError(const std::string& module, const std::string& proc) {
   ReportCaughtError(module, proc);
+}
+
+void RequireApplicationObject() {
+  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
 }
 
 }  // namespace nrvsw::detail

@@ -44,5 +44,8 @@ void HiddenLine(const std::string& module, const std::string& proc, MakeParts&& 
 }
 // Inside a catch block: the error goes to the library's Err and the central error handler.
 void ReportDefsError(const std::string& module, const std::string& proc);
+// The application object's definition members are reached only while it exists: error 91
+// otherwise.
+void RequireApplicationObject();
 
 }  // namespace nrvsw::detail

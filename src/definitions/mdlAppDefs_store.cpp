@@ -55,9 +55,7 @@ struct AppDefinitionMembers {
 };
 
 AppDefinitionMembers& App() {
-  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
-    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-  }
+  detail::RequireApplicationObject();
   static AppDefinitionMembers members;
   return members;
 }
