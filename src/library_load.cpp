@@ -4,7 +4,7 @@
 
 #include "seam_tables.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppGlobals.h"
 #include "callstring/CallStringEvaluator.h"
 #include "components/mdlswCompFuncs.h"
@@ -24,7 +24,7 @@
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_kvx.h"
 #include "saveas/mdlswSaveAs.h"
-#include "session/SessionAppSlots.h"
+#include "session/SessionAppSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "structure/mdlswBOM.h"
 #include "structure/mdlswDocStructure_children.h"

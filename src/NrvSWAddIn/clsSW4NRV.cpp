@@ -13,7 +13,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "session/SessionApp.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
@@ -70,7 +70,7 @@ class ConnectingScope {
 };
 
 void RemoveAddedGUI() {
-  if (const auto& remove = TheSessionNeighbours().RemoveAddedGUI) remove();
+  if (const auto& remove = TheSessionFunctionSeams().RemoveAddedGUI) remove();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
@@ -18,7 +18,7 @@ using Long = clsISldWorks4EDM::Long;
 using detail::SessionSlot;
 
 namespace {
-SessionNeighbours& Slots() { return TheSessionNeighbours(); }
+SessionFunctionSeams& Slots() { return TheSessionFunctionSeams(); }
 
 constexpr const char* kHandlerTypeText = "[NrvSWAddIn.clsSwOleMessageHandler]";
 constexpr const char* kNothingTypeText = "[NOTHING]";

@@ -1,7 +1,7 @@
 // The CAD side of the add-in library: the session object with the add-in's callback object, event
 // sink and GUI states, the moments of a CAD session, the lost server and the search for a running
 // one, and the start-up add-ins.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/CAD_AddIn.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"

@@ -1,6 +1,6 @@
 // The resets at the end of the stop: every module value and public value back to its state after
 // loading, each assignment a step of its own.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
@@ -21,7 +21,7 @@ void ResetLocalVars() {
 
 void ResetGlobalVars() {
   detail::ResetSharedGlobalVars();
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   detail::RunEachStep("ResetGlobalVars", {[&] {
                                             if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
                                           },

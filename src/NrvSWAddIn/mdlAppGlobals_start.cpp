@@ -1,5 +1,5 @@
 // Start and stop of the add-in library.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/AccessKey.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"

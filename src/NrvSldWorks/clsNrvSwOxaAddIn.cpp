@@ -1,6 +1,6 @@
 #include "NrvSldWorks/clsNrvSwOxaAddIn.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Err.h"

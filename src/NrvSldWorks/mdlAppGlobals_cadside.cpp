@@ -2,7 +2,7 @@
 // object without the add-in's callback object, event sink or message handler, the moments of a
 // session, the start-up add-ins unloaded by file name, and the lost server.
 #include "app/CAD_AddIn.h"
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"

@@ -1,5 +1,5 @@
 // The resets at the end of the stop of the Norvane-side library, each assignment a step of its own.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_lifecycle.h"
 #include "app/mdlAppGlobals_state.h"
@@ -18,7 +18,7 @@ void ResetLocalVars() {
 
 // The diagnostic log mode survives a stop in this library.
 void ResetGlobalVars() {
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   detail::RunEachStep("ResetGlobalVars", {[&] {
     if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
   }});

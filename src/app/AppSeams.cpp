@@ -1,4 +1,4 @@
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Error.h"
@@ -8,8 +8,8 @@ namespace nrvsw {
 
 using platform::automation::ObjectRef;
 
-AppNeighbours& TheAppNeighbours() {
-  static auto* neighbours = new AppNeighbours();
+AppSeams& TheAppSeams() {
+  static auto* neighbours = new AppSeams();
   return *neighbours;
 }
 
@@ -26,22 +26,22 @@ auto Create(const Creator& creator, const char* className, Args&&... args) {
 }  // namespace
 
 std::shared_ptr<INRV4CAD3D> NewNRV4CAD3D() {
-  return Create(TheAppNeighbours().NewNRV4CAD3D, "NRV4CAD3D");
+  return Create(TheAppSeams().NewNRV4CAD3D, "NRV4CAD3D");
 }
 ObjectRef NewNrvEventListener(const std::shared_ptr<INRV4CAD3D>& connection) {
-  return Create(TheAppNeighbours().NewNrvEventListener, "clsNrvEventListener", connection);
+  return Create(TheAppSeams().NewNrvEventListener, "clsNrvEventListener", connection);
 }
 std::shared_ptr<clsISldWorks4EDM> NewSldWorks4EDM() {
-  return Create(TheAppNeighbours().NewSldWorks4EDM, "clsSldWorks4EDM");
+  return Create(TheAppSeams().NewSldWorks4EDM, "clsSldWorks4EDM");
 }
 ObjectRef NewSwAddInCallbacks() {
-  return Create(TheAppNeighbours().NewSwAddInCallbacks, "clsSwAddInCallbacks");
+  return Create(TheAppSeams().NewSwAddInCallbacks, "clsSwAddInCallbacks");
 }
 std::shared_ptr<ISwEventSink> NewSwEvents() {
-  return Create(TheAppNeighbours().NewSwEvents, "clsSwEvents");
+  return Create(TheAppSeams().NewSwEvents, "clsSwEvents");
 }
 ObjectRef NewSwOleMessageHandler() {
-  return Create(TheAppNeighbours().NewSwOleMessageHandler, "clsSwOleMessageHandler");
+  return Create(TheAppSeams().NewSwOleMessageHandler, "clsSwOleMessageHandler");
 }
 
 template <typename Slot>
@@ -55,30 +55,30 @@ const Slot& Procedure(const Slot& slot, const char* name) {
 
 void AddToEnum(const std::string& EnumName, std::int32_t ItemKind,
                const platform::automation::Variant& Item, bool Replace, std::int32_t index) {
-  Procedure(TheAppNeighbours().AddToEnum, "AddToEnum")(EnumName, ItemKind, Item, Replace, index);
+  Procedure(TheAppSeams().AddToEnum, "AddToEnum")(EnumName, ItemKind, Item, Replace, index);
 }
 void RemoveFromEnum(const std::string& EnumName, const std::string& Key, std::int32_t index) {
-  Procedure(TheAppNeighbours().RemoveFromEnum, "RemoveFromEnum")(EnumName, Key, index);
+  Procedure(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")(EnumName, Key, index);
 }
 bool QueryEnum(const std::string& EnumName, const std::string& Key,
                platform::automation::Variant& Entry, std::int32_t index) {
-  return Procedure(TheAppNeighbours().QueryEnum, "QueryEnum")(EnumName, Key, Entry, index);
+  return Procedure(TheAppSeams().QueryEnum, "QueryEnum")(EnumName, Key, Entry, index);
 }
 std::int32_t GetDocTypeByExtension(const std::string& Extension) {
-  return Procedure(TheAppNeighbours().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
+  return Procedure(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
 }
 std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm) {
-  return Procedure(TheAppNeighbours().GetExtensionByDocType, "GetExtensionByDocType")(DocType,
+  return Procedure(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType,
                                                                                     ShortForm);
 }
 std::int32_t GetDocTypeFlag(std::int32_t DocType) {
-  return Procedure(TheAppNeighbours().GetDocTypeFlag, "GetDocTypeFlag")(DocType);
+  return Procedure(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(DocType);
 }
 std::string GetSelectViewByDocType(std::int32_t DocType) {
-  return Procedure(TheAppNeighbours().GetSelectViewByDocType, "GetSelectViewByDocType")(DocType);
+  return Procedure(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(DocType);
 }
 ObjectRef GetOpenFileAnyway(const std::string& DocName, bool& WasOpen) {
-  return Procedure(TheAppNeighbours().GetOpenFileAnyway, "GetOpenFileAnyway")(DocName, WasOpen);
+  return Procedure(TheAppSeams().GetOpenFileAnyway, "GetOpenFileAnyway")(DocName, WasOpen);
 }
 
 }  // namespace detail

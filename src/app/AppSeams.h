@@ -22,7 +22,7 @@ class INRV4CAD3D;
 class clsISldWorks4EDM;
 class ISwEventSink;
 
-struct AppNeighbours {
+struct AppSeams {
   std::function<std::shared_ptr<INRV4CAD3D>()> NewNRV4CAD3D;
   // A new clsNrvEventListener bound to the connection object's events.
   std::function<platform::automation::ObjectRef(const std::shared_ptr<INRV4CAD3D>&)> NewNrvEventListener;
@@ -60,7 +60,7 @@ struct AppNeighbours {
       GetOpenFileAnyway;
 };
 
-AppNeighbours& TheAppNeighbours();
+AppSeams& TheAppSeams();
 
 // Makes the application core's start create the connection object (nrv/NRV4CAD3D.h) and its
 // listener.

@@ -1,5 +1,5 @@
 // The connection slots of the application core, filled with the connection layer's classes.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/clsNrvEventListener.h"
 
@@ -8,7 +8,7 @@ namespace nrvsw {
 using platform::automation::ObjectRef;
 
 void InstallNrvConnectionClasses() {
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   neighbours.NewNRV4CAD3D = [] { return std::shared_ptr<INRV4CAD3D>(NRV4CAD3D::New()); };
   neighbours.NewNrvEventListener = [](const std::shared_ptr<INRV4CAD3D>& connection) -> ObjectRef {
     auto listener = clsNrvEventListener::New();

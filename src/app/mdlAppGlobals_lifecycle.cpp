@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "app/mdlAppGlobals_state.h"
@@ -141,7 +141,7 @@ void InitAppTexts() {
 }
 
 void ClearRunTimeLists() {
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   for (const char* list : kRunTimeLists) {
     StopStep([&] {
       if (neighbours.ClearEnum) neighbours.ClearEnum(list, 0);
@@ -157,7 +157,7 @@ void ClearRunTimeLists() {
 }
 
 void UnloadForms(std::initializer_list<const char*> forms) {
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   for (const char* form : forms) {
     StopStep([&] {
       if (neighbours.UnloadForm) neighbours.UnloadForm(form);

@@ -3,7 +3,7 @@
 // lists kept in step when the CAD side adds, renames or deletes a configuration.
 #include <cstdlib>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "foundation/Existing.h"
@@ -11,7 +11,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
@@ -32,7 +32,7 @@ constexpr std::int32_t kByElements0And1 = 9;
 std::string TypeKeyParent(std::int32_t DocType) {
   if (DocType == 0) return "SOLIDWORKS_COMMON";
   const std::string extension = detail::GetExtensionByDocType(DocType, false);
-  return RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+  return RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
       extension, false, false, false);
 }
 

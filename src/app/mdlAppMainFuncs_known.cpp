@@ -1,7 +1,7 @@
 // Known documents: whether a file (or library part) has a Norvane record and under which key, and
 // which key its configuration has, asked once per file and process and kept in the named run-time
 // lists; whether an identical structure was already transferred; and the parent key of a structure.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"

@@ -1,7 +1,7 @@
 // Library parts: whether a part or assembly file lies in one of Norvane's library folders or
 // carries a custom property that a library-part rule names, the definition-based file name under
 // which Norvane stores it, and the per-definition switches for the CAD event handling.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"

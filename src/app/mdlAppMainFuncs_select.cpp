@@ -1,6 +1,6 @@
 // Document selection: the caller's file patterns or document-type mask become Norvane's list of
 // file types, and Norvane's selection window opens in the form its version supports.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "foundation/ProcScope.h"
@@ -8,7 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
@@ -25,7 +25,7 @@ constexpr std::int32_t kAssemblyFlag = 4;
 constexpr std::int32_t kDrawingFlag = 8;
 
 std::string FileType(const std::string& extension, bool family, bool configuration, bool library) {
-  return RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+  return RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
       extension, family, configuration, library);
 }
 

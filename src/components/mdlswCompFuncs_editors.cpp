@@ -6,7 +6,7 @@
 #include "components/mdlswCompFuncs_selcommands.h"
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "app/clsISldWorks4EDM.h"
 
@@ -30,16 +30,16 @@ struct Editor {
   const char* ProcName;
   const char* FnName;
   std::int32_t DisplayText;
-  NrvRecordHooks::RecordDialogFunc NrvRecordHooks::*Dialog;
+  NrvRecordSeams::RecordDialogFunc NrvRecordSeams::*Dialog;
   const char* DialogName;
   // The wait before the follow-up: the record editor's is a definition setting.
   bool DelayFromDefinitions;
 };
 
 constexpr Editor kLinkEditor{"SW_EditSelCompEDMLink", "EditSelectedLink", kLinkEditorText,
-                             &NrvRecordHooks::NrvEditLinkInfo, "NrvEditLinkInfo", false};
+                             &NrvRecordSeams::NrvEditLinkInfo, "NrvEditLinkInfo", false};
 constexpr Editor kRecordEditor{"SW_EditSelCompEDMRecord", "EditSelectedRecord",
-                               kRecordEditorText, &NrvRecordHooks::NrvEditDocInfo,
+                               kRecordEditorText, &NrvRecordSeams::NrvEditDocInfo,
                                "NrvEditDocInfo", true};
 
 // Milliseconds; an absent setting gives 0.

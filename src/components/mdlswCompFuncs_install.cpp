@@ -1,13 +1,13 @@
 #include "components/mdlswCompFuncs.h"
 #include "components/mdlswCompFuncs_replace.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
 void InstallCompFuncs() {
-  using ObjectRef = PropertyAndComponentSlots::ObjectRef;
-  using Long = PropertyAndComponentSlots::Long;
-  PropertyAndComponentSlots& slots = ThePropertyAndComponentSlots();
+  using ObjectRef = PropertyAndComponentSeams::ObjectRef;
+  using Long = PropertyAndComponentSeams::Long;
+  PropertyAndComponentSeams& slots = ThePropertyAndComponentSeams();
   slots.CutInstanceNumber = CutInstanceNumber;
   slots.GetComponentsPathNameFromAssembly = GetComponentsPathNameFromAssembly;
   detail::InstallReplaceSlots(slots);

@@ -13,7 +13,7 @@
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswFileFuncs.h"
@@ -107,7 +107,7 @@ void TellReplaceUser(const std::string& msg) {
                               vbExclamation);
 }
 
-void InstallReplaceSlots(PropertyAndComponentSlots& slots) {
+void InstallReplaceSlots(PropertyAndComponentSeams& slots) {
   slots.SW_ReplaceComponent = [](const ObjectRef& SuperDoc, const ObjectRef& Component,
                                  const std::string& NewCompFileName,
                                  const std::string& NewCompConfigName, bool ConfigSelect,

@@ -9,14 +9,14 @@
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
-struct PropertyAndComponentSlots;
+struct PropertyAndComponentSeams;
 class swSelectionQueries;
 }  // namespace nrvsw
 
 namespace nrvsw::detail {
 
 // Fills the session's slots of the replacement procedures.
-void InstallReplaceSlots(PropertyAndComponentSlots& slots);
+void InstallReplaceSlots(PropertyAndComponentSeams& slots);
 
 // A document value of Norvane's configuration for the document type `keyParent`, or for the
 // record `contextKey`.

@@ -6,7 +6,7 @@
 #include "foundation/Existing.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {

@@ -8,7 +8,7 @@
 #include "configs/mdlswConfigFuncs_transfer.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
@@ -120,7 +120,7 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
               detail::AddFamilyElement(family, {"", "", platform::automation::CStr(
                                                             names.AsArray().At(i))});
             }
-            success = RecordFunc(&NrvRecordHooks::NrvImportConfigurations,
+            success = RecordFunc(&NrvRecordSeams::NrvImportConfigurations,
                                  "NrvImportConfigurations")(family, true);
             if (success) {
               WalkConfigs({Document, configsFullFileName, record, names, family}, activeName,

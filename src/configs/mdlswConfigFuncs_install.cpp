@@ -1,5 +1,5 @@
 #include "configs/mdlswConfigFuncs.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
@@ -7,7 +7,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 void InstallConfigFuncs() {
-  SessionNeighbours& slots = TheSessionNeighbours();
+  SessionFunctionSeams& slots = TheSessionFunctionSeams();
   slots.SW_GetActiveConfigurationName = SW_GetActiveConfigurationName;
   slots.SW_SelectConfiguration = SW_SelectConfiguration;
   slots.SW_GetFirstConfigInfo = SW_GetFirstConfigInfo;

@@ -7,7 +7,7 @@
 #include "configs/mdlswConfigFuncs_transfer.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 
@@ -72,7 +72,7 @@ std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
         Variant family = detail::NewFamily(DocORXKEY, docFullName);
         detail::AddFamilyElement(family, {"", OldConfigName, NewConfigName, ParentConfigName});
         if (!DocORXKEY.empty() &&
-            RecordFunc(&NrvRecordHooks::NrvImportConfigurations, "NrvImportConfigurations")(
+            RecordFunc(&NrvRecordSeams::NrvImportConfigurations, "NrvImportConfigurations")(
                 family, false)) {
           configKey = detail::FamilyField(family, 1, 0);
         }

@@ -10,7 +10,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
@@ -63,11 +63,11 @@ FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& 
                                                          pathDefIndex);
   if (!withKey) return record;
   if (record.isLibraryPart) {
-    record.key = RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
+    record.key = RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
         defBasedFullName.empty() ? FullFileName : defBasedFullName);
   } else {
     std::string fileName = FullFileName;
-    record.key = RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+    record.key = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
   }
   return record;
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "dialogs/frmAppInfo.h"
 #include "dialogs/frmNrvNew.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
@@ -11,7 +11,7 @@
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
 #include "dialogs/frmSwSheetFormat.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 
 namespace nrvsw {
 
@@ -54,7 +54,7 @@ void UnloadDialog(const std::string& formName) {
 }
 
 void InstallDialogs() {
-  TheAppNeighbours().UnloadForm = &UnloadDialog;
+  TheAppSeams().UnloadForm = &UnloadDialog;
   TheNrvDialogs().DropNrvNewForm = [] { UnloadDialog("frmNrvNew"); };
 }
 

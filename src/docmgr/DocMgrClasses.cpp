@@ -1,12 +1,12 @@
 #include "docmgr/DocMgrClasses.h"
 
 #include "docmgr/clsSwDocMgr.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
 void InstallDocMgrClasses() {
-  auto& slot = TheSessionNeighbours().NewSwDocMgr;
+  auto& slot = TheSessionFunctionSeams().NewSwDocMgr;
   if (!slot) slot = [] { return platform::automation::ObjectRef(clsSwDocMgr::New()); };
 }
 

@@ -14,7 +14,7 @@
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/ImportTargets.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
@@ -66,11 +66,11 @@ std::string DocORXKEYOf(const std::string& FullFileName, bool& IsLibraryPart) {
   IsLibraryPart = Existing(ThisApp).IsLibraryPart(Variant(FullFileName), noCadDocument, wasOpen,
                                                   defBasedFullName, foundPathDefIndex);
   if (IsLibraryPart) {
-    return RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
+    return RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
         defBasedFullName.empty() ? FullFileName : defBasedFullName);
   }
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
 }
 
 // Row 0 the family, then one row (key, old name, new name) per configuration as a new one.
@@ -153,7 +153,7 @@ bool Register(Registration& r, DmDocumentRef& Document, const std::string& SaveA
   Variant Family = NewFamily(r, ConfigNames);
   const detail::ConfigReportFiles files(Existing(gNRV4CAD3D).WorkPath());
   const bool imported =
-      RecordFunc(&NrvRecordHooks::NrvImportConfigurations, "NrvImportConfigurations")(Family, true);
+      RecordFunc(&NrvRecordSeams::NrvImportConfigurations, "NrvImportConfigurations")(Family, true);
   const detail::ConfigReportHead head{detail::ConfigReportTimeStamp(), r.ConfigsFullFileName, r.DocORXKEY};
   if (!imported) {
     files.WriteFailed(detail::RefusedImportLine(head, r.ConfigCount));

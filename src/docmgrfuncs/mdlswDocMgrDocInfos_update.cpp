@@ -146,7 +146,7 @@ bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
 }
 
 void InstallDocMgrPropertyUpdate() {
-  TheDocMgrOpenNeighbours().SW_DocMgr_UpDateDocInfos =
+  TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
       [](const DmDocumentRef& Document, const std::string& FullFileName, const std::string& ConfigName,
          const std::string& ORXKEY, bool IsInContext, bool WasOpenBefore, bool Silent) {
         DmDocumentRef document = Document;

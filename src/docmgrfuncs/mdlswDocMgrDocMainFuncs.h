@@ -29,13 +29,13 @@ std::int32_t SW_DocMgr_GetDocTypeByExtension(const std::string& Extension);
 
 // The property update of a document opened here from its Norvane record; error 438 until the
 // property update is installed.
-struct DocMgrOpenNeighbours {
+struct DocMgrOpenSeams {
   std::function<bool(const DmDocumentRef& Document, const std::string& FullFileName,
                      const std::string& ConfigName, const std::string& ORXKEY, bool IsInContext,
                      bool WasOpenBefore, bool Silent)>
       SW_DocMgr_UpDateDocInfos;
 };
-DocMgrOpenNeighbours& TheDocMgrOpenNeighbours();
+DocMgrOpenSeams& TheDocMgrOpenSeams();
 
 // The document of an automation object that holds a Document Manager document; none otherwise.
 DmDocumentRef DmDocumentOf(const platform::automation::ObjectRef& object);

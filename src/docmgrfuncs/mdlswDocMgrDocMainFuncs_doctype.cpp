@@ -36,8 +36,8 @@ platform::automation::ObjectRef DmDocumentObject(const DmDocumentRef& document) 
   return std::dynamic_pointer_cast<platform::automation::Dispatch>(document);
 }
 
-DocMgrOpenNeighbours& TheDocMgrOpenNeighbours() {
-  static DocMgrOpenNeighbours neighbours;
+DocMgrOpenSeams& TheDocMgrOpenSeams() {
+  static DocMgrOpenSeams neighbours;
   return neighbours;
 }
 

@@ -4,7 +4,7 @@
 #include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docmgrfuncs/mdlswDocMgrDocStructure.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -12,7 +12,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 void InstallDocMgrDocFuncs() {
-  TheFileRowNeighbours().SW_DocMgr_OpenDoc =
+  TheFileRowSeams().SW_DocMgr_OpenDoc =
       [](const std::string& FullFileName, const std::string& Config, std::int32_t Options,
          bool ForceNoUpDates, bool UpDateInfos, bool UpDateComps, const Variant& References) {
         std::string fullFileName = FullFileName;
@@ -22,14 +22,14 @@ void InstallDocMgrDocFuncs() {
                                                   UpDateInfos, UpDateComps,
                                                   References.IsMissing() ? nullptr : &references));
       };
-  TheFileRowNeighbours().SW_DocMgr_DocConfigsAllNewToNorvane = [](ObjectRef& Document,
+  TheFileRowSeams().SW_DocMgr_DocConfigsAllNewToNorvane = [](ObjectRef& Document,
                                                                   std::string& SaveAsSetFullFileName) {
     DmDocumentRef document = DmDocumentOf(Document);
     const bool success = SW_DocMgr_DocConfigsAllNewToNorvane(document, SaveAsSetFullFileName);
     if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
     return success;
   };
-  TheFileRowNeighbours().SW_DocMgr_ExportDocInfosToNORVANE =
+  TheFileRowSeams().SW_DocMgr_ExportDocInfosToNORVANE =
       [](ObjectRef& Document, std::string& DocFullName, std::string& Config,
          std::int32_t& ImportActionType, std::int32_t& ImportObjectType,
          std::int32_t& ImportTargetType, const Variant& DefaultValues, bool& Silent) {
@@ -40,7 +40,7 @@ void InstallDocMgrDocFuncs() {
         Document = DmDocumentObject(document);
         return success;
       };
-  TheFileRowNeighbours().SW_DocMgr_DocStructureToNorvane = [](ObjectRef& Document,
+  TheFileRowSeams().SW_DocMgr_DocStructureToNorvane = [](ObjectRef& Document,
                                                               std::string& FullFileName,
                                                               bool& TraverseDown) {
     DmDocumentRef document = DmDocumentOf(Document);

@@ -11,7 +11,7 @@
 #include "platform/automation/Strings.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw::detail {
 

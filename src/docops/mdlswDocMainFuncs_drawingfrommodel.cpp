@@ -6,7 +6,7 @@
 #include "docops/mdlswDocMainFuncs_state.h"
 #include "foundation/ProcScope.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "session/mdlswFuncCalls.h"
 
 namespace nrvsw {
@@ -115,7 +115,7 @@ ObjectRef SW_OpenDrawingFromModel(const ObjectRef& Model, std::string& ModelFull
         Existing(gSldWorks4EDM).CallFunc(kOpenFnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
       } else {
         extension = detail::DrawingExtension();
-        RecordFunc(&NrvRecordHooks::NrvOpenDocParent, "NrvOpenDocParent")(
+        RecordFunc(&NrvRecordSeams::NrvOpenDocParent, "NrvOpenDocParent")(
             m.FullName, m.Config, m.ORXKEY, m.IsLibraryPart, extension, "");
         OpenSuccess = true;
       }

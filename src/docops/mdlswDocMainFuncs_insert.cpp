@@ -13,7 +13,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "docops/SingleDocumentSave.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls.h"
 

@@ -2,7 +2,7 @@
 // read-only arguments, so the procedures write back into copies there.
 #include "docops/mdlswDocMainFuncs.h"
 #include "foundation/SharedNames.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 

@@ -3,7 +3,7 @@
 // copies there; the sheet-format member hands its arguments through by reference.
 #include "docops/mdlswDocMainFuncs.h"
 #include "foundation/SharedNames.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 

@@ -7,7 +7,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "session/mdlswDocErrors.h"
@@ -36,16 +36,16 @@ constexpr std::int32_t kRapidDraftOpenOptions = 8;
 void TakeNorvaneRecord(NewDocRun& r) {
   if (!r.FullFileName.empty()) {
     std::string fileName = r.FullFileName;
-    r.ORXKEY = RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+    r.ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     return;
   }
   const std::string fileType =
-      RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+      RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
           GetExtensionByDocType(r.DocType, false), false, false, false);
   std::string shortDescription = r.DocTitle;
   std::string longDescription, ident;
   Variant noFields;
-  r.FullFileName = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+  r.FullFileName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
       NrvModal, CStr(CallMethod(r.doc, "GetPathName")), fileType, fileType, shortDescription,
       longDescription, ident, r.ORXKEY, noFields);
   Existing(gSldWorks4EDM).Front();

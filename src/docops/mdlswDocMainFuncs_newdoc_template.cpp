@@ -10,7 +10,7 @@
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
@@ -105,13 +105,13 @@ void TakeTypeFromNames(NewDocRun& r) {
 bool PassesVersionGate(NewDocRun& r) {
   if (r.isNewDoc2 || Existing(gNRV4CAD3D).XVersion() >= kFirstNewRecordVersion) return true;
   if (IsCadType(r.DocType)) {
-    const std::string fileType = RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension,
+    const std::string fileType = RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension,
                                             "NrvGetFileTypeByExtension")(
         GetExtensionByDocType(r.DocType, false), false, false, false);
     std::string shortDescription, longDescription, ident, key;
     Variant noFields;
     // These versions create nothing for the request.
-    RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+    RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
         NrvModeless, "", fileType, "", shortDescription, longDescription, ident, key, noFields);
   }
   return false;

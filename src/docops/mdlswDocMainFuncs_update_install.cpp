@@ -1,7 +1,7 @@
 // The session reaches the batch update through its slot. The session's member takes read-only
 // arguments, so the save options that the run changes are written back into a copy there.
 #include "docops/mdlswDocMainFuncs.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 

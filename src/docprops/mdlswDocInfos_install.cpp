@@ -2,19 +2,19 @@
 // through their slots; the configuration functions reach the transfer pairs through theirs.
 #include "configs/ConfigsSeams.h"
 #include "docprops/mdlswDocInfos.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
 void InstallPropertyReaders() {
-  auto& slots = ThePropertyAndComponentSlots();
+  auto& slots = ThePropertyAndComponentSeams();
   slots.SW_ReadCustomInfo = SW_ReadCustomInfo;
   slots.ReadCustomInfos = ReadCustomInfos;
   slots.ReadSummaryInfos = ReadSummaryInfos;
 }
 
 void InstallPropertyWriters() {
-  auto& slots = ThePropertyAndComponentSlots();
+  auto& slots = ThePropertyAndComponentSeams();
   slots.WriteCustomInfo = WriteCustomInfo;
   slots.WriteCustomInfos = WriteCustomInfos;
   slots.WriteSummaryInfos = WriteSummaryInfos;
@@ -33,7 +33,7 @@ void InstallPropertyWriters() {
 // The session's member passes its arguments by value: what the export writes back stays here.
 void InstallPropertyExport() {
   TheConfigsSeams().ImportDocInfosBySetKeys = &SW_GetImportDocInfosBySetKeys;
-  ThePropertyAndComponentSlots().SW_ExportDocInfosToNORVANE =
+  ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE =
       [](const platform::automation::ObjectRef& ModelDoc, const std::string& DocFullName,
          const std::string& Config, std::int32_t EDM_ImportActionType,
          std::int32_t EDM_ImportObjectType, std::int32_t EDM_ImportTargetType,

@@ -1,6 +1,6 @@
 #include "events/clsSwEvents.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "events/mdlswEventHandler.h"
@@ -217,7 +217,7 @@ void clsSwEvents::RemoveDocumentFromEnum(std::int16_t position) {
 }
 
 void InstallSwEvents() {
-  TheAppNeighbours().NewSwEvents = [] { return std::shared_ptr<ISwEventSink>(clsSwEvents::New()); };
+  TheAppSeams().NewSwEvents = [] { return std::shared_ptr<ISwEventSink>(clsSwEvents::New()); };
 }
 
 }  // namespace nrvsw

@@ -1,6 +1,6 @@
 #include "events/clsSwOleMessageHandler.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
@@ -143,7 +143,7 @@ const platform::automation::MemberTable& clsSwOleMessageHandler::Members() const
 }
 
 void InstallOleMessageHandler() {
-  TheAppNeighbours().NewSwOleMessageHandler = [] {
+  TheAppSeams().NewSwOleMessageHandler = [] {
     return platform::automation::ObjectRef(clsSwOleMessageHandler::New());
   };
 }

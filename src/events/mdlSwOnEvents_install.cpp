@@ -1,10 +1,10 @@
 #include "events/mdlSwOnEvents.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
 void InstallOnEvents() {
-  SessionNeighbours& slots = TheSessionNeighbours();
+  SessionFunctionSeams& slots = TheSessionFunctionSeams();
   slots.SW_PreEvent = SW_PreEvent;
   slots.SW_OnFileSave = SW_OnFileSave;
   slots.SW_PostFileSave = SW_PostFileSave;

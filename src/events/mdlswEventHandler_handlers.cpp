@@ -11,7 +11,7 @@
 #include "foundation/SharedNames.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw::detail {
 
@@ -42,7 +42,7 @@ std::int32_t LibraryPartDefIndex(const std::string& fileName) {
 
 void ComponentFollowUp(EventCall& c) {
   const std::string assemblyPath = CStr(CallMethod(c.ModelDoc, "GetPathName"));
-  auto& slots = ThePropertyAndComponentSlots();
+  auto& slots = ThePropertyAndComponentSeams();
   std::string instanceNumber;
   const std::string name = PropertyOrComponentSlot(slots.CutInstanceNumber, "CutInstanceNumber")(
       A(c, 2), false, instanceNumber);

@@ -3,7 +3,7 @@
 // of plain std::function entries, owned by the lower folder that calls through it, declared in one
 // header of that folder and reached through its The...() accessor. The library's start
 // (InstallSharedClasses and each deliverable's start) fills every entry the library uses; tests
-// put doubles in single entries and put them back by plain assignment. An empty entry raises
+// put doubles in single entries through nrvtest::RestoreOnExit. An empty entry raises
 // error 438 naming it, as a member the object does not offer.
 //
 // At the end of the library's start CheckSeamsFilled (src/library_load.h) lists each table's

@@ -1,7 +1,7 @@
 #include "gui/clsSwAddInCallbacks.h"
 
 #include "app/AccessKey.h"
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
@@ -191,7 +191,7 @@ const platform::automation::MemberTable& clsSwAddInCallbacks::Members() const {
 }
 
 void InstallAddInCallbacks() {
-  TheAppNeighbours().NewSwAddInCallbacks = [] { return ObjectRef(clsSwAddInCallbacks::New()); };
+  TheAppSeams().NewSwAddInCallbacks = [] { return ObjectRef(clsSwAddInCallbacks::New()); };
 }
 
 }  // namespace nrvsw

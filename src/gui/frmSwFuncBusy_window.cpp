@@ -16,7 +16,7 @@
 #include "platform/ui/Timer.h"
 #include "platform/win/WindowTable.h"
 #include "session/SessionApp.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw {
@@ -125,7 +125,7 @@ frmSwFuncBusy& FuncBusyForm() {
 void InstallFuncBusyForm() {
   using Long = frmSwFuncBusy::Long;
   using Variant = frmSwFuncBusy::Variant;
-  SessionNeighbours& slots = TheSessionNeighbours();
+  SessionFunctionSeams& slots = TheSessionFunctionSeams();
   slots.BusyForm_OnGUICallback = [](Long& Number) { FuncBusyForm().OnGUICallback(Number); };
   // The argument array comes back to the session's caller; the other values are the session's own.
   slots.BusyForm_CallFunc = [](const std::string& FnName, Variant& FnArgs,

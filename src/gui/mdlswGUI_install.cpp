@@ -1,11 +1,11 @@
 #include "gui/frmSwFuncBusy.h"
 #include "gui/mdlswGUI.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
 void InstallGuiCallback() {
-  SessionNeighbours& slots = TheSessionNeighbours();
+  SessionFunctionSeams& slots = TheSessionFunctionSeams();
   slots.SW_RefreshGUI = SW_RefreshGUI;
   slots.RemoveAddedGUI = RemoveAddedGUI;
   slots.SW_OnGUICallback = SW_OnGUICallback;

@@ -6,7 +6,7 @@
 #include "dde/clsDDE.h"
 #include "dde/clsDdeEventListener.h"
 #include "foundation/Err.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_install.h"
@@ -95,7 +95,7 @@ void NRV4CAD3D::Finish() {
                "InstNo. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter),
                kModule, "Finish");
   });
-  quietly([] { CallLayer(&NrvCallLayerHooks::NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
+  quietly([] { CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
   quietly([] {
     if (const auto& drop = TheNrvDialogs().DropNrvNewForm) drop();
   });
@@ -116,7 +116,7 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
   const std::string counts =
       "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter);
   LogMsg(NrvLogProcEntry, counts, kModule, "Connect");
-  const bool connected = CallLayer(&NrvCallLayerHooks::NrvConnect, "NrvConnect")(
+  const bool connected = CallLayer(&NrvCallLayerSeams::NrvConnect, "NrvConnect")(
       ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset, TexArray,
       ReConnectCbByDde);
   LogMsg(NrvLogProcExit,
@@ -127,7 +127,7 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
 
 void NRV4CAD3D::DisConnect(std::int32_t ConnType) {
   LogMsg(NrvLogProcEntry, "ConnType = " + Number(ConnType), kModule, "NrvDisConnect");
-  CallLayer(&NrvCallLayerHooks::NrvDisConnect, "NrvDisConnect")(ConnType);
+  CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(ConnType);
   LogMsg(NrvLogProcExit, "ConnType = " + Number(ConnType), kModule, "NrvDisConnect");
 }
 
@@ -135,7 +135,7 @@ std::int32_t NRV4CAD3D::OxaCall(const std::string& ProgID, const std::string& Ox
                                 const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
                                 const std::string& ContextFileName,
                                 const std::string& ContextORXKEY, std::int32_t CallReturn) {
-  return CallLayer(&NrvCallLayerHooks::NrvOxaCall, "NrvOxaCall")(
+  return CallLayer(&NrvCallLayerSeams::NrvOxaCall, "NrvOxaCall")(
       ProgID, OxaFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn);
 }
 
@@ -146,7 +146,7 @@ std::int32_t NRV4CAD3D::CallFunc(const std::string& NrvFunc, const Variant& Func
                                  std::int32_t RecordFolderContext,
                                  const std::string& RecordWhereClause,
                                  const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerHooks::NrvCallFunc, "NrvCallFunc")(
+  return CallLayer(&NrvCallLayerSeams::NrvCallFunc, "NrvCallFunc")(
       NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -157,7 +157,7 @@ std::string NRV4CAD3D::PrepFunc(const std::string& PublicFunc, const Variant& Fu
                                 const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
                                 const std::string& RecordWhereClause,
                                 const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerHooks::NrvPrepFunc, "NrvPrepFunc")(
+  return CallLayer(&NrvCallLayerSeams::NrvPrepFunc, "NrvPrepFunc")(
       PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName, ContextORXKEY,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -167,7 +167,7 @@ std::string NRV4CAD3D::Prep(const std::string& Expression, const std::string& Re
                             const std::string& ContextFileName, const std::string& ContextORXKEY,
                             std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
                             const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerHooks::NrvPrep, "NrvPrep")(
+  return CallLayer(&NrvCallLayerSeams::NrvPrep, "NrvPrep")(
       Expression, RequestChar, Context, IsInContext, ContextFileName, ContextORXKEY,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -209,7 +209,7 @@ bool NRV4CAD3D::IsOxaAddIn() { return CBool(GetConnVar("IsOxaAddIn")); }
 bool NRV4CAD3D::IsJobserver() { return CBool(GetConnVar("IsJobserver")); }
 
 bool NRV4CAD3D::IsConnected(bool& ReConnectCbByDde, bool Silent) {
-  return CallLayer(&NrvCallLayerHooks::NrvIsConnected, "NrvIsConnected")(ReConnectCbByDde, Silent);
+  return CallLayer(&NrvCallLayerSeams::NrvIsConnected, "NrvIsConnected")(ReConnectCbByDde, Silent);
 }
 
 std::int32_t NRV4CAD3D::ConnectType() { return CLng(GetConnVar("ConnectType")); }

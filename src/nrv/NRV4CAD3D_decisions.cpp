@@ -7,7 +7,7 @@
 #include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/NrvSeams.h"
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_detail.h"
@@ -106,9 +106,9 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
     if (ORXKEY.empty() && !FullFileName.empty()) {
       if (RecordFolderContext == NrvFolderEngDoc) {
         std::string fileName = FullFileName;
-        ORXKEY = RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
       } else if (RecordFolderContext == NrvFolderStdPart) {
-        ORXKEY = RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
       }
     }
     if (!ORXKEY.empty()) {
@@ -116,7 +116,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
       selection = "ORXKEY=" + ORXKEY;
     }
   }
-  const Variant value = RecordFunc(&NrvRecordHooks::NrvGetRecordField, "NrvGetRecordField")(
+  const Variant value = RecordFunc(&NrvRecordSeams::NrvGetRecordField, "NrvGetRecordField")(
       FieldName, selection, NrvFolderName(RecordFolderContext));
   return CStr(value);
 }
@@ -124,7 +124,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
 void NRV4CAD3D::SetField(const std::string& FieldName, const std::string& ORXKEY,
                          std::int32_t RecordFolderContext, const std::string& FullFileName,
                          const std::string& RecordWhereClause, const std::string& value) {
-  RecordFunc(&NrvRecordHooks::NrvSetRecordField, "NrvSetRecordField")(
+  RecordFunc(&NrvRecordSeams::NrvSetRecordField, "NrvSetRecordField")(
       FieldName, value, ORXKEY, RecordFolderContext, FullFileName, RecordWhereClause);
 }
 
@@ -167,7 +167,7 @@ std::string NRV4CAD3D::DocumentType(const std::string& FullFileName, const std::
 
 std::string NRV4CAD3D::ORXKEY(bool NrvIsInContext, const std::string& FullFileName) {
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
+  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
 }
 
 bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {

@@ -2,7 +2,7 @@
 // record's fields and its linked part: each hands its arguments unchanged to the record function
 // of the same role and returns its answer.
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 
 namespace nrvsw {
 
@@ -11,7 +11,7 @@ std::string NRV4CAD3D::NewDocument(std::int32_t DlgStyle, const std::string& Ori
                                    std::string& ShortDescription, std::string& LongDescription,
                                    std::string& DocumentIdent, std::string& ORXKEY,
                                    Variant& CustomSetFields) {
-  return RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+  return RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
       DlgStyle, OrigFileName, FileTypes, DefaultFileType, ShortDescription, LongDescription,
       DocumentIdent, ORXKEY, CustomSetFields);
 }
@@ -22,7 +22,7 @@ std::string NRV4CAD3D::CopyDocument(
     std::string& CopyLongDescription, std::string& CopyDocumentIdent, std::string& CopyORXKEY,
     const Variant& SysSetFields, const Variant& ApiSetFields, const Variant& ApiCopyFields,
     Variant& CustomSetFields, const Variant& CopiedFields, const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvCopyDocument, "NrvCopyDocument")(
+  return RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
       DlgStyle, OrigFileName, {}, {}, OrigConfigName, OrigORXKEY, IsLibraryPart,
       CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
       ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
@@ -35,7 +35,7 @@ std::string NRV4CAD3D::CopyDatasheet(
     std::string& CopyDocumentIdent, std::string& CopyORXKEY, const Variant& SysSetFields,
     const Variant& ApiSetFields, const Variant& ApiCopyFields, Variant& CustomSetFields,
     const Variant& CopiedFields, const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvCopyDatasheet, "NrvCopyDatasheet")(
+  return RecordFunc(&NrvRecordSeams::NrvCopyDatasheet, "NrvCopyDatasheet")(
       DlgStyle, OrigFileName, FileTypes, DefaultFileType, OrigConfigName, OrigORXKEY, IsLibraryPart,
       CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
       ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
@@ -47,7 +47,7 @@ std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::stri
                                           std::string& CopyLongDescription,
                                           std::string& CopyDocumentIdent, std::string& CopyORXKEY,
                                           Variant& SetFields) {
-  return RecordFunc(&NrvRecordHooks::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
+  return RecordFunc(&NrvRecordSeams::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
       DlgStyle, OrigFileName, OrigORXKEY, CopyShortDescription, CopyLongDescription,
       CopyDocumentIdent, CopyORXKEY, SetFields);
 }
@@ -55,52 +55,52 @@ std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::stri
 std::string NRV4CAD3D::NewestVersion(const std::string& OrigFileName,
                                      const std::string& OrigConfigName, std::string& OrigORXKEY,
                                      bool IsLibraryPart, std::string& CurVersionORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvNewestVersion, "NrvNewestVersion")(
+  return RecordFunc(&NrvRecordSeams::NrvNewestVersion, "NrvNewestVersion")(
       OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart, CurVersionORXKEY);
 }
 
 std::string NRV4CAD3D::ShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                         const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvGetShortDescription, "NrvGetShortDescription")(
+  return RecordFunc(&NrvRecordSeams::NrvGetShortDescription, "NrvGetShortDescription")(
       NrvIsInContext, FullFileName, ORXKEY);
 }
 
 void NRV4CAD3D::SetShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                     const std::string& ORXKEY, const std::string& value) {
-  RecordFunc(&NrvRecordHooks::NrvSetShortDescription, "NrvSetShortDescription")(
+  RecordFunc(&NrvRecordSeams::NrvSetShortDescription, "NrvSetShortDescription")(
       value, NrvIsInContext, FullFileName, ORXKEY);
 }
 
 std::string NRV4CAD3D::DocIdent(bool NrvIsInContext, const std::string& FullFileName,
                                 const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
+  return RecordFunc(&NrvRecordSeams::NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
                                                                        ORXKEY);
 }
 
 void NRV4CAD3D::SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
                             const std::string& ORXKEY, const std::string& value) {
-  RecordFunc(&NrvRecordHooks::NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
+  RecordFunc(&NrvRecordSeams::NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
                                                                 ORXKEY);
 }
 
 std::string NRV4CAD3D::FileName(bool NrvIsInContext, const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvGetFileName, "NrvGetFileName")(NrvIsInContext, ORXKEY);
+  return RecordFunc(&NrvRecordSeams::NrvGetFileName, "NrvGetFileName")(NrvIsInContext, ORXKEY);
 }
 
 void NRV4CAD3D::SetFileName(bool NrvIsInContext, const std::string& ORXKEY,
                             const std::string& value) {
-  RecordFunc(&NrvRecordHooks::NrvSetFileName, "NrvSetFileName")(value, NrvIsInContext, ORXKEY);
+  RecordFunc(&NrvRecordSeams::NrvSetFileName, "NrvSetFileName")(value, NrvIsInContext, ORXKEY);
 }
 
 std::string NRV4CAD3D::GetLinkedPartNumber(const std::string& DocConfigORXKEY,
                                            std::int32_t NrvDocFolder, std::string& PartRevision) {
-  return RecordFunc(&NrvRecordHooks::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
+  return RecordFunc(&NrvRecordSeams::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
       DocConfigORXKEY, NrvDocFolder, PartRevision);
 }
 
 void NRV4CAD3D::SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
                                     std::int32_t NrvDocFolder) {
-  RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
+  RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
       FieldsArray, DocConfigORXKEY, NrvDocFolder);
 }
 

@@ -1,49 +1,49 @@
 // The connection object's record members: each hands its arguments unchanged to the record
 // function of the same role and returns its answer.
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 
 namespace nrvsw {
 
 bool NRV4CAD3D::OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
                               const std::string& ConfigName, bool IsLibraryPart,
                               const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvOnAppSaveFile, "NrvOnAppSaveFile")(
+  return RecordFunc(&NrvRecordSeams::NrvOnAppSaveFile, "NrvOnAppSaveFile")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
                                const std::string& ConfigName, bool IsLibraryPart,
                                const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvOnAppCloseFile, "NrvOnAppCloseFile")(
+  return RecordFunc(&NrvRecordSeams::NrvOnAppCloseFile, "NrvOnAppCloseFile")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
                              const std::string& ConfigName, bool IsLibraryPart,
                              const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvOnNewStdPart, "NrvOnNewStdPart")(
+  return RecordFunc(&NrvRecordSeams::NrvOnNewStdPart, "NrvOnNewStdPart")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
+  return RecordFunc(&NrvRecordSeams::NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
       DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
+  return RecordFunc(&NrvRecordSeams::NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                                    const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordHooks::NrvIsLibPartKnown, "NrvIsLibPartKnown")(
+  return RecordFunc(&NrvRecordSeams::NrvIsLibPartKnown, "NrvIsLibPartKnown")(
       LibPartFullName, ORXKEY, DefBasedFullName);
 }
 
 bool NRV4CAD3D::IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                               Variant& ConfigORXKEY) {
-  return RecordFunc(&NrvRecordHooks::NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
+  return RecordFunc(&NrvRecordSeams::NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
                                                                           ConfigName, ConfigORXKEY);
 }
 
@@ -56,28 +56,28 @@ std::string NRV4CAD3D::SelectDocument(std::int32_t WndStyle, const std::string& 
                                       const std::string& ModelessWndFolderName,
                                       const std::string& ModelessWndGUIViewConfigId,
                                       std::string& SelectedConfig) {
-  return RecordFunc(&NrvRecordHooks::NrvSelectDocument, "NrvSelectDocument")(
+  return RecordFunc(&NrvRecordSeams::NrvSelectDocument, "NrvSelectDocument")(
       WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle, ModelessWndCustomFunc,
       ModelessWndCustFnArgs, ModelessWndCustFnContext, ModelessWndFolderName,
       ModelessWndGUIViewConfigId, SelectedConfig);
 }
 
 bool NRV4CAD3D::IsFileInUse(const std::string& FullFileName) {
-  return RecordFunc(&NrvRecordHooks::NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
+  return RecordFunc(&NrvRecordSeams::NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
 }
 
 std::string NRV4CAD3D::GetORXKEY(const std::string& FullFileName, bool IsInContext) {
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, IsInContext);
+  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, IsInContext);
 }
 
 std::string NRV4CAD3D::GetLibraryPartORXKEY(const std::string& FullFileName) {
-  return RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+  return RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
 }
 
 std::string NRV4CAD3D::GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                        bool IsInContext) {
-  return RecordFunc(&NrvRecordHooks::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
+  return RecordFunc(&NrvRecordSeams::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
                                                                               IsInContext);
 }
 

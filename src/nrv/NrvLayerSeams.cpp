@@ -1,21 +1,21 @@
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-NrvCallLayerHooks& TheNrvCallLayer() {
-  static auto* hooks = new NrvCallLayerHooks;
+NrvCallLayerSeams& TheNrvCallLayer() {
+  static auto* hooks = new NrvCallLayerSeams;
   return *hooks;
 }
 
-NrvRecordHooks& TheNrvRecordFuncs() {
-  static auto* hooks = new NrvRecordHooks;
+NrvRecordSeams& TheNrvRecordFuncs() {
+  static auto* hooks = new NrvRecordSeams;
   return *hooks;
 }
 
-NrvDialogHooks& TheNrvDialogs() {
-  static auto* hooks = new NrvDialogHooks;
+NrvDialogSeams& TheNrvDialogs() {
+  static auto* hooks = new NrvDialogSeams;
   return *hooks;
 }
 

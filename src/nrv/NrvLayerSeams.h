@@ -16,7 +16,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 // Connecting, disconnecting, calls and expressions.
-struct NrvCallLayerHooks {
+struct NrvCallLayerSeams {
   std::function<bool(std::int32_t ConnType, const std::string& CAD_Initials,
                      const std::string& OXA_AppProgID, const ObjectRef& Callback,
                      const std::string& TexFileName, std::int32_t TexNrvOffset, Variant& TexArray,
@@ -51,7 +51,7 @@ struct NrvCallLayerHooks {
 
 // The record functions that the connection layer itself needs: the call layer asks for a file's
 // record key, the connection object reads and writes record fields.
-struct NrvRecordHooks {
+struct NrvRecordSeams {
   // FileName is trimmed in place.
   std::function<std::string(std::string& FileName, bool IsInContext)> NrvGetORXKEY;
   std::function<std::string(const std::string& FullFileName)> NrvGetLibPartORXKEY;
@@ -169,13 +169,13 @@ struct NrvRecordHooks {
 
 // The new-record dialog belongs to the dialogs, which build on this layer: they fill the slot
 // that lets the connection object's finish drop it. An empty slot means there is no dialog.
-struct NrvDialogHooks {
+struct NrvDialogSeams {
   std::function<void()> DropNrvNewForm;
 };
 
-NrvCallLayerHooks& TheNrvCallLayer();
-NrvRecordHooks& TheNrvRecordFuncs();
-NrvDialogHooks& TheNrvDialogs();
+NrvCallLayerSeams& TheNrvCallLayer();
+NrvRecordSeams& TheNrvRecordFuncs();
+NrvDialogSeams& TheNrvDialogs();
 
 namespace detail {
 [[noreturn]] void RaiseMissingProcedure(const char* name);
@@ -189,11 +189,11 @@ const Slot& Required(Hooks& hooks, Slot Hooks::*slot, const char* name) {
   return fn;
 }
 template <typename Slot>
-const Slot& CallLayer(Slot NrvCallLayerHooks::*slot, const char* name) {
+const Slot& CallLayer(Slot NrvCallLayerSeams::*slot, const char* name) {
   return Required(TheNrvCallLayer(), slot, name);
 }
 template <typename Slot>
-const Slot& RecordFunc(Slot NrvRecordHooks::*slot, const char* name) {
+const Slot& RecordFunc(Slot NrvRecordSeams::*slot, const char* name) {
   return Required(TheNrvRecordFuncs(), slot, name);
 }
 

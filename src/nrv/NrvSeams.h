@@ -3,7 +3,7 @@
 // object and its event listener need of the application core and of the CAD session, which stand
 // layers above them. The library's start fills it (the application core and the session). No
 // entry is left empty on purpose. The calls into the rest of the layer and the record functions go
-// through nrv/NrvLayerHooks.h.
+// through nrv/NrvLayerSeams.h.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 // The connection module fills the call-layer slots through which the connection object reaches
 // it. Slots that a test already filled with doubles stay as they are.
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_connect.h"
 #include "nrv/mdlNrvConnect_install.h"

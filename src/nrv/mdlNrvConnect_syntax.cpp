@@ -5,7 +5,7 @@
 
 #include "dde/clsDDE.h"
 #include "foundation/ProcScope.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_connect.h"
 #include "nrv/mdlNrvConnect_detail.h"
@@ -84,7 +84,7 @@ bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::s
         !ContextFileName.empty()) {
       std::string fileName = ContextFileName;
       ContextORXKEY =
-          RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+          RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     }
     const bool anyRecord = ContextORXKEY == "*" || ContextORXKEY == "?";
     if (mainVersion == 5 && Context == NrvRecord && !ContextORXKEY.empty() && !anyRecord) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvLogHandler.h"
@@ -221,7 +221,7 @@ void NrvResetGlobals() {
 
 void NrvOnShutDown() {
   L().IsShutDown = true;
-  if (!L().IsOxaAddIn) CallLayer(&NrvCallLayerHooks::NrvDisConnect, "NrvDisConnect")(NrvCurConnection);
+  if (!L().IsOxaAddIn) CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(NrvCurConnection);
 }
 
 void SetCurConnDefaultType(std::int32_t connectionType) { L().CurConnDefaultType = connectionType; }

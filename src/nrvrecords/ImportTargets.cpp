@@ -2,7 +2,7 @@
 #include "nrvrecords/ImportTargets.h"
 
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
@@ -63,7 +63,7 @@ void SendImportPairs(std::int32_t TargetKind, const Variant& Pairs, const std::s
     case kField: NrvSetRecordFields(Pairs, RecordKey, FolderType, "", ""); break;
     // Through the record hook, as the connection object's own member goes.
     case kPartField:
-      RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
+      RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
           Pairs, RecordKey, FolderType);
       break;
     case kCallProc: NrvCallProcs(Pairs, RecordKey, FolderType, ""); break;

@@ -2,7 +2,7 @@
 // fields written into it.
 #include "foundation/ProcScope.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvLogHandler.h"
@@ -64,7 +64,7 @@ void NrvSetLinkedPartFields(const Variant& FieldsArray, const std::string& DocCo
   try {
     if (FieldsArray.IsArray()) {
       // As the connection object's clients ask for the linked part.
-      number = RecordFunc(&NrvRecordHooks::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
+      number = RecordFunc(&NrvRecordSeams::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
           DocConfigORXKEY, NrvDocFolder, revision);
     }
     if (!number.empty()) {

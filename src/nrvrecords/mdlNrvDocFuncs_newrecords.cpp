@@ -3,7 +3,7 @@
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvConnect_state.h"
@@ -198,11 +198,11 @@ std::string NrvNewestVersion(const std::string& OrigFileName, const std::string&
       std::string name = OrigFileName;
       OrigORXKEY = KeyOrEmpty(
           IsLibraryPart
-              ? RecordFunc(&NrvRecordHooks::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
-              : RecordFunc(&NrvRecordHooks::NrvGetORXKEY, "NrvGetORXKEY")(name, false));
+              ? RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
+              : RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(name, false));
       key = OrigConfigName.empty()
                 ? OrigORXKEY
-                : KeyOrEmpty(RecordFunc(&NrvRecordHooks::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(
+                : KeyOrEmpty(RecordFunc(&NrvRecordSeams::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(
                       OrigORXKEY, OrigConfigName, false));
     }
     CurVersionORXKEY = NrvPrep("call FindCurrentRevision " + key, "#", NrvGlobal, false);

@@ -1,6 +1,6 @@
 #include "nrvrecords/mdlNrvRecords_install.h"
 
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 

@@ -1,7 +1,7 @@
 // The session reaches the printing procedures through their slots; the slots' arguments are
 // copies, so what a procedure writes back stays with it.
 #include "print/mdlswDocMainFuncs_print.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 

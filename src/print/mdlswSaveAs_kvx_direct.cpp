@@ -12,7 +12,7 @@
 #include "platform/kvx/KvxPublisher.h"
 #include "print/mdlswSaveAs_kvx.h"
 #include "print/mdlswSaveAs_kvx_detail.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 

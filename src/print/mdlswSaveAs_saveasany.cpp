@@ -8,7 +8,7 @@
 #include "platform/automation/Members.h"
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_detail.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswFuncCalls.h"

@@ -1,6 +1,6 @@
 #include "print/mdlswSaveAs_senders.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "print/clsSendkeys.h"
 
 namespace nrvsw::detail {
@@ -18,6 +18,6 @@ void ResetPendingSenders() {
 
 namespace nrvsw {
 
-void InstallPendingSenders() { TheAppNeighbours().ReleaseSendkeys = [] { detail::ResetPendingSenders(); }; }
+void InstallPendingSenders() { TheAppSeams().ReleaseSendkeys = [] { detail::ResetPendingSenders(); }; }
 
 }  // namespace nrvsw

@@ -23,7 +23,7 @@
 #include "session/mdlswEnums.h"
 #include "session/mdlswEnums_state.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw {
@@ -237,7 +237,7 @@ void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
 }
 
 void InstallReferenceCleanUp() {
-  TheFileRowNeighbours().SW_CleanRefsAfterSaveAs = [](bool& SaveAsCopy, bool& AppendData) {
+  TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool& SaveAsCopy, bool& AppendData) {
     SW_CleanRefsAfterSaveAs(SaveAsCopy, AppendData);
   };
 }

@@ -18,7 +18,7 @@
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw {
@@ -154,7 +154,7 @@ bool SW_DoAfterSaveAsCleanRefs(ObjectRef& SaveAsStartDoc, std::string& SaveAsSta
 }
 
 void InstallClosingSteps() {
-  TheFileRowNeighbours().SW_DoAfterSaveAsCleanRefs =
+  TheFileRowSeams().SW_DoAfterSaveAsCleanRefs =
       [](ObjectRef& SaveAsStartDoc, std::string& SaveAsStartDocName,
          ObjectRef& ActiveConfiguration, bool& StartDocWasOpen, bool& DocIsLibraryPart,
          bool& DoTraverseDown, bool& DoSaveAsCopy, bool& UpdateComponentNames,

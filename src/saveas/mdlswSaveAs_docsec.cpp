@@ -4,12 +4,12 @@
 #include "foundation/ProcScope.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Convert.h"
 #include "saveas/mdlswSaveAs.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -63,7 +63,7 @@ void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
         HandToNorvaneSide(MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart,
                           CreateDataSheet);
       } else {
-        RecordFunc(&NrvRecordHooks::NrvSaveAsDocSec, "NrvSaveAsDocSec")(
+        RecordFunc(&NrvRecordSeams::NrvSaveAsDocSec, "NrvSaveAsDocSec")(
             MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart, CreateDataSheet, "");
       }
     }
@@ -77,7 +77,7 @@ void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
 }
 
 void InstallSecondaryDocumentSave() {
-  TheFileRowNeighbours().SW_SaveAsNrvDocSec = SW_SaveAsNrvDocSec;
+  TheFileRowSeams().SW_SaveAsNrvDocSec = SW_SaveAsNrvDocSec;
 }
 
 }  // namespace nrvsw

@@ -6,7 +6,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -86,7 +86,7 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     Variant fields = DefinitionValues(Document, fileName, kObjectLibraryPart, kTargetField,
                                       DefaultRecordFields(DefBasedFullName), OldFileLoadStatus);
     std::string shortDescription = shortName, longDescription, ident, recordKey;
-    result = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+    result = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
         mode == kWithDialog ? NrvModal : NrvNoDialog, fileName, fileType, fileType,
         shortDescription, longDescription, ident, recordKey, fields);
     Existing(gSldWorks4EDM).Front();

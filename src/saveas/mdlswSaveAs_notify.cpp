@@ -12,7 +12,7 @@
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
@@ -24,7 +24,7 @@
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFileFuncs.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -151,7 +151,7 @@ void CopyKnownRecord(NotifyRun& r) {
   std::string shortDescription, longDescription, ident;
   Variant customFields;
   const Variant missing = Variant::Missing();
-  r.NrvSaveAsName = RecordFunc(&NrvRecordHooks::NrvCopyDocument, "NrvCopyDocument")(
+  r.NrvSaveAsName = RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
       NrvModal, r.OrigFileName, "", "", "", r.OrigORXKEY, false, shortDescription,
       longDescription, ident, r.ORXKEY, missing, missing, missing, customFields, missing, "");
   r.KeyFromRecordFunc = true;
@@ -185,7 +185,7 @@ void NameForUnknownDocument(NotifyRun& r) {
   if (r.NrvSaveAsName.empty() || r.NrvSaveAsName == r.OrigFileName) {
     r.OrigFileNameExtended = ExtendedOrigFileName(r.OrigFileName, r.OrigFileCreateDate);
     std::string longDescription;
-    r.NrvSaveAsName = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+    r.NrvSaveAsName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
         NrvModal, r.OrigFileNameExtended.empty() ? r.OrigFileName : r.OrigFileNameExtended,
         r.NrvFileType, "", r.ShortDescription, longDescription, r.DocID, r.ORXKEY, fields);
     r.KeyFromRecordFunc = true;
@@ -338,7 +338,7 @@ bool SW_SetNotifySaveAsName(std::string NotifyFileName, ObjectRef& Document,
 }
 
 void InstallSaveAsNotification() {
-  auto& slots = TheFileRowNeighbours();
+  auto& slots = TheFileRowSeams();
   slots.SW_SetNotifySaveAsName = SW_SetNotifySaveAsName;
   slots.SW_UpDateReferences = SW_UpDateReferences;
   slots.SW_UpDateOrigFileField = SW_UpDateOrigFileField;

@@ -7,7 +7,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvUseFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -72,7 +72,7 @@ void WriteLinkedPartValues(ObjectRef& Document, const std::string& FileName,
   const Variant values =
       DefinitionValues(Document, FileName, ObjectType, kTargetPartField, Variant(), DocWasOpen);
   if (!HasValues(values)) return;
-  RecordFunc(&NrvRecordHooks::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
+  RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
                                                                                Folder);
 }
 

@@ -22,7 +22,7 @@
 #include "saveas/mdlswSaveAs_origfield.h"
 #include "saveas/mdlswSaveAs_reportfile.h"
 #include "app/clsISldWorks4EDM.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -145,7 +145,7 @@ bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown) {
 }
 
 void InstallReferenceRepair() {
-  TheFileRowNeighbours().SW_RectifyReferences = [](std::string& RectifyDocName, bool& TraverseDown) {
+  TheFileRowSeams().SW_RectifyReferences = [](std::string& RectifyDocName, bool& TraverseDown) {
     return SW_RectifyReferences(RectifyDocName, TraverseDown);
   };
 }

@@ -18,7 +18,7 @@
 #include "saveas/mdlswSaveAs_reportfile.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -140,7 +140,7 @@ bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& Ol
 }
 
 void InstallReferenceReplacement() {
-  auto& slots = TheFileRowNeighbours();
+  auto& slots = TheFileRowSeams();
   slots.SW_ReplaceReference = [](std::string& FullFileName, std::string& OldReference,
                                  std::string& NewReference) {
     return SW_ReplaceReference(FullFileName, OldReference, NewReference);

@@ -14,7 +14,7 @@
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -134,7 +134,7 @@ void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
 }
 
 void InstallSaveAsReport() {
-  TheFileRowNeighbours().SW_PrintSaveAsReport = [](bool& SaveAsCopy, bool& AppendData) {
+  TheFileRowSeams().SW_PrintSaveAsReport = [](bool& SaveAsCopy, bool& AppendData) {
     SW_PrintSaveAsReport(SaveAsCopy, AppendData);
   };
 }

@@ -15,7 +15,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "app/clsISldWorks4EDM.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -214,7 +214,7 @@ bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName,
 }
 
 void InstallSaveAsRun() {
-  TheFileRowNeighbours().SW_SaveAsToNorvane =
+  TheFileRowSeams().SW_SaveAsToNorvane =
       [](ObjectRef& StartDocument, std::string& StartDocName, std::int32_t& SelType, bool& CopyKnownDocs,
          bool& SaveAsAnyDocs, bool& CheckKnownOnly, bool& SuppressAllOKMsg,
          bool& ReplaceRefsToSavedAsDocs, bool& HandleExtRefdFiles, Variant& TraverseDown,

@@ -11,7 +11,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -155,7 +155,7 @@ void MakeNewVersion(SingleSave& s, std::int32_t style) {
   if (!NewVersionConditionMet(NewVersionCondition(s.FileType), s.OrigFileName)) return;
   std::string origKey, longDescription, ident;
   Variant setFields;
-  s.NewFileName = RecordFunc(&NrvRecordHooks::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
+  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
       style, s.OrigFileName, origKey, s.ShortDescription, longDescription, ident,
       s.RecordKey, setFields);
 }
@@ -164,7 +164,7 @@ void MakeCopy(SingleSave& s, std::int32_t style) {
   std::string origKey, longDescription, ident;
   Variant customFields;
   const Variant missing = Variant::Missing();
-  s.NewFileName = RecordFunc(&NrvRecordHooks::NrvCopyDocument, "NrvCopyDocument")(
+  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
       style, s.OrigFileName, "", "", "", origKey, false, s.ShortDescription, longDescription,
       ident, s.RecordKey, missing, missing, missing, customFields, missing, "");
 }
@@ -176,7 +176,7 @@ void MakeNewRecord(SingleSave& s, std::int32_t style, const std::string& extensi
                                     Variant(), s.OldFileLoadStatus);
   s.OrigFileNameExtended = ExtendedOrigFileName(s.OrigFileName, s.OrigFileCreateDate);
   std::string longDescription, ident;
-  s.NewFileName = RecordFunc(&NrvRecordHooks::NrvNewDocument, "NrvNewDocument")(
+  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
       style, s.OrigFileNameExtended.empty() ? s.OrigFileName : s.OrigFileNameExtended, extension,
       "", s.ShortDescription, longDescription, ident, s.RecordKey, fields);
 }

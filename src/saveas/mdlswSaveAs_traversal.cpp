@@ -2,7 +2,7 @@
 // for a file saved before, library-part registration, the external-reference info and the
 // component saves.
 #include "saveas/mdlswSaveAs.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw {
 
@@ -21,7 +21,7 @@ bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool Co
 }
 
 void InstallTraversalSaveSteps() {
-  TraversalNeighbours& slots = TheTraversalNeighbours();
+  TraversalSeams& slots = TheTraversalSeams();
   slots.IsSaveAsSourceFile = &IsSaveAsSourceFile;
   slots.GetAllExtRefsInfo = [](const ObjectRef& Document) { return GetAllExtRefsInfo(Document); };
   // The walk passes the found key as the entry and reads the refusal as "save anew".

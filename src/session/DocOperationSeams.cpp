@@ -1,11 +1,11 @@
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-DocOperationSlots& TheDocOperations() {
-  static auto* slots = new DocOperationSlots();
+DocOperationSeams& TheDocOperations() {
+  static auto* slots = new DocOperationSeams();
   return *slots;
 }
 

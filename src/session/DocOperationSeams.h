@@ -13,7 +13,7 @@
 
 namespace nrvsw {
 
-struct DocOperationSlots {
+struct DocOperationSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
@@ -126,7 +126,7 @@ struct DocOperationSlots {
       SW_StartPublishKVXDialog;
 };
 
-DocOperationSlots& TheDocOperations();
+DocOperationSeams& TheDocOperations();
 
 namespace detail {
 [[noreturn]] void RaiseEmptyDocOperation(const char* procedure);

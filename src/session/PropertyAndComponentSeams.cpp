@@ -1,11 +1,11 @@
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-PropertyAndComponentSlots& ThePropertyAndComponentSlots() {
-  static auto* slots = new PropertyAndComponentSlots();
+PropertyAndComponentSeams& ThePropertyAndComponentSeams() {
+  static auto* slots = new PropertyAndComponentSeams();
   return *slots;
 }
 

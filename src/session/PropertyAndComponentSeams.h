@@ -12,7 +12,7 @@
 
 namespace nrvsw {
 
-struct PropertyAndComponentSlots {
+struct PropertyAndComponentSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
@@ -104,7 +104,7 @@ struct PropertyAndComponentSlots {
       SW_UpDateSingleCompName;
 };
 
-PropertyAndComponentSlots& ThePropertyAndComponentSlots();
+PropertyAndComponentSeams& ThePropertyAndComponentSeams();
 
 namespace detail {
 [[noreturn]] void RaiseEmptyPropertyOrComponentSlot(const char* procedure);

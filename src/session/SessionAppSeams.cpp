@@ -1,6 +1,6 @@
-#include "session/SessionAppSlots.h"
+#include "session/SessionAppSeams.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "definitions/DefinitionsSeams.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/NrvSeams.h"
@@ -14,7 +14,7 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 void InstallSessionProcedures() {
-  auto& neighbours = TheAppNeighbours();
+  auto& neighbours = TheAppSeams();
   neighbours.ClearEnum = &ClearEnum;
   neighbours.AddToEnum = &AddToEnum;
   neighbours.RemoveFromEnum = &RemoveFromEnum;

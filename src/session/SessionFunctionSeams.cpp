@@ -1,11 +1,11 @@
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-SessionNeighbours& TheSessionNeighbours() {
-  static auto* neighbours = new SessionNeighbours();
+SessionFunctionSeams& TheSessionFunctionSeams() {
+  static auto* neighbours = new SessionFunctionSeams();
   return *neighbours;
 }
 
@@ -16,7 +16,7 @@ void RaiseEmptySessionSlot(const char* procedure) {
 }
 
 platform::automation::ObjectRef NewSwDocMgr() {
-  const auto& slot = TheSessionNeighbours().NewSwDocMgr;
+  const auto& slot = TheSessionFunctionSeams().NewSwDocMgr;
   if (!slot) platform::automation::Raise(platform::automation::err::kCannotCreateObject);
   return slot();
 }

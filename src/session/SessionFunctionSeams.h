@@ -14,7 +14,7 @@
 
 namespace nrvsw {
 
-struct SessionNeighbours {
+struct SessionFunctionSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
@@ -111,7 +111,7 @@ struct SessionNeighbours {
   std::function<void()> SW_OnAppDestroy;
 };
 
-SessionNeighbours& TheSessionNeighbours();
+SessionFunctionSeams& TheSessionFunctionSeams();
 
 namespace detail {
 [[noreturn]] void RaiseEmptySessionSlot(const char* procedure);

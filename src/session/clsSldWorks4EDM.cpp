@@ -3,14 +3,14 @@
 // shared end steps.
 #include "session/clsSldWorks4EDM.h"
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "foundation/Err.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "app/clsSwAddInCallbacksInterface.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFuncCalls_rows.h"
@@ -88,7 +88,7 @@ void InstallSessionClasses() {
   InstallSessionFuncRows();
   InstallDocFuncRows();
   InstallFileFuncRows();
-  AppNeighbours& app = TheAppNeighbours();
+  AppSeams& app = TheAppSeams();
   app.NewSldWorks4EDM = [] {
     return std::static_pointer_cast<clsISldWorks4EDM>(clsSldWorks4EDM::New());
   };
@@ -270,7 +270,7 @@ Long clsSldWorks4EDM::ActiveDocType() { return CLng(SW_GetSessionValue("ActiveDo
 
 std::string clsSldWorks4EDM::ActiveConfigurationName(const Variant& Document, bool& IsDerived,
                                                      std::string& ParentConfigName) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetActiveConfigurationName,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetActiveConfigurationName,
                              "SW_GetActiveConfigurationName")(Document, IsDerived,
                                                               ParentConfigName);
 }

@@ -3,11 +3,11 @@
 // no error handling) apart from the argument changes commented at their members; parameters that
 // the procedure writes back reach the caller. The save and reference-repair procedures take every
 // parameter as a writable reference; what the interface hands in read only reaches them as a copy.
-#include "session/DocOperationSlots.h"
-#include "session/PropertyAndComponentSlots.h"
-#include "session/SessionNeighbours.h"
+#include "session/DocOperationSeams.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -20,7 +20,7 @@ Variant clsSldWorks4EDM::CustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool /*OnWriteCreateNewInfo*/, bool /*OnWriteCompareType*/,
                                     bool /*OnWriteReplaceType*/) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_ReadCustomInfo,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReadCustomInfo,
                                          "SW_ReadCustomInfo")(Model, InfoKey, InfoType, Config,
                                                               true);
 }
@@ -30,7 +30,7 @@ void clsSldWorks4EDM::SetCustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool OnWriteCreateNewInfo, bool OnWriteCompareType,
                                     bool OnWriteReplaceType, const Variant& InfoValue) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().WriteCustomInfo,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteCustomInfo,
                                   "WriteCustomInfo")(Model, InfoKey, InfoValue, InfoType, Config,
                                                      OnWriteCreateNewInfo, OnWriteCompareType,
                                                      OnWriteReplaceType);
@@ -38,25 +38,25 @@ void clsSldWorks4EDM::SetCustomInfo(const ObjectRef& Model, const std::string& I
 
 // The evaluated values.
 Variant clsSldWorks4EDM::CustomInfos(const ObjectRef& Model, const std::string& Config) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().ReadCustomInfos,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().ReadCustomInfos,
                                          "ReadCustomInfos")(Model, Config, true);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetCustomInfos(const ObjectRef& Model, const std::string& Config,
                                      const Variant& Infos) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().WriteCustomInfos,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteCustomInfos,
                                   "WriteCustomInfos")(Model, Infos, Config, false, 0);
 }
 
 Variant clsSldWorks4EDM::SummaryInfos(const ObjectRef& Model) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().ReadSummaryInfos,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().ReadSummaryInfos,
                                          "ReadSummaryInfos")(Model);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetSummaryInfos(const ObjectRef& Model, const Variant& Infos) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().WriteSummaryInfos,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteSummaryInfos,
                                   "WriteSummaryInfos")(Model, Infos, false, 0);
 }
 
@@ -67,7 +67,7 @@ bool clsSldWorks4EDM::ExportDocInfosToNORVANE(const ObjectRef& ModelDoc,
                                               const Variant& DefaultImportInfos,
                                               bool DocWasOpenBefore, bool DocWasVisibleBefore,
                                               bool Silent) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_ExportDocInfosToNORVANE,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE,
                                          "SW_ExportDocInfosToNORVANE")(
       ModelDoc, DocFullName, Config, EDM_ImportActionType, EDM_ImportObjectType,
       EDM_ImportTargetType, DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
@@ -78,7 +78,7 @@ bool clsSldWorks4EDM::UpDateDocInfos(const ObjectRef& ModelDoc, const std::strin
                                      bool IsInContext, bool DocWasOpenBefore, bool Silent,
                                      bool RebuildDocOnUpDates, std::int16_t LogFileNr,
                                      bool NoLoopConfigs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateDocInfos,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateDocInfos,
                                          "SW_UpDateDocInfos")(
       ModelDoc, DocFullName, Config, DocORXKEY, IsInContext, DocWasOpenBefore, Silent,
       RebuildDocOnUpDates, LogFileNr, NoLoopConfigs);
@@ -89,7 +89,7 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
     const std::string& FullFileName, const std::string& RefdConfig, const std::string& ORXKEY,
     const Variant& IsNrvConfig, const Variant& IsLibraryPart, const ObjectRef& TopLevelAssy,
     const std::string& TopLevelAssyRefdConfig) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateSingleCompName,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateSingleCompName,
                                          "SW_UpDateSingleCompName")(
       Component, DocType, NewCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig, IsLibraryPart,
       TopLevelAssy, TopLevelAssyRefdConfig);
@@ -97,7 +97,7 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
 
 bool clsSldWorks4EDM::UpDateComponentsBySingleName(const ObjectRef& SuperDoc,
                                                    const std::string& UpDateComponent) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateCompNames,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompNames,
                                          "SW_UpDateCompNames")(SuperDoc, UpDateComponent);
 }
 
@@ -105,7 +105,7 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
                                               const std::string& SuperDocName, Long SelType,
                                               bool UpDateCompNames, bool UpDateFileProps,
                                               bool UpDateInAllOpenDocs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateSelectedComponent,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateSelectedComponent,
                                          "SW_UpDateSelectedComponent")(
       SuperDoc, SuperDocName, SelType, UpDateCompNames, UpDateFileProps, UpDateInAllOpenDocs);
 }
@@ -113,19 +113,19 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
 bool clsSldWorks4EDM::UpDateCompName(const std::string& CompFileName,
                                      const std::string& SuperDocFileName,
                                      bool UpDateInAllOpenDocs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateCompName,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompName,
                                          "SW_UpDateCompName")(CompFileName, SuperDocFileName,
                                                               UpDateInAllOpenDocs);
 }
 
 // An empty component file name renames all components.
 bool clsSldWorks4EDM::UpdateComponentNames(const ObjectRef& SuperDoc) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_UpDateCompNames,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompNames,
                                          "SW_UpDateCompNames")(SuperDoc, "");
 }
 
 bool clsSldWorks4EDM::UpDateFeatureNames(const ObjectRef& Part, const Variant& FeatureUpDateInfos) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_UpDateFeatureNames, "SW_UpDateFeatureNames")(
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_UpDateFeatureNames, "SW_UpDateFeatureNames")(
       Part, FeatureUpDateInfos);
 }
 
@@ -211,7 +211,7 @@ ObjectRef clsSldWorks4EDM::NewDrawingFromSelectedComponent(const ObjectRef& Supe
                                                            const std::string& SuperDocName,
                                                            Long SelType, bool Silent) {
   return detail::PropertyOrComponentSlot(
-      ThePropertyAndComponentSlots().SW_NewDrawingFromSelectedComponent,
+      ThePropertyAndComponentSeams().SW_NewDrawingFromSelectedComponent,
       "SW_NewDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
 
@@ -229,7 +229,7 @@ ObjectRef clsSldWorks4EDM::OpenDrawingFromSelectedComponent(const ObjectRef& Sup
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent) {
   return detail::PropertyOrComponentSlot(
-      ThePropertyAndComponentSlots().SW_OpenDrawingFromSelectedComponent,
+      ThePropertyAndComponentSeams().SW_OpenDrawingFromSelectedComponent,
       "SW_OpenDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
 
@@ -295,7 +295,7 @@ bool clsSldWorks4EDM::InsertObjectFromFileOverBOM(const std::string& ObjectFile,
                                                   const ObjectRef& TargetDrawing,
                                                   const std::string& SheetName,
                                                   const std::string& ViewName) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_InsertObjectFromFileOverBOM,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_InsertObjectFromFileOverBOM,
                              "SW_InsertObjectFromFileOverBOM")(ObjectFile, TargetDrawing, SheetName,
                                                                ViewName);
 }
@@ -304,7 +304,7 @@ Long clsSldWorks4EDM::GetConfigurationCount(const ObjectRef& Document, bool Igno
                                             Variant& ConfigNames, Variant& DerivedConfigs,
                                             Variant& DerivedParentConfigs,
                                             const Variant& ExcludeNameConfigs) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetConfigurationCount,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetConfigurationCount,
                              "SW_GetConfigurationCount")(Document, IgnoreDerivedConfigs,
                                                          ConfigNames, DerivedConfigs,
                                                          DerivedParentConfigs, ExcludeNameConfigs);
@@ -314,7 +314,7 @@ Variant clsSldWorks4EDM::GetConfigurationNames(const ObjectRef& Document, bool I
                                                Long& ConfigCount, Variant& DerivedConfigs,
                                                Variant& DerivedParentConfigs,
                                                const Variant& ExcludeNameConfigs) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetConfigurationNames,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetConfigurationNames,
                              "SW_GetConfigurationNames")(Document, IgnoreDerivedConfigs,
                                                          ConfigCount, DerivedConfigs,
                                                          DerivedParentConfigs, ExcludeNameConfigs);
@@ -325,7 +325,7 @@ bool clsSldWorks4EDM::SetNotifySaveAsName(const std::string& NotifyFileName,
                                           const ObjectRef& Document, Long DocType) {
   ObjectRef document = Document;
   Long docType = DocType;
-  return FileRowSlot(&FileRowNeighbours::SW_SetNotifySaveAsName, "SW_SetNotifySaveAsName")(
+  return FileRowSlot(&FileRowSeams::SW_SetNotifySaveAsName, "SW_SetNotifySaveAsName")(
       NotifyFileName, document, docType);
 }
 
@@ -346,7 +346,7 @@ bool clsSldWorks4EDM::SaveAsToNorvane(const ObjectRef& StartDocument,
   bool handleExtRefdFiles = HandleExtRefdFiles;
   Variant traverseDown = TraverseDown;
   Long traverseStopLevel = TraverseStopLevel;
-  return FileRowSlot(&FileRowNeighbours::SW_SaveAsToNorvane, "SW_SaveAsToNorvane")(
+  return FileRowSlot(&FileRowSeams::SW_SaveAsToNorvane, "SW_SaveAsToNorvane")(
       startDocument, startDocName, selType, copyKnownDocs, saveAsAnyDocs, checkKnownOnly,
       suppressAllOKMsg, replaceRefsToSavedAsDocs, handleExtRefdFiles, traverseDown,
       traverseStopLevel);
@@ -355,7 +355,7 @@ bool clsSldWorks4EDM::SaveAsToNorvane(const ObjectRef& StartDocument,
 void clsSldWorks4EDM::CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  FileRowSlot(&FileRowNeighbours::SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
+  FileRowSlot(&FileRowSeams::SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
                                                                                       appendData);
 }
 
@@ -374,7 +374,7 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
   bool doSaveAsCopy = DoSaveAsCopy;
   bool updateComponentNames = UpdateComponentNames;
   bool upDateFeatureNames = UpDateFeatureNames;
-  return FileRowSlot(&FileRowNeighbours::SW_DoAfterSaveAsCleanRefs, "SW_DoAfterSaveAsCleanRefs")(
+  return FileRowSlot(&FileRowSeams::SW_DoAfterSaveAsCleanRefs, "SW_DoAfterSaveAsCleanRefs")(
       saveAsStartDoc, saveAsStartDocName, activeConfiguration, startDocWasOpen, docIsLibraryPart,
       doTraverseDown, doSaveAsCopy, updateComponentNames, upDateFeatureNames);
 }
@@ -382,7 +382,7 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
 void clsSldWorks4EDM::PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  FileRowSlot(&FileRowNeighbours::SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy,
+  FileRowSlot(&FileRowSeams::SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy,
                                                                                 appendData);
 }
 
@@ -439,7 +439,7 @@ void clsSldWorks4EDM::SaveAsNrvDocSec(const ObjectRef& MainDoc, const std::strin
   std::string mainDocORXKEY = MainDocORXKEY;
   bool isLibraryPart = IsLibraryPart;
   bool createDataSheet = CreateDataSheet;
-  FileRowSlot(&FileRowNeighbours::SW_SaveAsNrvDocSec, "SW_SaveAsNrvDocSec")(
+  FileRowSlot(&FileRowSeams::SW_SaveAsNrvDocSec, "SW_SaveAsNrvDocSec")(
       mainDoc, mainDocFullName, mainDocConfig, mainDocORXKEY, isLibraryPart, createDataSheet);
 }
 
@@ -449,7 +449,7 @@ ObjectRef clsSldWorks4EDM::SaveSelectedComponentAsNrvDocSec(const ObjectRef& Sup
                                                             Long SelType, bool Silent,
                                                             bool CreateDataSheet) {
   detail::PropertyOrComponentSlot(
-      ThePropertyAndComponentSlots().SW_SaveSelectedComponentAsNrvDocSec,
+      ThePropertyAndComponentSeams().SW_SaveSelectedComponentAsNrvDocSec,
       "SW_SaveSelectedComponentAsNrvDocSec")(SuperDoc, SuperDocName, SelType, Silent,
                                              CreateDataSheet);
   return nullptr;
@@ -457,29 +457,29 @@ ObjectRef clsSldWorks4EDM::SaveSelectedComponentAsNrvDocSec(const ObjectRef& Sup
 
 bool clsSldWorks4EDM::IsStructureElement(const ObjectRef& Child, Long SuppressionCheckMask,
                                          Long VisibilityCheckMask) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_IsStructureElement, "SW_IsStructureElement")(
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_IsStructureElement, "SW_IsStructureElement")(
       Child, SuppressionCheckMask, VisibilityCheckMask);
 }
 
 bool clsSldWorks4EDM::DocStructureToNorvane(const ObjectRef& StartDocument,
                                             const std::string& StartDocName, bool TraverseDown) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_DocStructureToNorvane,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocStructureToNorvane,
                              "SW_DocStructureToNorvane")(StartDocument, StartDocName, TraverseDown);
 }
 
 bool clsSldWorks4EDM::BOMtoNORVANE(const ObjectRef& BOMDrawing) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_BOM_InfosToNORVANE,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE,
                              "SW_BOM_InfosToNORVANE")(BOMDrawing);
 }
 
 bool clsSldWorks4EDM::DocConfigsAllNewToNorvane(const ObjectRef& Document,
                                                 const std::string& SaveAsSetFullFileName) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_DocConfigsAllNewToNorvane,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane,
                              "SW_DocConfigsAllNewToNorvane")(Document, SaveAsSetFullFileName);
 }
 
 bool clsSldWorks4EDM::DocConfigsStoredChangesToNORVANE(const ObjectRef& Document) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_DocConfigsStoredChangesToNORVANE,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigsStoredChangesToNORVANE,
                              "SW_DocConfigsStoredChangesToNORVANE")(Document);
 }
 
@@ -488,7 +488,7 @@ std::string clsSldWorks4EDM::DocConfigSingleChangeToNORVANE(const std::string& O
                                                             const std::string& ParentConfigName,
                                                             const ObjectRef& Document,
                                                             const std::string& DocORXKEY) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_DocConfigSingleChangeToNORVANE,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigSingleChangeToNORVANE,
                              "SW_DocConfigSingleChangeToNORVANE")(
       OldConfigName, NewConfigName, ParentConfigName, Document, DocORXKEY);
 }
@@ -497,7 +497,7 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
                                                  const std::string& NewConfigName,
                                                  const std::string& ParentConfigName,
                                                  const ObjectRef& Document) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_DocConfigStoreSingleChange,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigStoreSingleChange,
                              "SW_DocConfigStoreSingleChange")(OldConfigName, NewConfigName,
                                                               ParentConfigName, Document);
 }
@@ -505,14 +505,14 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
 Variant clsSldWorks4EDM::GetFirstConfigInfo(const ObjectRef& Document,
                                             const std::string& SecondConfigName,
                                             Variant& ConfigNames) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetFirstConfigInfo, "SW_GetFirstConfigInfo")(
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetFirstConfigInfo, "SW_GetFirstConfigInfo")(
       Document, SecondConfigName, ConfigNames);
 }
 
 Variant clsSldWorks4EDM::SelectConfiguration(const Variant& Document,
                                              bool EmptyStringOnSingleConfig,
                                              bool EmptyStringOnActiveConfigSelect, bool NoDialog) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_SelectConfiguration,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_SelectConfiguration,
                              "SW_SelectConfiguration")(Document, EmptyStringOnSingleConfig,
                                                        EmptyStringOnActiveConfigSelect, NoDialog);
 }
@@ -525,24 +525,24 @@ bool clsSldWorks4EDM::SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgT
 }
 
 Variant clsSldWorks4EDM::GetPartDependencies(const ObjectRef& PartDocument) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetPartDependencies,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetPartDependencies,
                              "SW_GetPartDependencies")(PartDocument);
 }
 
 Variant clsSldWorks4EDM::GetDrawingChildDocuments(const ObjectRef& DrawingDoc) {
-  return detail::SessionSlot(TheSessionNeighbours().SW_GetDrawingChildDocuments,
+  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetDrawingChildDocuments,
                              "SW_GetDrawingChildDocuments")(DrawingDoc);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMLink(const ObjectRef& EditLinkDoc,
                                          const std::string& EditLinkDocName, Long SelType) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_EditSelCompEDMLink,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink,
                                   "SW_EditSelCompEDMLink")(EditLinkDoc, EditLinkDocName, SelType);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
                                            const std::string& EditRecordDocName, Long SelType) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_EditSelCompEDMRecord,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord,
                                   "SW_EditSelCompEDMRecord")(EditRecordDoc, EditRecordDocName,
                                                              SelType);
 }
@@ -550,7 +550,7 @@ void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
 void clsSldWorks4EDM::OnEDMRecordChange(const std::string& ChangeFileName,
                                         const std::string& SuperDocFileName,
                                         const std::string& ContextORXKEY, Long WaitDelay) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_OnEDMRecordChange,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_OnEDMRecordChange,
                                   "SW_OnEDMRecordChange")(ChangeFileName, SuperDocFileName,
                                                           ContextORXKEY, WaitDelay);
 }
@@ -561,7 +561,7 @@ void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
                                                bool NewVersion, const Variant& ReplaceAllInstances,
                                                const Variant& ReAttachMates,
                                                Long SelectFileTemplateTypes) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_ReplaceSelectedComponent,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent,
                                   "SW_ReplaceSelectedComponent")(
       SuperDoc, SuperDocName, ConfigSelect, ReplaceByNewestVersion, ReplaceByCopy, NewVersion,
       ReplaceAllInstances, ReAttachMates, SelectFileTemplateTypes);
@@ -571,7 +571,7 @@ void clsSldWorks4EDM::ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRe
                                        const std::string& NewCompFileName,
                                        const std::string& NewCompConfigName, bool ConfigSelect,
                                        const std::string& ContextORXKEY) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_ReplaceComponent,
+  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceComponent,
                                   "SW_ReplaceComponent")(
       SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect, ContextORXKEY);
 }
@@ -581,7 +581,7 @@ bool clsSldWorks4EDM::ReplaceComponent2(const ObjectRef& SuperDoc,
                                         const std::string& NewCompConfigName,
                                         bool ReplaceAllInstances, bool ReAttachMates,
                                         const std::string& ContextORXKEY) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSlots().SW_ReplaceComponent2,
+  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceComponent2,
                                          "SW_ReplaceComponent2")(
       SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances, ReAttachMates,
       ContextORXKEY);
@@ -593,7 +593,7 @@ bool clsSldWorks4EDM::ReplaceReference(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
-  return FileRowSlot(&FileRowNeighbours::SW_ReplaceReference, "SW_ReplaceReference")(
+  return FileRowSlot(&FileRowSeams::SW_ReplaceReference, "SW_ReplaceReference")(
       fullFileName, oldReference, newReference);
 }
 
@@ -604,7 +604,7 @@ bool clsSldWorks4EDM::ReplaceReference2(const std::string& FullFileName,
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return FileRowSlot(&FileRowNeighbours::SW_ReplaceReference2, "SW_ReplaceReference2")(
+  return FileRowSlot(&FileRowSeams::SW_ReplaceReference2, "SW_ReplaceReference2")(
       fullFileName, oldReference, newReference, checkReplaceSuccess);
 }
 
@@ -614,14 +614,14 @@ bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string referenceSearchPath = ReferenceSearchPath;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return FileRowSlot(&FileRowNeighbours::SW_UpDateReferences, "SW_UpDateReferences")(
+  return FileRowSlot(&FileRowSeams::SW_UpDateReferences, "SW_UpDateReferences")(
       fullFileName, referenceSearchPath, checkReplaceSuccess);
 }
 
 bool clsSldWorks4EDM::RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) {
   std::string rectifyDocName = RectifyDocName;
   bool traverseDown = TraverseDown;
-  return FileRowSlot(&FileRowNeighbours::SW_RectifyReferences, "SW_RectifyReferences")(
+  return FileRowSlot(&FileRowSeams::SW_RectifyReferences, "SW_RectifyReferences")(
       rectifyDocName, traverseDown);
 }
 

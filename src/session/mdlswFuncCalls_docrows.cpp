@@ -13,7 +13,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/OleDate.h"
 #include "platform/win/NumberedFiles.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_docrows.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
 #include "app/clsISldWorks4EDM.h"
@@ -109,7 +109,7 @@ void SaveAsNrvDocSecRow(FuncCall& call) {
 // Whether Norvane renames the browser entries of a file of this kind itself.
 bool BrowserNamesUpdatedFor(const std::string& FullFileName) {
   const std::string nrvType =
-      RecordFunc(&NrvRecordHooks::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+      RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
           GetFileExtension(FullFileName), false, false, false);
   return Existing(gNRV4CAD3D).AutomaticBrowserNameUpdate(nrvType, "", -1, "") == 1;
 }

@@ -13,7 +13,7 @@
 #include "platform/win/FileAttributes.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "session/mdlswFuncCalls_rows.h"
 
 namespace nrvsw::detail {
@@ -125,7 +125,7 @@ void InstallReferenceFileRows() {
   RegisterFuncRow("ORXDUPDATEREFERENCES", UpdateReferencesRow(true));
   RegisterFuncRow("UPDATEFILE_ORIG_NAME", [](FuncCall& call) {
     call.Success = platform::automation::CBool(FileRowSlot(
-        &FileRowNeighbours::SW_UpDateOrigFileField, "SW_UpDateOrigFileField")(call.Text(0)));
+        &FileRowSeams::SW_UpDateOrigFileField, "SW_UpDateOrigFileField")(call.Text(0)));
   });
   RegisterFuncRow("RECTIFYREFERENCES", [](FuncCall& call) {
     const std::string docName = call.Text(0);

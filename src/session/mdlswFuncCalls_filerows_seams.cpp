@@ -1,11 +1,11 @@
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-FileRowNeighbours& TheFileRowNeighbours() {
-  static auto* neighbours = new FileRowNeighbours();
+FileRowSeams& TheFileRowSeams() {
+  static auto* neighbours = new FileRowSeams();
   return *neighbours;
 }
 

@@ -14,7 +14,7 @@
 
 namespace nrvsw {
 
-struct FileRowNeighbours {
+struct FileRowSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
@@ -66,7 +66,7 @@ struct FileRowNeighbours {
       SW_DocMgr_OpenDoc;
 };
 
-FileRowNeighbours& TheFileRowNeighbours();
+FileRowSeams& TheFileRowSeams();
 
 namespace detail {
 [[noreturn]] void RaiseEmptyFileRowSlot(const char* procedure);
@@ -74,8 +74,8 @@ namespace detail {
 
 // The procedure of a filled slot; error 438 naming the procedure for an empty one.
 template <typename F>
-const F& FileRowSlot(F FileRowNeighbours::*slot, const char* procedure) {
-  const F& filled = TheFileRowNeighbours().*slot;
+const F& FileRowSlot(F FileRowSeams::*slot, const char* procedure) {
+  const F& filled = TheFileRowSeams().*slot;
   if (!filled) detail::RaiseEmptyFileRowSlot(procedure);
   return filled;
 }

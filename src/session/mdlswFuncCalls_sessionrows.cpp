@@ -4,7 +4,7 @@
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_rows.h"
@@ -37,7 +37,7 @@ void InstallSessionFuncRows() {
   });
   // A test routine: it never reports success.
   RegisterFuncRow("SETCOPYTESTFIELDS", [](FuncCall& call) {
-    RecordFunc(&NrvRecordHooks::NrvSetSysCopyTestFields, "NrvSetSysCopyTestFields")(call.Text(0));
+    RecordFunc(&NrvRecordSeams::NrvSetSysCopyTestFields, "NrvSetSysCopyTestFields")(call.Text(0));
   });
   RegisterFuncRow("ONEDMRECORDCHANGE", [](FuncCall& call) {
     const std::string changeFile = call.Text(0);

@@ -3,7 +3,7 @@
 #include "foundation/Existing.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
@@ -61,7 +61,7 @@ bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView,
     if (DrwViewModel) {
       h.ModelPartNo = PropertyText(DrwViewModel, "PART_NO", ModelConfigName);
       BOM_Infos = readTable(BOM);
-      Success = RecordFunc(&NrvRecordHooks::NrvImportBOM, "NrvImportBOM")(
+      Success = RecordFunc(&NrvRecordSeams::NrvImportBOM, "NrvImportBOM")(
           BOM_Infos, h.DrwName, h.DrwPartNo, ModelName, h.ModelPartNo);
     }
   }

@@ -9,7 +9,7 @@
 #include "platform/automation/Members.h"
 #include "platform/sldworks/BomTables.h"
 #include "platform/sldworks/SwObject.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswSession.h"
@@ -162,7 +162,7 @@ bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& TargetDr
 }
 
 void InstallBOMFuncs() {
-  SessionNeighbours& slots = TheSessionNeighbours();
+  SessionFunctionSeams& slots = TheSessionFunctionSeams();
   slots.SW_BOM_InfosToNORVANE = [](const ObjectRef& BOMDrawing) {
     ObjectRef drawing = BOMDrawing;
     return SW_BOM_InfosToNORVANE(drawing);

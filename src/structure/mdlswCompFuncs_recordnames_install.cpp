@@ -1,5 +1,5 @@
 #include "structure/mdlswCompFuncs_recordnames.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
@@ -7,7 +7,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 void InstallCompRecordNames() {
-  PropertyAndComponentSlots& slots = ThePropertyAndComponentSlots();
+  PropertyAndComponentSeams& slots = ThePropertyAndComponentSeams();
   // The session members hand their arguments by value: the procedures' write-backs stay here.
   slots.SW_UpDateSingleCompName =
       [](const ObjectRef& Component, std::int32_t DocType, const std::string& NewCompName,

@@ -4,10 +4,10 @@
 #include "foundation/ProcScope.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswEnums.h"
 #include "structure/mdlswDocStructure_export.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw {
 
@@ -85,7 +85,7 @@ bool SW_IsStructureElement(const ObjectRef& Child, std::int32_t SuppressionCheck
 }
 
 void InstallDocStructureExport() {
-  SessionNeighbours& session = TheSessionNeighbours();
+  SessionFunctionSeams& session = TheSessionFunctionSeams();
   session.SW_DocStructureToNorvane = [](const ObjectRef& StartDocument,
                                         const std::string& StartDocName, bool TraverseDown) {
     // The session member hands its arguments by value.
@@ -94,7 +94,7 @@ void InstallDocStructureExport() {
     return SW_DocStructureToNorvane(document, name, TraverseDown);
   };
   session.SW_IsStructureElement = SW_IsStructureElement;
-  TheTraversalNeighbours().SW_ExportSingleStructure = SW_ExportSingleStructure;
+  TheTraversalSeams().SW_ExportSingleStructure = SW_ExportSingleStructure;
 }
 
 }  // namespace nrvsw

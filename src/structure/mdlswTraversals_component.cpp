@@ -15,7 +15,7 @@
 #include "platform/automation/Members.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw {

@@ -10,7 +10,7 @@
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFileFuncs.h"
 #include "structure/mdlswTraversals_component.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw::detail {

@@ -12,7 +12,7 @@
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
 #include "session/mdlswFileFuncs.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 #include "structure/mdlswTraversals_savework.h"
 #include "structure/mdlswTraversals_state.h"
 

@@ -9,7 +9,7 @@
 #include "platform/automation/Strings.h"
 #include "docops/SingleDocumentSave.h"
 #include "structure/mdlswTraversals_component.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 #include "structure/mdlswTraversals_state.h"
 
 namespace nrvsw::detail {

@@ -1,11 +1,11 @@
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 #include "platform/automation/Error.h"
 
 namespace nrvsw {
 
-TraversalNeighbours& TheTraversalNeighbours() {
-  static TraversalNeighbours neighbours;
+TraversalSeams& TheTraversalSeams() {
+  static TraversalSeams neighbours;
   return neighbours;
 }
 
@@ -20,33 +20,33 @@ const Slot& Filled(const Slot& slot, const char* name) {
 }  // namespace
 
 bool SW_ExportSingleStructure(platform::automation::Variant& StructureList) {
-  return Filled(TheTraversalNeighbours().SW_ExportSingleStructure, "SW_ExportSingleStructure")(
+  return Filled(TheTraversalSeams().SW_ExportSingleStructure, "SW_ExportSingleStructure")(
       StructureList);
 }
 
 platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document) {
-  return Filled(TheTraversalNeighbours().GetAllExtRefsInfo, "GetAllExtRefsInfo")(Document);
+  return Filled(TheTraversalSeams().GetAllExtRefsInfo, "GetAllExtRefsInfo")(Document);
 }
 
-const decltype(TraversalNeighbours::IsSaveAsSourceFile)& IsSaveAsSourceFile() {
-  return Filled(TheTraversalNeighbours().IsSaveAsSourceFile, "IsSaveAsSourceFile");
+const decltype(TraversalSeams::IsSaveAsSourceFile)& IsSaveAsSourceFile() {
+  return Filled(TheTraversalSeams().IsSaveAsSourceFile, "IsSaveAsSourceFile");
 }
 
-const decltype(TraversalNeighbours::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile() {
-  return Filled(TheTraversalNeighbours().ReplaceOrigWithSavedAsFile, "ReplaceOrigWithSavedAsFile");
+const decltype(TraversalSeams::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile() {
+  return Filled(TheTraversalSeams().ReplaceOrigWithSavedAsFile, "ReplaceOrigWithSavedAsFile");
 }
 
-const decltype(TraversalNeighbours::RegisterLibraryPart)& RegisterLibraryPart() {
-  return Filled(TheTraversalNeighbours().RegisterLibraryPart, "RegisterLibraryPart");
+const decltype(TraversalSeams::RegisterLibraryPart)& RegisterLibraryPart() {
+  return Filled(TheTraversalSeams().RegisterLibraryPart, "RegisterLibraryPart");
 }
 
-const decltype(TraversalNeighbours::SaveAsSingleComponent)& SaveAsSingleComponent() {
-  return Filled(TheTraversalNeighbours().SaveAsSingleComponent, "SaveAsSingleComponent");
+const decltype(TraversalSeams::SaveAsSingleComponent)& SaveAsSingleComponent() {
+  return Filled(TheTraversalSeams().SaveAsSingleComponent, "SaveAsSingleComponent");
 }
 
-const decltype(TraversalNeighbours::SaveAsSingleComponentsExternalReferences)&
+const decltype(TraversalSeams::SaveAsSingleComponentsExternalReferences)&
 SaveAsSingleComponentsExternalReferences() {
-  return Filled(TheTraversalNeighbours().SaveAsSingleComponentsExternalReferences,
+  return Filled(TheTraversalSeams().SaveAsSingleComponentsExternalReferences,
                 "SaveAsSingleComponentsExternalReferences");
 }
 

@@ -13,7 +13,7 @@
 
 namespace nrvsw {
 
-struct TraversalNeighbours {
+struct TraversalSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
 
@@ -57,17 +57,17 @@ struct TraversalNeighbours {
       SaveAsSingleComponentsExternalReferences;
 };
 
-TraversalNeighbours& TheTraversalNeighbours();
+TraversalSeams& TheTraversalSeams();
 
 namespace detail {
 // Each calls its slot; an empty slot raises 438.
 bool SW_ExportSingleStructure(platform::automation::Variant& StructureList);
 platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
-const decltype(TraversalNeighbours::IsSaveAsSourceFile)& IsSaveAsSourceFile();
-const decltype(TraversalNeighbours::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile();
-const decltype(TraversalNeighbours::RegisterLibraryPart)& RegisterLibraryPart();
-const decltype(TraversalNeighbours::SaveAsSingleComponent)& SaveAsSingleComponent();
-const decltype(TraversalNeighbours::SaveAsSingleComponentsExternalReferences)&
+const decltype(TraversalSeams::IsSaveAsSourceFile)& IsSaveAsSourceFile();
+const decltype(TraversalSeams::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile();
+const decltype(TraversalSeams::RegisterLibraryPart)& RegisterLibraryPart();
+const decltype(TraversalSeams::SaveAsSingleComponent)& SaveAsSingleComponent();
+const decltype(TraversalSeams::SaveAsSingleComponentsExternalReferences)&
 SaveAsSingleComponentsExternalReferences();
 }  // namespace detail
 

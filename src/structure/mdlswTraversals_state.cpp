@@ -8,7 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Convert.h"
 #include "structure/mdlswTraversals.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw {
 

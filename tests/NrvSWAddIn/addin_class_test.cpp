@@ -77,7 +77,7 @@ TEST_F(AddInClassTest, WithoutSessionObjectNothingIsTakenOver) {
 TEST_F(AddInClassTest, AnErrorDuringTheTakeOverEndsConnectingAndAsksForNoNotice) {
   auto addIn = NewAddIn();
   Connection().onConnect = [](std::int32_t) { return true; };
-  TheSessionNeighbours().SW_RefreshGUI = [] {
+  TheSessionFunctionSeams().SW_RefreshGUI = [] {
     platform::automation::Raise(platform::automation::err::kInvalidProcedureCall);
   };
   EXPECT_FALSE(Connect(*addIn));

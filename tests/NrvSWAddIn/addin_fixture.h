@@ -14,7 +14,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswSession_state.h"
 #include "support/restore_on_exit.h"
@@ -36,7 +36,7 @@ class ConnectedNoticeDouble : public AddInCallbacksDouble, public nrvsw::AddInCo
 class AddInTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   static constexpr const char* kInterimLog =
       "C:\\Program Files\\Norvane\\NrvSW-AddIn-ErrLog_WS-CAD01_cad.txt";
 
@@ -44,13 +44,13 @@ class AddInTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld
     nrvsw::ThisApp = nullptr;
     ResetSolidWorks();
     solidWorks = platform::sldworks::SolidWorksProcess::Start();
-    auto& n = nrvsw::TheAppNeighbours();
+    auto& n = nrvsw::TheAppSeams();
     n.NewSldWorks4EDM = [] { return nrvsw::clsSldWorks4EDM::New(); };
     n.NewSwAddInCallbacks = [this] {
       callbacks = std::make_shared<ConnectedNoticeDouble>(journal);
       return callbacks;
     };
-    auto& gui = nrvsw::TheSessionNeighbours();
+    auto& gui = nrvsw::TheSessionFunctionSeams();
     gui.SW_RefreshGUI = [this] { journal->push_back("SW_RefreshGUI"); };
     gui.RemoveAddedGUI = [this] { journal->push_back("RemoveAddedGUI"); };
   }

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "foundation/served_classes.h"
 #include "library_load.h"
 
 namespace {
 
 TEST(SeamStartTest, LeavesOnlyTheDeliberateEmpties) {
-  const nrvsw::AppNeighbours saved = nrvsw::TheAppNeighbours();
-  nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
+  const nrvsw::AppSeams saved = nrvsw::TheAppSeams();
+  nrvsw::TheAppSeams() = nrvsw::AppSeams();
   nrvsw::RunSharedInstalls();
   EXPECT_FALSE(nrvsw::NewServedObject(""));
   EXPECT_EQ(nrvsw::EmptySeamEntries(), std::vector<std::string>());
-  nrvsw::TheAppNeighbours() = saved;
+  nrvsw::TheAppSeams() = saved;
 }
 
 }  // namespace

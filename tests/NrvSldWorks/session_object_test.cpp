@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/library_fixture.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 
 namespace {
@@ -14,13 +14,13 @@ using Long = std::int32_t;
 class NrvSideSessionObjectTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   NrvSideSessionObjectTest() { ThisApp = std::make_shared<clsApp>(); }
-  ~NrvSideSessionObjectTest() override { TheSessionNeighbours() = SessionNeighbours(); }
+  ~NrvSideSessionObjectTest() override { TheSessionFunctionSeams() = SessionFunctionSeams(); }
   std::shared_ptr<clsSldWorks4EDM> session = clsSldWorks4EDM::New();
 };
 
 TEST_F(NrvSideSessionObjectTest, EventsAndGuiFunctionsDoNothingAndAnswerZeroOrFalse) {
   bool called = false;
-  auto& slots = TheSessionNeighbours();
+  auto& slots = TheSessionFunctionSeams();
   slots.SW_RefreshGUI = [&] { called = true; };
   slots.SW_OnGUICallback = [&](Long&) { called = true; };
   slots.SW_PreEvent = [&](std::string&, Long&) { return called = true; };

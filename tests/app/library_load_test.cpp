@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "configs/ConfigsSeams.h"
 #include "definitions/DefinitionsSeams.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
@@ -13,20 +13,20 @@
 #include "foundation/served_classes.h"
 #include "library_load.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/NrvSeams.h"
 #include "platform/automation/Dispatch.h"
 #include "seam_tables.h"
-#include "session/DocOperationSlots.h"
-#include "session/PropertyAndComponentSlots.h"
-#include "session/SessionNeighbours.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "session/DocOperationSeams.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/SessionFunctionSeams.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace {
 
 TEST(LibraryLoadTest, InstallsTheConnectionObjectAndItsListener) {
-  nrvsw::AppNeighbours saved = nrvsw::TheAppNeighbours();
+  nrvsw::AppSeams saved = nrvsw::TheAppSeams();
   nrvsw::InstallSharedClasses();
   auto connection = nrvsw::detail::NewNRV4CAD3D();
   ASSERT_TRUE(connection);
@@ -35,7 +35,7 @@ TEST(LibraryLoadTest, InstallsTheConnectionObjectAndItsListener) {
   EXPECT_EQ(object->TypeName(), "NRV4CAD3D");
   EXPECT_TRUE(nrvsw::detail::NewNrvEventListener(connection));
   connection->Finish();
-  nrvsw::TheAppNeighbours() = saved;
+  nrvsw::TheAppSeams() = saved;
 }
 
 }  // namespace
@@ -64,14 +64,14 @@ TEST(LibraryLoadTest, TheAddInsStartLeavesNoSeamEntryEmpty) {
   Emptied callLayer(nrvsw::TheNrvCallLayer());
   Emptied records(nrvsw::TheNrvRecordFuncs());
   Emptied dialogs(nrvsw::TheNrvDialogs());
-  Emptied app(nrvsw::TheAppNeighbours());
-  Emptied session(nrvsw::TheSessionNeighbours());
+  Emptied app(nrvsw::TheAppSeams());
+  Emptied session(nrvsw::TheSessionFunctionSeams());
   Emptied docOperations(nrvsw::TheDocOperations());
-  Emptied properties(nrvsw::ThePropertyAndComponentSlots());
-  Emptied fileRows(nrvsw::TheFileRowNeighbours());
+  Emptied properties(nrvsw::ThePropertyAndComponentSeams());
+  Emptied fileRows(nrvsw::TheFileRowSeams());
   Emptied configs(nrvsw::TheConfigsSeams());
-  Emptied traversal(nrvsw::TheTraversalNeighbours());
-  Emptied docMgrOpen(nrvsw::TheDocMgrOpenNeighbours());
+  Emptied traversal(nrvsw::TheTraversalSeams());
+  Emptied docMgrOpen(nrvsw::TheDocMgrOpenSeams());
   ASSERT_EQ(nrvsw::EmptySeamEntries().size(), [] {
     std::size_t entries = 0;
     for (const auto& table : nrvsw::SeamTables()) entries += table.entries.size();

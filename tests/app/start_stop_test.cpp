@@ -116,7 +116,7 @@ TEST_F(StartStopTest, AStartAfterAStopRunsInFull) {
 }
 
 TEST_F(StartStopTest, WithoutAConnectionObjectTheStartEndsAndTheStopStillWritesTheFooter) {
-  TheAppNeighbours().NewNRV4CAD3D = nullptr;  // the class cannot be created
+  TheAppSeams().NewNRV4CAD3D = nullptr;  // the class cannot be created
   ThisApp->Start();
   EXPECT_EQ(gNRV4CAD3D, nullptr);
   EXPECT_EQ(gSldWorks4EDM, nullptr);  // the steps after the failing one do not run

@@ -14,7 +14,7 @@
 #include "platform/sldworks/Component2.h"
 #include "platform/sldworks/DocumentUserState.h"
 #include "platform/sldworks/Selection.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "session/file_helpers_fixture.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswSession_state.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "components/components_fixture.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvtest {
 namespace {
@@ -61,11 +61,11 @@ TEST_F(ComponentNamesTest, ClosingBracketBeforeOpeningOneIsReportedAndGivesNoNam
 
 TEST_F(ComponentNamesTest, TheEventRoadReachesTheNameProcedures) {
   nrvsw::InstallCompFuncs();
-  auto& slots = nrvsw::ThePropertyAndComponentSlots();
+  auto& slots = nrvsw::ThePropertyAndComponentSeams();
   std::string instance;
   EXPECT_EQ(slots.CutInstanceNumber("Bracket-2", false, instance), "Bracket");
   EXPECT_EQ(slots.GetComponentsPathNameFromAssembly(kFrame, "SubFrame"), "C:\\Work\\SubFrame.sldasm");
-  nrvsw::ThePropertyAndComponentSlots() = nrvsw::PropertyAndComponentSlots();
+  nrvsw::ThePropertyAndComponentSeams() = nrvsw::PropertyAndComponentSeams();
 }
 
 }  // namespace

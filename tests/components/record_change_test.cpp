@@ -2,7 +2,7 @@
 
 #include "components/selection_commands_fixture.h"
 #include "platform/automation/Clock.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvtest {
 namespace {
@@ -104,10 +104,10 @@ TEST_F(RecordChangeTest, AnErrorIsReportedAndTheOpenedFileClosed) {
 
 // The session object's member reaches the follow-up through the slot that the module fills.
 TEST_F(RecordChangeTest, TheSessionsSlotLeadsToTheFollowUp) {
-  const nrvsw::PropertyAndComponentSlots before = nrvsw::ThePropertyAndComponentSlots();
+  const nrvsw::PropertyAndComponentSeams before = nrvsw::ThePropertyAndComponentSeams();
   nrvsw::InstallCompFuncs();
-  nrvsw::ThePropertyAndComponentSlots().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
-  nrvsw::ThePropertyAndComponentSlots() = before;
+  nrvsw::ThePropertyAndComponentSeams().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
+  nrvsw::ThePropertyAndComponentSeams() = before;
   EXPECT_EQ(calls,
             Lines{"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"});
 }

@@ -20,12 +20,12 @@ class RecordNamesTest : public TraversalTest {
  protected:
   RecordNamesTest() {
     // The walks hand each component to the recording double.
-    const auto recording = nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName;
+    const auto recording = nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName;
     nrvsw::InstallCompRecordNames();
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName = recording;
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName = recording;
   }
   ~RecordNamesTest() override {
-    nrvsw::ThePropertyAndComponentSlots() = {};
+    nrvsw::ThePropertyAndComponentSeams() = {};
     nrvsw::detail::Session().ActiveDoc = nullptr;
   }
 
@@ -179,7 +179,7 @@ TEST_F(RecordNamesTest, TheComponentsOfOneFileAreRenamedByTheWalk) {
 }
 
 TEST_F(RecordNamesTest, AFailedWalkIsToldToTheUser) {
-  nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName =
+  nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
       [](const ObjectRef&, std::int32_t, const std::string&, const std::string&, const std::string&,
          const std::string&, const Variant&, const Variant&, const ObjectRef&,
          const std::string&) { return false; };
@@ -252,7 +252,7 @@ TEST_F(RecordNamesTest, InTheOtherLibraryTheComponentFileIsNeeded) {
 class OpenAssembliesTest : public RecordNamesTest {
  protected:
   OpenAssembliesTest() {
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames = [this](const ObjectRef& doc,
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames = [this](const ObjectRef& doc,
                                                                       const std::string& file) {
       const std::string path = platform::automation::CStr(
           platform::automation::CallMethod(doc, "GetPathName"));

@@ -129,7 +129,7 @@ TEST_F(ReplaceCallsTest, TheNewerCallWithoutRenamingOrSelection) {
 
 TEST_F(ReplaceCallsTest, AnErrorInTheRenamingKeepsTheReplacementsResult) {
   KnowAssembly();
-  nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName = nullptr;  // raises 438
+  nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName = nullptr;  // raises 438
   const ModelDocPtr frame = Open(kFrame);
   EXPECT_TRUE(Older(frame, kFlange));
   EXPECT_EQ(Errors("mdlswCompFuncs.SW_ReplaceComponent"), 1u);

@@ -19,8 +19,8 @@
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/DocumentUserState.h"
 #include "docops/SingleDocumentSave.h"
-#include "session/PropertyAndComponentSlots.h"
-#include "session/SessionNeighbours.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/SessionFunctionSeams.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -28,8 +28,8 @@ namespace nrvtest {
 class ReplaceTest : public ComponentsTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours(),
-                                  nrvsw::ThePropertyAndComponentSlots()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams(),
+                                  nrvsw::ThePropertyAndComponentSeams()};
   static constexpr const char* kFlange = "C:\\Work\\Flange.sldprt";
   static constexpr const char* kPlate = "C:\\Work\\Plate.sldprt";
   static constexpr const char* kDrawing = "C:\\Work\\Frame.slddrw";
@@ -108,7 +108,7 @@ class ReplaceTest : public ComponentsTest {
  private:
   void InstallDoubles() {
     using platform::automation::CStr;
-    auto& n = nrvsw::TheSessionNeighbours();
+    auto& n = nrvsw::TheSessionFunctionSeams();
     n.SW_GetActiveConfigurationName = [](const Variant& doc, bool&, std::string&) {
       return std::static_pointer_cast<platform::sldworks::ModelDoc2>(doc.AsObject())
           ->Model()
@@ -144,7 +144,7 @@ class ReplaceTest : public ComponentsTest {
                       std::to_string(options));
       return true;
     };
-    auto& s = nrvsw::ThePropertyAndComponentSlots();
+    auto& s = nrvsw::ThePropertyAndComponentSeams();
     s.SW_UpDateSingleCompName = [this](const ObjectRef& component, std::int32_t docType,
                                        const std::string& newName, const std::string& file,
                                        const std::string& config, const std::string& key,

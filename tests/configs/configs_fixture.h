@@ -11,7 +11,7 @@
 #include "docprops/mdlswDocInfos.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/file_helpers_fixture.h"
 #include "session/mdlswSession_state.h"
 #include "sldworks/sldworks_fixtures.h"
@@ -22,7 +22,7 @@ namespace nrvtest {
 class ConfigsTest : public ::testing::Test, protected nrvtest::world::CadSessionWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   static constexpr const char* kFlange = "C:\\Work\\Flange.sldprt";

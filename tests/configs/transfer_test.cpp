@@ -6,9 +6,9 @@
 #include <map>
 
 #include "configs/configs_fixture.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "app/ISwEventSink.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -58,7 +58,7 @@ class QueueSink : public nrvsw::ISwEventSink {
 class TransferTest : public ConfigsTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots()};
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSeams()};
   TransferTest() {
     nrvsw::gSldWorks4EDM->SetIsAddInSession(true);
     nrvsw::ThisApp->SetEDM_MainVersion(5);
@@ -103,7 +103,7 @@ class TransferTest : public ConfigsTest {
       imports.push_back(seen);
       return ok;
     };
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateDocInfos =
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateDocInfos =
         [this](const ObjectRef&, const std::string&, const std::string& config, const Variant& key,
                bool, bool, bool, bool, std::int16_t, bool) {
           updates.push_back(config + "@" + platform::automation::CStr(key));

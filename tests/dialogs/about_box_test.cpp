@@ -2,7 +2,7 @@
 // and its end at the stop of the add-in.
 #include <gtest/gtest.h>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/dialog_objects.h"
 #include "dialogs/frmAppInfo.h"
@@ -83,10 +83,10 @@ TEST_F(AboutBoxTest, TheStopOfTheAddInEndsTheBoxByItsName) {
   box.Load();
   const platform::win::Hwnd window = box.hWnd();
   nrvsw::InstallDialogs();
-  nrvsw::TheAppNeighbours().UnloadForm("frmAppInfo");
+  nrvsw::TheAppSeams().UnloadForm("frmAppInfo");
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmAppInfo>("frmAppInfo"));
-  nrvsw::TheAppNeighbours().UnloadForm = nullptr;
+  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

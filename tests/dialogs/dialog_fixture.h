@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "dialogs/mdlDialogs.h"

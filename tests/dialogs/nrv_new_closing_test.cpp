@@ -2,10 +2,10 @@
 // end with the connection object.
 #include <gtest/gtest.h>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "dialogs/dialog_objects.h"
 #include "dialogs/nrv_new_fixture.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvErrorHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/win/WindowTable.h"
@@ -122,8 +122,8 @@ TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
   connection->Finish();
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmNrvNew>("frmNrvNew"));
-  nrvsw::TheNrvDialogs() = nrvsw::NrvDialogHooks{};
-  nrvsw::TheAppNeighbours().UnloadForm = nullptr;
+  nrvsw::TheNrvDialogs() = nrvsw::NrvDialogSeams{};
+  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

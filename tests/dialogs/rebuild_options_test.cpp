@@ -60,13 +60,13 @@ TEST_F(RebuildOptionsTest, TheUnloadSlotEndsADialogsWindowAndItsObjectButKeepsTh
   views.Load();
   const platform::win::Hwnd window = views.hWnd();
   nrvsw::InstallDialogs();
-  nrvsw::TheAppNeighbours().UnloadForm("frmSwModelViews");
+  nrvsw::TheAppSeams().UnloadForm("frmSwModelViews");
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmSwModelViews>("frmSwModelViews"));
   EXPECT_FALSE(
       nrvtest::MadeAnewOnNextUse<nrvsw::frmRebuildOptionsDialog>("frmRebuildOptionsDialog"));
   EXPECT_EQ(nrvsw::RebuildOptionsDialogForm().RebuildOption, 3);
-  nrvsw::TheAppNeighbours().UnloadForm = nullptr;
+  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

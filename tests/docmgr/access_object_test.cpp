@@ -6,7 +6,7 @@
 #include "docmgr/clsSwDocMgr.h"
 #include "docmgr/wrapper_fixture.h"
 #include "platform/win/Disk.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 
 namespace dmtest {
@@ -258,7 +258,7 @@ TEST_F(AccessObjectTest, ByNameAsTheCallStringEvaluatorCallsIt) {
 
 TEST_F(AccessObjectTest, MadeOnTheSessionsFirstReadAndDroppedAtItsEnd) {
   docMgr.reset();
-  auto& slot = nrvsw::TheSessionNeighbours().NewSwDocMgr;
+  auto& slot = nrvsw::TheSessionFunctionSeams().NewSwDocMgr;
   slot = nullptr;
   nrvsw::InstallDocMgrClasses();
   auto session = nrvsw::clsSldWorks4EDM::New();

@@ -12,9 +12,9 @@
 #include "docmgr/ISwDMConfigurationMgr.h"
 #include "docmgr/SwDMComponent.h"
 #include "session/mdlswEnums.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/mdlswDocStructure_export.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 #include "support/restore_on_exit.h"
 
 namespace dmtest {
@@ -24,16 +24,16 @@ namespace md = platform::sldworks::model;
 class DocStructureWalkTest : public DocMgrFuncsTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheTraversalNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheTraversalSeams()};
   using Rows = std::vector<std::string>;
 
   DocStructureWalkTest() {
-    nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = [](Variant& list) {
+    nrvsw::TheTraversalSeams().SW_ExportSingleStructure = [](Variant& list) {
       return nrvsw::SW_ExportSingleStructure(list);
     };
     // The structures handed over live in the session's own run-time list.
     nrvsw::ClearEnum(kStructures, 0);
-    nrvsw::TheAppNeighbours().QueryEnum = [other = nrvsw::TheAppNeighbours().QueryEnum](
+    nrvsw::TheAppSeams().QueryEnum = [other = nrvsw::TheAppSeams().QueryEnum](
                                               const std::string& list, const std::string& key,
                                               Variant& entry, std::int32_t index) {
       if (list == kStructures)

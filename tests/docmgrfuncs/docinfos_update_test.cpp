@@ -1,7 +1,7 @@
 // The property update of a Document Manager document from its Norvane record: the record and
 // definitions chosen (document, configuration, library part), what is written where, the file
 // opened here, the hand-over to the other library, and the update started by an opening.
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
@@ -57,8 +57,8 @@ class UpdateTest : public DocInfosWriteTest {
     nrvsw::gNRV4CAD3D = nullptr;
   }
   static void ResetNeighbours() {
-    nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
-    nrvsw::TheDocMgrOpenNeighbours() = nrvsw::DocMgrOpenNeighbours();
+    nrvsw::TheAppSeams() = nrvsw::AppSeams();
+    nrvsw::TheDocMgrOpenSeams() = nrvsw::DocMgrOpenSeams();
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
   }
 

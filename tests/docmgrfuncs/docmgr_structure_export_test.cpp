@@ -91,11 +91,11 @@ TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
   ObjectRef document = nrvsw::DmDocumentObject(Document("Bolt.sldprt"));
   std::string file;
   bool traverseDown = true;
-  EXPECT_TRUE(nrvsw::TheFileRowNeighbours().SW_DocMgr_DocStructureToNorvane(document, file,
+  EXPECT_TRUE(nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane(document, file,
                                                                            traverseDown));
   ASSERT_EQ(Imported().size(), 1u);
   EXPECT_EQ(Imported()[0].rfind("C:\\Work\\Bolt.sldprt|", 0), 0u);
-  nrvsw::TheFileRowNeighbours() = nrvsw::FileRowNeighbours();
+  nrvsw::TheFileRowSeams() = nrvsw::FileRowSeams();
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "docmgr/clsSwDocMgr.h"
 #include "docmgr/wrapper_fixture.h"
 #include "docmgrfuncs/mdlswDocMgrConfigFuncs.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/sldworks/DocumentCodec.h"
 #include "support/app_connection_double.h"
 #include "support/app_neighbour_doubles.h"
@@ -90,9 +90,9 @@ class DocMgrSessionPart {
   DocMgrSessionPart& operator=(const DocMgrSessionPart&) = delete;
 
   static void ResetNeighbours() {
-    nrvsw::TheAppNeighbours() = nrvsw::AppNeighbours();
-    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordHooks();
-    nrvsw::TheDocMgrOpenNeighbours() = nrvsw::DocMgrOpenNeighbours();
+    nrvsw::TheAppSeams() = nrvsw::AppSeams();
+    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();
+    nrvsw::TheDocMgrOpenSeams() = nrvsw::DocMgrOpenSeams();
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
   }
 
@@ -156,8 +156,8 @@ class DocMgrSessionPart {
 
  private:
   // Before the members its entries capture.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheAppNeighbours(), nrvsw::TheNrvRecordFuncs(),
-                                  nrvsw::TheDocMgrOpenNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheAppSeams(), nrvsw::TheNrvRecordFuncs(),
+                                  nrvsw::TheDocMgrOpenSeams()};
   nrvtest::TempWorkspace& partWorkspace_;
 
  public:

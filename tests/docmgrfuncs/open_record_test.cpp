@@ -19,7 +19,7 @@ class OpenRecordTest : public DocMgrFuncsTest {
     connection_->knownDocuments[kDrawing] = "K9";
     connection_->knownConfigs["K1|Default"] = "C1";
     connection_->knownConfigs["K1|Light"] = "C2";
-    nrvsw::TheDocMgrOpenNeighbours().SW_DocMgr_UpDateDocInfos =
+    nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
         [this](const nrvsw::DmDocumentRef& document, const std::string& fullFileName,
                const std::string& config, const std::string& key, bool inContext, bool wasOpen,
                bool silent) {
@@ -152,7 +152,7 @@ TEST_F(OpenRecordTest, AnOpeningFromInsideThePropertyUpdateAnswersNothing) {
 }
 
 TEST_F(OpenRecordTest, WithoutThePropertyUpdateTheErrorIsReportedAndTheDocumentReturned) {
-  nrvsw::TheDocMgrOpenNeighbours() = nrvsw::DocMgrOpenNeighbours();
+  nrvsw::TheDocMgrOpenSeams() = nrvsw::DocMgrOpenSeams();
   connection_->propertyUpdateKeys = {"K1"};
   Variant references("stale");
   OpenCall call{kFrame, "", 0x2000};

@@ -8,7 +8,7 @@
 
 #include "docops/new_doc_fixture.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvtest {
 
@@ -49,7 +49,7 @@ class DrawingsTest : public NewDocTest {
       parents.push_back(child + "|" + config + "|" + key + "|" + (library ? "library" : "") +
                         "|" + extension + "|" + defBased);
     };
-    nrvsw::TheSessionNeighbours().SW_GetDrawingChildDocuments = [this](const ObjectRef&) {
+    nrvsw::TheSessionFunctionSeams().SW_GetDrawingChildDocuments = [this](const ObjectRef&) {
       return views;
     };
     auto& slots = nrvsw::TheDocOperations();

@@ -149,7 +149,7 @@ TEST_F(DrawingFromModelTest, AnUnsavedDrawingIsFoundByItsTitle) {
 }
 
 TEST_F(DrawingFromModelTest, WithoutTheViewListNoRecordIsMadeAndTheErrorReported) {
-  nrvsw::TheSessionNeighbours().SW_GetDrawingChildDocuments = nullptr;
+  nrvsw::TheSessionFunctionSeams().SW_GetDrawingChildDocuments = nullptr;
   auto drawing = OpenDrawing("C:\\Work\\Welle.slddrw");
   std::string name, title;
   EXPECT_EQ(DataSheet(drawing, name, title), "");

@@ -9,7 +9,7 @@
 #include "docops/cad_documents_fixture.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/DocumentUserState.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
 #include "support/restore_on_exit.h"
 
@@ -18,7 +18,7 @@ namespace nrvtest {
 class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using ModelDoc2 = platform::sldworks::ModelDoc2;
@@ -58,12 +58,12 @@ class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocum
       int errors = 0, warnings = 0;
       return ObjectRef(app->OpenDoc6(name, 1, 0, "", errors, warnings));
     };
-    nrvsw::TheSessionNeighbours().SW_SelectConfiguration = [this](const Variant&, bool, bool,
+    nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration = [this](const Variant&, bool, bool,
                                                                   bool) {
       calls.push_back("SelectConfiguration");
       return configAnswer;
     };
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames = [this](const ObjectRef& doc,
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames = [this](const ObjectRef& doc,
                                                                       const std::string&) {
       calls.push_back(
           "UpdateComponentNames " +

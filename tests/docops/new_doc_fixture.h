@@ -10,7 +10,7 @@
 #include "dialogs/frmSwSheetFormat.h"
 #include "dialogs/mdlDialogs.h"
 #include "docops/open_fixture.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/ui/FormUser.h"
 #include "platform/win/Disk.h"
 

@@ -8,7 +8,7 @@
 #include "configs/mdlswConfigFuncs.h"
 #include "docops/cad_documents_fixture.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
 #include "support/restore_on_exit.h"
 
@@ -49,16 +49,16 @@ class OpenDocCalls {
   using Variant = platform::automation::Variant;
 
   explicit OpenDocCalls(world::CadDocumentsWorld& world)
-      : restoreNeighbours_(nrvsw::TheSessionNeighbours()), openWorld_(world) {
+      : restoreNeighbours_(nrvsw::TheSessionFunctionSeams()), openWorld_(world) {
     world.workspace_.MakeFolders("C:\\Work");
     nrvsw::InstallConfigFuncs();
     nrvsw::detail::Session().RevisionNumber = "17.0.0";
-    nrvsw::TheSessionNeighbours().SW_SelectConfiguration =
+    nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration =
         [this](const Variant& document, bool, bool, bool) {
           configChoices.push_back(document.IsObject() ? "document" : platform::automation::CStr(document));
           return configAnswer;
         };
-    auto& slots = nrvsw::ThePropertyAndComponentSlots();
+    auto& slots = nrvsw::ThePropertyAndComponentSeams();
     slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
                                      const std::string& config, const Variant& key, bool, bool,
                                      bool silent, bool, std::int16_t, bool) {

@@ -38,7 +38,7 @@ class UpdateDocumentTest : public OpenDocTest {
 
   UpdateDocumentTest() {
     nrvsw::InstallDocumentUpdate();
-    auto& slots = nrvsw::ThePropertyAndComponentSlots();
+    auto& slots = nrvsw::ThePropertyAndComponentSeams();
     slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
                                      const std::string& config, const Variant&, bool, bool,
                                      bool silent, bool, std::int16_t logFileNr, bool noLoop) {

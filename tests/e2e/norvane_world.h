@@ -17,7 +17,7 @@
 #include "dde/mdlDDE_state.h"
 #include "foundation/Err.h"
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "platform/automation/Convert.h"
 #include "platform/ddeml/DdeServer.h"

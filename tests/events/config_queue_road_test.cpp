@@ -27,7 +27,7 @@ class ConfigQueueRoadTest : public nrvtest::EventRoadTest {
     Connection().config["AutomaticConfigUpDate"] = Variant("1");
     nrvsw::InstallOnEvents();
     nrvsw::InstallConfigFuncs();
-    auto& slots = nrvsw::TheSessionNeighbours();
+    auto& slots = nrvsw::TheSessionFunctionSeams();
     slots.SW_DocConfigStoreSingleChange = [this](const std::string& oldName, const std::string& newName,
                                                  const std::string& parent, const ObjectRef& doc) {
       const auto sink = SinkOf(doc);

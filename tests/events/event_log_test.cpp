@@ -79,7 +79,7 @@ TEST_F(EventLogTest, ArgumentsOfEveryKindHaveTheirText) {
 TEST_F(EventLogTest, TheDialogsComeBackAndTheBusyFlagClearsAlsoWhenAStepFails) {
   ConnectAddIn();
   bool busyInHandler = false;
-  nrvsw::TheSessionNeighbours().SW_OnFileOpen = [&](std::string&, ObjectRef&, Long&) {
+  nrvsw::TheSessionFunctionSeams().SW_OnFileOpen = [&](std::string&, ObjectRef&, Long&) {
     busyInHandler = platform::automation::CBool(
         platform::automation::GetProperty(Variant(ObjectRef(Events())).AsObject(), "Busy"));
   };

@@ -15,7 +15,7 @@
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/UserActions.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 #include "sldworks/sldworks_fixtures.h"
 #include "support/restore_on_exit.h"
 
@@ -56,7 +56,7 @@ class MessageHandlerDouble : public platform::automation::AutomationObject {
 class EventRoadTest : public AddInTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots()};
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSeams()};
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = std::int32_t;
@@ -69,7 +69,7 @@ class EventRoadTest : public AddInTest {
     workspace_.MakeFolders("C:\\Templates");
     workspace_.WriteFile(kPartTemplate, R"({"type": "part", "activeConfiguration": "Default",
         "configurations": [{"name": "Default"}]})");
-    auto& n = nrvsw::TheAppNeighbours();
+    auto& n = nrvsw::TheAppSeams();
     nrvsw::InstallSwEvents();
     n.NewSwOleMessageHandler = [this] {
       messageHandler = std::make_shared<MessageHandlerDouble>(journal);
@@ -164,7 +164,7 @@ class EventRoadTest : public AddInTest {
   }
 
   void FillEventSlots() {
-    auto& s = nrvsw::TheSessionNeighbours();
+    auto& s = nrvsw::TheSessionFunctionSeams();
     s.SW_PreEvent = [this](std::string& name, Long& docType) {
       journal->push_back("PreEvent|" + name + "|" + std::to_string(docType));
       return preEventAnswer;

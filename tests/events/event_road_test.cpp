@@ -94,7 +94,7 @@ TEST_F(EventRoadCase, EachNotificationCallsItsHandlerAndSolidWorksGetsTheAnswerW
                             "OnDocumentLoad", "OnFileDropInAssyBegin", "OnReferenceNotFound"};
   Long answer = 10;
   for (const char* name : handlers) answers[name] = ++answer;
-  auto& slots = nrvsw::ThePropertyAndComponentSlots();
+  auto& slots = nrvsw::ThePropertyAndComponentSeams();
   slots.CutInstanceNumber = [](const std::string& name, bool, std::string& instance) {
     instance = name.substr(name.rfind('-') + 1);
     return name.substr(0, name.rfind('-'));

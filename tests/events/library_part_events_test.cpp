@@ -23,7 +23,7 @@ class LibraryPartEventsTest : public nrvtest::EventRoadTest {
     Connection().connectType = 1;
   }
   void ComponentFunctions() {
-    auto& slots = nrvsw::ThePropertyAndComponentSlots();
+    auto& slots = nrvsw::ThePropertyAndComponentSeams();
     slots.CutInstanceNumber = [this](const std::string& name, bool extRef, std::string& instance) {
       journal->push_back("CutInstanceNumber|" + name + "|" + (extRef ? "True" : "False"));
       instance = name.substr(name.rfind('-') + 1);

@@ -230,7 +230,7 @@ TEST_F(FuncBusyContentsTest, TheLayoutPlacesEveryControlInTwips) {
 }
 
 TEST_F(FuncBusyContentsTest, TheSessionReachesTheWindowAndTheStopDropsIt) {
-  nrvsw::SessionNeighbours& slots = nrvsw::TheSessionNeighbours();
+  nrvsw::SessionFunctionSeams& slots = nrvsw::TheSessionFunctionSeams();
   Variant noArgs;
   EXPECT_EQ(slots.BusyForm_CallFunc("SAVEASTONORVANE", noArgs, nullptr, 5, false, "", "", 0), 1);
   EXPECT_EQ(platform::ui::ShownForms().size(), 1u);

@@ -13,7 +13,7 @@
 #include "gui/mdlswGUI.h"
 #include "gui/mdlswGUI_busyswitches.h"
 #include "platform/automation/Dispatch.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "support/gui_recording_session.h"
 #include "support/restore_on_exit.h"
 
@@ -68,7 +68,7 @@ class OleMessageHandlerDouble : public platform::automation::Dispatch {
 class GuiCallbackTest : public ::testing::Test, protected nrvtest::world::AppCoreWorld {
  protected:
   GuiCallbackTest() {
-    nrvsw::TheAppNeighbours().NewNRV4CAD3D = [this] {
+    nrvsw::TheAppSeams().NewNRV4CAD3D = [this] {
       auto connection = std::make_shared<GuiConnectionDouble>(journal);
       connection->config = config;
       connections.push_back(connection);
@@ -121,7 +121,7 @@ class GuiCallbackTest : public ::testing::Test, protected nrvtest::world::AppCor
     session->activeTitle = title;
   }
 
-  RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};  // before what its entries capture
+  RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};  // before what its entries capture
   std::shared_ptr<GuiRecordingSession> session;
   std::shared_ptr<OleMessageHandlerDouble> handler;
 };

@@ -155,7 +155,7 @@ TEST_F(GuiCallbackTimeOutsTest, TheFunctionRunsWithTheLongTimeOutsAndTheyAreRese
 }
 
 TEST_F(GuiCallbackTest, TheSlotsOfTheSessionAreFilled) {
-  auto& slots = nrvsw::TheSessionNeighbours();
+  auto& slots = nrvsw::TheSessionFunctionSeams();
   ASSERT_TRUE(slots.SW_OnGUICallback);
   std::int32_t type = 9, number = 98, oldStatus = 1, newStatus = 3, status = 2;
   EXPECT_EQ(slots.SW_OnSetGUIDisplayStatus(type, number, oldStatus, newStatus), 3);

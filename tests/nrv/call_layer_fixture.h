@@ -13,7 +13,7 @@
 #include "dde/mdlDDE_state.h"
 #include "foundation/Err.h"
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_connect.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "platform/automation/Convert.h"
@@ -37,8 +37,8 @@ struct LayerError {
 
 inline void ResetCallLayerWorld() {
   nrvsw::detail::NrvState() = nrvsw::detail::NrvConnectState{};
-  nrvsw::TheNrvCallLayer() = nrvsw::NrvCallLayerHooks{};
-  nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordHooks{};
+  nrvsw::TheNrvCallLayer() = nrvsw::NrvCallLayerSeams{};
+  nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams{};
   nrvsw::detail::ResetDdeState();
   platform::ddeml::ResetDdeml();
   platform::win::ResetWindows();

@@ -1,6 +1,6 @@
 #include "nrv/nrv_layer_doubles.h"
 
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_state.h"
 
 namespace nrvtest {

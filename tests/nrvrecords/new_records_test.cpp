@@ -3,13 +3,13 @@
 // a cancel leaves.
 #include <gmock/gmock.h>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
-#include "session/SessionAppSlots.h"
+#include "session/SessionAppSeams.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvrecordstest {
@@ -224,7 +224,7 @@ class NewLibraryPart : public RecordsTest {
     gNRV4CAD3D.reset();
     detail::AppMainFuncs() = detail::AppMainFuncsState();
   }
-  nrvtest::RestoreOnExit restore_{TheAppNeighbours()};
+  nrvtest::RestoreOnExit restore_{TheAppSeams()};
   std::string Create(const char* fileTypes) {
     std::string s, l, id, key = "before";
     Variant fields;

@@ -2,7 +2,7 @@
 // of the example workspace, connected by callback object.
 #include <gmock/gmock.h>
 
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/records_world.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/norvane/IOxaCall.h"

@@ -19,7 +19,7 @@ class AdmissionTest : public OnEventsTest {
     return nrvsw::MustHandleEvent(d.enabled, d.guiNotBusy, d.connected, d.notBlocked);
   }
   bool PreEvent(std::string name, std::int32_t docType = 1) {
-    return nrvsw::TheSessionNeighbours().SW_PreEvent(name, docType);
+    return nrvsw::TheSessionFunctionSeams().SW_PreEvent(name, docType);
   }
   // What the check asked of Norvane and what it ran.
   Names Asked() const { return Calls({"IsConnected", "ExecStoredFuncs"}); }

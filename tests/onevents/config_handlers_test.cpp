@@ -33,7 +33,7 @@ class ConfigHandlersTest : public OnEventsTest {
                    bool withDoc = true) {
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
     std::int32_t docType = 1;
-    auto& slots = nrvsw::TheSessionNeighbours();
+    auto& slots = nrvsw::TheSessionFunctionSeams();
     switch (handler) {
       case Handler::Add: return slots.SW_OnConfigurationAdd(newName, model, docType);
       case Handler::Rename: return slots.SW_OnConfigurationRename(oldName, newName, model, docType);
@@ -207,7 +207,7 @@ TEST_F(ConfigHandlersTest, AnErrorIsReportedAndAnswersZero) {
   ObjectRef notADocument = std::make_shared<platform::automation::Dispatch>();
   std::string name = "Lang";
   std::int32_t docType = 1;
-  EXPECT_EQ(nrvsw::TheSessionNeighbours().SW_OnConfigurationDelete(name, notADocument, docType), 0);
+  EXPECT_EQ(nrvsw::TheSessionFunctionSeams().SW_OnConfigurationDelete(name, notADocument, docType), 0);
   EXPECT_EQ(Errors("mdlswOnEvents.SW_OnConfigurationDelete"), 1u);
   EXPECT_EQ(Exits("SW_OnConfigurationDelete").size(), 1u);
   EXPECT_TRUE(Queued().empty());

@@ -10,7 +10,7 @@ using Names = std::vector<std::string>;
 
 class NoticesTest : public OnEventsTest {
  protected:
-  nrvsw::SessionNeighbours& Slots() { return nrvsw::TheSessionNeighbours(); }
+  nrvsw::SessionFunctionSeams& Slots() { return nrvsw::TheSessionFunctionSeams(); }
   ObjectRef model = part;
   std::int32_t docType = 2;
 };

@@ -10,7 +10,7 @@
 #include "events/mdlSwOnEvents.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/session_lists_fixture.h"
 #include "support/gui_recording_session.h"
 #include "support/restore_on_exit.h"
@@ -170,7 +170,7 @@ class EventSession : public GuiRecordingSession {
 class OnEventsTest : public ::testing::Test, protected nrvtest::world::StartedWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
   OnEventsTest() {

@@ -28,7 +28,7 @@ class FileOpenTest : public OnEventsTest {
 
   std::int32_t OnFileOpen(std::string file, std::int32_t docType = -1) {
     ObjectRef model;
-    nrvsw::TheSessionNeighbours().SW_OnFileOpen(file, model, docType);
+    nrvsw::TheSessionFunctionSeams().SW_OnFileOpen(file, model, docType);
     return docType;
   }
   void Infos(const std::string& lines) { PutSessionDefinitions("[Part]\r\n" + lines); }
@@ -131,7 +131,7 @@ class DocDestroyTest : public OnEventsTest {
   void OnDocDestroy(bool withDoc = true, bool withSink = true, std::int32_t docType = 1) {
     ObjectRef document = withSink ? ObjectRef(sink) : nullptr;
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
-    nrvsw::TheSessionNeighbours().SW_OnDocDestroy(document, model, docType);
+    nrvsw::TheSessionFunctionSeams().SW_OnDocDestroy(document, model, docType);
   }
   Names Work() const { return Calls({"OnAppCloseFile"}); }
   std::vector<std::string> Questions() const {
@@ -254,7 +254,7 @@ class AppEventsTest : public OnEventsTest {
 TEST_F(AppEventsTest, TheEndOfSolidWorksClosesTheSessionEvenWhileNorvaneIsBlocked) {
   Connection().blocked = true;
   nrvsw::gSwApp = std::make_shared<platform::automation::Dispatch>();
-  nrvsw::TheSessionNeighbours().SW_OnAppDestroy();
+  nrvsw::TheSessionFunctionSeams().SW_OnAppDestroy();
   EXPECT_TRUE(platform::automation::CBool(nrvsw::SW_GetSessionValue("ShutDown")));
   EXPECT_TRUE(nrvsw::ThisApp->CAD_ShutDown());
   EXPECT_EQ(nrvsw::gSwApp, nullptr);
@@ -264,7 +264,7 @@ TEST_F(AppEventsTest, TheEndOfSolidWorksClosesTheSessionEvenWhileNorvaneIsBlocke
 }
 
 TEST_F(AppEventsTest, AnotherActiveDocumentRebuildsTheGui) {
-  nrvsw::TheSessionNeighbours().SW_OnActiveModelDocChange();
+  nrvsw::TheSessionFunctionSeams().SW_OnActiveModelDocChange();
   EXPECT_EQ(Calls({"RefreshGUI"}), Names{"RefreshGUI"});
   EXPECT_EQ(Entries("SW_OnActiveModelDocChange"), Names{""});
   EXPECT_EQ(Exits("SW_OnActiveModelDocChange"), Names{""});

@@ -35,14 +35,14 @@ class SaveHandlersTest : public OnEventsTest {
   std::int32_t OnFileSave(std::string file = kPart, std::int32_t docType = 1, bool withDoc = true) {
     ObjectRef document = sink;
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
-    return nrvsw::TheSessionNeighbours().SW_OnFileSave(file, document, model, docType);
+    return nrvsw::TheSessionFunctionSeams().SW_OnFileSave(file, document, model, docType);
   }
   std::int32_t PostFileSave(std::int32_t saveType, std::string file = kPart,
                             std::int32_t docType = 1, bool withDoc = true) {
     ObjectRef document = sink;
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
     bool stored = false;
-    return nrvsw::TheSessionNeighbours().SW_PostFileSave(saveType, file, document, model, docType,
+    return nrvsw::TheSessionFunctionSeams().SW_PostFileSave(saveType, file, document, model, docType,
                                                          stored);
   }
   // The work the handlers did, and the notice Norvane received.
@@ -240,7 +240,7 @@ TEST_F(SaveHandlersTest, ASaveAsTakenOverBySessionAnswersMinusOne) {
   std::string name = "C:\\Work\\Welle2.sldprt";
   ObjectRef model = part;
   std::int32_t docType = 1;
-  auto& saveAs = nrvsw::TheSessionNeighbours().SW_OnFileSaveAs;
+  auto& saveAs = nrvsw::TheSessionFunctionSeams().SW_OnFileSaveAs;
   session->saveAsHandled = true;
   EXPECT_EQ(saveAs(name, model, docType), -1);
   session->saveAsHandled = false;

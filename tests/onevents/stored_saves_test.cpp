@@ -17,7 +17,7 @@ using Names = std::vector<std::string>;
 class StoredSavesTest : public ::testing::Test, protected nrvtest::world::CadDocumentsWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   static constexpr const char* kPart = "C:\\Work\\Welle.sldprt";
 
   StoredSavesTest() {
@@ -28,7 +28,7 @@ class StoredSavesTest : public ::testing::Test, protected nrvtest::world::CadDoc
     Session().SetIsAddInSession(true);
     Session().SetCustomEventHandlingEnabled(true);
     nrvsw::InstallOnEvents();
-    nrvsw::TheSessionNeighbours().SW_DocStructureToNorvane = [this](const ObjectRef& doc,
+    nrvsw::TheSessionFunctionSeams().SW_DocStructureToNorvane = [this](const ObjectRef& doc,
                                                                     const std::string& name, bool) {
       transfers.push_back(name + (doc ? "" : " without document"));
       return true;

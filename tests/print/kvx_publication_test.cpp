@@ -11,7 +11,7 @@
 #include "print/mdlswSaveAs_kvx.h"
 #include "print/mdlswSaveAs_senders.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvtest {
 namespace {

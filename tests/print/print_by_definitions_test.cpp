@@ -7,7 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvtest {
 namespace {

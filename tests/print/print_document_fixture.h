@@ -61,7 +61,7 @@ class PrintDocumentTest : public ::testing::Test, protected nrvtest::world::AppC
     machine.Settings().printers = platform::win::MachineSettings::FromIni(kPrintersIni).printers;
     machine.Settings().defaultPrinter = "Buero A4";
     platform::win::LoadWorkspace(machine);
-    nrvsw::TheAppNeighbours().NewSldWorks4EDM = [this] {
+    nrvsw::TheAppSeams().NewSldWorks4EDM = [this] {
       auto made = std::make_shared<PrintSessionDouble>(journal);
       made->addInSession = false;  // PrintDocument runs here unless a test says otherwise
       session = made.get();

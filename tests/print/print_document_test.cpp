@@ -6,7 +6,7 @@
 #include "platform/sldworks/PageSetup.h"
 #include "platform/sldworks/Sheet.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/win/Disk.h"
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvtest {
 namespace {

@@ -19,7 +19,7 @@ constexpr const char* kDrawing = "C:\\Work\\Bracket.slddrw";
 class ClosingSteps : public SaveWalkTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames};
+  nrvtest::RestoreOnExit restore_{nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames};
   ClosingSteps() {
     Connection().workPath = "C:\\Work\\";
     Connection().config["AutomaticStructureTransfer"] = Variant("1");
@@ -41,12 +41,12 @@ class ClosingSteps : public SaveWalkTest {
       return ObjectRef(wasOpen ? app->GetOpenDocumentByName(name)
                                : Open(name, nrvsw::GetDocTypeByFileName(name)));
     };
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateCompNames =
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames =
         [this](const ObjectRef& doc, const std::string&) {
           steps.push_back("names " + PathOf(doc));
           return true;
         };
-    nrvsw::TheSessionNeighbours().SW_DocStructureToNorvane =
+    nrvsw::TheSessionFunctionSeams().SW_DocStructureToNorvane =
         [this](const ObjectRef&, const std::string& name, bool down) {
           steps.push_back("structure " + name + (down ? " down" : ""));
           return true;

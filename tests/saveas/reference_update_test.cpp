@@ -7,8 +7,8 @@
 #include "platform/win/Disk.h"
 #include "saveas/mdlswSaveAs_origfield.h"
 #include "saveas/saveas_world.h"
-#include "app/AppNeighbours.h"
-#include "session/SessionAppSlots.h"
+#include "app/AppSeams.h"
+#include "session/SessionAppSeams.h"
 
 namespace saveastest {
 namespace {
@@ -48,12 +48,12 @@ class RunningHereSession : public DocMgrSession {
 class ReferenceUpdate : public SaveAsWorld {
  protected:
   // The application's record queries read the session's named lists.
-  ReferenceUpdate() : keptNeighbours(nrvsw::TheAppNeighbours()) {
+  ReferenceUpdate() : keptNeighbours(nrvsw::TheAppSeams()) {
     nrvsw::InstallSessionProcedures();
     nrvsw::gSldWorks4EDM = std::make_shared<RunningHereSession>();
   }
-  ~ReferenceUpdate() override { nrvsw::TheAppNeighbours() = keptNeighbours; }
-  nrvsw::AppNeighbours keptNeighbours;
+  ~ReferenceUpdate() override { nrvsw::TheAppSeams() = keptNeighbours; }
+  nrvsw::AppSeams keptNeighbours;
   std::string OrigName(const std::string& key) {
     std::string orxKey = key;
     return connection->Field("FILE_ORIG_NAME", orxKey, nrvsw::NrvFolderEngDoc, "", "");

@@ -9,7 +9,7 @@
 #include "platform/sldworks/DocumentModel.h"
 #include "saveas/mdlswSaveAs.h"
 #include "app/clsISldWorks4EDM.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/save_walk_fixture.h"
 #include "support/restore_on_exit.h"
 
@@ -48,7 +48,7 @@ class SaveRun : public SaveWalkTest {
       steps.push_back("close " + name);
       app->CloseDoc(name);
     };
-    auto& rows = nrvsw::TheFileRowNeighbours();
+    auto& rows = nrvsw::TheFileRowSeams();
     rows.SW_CleanRefsAfterSaveAs = [this](bool&, bool&) { steps.push_back("replace references"); };
     rows.SW_DoAfterSaveAsCleanRefs = [this](ObjectRef& doc, std::string& name, ObjectRef&, bool&,
                                             bool&, bool&, bool&, bool&, bool&) {
@@ -92,7 +92,7 @@ class SaveRun : public SaveWalkTest {
   }
 
   // Puts back the entries that capture this fixture; before the members they use.
-  nrvtest::RestoreOnExit runRestore_{nrvsw::TheDocOperations(), nrvsw::TheFileRowNeighbours()};
+  nrvtest::RestoreOnExit runRestore_{nrvsw::TheDocOperations(), nrvsw::TheFileRowSeams()};
   Strings steps;
   bool saveAnswer = true;
   std::int32_t stopLevel = 0;
@@ -148,7 +148,7 @@ TEST_F(SaveRun, SilentImportStartsWithTheSavePass) {
 // Norvane must not stay in the series mode of a save pass, however the pass ends.
 TEST_F(SaveRun, SaveDialogsAreSwitchedBackAfterARunTimeError) {
   Connection().config["ImportDocumentSilent"] = Variant("1");
-  nrvsw::TheFileRowNeighbours().SW_CleanRefsAfterSaveAs = [](bool&, bool&) {
+  nrvsw::TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool&, bool&) {
     platform::automation::Raise(5, "replace double", "the replacement failed");
   };
   EXPECT_FALSE(Run());

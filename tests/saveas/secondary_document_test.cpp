@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "saveas/mdlswSaveAs.h"
 #include "session/file_helpers_fixture.h"
 #include "support/session_double.h"

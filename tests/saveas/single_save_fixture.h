@@ -10,12 +10,12 @@
 #include "docmgr/DocMgrClasses.h"
 #include "docops/open_fixture.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/win/Disk.h"
 #include "docops/SingleDocumentSave.h"
 #include "saveas/mdlswSaveAs.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswEnums.h"
 #include "support/restore_on_exit.h"
 
@@ -86,7 +86,7 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
       key = nextKey;
       return nextFile;
     };
-    nrvsw::TheSessionNeighbours().SW_DocConfigsAllNewToNorvane =
+    nrvsw::TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane =
         [this](const ObjectRef&, const std::string&) {
           updates.push_back("configs");
           return true;

@@ -2,9 +2,9 @@
 // with the argument changes they promise, and hand back what those write.
 #include <gtest/gtest.h>
 
-#include "session/DocOperationSlots.h"
-#include "session/PropertyAndComponentSlots.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/DocOperationSeams.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "session/session_fixture.h"
 #include "platform/automation/Error.h"
 
@@ -20,16 +20,16 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 class DocMembersTest : public nrvtest::SessionTest {
  protected:
   ~DocMembersTest() override {
-    ThePropertyAndComponentSlots() = PropertyAndComponentSlots();
-    TheDocOperations() = DocOperationSlots();
-    TheFileRowNeighbours() = FileRowNeighbours();
+    ThePropertyAndComponentSeams() = PropertyAndComponentSeams();
+    TheDocOperations() = DocOperationSeams();
+    TheFileRowSeams() = FileRowSeams();
   }
   ObjectRef model = std::make_shared<platform::automation::Dispatch>();
   std::vector<std::string> calls;
 };
 
 TEST_F(DocMembersTest, CustomPropertiesPassTheValueThirdAndTheEvaluatedFlag) {
-  auto& slots = ThePropertyAndComponentSlots();
+  auto& slots = ThePropertyAndComponentSeams();
   slots.WriteCustomInfo = [this](const ObjectRef& m, const std::string& key, const Variant& value,
                                  Long& type, const std::string& config, bool create, bool compare,
                                  bool replace) {
@@ -73,7 +73,7 @@ TEST_F(DocMembersTest, CustomPropertiesPassTheValueThirdAndTheEvaluatedFlag) {
 }
 
 TEST_F(DocMembersTest, ComponentNamesAndSecondaryRecordsForwardWithTheirChanges) {
-  auto& slots = ThePropertyAndComponentSlots();
+  auto& slots = ThePropertyAndComponentSeams();
   slots.SW_UpDateCompNames = [this](const ObjectRef&, const std::string& component) {
     calls.push_back("[" + component + "]");
     return true;
@@ -82,7 +82,7 @@ TEST_F(DocMembersTest, ComponentNamesAndSecondaryRecordsForwardWithTheirChanges)
                                                      Long, bool, bool) {
     calls.push_back("SaveSec " + name);
   };
-  TheFileRowNeighbours().SW_SetNotifySaveAsName = [this](std::string name, ObjectRef&,
+  TheFileRowSeams().SW_SetNotifySaveAsName = [this](std::string name, ObjectRef&,
                                                          Long& type) {
     calls.push_back("Notify " + name + "|" + std::to_string(type));
     name = "C:\\Anders.sldprt";

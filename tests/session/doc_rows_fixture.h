@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "session/func_calls_fixture.h"
 #include "support/restore_on_exit.h"
 

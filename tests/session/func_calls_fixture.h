@@ -10,9 +10,9 @@
 #include "app/mdlAppGlobals.h"
 #include "definitions/defs_fixture.h"
 #include "foundation/mdlAppLogHandler.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "session/mdlswFuncCalls_state.h"
@@ -178,7 +178,7 @@ class FuncCallsTest : public ::testing::Test,
   void ClearJournal() { journal->clear(); }
 
   // Before the members its entries capture.
-  RestoreOnExit restore_{nrvsw::TheSessionNeighbours(),
+  RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams(),
                          nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields};
   Journal journal = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<DoorConnectionDouble> door_;

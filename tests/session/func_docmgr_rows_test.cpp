@@ -13,7 +13,7 @@ class DocMgrRowsTest : public FileRowsTest {
  protected:
   DocMgrRowsTest() {
     files_->documentManager = std::make_shared<platform::automation::Dispatch>();
-    auto &slots = nrvsw::TheFileRowNeighbours();
+    auto &slots = nrvsw::TheFileRowSeams();
     slots.SW_DocMgr_OpenDoc = [this](const std::string &file, const std::string &config,
                                      std::int32_t options, bool noUpdates, bool infos, bool comps,
                                      const Variant &refs) -> ObjectRef {
@@ -106,7 +106,7 @@ TEST_F(DocMgrRowsTest, FailureWithoutAccessObjectUnopenedFileOrFailedProcedure) 
 }
 
 TEST_F(DocMgrRowsTest, AnEmptyProcedureSlotEndsTheFunctionNamingIt) {
-  nrvsw::TheFileRowNeighbours().SW_DocMgr_DocStructureToNorvane = nullptr;
+  nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane = nullptr;
   EXPECT_EQ(Run("DOCMGRDOCSTRUCTURETONORVANE", List({"C:\\a.sldasm"})), -1);
   EXPECT_NE(Log().find("SW_DocMgr_DocStructureToNorvane"), std::string::npos);
   EXPECT_TRUE(opened.expired());

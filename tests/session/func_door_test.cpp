@@ -171,7 +171,7 @@ TEST_F(DoorTest, AnErrorInsideTheDoorBeforeTheFunctionAnsweredIsAFailure) {
 TEST_F(DoorTest, AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAskForIt) {
   auto real = nrvsw::clsSldWorks4EDM::New();
   std::vector<std::string> busy;
-  nrvsw::TheSessionNeighbours().BusyForm_CallFunc =
+  nrvsw::TheSessionFunctionSeams().BusyForm_CallFunc =
       [&](const std::string &name, Variant &args, const ObjectRef &, std::int32_t context,
           bool inContext, const std::string &, const std::string &, std::int32_t returnType) {
         busy.push_back(name + " " + std::to_string(context) + (inContext ? " True " : " False ") +

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "session/func_calls_fixture.h"
-#include "session/mdlswFuncCalls_filerows_slots.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -116,7 +116,7 @@ class FileRowsSessionDouble : public DoorSessionDouble {
 class FileRowsTest : public FuncCallsTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheFileRowNeighbours(),
+  nrvtest::RestoreOnExit restore_{nrvsw::TheFileRowSeams(),
                                   nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension};
   FileRowsTest() {
     nrvsw::InstallFileFuncRows();

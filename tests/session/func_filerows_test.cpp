@@ -253,7 +253,7 @@ TEST_F(FileRowsTest, OrigFileFieldRunsThroughItsSlot) {
   EXPECT_EQ(Run("UPDATEFILE_ORIG_NAME", List({"C:\\a.sldprt"})), -1);
   EXPECT_NE(Log().find("SW_UpDateOrigFileField"), std::string::npos);
   std::string asked;
-  nrvsw::TheFileRowNeighbours().SW_UpDateOrigFileField = [&asked](const std::string &file) {
+  nrvsw::TheFileRowSeams().SW_UpDateOrigFileField = [&asked](const std::string &file) {
     asked = file;
     return Variant(true);
   };

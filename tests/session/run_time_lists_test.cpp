@@ -5,7 +5,7 @@
 
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Convert.h"
-#include "session/SessionAppSlots.h"
+#include "session/SessionAppSeams.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswEnums_state.h"
 #include "session/session_lists_fixture.h"

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "foundation/library_fixture.h"
 #include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswSession.h"
 #include "session/mdlswSession_state.h"
@@ -24,12 +24,12 @@ namespace nrvtest {
 class SessionTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours(), nrvsw::TheAppNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams(), nrvsw::TheAppSeams()};
   static constexpr const char* kLog = "C:\\Logs\\session.txt";
 
   SessionTest() {
     ResetMachine();
-    nrvsw::TheAppNeighbours().NewSwOleMessageHandler = [] {
+    nrvsw::TheAppSeams().NewSwOleMessageHandler = [] {
       return std::make_shared<platform::automation::Dispatch>();
     };
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();

@@ -121,7 +121,7 @@ TEST_F(SessionObjectTest, TheDocumentManagerAccessObjectIsMadeOnTheFirstRead) {
   auto& session = NewSession();
   EXPECT_EQ(nrvtest::ErrorOf([&] { session.DocumentManager(); }), 429);
   int made = 0;
-  TheSessionNeighbours().NewSwDocMgr = [&] {
+  TheSessionFunctionSeams().NewSwDocMgr = [&] {
     ++made;
     return std::make_shared<platform::automation::Dispatch>();
   };
@@ -135,13 +135,13 @@ TEST_F(SessionObjectTest, DisplayStatesKeepTheirBoundsAndAskTheGuisHooks) {
   std::vector<std::string> calls;
   Long setAnswer = -1;  // -1: answer the new status
   Long getAnswer = -1;  // -1 or 4: outside the states
-  TheSessionNeighbours().SW_OnSetGUIDisplayStatus = [&](Long& type, Long& number, Long& oldStatus,
+  TheSessionFunctionSeams().SW_OnSetGUIDisplayStatus = [&](Long& type, Long& number, Long& oldStatus,
                                                         Long& newStatus) {
     calls.push_back("set " + std::to_string(type) + " " + std::to_string(number) + " " +
                     std::to_string(oldStatus) + " " + std::to_string(newStatus));
     return setAnswer < 0 ? newStatus : setAnswer;
   };
-  TheSessionNeighbours().SW_OnGetGUIDisplayStatus = [&](Long&, Long&, Long&) {
+  TheSessionFunctionSeams().SW_OnGetGUIDisplayStatus = [&](Long&, Long&, Long&) {
     calls.push_back("get");
     return getAnswer;
   };
@@ -177,8 +177,8 @@ TEST_F(SessionObjectTest, DisplayStatesKeepTheirBoundsAndAskTheGuisHooks) {
 TEST_F(SessionObjectTest, WithoutShowFuncInfoDlgAGuiFunctionGoesStraightToTheCallbackEntry) {
   auto& session = NewSession();
   std::vector<Long> entry;
-  TheSessionNeighbours().SW_OnGUICallback = [&](Long& number) { entry.push_back(number); };
-  TheSessionNeighbours().BusyForm_OnGUICallback = [](Long&) { FAIL() << "busy form"; };
+  TheSessionFunctionSeams().SW_OnGUICallback = [&](Long& number) { entry.push_back(number); };
+  TheSessionFunctionSeams().BusyForm_OnGUICallback = [](Long&) { FAIL() << "busy form"; };
   Long number = 42;
   session.OnGUICallback(number);
   EXPECT_EQ(entry, std::vector<Long>{42});
@@ -189,7 +189,7 @@ TEST_F(SessionObjectTest, EventMembersPassTheirArgumentsByReferenceAndEmptySlots
   std::string name = "SW_OnFileSave";
   Long docType = 1;
   EXPECT_EQ(nrvtest::ErrorOf([&] { session.PreEvent(name, docType); }), 438);
-  TheSessionNeighbours().SW_PreEvent = [](std::string& fn, Long& type) {
+  TheSessionFunctionSeams().SW_PreEvent = [](std::string& fn, Long& type) {
     fn += "!";
     type = 2;
     return false;

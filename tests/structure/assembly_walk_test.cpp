@@ -31,8 +31,8 @@ TEST_F(TraversalTest, TheActiveConfigurationIsWalkedWhenNoneIsNamed) {
 TEST_F(TraversalTest, ANamedConfigurationIsShownForTheWalkAndTheFormerOneAgainAfterwards) {
   const auto frame = Open(kFrame);
   std::vector<std::string> activeWhileRenaming;
-  auto rename = nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName;
-  nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName =
+  auto rename = nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName;
+  nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
       [&](const ObjectRef& c, std::int32_t t, const std::string& n, const std::string& f,
           const std::string& r, const std::string& k, const Variant& a, const Variant& b,
           const ObjectRef& top, const std::string& topConfig) {

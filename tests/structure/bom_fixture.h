@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "docops/cad_documents_fixture.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/BomTables.h"
 #include "platform/sldworks/DocumentUserState.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "docops/other_library_session.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "structure/bom_fixture.h"
@@ -17,7 +17,7 @@ namespace sel = platform::sldworks::sel_type;
 class BomTransferTest : public BomTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   BomTransferTest() { nrvsw::InstallBOMFuncs(); }
 
   bool ToNorvane() {

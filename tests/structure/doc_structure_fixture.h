@@ -13,7 +13,7 @@
 #include "nrv/INRV4CAD3D.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/DocumentCodec.h"
-#include "session/SessionNeighbours.h"
+#include "session/SessionFunctionSeams.h"
 #include "structure/mdlswDocStructure_children.h"
 #include "support/connection_double.h"
 #include "support/restore_on_exit.h"
@@ -43,7 +43,7 @@ class OrigNameNorvane : public ConnectionDouble {
 class DocStructureTest : public ComponentsTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   using Feature = platform::sldworks::model::Feature;
   using Row = std::vector<std::string>;
   using Rows = std::vector<Row>;

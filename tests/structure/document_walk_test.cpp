@@ -106,7 +106,7 @@ TEST_F(DocumentWalkTest, AModelTheWalkOpenedIsClosedAgainAlsoAfterAnError) {
 
 TEST_F(DocumentWalkTest, ReferenceRecordsOfTheChildrenAndOfTheStartDocument) {
   WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kDerived, "Default"}});
-  nrvsw::TheTraversalNeighbours().GetAllExtRefsInfo = [](const ObjectRef& document) {
+  nrvsw::TheTraversalSeams().GetAllExtRefsInfo = [](const ObjectRef& document) {
     if (!document) return Variant();
     const std::string file = platform::automation::CStr(
         platform::automation::CallMethod(document, "GetPathName"));

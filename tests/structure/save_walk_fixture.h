@@ -39,7 +39,7 @@ class SaveWalkTest : public TraversalTest {
         [this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
                Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
-    auto& slots = nrvsw::TheTraversalNeighbours();
+    auto& slots = nrvsw::TheTraversalSeams();
     slots.IsSaveAsSourceFile = &nrvsw::IsSaveAsSourceFile;
     slots.SaveAsSingleComponent = [this](const ObjectRef&, ObjectRef&, const Variant& parts,
                                          Variant&, bool, const std::string&, bool copy, bool,
@@ -142,7 +142,7 @@ class SaveWalkTest : public TraversalTest {
   }
 
   // Before the members its entries capture.
-  RestoreOnExit saveRestore_{nrvsw::TheSessionNeighbours()};
+  RestoreOnExit saveRestore_{nrvsw::TheSessionFunctionSeams()};
   Strings calls;
   std::map<std::string, std::string> newNames;
   std::string failingSave;

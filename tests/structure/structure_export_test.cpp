@@ -20,15 +20,15 @@ namespace model = platform::sldworks::model;
 class StructureExportTest : public TraversalTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
-  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionNeighbours()};
+  nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
   static constexpr const char* kRack = "C:\\Work\\Rack.sldasm";
 
   StructureExportTest() {
     nrvsw::InstallConfigFuncs();
     // The walk hands its lists to the recording double.
-    const auto recording = nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure;
+    const auto recording = nrvsw::TheTraversalSeams().SW_ExportSingleStructure;
     nrvsw::InstallDocStructureExport();
-    nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = recording;
+    nrvsw::TheTraversalSeams().SW_ExportSingleStructure = recording;
   }
   ~StructureExportTest() override {
     nrvsw::SessionCadApp() = nullptr;
@@ -141,7 +141,7 @@ TEST_F(StructureExportTest, ADocumentNorvaneDoesNotKnowIsNotExported) {
 }
 
 TEST_F(StructureExportTest, AFailedExportIsLoggedWithTheKindOfDocument) {
-  nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = [](Variant&) { return false; };
+  nrvsw::TheTraversalSeams().SW_ExportSingleStructure = [](Variant&) { return false; };
   EXPECT_FALSE(Export(Open(kFrame)));
   EXPECT_EQ(Failure(), "Text_150\r\nText_148\r\nText_149Text_146 \"C:\\Work\\Frame.sldasm\"\r\n");
   EXPECT_TRUE(Boxes().empty()) << "no lightweight component was met";

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "components/components_fixture.h"
 #include "platform/automation/Convert.h"
-#include "session/PropertyAndComponentSlots.h"
-#include "session/SessionNeighbours.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/SessionFunctionSeams.h"
 #include "structure/mdlswTraversals.h"
-#include "structure/mdlswTraversals_neighbours.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvtest {
 
@@ -34,18 +34,18 @@ class TraversalTest : public ::testing::Test,
     Know(kSubFrame, "KS", {"Default"});
     Know(kBracket, "KB", {"Default", "Long"});
     Know(kDerived, "KD", {"Default"});
-    nrvsw::TheAppNeighbours().QueryEnum = [](const std::string&, const std::string&, Variant&,
+    nrvsw::TheAppSeams().QueryEnum = [](const std::string&, const std::string&, Variant&,
                                              std::int32_t) { return false; };
-    nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName =
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
         [this](const ObjectRef& component, std::int32_t, const std::string&,
                const std::string& file, const std::string& config, const std::string& key,
                const Variant&, const Variant&, const ObjectRef&, const std::string&) {
           renamed.push_back(NameOf(Variant(component)) + "|" + file + "|" + config + "|" + key);
           return true;
         };
-    nrvsw::TheSessionNeighbours().SW_IsStructureElement = [](const ObjectRef&, std::int32_t,
+    nrvsw::TheSessionFunctionSeams().SW_IsStructureElement = [](const ObjectRef&, std::int32_t,
                                                              std::int32_t) { return true; };
-    nrvsw::TheTraversalNeighbours().SW_ExportSingleStructure = [this](Variant& list) {
+    nrvsw::TheTraversalSeams().SW_ExportSingleStructure = [this](Variant& list) {
       exported.push_back(Rows(list));
       return true;
     };
@@ -87,9 +87,9 @@ class TraversalTest : public ::testing::Test,
   }
 
   // Before the members its entries capture.
-  RestoreOnExit restore_{nrvsw::TheTraversalNeighbours(),
-                         nrvsw::ThePropertyAndComponentSlots().SW_UpDateSingleCompName,
-                         nrvsw::TheSessionNeighbours().SW_IsStructureElement};
+  RestoreOnExit restore_{nrvsw::TheTraversalSeams(),
+                         nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName,
+                         nrvsw::TheSessionFunctionSeams().SW_IsStructureElement};
   nrvsw::TraverseWalk walk;
   nrvsw::TraverseLevel step;
   std::string lastFile;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
@@ -25,7 +25,7 @@ class RunTimeListsDouble {
   std::map<std::string, platform::automation::ObjectRef> openDocuments;
 
   void Install() {
-    auto& n = nrvsw::TheAppNeighbours();
+    auto& n = nrvsw::TheAppSeams();
     n.AddToEnum = [this](const std::string& list, std::int32_t kind, const Variant& item,
                          bool replace, std::int32_t) {
       const std::string key = KeyOf(kind, item);

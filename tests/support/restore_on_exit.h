@@ -4,7 +4,7 @@
 // copy back when it goes, the last one kept first. An entry that is set through a procedure, not
 // assigned, is put back by the `Then` action given.
 //
-//   nrvtest::RestoreOnExit restore_{nrvsw::TheDocOperations(), nrvsw::TheSessionNeighbours()};
+//   nrvtest::RestoreOnExit restore_{nrvsw::TheDocOperations(), nrvsw::TheSessionFunctionSeams()};
 //   ...
 //   nrvsw::TheDocOperations().SW_QuitDoc = [this](...) { ... };   // put back when the test ends
 //

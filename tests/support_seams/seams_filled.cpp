@@ -3,7 +3,7 @@
 // the error handler, the definitions and the connection see the application object, the
 // connection object and the session object that a test sets up, as they do in a loaded library.
 #include "app/mdlAppGlobals.h"
-#include "session/SessionAppSlots.h"
+#include "session/SessionAppSeams.h"
 
 namespace {
 [[maybe_unused]] const bool kSeamsFilled =

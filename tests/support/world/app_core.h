@@ -10,7 +10,7 @@
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "definitions/mdlAppDefs_state.h"
-#include "nrv/NrvLayerHooks.h"
+#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Strings.h"
 #include "support/app_neighbour_doubles.h"
 #include "support/app_session_double.h"
@@ -25,7 +25,7 @@ class AppCore {
   AppCore(AppObject& app, TempWorkspace& workspace)
       : restoreRecordFuncs_(nrvsw::TheNrvRecordFuncs()), coreApp_(app), coreWorkspace_(workspace) {
     ResetCore();
-    nrvsw::TheAppNeighbours().NewSldWorks4EDM = [&app] {
+    nrvsw::TheAppSeams().NewSldWorks4EDM = [&app] {
       auto session = std::make_shared<AppSessionDouble>(app.journal);
       session->addInSession = nrvsw::detail::AppGlobals().CAD_IsAddInSession;
       app.sessions.push_back(session);
@@ -47,7 +47,7 @@ class AppCore {
   static void ResetCore() {
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordHooks();
+    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();
     nrvsw::DiagnosticLogFuncNames.clear();
     nrvsw::RegistryAccess = nullptr;
     nrvsw::RegClassesRoot = nullptr;

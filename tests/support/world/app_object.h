@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppNeighbours.h"
+#include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "platform/win/Processes.h"
 #include "platform/win/Shell.h"
@@ -39,7 +39,7 @@ class AppObject {
  public:
   AppObject() {
     ResetMachineTables();
-    auto& n = restoreNeighbours_.Keep(nrvsw::TheAppNeighbours());
+    auto& n = restoreNeighbours_.Keep(nrvsw::TheAppSeams());
     n.NewNRV4CAD3D = [this] {
       connections.push_back(std::make_shared<AppConnectionDouble>(journal));
       connections.back()->config = config;

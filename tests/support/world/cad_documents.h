@@ -10,7 +10,7 @@
 #include "docops/mdlswDocMainFuncs.h"
 #include "docprops/mdlswDocInfos.h"
 #include "platform/sldworks/DocumentCodec.h"
-#include "session/PropertyAndComponentSlots.h"
+#include "session/PropertyAndComponentSeams.h"
 #include "foundation/SessionCadApp.h"
 #include "support/restore_on_exit.h"
 #include "support/world/cad_session.h"
@@ -25,7 +25,7 @@ class CadDocuments {
   using DocType = platform::sldworks::model::DocType;
 
   CadDocuments(MachineAndClock& machine, StartedLibrary& library, CadSession& session)
-      : restoreSlots_(nrvsw::ThePropertyAndComponentSlots()),
+      : restoreSlots_(nrvsw::ThePropertyAndComponentSeams()),
         documentsMachine_(machine),
         documentsLibrary_(library),
         documentsSession_(session) {

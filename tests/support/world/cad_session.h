@@ -12,7 +12,7 @@
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/ModelDoc2.h"
 #include "platform/sldworks/SldWorksApp.h"
-#include "session/DocOperationSlots.h"
+#include "session/DocOperationSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 #include "support/temp_workspace.h"
