@@ -8,6 +8,7 @@
 #include "configs/ConfigsSeams.h"
 #include "definitions/DefinitionsSeams.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "docops/SingleDocumentSave.h"
 #include "foundation/FoundationSeams.h"
 #include "foundation/library_identity.h"
 #include "nrv/NrvLayerSeams.h"
@@ -79,6 +80,10 @@ std::vector<SeamTable> Listed() {
            NRV_SEAM_ENTRY(TheNrvSeams(), AppOnConnection),
            NRV_SEAM_ENTRY(TheNrvSeams(), AppOnNorvaneShutDown),
            NRV_SEAM_ENTRY(TheNrvSeams(), CadCallFunc),
+       }},
+      {"DocOpsSeams", sizeof(DocOpsSeams),
+       {
+           NRV_SEAM_ENTRY(TheDocOpsSeams(), SaveAsSingleDocument),
        }},
       {"ConfigsSeams", sizeof(ConfigsSeams),
        {

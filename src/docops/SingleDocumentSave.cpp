@@ -4,15 +4,9 @@
 
 namespace nrvsw {
 
-namespace {
-SaveAsSingleDocumentProc& InstalledProc() {
-  static SaveAsSingleDocumentProc proc;
-  return proc;
-}
-}  // namespace
-
-void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc) {
-  InstalledProc() = std::move(proc);
+DocOpsSeams& TheDocOpsSeams() {
+  static DocOpsSeams seams;
+  return seams;
 }
 
 std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
@@ -23,7 +17,7 @@ std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
                                  const std::string& ReferencingDocName,
                                  platform::automation::Variant& ConfigORXKEY) {
-  const auto& proc = InstalledProc();
+  const auto& proc = TheDocOpsSeams().SaveAsSingleDocument;
   if (!proc) {
     platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
                                 "SaveAsSingleDocument", "No single-document save is installed");

@@ -21,10 +21,13 @@ using SaveAsSingleDocumentProc = std::function<std::string(
     bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
     const std::string& ReferencingDocName, platform::automation::Variant& ConfigORXKEY)>;
 
-// Installs the procedure (an empty one removes it).
-void SetSaveAsSingleDocumentProc(SaveAsSingleDocumentProc proc);
+// The one-document save's seam table: the save subsystem fills its entry at the library's start.
+struct DocOpsSeams {
+  SaveAsSingleDocumentProc SaveAsSingleDocument;
+};
+DocOpsSeams& TheDocOpsSeams();
 
-// Saves through the installed procedure.
+// Saves through the table's procedure.
 std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  const platform::automation::Variant& FileNameParts,
                                  std::string& ReturnORXKEY, bool& DocWasOpen,

@@ -394,6 +394,6 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
 
 }  // namespace
 
-void InstallSingleDocumentSave() { SetSaveAsSingleDocumentProc(SaveAsSingleDocumentStep); }
+void InstallSingleDocumentSave() { TheDocOpsSeams().SaveAsSingleDocument = SaveAsSingleDocumentStep; }
 
 }  // namespace nrvsw

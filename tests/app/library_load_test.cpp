@@ -9,6 +9,7 @@
 #include "configs/ConfigsSeams.h"
 #include "definitions/DefinitionsSeams.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "docops/SingleDocumentSave.h"
 #include "foundation/FoundationSeams.h"
 #include "foundation/served_classes.h"
 #include "library_load.h"
@@ -70,6 +71,7 @@ TEST(LibraryLoadTest, TheAddInsStartLeavesNoSeamEntryEmpty) {
   Emptied properties(nrvsw::ThePropertyAndComponentSeams());
   Emptied fileRows(nrvsw::TheFileRowSeams());
   Emptied configs(nrvsw::TheConfigsSeams());
+  Emptied docOps(nrvsw::TheDocOpsSeams());
   Emptied traversal(nrvsw::TheTraversalSeams());
   Emptied docMgrOpen(nrvsw::TheDocMgrOpenSeams());
   ASSERT_EQ(nrvsw::EmptySeamEntries().size(), [] {

@@ -36,7 +36,7 @@ class ReplaceTest : public ComponentsTest {
   static constexpr const char* kCopy = "C:\\Work\\Bracket-Copy.sldprt";
 
   ReplaceTest() {
-    restore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
+    restore_.Keep(nrvsw::TheDocOpsSeams());
     namespace model = platform::sldworks::model;
     workspace_.WriteFile(kFlange, ReadSldWorksFixture("Flange.sldprt"));
     workspace_.WriteFile(kDrawing, ReadSldWorksFixture("Frame.slddrw"));
@@ -162,7 +162,7 @@ class ReplaceTest : public ComponentsTest {
                       CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " + file);
       return true;
     };
-    nrvsw::SetSaveAsSingleDocumentProc(
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
         [this](ObjectRef& doc, const Variant& parts, std::string&, bool& docWasOpen,
                const std::string& compName, const std::string& openConfig, bool copy,
                ObjectRef& saved, bool& savedWasOpen, bool returnSaved, bool newVersion,

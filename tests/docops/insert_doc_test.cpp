@@ -29,7 +29,7 @@ class SwInsertDocTest : public InsertDocTest {
     return platform::automation::GetProperty(list.At(list.UBound(1)).AsObject(),
                                              "ReferencedConfiguration");
   }
-  ~SwInsertDocTest() override { nrvsw::SetSaveAsSingleDocumentProc(nullptr); }
+  SwInsertDocTest() { restore_.Keep(nrvsw::TheDocOpsSeams()); }
 
   // The messages shown, as "title|text" (the box shows the title above the text).
   std::vector<std::string> Messages() const {
@@ -140,7 +140,7 @@ TEST_F(SwInsertDocTest, ATargetNeverSavedIsSavedIntoNorvaneFirst) {
 
   std::vector<std::string> saves;
   std::string savedAs;
-  nrvsw::SetSaveAsSingleDocumentProc([&](ObjectRef& doc, const Variant&, std::string&, bool&,
+  nrvsw::TheDocOpsSeams().SaveAsSingleDocument = ([&](ObjectRef& doc, const Variant&, std::string&, bool&,
                                          const std::string&, const std::string&, bool copy,
                                          ObjectRef&, bool&, bool, bool newVersion,
                                          const std::string&, Variant&) {

@@ -32,7 +32,7 @@ class ComponentSaves : public SaveWalkTest {
   }
   // The save notes the component's state at the time of the save and answers a record key.
   void NoteStateAtSave(const ObjectRef& component) {
-    nrvsw::SetSaveAsSingleDocumentProc(
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
         [this, component](ObjectRef& doc, const Variant& parts, std::string& key, bool&,
                           const std::string& compName, const std::string&, bool copy, ObjectRef&,
                           bool&, bool, bool, const std::string&, Variant&) {
@@ -175,7 +175,7 @@ TEST_F(ComponentSaves, EachFailedSaveIsRetriedOnceWithItsOwnFile) {
   nrvsw::AddToEnum("SavedAsFailedFiles", nrvsw::enum_item::kSaveAsRecord,
                    FailedEntry(kDerived, "BracketDerived"), false, 0);
   // The save finds or opens the file itself, as the real save does.
-  nrvsw::SetSaveAsSingleDocumentProc(
+  nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
       [this](ObjectRef& doc, const Variant& parts, std::string&, bool& wasOpen,
              const std::string& compName, const std::string&, bool copy, ObjectRef&, bool&, bool,
              bool, const std::string&, Variant&) {

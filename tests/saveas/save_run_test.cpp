@@ -25,13 +25,13 @@ constexpr const char* kNewBracket = "C:\\Work\\B-1.sldprt";
 class SaveRun : public SaveWalkTest {
  protected:
   SaveRun() {
-    runRestore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
+    runRestore_.Keep(nrvsw::TheDocOpsSeams());
     nrvsw::InstallConfigFuncs();
     Connection().knownDocuments.erase(kBracket);
     newNames[kBracket] = kNewBracket;
     workspace_.WriteFile(kNewBracket, ReadSldWorksFixture("Bracket.sldprt"));
     // As the real save does, the saved document carries its new name from now on.
-    nrvsw::SetSaveAsSingleDocumentProc(
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
         [this](ObjectRef& doc, const Variant& parts, std::string&, bool&, const std::string&,
                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
                Variant&) {

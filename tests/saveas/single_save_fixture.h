@@ -50,7 +50,7 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
   static constexpr const char* kNewFile = "C:\\Vault\\P-7.sldprt";
 
   SingleSaveTest() {
-    restore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
+    restore_.Keep(nrvsw::TheDocOpsSeams());
     nrvsw::InstallSingleDocumentSave();
     nrvsw::InstallDocMgrClasses();
     nrvsw::gSldWorks4EDM->SetCurrentSaveAsFile("");

@@ -31,11 +31,11 @@ class SaveWalkTest : public TraversalTest {
   };
 
   SaveWalkTest() {
-    saveRestore_.Then([] { nrvsw::SetSaveAsSingleDocumentProc(nullptr); });
+    saveRestore_.Keep(nrvsw::TheDocOpsSeams());
     nrvsw::InstallDocStructureChildren();
     Connection().knownDocuments.clear();
     Connection().knownConfigs.clear();
-    nrvsw::SetSaveAsSingleDocumentProc(
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
         [this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
                Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
