@@ -19,15 +19,13 @@ using platform::automation::Variant;
 class RecordNamesTest : public TraversalTest {
  protected:
   RecordNamesTest() {
+    restore_.Keep(nrvsw::ThePropertyAndComponentSeams());
     // The walks hand each component to the recording double.
     const auto recording = nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName;
     nrvsw::InstallCompRecordNames();
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName = recording;
   }
-  ~RecordNamesTest() override {
-    nrvsw::ThePropertyAndComponentSeams() = {};
-    nrvsw::detail::Session().ActiveDoc = nullptr;
-  }
+  ~RecordNamesTest() override { nrvsw::detail::Session().ActiveDoc = nullptr; }
 
   // Renames Frame's Bracket-1 (a part known as KB) with the name given.
   bool Rename(std::string name, std::int32_t docType = 1, const ObjectRef& top = nullptr,

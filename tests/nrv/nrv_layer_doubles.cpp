@@ -50,9 +50,4 @@ NrvLayerDouble::NrvLayerDouble() {
   };
 }
 
-NrvLayerDouble::~NrvLayerDouble() {
-  nrvsw::TheNrvCallLayer() = {};
-  nrvsw::TheNrvRecordFuncs() = {};
-}
-
 }  // namespace nrvtest

@@ -9,6 +9,8 @@
 
 #include "platform/automation/Variant.h"
 #include "app/clsISldWorks4EDM.h"
+#include "nrv/NrvLayerSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -43,7 +45,6 @@ struct ConnectRequest {
 class NrvLayerDouble {
  public:
   NrvLayerDouble();
-  ~NrvLayerDouble();
   NrvLayerDouble(const NrvLayerDouble&) = delete;
   NrvLayerDouble& operator=(const NrvLayerDouble&) = delete;
 
@@ -59,6 +60,10 @@ class NrvLayerDouble {
   std::vector<std::string> keyLookups;
   std::vector<RecordFieldRequest> fieldReads;
   std::map<std::string, std::string> fieldAnswers;
+
+ private:
+  // The call layer's and the record functions' tables as they were, put back when the double goes.
+  RestoreOnExit restore_{nrvsw::TheNrvCallLayer(), nrvsw::TheNrvRecordFuncs()};
 };
 
 // A session object that records the CAD functions the listener asks it to run.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/restore_on_exit.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -88,10 +89,7 @@ class KvxPublicationTest : public PrintDocumentTest {
     kvx->addInObjectsByClassId[platform::kvx::kKvxPublisherClsid.ToString()] = publisher;
     nrvsw::InstallKvxPublication();
   }
-  ~KvxPublicationTest() override {
-    nrvsw::detail::ResetPendingSenders();
-    nrvsw::TheDocOperations() = {};
-  }
+  ~KvxPublicationTest() override { nrvsw::detail::ResetPendingSenders(); }
 
   bool Publish(ObjectRef doc, std::string target, std::int32_t start, std::int32_t fill, bool wasOpen = true) {
     std::string name;
@@ -106,6 +104,8 @@ class KvxPublicationTest : public PrintDocumentTest {
   }
   bool Noted(const std::string& line) const { return std::find(journal->begin(), journal->end(), line) != journal->end(); }
 
+  // The document operations the publication installs, put back after the test.
+  RestoreOnExit docOperations_{nrvsw::TheDocOperations()};
   KvxSessionDouble* kvx = nullptr;
   std::shared_ptr<NotingPublisher> publisher;
 };
