@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "definitions/DefinitionsSeams.h"
+#include "definitions/AppDefinitionMembers.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
@@ -28,25 +29,7 @@ namespace {
 constexpr const char* kProc = "AppReloadIniDefs";
 constexpr const char* kCadAddInName = "NrvSWAddIn";
 
-// The application object's definition members, which hand each request to this subsystem's own
-// procedures: reached only while the application object exists (error 91 otherwise).
-struct AppDefinitionMembers {
-  template <typename... A>
-  Variant Defs(A&&... a) { return AppGetDefs(std::forward<A>(a)...); }
-  template <typename... A>
-  Variant GetInfo(A&&... a) { return AppGetInfo(std::forward<A>(a)...); }
-  void SetLogMode(std::int32_t Mode) { App_SetLogMode(Mode); }
-  std::int32_t LogMode() { return App_GetLogMode(); }
-  bool CAD_IsAddInSession() {
-    return Seam(TheFoundationSeams().AppIsAddInSession, "AppIsAddInSession")();
-  }
-};
-
-AppDefinitionMembers& App() {
-  detail::RequireApplicationObject();
-  static AppDefinitionMembers members;
-  return members;
-}
+using detail::App;
 
 // Runs one step; an error is reported and the reload goes on with the next step.
 template <typename Step>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "definitions/DefinitionsSeams.h"
+#include "definitions/AppDefinitionMembers.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
@@ -35,30 +36,7 @@ constexpr const char* kOldDefsFileName = "NrvSW.Def";
 // that does not start the conversion over and over.
 constexpr int kMaxConversionsPerRequest = 2;
 
-// The application object's definition members, which hand each request to this subsystem's own
-// procedures: reached only while the application object exists (error 91 otherwise).
-struct AppDefinitionMembers {
-  template <typename... A>
-  Variant GetSpecificDefs(A&&... a) { return AppGetSpecificDefs(std::forward<A>(a)...); }
-  template <typename... A>
-  Variant ExtractDefs(A&&... a) { return AppExtractDefs(std::forward<A>(a)...); }
-  template <typename... A>
-  Variant ReadFromIniFile(A&&... a) { return AppReadFromIniFile(std::forward<A>(a)...); }
-  template <typename... A>
-  bool ConvertDefFile(A&&... a) { return AppConvertDefFile(std::forward<A>(a)...); }
-  bool EDM_GetConnection(std::int32_t ConnectType, bool Silent) {
-    return Seam(TheDefinitionsSeams().EDM_GetConnection, "EDM_GetConnection")(ConnectType, Silent);
-  }
-  bool CAD_IsAddInSession() {
-    return Seam(TheFoundationSeams().AppIsAddInSession, "AppIsAddInSession")();
-  }
-};
-
-AppDefinitionMembers& App() {
-  detail::RequireApplicationObject();
-  static AppDefinitionMembers members;
-  return members;
-}
+using detail::App;
 
 std::string Name(const Variant& table, std::int32_t index) { return CStr(detail::At(table, index)); }
 Variant Patterns(const std::string& name) { return detail::TextTable({name}); }
