@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "faults/norvane_side_call_class.h"
 #include "faults/world_state.h"
 #include "definitions/GuiReloadFunctions.h"
 #include "host/CommandLine.h"
@@ -115,6 +116,7 @@ struct CampaignWorld::Started {
   nrvhost::HostWorld world;
 
   explicit Started(const CampaignJob& job) {
+    ProvideNorvaneSideCallClass(world);
     nrvhost::HostWorld::ProcessMessages();
     if (!world.AddInLoaded() || !world.HandOverNorvane()) throw std::runtime_error("the add-in did not connect");
     nrvhost::HostCommands commands(world, shown, transcript);
@@ -289,10 +291,13 @@ void Judge(const nrvhost::HostWorld& world, const std::string& transcript, const
     if (Contains(told, file.empty() ? key : FileNameOf(file)) || Contains(told, " " + key)) continue;
     outcome.findings.push_back("record " + key + " without its file " + file + ", not reported");
   }
-  // The log names the failure.
-  if (outcome.faultFired) {
+  // The log names the failure; SolidWorks meets a failure at its own lock file alone (it writes
+  // and deletes it itself, tells its caller nothing and goes on without it), so there is none
+  // for the system to log.
+  const FaultPoint& fired = platform::automation::FiredFaultPoint();
+  if (outcome.faultFired && !(fired.kind >= FaultKind::DiskWrite && IsLockFile(fired.name))) {
     const std::string logged = LoggedSince(logsBefore, Logs(world));
-    const auto marks = FailureMarks(platform::automation::FiredFaultPoint().kind);
+    const auto marks = FailureMarks(fired.kind);
     if (std::none_of(marks.begin(), marks.end(), [&](const std::string& mark) { return Contains(logged, mark); })) {
       outcome.findings.push_back("the log does not name the failure");
       outcome.transcript += "-- the log's lines of errors meanwhile\n";

@@ -173,8 +173,6 @@ bool ListsNumber(const std::string& list, std::uint32_t number) {
 
 bool Tried(const FaultPoint& point, const std::set<FaultKind>& kinds) {
   if (!kinds.count(point.kind)) return false;
-  // SolidWorks writes and deletes its lock files itself; the system never asks for them.
-  if (point.kind >= FaultKind::DiskWrite && IsLockFile(point.name)) return false;
   return point.kind != FaultKind::SolidWorksMember || IsFailableSolidWorksMember(point.name);
 }
 

@@ -7,7 +7,8 @@
 //
 // By default each campaign tries the kinds that fit the suite's time, and the points kept as
 // regression tests; NRV_FAULT_KINDS=all tries every point of every kind (the save alone has some
-// 610 points that can fail: hours of one core), NRV_FAULT_SHARD=K/N shares them among N processes,
+// 640 points that can fail, the writes and deletes of SolidWorks' lock files among them: half an
+// hour of one core in the sanitized build), NRV_FAULT_SHARD=K/N shares them among N processes,
 // NRV_FAULT_KINDS="disk write,Norvane call" tries the kinds named; NRV_FAULT_DISTINCT=1 only the
 // first point of each member, function or file, NRV_FAULT_ONLY=N (or N,M,...) only the points so
 // numbered, and NRV_FAULT_LIST=1 prints every point the clean run passed.
@@ -30,9 +31,6 @@ constexpr const char* kStand = "C:\\Work\\Example\\Stand.sldasm";
 const std::vector<AllowedFinding> kNorvaneAnswersGoneWithout = {
     {FaultKind::NorvaneExpression, "$_NRVHVER", "the log does not name the failure",
      "a failed test of the callback object is silent; the add-in connects again and goes on"},
-    {FaultKind::NorvaneExpression, "$_NRVHVER", "lacks:",
-     "a failed test of the callback object drops it for the session; the add-in asks Norvane by DDE for a new "
-     "one, and goes on without Norvane's answers while it has none"},
     {FaultKind::NorvaneExpression, "GetConfigORXKEY", "lacks:",
      "a configuration whose record Norvane does not name is skipped without a message"},
     {FaultKind::NorvaneExpression, "DTYID:", "lacks:",
