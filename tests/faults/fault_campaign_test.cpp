@@ -108,7 +108,10 @@ TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
                       {FaultKind::DiskWrite, FaultKind::DiskRename, FaultKind::DiskCopy, FaultKind::DiskDelete},
                       allowed,
                       {// The save-as of a new record's part raises: its record was left without a file.
-                       {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc"}});
+                       {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc"},
+                       // A failed test of the callback object: the add-in asks for a new one by
+                       // DDE and goes on with Norvane's values.
+                       {FaultKind::NorvaneExpression, "$_NRVHVER", ""}});
 }
 
 TEST(FaultCampaign, TheStructureExport) {
