@@ -68,9 +68,15 @@ void SldWorks::SetVisible(bool visible) {
 // ---- loading ---------------------------------------------------------------------------------
 
 std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
-  const std::string full = FullPathOf(name);
+  // A loaded document's path is a full path already, and the disk gives a full path back as it
+  // stands (the case of its names aside): a name that is one needs no look-up on the disk.
+  const auto* found = byPath_.Find(name);
+  std::string full;
+  if (!found) {
+    full = FullPathOf(name);
+    if (!full.empty()) found = byPath_.Find(full);
+  }
   const std::string& wanted = full.empty() ? name : full;
-  const auto* found = byPath_.Find(wanted);
   if (!found) return nullptr;
   if (found->size() == 1) return EqualsNoCase(found->front()->Path(), wanted) ? found->front() : nullptr;
   // Several documents of one path: the one loaded first answers.
