@@ -1,6 +1,7 @@
 #include "platform/sldworks/SldWorks.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -35,6 +36,15 @@ std::string FullPathOf(const std::string& name) {
   } catch (const automation::RuntimeError&) {
     return "";
   }
+}
+
+// A full path on a local drive of the machine: the disk gives it back as it stands (the case of
+// its names aside) and never refuses it, so a loaded document of that path needs no look-up.
+bool OnLocalDrive(const std::string& path) {
+  if (path.size() < 3 || path[1] != ':' || path[2] != '\\') return false;
+  const win::DriveSetting* drive =
+      win::TheDisk().Settings().FindDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+  return drive != nullptr && drive->remoteName.empty();
 }
 
 }  // namespace
@@ -200,6 +210,7 @@ void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::LoadReference(const std::string& fileName) {
+  if (byPath_.Find(fileName) && OnLocalDrive(fileName)) return FindLoaded(fileName);
   std::string full = FullPathOf(fileName);
   if (full.empty()) return nullptr;
   if (auto doc = FindLoaded(full)) return doc;

@@ -63,7 +63,8 @@ TEST_F(ReferenceReplacementTest, SuccessiveReplacementsInOneFileKeepEachOtherAnd
   ASSERT_TRUE(CBool(CallMethod(ObjectRef(app), "ReplaceReferencedDocument", subFrame,
                                std::string("C:\\Work\\BracketDerived.sldprt"), derivedNew)));
   const auto fileOf = [&](const std::string& prefix) {
-    for (const auto& c : Read(subFrame).configurations.front().components)
+    const model::Document doc = Read(subFrame);
+    for (const auto& c : doc.configurations.front().components)
       if (c.name.rfind(prefix, 0) == 0) return c.file;
     return std::string();
   };
