@@ -102,10 +102,22 @@ void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const 
   if (kept) byPath_.Add(doc, doc->Path());
 }
 
+bool SldWorks::HasUnsavedTitled(const std::string& title) const {
+  for (const auto& doc : docs_)
+    if (doc->Path().empty() && EqualsNoCase(doc->Title(), title)) return true;
+  return false;
+}
+
 std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
   if (auto doc = FindLoaded(name)) return doc;
-  for (const auto& doc : docs_)
-    if (EqualsNoCase(doc->Title(), name)) return doc;
+  // A saved document's title is its file name: the index answers unless several documents or an
+  // unsaved one carry the title, and then the one loaded first does.
+  const auto* titled = byPath_.FindByFileName(name);
+  const bool unsaved = HasUnsavedTitled(name);
+  if (titled && titled->size() == 1 && !unsaved) return titled->front();
+  if (titled || unsaved)
+    for (const auto& doc : docs_)
+      if (EqualsNoCase(doc->Title(), name)) return doc;
   // While its save-as is being announced, a document in a window of its own answers to the name it
   // is saved under; a component's model has no window to be found in.
   for (const auto& doc : docs_)
@@ -130,11 +142,9 @@ std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, i
     return nullptr;
   }
   // SolidWorks keeps one document per file name: another file of the same name cannot be loaded.
-  for (const auto& doc : docs_) {
-    if (EqualsNoCase(doc->Title(), FileNameOf(fullPath))) {
-      errors |= open_error::kSameTitleAlreadyOpen;
-      return nullptr;
-    }
+  if (const std::string title = FileNameOf(fullPath); byPath_.FindByFileName(title) || HasUnsavedTitled(title)) {
+    errors |= open_error::kSameTitleAlreadyOpen;
+    return nullptr;
   }
   md::Document model;
   try {
