@@ -100,8 +100,12 @@ std::string Schema() {
 }
 
 // Reads may only read the records and call Norvane's two functions.
-int ReadOnlyAuthorizer(void*, int action, const char*, const char* name, const char*,
-                       const char*) {
+// Installed once for the connection: changing the authorizer makes SQLite throw away every
+// prepared statement, so the kept ones would be compiled again after each search. While no search
+// is being compiled it allows everything, as having no authorizer does.
+int ReadOnlyAuthorizer(void* searchBeingCompiled, int action, const char*, const char* name,
+                       const char*, const char*) {
+  if (!*static_cast<const bool*>(searchBeingCompiled)) return SQLITE_OK;
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
@@ -207,6 +211,7 @@ void RecordDatabase::RegisterFunctions() {
   sqlite3_create_function(db_, kUpperFunction, 1, flags, nullptr, UpperFunction, nullptr, nullptr);
   sqlite3_create_function(db_, kReversedUpperFunction, 1, flags, nullptr, ReversedUpperFunction, nullptr, nullptr);
   sqlite3_create_function(db_, kLikeFunction, 2, flags, nullptr, LikeFunction, nullptr, nullptr);
+  sqlite3_set_authorizer(db_, ReadOnlyAuthorizer, &searchBeingCompiled_);
 }
 
 void RecordDatabase::Fill(const RecordSeed& seed) {
@@ -307,15 +312,16 @@ std::vector<std::string> RecordDatabase::Select(const std::string& folder,
   if (!where.text.empty()) sql += " AND " + where.text;
   sql += " ORDER BY \"ORXKEY\"";
 
-  sqlite3_set_authorizer(db_, ReadOnlyAuthorizer, nullptr);
+  // The search is compiled read-only: the condition may name only fields and our functions.
   std::unique_ptr<Statement> read;
+  searchBeingCompiled_ = true;
   try {
     read = std::make_unique<Statement>(*prepared_, sql);
   } catch (const std::runtime_error& e) {
-    sqlite3_set_authorizer(db_, nullptr, nullptr);
+    searchBeingCompiled_ = false;
     throw RecordsRefused(e.what());
   }
-  sqlite3_set_authorizer(db_, nullptr, nullptr);
+  searchBeingCompiled_ = false;
   for (const std::string& base : bases) read->Text(base);
   for (const auto& p : where.parameters) p.isNumber ? read->Number(p.value) : read->Text(p.value);
   std::vector<std::string> keys;

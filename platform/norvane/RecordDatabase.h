@@ -93,6 +93,8 @@ class RecordDatabase final : public NorvaneRecords {
   sqlite3* db_ = nullptr;
   std::set<std::string> indexed_;
   std::unique_ptr<PreparedStatements> prepared_;  // kept for the connection's life
+  // True while a record search is compiled: the connection's authorizer then allows reads only.
+  bool searchBeingCompiled_ = false;
 };
 
 }  // namespace platform::norvane

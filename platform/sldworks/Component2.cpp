@@ -31,10 +31,24 @@ void* Component2::QueryInterface(const automation::Guid& iid) {
 
 md::Component& Component2::Data() {
   md::Configuration* config = md::FindConfiguration(owner_->Model(), configuration_);
-  if (config)
-    for (md::Component& c : config->components)
-      if (automation::EqualsNoCase(c.name, name_)) return c;
-  Gone();
+  if (!config) Gone();
+  auto& components = config->components;
+  // A member call reads the entry again and again: the place found last answers in one comparison
+  // instead of a search through the whole assembly.
+  if (entryHint_ < components.size() && automation::EqualsNoCase(components[entryHint_].name, name_))
+    return components[entryHint_];
+  entryHint_ = kNoHint;
+  md::Component* first = nullptr;
+  std::size_t found = kNoHint;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (!automation::EqualsNoCase(components[i].name, name_)) continue;
+    if (first) return *first;  // not the only one: the first answers, and nothing is kept
+    first = &components[i];
+    found = i;
+  }
+  if (!first) Gone();
+  entryHint_ = found;
+  return *first;
 }
 
 const md::Component& Component2::Data() const { return const_cast<Component2*>(this)->Data(); }

@@ -78,6 +78,11 @@ class Component2 : public SwObject {
   std::string prefix_;
   bool root_ = false;
   std::shared_ptr<Component2> parent_;
+  // Where Data() found the entry last, while its name was the only one of its kind in the
+  // configuration (names are unique in an assembly; a file may break that, and then every call
+  // searches); checked before it is trusted.
+  std::size_t entryHint_ = kNoHint;
+  static constexpr std::size_t kNoHint = static_cast<std::size_t>(-1);
 };
 
 }  // namespace platform::sldworks

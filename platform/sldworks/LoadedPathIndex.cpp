@@ -4,29 +4,50 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/win/WindowsPath.h"
 
 namespace platform::sldworks {
 
-void LoadedPathIndex::Add(const std::shared_ptr<ModelDoc2>& doc, const std::string& path) {
-  if (path.empty()) return;
-  byPath_[automation::UpperCase(path)].push_back(doc);
-}
+namespace {
 
-bool LoadedPathIndex::Remove(const ModelDoc2& doc, const std::string& path) {
-  if (path.empty()) return false;
-  const auto it = byPath_.find(automation::UpperCase(path));
-  if (it == byPath_.end()) return false;
+template <typename Map>
+bool RemoveFrom(Map& map, const std::string& key, const ModelDoc2& doc) {
+  const auto it = map.find(key);
+  if (it == map.end()) return false;
   auto& docs = it->second;
   const auto kept = std::remove_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
   const bool removed = kept != docs.end();
   docs.erase(kept, docs.end());
-  if (docs.empty()) byPath_.erase(it);
+  if (docs.empty()) map.erase(it);
   return removed;
 }
 
+template <typename Map>
+const std::vector<std::shared_ptr<ModelDoc2>>* FindIn(const Map& map, const std::string& key) {
+  const auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void LoadedPathIndex::Add(const std::shared_ptr<ModelDoc2>& doc, const std::string& path) {
+  if (path.empty()) return;
+  byPath_[automation::UpperCase(path)].push_back(doc);
+  byFileName_[automation::UpperCase(win::FileNameOf(path))].push_back(doc);
+}
+
+bool LoadedPathIndex::Remove(const ModelDoc2& doc, const std::string& path) {
+  if (path.empty()) return false;
+  RemoveFrom(byFileName_, automation::UpperCase(win::FileNameOf(path)), doc);
+  return RemoveFrom(byPath_, automation::UpperCase(path), doc);
+}
+
 const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::Find(const std::string& path) const {
-  const auto it = byPath_.find(automation::UpperCase(path));
-  return it == byPath_.end() ? nullptr : &it->second;
+  return FindIn(byPath_, automation::UpperCase(path));
+}
+
+const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::FindByFileName(const std::string& name) const {
+  return FindIn(byFileName_, automation::UpperCase(name));
 }
 
 }  // namespace platform::sldworks

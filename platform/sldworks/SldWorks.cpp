@@ -1,6 +1,7 @@
 #include "platform/sldworks/SldWorks.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
@@ -37,6 +38,15 @@ std::string FullPathOf(const std::string& name) {
   }
 }
 
+// A full path on a local drive of the machine: the disk gives it back as it stands (the case of
+// its names aside) and never refuses it, so a loaded document of that path needs no look-up.
+bool OnLocalDrive(const std::string& path) {
+  if (path.size() < 3 || path[1] != ':' || path[2] != '\\') return false;
+  const win::DriveSetting* drive =
+      win::TheDisk().Settings().FindDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+  return drive != nullptr && drive->remoteName.empty();
+}
+
 }  // namespace
 
 std::shared_ptr<SldWorks> SldWorks::Create() { return std::shared_ptr<SldWorks>(new SldWorks()); }
@@ -68,9 +78,15 @@ void SldWorks::SetVisible(bool visible) {
 // ---- loading ---------------------------------------------------------------------------------
 
 std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
-  const std::string full = FullPathOf(name);
+  // A loaded document's path is a full path already, and the disk gives a full path back as it
+  // stands (the case of its names aside): a name that is one needs no look-up on the disk.
+  const auto* found = byPath_.Find(name);
+  std::string full;
+  if (!found) {
+    full = FullPathOf(name);
+    if (!full.empty()) found = byPath_.Find(full);
+  }
   const std::string& wanted = full.empty() ? name : full;
-  const auto* found = byPath_.Find(wanted);
   if (!found) return nullptr;
   if (found->size() == 1) return EqualsNoCase(found->front()->Path(), wanted) ? found->front() : nullptr;
   // Several documents of one path: the one loaded first answers.
@@ -86,10 +102,22 @@ void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const 
   if (kept) byPath_.Add(doc, doc->Path());
 }
 
+bool SldWorks::HasUnsavedTitled(const std::string& title) const {
+  for (const auto& doc : docs_)
+    if (doc->Path().empty() && EqualsNoCase(doc->Title(), title)) return true;
+  return false;
+}
+
 std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
   if (auto doc = FindLoaded(name)) return doc;
-  for (const auto& doc : docs_)
-    if (EqualsNoCase(doc->Title(), name)) return doc;
+  // A saved document's title is its file name: the index answers unless several documents or an
+  // unsaved one carry the title, and then the one loaded first does.
+  const auto* titled = byPath_.FindByFileName(name);
+  const bool unsaved = HasUnsavedTitled(name);
+  if (titled && titled->size() == 1 && !unsaved) return titled->front();
+  if (titled || unsaved)
+    for (const auto& doc : docs_)
+      if (EqualsNoCase(doc->Title(), name)) return doc;
   // While its save-as is being announced, a document in a window of its own answers to the name it
   // is saved under; a component's model has no window to be found in.
   for (const auto& doc : docs_)
@@ -114,11 +142,9 @@ std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, i
     return nullptr;
   }
   // SolidWorks keeps one document per file name: another file of the same name cannot be loaded.
-  for (const auto& doc : docs_) {
-    if (EqualsNoCase(doc->Title(), FileNameOf(fullPath))) {
-      errors |= open_error::kSameTitleAlreadyOpen;
-      return nullptr;
-    }
+  if (const std::string title = FileNameOf(fullPath); byPath_.FindByFileName(title) || HasUnsavedTitled(title)) {
+    errors |= open_error::kSameTitleAlreadyOpen;
+    return nullptr;
   }
   md::Document model;
   try {
@@ -194,6 +220,7 @@ void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::LoadReference(const std::string& fileName) {
+  if (byPath_.Find(fileName) && OnLocalDrive(fileName)) return FindLoaded(fileName);
   std::string full = FullPathOf(fileName);
   if (full.empty()) return nullptr;
   if (auto doc = FindLoaded(full)) return doc;

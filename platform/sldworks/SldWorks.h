@@ -162,6 +162,8 @@ class SldWorks : public SwObject {
   std::shared_ptr<ModelDoc2> Import(const std::string& fullPath);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
   std::shared_ptr<ModelDoc2> FindByName(const std::string& name) const;
+  // Whether a document not saved yet goes by that title.
+  bool HasUnsavedTitled(const std::string& title) const;
   void Close(const std::shared_ptr<ModelDoc2>& doc);
 
   std::string revision_ = "17.0.0";

@@ -74,6 +74,22 @@ std::int32_t Millis(const Variant& seconds) {
 
 Variant Seconds(std::int32_t millis) { return Variant(millis / 1000.0); }
 
+// An event argument passed as text: a String goes on as it is, any other value as its CStr.
+Variant AsText(Variant&& value) {
+  return value.IsString() ? std::move(value) : Variant(CStr(value));
+}
+
+// The arguments of an event, moved into their list in order (a list in braces would copy each
+// of them).
+struct EventArgs {
+  template <class... Values>
+  explicit EventArgs(Values&&... values) {
+    list.reserve(sizeof...(values));
+    (list.push_back(std::forward<Values>(values)), ...);
+  }
+  Args list;
+};
+
 Variant LostConversationsList() {
   const auto& lost = Dde().lostConversations;
   if (lost.empty()) return Variant(SafeArray());
@@ -300,24 +316,28 @@ void clsDDE::DDETerminateAll() {
   }
 }
 
-std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, const Variant& a1,
-                                   const Variant& a2, const Variant& a3, const Variant& a4,
-                                   const Variant& a5, const Variant& a6, Variant& errObject) {
+std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, Variant a1, Variant a2,
+                                   Variant a3, Variant a4, Variant a5, Variant a6,
+                                   Variant& errObject) {
   auto self = shared_from_this();  // a listener may drop every other reference
   if (eventName == "DdeErrRaised") {
     // No error branch: an error of a listener goes to the DDE error handler's caller.
-    Args args{errObject, Variant(CStr(a1)), Variant(CStr(a2)), a3, a4};
+    // Braces: the texts are made in the order of the arguments.
+    Args args = EventArgs{errObject, AsText(std::move(a1)), AsText(std::move(a2)), std::move(a3),
+                          std::move(a4)}.list;
     events_.Raise(kIID_clsDDEEvents, kDispId_DdeErrRaised, args);
     errObject = args[0];
     return 0;
   }
   try {
     if (eventName == "DdeLogMsg") {
-      Args args{Variant(CStr(a1)), Variant(CStr(a2)), Variant(CStr(a3)), a4, a5};
+      Args args = EventArgs{AsText(std::move(a1)), AsText(std::move(a2)), AsText(std::move(a3)),
+                            std::move(a4), std::move(a5)}.list;
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeLogMsg, args);
     } else if (eventName == "DdeCallback") {
-      Args args{Variant(CLng(a1)), Variant(CLng(a2)), Variant(CLng(a3)), Variant(CStr(a4)),
-                Variant(CStr(a5)), Variant(CStr(a6)), Variant(0)};
+      Args args = EventArgs{Variant(CLng(a1)), Variant(CLng(a2)), Variant(CLng(a3)),
+                            AsText(std::move(a4)), AsText(std::move(a5)), AsText(std::move(a6)),
+                            Variant(0)}.list;
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeCallback, args);
       return CLng(args[6]);
     }

@@ -49,13 +49,12 @@ class clsDDE : public platform::automation::AutomationObject {
   void DDETerminateAll();
 
   // Internal: raises "DdeLogMsg", "DdeErrRaised" or "DdeCallback" (names compared exactly) with
-  // the given arguments; the result is the callback's ReturnValue, else 0.
-  std::int32_t RaiseDdeEvent(const std::string& eventName, const platform::automation::Variant& a1,
-                             const platform::automation::Variant& a2,
-                             const platform::automation::Variant& a3,
-                             const platform::automation::Variant& a4,
-                             const platform::automation::Variant& a5,
-                             const platform::automation::Variant& a6,
+  // the given arguments; the result is the callback's ReturnValue, else 0. The arguments are taken
+  // by value, so that the texts of a log line move into the event instead of being copied.
+  std::int32_t RaiseDdeEvent(const std::string& eventName, platform::automation::Variant a1,
+                             platform::automation::Variant a2, platform::automation::Variant a3,
+                             platform::automation::Variant a4, platform::automation::Variant a5,
+                             platform::automation::Variant a6,
                              platform::automation::Variant& errObject);
 
   platform::automation::ConnectionPoints& Events() { return events_; }

@@ -26,6 +26,14 @@ DdeListenerTracer& Tracer() {
   return *tracer;
 }
 
+// The text of an event argument: a String as it stands, any other value as its CStr, kept in
+// `spare`. A log line's texts reach the handler without being copied.
+const std::string& TextOf(const Variant& value, std::string& spare) {
+  if (value.IsString()) return value.AsString();
+  spare = CStr(value);
+  return spare;
+}
+
 void NrvError(const std::string& module, const std::string& procName) {
   if (Tracer().NrvErrorHandler) {
     Tracer().NrvErrorHandler(module, procName, Variant::Missing(), Variant::Missing());
@@ -49,9 +57,12 @@ void clsDdeEventListener::SetEventSink(const std::shared_ptr<clsDDE>& sink) {
     auto self = weak.lock();
     if (!self) return Variant();
     switch (dispId) {
-      case kDispId_DdeLogMsg:
-        self->EventSink_DdeLogMsg(CStr(a[0]), CStr(a[1]), CStr(a[2]), a[3], a[4]);
+      case kDispId_DdeLogMsg: {
+        std::string spare[3];
+        self->EventSink_DdeLogMsg(TextOf(a[0], spare[0]), TextOf(a[1], spare[1]),
+                                  TextOf(a[2], spare[2]), a[3], a[4]);
         break;
+      }
       case kDispId_DdeErrRaised:
         self->EventSink_DdeErrRaised(a[0], CStr(a[1]), CStr(a[2]), a[3], a[4]);
         break;

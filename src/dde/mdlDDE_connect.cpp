@@ -96,7 +96,7 @@ void Dde_Uninitialize() {
   } catch (...) {
     scope.ReportError();
   }
-  scope.Var("lngReturn", Variant(lngReturn));
+  scope.Var("lngReturn", lngReturn);
 }
 
 std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic) {
@@ -110,10 +110,10 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
   bool valid = false;
   bool stringsValid = false;
   auto exitVars = [&] {
-    scope.Var("hDDEConv", Variant(hDDEConv));
-    scope.Var("blnConvExisted", Variant(existed));
-    scope.Var("blnConvValid", Variant(valid));
-    scope.Var("blnStringsValid", Variant(stringsValid));
+    scope.Var("hDDEConv", hDDEConv);
+    scope.Var("blnConvExisted", existed);
+    scope.Var("blnConvValid", valid);
+    scope.Var("blnStringsValid", stringsValid);
   };
   try {
     if (!s.DdeIsInitialized) Dde_Initialize();

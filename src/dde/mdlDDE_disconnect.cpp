@@ -40,7 +40,7 @@ void DisconnectOne(std::int32_t hDDEConv, std::int32_t reportedHandle) {
 void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
   auto& s = Dde();
   const NameValues lines{{"hDDEConv", Variant(hDDEConv)},
-                         {"FreeStringHandles", Variant(FreeStringHandles)}};
+                         {"FreeStringHandles", FreeStringHandles}};
   ProcScope scope(kDdeModule, "Dde_Disconnect", lines, ScopeLines::EntryAndExit, DdeLogChannel());
   for (const auto& [name, value] : lines) scope.Var(name, value);
   try {
@@ -80,7 +80,7 @@ void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
 }
 
 bool DdeConvValid(std::int32_t hDDEConv) {
-  ProcScope scope(kDdeModule, "DdeConvValid", {{"hDDEConv", Variant(hDDEConv)}},
+  ProcScope scope(kDdeModule, "DdeConvValid", {{"hDDEConv", hDDEConv}},
                   ScopeLines::EntryAndExit, DdeLogChannel());
   bool valid = false;
   try {
@@ -93,8 +93,8 @@ bool DdeConvValid(std::int32_t hDDEConv) {
   } catch (...) {
     scope.ReportError();
   }
-  scope.Var("hDDEConv", Variant(hDDEConv));
-  scope.Var("FuncReturn", Variant(valid));
+  scope.Var("hDDEConv", hDDEConv);
+  scope.Var("FuncReturn", valid);
   return valid;
 }
 

@@ -91,11 +91,15 @@ void Pause(std::int64_t ticks) {
 
 Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
   auto& s = Dde();
-  const NameValues entry{{"hDDEConv", Variant(hDDEConv)},
-                         {"sReqItem", Variant(sReqItem)},
-                         {"DDE_RequestTimeOut", Variant(s.requestTimeOut)}};
-  ProcScope scope(kDdeModule, kProc, entry, ScopeLines::EntryAndExit, DdeLogChannel());
-  for (const auto& [name, value] : entry) scope.Var(name, value);
+  ProcScope scope(kDdeModule, kProc,
+                  {{"hDDEConv", hDDEConv},
+                   {"sReqItem", sReqItem},
+                   {"DDE_RequestTimeOut", s.requestTimeOut}},
+                  ScopeLines::EntryAndExit, DdeLogChannel());
+  // The exit line repeats the entry's values.
+  scope.Var("hDDEConv", hDDEConv);
+  scope.Var("sReqItem", sReqItem);
+  scope.Var("DDE_RequestTimeOut", s.requestTimeOut);
   Variant result;
   try {
     if (hDDEConv != 0 && !DdeConvValid(hDDEConv)) {

@@ -40,15 +40,15 @@ bool EndedConversation(std::int32_t& hDDEConv) {
 bool DDE_Execute(std::int32_t& hDDEConv, const std::string& sExecItem) {
   auto& s = Dde();
   ProcScope scope(kDdeModule, "DDE_Execute",
-                  {{"hDDEConv", Variant(hDDEConv)},
-                   {"sExecItem", Variant(sExecItem)},
-                   {"DDE_ExecuteTimeOut", Variant(s.executeTimeOut)}},
+                  {{"hDDEConv", hDDEConv},
+                   {"sExecItem", sExecItem},
+                   {"DDE_ExecuteTimeOut", s.executeTimeOut}},
                   ScopeLines::EntryAndExit, DdeLogChannel());
   std::int32_t lngReturn = 0;
   bool accepted = false;
   auto exitVars = [&] {
-    scope.Var("lngReturn", Variant(lngReturn));
-    scope.Var("FuncReturn", Variant(accepted));
+    scope.Var("lngReturn", lngReturn);
+    scope.Var("FuncReturn", accepted);
   };
   try {
     if (hDDEConv != 0 && !EndedConversation(hDDEConv)) {
@@ -72,16 +72,16 @@ bool DDE_Execute(std::int32_t& hDDEConv, const std::string& sExecItem) {
 bool DDE_Poke(std::int32_t& hDDEConv, const std::string& sPokeItem, const std::string& sData) {
   auto& s = Dde();
   ProcScope scope(kDdeModule, "DDE_Poke",
-                  {{"hDDEConv", Variant(hDDEConv)},
-                   {"sPokeItem", Variant(sPokeItem)},
-                   {"sData", Variant(sData)},
-                   {"DDE_PokeTimeOut", Variant(s.pokeTimeOut)}},
+                  {{"hDDEConv", hDDEConv},
+                   {"sPokeItem", sPokeItem},
+                   {"sData", sData},
+                   {"DDE_PokeTimeOut", s.pokeTimeOut}},
                   ScopeLines::EntryAndExit, DdeLogChannel());
   std::int32_t lngReturn = 0;
   bool accepted = false;
   auto exitVars = [&] {
-    scope.Var("lngReturn", Variant(lngReturn));
-    scope.Var("FuncReturn", Variant(accepted));
+    scope.Var("lngReturn", lngReturn);
+    scope.Var("FuncReturn", accepted);
   };
   try {
     if (hDDEConv != 0 && !EndedConversation(hDDEConv)) {
@@ -137,13 +137,13 @@ ddeml::HDDEDATA DDECallBack(ddeml::UINT uType, ddeml::UINT uFmt, ddeml::HCONV hC
     } catch (...) {
       scope.ReportError();
     }
-    scope.Var("TransactionType", Variant(static_cast<std::int32_t>(uType)));
-    scope.Var("ClipboardDataFormat", Variant(static_cast<std::int32_t>(uFmt)));
-    scope.Var("Channel", Variant(static_cast<std::int32_t>(hConv)));
-    scope.Var("Topic", Variant(topic));
-    scope.Var("Item", Variant(item));
-    scope.Var("RequestedData", Variant(requestedData));
-    scope.Var("ReturnValue", Variant(result));
+    scope.Var("TransactionType", static_cast<std::int32_t>(uType));
+    scope.Var("ClipboardDataFormat", static_cast<std::int32_t>(uFmt));
+    scope.Var("Channel", static_cast<std::int32_t>(hConv));
+    scope.Var("Topic", topic);
+    scope.Var("Item", item);
+    scope.Var("RequestedData", requestedData);
+    scope.Var("ReturnValue", result);
   } catch (...) {
     ReportCaughtError(kDdeModule, "DDECallBack");
   }

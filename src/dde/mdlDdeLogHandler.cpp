@@ -62,9 +62,15 @@ void DDE_LogMsg(std::int32_t condition, const LogText& text, const std::string& 
                 const std::string& procName, const Variant& procArgs, const Variant& procVars) {
   try {
     if (!NeedLog(condition)) return;
-    const std::string message = text.Make();
+    const bool boxed = condition != DdeLogMsgToUser && NeedLog(DdeLogShowInMsgBox);
+    // A line that no box shows and no listener receives goes nowhere: it is not made.
+    if (!boxed && !(NeedLog(DdeLogRaiseEvent) && Dde().current &&
+                    Dde().current->Events().ListenerCount(kIID_clsDDEEvents) > 0)) {
+      return;
+    }
+    std::string message = text.Make();
     const std::string marked = MarkedProcName(condition, procName);
-    if (condition != DdeLogMsgToUser && NeedLog(DdeLogShowInMsgBox)) {
+    if (boxed) {
       std::int32_t buttons = kOkCancelForeground;
       if (DDE_MsgToUser(Variant(message), module, marked, buttons, Variant("NORVANE-API Tracer")) ==
           platform::ui::answer::kCancel) {
@@ -74,8 +80,8 @@ void DDE_LogMsg(std::int32_t condition, const LogText& text, const std::string& 
     if (NeedLog(DdeLogRaiseEvent) && Dde().current) {
       auto current = Dde().current;  // a listener may end the current object
       Variant noError;
-      current->RaiseDdeEvent("DdeLogMsg", Variant(message), Variant(module), Variant(marked),
-                             procArgs, procVars, Variant::Missing(), noError);
+      current->RaiseDdeEvent("DdeLogMsg", Variant(std::move(message)), Variant(module),
+                             Variant(marked), procArgs, procVars, Variant::Missing(), noError);
     }
   } catch (...) {
     Report("DDE_LogMsg");

@@ -1,5 +1,6 @@
 // Reading a definition file: the version line, the requested sections and their item lines.
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,12 +34,6 @@ namespace {
 constexpr const char* kProc = "AppReadFromIniFile";
 constexpr const char* kVersionTag = "NORVANE-SOLIDWORKS-Defs";
 
-// One occurrence of a requested section: its header as the file spells it and its stored lines.
-struct SectionSlot {
-  std::string header;
-  std::vector<std::string> lines;
-};
-
 using Parts = std::vector<std::string>;
 
 // A hidden line of the reading; `makeParts` runs only when the log admits hidden lines, so a
@@ -48,25 +43,39 @@ void Hidden(MakeParts makeParts) {
   detail::HiddenLine(detail::kIniFileModule, kProc, makeParts);
 }
 
-// The key and value of an item line: split at the first "=" outside parentheses.
-std::optional<std::pair<std::string, std::string>> SplitItemLine(const std::string& line) {
-  std::int32_t equal = InStr(line, "=");
-  std::int32_t open = InStr(line, "(");
-  while (open > 0 && equal > 0 && open < equal) {
-    const std::int32_t close = GetEncloseCharPair(line, "(", ")", open);
-    if (close <= open) {
-      equal = 0;
+// The key and value of an item line: split at the first "=" outside parentheses; both trimmed and
+// not empty.
+struct ItemLine {
+  std::string key;
+  std::string value;
+};
+
+std::optional<ItemLine> SplitItemLine(std::string_view line) {
+  constexpr auto npos = std::string_view::npos;
+  auto equal = line.find('=');
+  auto open = line.find('(');
+  while (open != npos && equal != npos && open < equal) {
+    const auto close = detail::CloseOfParenthesis(line, open);
+    if (close == npos) {
+      equal = npos;
       break;
     }
-    if (close > equal) equal = InStr(close + 1, line, "=");
-    open = InStr(close + 1, line, "(");
+    if (close > equal) equal = line.find('=', close + 1);
+    open = line.find('(', close + 1);
   }
-  if (equal == 0) return std::nullopt;
-  std::string key = Trim(Left(line, equal - 1));
-  std::string value = Trim(Mid(line, equal + 1));
+  if (equal == npos) return std::nullopt;
+  const std::string_view key = detail::TrimmedView(line.substr(0, equal));
+  const std::string_view value = detail::TrimmedView(line.substr(equal + 1));
   if (key.empty() || value.empty()) return std::nullopt;
-  return std::make_pair(std::move(key), std::move(value));
+  return ItemLine{std::string(key), std::string(value)};
 }
+
+// One occurrence of a requested section: its header as the file spells it and its items, split
+// as they are read.
+struct SectionSlot {
+  std::string header;
+  std::vector<ItemLine> items;
+};
 
 // The version token ends at the next blank or at the ">" that closes the version line.
 std::string VersionToken(const std::string& text) {
@@ -120,7 +129,7 @@ std::vector<std::string> TextsOf(const Variant& list) {
 }
 
 // Section headers are matched without regard to case, in reading and in delivering alike.
-bool HeaderNames(const std::string& trimmedLine, const std::string& name) {
+bool HeaderNames(std::string_view trimmedLine, const std::string& name) {
   return platform::automation::EqualsNoCase(Left(trimmedLine, Len(name) + 2), "[" + name + "]");
 }
 
@@ -133,10 +142,16 @@ class SectionReader {
         slots_(names_.size()) {}
 
   // Takes one physical line; false ends the reading (conversion needed or all slots taken).
-  bool Take(const std::string& rawLine) {
-    Hidden([&] { return Parts{detail::QuotedPart("LineInput", rawLine)}; });
-    const std::string line = detail::TabsToBlanks(rawLine);
-    const std::string trimmed = Trim(line);
+  bool Take(std::string_view rawLine) {
+    Hidden([&] { return Parts{detail::QuotedPart("LineInput", std::string(rawLine))}; });
+    // Most lines hold no tab: they are read where they stand.
+    std::string tabless;
+    std::string_view line = rawLine;
+    if (rawLine.find('\t') != std::string_view::npos) {
+      tabless = detail::TabsToBlanks(rawLine);
+      line = tabless;
+    }
+    const std::string_view trimmed = detail::TrimmedView(line);
     // The first character, where it is "[" or "<", is that byte.
     const char first = trimmed.empty() ? '\0' : trimmed.front();
     if (inSection_) {
@@ -147,13 +162,14 @@ class SectionReader {
         return TakeHeader(trimmed, false);
       }
       if (trimmed.empty()) return true;
-      std::string content = detail::CutComment(line, markers_);
-      if (!content.empty()) slots_[slot_].lines.push_back(std::move(content));
+      const std::string_view content = detail::BeforeComment(line, markers_);
+      if (content.empty()) return true;
+      if (auto item = SplitItemLine(content)) slots_[slot_].items.push_back(std::move(*item));
       return true;
     }
     if (first == '<') {
       if (!anyBegun_) {
-        ParseVersionLine(trimmed, version_);
+        ParseVersionLine(std::string(trimmed), version_);
         if (NeedsConversion(version_)) {
           needsConvert_ = true;
           return false;
@@ -166,10 +182,10 @@ class SectionReader {
   }
 
   bool NeedsConvert() const { return needsConvert_; }
-  const std::vector<SectionSlot>& Slots() const { return slots_; }
+  std::vector<SectionSlot>& Slots() { return slots_; }
 
  private:
-  bool TakeHeader(const std::string& trimmed, bool versionTest) {
+  bool TakeHeader(std::string_view trimmed, bool versionTest) {
     if (versionTest && NeedsConversion(version_)) {
       needsConvert_ = true;
       return false;
@@ -177,7 +193,7 @@ class SectionReader {
     for (const auto& name : names_) {
       if (HeaderNames(trimmed, name)) {
         slots_[slot_].header = Left(trimmed, Len(name) + 2);
-        slots_[slot_].lines.clear();
+        slots_[slot_].items.clear();
         inSection_ = true;
         anyBegun_ = true;
         break;
@@ -196,18 +212,22 @@ class SectionReader {
   bool needsConvert_ = false;
 };
 
-// The section list of one slot: ("DefSection", name) and the item pairs.
-Variant SectionList(const SectionSlot& slot, std::size_t slotNr) {
+// The section list of one slot: ("DefSection", name) and the item pairs. The texts are moved
+// into the list when no later section list is made of the slot.
+Variant SectionList(SectionSlot& slot, std::size_t slotNr, bool lastUse) {
   std::vector<Variant> list;
+  list.reserve(slot.items.size() + 1);
   list.push_back(detail::Pair("DefSection", Mid(slot.header, 2, Len(slot.header) - 2)));
-  for (const auto& line : slot.lines) {
-    auto item = SplitItemLine(line);
-    if (!item) continue;
+  for (auto& item : slot.items) {
     Hidden([&] { return Parts{detail::Part("SectionNr", static_cast<int>(slotNr)),
             detail::QuotedPart("Section", slot.header),
             detail::Part("DefNr", static_cast<int>(list.size())),
-            detail::QuotedPart("DefKey", item->first), detail::QuotedPart("DefValue", item->second)}; });
-    list.push_back(detail::Pair(item->first, item->second));
+            detail::QuotedPart("DefKey", item.key), detail::QuotedPart("DefValue", item.value)}; });
+    if (lastUse) {
+      list.push_back(detail::Pair(std::move(item.key), std::move(item.value)));
+    } else {
+      list.push_back(detail::Pair(item.key, item.value));
+    }
   }
   return Variant(platform::automation::SafeArray::Of(std::move(list)));
 }
@@ -232,22 +252,27 @@ Variant AppReadFromIniFile(const std::string& IniFile, const Variant& ReadSectio
       SectionReader reader(names, std::move(markers), DefsVersion);
       bool reading = true;
       while (reading && !platform::win::Eof(fileNo)) {
-        for (const auto& line : detail::SplitAtLineFeeds(platform::win::LineInput(fileNo))) {
-          if (!reader.Take(line)) {
-            reading = false;
-            break;
-          }
-        }
+        const std::string read = platform::win::LineInput(fileNo);
+        reading = detail::ForEachPhysicalLine(
+            read, [&](std::string_view line) { return reader.Take(line); });
       }
       needsConvert = reader.NeedsConvert();
       if (!needsConvert) {
         std::vector<Variant> sections(names.size());
-        const auto& slots = reader.Slots();
+        auto& slots = reader.Slots();
+        // A slot's texts move into the list of the last name that takes it.
+        auto namesSlot = [&](std::size_t i, std::size_t s) {
+          return platform::automation::EqualsNoCase(slots[s].header, "[" + names[i] + "]");
+        };
+        std::vector<std::size_t> lastTaker(slots.size(), names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
           for (std::size_t s = 0; s < slots.size(); ++s) {
-            if (platform::automation::EqualsNoCase(slots[s].header, "[" + names[i] + "]")) {
-              sections[i] = SectionList(slots[s], s);
-            }
+            if (namesSlot(i, s)) lastTaker[s] = i;
+          }
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          for (std::size_t s = 0; s < slots.size(); ++s) {
+            if (namesSlot(i, s)) sections[i] = SectionList(slots[s], s, lastTaker[s] == i);
           }
         }
         result = detail::ListOrEmpty(std::move(sections));

@@ -1,34 +1,82 @@
 #include "definitions/mdlAppIniFile_state.h"
 
 #include "platform/automation/Strings.h"
+#include "platform/automation/Unicode.h"
 
 namespace nrvsw::detail {
 
-std::vector<std::string> SplitAtLineFeeds(const std::string& line) {
-  std::vector<std::string> pieces;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = line.find('\n', start);
-    if (end == std::string::npos) break;
-    pieces.push_back(line.substr(start, end - start));
-    start = end + 1;
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) > 0x7F) return false;
   }
-  // A line feed at the very end closes the last line; it opens no further one.
-  if (pieces.empty() || start < line.size()) pieces.push_back(line.substr(start));
+  return true;
+}
+
+// The byte position of the marker in the line, npos when absent. An ASCII marker is found by its
+// bytes; any other is left to the runtime's search by characters.
+std::string_view::size_type FindMarker(std::string_view line, const std::string& marker) {
+  if (IsAscii(marker)) return line.empty() ? std::string_view::npos : line.find(marker);
+  const std::int32_t at = platform::automation::InStr(line, marker);
+  if (at <= 0) return std::string_view::npos;
+  return platform::automation::ByteOffsetOfChar(line, static_cast<std::size_t>(at) - 1);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitAtLineFeeds(std::string_view line) {
+  std::vector<std::string> pieces;
+  ForEachPhysicalLine(line, [&](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  });
   return pieces;
 }
 
-std::string TabsToBlanks(const std::string& line) {
+std::string_view TrimmedView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string TabsToBlanks(std::string_view line) {
   return platform::automation::Replace(line, "\t", "        ");
 }
 
-std::string CutComment(const std::string& line, const std::vector<std::string>& markers) {
-  std::int32_t cut = 0;
+std::string_view BeforeComment(std::string_view line, const std::vector<std::string>& markers) {
+  auto cut = std::string_view::npos;
   for (const auto& marker : markers) {
-    const std::int32_t at = platform::automation::InStr(line, marker);
-    if (at > 0 && (cut == 0 || at < cut)) cut = at;
+    const auto at = FindMarker(line, marker);
+    if (at < cut) cut = at;
   }
-  return platform::automation::Trim(cut > 0 ? platform::automation::Left(line, cut - 1) : line);
+  return TrimmedView(line.substr(0, cut));
+}
+
+std::string_view::size_type CloseOfParenthesis(std::string_view text,
+                                               std::string_view::size_type open) {
+  constexpr auto npos = std::string_view::npos;
+  if (open >= text.size()) return npos;
+  auto start = open + 1;
+  int opens = 1;
+  int closes = 0;
+  auto close = npos;
+  // Step by step as GetEncloseCharPair goes, its quirk included: a text that ends on a close
+  // before the count is even gives that close.
+  do {
+    close = text.find(')', start);
+    const auto nextOpen = text.find('(', start);
+    if (nextOpen == npos || close == npos || nextOpen > close) {
+      if (close == npos) return npos;
+      ++closes;
+      start = close + 1;
+    } else {
+      ++opens;
+      start = nextOpen + 1;
+      close = npos;
+    }
+  } while (closes != opens && start < text.size());
+  return close;
 }
 
 }  // namespace nrvsw::detail

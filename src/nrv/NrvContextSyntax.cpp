@@ -23,12 +23,13 @@ bool ContainsAnyOf(const std::string& text, const char* characters) {
   return false;
 }
 
-bool IsRequestChar(const std::string& c) { return c == "$" || c == "#" || c == "@"; }
 
 // The text begins with the open parenthesis at `openAt` whose matching one is its last character
-// apart from trailing blanks.
+// apart from trailing blanks. The callers look at the first character, or at the second behind a
+// request character: the characters before `openAt` are single bytes.
 bool GroupEndsText(const std::string& text, std::int32_t openAt) {
-  if (Mid(text, openAt, 1) != "(") return false;
+  const auto at = static_cast<std::size_t>(openAt - 1);
+  if (at >= text.size() || text[at] != '(') return false;
   const std::int32_t close = GetEncloseCharPair(text, "(", ")", openAt);
   return close > 0 && close == Len(RTrim(text));
 }
@@ -193,6 +194,8 @@ RewriteResult RewritePrepared(Way way, ContextParams& p, CallTexts& t,
 
 }  // namespace
 
+bool IsRequestChar(std::string_view c) { return c == "$" || c == "#" || c == "@"; }
+
 std::string RequestCharFor(const std::string& requestChar, std::string& expression,
                            std::int32_t context) {
   if (IsRequestChar(requestChar)) return requestChar;
@@ -289,9 +292,25 @@ std::string DdeFolderExpressionCommand(const std::string& folder, const std::str
   return "___ForTable db=" + folder + " ___Environment DDEreturn=" + expression;
 }
 
+bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32_t context) {
+  if (mainVersion != 5) return true;
+  if (kind == TextKind::PreparedFunction) return false;
+  switch (context) {
+    case NrvFolder:
+    case NrvRecord:
+    case NrvAllDoc:
+    case NrvEngDoc:
+    case NrvStdPart:
+    case NrvPart:
+      return false;
+    default:
+      return true;
+  }
+}
+
 RewriteResult RewriteForContext(TextKind kind, Way way, std::int32_t mainVersion,
                                 ContextParams& params, CallTexts& texts) {
-  if (mainVersion != 5) return {};
+  if (SyntaxLeavesAsIs(kind, mainVersion, params.context)) return {};
   if (way == Way::Callback && (params.context == NrvAllDoc || params.context == NrvEngDoc)) {
     params.isInContext = true;
   }

@@ -6,11 +6,15 @@
 // outcome.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace nrvsw::nrvsyntax {
 
 enum class TextKind { FunctionCall, PreparedFunction, Expression };
 enum class Way { Callback, Dde };
+
+// "$", "#" or "@".
+bool IsRequestChar(std::string_view c);
 
 // The request character to use for an expression ("$", "#", "@" or empty); a character taken
 // from the expression is removed from it.
@@ -72,6 +76,11 @@ struct RewriteResult {
   std::string ddeFolder;     // for DdeExpressionSequence
   std::string refusedValue;  // for QuoteInValue
 };
+
+// Whether the context's syntax leaves texts of the kind as they are (nothing to look up, write or
+// refuse): so it does for every main version but 5, and there for a function call or an
+// expression in a context without folder or record.
+bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32_t context);
 
 // Rewrites the texts for the context. The texts change only when the outcome is Done; for
 // DdeExpressionSequence the caller runs the two DDE commands and sends kDdeReturnExpression.

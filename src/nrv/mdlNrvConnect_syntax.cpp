@@ -43,6 +43,8 @@ void RunDdeExpressionSequence(std::int32_t context, const std::string& folder,
 
 std::string GetRequestChar(const std::string& RequestChar, std::string& Expression,
                            std::int32_t Context) {
+  // A request character of its own is the answer, and the expression stays as it is.
+  if (nrvsyntax::IsRequestChar(RequestChar)) return RequestChar;
   ProcScope scope(kNrvConnectModule, "GetRequestChar", {}, ScopeLines::None, NrvLogChannel());
   try {
     std::string expression = Expression;
@@ -73,11 +75,14 @@ bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::s
                          const std::string& ContextFileName, std::string& ContextORXKEY,
                          std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
                          const std::string& ContextFolder, bool& IsInContext) {
+  const auto& s = detail::NrvState();
+  const std::int32_t mainVersion = s.globals.NrvMainVersion;
+  // Most texts go to a context whose syntax adds nothing: they leave before any work, with nothing
+  // to log or report.
+  if (nrvsyntax::SyntaxLeavesAsIs(Kind, mainVersion, Context)) return true;
   ProcScope scope(kNrvConnectModule, "GetSyntaxForContext", {}, ScopeLines::None,
                   NrvLogChannel());
   try {
-    const auto& s = detail::NrvState();
-    const std::int32_t mainVersion = s.globals.NrvMainVersion;
     const auto way = s.locals.ConnectType == NrvDdeConnection ? nrvsyntax::Way::Dde
                                                               : nrvsyntax::Way::Callback;
     if (mainVersion == 5 && Context == NrvRecord && ContextORXKEY.empty() &&

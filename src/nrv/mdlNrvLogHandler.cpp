@@ -133,7 +133,8 @@ bool NRV_NeedLog(std::int32_t condition) {
 
 bool NRV_TakesLine(std::int32_t condition) {
   const TracerState& tracer = Tracer();
-  if (!NRV_NeedLog(condition)) return false;
+  // NRV_NeedLog, read here: it is asked on every step of a call into Norvane.
+  if (condition != 0 && (condition & tracer.mode) == 0) return false;
   if (condition != NrvLogMsgToUser && (tracer.mode & NrvLogShowInMsgBox)) return true;
   if (tracer.mode & NrvLogRaiseEvent) return true;
   return static_cast<std::int32_t>(tracer.buffer.size()) < kNrvLogBufferMax;

@@ -73,6 +73,31 @@ TEST_F(DdeLog, TracerBoxComesFirstAndItsAnswerLineBeforeTheLine) {
   EXPECT_EQ(lines.back().msg, "third");
 }
 
+// A line no listener receives still shows its tracer box, and a listener that binds again
+// receives the lines from then on, entry and exit lines of a procedure included.
+TEST_F(DdeLog, LinesWithoutListenerStillShowTheirBoxAndReachAListenerBoundLater) {
+  Mode(DdeLogExecutes | DdeLogShowInMsgBox | DdeLogRaiseEvent);
+  listener->SetEventSink(nullptr);
+  boxes.Answer(ui::answer::kOk);
+  DDE_LogMsg(DdeLogExecutes, "boxed", "mdlDDE", "DDE_Execute");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "boxed\r\n[mdlDDE.DDE_Execute] ");
+  Mode(DdeLogExecutes | DdeLogProcEntry | DdeLogProcExit | DdeLogRaiseEvent);
+  DDE_LogMsg(DdeLogExecutes, "unheard", "mdlDDE", "DDE_Execute");
+  EXPECT_TRUE(lines.empty());
+
+  listener->SetEventSink(dde);
+  DdeConvValid(0);
+  DDE_LogMsg(DdeLogExecutes, "heard", "mdlDDE", "DDE_Execute");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].proc, "DdeConvValid[begin ->]");
+  EXPECT_EQ(lines[0].msg, "hDDEConv=0");
+  EXPECT_EQ(lines[1].proc, "DdeConvValid[done <--]");
+  EXPECT_EQ(lines[1].msg, "hDDEConv=0\r\nFuncReturn=False");
+  EXPECT_EQ(lines[2].msg, "heard");
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
 TEST_F(DdeLog, MsgToUserShowsItsBoxAndReturnsEveryAnswer) {
   Mode(0);
   std::int32_t buttons = 5;

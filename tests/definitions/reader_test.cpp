@@ -83,6 +83,31 @@ TEST_F(ReaderTest, SectionsHoldTheirItemsInFileOrder) {
             "Empty, ((\"DefSection\", \"drawing\"), (\"New\", \"2\")))");
 }
 
+// Keys and values are cut by characters, so German text, parentheses that hold "=" (nested or
+// left open), tabs, lone line feeds and a marker outside ASCII give the same items in any case;
+// a parenthesis left open, or closed only at the end, hides the "=" of its line; a section asked
+// for twice delivers its items to both places.
+TEST_F(ReaderTest, ItemsOfGermanTextParenthesesAndLineEnds) {
+  PutLines(kFile, {"<NORVANE-SOLIDWORKS-Defs Version=2.1>",
+                   "[Part]",
+                   "Größe(\"Maß=1\").Wert = \"Ä=Ö\" \u00a7 Bemerkung",
+                   "Äußere((a=1)(b=2)).Ü=x // ä",
+                   "Offen(a=(b)",
+                   "Schluss(a=(b) = ende)",
+                   "\tTab\t=\tWert mit\tTab",
+                   "  Zeile1 = eins\nZeile2 = zwei\n",
+                   "[Session]",
+                   "Ü = ü § ß"});
+  double version = 0;
+  const Variant result = AppReadFromIniFile(kFile, List({"Part", "Session", "PART"}),
+                                            List({" // ", " \u00a7 "}), version);
+  const std::string part =
+      "((\"DefSection\", \"Part\"), (\"Größe(\"Maß=1\").Wert\", \"\"Ä=Ö\"\"), "
+      "(\"Äußere((a=1)(b=2)).Ü\", \"x\"), (\"Tab\", \"Wert mit        Tab\"), (\"Zeile1\", \"eins\"), (\"Zeile2\", \"zwei\"))";
+  EXPECT_EQ(Show(result),
+            "(" + part + ", ((\"DefSection\", \"Session\"), (\"Ü\", \"ü\")), " + part + ")");
+}
+
 TEST_F(ReaderTest, LogLinesOfOneRead) {
   App_SetLogMode(NrvLogProcEntry + NrvLogProcExit + NrvLogHiddenMsg);
   workspace_.MakeFolders("C:\\Defs");

@@ -365,6 +365,7 @@ TEST_F(SldWorksTest, SaveAsMovesTheDocumentAndItsLockUnlessCopying) {
   EXPECT_EQ(app->GetOpenDocumentByName("c:\\work\\4711.SLDPRT"), part);
   EXPECT_EQ(app->FindLoaded("C:\\Work\\4711.sldprt"), part);
   EXPECT_FALSE(app->GetOpenDocumentByName("C:\\Work\\Bracket.sldprt"));
+  EXPECT_FALSE(app->GetOpenDocumentByName("bracket.SLDPRT"));  // nor by its old title
   EXPECT_FALSE(app->FindLoaded("C:\\Work\\Bracket.sldprt"));
 
   struct Case {

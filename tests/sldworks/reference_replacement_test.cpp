@@ -54,6 +54,30 @@ TEST_F(ReferenceReplacementTest, ComponentsAndFeatureParentsOfAClosedFilePointAt
   }
 }
 
+// Replacements one after the other in one file build on each other, and a file changed by someone
+// else in between is read as it now stands.
+TEST_F(ReferenceReplacementTest, SuccessiveReplacementsInOneFileKeepEachOtherAndSeeOutsideChanges) {
+  const std::string subFrame = "C:\\Work\\SubFrame.sldasm";
+  const std::string derivedNew = "C:\\Vault\\D-7.sldprt";
+  ASSERT_TRUE(Replace(subFrame));
+  ASSERT_TRUE(CBool(CallMethod(ObjectRef(app), "ReplaceReferencedDocument", subFrame,
+                               std::string("C:\\Work\\BracketDerived.sldprt"), derivedNew)));
+  const auto fileOf = [&](const std::string& prefix) {
+    const model::Document doc = Read(subFrame);
+    for (const auto& c : doc.configurations.front().components)
+      if (c.name.rfind(prefix, 0) == 0) return c.file;
+    return std::string();
+  };
+  EXPECT_EQ(fileOf("Bracket-"), kNew);
+  EXPECT_EQ(fileOf("BracketDerived-"), derivedNew);
+  EXPECT_FALSE(Replace(subFrame));  // nothing names the old file any more
+
+  ws.WriteFile(subFrame, nrvtest::ReadSldWorksFixture("SubFrame.sldasm"));
+  EXPECT_TRUE(Replace(subFrame));
+  EXPECT_EQ(fileOf("Bracket-"), kNew);
+  EXPECT_EQ(fileOf("BracketDerived-"), "C:\\Work\\BracketDerived.sldprt");
+}
+
 TEST_F(ReferenceReplacementTest, AnOpenMissingOrUnrelatedFileIsRefused) {
   int errors = 0, warnings = 0;
   app->OpenDoc6("C:\\Work\\BracketDerived.sldprt", 1, 0, "", errors, warnings);
