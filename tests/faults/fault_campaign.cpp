@@ -173,6 +173,10 @@ bool ListsNumber(const std::string& list, std::uint32_t number) {
 
 bool Tried(const FaultPoint& point, const std::set<FaultKind>& kinds) {
   if (!kinds.count(point.kind)) return false;
+  // SolidWorks' own lock files: their failure never reaches the system (SolidWorks goes on
+  // without them), so the suite's default run leaves them to a campaign that names its kinds.
+  const char* asked = std::getenv("NRV_FAULT_KINDS");
+  if (point.kind >= FaultKind::DiskWrite && IsLockFile(point.name) && (asked == nullptr || *asked == '\0')) return false;
   return point.kind != FaultKind::SolidWorksMember || IsFailableSolidWorksMember(point.name);
 }
 

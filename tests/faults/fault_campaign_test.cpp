@@ -5,10 +5,11 @@
 // and the job once more without the fault ends as a clean run does; or it does what the system's
 // rules ask for at that point (the allowed findings below, each with why).
 //
-// By default each campaign tries the kinds that fit the suite's time, and the points kept as
-// regression tests; NRV_FAULT_KINDS=all tries every point of every kind (the save alone has some
-// 640 points that can fail, the writes and deletes of SolidWorks' lock files among them: half an
-// hour of one core in the sanitized build), NRV_FAULT_SHARD=K/N shares them among N processes,
+// By default each campaign tries the kinds that fit the suite's time, without the writes and
+// deletes of SolidWorks' own lock files, and the points kept as regression tests;
+// NRV_FAULT_KINDS=all tries every point of every kind, the lock files' too (the save alone has
+// some 640 points that can fail: ten minutes of three cores in the sanitized build, one minute in
+// an optimized one), NRV_FAULT_SHARD=K/N shares them among N processes,
 // NRV_FAULT_KINDS="disk write,Norvane call" tries the kinds named; NRV_FAULT_DISTINCT=1 only the
 // first point of each member, function or file, NRV_FAULT_ONLY=N (or N,M,...) only the points so
 // numbered, and NRV_FAULT_LIST=1 prints every point the clean run passed.
