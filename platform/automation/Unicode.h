@@ -26,6 +26,12 @@ std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
 // the text has no more than `index` characters.
 std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index);
 
+// Whether every character of the text has the one encoding that stands for it (no malformed
+// byte, no overlong form): then equal characters are equal bytes, and a match of the bytes of such
+// a text starts at a character. `chars` receives the number of characters of such a text.
+bool IsCanonicalUtf8(std::string_view utf8);
+bool IsCanonicalUtf8(std::string_view utf8, std::size_t& chars);
+
 // Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
 std::string FromWindows1252(std::string_view bytes);
 std::string ToWindows1252(std::string_view utf8);
