@@ -370,6 +370,11 @@ std::string FromWindows1252(std::string_view bytes) {
 std::string ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  AppendWindows1252(out, utf8);
+  return out;
+}
+
+void AppendWindows1252(std::string& out, std::string_view utf8) {
   // ASCII runs are the same bytes in both encodings: copied whole, only other characters decoded.
   for (std::size_t i = 0, len = 0; i < utf8.size(); i += len) {
     const std::size_t run = AsciiRun(utf8, i);
@@ -379,7 +384,6 @@ std::string ToWindows1252(std::string_view utf8) {
     const int b = Windows1252ByteOf(DecodeUtf8At(utf8, i, len));
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }
-  return out;
 }
 
 char32_t FoldUpper(char32_t c) {

@@ -35,6 +35,7 @@ bool IsCanonicalUtf8(std::string_view utf8, std::size_t& chars);
 // Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
 std::string FromWindows1252(std::string_view bytes);
 std::string ToWindows1252(std::string_view utf8);
+void AppendWindows1252(std::string& out, std::string_view utf8);
 // The Windows-1252 byte of a character, or -1 when the code page lacks it.
 int Windows1252ByteOf(char32_t c);
 char32_t CharOfWindows1252Byte(unsigned char byte);
