@@ -230,6 +230,45 @@ inline bool IsContinuation(std::string_view s, std::size_t at) {
   return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
 }
 
+// Sweeps the first `blocks` whole blocks of the text at once, without a decision per block:
+// whether each holds only ASCII, two-byte leads and continuation bytes, every continuation byte
+// after its lead and every lead but one ending the last block before its continuation byte.
+// Then `conts` receives their continuation bytes and `carried` bit 0 when the last block ends
+// with a lead. Without vector instructions nothing is swept: false unless there are no blocks.
+inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& conts,
+                              std::uint32_t& carried) {
+  conts = 0;
+  carried = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i bad = zero, lastLeads = zero, sums = zero;
+  // A lane counts to 255 at most: the counts go into the sums after as many blocks.
+  for (std::size_t first = 0; first < blocks; first += 255) {
+    __m128i laneCounts = zero;
+    for (std::size_t k = first; k < std::min(blocks, first + 255); ++k) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k * kBlock));
+      const __m128i cont = _mm_cmplt_epi8(x, _mm_set1_epi8(-64));
+      const __m128i lead2 = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-63)),
+                                          _mm_cmplt_epi8(x, _mm_set1_epi8(-32)));
+      const __m128i wanted = _mm_or_si128(_mm_slli_si128(lead2, 1), _mm_srli_si128(lastLeads, 15));
+      const __m128i other = _mm_andnot_si128(_mm_or_si128(cont, lead2), _mm_cmplt_epi8(x, zero));
+      bad = _mm_or_si128(bad, _mm_or_si128(_mm_xor_si128(wanted, cont), other));
+      laneCounts = _mm_sub_epi8(laneCounts, cont);
+      lastLeads = lead2;
+    }
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(laneCounts, zero));
+  }
+  if (_mm_movemask_epi8(bad) != 0) return false;
+  conts = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+          static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  carried = static_cast<std::uint32_t>(_mm_movemask_epi8(lastLeads)) >> (kBlock - 1);
+  return true;
+#else
+  (void)p;
+  return blocks == 0;
+#endif
+}
+
 // Walks the characters of a text as DecodeUtf8 reads them, up to the one numbered `index`:
 // returns its byte offset (the size when the text holds no more than `index` characters) and, in
 // `passed`, the characters before it.
@@ -237,6 +276,19 @@ inline std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t&
   std::size_t chars = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
+  // A few characters are stepped over one by one, cheaper than sorting a block.
+  if (index < 4) {
+    for (; i < s.size() && chars < index; ++chars) i += CharLengthAt(s, i);
+    passed = chars;
+    return i;
+  }
+  // The character sought starts at byte `index` or later: the blocks before that are swept.
+  std::size_t conts = 0;
+  if (const std::size_t blocks = std::min(s.size(), index) / kBlock;
+      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
+    i = blocks * kBlock;
+    chars = i - conts;
+  }
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);
@@ -289,6 +341,14 @@ inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
   std::size_t counted = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
+  // Texts of ASCII and two-byte characters pass in one sweep but for their last bytes; any other
+  // text is read block by block from its start.
+  std::size_t conts = 0;
+  if (const std::size_t blocks = s.size() / kBlock;
+      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
+    i = blocks * kBlock;
+    counted = i - conts;
+  }
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);

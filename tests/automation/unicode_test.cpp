@@ -81,7 +81,7 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
 }
 
-// Counting skips ASCII eight bytes at a time: characters beyond ASCII and malformed bytes at every
+// Counting reads sixteen bytes at a time: characters beyond ASCII and malformed bytes at every
 // place around such a run still count as the decoder reads them.
 TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   const std::string run = "Zeichnung-4711";
@@ -101,10 +101,10 @@ TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   }
 }
 
-// Characters are read eight bytes at a time: at every place around the edges of those words, and
+// Characters are read sixteen bytes at a time: at every place around the edges of those blocks, and
 // for every kind of character, counts and offsets are those of the decoder, and a text is
 // canonical exactly when decoding and encoding it again gives its bytes back.
-TEST(Utf8, WordsReadAsTheDecoderReadsThemAtEveryEdge) {
+TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
   const auto mismatch = [](const std::string& text) -> std::string {
     const std::u32string chars = pa::DecodeUtf8(text);
     if (pa::CharCount(text) != chars.size()) return "count";
@@ -119,7 +119,9 @@ TEST(Utf8, WordsReadAsTheDecoderReadsThemAtEveryEdge) {
     if (canonical && counted != chars.size()) return "canonical count";
     return {};
   };
-  for (const std::string& text : nrvtest::Utf8EdgeTexts()) {
+  // Behind a head of 27 bytes with an "ß" across the end of the first block, the character
+  // crosses the end of the second.
+  for (const std::string& text : nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"})) {
     EXPECT_EQ(mismatch(text), "") << text;
   }
   EXPECT_TRUE(pa::IsCanonicalUtf8(""));

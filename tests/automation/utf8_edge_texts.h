@@ -1,13 +1,15 @@
 #pragma once
 // Texts that put every kind of character, well formed or not, at every place around the edges of
-// the eight-byte words that the text functions read: an ASCII run of 0 to 17 bytes, the character,
-// a run of 0 to 3 bytes and a second character, then a short end.
+// the sixteen-byte blocks that the text functions read: a head, an ASCII run of 0 to 17 bytes, the
+// character, a run of 0 to 3 bytes and a second character, then a short end. A head of umlauts
+// moves the character across the end of a second block.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace nrvtest {
 
-inline std::vector<std::string> Utf8EdgeTexts() {
+inline std::vector<std::string> Utf8EdgeTexts(std::initializer_list<const char*> heads = {""}) {
   // Well formed: two, three and four bytes, a surrogate and a code point past U+10FFFF (one
   // encoding each). Overlong: C0/C1 and short three- and four-byte forms. Malformed: lone
   // continuation bytes, sequences cut short, bytes that lead nothing, a lead cut off by another.
@@ -21,13 +23,16 @@ inline std::vector<std::string> Utf8EdgeTexts() {
   const char* const seconds[] = {"", "\xC3\x9F", "\xC3", "\xE2\x82\xAC", "\x80"};
   const std::string ascii = "Zeichnung-4711-DN";
   std::vector<std::string> texts;
-  for (std::size_t run = 0; run <= ascii.size(); ++run) {
-    for (const char* piece : pieces) {
-      for (const char* second : seconds) {
-        for (std::size_t gap = 0; gap <= 3; ++gap) {
-          texts.push_back(ascii.substr(0, run) + piece + ascii.substr(0, gap) + second + "ab");
-          // Ending with the character: nothing follows it in the word or the text.
-          if (gap == 0) texts.push_back(ascii.substr(0, run) + piece + second);
+  for (const std::string head : heads) {
+    for (std::size_t run = 0; run <= ascii.size(); ++run) {
+      const std::string before = head + ascii.substr(0, run);
+      for (const char* piece : pieces) {
+        for (const char* second : seconds) {
+          for (std::size_t gap = 0; gap <= 3; ++gap) {
+            texts.push_back(before + piece + ascii.substr(0, gap) + second + "ab");
+            // Ending with the character: nothing follows it in the block or the text.
+            if (gap == 0) texts.push_back(before + piece + second);
+          }
         }
       }
     }
