@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -51,6 +52,25 @@ void ScopeSystem(benchmark::State& state) {
 
 void ScopeBare(benchmark::State& state) {
   for (auto _ : state) BareProc(kDoc, 3);
+}
+
+// What a scope cannot leave out: a copy of its names and values (the report shows them as they
+// were at entry, and the caller's texts may be temporaries), the thread's count of errors passing
+// through (an error passing through skips the exit line) and the log mode.
+[[gnu::noinline]] void ScopeFloorProc(const char* module, const char* proc, const std::string& doc,
+                                      int count) {
+  char copy[64];
+  std::memcpy(copy, module, std::strlen(module));
+  std::memcpy(copy + 8, proc, std::strlen(proc));
+  std::memcpy(copy + 18, doc.data(), doc.size());
+  std::memcpy(copy + 43, &count, sizeof count);
+  benchmark::DoNotOptimize(copy);
+  benchmark::DoNotOptimize(detail::UncaughtErrors());
+  benchmark::DoNotOptimize(*detail::appLogMode);
+}
+
+void ScopeFloor(benchmark::State& state) {
+  for (auto _ : state) ScopeFloorProc(kModule, "Bench_Proc", kDoc, 3);
 }
 
 void FilteredSystem(benchmark::State& state) {
@@ -113,6 +133,7 @@ void DiskWriteSystem(benchmark::State& state) {
 
 const int kRows =
     (nrvbench::Row("procedure scope, text and number, log mode 0", 3, ScopeSystem, ScopeBare),
+     nrvbench::Row("floor: the scope's copies and reads / bare call", 0, ScopeFloor, ScopeBare),
      // A filtered line costs at most 5 % more than a bare call.
      nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
                    FilteredBare),

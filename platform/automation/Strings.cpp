@@ -49,37 +49,6 @@ std::size_t BytesOf(std::string_view text, std::int32_t count) {
   return ByteOffsetOfChar(text, static_cast<std::size_t>(count));
 }
 
-// Whether every character of the text has the one encoding that stands for it (no malformed byte,
-// no overlong form): then equal characters are equal bytes, and a match of the bytes of such a
-// text starts at a character. Checked on the bytes, ASCII runs eight bytes at a time: the lengths and
-// limits are those DecodeUtf8At reads. `chars` receives the number of characters of such a text.
-bool IsCanonicalUtf8(std::string_view text, std::size_t& chars) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-  chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++chars) {
-    const std::size_t run = AsciiRunLength(text, i);
-    i += run;
-    chars += run;
-    if (i == text.size()) break;
-    const unsigned char lead = byte(i);
-    // A continuation byte without a lead, the overlong leads C0 and C1, or F8..FF.
-    if (lead < 0xC2 || lead > 0xF7) return false;
-    const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    for (std::size_t k = 1; k <= extra; ++k)
-      if (!follows(i + k)) return false;
-    // Overlong three- and four-byte forms.
-    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xF0 && byte(i + 1) < 0x90)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
-bool IsCanonicalUtf8(std::string_view text) {
-  std::size_t chars = 0;
-  return IsCanonicalUtf8(text, chars);
-}
-
 bool IsAscii(std::string_view text) { return AsciiRunLength(text, 0) == text.size(); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }

@@ -1,9 +1,14 @@
 #include "platform/automation/Unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::automation {
 
@@ -105,30 +110,292 @@ std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most)
   return AsciiRun(s, at, most);
 }
 
-std::size_t CharCount(std::string_view s) {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); ++n) {
-    const std::size_t run = AsciiRun(s, i);
-    n += run;
-    i += run;
-    if (i == s.size()) break;
-    i += CharLengthAt(s, i);
+namespace {
+// Characters sixteen bytes at a time. Each block of bytes is sorted into masks, bit k for byte k:
+// where every byte beyond ASCII of a block is a continuation byte (10xxxxxx) or the lead of a
+// two-byte character (C2..DF), and each continuation byte follows such a lead, its characters
+// are its bytes less its continuation bytes: the common case of German text, counted without a
+// step per character. Blocks with any other byte (the leads of longer or overlong characters,
+// F8..FF) or with a continuation byte out of place are read character by character.
+constexpr std::size_t kBlock = 16;
+constexpr std::uint32_t kBlockBits = 0xFFFF;
+
+struct BlockBytes {
+  std::uint32_t high = 0;   // beyond ASCII
+  std::uint32_t cont = 0;   // continuation bytes
+  std::uint32_t lead2 = 0;  // C2..DF
+  std::uint32_t other = 0;  // C0, C1, E0..FF
+};
+
+#if defined(__SSE2__)
+inline BlockBytes ClassifyVector(__m128i x) {
+  const auto mask = [](__m128i m) { return static_cast<std::uint32_t>(_mm_movemask_epi8(m)); };
+  // As signed bytes: continuation bytes lie below -64 (0xC0), C0 and C1 below -62, and E0..FF
+  // above -33, as ASCII does.
+  BlockBytes b;
+  b.high = mask(x);
+  b.cont = mask(_mm_cmplt_epi8(x, _mm_set1_epi8(-64)));
+  b.other = (b.high & mask(_mm_cmpgt_epi8(x, _mm_set1_epi8(-33)))) |
+            (mask(_mm_cmplt_epi8(x, _mm_set1_epi8(-62))) & ~b.cont);
+  b.lead2 = b.high & ~b.cont & ~b.other;
+  return b;
+}
+
+// The masks of two overlapping reads of one text, the second `shift` bytes after the first.
+inline BlockBytes Merged(const BlockBytes& first, const BlockBytes& second, unsigned shift) {
+  return {first.high | (second.high << shift), first.cont | (second.cont << shift),
+          first.lead2 | (second.lead2 << shift), first.other | (second.other << shift)};
+}
+
+inline __m128i Load32(const char* p) {
+  std::int32_t v = 0;
+  std::memcpy(&v, p, 4);
+  return _mm_cvtsi32_si128(v);
+}
+#endif
+
+// The block of the `count` bytes at `p`, fewer than sixteen, read without touching a byte past
+// them: two reads that overlap where the bytes are fewer than twice a read.
+inline BlockBytes ClassifyShort(const char* p, std::size_t count) {
+#if defined(__SSE2__)
+  if (count >= 8) {
+    const auto at = [](const char* q) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)); };
+    return Merged(ClassifyVector(at(p)), ClassifyVector(at(p + count - 8)),
+                  static_cast<unsigned>(count - 8));
   }
-  return n;
+  if (count >= 4) {
+    return Merged(ClassifyVector(Load32(p)), ClassifyVector(Load32(p + count - 4)),
+                  static_cast<unsigned>(count - 4));
+  }
+#endif
+  BlockBytes b;
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto c = static_cast<unsigned char>(p[k]);
+    const std::uint32_t bit = std::uint32_t{1} << k;
+    if (c < 0x80) continue;
+    b.high |= bit;
+    if (c < 0xC0) {
+      b.cont |= bit;
+    } else if (c >= 0xC2 && c < 0xE0) {
+      b.lead2 |= bit;
+    } else {
+      b.other |= bit;
+    }
+  }
+  return b;
+}
+
+// The sixteen bytes at `p`.
+inline BlockBytes ClassifyBlock(const char* p) {
+#if defined(__SSE2__)
+  return ClassifyVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+#else
+  return ClassifyShort(p, kBlock);
+#endif
+}
+
+// The block at byte `at`; `count` receives the bytes of the text it holds (1..16), and bits past
+// those are clear.
+inline BlockBytes BlockAt(std::string_view s, std::size_t at, std::size_t& count) {
+  count = std::min(kBlock, s.size() - at);
+  if (count == kBlock) return ClassifyBlock(s.data() + at);
+  if (s.size() < kBlock) return ClassifyShort(s.data() + at, count);
+  // The text's last sixteen bytes, those before `at` dropped.
+  BlockBytes b = ClassifyBlock(s.data() + s.size() - kBlock);
+  const auto drop = static_cast<unsigned>(kBlock - count);
+  b.high >>= drop;
+  b.cont >>= drop;
+  b.lead2 >>= drop;
+  b.other >>= drop;
+  return b;
+}
+
+// Whether each continuation byte of the block follows a two-byte lead (`carried`: bit 0 when
+// the block before ended with one) and each such lead has its continuation byte; a lead at the
+// end of a full block passes, and is carried to the next. Only for blocks without other bytes.
+inline bool PairsComplete(const BlockBytes& b, std::uint32_t carried) {
+  return b.cont == (((b.lead2 << 1) | carried) & kBlockBits);
+}
+
+inline std::size_t BitCount(std::uint32_t bits) {
+  static constexpr auto kCounts = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (std::size_t v = 0; v < counts.size(); ++v) counts[v] = static_cast<std::uint8_t>(std::popcount(v));
+    return counts;
+  }();
+  return std::size_t{kCounts[bits & 0xFF]} + kCounts[(bits >> 8) & 0xFF];
+}
+
+inline bool IsContinuation(std::string_view s, std::size_t at) {
+  return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
+}
+
+// Sweeps the first `blocks` whole blocks of the text at once, without a decision per block:
+// whether each holds only ASCII, two-byte leads and continuation bytes, every continuation byte
+// after its lead and every lead but one ending the last block before its continuation byte.
+// Then `conts` receives their continuation bytes and `carried` bit 0 when the last block ends
+// with a lead. Without vector instructions nothing is swept: false unless there are no blocks.
+inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& conts,
+                              std::uint32_t& carried) {
+  conts = 0;
+  carried = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i bad = zero, lastLeads = zero, sums = zero;
+  // A lane counts to 255 at most: the counts go into the sums after as many blocks.
+  for (std::size_t first = 0; first < blocks; first += 255) {
+    __m128i laneCounts = zero;
+    for (std::size_t k = first; k < std::min(blocks, first + 255); ++k) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k * kBlock));
+      const __m128i cont = _mm_cmplt_epi8(x, _mm_set1_epi8(-64));
+      const __m128i lead2 = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(-63)),
+                                          _mm_cmplt_epi8(x, _mm_set1_epi8(-32)));
+      const __m128i wanted = _mm_or_si128(_mm_slli_si128(lead2, 1), _mm_srli_si128(lastLeads, 15));
+      const __m128i other = _mm_andnot_si128(_mm_or_si128(cont, lead2), _mm_cmplt_epi8(x, zero));
+      bad = _mm_or_si128(bad, _mm_or_si128(_mm_xor_si128(wanted, cont), other));
+      laneCounts = _mm_sub_epi8(laneCounts, cont);
+      lastLeads = lead2;
+    }
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(laneCounts, zero));
+  }
+  if (_mm_movemask_epi8(bad) != 0) return false;
+  conts = static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+          static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  carried = static_cast<std::uint32_t>(_mm_movemask_epi8(lastLeads)) >> (kBlock - 1);
+  return true;
+#else
+  (void)p;
+  return blocks == 0;
+#endif
+}
+
+// Walks the characters of a text as DecodeUtf8 reads them, up to the one numbered `index`:
+// returns its byte offset (the size when the text holds no more than `index` characters) and, in
+// `passed`, the characters before it.
+inline std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
+  std::size_t chars = 0;
+  std::size_t i = 0;
+  std::uint32_t carried = 0;
+  // A few characters are stepped over one by one, cheaper than sorting a block.
+  if (index < 4) {
+    for (; i < s.size() && chars < index; ++chars) i += CharLengthAt(s, i);
+    passed = chars;
+    return i;
+  }
+  // The character sought starts at byte `index` or later: the blocks before that are swept.
+  std::size_t conts = 0;
+  if (const std::size_t blocks = std::min(s.size(), index) / kBlock;
+      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
+    i = blocks * kBlock;
+    chars = i - conts;
+  }
+  while (i < s.size()) {
+    std::size_t count = 0;
+    const BlockBytes b = BlockAt(s, i, count);
+    if (b.other == 0 && PairsComplete(b, carried)) {
+      const std::uint32_t starts = ~b.cont & ((std::uint32_t{1} << count) - 1);
+      const std::size_t here = BitCount(starts);
+      if (index - chars < here) {
+        std::uint32_t rest = starts;
+        for (std::size_t k = chars; k < index; ++k) rest &= rest - 1;
+        passed = index;
+        return i + static_cast<std::size_t>(std::countr_zero(rest));
+      }
+      chars += here;
+      carried = b.lead2 >> (kBlock - 1);
+      i += count;
+      continue;
+    }
+    // Character by character to the end of the block; its first byte completes the character
+    // before it when that was a lead waiting for it.
+    const std::size_t end = i + count;
+    if (carried && IsContinuation(s, i)) ++i;
+    carried = 0;
+    for (; i < end; ++chars) {
+      if (chars == index) {
+        passed = chars;
+        return i;
+      }
+      i += CharLengthAt(s, i);
+    }
+  }
+  passed = chars;
+  return s.size();
+}
+}  // namespace
+
+std::size_t CharCount(std::string_view s) {
+  std::size_t passed = 0;
+  WalkChars(s, SIZE_MAX, passed);
+  return passed;
 }
 
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
-  std::size_t i = 0;
-  while (i < s.size() && index > 0) {
-    const std::size_t run = AsciiRun(s, i, index);
-    i += run;
-    index -= run;
-    if (i == s.size() || index == 0) break;
-    i += CharLengthAt(s, i);
-    --index;
-  }
-  return i;
+  std::size_t passed = 0;
+  return WalkChars(s, index, passed);
 }
+
+namespace {
+inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  std::size_t counted = 0;
+  std::size_t i = 0;
+  std::uint32_t carried = 0;
+  // Texts of ASCII and two-byte characters pass in one sweep but for their last bytes; any other
+  // text is read block by block from its start.
+  std::size_t conts = 0;
+  if (const std::size_t blocks = s.size() / kBlock;
+      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
+    i = blocks * kBlock;
+    counted = i - conts;
+  }
+  while (i < s.size()) {
+    std::size_t count = 0;
+    const BlockBytes b = BlockAt(s, i, count);
+    if (b.other == 0) {
+      // Past the text's end the bits are clear, so a lead cut off there lacks its continuation.
+      if (!PairsComplete(b, carried)) return false;
+      counted += count - BitCount(b.cont);
+      carried = b.lead2 >> (kBlock - 1);
+      i += count;
+      continue;
+    }
+    // A longer or overlong character in the block: character by character to its end, by the
+    // full rules.
+    const std::size_t end = i + count;
+    if (carried) {
+      if (!IsContinuation(s, i)) return false;
+      ++i;
+    }
+    carried = 0;
+    while (i < end) {
+      const unsigned char lead = byte(i);
+      ++counted;
+      if (lead < 0x80) {
+        ++i;
+        continue;
+      }
+      // A continuation byte without a lead, the overlong leads C0 and C1, or F8..FF.
+      if (lead < 0xC2 || lead > 0xF7) return false;
+      const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+      for (std::size_t k = 1; k <= extra; ++k)
+        if (!IsContinuation(s, i + k)) return false;
+      // Overlong three- and four-byte forms.
+      if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xF0 && byte(i + 1) < 0x90)) return false;
+      i += extra + 1;
+    }
+  }
+  chars = counted;
+  return carried == 0;
+}
+}  // namespace
+
+bool IsCanonicalUtf8(std::string_view s) {
+  std::size_t chars = 0;
+  return CanonicalUtf8(s, chars);
+}
+
+bool IsCanonicalUtf8(std::string_view s, std::size_t& chars) { return CanonicalUtf8(s, chars); }
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) {
@@ -163,6 +430,11 @@ std::string FromWindows1252(std::string_view bytes) {
 std::string ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  AppendWindows1252(out, utf8);
+  return out;
+}
+
+void AppendWindows1252(std::string& out, std::string_view utf8) {
   // ASCII runs are the same bytes in both encodings: copied whole, only other characters decoded.
   for (std::size_t i = 0, len = 0; i < utf8.size(); i += len) {
     const std::size_t run = AsciiRun(utf8, i);
@@ -172,7 +444,6 @@ std::string ToWindows1252(std::string_view utf8) {
     const int b = Windows1252ByteOf(DecodeUtf8At(utf8, i, len));
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }
-  return out;
 }
 
 char32_t FoldUpper(char32_t c) {

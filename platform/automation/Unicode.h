@@ -26,9 +26,16 @@ std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
 // the text has no more than `index` characters.
 std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index);
 
+// Whether every character of the text has the one encoding that stands for it (no malformed
+// byte, no overlong form): then equal characters are equal bytes, and a match of the bytes of such
+// a text starts at a character. `chars` receives the number of characters of such a text.
+bool IsCanonicalUtf8(std::string_view utf8);
+bool IsCanonicalUtf8(std::string_view utf8, std::size_t& chars);
+
 // Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
 std::string FromWindows1252(std::string_view bytes);
 std::string ToWindows1252(std::string_view utf8);
+void AppendWindows1252(std::string& out, std::string_view utf8);
 // The Windows-1252 byte of a character, or -1 when the code page lacks it.
 int Windows1252ByteOf(char32_t c);
 char32_t CharOfWindows1252Byte(unsigned char byte);

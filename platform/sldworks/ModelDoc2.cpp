@@ -358,6 +358,7 @@ bool ModelDoc2::WriteFile(const std::string& path, int& errors) {
     return false;
   }
   model_ = std::move(stamped);
+  ++modelEdits_;
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A SolidWorks document loaded in the application: the general document (ModelDoc2) and its three
 // kinds. One object answers both to the general and to its specific interface, as in SolidWorks.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/automation/Events.h"
@@ -145,8 +147,16 @@ class ModelDoc2 : public SwObject {
   void* QueryInterface(const automation::Guid& iid) override;
 
   // --- for the application and the objects of this document
-  model::Document& Model() { return model_; }
+  // Every reach for the model that may change it counts as an edit: what is derived from the
+  // model and kept (the referenced file names) is derived anew after one.
+  model::Document& Model() {
+    ++modelEdits_;
+    return model_;
+  }
   const model::Document& Model() const { return model_; }
+  // Whether a component, feature parent or drawing view names a file of that file name, given as
+  // automation::UpperCase gives it. The names are kept until the model is next reached for an edit.
+  bool ReferencesFileNamed(const std::string& upperFileName) const;
   void MarkDirty() { dirty_ = true; }
   std::shared_ptr<SldWorks> App() const { return app_.lock(); }
   // How the user has the document: opened (true) or only loaded as a reference of another.
@@ -190,6 +200,9 @@ class ModelDoc2 : public SwObject {
   std::string pendingSaveAs_;
   std::string saveAsRedirect_;
   model::Document model_;
+  std::uint64_t modelEdits_ = 0;
+  mutable std::uint64_t namesAtEdit_ = static_cast<std::uint64_t>(-1);
+  mutable std::unordered_set<std::string> referencedNames_;
   bool visible_ = false;
   bool dirty_ = false;
   bool userOpen_ = false;

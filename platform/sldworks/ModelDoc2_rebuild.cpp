@@ -1,6 +1,8 @@
 // Rebuilding and redrawing a document, and the rebuild state that activation and saving report.
 #include "platform/sldworks/ModelDoc2.h"
 
+#include <utility>
+
 #include "platform/automation/Unicode.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/SldWorks.h"
@@ -48,8 +50,25 @@ void ModelDoc2::MarkReferrersOutOfDate() const {
     const std::string_view name = std::string_view(file).substr(file.find_last_of('\\') + 1);
     return automation::EqualsNoCase(name, ownName) && app->FindLoaded(file).get() == this;
   };
+  // Each document keeps the file names it references, so only those that name one of this name
+  // are looked at closely.
+  const std::string ownUpper = automation::UpperCase(ownName);
   for (const auto& doc : app->LoadedDocuments())
-    if (doc.get() != this && model::AnyReferencedFile(doc->Model(), namesThis)) doc->Rebuilds().needsRebuild = true;
+    if (doc.get() != this && doc->ReferencesFileNamed(ownUpper) &&
+        model::AnyReferencedFile(std::as_const(*doc).Model(), namesThis))
+      doc->Rebuilds().needsRebuild = true;
+}
+
+bool ModelDoc2::ReferencesFileNamed(const std::string& upperFileName) const {
+  if (namesAtEdit_ != modelEdits_) {
+    referencedNames_.clear();
+    model::AnyReferencedFile(model_, [&](const std::string& file) {
+      referencedNames_.insert(automation::UpperCase(std::string_view(file).substr(file.find_last_of('\\') + 1)));
+      return false;
+    });
+    namesAtEdit_ = modelEdits_;
+  }
+  return referencedNames_.count(upperFileName) != 0;
 }
 
 int ModelDoc2::SaveWarnings() const {

@@ -46,7 +46,7 @@ void TouchWritten(const Location& location) {
 
 void SetArchiveBit(const Location& location) {
   FileAttributeTable& table = State().attributes;
-  std::string key = location.Key();
+  const std::string& key = location.Key();
   if (auto bits = table.Get(key); bits && !(*bits & attr::kArchive)) {
     std::int32_t withArchive = *bits | attr::kArchive;
     table.Set(key, withArchive, withArchive == attr::kArchive);

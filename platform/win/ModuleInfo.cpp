@@ -18,6 +18,8 @@ std::map<std::string, LoadedModule>& Modules() {
   return *modules;
 }
 
+std::uint64_t moduleTableVersion = 0;
+
 std::string KeyOf(std::string_view moduleName) {
   const auto dot = moduleName.rfind('.');
   if (dot != std::string_view::npos) moduleName = moduleName.substr(0, dot);
@@ -27,9 +29,15 @@ std::string KeyOf(std::string_view moduleName) {
 
 void RegisterModule(std::string_view moduleName, std::string fileName, ModuleVersionInfo version) {
   Modules()[KeyOf(moduleName)] = LoadedModule{std::move(fileName), std::move(version)};
+  ++moduleTableVersion;
 }
 
-void UnregisterModule(std::string_view moduleName) { Modules().erase(KeyOf(moduleName)); }
+void UnregisterModule(std::string_view moduleName) {
+  Modules().erase(KeyOf(moduleName));
+  ++moduleTableVersion;
+}
+
+std::uint64_t ModuleTableVersion() { return moduleTableVersion; }
 
 std::string ModuleFileName(std::string_view moduleName) {
   const auto it = Modules().find(KeyOf(moduleName));

@@ -91,7 +91,10 @@ void Print(int fileNumber, std::string_view text) {
 }
 
 void PrintLine(int fileNumber, std::string_view text) {
-  WritableFile(fileNumber).output->Write(automation::ToWindows1252(text) + "\r\n");
+  std::string bytes;
+  bytes.reserve(text.size() + 2);
+  automation::AppendWindows1252(bytes, text);
+  WritableFile(fileNumber).output->Write(bytes.append("\r\n"));
 }
 
 std::string LineInput(int fileNumber) {

@@ -1,6 +1,9 @@
 #include "foundation/LibraryModule.h"
 
+#include <cstdint>
+
 #include "foundation/library_identity.h"
+#include "foundation/mdlCommonHelperFuncs.h"
 
 namespace nrvsw {
 
@@ -22,6 +25,20 @@ std::string LibraryFileName() {
   if (!file.empty()) return file;
   EnsureRegistered();
   return platform::win::ModuleFileName(ThisLibrary().libraryName);
+}
+
+const std::string& LibraryBaseName() {
+  struct Kept {
+    std::uint64_t tableVersion = UINT64_MAX;
+    std::string name;
+  };
+  static auto* kept = new Kept();  // never destroyed: a line may be logged late in the exit
+  if (kept->tableVersion != platform::win::ModuleTableVersion()) {
+    kept->name = GetFileBaseName(LibraryFileName());
+    // Read after the look-up, which registers the library when no loader did.
+    kept->tableVersion = platform::win::ModuleTableVersion();
+  }
+  return kept->name;
 }
 
 std::string LibraryFolder() {

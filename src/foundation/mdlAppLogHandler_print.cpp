@@ -1,15 +1,12 @@
 // App_PrintLogMsg (the three line layouts, writing or keeping a line) and App_PrintMsgFromBuffer.
 #include "foundation/Err.h"
 #include "foundation/LibraryModule.h"
+#include "foundation/LogLineStamp.h"
 #include "foundation/SharedNames.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlAppLogHandler_state.h"
 #include "foundation/mdlCommonHelperFuncs.h"
-#include "platform/automation/DateTime.h"
-#include "platform/automation/Format.h"
-#include "platform/automation/Locale.h"
-#include "platform/automation/OleDate.h"
 #include "platform/automation/Unicode.h"
 #include "foundation/ScopeGuards.h"
 
@@ -34,20 +31,6 @@ void AppendReplacing(std::string& out, std::string_view text, std::string_view w
   out.append(text.substr(copied));
 }
 
-// The line's date and time as the patterns "dd.mm.yyyy" and "hh:mm:ss" give them, built from the
-// clock's parts: reading a pattern for every line would cost more than the rest of the line.
-std::string LogDate(const platform::automation::DateParts& now) {
-  using platform::automation::ZeroPadded;
-  return ZeroPadded(now.day, 2) + "." + ZeroPadded(now.month, 2) + "." + std::to_string(now.year);
-}
-
-std::string LogTime(const platform::automation::DateParts& now) {
-  using platform::automation::ZeroPadded;
-  const std::string& separator = platform::automation::CurrentLocale().timeSeparator;
-  return ZeroPadded(now.hour, 2) + separator + ZeroPadded(now.minute, 2) + separator +
-         ZeroPadded(now.second, 2);
-}
-
 bool KeptLineAdmitted(const detail::KeptLogLine& kept) {
   return detail::LineAdmitted(kept.condition, kept.source);
 }
@@ -57,43 +40,59 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
                      const std::string& ProcName, const std::string& SourceApp) {
   auto& state = LogHandler();
   try {
-    std::string fileName = LibraryFileName();
-    const std::string libraryName = GetFileBaseName(fileName);
-    const auto now = platform::automation::DatePartsOf(platform::automation::NowOleDate());
-    const std::string date = LogDate(now);
-    const std::string time = state.logMode < 1 ? LogTime(now) : GetTime(true, true);
-
-    std::string source = "[" + libraryName + "]";
-    std::string bufferSource = libraryName;
+    const std::string& libraryName = LibraryBaseName();
     // Exact comparisons: the DLL's project name raises its own errors without the arrow.
-    if (!SourceApp.empty() && SourceApp != libraryName && SourceApp != "NrvSldWorksDLL") {
-      source += " -> [" + SourceApp + "]";
-      bufferSource = SourceApp;
-    }
-    const std::string level = "[" + platform::automation::ZeroPadded(LogCondition & 63, 3) + "]";
+    const bool otherSource =
+        !SourceApp.empty() && SourceApp != libraryName && SourceApp != "NrvSldWorksDLL";
 
     // Appended into one text: a line is written on nearly every step of a logged run.
     std::string line;
-    line.reserve(level.size() + date.size() + time.size() + source.size() + Module.size() +
-                 ProcName.size() + Msg.size() + 16);
+    line.reserve(64 + libraryName.size() + SourceApp.size() + Module.size() + ProcName.size() +
+                 Msg.size());
+    const auto level = [&] {
+      const int value = LogCondition & 63;  // three digits, the first always 0
+      line.append("[0").append(1, static_cast<char>('0' + value / 10))
+          .append(1, static_cast<char>('0' + value % 10)).append("]");
+    };
+    const auto stamp = [&] { detail::AppendLogStamp(line, state.logMode >= 1); };
+    const auto source = [&] {
+      line.append("[").append(libraryName).append("]");
+      if (otherSource) line.append(" -> [").append(SourceApp).append("]");
+    };
+    const auto procedure = [&] { line.append(Module).append(".").append(ProcName); };
     switch (state.LogLineLayout) {
       case 1:
-        line.append(level).append(kSep).append("#").append(date).append(" ").append(time)
-            .append("#").append(kSep).append(kCrLf).append(source).append(kSep).append(Module)
-            .append(".").append(ProcName).append(kSep).append(kCrLf).append(Msg);
+        level();
+        line.append(kSep).append("#");
+        stamp();
+        line.append("#").append(kSep).append(kCrLf);
+        source();
+        line.append(kSep);
+        procedure();
+        line.append(kSep).append(kCrLf).append(Msg);
         break;
       case 2: {
-        line.append(level).append(kSep).append(date).append(" ").append(time).append(kSep)
-            .append(source).append(kSep).append(Module).append(".").append(ProcName)
-            .append(kSep).append(kCrLf);
+        level();
+        line.append(kSep);
+        stamp();
+        line.append(kSep);
+        source();
+        line.append(kSep);
+        procedure();
+        line.append(kSep).append(kCrLf);
         const std::string indent(platform::automation::CharCount(line), ' ');
         AppendReplacing(line, Msg, kCrLf, kSep + kCrLf + indent);
         break;
       }
       default:
-        line.append(level).append(kSep).append(date).append(" ").append(time).append(kSep)
-            .append(source).append(kSep).append(Module).append(".").append(ProcName)
-            .append(kSep);
+        level();
+        line.append(kSep);
+        stamp();
+        line.append(kSep);
+        source();
+        line.append(kSep);
+        procedure();
+        line.append(kSep);
         AppendReplacing(line, Msg, kCrLf, kSep);
         break;
     }
@@ -114,7 +113,8 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
       return true;
     }
     if (!LogPrintDisabled()) {
-      state.LogBuffer.push_back(detail::KeptLogLine{LogCondition, line, bufferSource});
+      state.LogBuffer.push_back(
+          detail::KeptLogLine{LogCondition, line, otherSource ? SourceApp : libraryName});
     }
     return false;
   } catch (...) {

@@ -25,6 +25,11 @@ std::string GetTime(bool localTime, bool withMilliseconds,
                     const platform::automation::Variant& minuteSeparator = platform::automation::Variant::Missing(),
                     const platform::automation::Variant& millisecondSeparator = platform::automation::Variant::Missing());
 
+namespace detail {
+// The locale's decimal sign as Format shows it: GetTime's separator of the milliseconds.
+const std::string& LocaleDecimalMark();
+}  // namespace detail
+
 // Copies source to target (skipped for an empty source unless forced) and deletes the source;
 // returns whether the copy succeeded. Without force, a missing source raises 53.
 bool FileMove(const std::string& source, const std::string& target, bool force,

@@ -92,10 +92,9 @@ std::string GetFileBaseName(const std::string& path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-namespace {
-// The decimal mark as Format shows it, kept while the locale's decimal separator stays: every log
-// line with milliseconds asks for it.
-std::string LocaleDecimalMark() {
+namespace detail {
+// Kept while the locale's decimal separator stays: every log line with milliseconds asks for it.
+const std::string& LocaleDecimalMark() {
   static std::string separator;
   static std::string mark;
   static bool known = false;
@@ -107,7 +106,7 @@ std::string LocaleDecimalMark() {
   }
   return mark;
 }
-}  // namespace
+}  // namespace detail
 
 std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSeparator,
                     const Variant& minuteSeparator, const Variant& millisecondSeparator) {
@@ -127,7 +126,7 @@ std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSe
   try {
     if (!IsEmptyOrUnDim(hourSeparator)) hourSep = platform::automation::CStr(hourSeparator);
     if (!IsEmptyOrUnDim(minuteSeparator)) minuteSep = platform::automation::CStr(minuteSeparator);
-    msSep = IsEmptyOrUnDim(millisecondSeparator) ? LocaleDecimalMark()
+    msSep = IsEmptyOrUnDim(millisecondSeparator) ? detail::LocaleDecimalMark()
                                                  : platform::automation::CStr(millisecondSeparator);
   } catch (...) {
     Report("GetTime");

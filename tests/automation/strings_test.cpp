@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "automation/utf8_edge_texts.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Unicode.h"
 #include "platform/automation/Variant.h"
 
 namespace pa = platform::automation;
@@ -102,6 +104,44 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
+  }
+}
+
+// InStr reads the bytes where it can: on every text whose characters stand at the edges of the
+// words it reads, well formed or not, it gives the position a search of the characters gives,
+// from every start up to past the end and with or without regard to case.
+TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
+  using namespace std::string_view_literals;
+  const auto chars = [](std::string_view t, CompareMode mode) {
+    std::u32string c = pa::DecodeUtf8(t);
+    if (mode == kText)
+      for (char32_t& x : c) x = pa::FoldUpper(x);
+    return c;
+  };
+  // The position the characters give, as the runtime defines it.
+  const auto byCharacters = [](std::int32_t start, const std::u32string& all,
+                               const std::u32string& wanted) -> std::int32_t {
+    const std::size_t from = static_cast<std::size_t>(start) - 1;
+    if (all.empty()) return 0;
+    if (wanted.empty()) return from <= all.size() ? start : 0;
+    if (from >= all.size()) return 0;
+    const std::size_t pos = all.find(wanted, from);
+    return pos == std::u32string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+  };
+  const std::string_view finds[] = {"ab"sv, "Z"sv, "\xC3\x9F" "ab"sv, "\xEF\xBF\xBD"sv, ""sv,
+                                    "x"sv, "\xC3"sv};
+  for (const std::string& text : nrvtest::Utf8EdgeTexts()) {
+    for (const CompareMode mode : {kBinary, kText}) {
+      const std::u32string all = chars(text, mode);
+      const auto length = static_cast<std::int32_t>(all.size());
+      for (const std::string_view find : finds) {
+        const std::u32string wanted = chars(find, mode);
+        for (const std::int32_t start : {1, 9, length + 1}) {
+          ASSERT_EQ(pa::InStr(start, text, find, mode), byCharacters(start, all, wanted))
+              << text << " / " << find << " from " << start;
+        }
+      }
+    }
   }
 }
 

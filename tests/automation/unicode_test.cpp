@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "automation/utf8_edge_texts.h"
+
 namespace pa = platform::automation;
 
 namespace {
@@ -79,7 +81,7 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
 }
 
-// Counting skips ASCII eight bytes at a time: characters beyond ASCII and malformed bytes at every
+// Counting reads sixteen bytes at a time: characters beyond ASCII and malformed bytes at every
 // place around such a run still count as the decoder reads them.
 TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   const std::string run = "Zeichnung-4711";
@@ -97,6 +99,33 @@ TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
     }
     EXPECT_EQ(pa::ByteOffsetOfChar(text, chars.size() + 5), text.size());
   }
+}
+
+// Characters are read sixteen bytes at a time: at every place around the edges of those blocks, and
+// for every kind of character, counts and offsets are those of the decoder, and a text is
+// canonical exactly when decoding and encoding it again gives its bytes back.
+TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
+  const auto mismatch = [](const std::string& text) -> std::string {
+    const std::u32string chars = pa::DecodeUtf8(text);
+    if (pa::CharCount(text) != chars.size()) return "count";
+    std::size_t at = 0;
+    for (std::size_t index = 0; index <= chars.size() + 1; ++index) {
+      if (pa::ByteOffsetOfChar(text, index) != at) return "offset of " + std::to_string(index);
+      if (at < text.size()) at += pa::Utf8CharLength(text, at);
+    }
+    std::size_t counted = 0;
+    const bool canonical = pa::EncodeUtf8(chars) == text;
+    if (pa::IsCanonicalUtf8(text, counted) != canonical) return "canonical";
+    if (canonical && counted != chars.size()) return "canonical count";
+    return {};
+  };
+  // Behind a head of 27 bytes with an "ß" across the end of the first block, the character
+  // crosses the end of the second.
+  for (const std::string& text : nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"})) {
+    EXPECT_EQ(mismatch(text), "") << text;
+  }
+  EXPECT_TRUE(pa::IsCanonicalUtf8(""));
+  EXPECT_EQ(pa::ByteOffsetOfChar("", 0), 0u);
 }
 
 }  // namespace

@@ -78,6 +78,33 @@ TEST_F(LogWriterTest, ModeZeroWritesOnlyErrorLinesWithoutMilliseconds) {
                        "\r\n");
 }
 
+// Each line reads the clock for itself: milliseconds within one second and into the next, the
+// locale's decimal sign changed within a second, and the last second of a day, whose date holds
+// to its end.
+TEST_F(LogWriterTest, EachLineCarriesItsOwnMoment) {
+  using platform::automation::Locale;
+  App_SetLogMode(63);
+  OpenLog(kLog);
+  auto& clock = runtime_.Clock();
+  const auto line = [&](const std::string& moment) {
+    App_LogMsg(NrvLogHiddenMsg, "", "m", "P");
+    return Fields({"[032]", moment, "[NrvSWAddIn]", "m.P", ""}) + "\r\n";
+  };
+  std::string expected = line(kTime);
+  clock.AdvanceMillis(900);
+  expected += line("05.01.2026 09:00:00,945");
+  clock.AdvanceMillis(100);
+  expected += line("05.01.2026 09:00:01,045");
+  platform::automation::SetCurrentLocale(Locale::English());
+  expected += line("05.01.2026 09:00:01.045");
+  platform::automation::SetCurrentLocale(Locale::German());
+  clock.AdvanceMillis(((14 * 60 + 59) * 60 + 58) * 1000 + 655);
+  expected += line("05.01.2026 23:59:59,700");
+  clock.AdvanceMillis(300);
+  expected += line("06.01.2026 00:00:00,000");
+  EXPECT_EQ(Log(), expected);
+}
+
 TEST_F(LogWriterTest, MarkersAndLevelFollowTheCondition) {
   App_SetLogMode(127);
   OpenLog(kLog);

@@ -1,6 +1,8 @@
 // The procedure scope: entry and exit lines, the error branch's report, errors passing through.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
 #include "platform/automation/Convert.h"
@@ -254,6 +256,75 @@ TEST_F(ScopeValuesTest, TheChannelsModeDecidesEachLineWhenItIsDue) {
   }
   ASSERT_EQ(Capture().lines.size(), 1u);
   EXPECT_EQ(Capture().lines[0], "16 mdlTest.Quiet Done=True");
+}
+
+// Names and texts reach the lines and the report as they stood at entry, wherever the caller kept
+// them: temporaries, a buffer written again, values beyond the scope's own buffer and slots, and
+// texts beside Variants that the scope copies as well.
+TEST_F(ScopeValuesTest, NamesAndValuesAreTheScopesOwnCopies) {
+  const std::string longText = std::string(250, 'y') + "Maß";
+  char procName[16] = "Buffered";
+  std::string doc = "Welle.sldprt";
+  {
+    ProcScope scope(std::string("mdl") + "Temp", procName,
+                    {{std::string("Na") + "me", doc},
+                     {"Long", longText},
+                     {"V", Variant("Träger")},
+                     {"After", std::string("nach dem Variant")},
+                     {"N", 7},
+                     {"Obj", Variant(platform::automation::SafeArray::Of({Variant(1)}))},
+                     {"Last", "ü"}},
+                    ScopeLines::EntryAndExit, CaptureChannel());
+    std::strcpy(procName, "Changed");
+    doc = "Geändert.sldprt";
+    try {
+      platform::automation::Raise(5);
+    } catch (...) {
+      scope.ReportError();
+    }
+  }
+  const NameValues entry = {{"Name", Variant("Welle.sldprt")},
+                            {"Long", Variant(longText)},
+                            {"V", Variant("Träger")},
+                            {"After", Variant("nach dem Variant")},
+                            {"N", Variant(7)},
+                            {"Obj", Variant(platform::automation::SafeArray::Of({Variant(1)}))},
+                            {"Last", Variant("ü")}};
+  ASSERT_EQ(Capture().lines.size(), 2u);
+  EXPECT_EQ(Capture().lines[0], "8 mdlTemp.Buffered " + NameValueLines(entry));
+  EXPECT_EQ(Capture().lines[1], "16 mdlTemp.Buffered ");
+  ASSERT_EQ(Capture().reports.size(), 1u);
+  EXPECT_EQ(Capture().reports[0], "mdlTemp.Buffered " + NameValueLines(entry) + "\r\n|");
+}
+
+// A procedure that a clean-up runs while an error passes through its caller returns as any other
+// and writes its exit line; one that passes on an error of its own, meanwhile, writes none.
+void Quiet(const char* proc) {
+  ProcScope scope("mdlTest", proc, {}, ScopeLines::EntryAndExit, CaptureChannel());
+}
+void PassesOn() {
+  ProcScope scope("mdlTest", "PassesOn", {}, ScopeLines::EntryAndExit, CaptureChannel());
+  platform::automation::Raise(5);
+}
+struct CleanUp {
+  ~CleanUp() {
+    Quiet("InCleanUp");
+    try {
+      PassesOn();
+    } catch (...) {
+    }
+  }
+};
+
+TEST_F(ScopeValuesTest, ExitLinesWhileAnErrorPassesThrough) {
+  try {
+    CleanUp cleanUp;
+    platform::automation::Raise(9);
+  } catch (...) {
+  }
+  EXPECT_EQ(Capture().lines,
+            (std::vector<std::string>{"8 mdlTest.InCleanUp ", "16 mdlTest.InCleanUp ",
+                                      "8 mdlTest.PassesOn "}));
 }
 
 TEST_F(ProcScopeTest, ResumeNextSetsErrAndGoesOn) {

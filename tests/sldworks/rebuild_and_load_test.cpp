@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/automation/Members.h"
+#include "platform/sldworks/Component2.h"
 #include "platform/sldworks/ModelDoc2.h"
+#include "platform/sldworks/Selection.h"
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SwConstants.h"
 #include "sldworks/sldworks_fixtures.h"
@@ -66,6 +68,24 @@ TEST_F(RebuildAndLoadTest, SavingAReferencedFileLeavesItsAssembliesOutOfDateUnti
   CallMethod(frame, "Rebuild", 4);
   EXPECT_EQ(frame->Rebuilds().calls,
             (std::vector<std::string>{"EditRebuild3", "GraphicsRedraw2", "ForceRebuild3(True)", "Rebuild(4)"}));
+}
+
+// Only documents that name the saved file go out of date, also after a component was pointed at
+// another file since the last save.
+TEST_F(RebuildAndLoadTest, OnlyReferrersOfTheSavedFileGoOutOfDateAsTheirComponentsChange) {
+  const std::string derivedPath = "C:\\Work\\BracketDerived.sldprt";
+  auto frame = Open(kFrame, 2);
+  auto derived = Open(derivedPath, 1);
+  auto subFrame = app->FindLoaded("C:\\Work\\SubFrame.sldasm");
+  ASSERT_TRUE(derived && subFrame);
+  int errors = 0, warnings = 0;
+  ASSERT_TRUE(derived->Save3(0, errors, warnings));
+  EXPECT_TRUE(subFrame->Rebuilds().needsRebuild);
+  EXPECT_FALSE(frame->Rebuilds().needsRebuild);
+
+  ASSERT_TRUE(FindComponent(*frame, "Bracket-1")->ReplaceModel(derivedPath, "Default"));
+  ASSERT_TRUE(derived->Save3(0, errors, warnings));
+  EXPECT_TRUE(frame->Rebuilds().needsRebuild);
 }
 
 TEST_F(RebuildAndLoadTest, LoadedFilesOpenOrBecomeNewPartsTitledAfterTheFile) {

@@ -1,0 +1,277 @@
+#pragma once
+// What a procedure scope keeps of its names and values, and the forms in which callers hand them
+// over. A scope opens in every procedure, so the common case (two or three names and values that
+// fit) is written inline here, where the compiler sees the lengths of literal names: texts are
+// copied into a buffer inside the scope, and numbers are stored as they are.
+// Variants and texts are made from them only for a line or an error report.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "foundation/LogText.h"
+#include "platform/automation/Variant.h"
+
+namespace nrvsw {
+
+// A name of a scope: its module's, its procedure's or a value's. A string literal stands for the
+// whole run and is kept where it stands; any other text, which may be a temporary of the caller's,
+// is copied by the scope (a name in a const char array must outlive the scope, as a literal does).
+class ScopeName {
+ public:
+  template <std::size_t N>
+  ScopeName(const char (&literal)[N])  // NOLINT: a literal is a name
+      : data_(literal), size_(static_cast<std::uint32_t>(std::char_traits<char>::length(literal))),
+        fixed_(true) {}
+  template <std::size_t N>
+  ScopeName(char (&text)[N]) : ScopeName(std::string_view(text)) {}  // NOLINT
+  template <class P>
+    requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
+  ScopeName(P text) : ScopeName(std::string_view(text)) {}  // NOLINT
+  ScopeName(std::string_view text)  // NOLINT
+      : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), fixed_(false) {}
+  ScopeName(const std::string& text) : ScopeName(std::string_view(text)) {}  // NOLINT
+
+  std::string_view View() const { return {data_, size_}; }
+  const char* Data() const { return data_; }
+  std::uint32_t Size() const { return size_; }
+  bool Fixed() const { return fixed_; }
+
+ private:
+  const char* data_;
+  std::uint32_t size_;
+  bool fixed_;
+};
+
+// A name and value as a scope keeps it, and as a caller's braced list hands it over: the scope
+// takes the whole record in one copy and then copies the texts it points at.
+struct ScopeValue {
+  enum class Kind : std::uint8_t { Empty, Null, Boolean, Integer, Long, Single, Double, Currency,
+                                   Date, Error, Byte, Text, Kept,
+                                   // Only while handed over: made into one of the above.
+                                   Variant, Other };
+  enum class List : std::uint8_t { Args, Vars };
+
+  const char* name;
+  std::uint32_t nameLength;
+  std::uint32_t textLength;  // Text
+  union {
+    std::int64_t number;  // Boolean .. Byte
+    double real;          // Single, Double, Date
+    const char* text;     // Text
+    std::size_t kept;     // Kept: the index of the Variant
+    const platform::automation::Variant* variant;  // Variant
+    const void* object;   // Other
+  };
+  Kind kind;
+  List list;
+  bool nameFixed;  // the name is a literal
+};
+
+// One name and value of a scope's list as the caller writes it ({"Doc", doc}): the value is only
+// referred to until the scope copies it, so that a text is not copied twice.
+class ScopeArg {
+ public:
+  using Kind = ScopeValue::Kind;
+
+  template <class T>
+    requires std::is_constructible_v<platform::automation::Variant, T&&>
+  ScopeArg(ScopeName name, T&& value) {  // NOLINT: the list's own form
+    value_.name = name.Data();
+    value_.nameLength = name.Size();
+    value_.nameFixed = name.Fixed();
+    value_.textLength = 0;
+    using D = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+      SetText(value);
+    } else if constexpr (std::is_same_v<D, std::nullptr_t>) {
+      Other(value);
+    } else if constexpr (std::is_convertible_v<T&&, const char*>) {
+      SetText(std::string_view(static_cast<const char*>(value)));
+    } else if constexpr (std::is_same_v<D, bool>) {
+      value_.kind = Kind::Boolean;
+      value_.number = value ? 1 : 0;
+    } else if constexpr (std::is_floating_point_v<D>) {
+      // The Variant takes these as Double.
+      value_.kind = Kind::Double;
+      value_.real = value;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+      // The Variant takes these as int: a Long.
+      value_.kind = Kind::Long;
+      value_.number = static_cast<int>(value);
+    } else if constexpr (std::is_same_v<D, platform::automation::Variant>) {
+      value_.kind = Kind::Variant;
+      value_.variant = &value;
+    } else {
+      Other(value);
+    }
+  }
+
+  const ScopeValue& Value() const { return value_; }
+  std::string_view Name() const { return {value_.name, value_.nameLength}; }
+  platform::automation::Variant MakeOther() const { return make_(value_.object); }
+
+ private:
+  void SetText(std::string_view text) {
+    value_.kind = Kind::Text;
+    value_.text = text.data();
+    value_.textLength = static_cast<std::uint32_t>(text.size());
+  }
+  template <class U>
+  void Other(const U& value) {
+    value_.kind = Kind::Other;
+    value_.object = &value;
+    make_ = [](const void* object) {
+      return platform::automation::Variant(*static_cast<const U*>(object));
+    };
+  }
+
+  ScopeValue value_;
+  platform::automation::Variant (*make_)(const void*) = nullptr;
+};
+
+// The names and values of a scope's two lists. Texts are copied into a buffer inside the scope and,
+// once it is full, into blocks on the heap; a copied text never moves, so a slot points at it.
+// Only values without a fixed-size form (objects, arrays, decimals) are kept as Variants.
+class ScopeValues {
+ public:
+  using List = ScopeValue::List;
+
+  ScopeValues() = default;
+  ScopeValues(const ScopeValues&) = delete;
+  ScopeValues& operator=(const ScopeValues&) = delete;
+  ~ScopeValues() {
+    if (spill_ != nullptr) FreeSpill();
+  }
+
+  // Takes a scope's names (a literal where it stands, any other text as a copy) and arguments as
+  // it opens, while nothing is stored yet: the slots are the first ones in order, and the count of bytes in use stays in a register while texts are
+  // copied (a store through the copy's char pointer could otherwise change it for the compiler).
+  void Open(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args) {
+    std::uint32_t used = 0;
+    moduleName_ = module.Fixed() ? module.Data() : AddText(module.View(), used);
+    moduleLength_ = module.Size();
+    procName_ = proc.Fixed() ? proc.Data() : AddText(proc.View(), used);
+    procLength_ = proc.Size();
+    if (args.size() > kInlineSlots) {
+      usedBytes_ = used;
+      for (const ScopeArg& arg : args) Add(List::Args, arg);
+      return;
+    }
+    Slot* slot = inlineSlots_;
+    // Unrolled: most lists hold one to three values, whose kinds are known here.
+#pragma GCC unroll 6
+    for (const ScopeArg& arg : args) {
+      const ScopeValue& value = arg.Value();
+      slot->name = value.nameFixed ? value.name : AddText({value.name, value.nameLength}, used);
+      slot->nameLength = value.nameLength;
+      slot->textLength = value.textLength;
+      slot->number = value.number;
+      slot->kind = value.kind;
+      slot->list = List::Args;
+      if (value.kind == Kind::Text) {
+        slot->text = AddText({value.text, value.textLength}, used);
+      } else if (value.kind >= Kind::Variant) {
+        usedBytes_ = used;
+        TakeVariant(*slot, arg);
+        used = usedBytes_;
+      }
+      ++slot;
+    }
+    usedBytes_ = used;
+    slotCount_ = static_cast<std::uint32_t>(args.size());
+  }
+  std::string_view Module() const { return {moduleName_, moduleLength_}; }
+  std::string_view Proc() const { return {procName_, procLength_}; }
+
+  // Adds a value to a list.
+  void Add(List list, const ScopeArg& arg) {
+    Slot& slot = NewSlot();
+    slot = arg.Value();
+    slot.list = list;
+    if (!slot.nameFixed) slot.name = AddText({slot.name, slot.nameLength});
+    TakeValue(slot, arg);
+  }
+  // Replaces the value of that name in the list, or adds it.
+  void Put(List list, const ScopeArg& arg);
+  NameValues Pairs(List list) const;
+
+ private:
+  using Kind = ScopeValue::Kind;
+  // Filled by Add before use: left unset until then, so that a scope clears no slot it never uses.
+  using Slot = ScopeValue;
+  struct Spill;  // the heap's share: slots, text blocks and Variants beyond the inline ones
+  static constexpr std::uint32_t kInlineBytes = 192;
+  static constexpr std::uint32_t kInlineSlots = 6;
+
+  const char* AddText(std::string_view text) { return AddText(text, usedBytes_); }
+  const char* AddText(std::string_view text, std::uint32_t& used) {
+    if (text.size() > kInlineBytes - used) return AddSpilledText(text);
+    char* at = inlineBytes_ + used;
+    CopyBytes(at, text.data(), text.size());
+    used += static_cast<std::uint32_t>(text.size());
+    return at;
+  }
+  // Most names and values are short: they are copied in two overlapping moves, without a call.
+  static void CopyBytes(char* to, const char* from, std::size_t size) {
+    if (size > 32) {
+      std::memcpy(to, from, size);
+    } else if (size > 16) {
+      CopyEnds<16>(to, from, size);
+    } else if (size >= 8) {
+      CopyEnds<8>(to, from, size);
+    } else if (size >= 4) {
+      CopyEnds<4>(to, from, size);
+    } else if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  }
+  // The first and last N bytes of a text of N to 2N bytes.
+  template <std::size_t N>
+  static void CopyEnds(char* to, const char* from, std::size_t size) {
+    char head[N];
+    char tail[N];
+    std::memcpy(head, from, N);
+    std::memcpy(tail, from + size - N, N);
+    std::memcpy(to, head, N);
+    std::memcpy(to + size - N, tail, N);
+  }
+  Slot& NewSlot() {
+    if (slotCount_ < kInlineSlots) return inlineSlots_[slotCount_++];
+    return NewSpilledSlot();
+  }
+  // Makes the slot's value its own: a copy of a text, a Variant's value in a fixed-size form.
+  void TakeValue(Slot& slot, const ScopeArg& arg) {
+    if (slot.kind == Kind::Text) {
+      slot.text = AddText({slot.text, slot.textLength});
+    } else if (slot.kind >= Kind::Variant) {
+      TakeVariant(slot, arg);
+    }
+  }
+
+  const char* AddSpilledText(std::string_view text);
+  Slot& NewSpilledSlot();
+  void FreeSpill();
+  void TakeVariant(Slot& slot, const ScopeArg& arg);
+  void StoreVariant(Slot& slot, const platform::automation::Variant& value);
+  const Slot& SlotAt(std::uint32_t index) const;
+  Slot& SlotAt(std::uint32_t index);
+  platform::automation::Variant ValueOf(const Slot& slot) const;
+
+  char inlineBytes_[kInlineBytes];
+  Slot inlineSlots_[kInlineSlots];
+  std::uint32_t usedBytes_ = 0;
+  std::uint32_t slotCount_ = 0;
+  const char* moduleName_;
+  const char* procName_;
+  std::uint32_t moduleLength_;
+  std::uint32_t procLength_;
+  Spill* spill_ = nullptr;
+};
+
+}  // namespace nrvsw

@@ -1,0 +1,43 @@
+#pragma once
+// Texts that put every kind of character, well formed or not, at every place around the edges of
+// the sixteen-byte blocks that the text functions read: a head, an ASCII run of 0 to 17 bytes, the
+// character, a run of 0 to 3 bytes and a second character, then a short end. A head of umlauts
+// moves the character across the end of a second block.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace nrvtest {
+
+inline std::vector<std::string> Utf8EdgeTexts(std::initializer_list<const char*> heads = {""}) {
+  // Well formed: two, three and four bytes, a surrogate and a code point past U+10FFFF (one
+  // encoding each). Overlong: C0/C1 and short three- and four-byte forms. Malformed: lone
+  // continuation bytes, sequences cut short, bytes that lead nothing, a lead cut off by another.
+  const char* const pieces[] = {
+      "\xC3\xBC",         "\xE2\x82\xAC",     "\xF0\x9F\x98\x80", "\xED\xA0\x80",
+      "\xF7\xBF\xBF\xBF", "\xC2\x80",         "\xDF\xBF",         "\xC0\x80",
+      "\xC1\xBF",         "\xE0\x81\x81",     "\xE0\xA0\x80",     "\xF0\x80\x81\x81",
+      "\xF0\x90\x80\x80", "\x80",             "\xBF\xBF",         "\xC3",
+      "\xE2\x82",         "\xF0\x9F\x98",     "\xF8\x88\x80\x80", "\xFF",
+      "\xC3\xC3\xBC"};
+  const char* const seconds[] = {"", "\xC3\x9F", "\xC3", "\xE2\x82\xAC", "\x80"};
+  const std::string ascii = "Zeichnung-4711-DN";
+  std::vector<std::string> texts;
+  for (const std::string head : heads) {
+    for (std::size_t run = 0; run <= ascii.size(); ++run) {
+      const std::string before = head + ascii.substr(0, run);
+      for (const char* piece : pieces) {
+        for (const char* second : seconds) {
+          for (std::size_t gap = 0; gap <= 3; ++gap) {
+            texts.push_back(before + piece + ascii.substr(0, gap) + second + "ab");
+            // Ending with the character: nothing follows it in the block or the text.
+            if (gap == 0) texts.push_back(before + piece + second);
+          }
+        }
+      }
+    }
+  }
+  return texts;
+}
+
+}  // namespace nrvtest
