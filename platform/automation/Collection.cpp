@@ -52,7 +52,17 @@ void Collection::Add(const Variant& item, const Variant& key, const Variant& bef
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
 }
 
-Variant Collection::Item(const Variant& index) const { return entries_[IndexOf(index)]->item; }
+const Collection::Entry& Collection::EntryOf(const Variant& index) const {
+  if (index.IsObject()) return EntryOf(DefaultValue(index));
+  if (index.IsString()) {  // by key: the map names the entry, no walk for its position
+    auto it = byKey_.find(UpperCase(index.AsString()));
+    if (it == byKey_.end()) Raise(err::kInvalidProcedureCall);
+    return *it->second;
+  }
+  return *entries_[IndexOf(index)];
+}
+
+Variant Collection::Item(const Variant& index) const { return EntryOf(index).item; }
 
 void Collection::Remove(const Variant& index) {
   const std::size_t at = IndexOf(index);

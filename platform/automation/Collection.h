@@ -44,6 +44,8 @@ class Collection : public AutomationObject {
   struct Entry;
   // Index into entries_ of the item that `index` names, with the runtime's errors.
   std::size_t IndexOf(const Variant& index) const;
+  // The entry that `index` names, with the same errors; by key without walking the items.
+  const Entry& EntryOf(const Variant& index) const;
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<std::string, Entry*> byKey_;  // keys folded to upper case
