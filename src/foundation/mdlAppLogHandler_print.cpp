@@ -60,6 +60,17 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
       if (otherSource) line.append(" -> [").append(SourceApp).append("]");
     };
     const auto procedure = [&] { line.append(Module).append(".").append(ProcName); };
+    // Layouts 0 and 2: level, time, source and procedure on one line, each field closed.
+    const auto fieldsOnOneLine = [&] {
+      level();
+      line.append(kSep);
+      stamp();
+      line.append(kSep);
+      source();
+      line.append(kSep);
+      procedure();
+      line.append(kSep);
+    };
     switch (state.LogLineLayout) {
       case 1:
         level();
@@ -72,27 +83,14 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
         line.append(kSep).append(kCrLf).append(Msg);
         break;
       case 2: {
-        level();
-        line.append(kSep);
-        stamp();
-        line.append(kSep);
-        source();
-        line.append(kSep);
-        procedure();
-        line.append(kSep).append(kCrLf);
+        fieldsOnOneLine();
+        line.append(kCrLf);
         const std::string indent(platform::automation::CharCount(line), ' ');
         AppendReplacing(line, Msg, kCrLf, kSep + kCrLf + indent);
         break;
       }
       default:
-        level();
-        line.append(kSep);
-        stamp();
-        line.append(kSep);
-        source();
-        line.append(kSep);
-        procedure();
-        line.append(kSep);
+        fieldsOnOneLine();
         AppendReplacing(line, Msg, kCrLf, kSep);
         break;
     }
