@@ -269,6 +269,18 @@ inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& co
 #endif
 }
 
+// Sweeps the whole blocks among the first `limit` bytes when they are all simple (see above):
+// then `i` is the byte after them and `chars` the characters in them; else both stay 0.
+inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_t& i, std::size_t& chars,
+                               std::uint32_t& carried) {
+  std::size_t conts = 0;
+  if (const std::size_t blocks = std::min(s.size(), limit) / kBlock;
+      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
+    i = blocks * kBlock;
+    chars = i - conts;
+  }
+}
+
 // Walks the characters of a text as DecodeUtf8 reads them, up to the one numbered `index`:
 // returns its byte offset (the size when the text holds no more than `index` characters) and, in
 // `passed`, the characters before it.
@@ -283,12 +295,7 @@ inline std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t&
     return i;
   }
   // The character sought starts at byte `index` or later: the blocks before that are swept.
-  std::size_t conts = 0;
-  if (const std::size_t blocks = std::min(s.size(), index) / kBlock;
-      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
-    i = blocks * kBlock;
-    chars = i - conts;
-  }
+  SweepLeadingBlocks(s, index, i, chars, carried);
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);
@@ -343,12 +350,7 @@ inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
   std::uint32_t carried = 0;
   // Texts of ASCII and two-byte characters pass in one sweep but for their last bytes; any other
   // text is read block by block from its start.
-  std::size_t conts = 0;
-  if (const std::size_t blocks = s.size() / kBlock;
-      blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
-    i = blocks * kBlock;
-    counted = i - conts;
-  }
+  SweepLeadingBlocks(s, s.size(), i, counted, carried);
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);
