@@ -1,6 +1,6 @@
 #include "docops/SingleDocumentSave.h"
 
-#include "platform/automation/Error.h"
+#include "foundation/Seam.h"
 
 namespace nrvsw {
 
@@ -17,11 +17,7 @@ std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
                                  bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
                                  const std::string& ReferencingDocName,
                                  platform::automation::Variant& ConfigORXKEY) {
-  const auto& proc = TheDocOpsSeams().SaveAsSingleDocument;
-  if (!proc) {
-    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty,
-                                "SaveAsSingleDocument", "No single-document save is installed");
-  }
+  const auto& proc = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument");
   return proc(Document, FileNameParts, ReturnORXKEY, DocWasOpen, CompName, OpenConfig, SaveAsCopy,
               SavedDocument, SavedDocWasOpen, ReturnSavedDocument, NewVersion, ReferencingDocName,
               ConfigORXKEY);
