@@ -10,6 +10,7 @@
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/PreparedStatements.h"
+#include "platform/norvane/RecordSql.h"
 #include "platform/norvane/WhereClause.h"
 
 namespace platform::norvane {
@@ -121,29 +122,6 @@ int ReadOnlyAuthorizer(void* searchBeingCompiled, int action, const char*, const
   }
 }
 
-std::string ArgText(sqlite3_value* v) {
-  const unsigned char* text = sqlite3_value_text(v);
-  return text ? std::string(reinterpret_cast<const char*>(text),
-                            static_cast<std::size_t>(sqlite3_value_bytes(v)))
-              : std::string();
-}
-
-void UpperFunction(sqlite3_context* c, int, sqlite3_value** args) {
-  if (sqlite3_value_type(args[0]) == SQLITE_NULL) return sqlite3_result_null(c);
-  const std::string upper = automation::UCase(ArgText(args[0]));
-  sqlite3_result_text(c, upper.c_str(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
-}
-
-void ReversedUpperFunction(sqlite3_context* c, int, sqlite3_value** args) {
-  if (sqlite3_value_type(args[0]) == SQLITE_NULL) return sqlite3_result_null(c);
-  const std::string reversed = ReversedCharacters(automation::UCase(ArgText(args[0])));
-  sqlite3_result_text(c, reversed.c_str(), static_cast<int>(reversed.size()), SQLITE_TRANSIENT);
-}
-
-void LikeFunction(sqlite3_context* c, int, sqlite3_value** args) {
-  sqlite3_result_int(c, NorvaneLike(ArgText(args[0]), ArgText(args[1])) ? 1 : 0);
-}
-
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
@@ -206,11 +184,7 @@ void RecordDatabase::Close() {
 }
 
 void RecordDatabase::RegisterFunctions() {
-  // Innocuous: the indexes on them are part of the schema.
-  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  sqlite3_create_function(db_, kUpperFunction, 1, flags, nullptr, UpperFunction, nullptr, nullptr);
-  sqlite3_create_function(db_, kReversedUpperFunction, 1, flags, nullptr, ReversedUpperFunction, nullptr, nullptr);
-  sqlite3_create_function(db_, kLikeFunction, 2, flags, nullptr, LikeFunction, nullptr, nullptr);
+  RegisterRecordFunctions(db_);
   sqlite3_set_authorizer(db_, ReadOnlyAuthorizer, &searchBeingCompiled_);
 }
 
@@ -303,14 +277,7 @@ std::vector<std::string> RecordDatabase::Select(const std::string& folder,
   for (const std::string& column : where.suffixColumns) EnsureIndex(kReversedUpperFunction, column);
   for (const std::string& column : where.equalColumns)
     if (column != "ORXKEY") EnsureIndex(nullptr, column);
-  // The folder is checked per record found (a correlated test by key), so that a search by key or
-  // by an indexed field does not first list every record of the folders.
-  std::string sql = "SELECT \"ORXKEY\" FROM records WHERE EXISTS (SELECT 1 FROM record_folders "
-                    "WHERE record_folders.orxkey = records.\"ORXKEY\" AND folder IN (?";
-  for (std::size_t i = 1; i < bases.size(); ++i) sql += ", ?";
-  sql += "))";
-  if (!where.text.empty()) sql += " AND " + where.text;
-  sql += " ORDER BY \"ORXKEY\"";
+  const std::string sql = RecordSearchSql(bases.size(), where.text);
 
   // The search is compiled read-only: the condition may name only fields and our functions.
   std::unique_ptr<Statement> read;

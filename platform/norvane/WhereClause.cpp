@@ -304,9 +304,31 @@ class SqlWriter {
     out_.suffixColumns.push_back(column);
     const std::string reversed = std::string(kReversedUpperFunction) + "(\"" + column + "\")";
     const std::string first = ReversedCharacters(tail);
-    out_.parameters.push_back({false, first});
-    out_.parameters.push_back({false, first + "\xFF"});  // above every text that starts with it
-    return "(" + reversed + " >= ? AND " + reversed + " < ? AND " + LikeCall(n) + ")";
+    std::vector<std::pair<std::string, std::string>> ranges;
+    const std::string& pattern = n.children[1].value;
+    const std::size_t wildcard = pattern.size() - tail.size() - 1;  // npos for a pattern without one
+    if (wildcard != std::string::npos && pattern[wildcard] == '_') {
+      // A "_" before the tail mostly stands for itself (the separator of a name and its date), and
+      // the range of the tail alone holds every value with that separator: split it at that
+      // character into below "_", "_" itself narrowed by the fixed text before it, and above "_".
+      // Together the three are the whole range.
+      const std::size_t before = wildcard == 0 ? std::string::npos : pattern.find_last_of("%_", wildcard - 1);
+      const std::size_t from = before == std::string::npos ? 0 : before + 1;
+      const std::string middle = first + "_" + ReversedCharacters(pattern.substr(from, wildcard - from));
+      ranges = {{first, first + "_"}, {middle, middle + "\xFF"}, {first + "`", first + "\xFF"}};
+    } else {
+      ranges = {{first, first + "\xFF"}};  // "\xFF" is above every text that starts with it
+    }
+    // Each range a search of its own: SQLite would answer an OR of them in one walk of the table
+    // in key order rather than sort what the index finds.
+    std::string keys;
+    for (const auto& [low, high] : ranges) {
+      out_.parameters.push_back({false, low});
+      out_.parameters.push_back({false, high});
+      if (!keys.empty()) keys += " UNION ALL ";
+      keys += "SELECT \"ORXKEY\" FROM records WHERE " + reversed + " >= ? AND " + reversed + " < ?";
+    }
+    return "(\"ORXKEY\" IN (" + keys + ") AND " + LikeCall(n) + ")";
   }
 
   // A chain of ORs or ANDs as a balanced tree: SQLite limits how deep an expression goes, and a

@@ -34,10 +34,10 @@ struct WhereNode {
 // The tree of a where clause; WhereSyntaxError when Norvane cannot read it.
 WhereNode ParseWhereClause(std::string_view clause);
 
-// SQL made from a tree. `column` maps a field name to the schema's own column name, or raises
-// WhereSyntaxError for a field the folder lacks. Literals become "?" and land in `parameters`
-// (texts as they stand; numbers as written, bound as numbers). UPPER and LIKE become the
-// functions kUpperFunction and kLikeFunction(value, pattern).
+// SQL made from a tree: a condition on the table records, keyed by ORXKEY. `column` maps a field
+// name to the schema's own column name, or raises WhereSyntaxError for a field the folder lacks.
+// Literals become "?" and land in `parameters` (texts as they stand; numbers as written, bound as
+// numbers). UPPER and LIKE become the functions kUpperFunction and kLikeFunction(value, pattern).
 struct WhereSql {
   std::string text;
   struct Parameter {

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/RecordDatabase.h"
+#include "platform/norvane/RecordFields.h"
+#include "platform/norvane/RecordSql.h"
+#include "platform/norvane/WhereClause.h"
 #include "support/temp_workspace.h"
 
 namespace fs = std::filesystem;
@@ -263,4 +268,109 @@ TEST_F(RecordDatabaseTest, LiteralsOnBothSidesKeepTheirPlaces) {
   EXPECT_EQ(db->Select("", "'a' < 'b' AND 1 < 2.5 AND 'abc' LIKE 'a%' AND ORXKEY=1003"),
             Keys{"1003"});
   EXPECT_EQ(db->Select("", "'b' < 'a' OR 2 < 1 OR 'a%' LIKE 'abc'"), Keys{});
+}
+
+namespace {
+
+// A connection of the test's own to a records file, whose LIKE counts the rows it compares.
+class CountingConnection {
+ public:
+  explicit CountingConnection(const fs::path& file) {
+    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    platform::norvane::RegisterRecordFunctions(db_);
+    sqlite3_create_function(db_, platform::norvane::kLikeFunction, 2, SQLITE_UTF8, &likeCalls_,
+                            &CountingConnection::Like, nullptr, nullptr);
+  }
+  ~CountingConnection() { sqlite3_close(db_); }
+  CountingConnection(const CountingConnection&) = delete;
+  CountingConnection& operator=(const CountingConnection&) = delete;
+
+  // The keys a record search of one folder finds, run as the database runs it.
+  Keys Search(const std::string& folder, const std::string& condition) {
+    return Run("", folder, condition, 0);
+  }
+  // SQLite's plan of that search, one step a line.
+  std::string Plan(const std::string& folder, const std::string& condition) {
+    std::string plan;
+    for (const std::string& step : Run("EXPLAIN QUERY PLAN ", folder, condition, 3)) plan += step + "\n";
+    return plan;
+  }
+  int LikeCalls() const { return likeCalls_; }
+
+ private:
+  std::vector<std::string> Run(const std::string& prefix, const std::string& folder,
+                               const std::string& condition, int column) {
+    const auto bases = platform::norvane::BaseFoldersOf(folder);
+    const auto where = platform::norvane::WhereToSql(platform::norvane::ParseWhereClause(condition),
+                                                     [](const std::string& name) { return name; });
+    const std::string sql = prefix + platform::norvane::RecordSearchSql(bases.size(), where.text);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    int at = 0;
+    for (const std::string& base : bases) sqlite3_bind_text(statement, ++at, base.c_str(), -1, SQLITE_TRANSIENT);
+    for (const auto& p : where.parameters) {
+      sqlite3_bind_text(statement, ++at, p.value.data(), static_cast<int>(p.value.size()), SQLITE_TRANSIENT);
+    }
+    std::vector<std::string> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+  }
+
+  static void Like(sqlite3_context* c, int, sqlite3_value** args) {
+    ++*static_cast<int*>(sqlite3_user_data(c));
+    const auto text = [](sqlite3_value* v) {
+      return std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                         static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    };
+    sqlite3_result_int(c, platform::norvane::NorvaneLike(text(args[0]), text(args[1])) ? 1 : 0);
+  }
+
+  sqlite3* db_ = nullptr;
+  int likeCalls_ = 0;
+};
+
+}  // namespace
+
+// The save identifies a file by its original name and create date, "%\NAME_DATE", whose "_" is a
+// wildcard like any other: every record the LIKE matches is found, whatever stands at the "_",
+// yet the search reads the records of that name through the index, not every record made on that
+// date.
+TEST_F(RecordDatabaseTest, ASearchByNameAndDateFindsEverySeparatorAndReadsOnlyThatName) {
+  std::string seed;
+  const auto record = [&](int key, const std::string& origName, const char* type = "SLDPRT") {
+    seed += "[Record " + std::to_string(key) + "]\nFolder=Folder_EngineeringDocument\nFILE_TYPE=" +
+            type + "\nFILE_ORIG_NAME=" + origName + "\n";
+  };
+  for (int key = 1; key <= 300; ++key) record(key, "C:\\W\\P" + std::to_string(key) + ".SLDPRT_20261218");
+  record(3001, "C:\\W\\P7.SLDPRT-20261218");  // other separators, below and above "_"
+  record(3002, "c:\\w\\p7.sldprtë20261218");
+  record(3003, "D:\\X\\P7.SLDPRT_20261218");
+  record(3004, "C:\\W\\XP7.SLDPRT_20261218");  // not after a backslash
+  record(3005, "C:\\W\\P7.SLDPRT_20261218", "SLDPRTCONFIG");
+  record(3006, "C:\\W\\P7.SLDPRT__20261218");
+  record(3007, "C:\\W\\P7.SLDPRT_20261219");
+  auto db = Open(WriteSeed(seed));
+  struct Case {
+    const char* condition;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"UPPER(FILE_ORIG_NAME) LIKE N'%\\P7.SLDPRT_20261218' AND FILE_TYPE NOT LIKE '%CONFIG'",
+       {"7", "3001", "3002", "3003"}},
+      // The path without its drive; a "_" at the very start of the pattern.
+      {"UPPER(FILE_ORIG_NAME) LIKE N'%:\\W\\P7.SLDPRT_20261218'", {"7", "3001", "3002", "3005"}},
+      {"UPPER(FILE_ORIG_NAME) LIKE N'_:\\W\\P7.SLDPRT_20261218'", {"7", "3001", "3002", "3005"}},
+  };
+  CountingConnection counting(DatabaseFile());
+  for (const Case& c : cases) {
+    EXPECT_EQ(db->Select("Folder_EngineeringDocument", c.condition), c.keys) << c.condition;
+    EXPECT_EQ(counting.Search("Folder_EngineeringDocument", c.condition), c.keys) << c.condition;
+    EXPECT_EQ(counting.Plan("Folder_EngineeringDocument", c.condition).find("SCAN records"),
+              std::string::npos)
+        << c.condition << "\n" << counting.Plan("Folder_EngineeringDocument", c.condition);
+  }
+  EXPECT_LE(counting.LikeCalls(), 30);
 }
