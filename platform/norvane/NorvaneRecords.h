@@ -100,6 +100,12 @@ class NorvaneRecords {
   }
   // Norvane ends: the database closes and knows no records from then on.
   virtual void Close() = 0;
+  // The reads and writes between these two belong to one answer of Norvane's and are one
+  // transaction: a database may lock its file once for them instead of once per read. Answers
+  // nest (a call made while answering another is part of it). EndAnswer keeps the writes, as
+  // each would have been kept on its own; it raises when they cannot be kept.
+  virtual void BeginAnswer() {}
+  virtual void EndAnswer() {}
 
   // Imports. A database that keeps none of these refuses them.
   // The record's bill of materials: all lines replaced at once.

@@ -184,6 +184,24 @@ void NorvaneProcess::ThrowWhenEnded() const {
     automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
 }
 
+template <typename Answer>
+auto NorvaneProcess::WithRecords(Answer&& answer) {
+  const std::shared_ptr<NorvaneRecords> records = records_;  // kept: the answer may end Norvane
+  if (!records) return answer();
+  records->BeginAnswer();
+  try {
+    auto result = answer();
+    records->EndAnswer();
+    return result;
+  } catch (...) {
+    try {
+      records->EndAnswer();  // what was written before the error stays, as it did on its own
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
 std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::string& arguments) {
   const NorvaneAnswerTimer timer;
   ThrowWhenEnded();
@@ -193,7 +211,7 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments))
     automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + function);
   win::ProcessContextScope context(processId_);
-  return interpreter_.Call(function, arguments);
+  return WithRecords([&] { return interpreter_.Call(function, arguments); });
 }
 
 std::string NorvaneProcess::RunPrep(const std::string& expression) {
@@ -206,14 +224,16 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression))
     automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + expression);
   win::ProcessContextScope context(processId_);
-  return interpreter_.Evaluate(expression);
+  return WithRecords([&] { return interpreter_.Evaluate(expression); });
 }
 
 bool NorvaneProcess::RunExecute(const std::string& topic, const std::string& command) {
   heard_.push_back({NorvaneCall::Kind::Execute, command, {}, topic});
   try {
-    interpreter_.Execute(command, RecordOfTopic(topic));
-    return true;
+    return WithRecords([&] {
+      interpreter_.Execute(command, RecordOfTopic(topic));
+      return true;
+    });
   } catch (const automation::RuntimeError&) {
     return false;
   }
@@ -223,7 +243,7 @@ bool NorvaneProcess::RunRequest(const std::string& topic, const std::string& ite
                                 std::string& answer) {
   heard_.push_back({NorvaneCall::Kind::Request, item, {}, topic});
   try {
-    answer = interpreter_.Evaluate(item, RecordOfTopic(topic));
+    answer = WithRecords([&] { return interpreter_.Evaluate(item, RecordOfTopic(topic)); });
     return true;
   } catch (const automation::RuntimeError&) {
     return false;

@@ -71,6 +71,9 @@ class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
   std::string RecordOfTopic(const std::string& topic) const;
   void Ended();
   void ThrowWhenEnded() const;
+  // Runs one answer of Norvane's as one answer of its records (NorvaneRecords::BeginAnswer).
+  template <typename Answer>
+  auto WithRecords(Answer&& answer);
 
   NorvaneInterpreter interpreter_;
   std::shared_ptr<NorvaneRecords> records_;

@@ -178,9 +178,32 @@ std::shared_ptr<RecordDatabase> RecordDatabase::OpenInWorkspace(
 
 void RecordDatabase::Close() {
   if (db_ == nullptr) return;
+  if (!sqlite3_get_autocommit(db_)) {  // Norvane ends while it answers: what it wrote stays
+    try {
+      Run(*prepared_, "COMMIT");
+    } catch (const std::runtime_error&) {
+    }
+  }
   prepared_->Clear();
   sqlite3_close(db_);
   db_ = nullptr;
+}
+
+// In autocommit every statement takes the file's lock and gives it back (system calls each time,
+// the larger part of a search's cost); within an answer's transaction the first read takes it.
+void RecordDatabase::BeginAnswer() {
+  if (answerDepth_ == 0 && db_ != nullptr && sqlite3_get_autocommit(db_)) Run(*prepared_, "BEGIN");
+  ++answerDepth_;
+}
+
+void RecordDatabase::EndAnswer() {
+  if (--answerDepth_ > 0 || db_ == nullptr || sqlite3_get_autocommit(db_)) return;
+  try {
+    Run(*prepared_, "COMMIT");
+  } catch (const std::runtime_error&) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);  // the next answer starts afresh
+    throw;
+  }
 }
 
 void RecordDatabase::RegisterFunctions() {
@@ -334,16 +357,18 @@ void RecordDatabase::Write(const std::string& key, const FieldDef& field,
   write.Number(key).Step();
 }
 
+// A savepoint: a transaction of its own outside an answer, a part of the answer's inside one.
 template <typename Writes>
 void RecordDatabase::InTransaction(Writes&& writes) {
-  Run(*prepared_, "BEGIN");
+  Run(*prepared_, "SAVEPOINT writes");
   try {
     writes();
   } catch (...) {
-    Run(*prepared_, "ROLLBACK");
+    Run(*prepared_, "ROLLBACK TO writes");
+    Run(*prepared_, "RELEASE writes");
     throw;
   }
-  Run(*prepared_, "COMMIT");
+  Run(*prepared_, "RELEASE writes");
 }
 
 void RecordDatabase::SetField(const std::vector<std::string>& keys, const std::string& name,

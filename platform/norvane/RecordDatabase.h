@@ -33,6 +33,8 @@ class RecordDatabase final : public NorvaneRecords {
 
   void Close() override;
   bool IsOpen() const { return db_ != nullptr; }
+  void BeginAnswer() override;
+  void EndAnswer() override;
 
   std::vector<std::string> Select(const std::string& folder,
                                   const std::string& condition) override;
@@ -95,6 +97,7 @@ class RecordDatabase final : public NorvaneRecords {
   std::unique_ptr<PreparedStatements> prepared_;  // kept for the connection's life
   // True while a record search is compiled: the connection's authorizer then allows reads only.
   bool searchBeingCompiled_ = false;
+  int answerDepth_ = 0;  // answers begun and not yet ended
 };
 
 }  // namespace platform::norvane

@@ -374,3 +374,41 @@ TEST_F(RecordDatabaseTest, ASearchByNameAndDateFindsEverySeparatorAndReadsOnlyTh
   }
   EXPECT_LE(counting.LikeCalls(), 30);
 }
+
+namespace {
+
+// A field as another connection to the file sees it.
+std::string IdentSeenFromOutside(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, ("SELECT IDENT FROM records WHERE ORXKEY = " + key).c_str(), -1, &statement, nullptr);
+  std::string ident = sqlite3_step(statement) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                          : "<none>";
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return ident;
+}
+
+}  // namespace
+
+// The writes of one answer are one transaction, nested answers included: the outermost end keeps
+// them, and so does Norvane ending in the middle of an answer.
+TEST_F(RecordDatabaseTest, AnAnswersWritesAreKeptWhenItEndsOrWhenNorvaneEndsWithinIt) {
+  auto db = Open();
+  db->BeginAnswer();
+  db->BeginAnswer();
+  db->SetField({"1003"}, "IDENT", "inner");
+  db->EndAnswer();
+  EXPECT_EQ(db->Field("1003", "IDENT"), "inner");
+  EXPECT_EQ(IdentSeenFromOutside(DatabaseFile(), "1003"), "4711-001");
+  db->EndAnswer();
+  EXPECT_EQ(IdentSeenFromOutside(DatabaseFile(), "1003"), "inner");
+
+  db->BeginAnswer();
+  db->SetField({"1003"}, "IDENT", "ended");
+  db->Close();
+  db->EndAnswer();
+  EXPECT_EQ(IdentSeenFromOutside(DatabaseFile(), "1003"), "ended");
+}
