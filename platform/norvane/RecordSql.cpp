@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "platform/automation/Strings.h"
 #include "platform/norvane/WhereClause.h"
 
@@ -9,11 +11,12 @@ namespace platform::norvane {
 
 namespace {
 
-std::string ArgText(sqlite3_value* v) {
+// The argument's whole text (a NUL inside it too), valid until the function returns.
+std::string_view ArgText(sqlite3_value* v) {
   const unsigned char* text = sqlite3_value_text(v);
-  return text ? std::string(reinterpret_cast<const char*>(text),
-                            static_cast<std::size_t>(sqlite3_value_bytes(v)))
-              : std::string();
+  return text ? std::string_view(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_value_bytes(v)))
+              : std::string_view();
 }
 
 void UpperFunction(sqlite3_context* c, int, sqlite3_value** args) {

@@ -347,27 +347,32 @@ class SqlWriter {
 };
 
 // Wildcard matching that returns to the last "%" on a mismatch: linear in practice, never
-// exponential, whatever pattern a caller sends.
-bool Like(const std::u32string& v, const std::u32string& p) {
+// exponential, whatever pattern a caller sends. Over characters: code points, or bytes where both
+// texts are ASCII.
+template <typename Char>
+bool Like(std::basic_string_view<Char> v, std::basic_string_view<Char> p) {
+  constexpr std::size_t kNone = std::basic_string_view<Char>::npos;
   std::size_t i = 0, j = 0;
-  std::size_t star = std::u32string::npos, resume = 0;
+  std::size_t star = kNone, resume = 0;
   while (i < v.size()) {
-    if (j < p.size() && (p[j] == U'_' || p[j] == v[i]) && p[j] != U'%') {
+    if (j < p.size() && (p[j] == Char('_') || p[j] == v[i]) && p[j] != Char('%')) {
       ++i;
       ++j;
-    } else if (j < p.size() && p[j] == U'%') {
+    } else if (j < p.size() && p[j] == Char('%')) {
       star = j++;
       resume = i;
-    } else if (star != std::u32string::npos) {
+    } else if (star != kNone) {
       j = star + 1;
       i = ++resume;
     } else {
       return false;
     }
   }
-  while (j < p.size() && p[j] == U'%') ++j;
+  while (j < p.size() && p[j] == Char('%')) ++j;
   return j == p.size();
 }
+
+bool IsAscii(std::string_view text) { return automation::AsciiRunLength(text, 0) == text.size(); }
 
 }  // namespace
 
@@ -387,7 +392,9 @@ std::string ReversedCharacters(std::string_view utf8) {
 }
 
 bool NorvaneLike(std::string_view value, std::string_view pattern) {
-  return Like(automation::DecodeUtf8(value), automation::DecodeUtf8(pattern));
+  if (IsAscii(value) && IsAscii(pattern)) return Like(value, pattern);
+  const std::u32string v = automation::DecodeUtf8(value), p = automation::DecodeUtf8(pattern);
+  return Like(std::u32string_view(v), std::u32string_view(p));
 }
 
 }  // namespace platform::norvane
