@@ -15,7 +15,6 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/DiskErrors.h"
-#include "platform/win/FolderIndex.h"
 #include "platform/win/WinError.h"
 
 namespace platform::win::detail {
@@ -26,18 +25,8 @@ using automation::err::kPathFileAccessError;
 
 std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name) {
   std::error_code ec;
+  // An entry of exactly that name is the answer: one look-up instead of reading the folder.
   if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos) {
-    // The folder's index answers without reading the folder, whatever its size.
-    std::string stored;
-    switch (FindInFolderIndex(folder, name, stored)) {
-      case FolderLookup::Found:
-        return folder / stored;
-      case FolderLookup::Missing:
-        return std::nullopt;
-      case FolderLookup::Unknown:
-        break;
-    }
-    // An entry of exactly that name is the answer: one look-up instead of reading the folder.
     fs::path exact = folder / name;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   }
