@@ -37,6 +37,26 @@ bool IsReference(const std::vector<Step>& path) {
   return n == 3 || IsKey(path[n - 3], "subFeatures");
 }
 
+// Whether a value at `path` is a reference or may hold one; every other value is passed over.
+bool MayHoldReference(const std::vector<Step>& path) {
+  const std::size_t n = path.size();
+  if (n == 0) return true;
+  const bool components = IsKey(path[0], "configurations");
+  if (components || IsKey(path[0], "sheets")) {
+    const char* const steps[] = {"", "", components ? "components" : "views", "", components ? "file" : "model"};
+    if (n > 5) return false;
+    for (std::size_t i = 1; i < n; ++i)
+      if (i % 2 ? !path[i].element : !IsKey(path[i], steps[i])) return false;
+    return true;
+  }
+  if (!IsKey(path[0], "features")) return false;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i % 2 ? !path[i].element : !IsKey(path[i], "subFeatures") && !(i + 1 == n && IsKey(path[i], "parentFile")))
+      return false;
+  }
+  return true;
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -85,6 +105,7 @@ class Rewriter {
   }
 
   bool Value() {
+    if (!MayHoldReference(path_)) return Skip();
     if (++depth_ > kMaxDepth) return false;
     bool ok = false;
     switch (in_[at_]) {
@@ -148,6 +169,36 @@ class Rewriter {
     ++at_;
     SkipBlanks();
     return Follow::More;
+  }
+
+  // Passes over a value that holds no reference.
+  bool Skip() {
+    if (in_[at_] == '"') return SkipString();
+    if (in_[at_] != '{' && in_[at_] != '[') return Scalar();
+    std::size_t open = 0;
+    while (at_ < in_.size()) {
+      const char c = in_[at_];
+      if (c == '"') {
+        if (!SkipString()) return false;
+        continue;
+      }
+      ++at_;
+      if (c == '{' || c == '[') ++open;
+      if ((c == '}' || c == ']') && --open == 0) return true;
+    }
+    return false;
+  }
+
+  bool SkipString() {
+    for (++at_; at_ < in_.size(); ++at_) {
+      if (in_[at_] == '\\') {
+        ++at_;
+      } else if (in_[at_] == '"') {
+        ++at_;
+        return true;
+      }
+    }
+    return false;
   }
 
   bool Scalar() {
