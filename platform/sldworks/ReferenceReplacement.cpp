@@ -4,6 +4,7 @@
 #include "platform/sldworks/ReferenceReplacement.h"
 
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/automation/Error.h"
@@ -18,35 +19,42 @@ namespace md = model;
 
 namespace {
 
-// The text this replacement wrote last and the document it was written from. A save-as run
-// replaces the references of one file one after the other, so the next replacement mostly reads
-// back that very text: the kept document answers it without parsing the file again. It is used
-// only while the file's text is byte for byte the one written, so a change by anyone else reads
-// the file afresh.
+// The text this replacement wrote last. A save-as run replaces the references of one file one after
+// the other, so the next replacement mostly reads back that very text: being the writer's own, its
+// references are replaced in the text itself, without a parse and a rewrite of the whole document.
+// It is used only while the file's text is byte for byte the one written, so a change by anyone
+// else reads the file afresh.
 class LastWritten {
  public:
-  md::Document Parse(const std::string& text) {
-    {
-      std::lock_guard lock(mutex_);
-      if (text == text_) return doc_;
-    }
-    return md::ParseDocument(text);
+  bool Holds(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    return text == text_;
   }
-  void Keep(std::string text, md::Document doc) {
+  void Keep(std::string text) {
     std::lock_guard lock(mutex_);
     text_ = std::move(text);
-    doc_ = std::move(doc);
   }
 
  private:
   std::mutex mutex_;
   std::string text_;
-  md::Document doc_;
 };
 
 LastWritten& TheLastWritten() {
   static auto* kept = new LastWritten;
   return *kept;
+}
+
+// The file's text with the reference replaced; nullopt when nothing referenced the old document.
+std::optional<std::string> Replaced(std::string text, const std::string& referencedDocument,
+                                    const std::string& newReference) {
+  if (TheLastWritten().Holds(text)) {
+    if (auto changed = swdocmgr::refs::ReplaceInWrittenText(text, referencedDocument, newReference))
+      return *changed ? std::optional<std::string>(std::move(text)) : std::nullopt;
+  }
+  md::Document doc = md::ParseDocument(text);
+  if (!swdocmgr::refs::Replace(doc, referencedDocument, newReference)) return std::nullopt;
+  return md::WriteDocument(doc);
 }
 
 }  // namespace
@@ -60,12 +68,10 @@ bool ReplaceReferencedDocument(const SldWorks& app, const std::string& referenci
   auto& disk = win::TheDisk();
   if (!disk.Exists(referencingDocument)) return false;
   try {
-    LastWritten& last = TheLastWritten();
-    md::Document doc = last.Parse(disk.ReadBytes(referencingDocument));
-    if (!swdocmgr::refs::Replace(doc, referencedDocument, newReference)) return false;
-    std::string text = md::WriteDocument(doc);
-    disk.WriteBytes(referencingDocument, text);
-    last.Keep(std::move(text), std::move(doc));
+    std::optional<std::string> text = Replaced(disk.ReadBytes(referencingDocument), referencedDocument, newReference);
+    if (!text) return false;
+    disk.WriteBytes(referencingDocument, *text);
+    TheLastWritten().Keep(std::move(*text));
     return true;
   } catch (const automation::RuntimeError&) {
     return false;

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
+#include "platform/sldworks/DocumentCodec.h"
 #include "platform/win/Disk.h"
 #include "platform/win/WindowsPath.h"
 
@@ -69,6 +70,10 @@ bool Replace(md::Document& doc, std::string_view oldName, const std::string& new
   for (md::Sheet& s : doc.sheets)
     for (md::View& v : s.views) changed |= ReplaceIn(v.model, oldName, newName);
   return changed;
+}
+
+std::optional<bool> ReplaceInWrittenText(std::string& text, std::string_view oldName, const std::string& newName) {
+  return md::RewriteReferences(text, [&](std::string& file) { return ReplaceIn(file, oldName, newName); });
 }
 
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders) {

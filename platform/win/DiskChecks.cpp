@@ -10,7 +10,6 @@
 
 namespace platform::win::detail {
 
-namespace fs = std::filesystem;
 using namespace automation::err;
 
 void RequireExistingFile(const Location& location) {
@@ -19,8 +18,7 @@ void RequireExistingFile(const Location& location) {
     if (!location.ParentExists()) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
     RaiseDiskError(kFileNotFound, winerr::kFileNotFound);
   }
-  std::error_code ec;
-  if (fs::is_directory(location.host, ec)) RaiseDiskError(kFileNotFound, winerr::kAccessDenied);
+  if (location.IsDirectory()) RaiseDiskError(kFileNotFound, winerr::kAccessDenied);
 }
 
 void RequireReadableFile(const Location& location) {
@@ -31,10 +29,9 @@ void RequireReadableFile(const Location& location) {
 void RequireWritableFile(const Location& location) {
   if (location.blocked || location.IsRoot()) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (!location.ParentExists()) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
-  std::error_code ec;
-  if (!fs::is_directory(location.host.parent_path(), ec)) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
+  if (!location.ParentIsDirectory()) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   if (!location.Exists()) return;
-  if (fs::is_directory(location.host, ec)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (location.IsDirectory()) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (AttributesOf(location) & attr::kReadOnly) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (LockedAgainstWrite(location.Key(), CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
 }

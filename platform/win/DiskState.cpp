@@ -23,7 +23,21 @@ std::string Location::StoredPath() const {
   return shown.ToString();
 }
 
+bool Location::IsDirectory() const {
+  if (Exists() && kind == EntryKind::Directory) return true;
+  if (Exists() && kind == EntryKind::Other) return false;
+  std::error_code ec;
+  return fs::is_directory(host, ec);
+}
+
+bool Location::ParentIsDirectory() const {
+  if (parentIsFolder) return true;
+  std::error_code ec;
+  return fs::is_directory(host.parent_path(), ec);
+}
+
 const std::string& Location::Key() const {
+  if (key_.empty() && !throughLink && !blocked && !rootMissing) key_ = host.string();
   if (key_.empty()) {
     std::error_code ec;
     fs::path canonical = fs::weakly_canonical(host, ec);
@@ -52,6 +66,12 @@ WindowsPath CurrentOfDrive(const DiskState& state, char drive) {
 bool IsWithin(const fs::path& path, const fs::path& root) {
   auto relative = path.lexically_relative(root);
   return !relative.empty() && relative.begin()->string() != "..";
+}
+
+EntryKind KindOf(const fs::file_status& status) {
+  if (!fs::exists(status)) return EntryKind::Unknown;
+  if (fs::is_symlink(status)) return EntryKind::Link;
+  return fs::is_directory(status) ? EntryKind::Directory : EntryKind::Other;
 }
 
 std::string ShareKey(std::string_view server, std::string_view share) {
@@ -133,36 +153,56 @@ Location ResolveFull(const WindowsPath& path) {
   }
   if (location.root.empty()) location.root = state.driveRoots.at(localDrive);
 
-  // Walk the names from the root, finding each without regard to case.
+  // Walk the names from the root, finding each without regard to case: in the folders' indexes,
+  // or by reading a folder that has none.
   std::vector<std::string> all = prefix;
   all.insert(all.end(), path.names.begin(), path.names.end());
   const std::size_t skip = prefix.size();
   location.host = location.root;
+  EntryKind hostKind = EntryKind::Unknown;
   std::size_t walked = 0;
   std::error_code ec;
+  RefreshFolderIndexes();
   for (; walked < all.size(); ++walked) {
-    if (!fs::is_directory(location.host, ec)) break;
-    auto entry = FindNoCase(location.host, all[walked]);
-    if (!entry) break;
-    if (fs::is_symlink(fs::symlink_status(*entry, ec))) {
-      fs::path target = fs::weakly_canonical(*entry, ec);
+    if (hostKind == EntryKind::Other) break;  // a file holds no names
+    const bool lastName = walked + 1 == all.size() && !path.names.empty();
+    std::string stored;
+    EntryKind kind = EntryKind::Unknown;
+    const FolderLookup lookup = FindInFolderIndex(location.host, all[walked], stored, kind);
+    if (lookup != FolderLookup::Unknown && lastName) location.parentIsFolder = true;
+    if (lookup == FolderLookup::Missing) break;
+    fs::path entry;
+    if (lookup == FolderLookup::Found) {
+      entry = location.host / stored;
+    } else {
+      if (!fs::is_directory(location.host, ec)) break;
+      if (lastName) location.parentIsFolder = true;
+      auto found = FindNoCase(location.host, all[walked]);
+      if (!found) break;
+      entry = std::move(*found);
+    }
+    if (kind == EntryKind::Unknown) kind = KindOf(fs::symlink_status(entry, ec));
+    if (kind == EntryKind::Link) {
+      location.throughLink = true;
+      fs::path target = fs::weakly_canonical(entry, ec);
       if (ec || !IsWithin(target, location.root)) {
         location.blocked = true;
         break;
       }
     }
-    location.host = *entry;
-    if (walked >= skip) location.stored[walked - skip] = entry->filename().string();
+    if (walked >= skip) location.stored[walked - skip] = entry.filename().string();
+    location.host = std::move(entry);
+    hostKind = kind;
   }
   location.found = walked > skip ? walked - skip : 0;
   location.rootMissing = walked < skip && !location.blocked;
+  if (walked == all.size()) location.kind = hostKind;
   for (std::size_t i = walked; i < all.size(); ++i) location.host /= all[i];
   return location;
 }
 
 std::int32_t AttributesOf(const Location& location) {
-  std::error_code ec;
-  bool isDirectory = fs::is_directory(location.host, ec);
+  bool isDirectory = location.IsDirectory();
   auto stored = State().attributes.Get(location.Key());
   std::int32_t bits = stored ? *stored : (isDirectory ? 0 : attr::kArchive);
   if (isDirectory) bits |= attr::kDirectory;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/FileAttributeTable.h"
+#include "platform/win/FolderIndex.h"
 #include "platform/win/MachineSettings.h"
 #include "platform/win/WindowsPath.h"
 
@@ -21,14 +22,23 @@ struct Location {
   std::size_t found = 0;          // how many names exist on the host
   bool blocked = false;           // a link on the way leads out of the root
   bool rootMissing = false;       // the folder that a local share offers does not exist
+  bool throughLink = false;       // a link lies on the found names
+  EntryKind kind = EntryKind::Unknown;  // what the path's entry is, where it exists and its folder's index told
+  bool parentIsFolder = false;    // the folder holding the last name exists (its index answered for it)
 
   bool Exists() const { return !blocked && !rootMissing && found == path.names.size(); }
   bool ParentExists() const { return !blocked && !rootMissing && found + 1 >= path.names.size(); }
   bool IsRoot() const { return path.names.empty(); }
+  // Whether the host entry is a folder (through a link too); told by the folders' indexes where
+  // they know it, so that the checks of a read or write ask the host nothing more.
+  bool IsDirectory() const;
+  // Whether the folder that would hold the path's last name is a folder on the host.
+  bool ParentIsDirectory() const;
   // The full path with the names in the case found.
   std::string StoredPath() const;
   // Key of the entry in the lock and attribute tables: the canonical host path, found once per
-  // resolved path (the checks before a write ask for it several times).
+  // resolved path (the checks before a write ask for it several times). The roots are canonical,
+  // so without a link on the way the host path is its own canonical form.
   const std::string& Key() const;
 
  private:

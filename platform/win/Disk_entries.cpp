@@ -22,10 +22,7 @@ using detail::State;
 
 namespace {
 
-bool IsDirectory(const Location& location) {
-  std::error_code ec;
-  return location.Exists() && fs::is_directory(location.host, ec);
-}
+bool IsDirectory(const Location& location) { return location.Exists() && location.IsDirectory(); }
 
 void RequireExisting(const Location& location) {
   if (location.blocked) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
@@ -88,8 +85,8 @@ void Disk::SetAttributes(std::string_view path, std::int32_t attributes) {
 std::int64_t Disk::Length(std::string_view path) const {
   Location location = detail::Resolve(path);
   RequireExisting(location);
+  if (location.IsDirectory()) return 0;
   std::error_code ec;
-  if (fs::is_directory(location.host, ec)) return 0;
   return static_cast<std::int64_t>(fs::file_size(location.host, ec));
 }
 

@@ -1,11 +1,13 @@
 #include "platform/win/FolderIndex.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -19,21 +21,49 @@ namespace {
 constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                                    IN_MOVE_SELF | IN_ONLYDIR;
 
+// An entry's name as stored, and what it is.
+struct Entry {
+  std::string name;
+  EntryKind kind = EntryKind::Unknown;
+};
+
 // One folder's names: the folded name and every entry that folds to it (several only on a host
 // that keeps names differing in case side by side).
-using FoldedNames = std::unordered_map<std::string, std::vector<std::string>>;
+using FoldedNames = std::unordered_map<std::string, std::vector<Entry>>;
 
 struct IndexedFolder {
   int watch = -1;
   FoldedNames names;
 };
 
+EntryKind KindOfType(unsigned char type) {
+  switch (type) {
+    case DT_DIR:
+      return EntryKind::Directory;
+    case DT_LNK:
+      return EntryKind::Link;
+    case DT_UNKNOWN:
+      return EntryKind::Unknown;
+    default:
+      return EntryKind::Other;
+  }
+}
+
+// What the host says the entry is; Unknown when it is gone.
+EntryKind KindOnHost(const std::string& folder, const std::string& name) {
+  struct stat status {};
+  if (lstat((folder + "/" + name).c_str(), &status) != 0) return EntryKind::Unknown;
+  if (S_ISDIR(status.st_mode)) return EntryKind::Directory;
+  if (S_ISLNK(status.st_mode)) return EntryKind::Link;
+  return EntryKind::Other;
+}
+
 class Indexes {
  public:
-  FolderLookup Find(const std::filesystem::path& folder, std::string_view name, std::string& found) {
+  FolderLookup Find(const std::filesystem::path& folder, std::string_view name, std::string& found,
+                    EntryKind& kind) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!Ready()) return FolderLookup::Unknown;
-    Drain();
     std::string key = KeyOf(folder);
     auto it = folders_.find(key);
     if (it == folders_.end()) {
@@ -42,14 +72,22 @@ class Indexes {
     }
     const auto names = it->second.names.find(automation::UpperCase(name));
     if (names == it->second.names.end()) return FolderLookup::Missing;
-    const std::vector<std::string>& candidates = names->second;
-    auto match = std::find(candidates.begin(), candidates.end(), name);
+    std::vector<Entry>& candidates = names->second;
+    auto match = std::find_if(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.name == name; });
     if (match == candidates.end())
       match = std::find_if(candidates.begin(), candidates.end(),
-                           [&](const std::string& candidate) { return automation::EqualsNoCase(candidate, name); });
+                           [&](const Entry& e) { return automation::EqualsNoCase(e.name, name); });
     if (match == candidates.end()) return FolderLookup::Missing;
-    found = *match;
+    // A kind the notices did not tell is asked once and kept until the name changes again.
+    if (match->kind == EntryKind::Unknown) match->kind = KindOnHost(it->first, match->name);
+    found = match->name;
+    kind = match->kind;
     return FolderLookup::Found;
+  }
+
+  void Refresh() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (notices_ >= 0) Drain();
   }
 
   void Clear() {
@@ -71,7 +109,7 @@ class Indexes {
     return key;
   }
 
-  std::unordered_map<std::string, IndexedFolder>::iterator Build(std::string key) {
+  std::map<std::string, IndexedFolder>::iterator Build(std::string key) {
     const int watch = inotify_add_watch(notices_, key.c_str(), kWatched);
     if (watch < 0) return folders_.end();
     // Watched before it is read: a change in between shows in the next notices.
@@ -84,23 +122,27 @@ class Indexes {
     indexed.watch = watch;
     while (const dirent* entry = readdir(dir)) {
       if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-      Add(indexed.names, entry->d_name);
+      Add(indexed.names, entry->d_name, KindOfType(entry->d_type));
     }
     closedir(dir);
     keysOfWatch_[watch].push_back(key);
     return folders_.emplace(std::move(key), std::move(indexed)).first;
   }
 
-  static void Add(FoldedNames& names, const std::string& name) {
+  static void Add(FoldedNames& names, const std::string& name, EntryKind kind) {
     auto& same = names[automation::UpperCase(name)];
-    if (std::find(same.begin(), same.end(), name) == same.end()) same.push_back(name);
+    auto it = std::find_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == same.end())
+      same.push_back({name, kind});
+    else
+      it->kind = kind;  // a new entry took the name over
   }
 
   static void Remove(FoldedNames& names, const std::string& name) {
     const auto it = names.find(automation::UpperCase(name));
     if (it == names.end()) return;
     auto& same = it->second;
-    same.erase(std::remove(same.begin(), same.end(), name), same.end());
+    same.erase(std::remove_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; }), same.end());
     if (same.empty()) names.erase(it);
   }
 
@@ -137,20 +179,23 @@ class Indexes {
     for (const std::string& key : keys) {
       const auto folder = folders_.find(key);
       if (folder == folders_.end()) continue;
-      if (event.mask & (IN_CREATE | IN_MOVED_TO)) Add(folder->second.names, name);
-      if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
-        Remove(folder->second.names, name);
-        if (event.mask & IN_ISDIR) DropWithin(key + "/" + name);
-      }
+      if (event.mask & (IN_DELETE | IN_MOVED_FROM)) Remove(folder->second.names, name);
+      if (event.mask & (IN_CREATE | IN_MOVED_TO))
+        Add(folder->second.names, name, (event.mask & IN_ISDIR) ? EntryKind::Directory : EntryKind::Unknown);
+      // Whatever was indexed below that name (a folder, or one reached through a link) is another
+      // folder now, or none.
+      DropWithin(key + "/" + name);
     }
   }
 
   // Forgets the index of `key` and of every folder below it.
   void DropWithin(const std::string& key) {
+    Drop(key);
     const std::string below = key + "/";
     std::vector<std::string> gone;
-    for (const auto& [folder, indexed] : folders_)
-      if (folder == key || folder.compare(0, below.size(), below) == 0) gone.push_back(folder);
+    for (auto it = folders_.lower_bound(below); it != folders_.end() && it->first.compare(0, below.size(), below) == 0;
+         ++it)
+      gone.push_back(it->first);
     for (const std::string& folder : gone) Drop(folder);
   }
 
@@ -176,7 +221,8 @@ class Indexes {
 
   std::mutex mutex_;
   int notices_ = -1;  // -1 not opened yet, -2 not to be had
-  std::unordered_map<std::string, IndexedFolder> folders_;
+  // Ordered, so that a folder and everything below it are one range.
+  std::map<std::string, IndexedFolder> folders_;
   std::unordered_map<int, std::vector<std::string>> keysOfWatch_;
 };
 
@@ -187,8 +233,11 @@ Indexes& TheIndexes() {
 
 }  // namespace
 
-FolderLookup FindInFolderIndex(const std::filesystem::path& folder, std::string_view name, std::string& found) {
-  return TheIndexes().Find(folder, name, found);
+void RefreshFolderIndexes() { TheIndexes().Refresh(); }
+
+FolderLookup FindInFolderIndex(const std::filesystem::path& folder, std::string_view name, std::string& found,
+                               EntryKind& kind) {
+  return TheIndexes().Find(folder, name, found, kind);
 }
 
 void ClearFolderIndexes() { TheIndexes().Clear(); }

@@ -7,15 +7,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/automation/Clock.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/DiskErrors.h"
-#include "platform/win/FolderIndex.h"
 #include "platform/win/WinError.h"
 
 namespace platform::win::detail {
@@ -26,18 +23,8 @@ using automation::err::kPathFileAccessError;
 
 std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name) {
   std::error_code ec;
+  // An entry of exactly that name is the answer: one look-up instead of reading the folder.
   if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos) {
-    // The folder's index answers without reading the folder, whatever its size.
-    std::string stored;
-    switch (FindInFolderIndex(folder, name, stored)) {
-      case FolderLookup::Found:
-        return folder / stored;
-      case FolderLookup::Missing:
-        return std::nullopt;
-      case FolderLookup::Unknown:
-        break;
-    }
-    // An entry of exactly that name is the answer: one look-up instead of reading the folder.
     fs::path exact = folder / name;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   }
@@ -82,9 +69,20 @@ void SetHostLastWriteUtcMicros(const fs::path& file, std::int64_t utcMicros) {
 std::int64_t NowUtcMicros() { return automation::CurrentClock().UtcMicros(); }
 
 std::string ReadHostFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  std::string bytes;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 namespace {
@@ -139,15 +137,23 @@ void HostAppendFile::ApplyPendingTime() {
 }
 
 void WriteHostFile(const fs::path& file, std::string_view bytes, bool append) {
-  std::FILE* out = std::fopen(file.c_str(), append ? "ab" : "wb");
-  if (!out) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
-  int writeErrno = errno;
-  bool closed = std::fclose(out) == 0;
-  if (written != bytes.size() || !closed) {
-    if (writeErrno == ENOSPC || errno == ENOSPC) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
-    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  // A rewrite writes over the old bytes and then cuts the file to its new length: emptying the file
+  // first would make the host flush it to the device when it closes.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
+  if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  int failure = 0;
+  for (std::string_view rest = bytes; !rest.empty() && failure == 0;) {
+    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failure = written < 0 ? errno : ENOSPC;
+      break;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
   }
+  if (failure == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+  if (failure != 0) RaiseWriteFailure(failure);
 }
 
 }  // namespace platform::win::detail

@@ -143,6 +143,51 @@ TEST(DocumentCodec, ReferencesAreDerivedFromComponentsFeaturesAndViews) {
             (std::vector<std::string>{"C:\\Work\\Frame.sldasm", "C:\\Work\\Bracket.sldprt", "C:\\Work\\SubFrame.sldasm"}));
 }
 
+// References rewritten in a written text give the text the writer gives for the changed document,
+// byte for byte: whatever the strings hold, and only where the reader takes references from.
+TEST(DocumentCodec, ReferencesRewrittenInAWrittenTextGiveTheWritersText) {
+  const char* text = R"({
+    "type": "assembly", "file": "C:\\Top.sldprt", "future": {"components": [{"file": "C:\\A.sldprt"}]},
+    "customProperties": [{"name": "file", "value": "\"file\": \"C:\\\\A.sldprt\""}],
+    "configurations": [
+      {"name": "Ä \"1\"", "components": [{"name": "A-1", "file": "C:\\A.sldprt", "note": {"file": "C:\\A.sldprt"}},
+                                         {"name": "B-1", "file": "C:\\Wörk\\\u00e9\ud83d\ude00\u0001\t.sldprt"},
+                                         {"name": "C-1", "file": "c:\\a.SLDPRT"}]},
+      {"name": "Two", "components": [{"name": "A-2", "file": "C:\\A.sldprt"}]}],
+    "features": [{"name": "F", "type": "Stock", "parentFile": "C:\\A.sldprt",
+                  "subFeatures": [{"name": "G", "type": "Mirror", "parentFile": "C:\\B.sldprt",
+                                   "subFeatures": [{"name": "H", "type": "Mirror", "parentFile": "C:\\A.sldprt"}]}]}],
+    "sheets": [{"name": "S", "views": [{"name": "V", "model": "C:\\A.sldprt", "configuration": "file"}]}]
+  })";
+  const sw::Document doc = sw::ParseDocument(text);
+  const std::string written = sw::WriteDocument(doc);
+  const std::string replacement = "D:\\Neu \"ü\"\\\x7f\x1f.sldprt";
+  const auto rewrite = [&](std::string& file) {
+    if (file.find(".sldprt") == std::string::npos && file.find(".SLDPRT") == std::string::npos) return false;
+    file = file.size() % 2 ? replacement : file + "\n";
+    return true;
+  };
+  sw::Document changed = doc;
+  for (auto& c : changed.configurations)
+    for (auto& comp : c.components) rewrite(comp.file);
+  rewrite(changed.features[0].parentFile);
+  rewrite(changed.features[0].subFeatures[0].parentFile);
+  rewrite(changed.features[0].subFeatures[0].subFeatures[0].parentFile);
+  rewrite(changed.sheets[0].views[0].model);
+
+  std::string rewritten = written;
+  EXPECT_EQ(sw::RewriteReferences(rewritten, rewrite), std::optional<bool>(true));
+  EXPECT_EQ(rewritten, sw::WriteDocument(changed));
+  // Nothing to change leaves the text alone; a text that is no JSON object is refused untouched.
+  EXPECT_EQ(sw::RewriteReferences(rewritten, [](std::string&) { return false; }), std::optional<bool>(false));
+  EXPECT_EQ(rewritten, sw::WriteDocument(changed));
+  for (std::string broken : {std::string("[]"), written.substr(0, written.size() / 2), written + "x"}) {
+    const std::string before = broken;
+    EXPECT_EQ(sw::RewriteReferences(broken, rewrite), std::nullopt);
+    EXPECT_EQ(broken, before);
+  }
+}
+
 TEST(DocumentCodec, DocumentTypeOfAPathFollowsItsExtension) {
   struct Case {
     const char* path;

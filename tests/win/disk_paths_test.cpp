@@ -87,6 +87,55 @@ TEST_F(DiskPathTest, NamesChangedOnTheHostDirectlyAreFoundAtOnce) {
   EXPECT_EQ(TheDisk().FullPath("c:\\work\\eigen.txt"), "C:\\Work\\Eigen.txt");
 }
 
+// The folders' indexes also tell what an entry is (file, folder, link), so what changes that on
+// the host behind the disk's back must be seen too.
+TEST_F(DiskPathTest, WhatAnEntryIsFollowsTheHost) {
+  workspace_.WriteFile("C:\\Work\\x.txt", "file");
+  workspace_.WriteFile("C:\\Work\\real\\f.txt", "f");
+  workspace_.WriteFile("C:\\Work\\other\\g.txt", "g");
+  const fs::path work = workspace_.Root() / "drives/C/Work";
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\x.txt"), "file");
+  // A file becomes a folder: no longer read as one, and names below it are found.
+  fs::remove(work / "x.txt");
+  fs::create_directory(work / "x.txt");
+  { std::FILE* f = std::fopen((work / "x.txt/in.txt").c_str(), "w"); std::fclose(f); }
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\X.TXT") & attr::kDirectory, attr::kDirectory);
+  EXPECT_EQ(ErrorOf([] { TheDisk().ReadBytes("C:\\Work\\x.txt"); }), 53);
+  EXPECT_EQ(TheDisk().FullPath("C:\\work\\x.txt\\IN.TXT"), "C:\\Work\\x.txt\\in.txt");
+  // And back again: the folder's names are gone with it.
+  fs::remove_all(work / "x.txt");
+  { std::FILE* f = std::fopen((work / "x.txt").c_str(), "w"); std::fputs("again", f); std::fclose(f); }
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\x.txt"), "again");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\x.txt\\in.txt"), -1);
+  EXPECT_EQ(ErrorOf([] { TheDisk().WriteBytes("C:\\Work\\x.txt\\in.txt", "no"); }), 76);
+  // A rename that changes only the case, and a delete.
+  fs::rename(work / "x.txt", work / "X.Txt");
+  EXPECT_EQ(TheDisk().FullPath("c:\\work\\x.txt"), "C:\\Work\\X.Txt");
+  fs::remove(work / "X.Txt");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\x.txt"), -1);
+  EXPECT_EQ(ErrorOf([] { TheDisk().ReadBytes("C:\\Work\\x.txt"); }), 53);
+  // A link to a folder pointed elsewhere: its names are the new target's.
+  fs::create_directory_symlink(work / "real", work / "alias");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\alias\\F.TXT"), "f");
+  fs::remove(work / "alias");
+  fs::create_directory_symlink(work / "other", work / "alias");
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\alias\\f.txt"), -1);
+  EXPECT_EQ(TheDisk().FullPath("C:\\Work\\alias\\G.TXT"), "C:\\Work\\alias\\g.txt");
+  // A lock taken through the link holds the file it reaches.
+  auto lock = TheDisk().Lock("C:\\Work\\alias\\g.txt", LockMode::DenyReadWrite);
+  {
+    PartyScope other(77);
+    EXPECT_EQ(ErrorOf([] { TheDisk().ReadBytes("C:\\Work\\other\\g.txt"); }), 70);
+    EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\real\\f.txt"), "f");
+  }
+  // A link renamed over a file: the name leads into a folder now.
+  fs::create_directory_symlink(work / "real", work / "link");
+  { std::FILE* f = std::fopen((work / "y.txt").c_str(), "w"); std::fclose(f); }
+  EXPECT_EQ(TheDisk().Attributes("C:\\Work\\y.txt\\f.txt"), -1);
+  fs::rename(work / "link", work / "y.txt");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\Y.TXT\\F.TXT"), "f");
+}
+
 TEST_F(DiskPathTest, NoWayOutOfADrivesFolder) {
   fs::path outside = workspace_.Root() / "outside.txt";
   { std::FILE* f = std::fopen(outside.c_str(), "w"); std::fclose(f); }
