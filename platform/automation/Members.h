@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,20 @@ class MemberTable {
   void SetLastDispId(std::int32_t dispId);
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  // The accessors of a name, found by its ASCII letters in upper case, in declaration order;
+  // member names are ASCII (a table with another name is searched by comparing names).
+  const std::vector<std::size_t>* AccessorsOf(std::string_view name) const;
+
   std::string typeName_;
   std::vector<Member> members_;
+  std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName_;
+  bool asciiNames_ = true;
 };
 
 // Declares the members of class Self with lambdas `(Self&, Args&) -> Variant` (or void).
