@@ -168,28 +168,37 @@ class AutomationObject : public Dispatch {
 // A late-bound call on an object; error 91 for Nothing. By-reference arguments come back in args.
 Variant CallByName(const ObjectRef& object, std::string_view name, InvokeKind kind, Args& args);
 
+// The arguments of a call built in place: an initializer list would copy each value once more.
+template <typename... A>
+Args ArgsOf(A&&... values) {
+  Args list;
+  list.reserve(sizeof...(A));
+  (list.emplace_back(std::forward<A>(values)), ...);
+  return list;
+}
+
 template <typename... A>
 Variant GetProperty(const ObjectRef& object, std::string_view name, A&&... args) {
-  Args list{Variant(std::forward<A>(args))...};
+  Args list = ArgsOf(std::forward<A>(args)...);
   return CallByName(object, name, InvokeKind::PropertyGet, list);
 }
 template <typename... A>
 Variant CallMethod(const ObjectRef& object, std::string_view name, A&&... args) {
-  Args list{Variant(std::forward<A>(args))...};
+  Args list = ArgsOf(std::forward<A>(args)...);
   return CallByName(object, name, InvokeKind::Method, list);
 }
 // Property let: the property's parameters, if any, then the value.
 template <typename... A>
 void SetProperty(const ObjectRef& object, std::string_view name, A&&... paramsThenValue) {
   static_assert(sizeof...(A) > 0, "SetProperty needs the value to assign");
-  Args list{Variant(std::forward<A>(paramsThenValue))...};
+  Args list = ArgsOf(std::forward<A>(paramsThenValue)...);
   CallByName(object, name, InvokeKind::PropertyPut, list);
 }
 // Property set (an object reference): the property's parameters, if any, then the object.
 template <typename... A>
 void SetPropertyRef(const ObjectRef& object, std::string_view name, A&&... paramsThenValue) {
   static_assert(sizeof...(A) > 0, "SetPropertyRef needs the object to assign");
-  Args list{Variant(std::forward<A>(paramsThenValue))...};
+  Args list = ArgsOf(std::forward<A>(paramsThenValue)...);
   CallByName(object, name, InvokeKind::PropertyPutRef, list);
 }
 
