@@ -50,6 +50,7 @@ void Collection::Add(const Variant& item, const Variant& key, const Variant& bef
 
   if (entry->hasKey) byKey_.emplace(entry->foldedKey, entry.get());
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  ++revision_;
 }
 
 const Collection::Entry& Collection::EntryOf(const Variant& index) const {
@@ -70,6 +71,14 @@ void Collection::Remove(const Variant& index) {
   std::unique_ptr<Entry> gone = std::move(entries_[at]);
   if (gone->hasKey) byKey_.erase(gone->foldedKey);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  ++revision_;
+}
+
+void Collection::Replace(std::int32_t position, const Variant& item) {
+  Entry& entry = *entries_[IndexOf(Variant(position))];
+  Variant gone = std::move(entry.item);  // released last, as Remove does
+  entry.item = item;
+  ++revision_;
 }
 
 std::vector<Variant> Collection::Items() const {

@@ -30,12 +30,18 @@ class Collection : public AutomationObject {
   // number). Error 9 for a position out of range, 5 for an unknown key.
   Variant Item(const Variant& index) const;
   void Remove(const Variant& index);
+  // Puts `item` in place of the item at a position, which keeps its key; error 9 for a position
+  // out of range. The same as removing it and adding the new item there, without moving the rest.
+  void Replace(std::int32_t position, const Variant& item);
   std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
   // The items in order, for walking them (a copy: the walk may change the collection).
   std::vector<Variant> Items() const;
   // The position of the first item, in order, that `matches` accepts; 0 for none. The items are
   // looked at in place, without a copy, so `matches` must not change the collection.
   std::int32_t FindItem(const std::function<bool(const Variant&)>& matches) const;
+  // Changes with every Add and Remove, so that an index kept beside the items can tell that it
+  // no longer describes them.
+  std::uint64_t Revision() const { return revision_; }
 
   void* QueryInterface(const Guid& iid) override;
   const MemberTable& Members() const override;
@@ -49,6 +55,7 @@ class Collection : public AutomationObject {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<std::string, Entry*> byKey_;  // keys folded to upper case
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform::automation

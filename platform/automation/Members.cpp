@@ -16,9 +16,40 @@ bool IsAssignment(InvokeKind kind) {
 // Default values read through objects that answer objects: a chain this long is a loop.
 constexpr int kMaxDefaultDepth = 16;
 
+// Names this long or longer are looked up by comparing them.
+constexpr std::size_t kMaxIndexedName = 64;
+
+// An ASCII name in upper case into `out`; false for a name with other characters or too long.
+bool FoldAscii(std::string_view name, char* out) {
+  if (name.size() >= kMaxIndexedName) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x80) return false;
+    out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : static_cast<char>(c);
+  }
+  return true;
+}
+
 }  // namespace
 
-void MemberTable::Add(Member member) { members_.push_back(std::move(member)); }
+void MemberTable::Add(Member member) {
+  char folded[kMaxIndexedName];
+  if (asciiNames_ && FoldAscii(member.name, folded)) {
+    byName_[std::string(folded, member.name.size())].push_back(members_.size());
+  } else {
+    asciiNames_ = false;
+    byName_.clear();
+  }
+  members_.push_back(std::move(member));
+}
+
+const std::vector<std::size_t>* MemberTable::AccessorsOf(std::string_view name) const {
+  char folded[kMaxIndexedName];
+  if (!asciiNames_ || !FoldAscii(name, folded)) return nullptr;
+  const auto found = byName_.find(std::string_view(folded, name.size()));
+  static const std::vector<std::size_t> kNone;
+  return found == byName_.end() ? &kNone : &found->second;
+}
 
 void MemberTable::SetLastDispId(std::int32_t dispId) {
   if (members_.empty()) return;
@@ -40,6 +71,13 @@ const Member* MemberTable::Find(std::string_view name, InvokeKind kind) const {
     const std::string* defaultName = NameOf(kDispIdValue);
     if (!defaultName) return nullptr;
     name = *defaultName;
+  }
+  // By the index where the names allow it, else by comparing every name.
+  if (const std::vector<std::size_t>* accessors = AccessorsOf(name)) {
+    for (const std::size_t at : *accessors) {
+      if (members_[at].kinds & static_cast<unsigned>(kind)) return &members_[at];
+    }
+    return nullptr;
   }
   for (const Member& m : members_) {
     if ((m.kinds & static_cast<unsigned>(kind)) && EqualsNoCase(m.name, name)) return &m;

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,20 @@ class MemberTable {
   void SetLastDispId(std::int32_t dispId);
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  // The accessors of a name, found by its ASCII letters in upper case, in declaration order;
+  // member names are ASCII (a table with another name is searched by comparing names).
+  const std::vector<std::size_t>* AccessorsOf(std::string_view name) const;
+
   std::string typeName_;
   std::vector<Member> members_;
+  std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName_;
+  bool asciiNames_ = true;
 };
 
 // Declares the members of class Self with lambdas `(Self&, Args&) -> Variant` (or void).
@@ -155,28 +168,37 @@ class AutomationObject : public Dispatch {
 // A late-bound call on an object; error 91 for Nothing. By-reference arguments come back in args.
 Variant CallByName(const ObjectRef& object, std::string_view name, InvokeKind kind, Args& args);
 
+// The arguments of a call built in place: an initializer list would copy each value once more.
+template <typename... A>
+Args ArgsOf(A&&... values) {
+  Args list;
+  list.reserve(sizeof...(A));
+  (list.emplace_back(std::forward<A>(values)), ...);
+  return list;
+}
+
 template <typename... A>
 Variant GetProperty(const ObjectRef& object, std::string_view name, A&&... args) {
-  Args list{Variant(std::forward<A>(args))...};
+  Args list = ArgsOf(std::forward<A>(args)...);
   return CallByName(object, name, InvokeKind::PropertyGet, list);
 }
 template <typename... A>
 Variant CallMethod(const ObjectRef& object, std::string_view name, A&&... args) {
-  Args list{Variant(std::forward<A>(args))...};
+  Args list = ArgsOf(std::forward<A>(args)...);
   return CallByName(object, name, InvokeKind::Method, list);
 }
 // Property let: the property's parameters, if any, then the value.
 template <typename... A>
 void SetProperty(const ObjectRef& object, std::string_view name, A&&... paramsThenValue) {
   static_assert(sizeof...(A) > 0, "SetProperty needs the value to assign");
-  Args list{Variant(std::forward<A>(paramsThenValue))...};
+  Args list = ArgsOf(std::forward<A>(paramsThenValue)...);
   CallByName(object, name, InvokeKind::PropertyPut, list);
 }
 // Property set (an object reference): the property's parameters, if any, then the object.
 template <typename... A>
 void SetPropertyRef(const ObjectRef& object, std::string_view name, A&&... paramsThenValue) {
   static_assert(sizeof...(A) > 0, "SetPropertyRef needs the object to assign");
-  Args list{Variant(std::forward<A>(paramsThenValue))...};
+  Args list = ArgsOf(std::forward<A>(paramsThenValue)...);
   CallByName(object, name, InvokeKind::PropertyPutRef, list);
 }
 

@@ -141,7 +141,6 @@ bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent) {
   bool connected = false;
   bool reconnect = false;
   try {
-    Variant texts = AppGetTextRessource();
     if (!gNRV4CAD3D) {
       // No connection object: nothing to connect.
     } else if (gNRV4CAD3D->IsOxaAddIn()) {
@@ -183,6 +182,8 @@ bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent) {
       bool noRetry = false;
       connected = AppEDM_IsConnected(NrvDdeConnection, noRetry, Silent);
       if (!connected) {
+        // The texts are copied only for a new DDE connection: every event asks for the connection.
+        Variant texts = AppGetTextRessource();
         bool noReconnect = false;
         connected = gNRV4CAD3D->Connect(NrvDdeConnection, "SW", kOxaAppProgID, nullptr, kTextFile,
                                         kTextOffset, texts, noReconnect);

@@ -135,11 +135,7 @@ void MarkDone(std::int32_t position, Variant entry) {
   EnumList* list = ResolveEnum(kReplaced, 0);
   if (!list || !*list) return;
   entry.AsArray().Set(entry.AsArray().LBound(), Variant(true));
-  (*list)->Remove(Variant(position));
-  if (position <= (*list)->Count())
-    (*list)->Add(entry, Variant::Missing(), Variant(position));
-  else
-    (*list)->Add(entry);
+  (*list)->Replace(position, entry);
 }
 
 void Reopen(const std::vector<std::string>& closed) {

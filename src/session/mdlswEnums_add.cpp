@@ -10,6 +10,7 @@
 #include "platform/automation/Strings.h"
 #include "session/SessionApp.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswEnums_nameindex.h"
 #include "session/mdlswEnums_refindex.h"
 #include "session/mdlswEnums_state.h"
 
@@ -184,6 +185,7 @@ void AddItemToEnum(EnumList& list, const std::string& EnumName, const Variant& I
       }
     }
     list->Add(Item, Variant(key));
+    if (IsFileNameList(EnumName)) NoteFileNameEntryAdded(list, Item);
   } else if (AddMode == kAddKeyless) {
     if (list) {
       Variant found;

@@ -8,6 +8,7 @@
 #include "platform/automation/Strings.h"
 #include "session/SessionApp.h"
 #include "session/mdlswEnums.h"
+#include "session/mdlswEnums_nameindex.h"
 #include "session/mdlswEnums_refindex.h"
 #include "session/mdlswEnums_state.h"
 
@@ -44,15 +45,6 @@ bool Reaches(const Variant& entry, std::int32_t last) {
 }
 
 std::string TrimmedUpper(const Variant& value) { return UCase(Trim(CStr(value))); }
-
-// The file-name form that query modes 1 to 3 compare.
-std::string NameForm(std::int32_t QueryMode, const std::string& path) {
-  switch (QueryMode) {
-    case enum_query::kByPathWithoutDrive: return UCase(CutDriveFromPath(path));
-    case enum_query::kByFileName: return UCase(GetFileName(path));
-    default: return UCase(GetFileBaseName(GetFileName(path)));
-  }
-}
 
 // Info item of a save-as record: element 4 by its sub item, every other element as text.
 bool InfoItemMatches(const Variant& entry, std::int32_t InfoItem, std::int32_t SubItem,
@@ -105,9 +97,10 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
       case enum_query::kByBaseName: {
         if (!IsFileNameList(EnumName)) break;
         const std::string wanted = NameForm(QueryMode, key);
-        // The entries are compared in place: a save run queries its lists once per file.
-        const std::int32_t at = list->FindItem([&](const Variant& entry) {
-          return Reaches(entry, 2) && NameForm(QueryMode, Trim(CStr(entry.AsArray().At(2)))) == wanted;
+        // A save run queries its lists once per file: by the index, else in place.
+        const auto indexed = FindByNameForm(list, QueryMode, wanted);
+        const std::int32_t at = indexed ? *indexed : list->FindItem([&](const Variant& entry) {
+          return EntryHasNameForm(entry, QueryMode, wanted);
         });
         if (at == 0) return false;
         Result = list->Item(Variant(at));

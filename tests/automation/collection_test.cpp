@@ -85,6 +85,17 @@ TEST_F(CollectionTest, PositionsCloseUpAfterRemove) {
   EXPECT_EQ(c->Item(3).AsString(), "c2");
 }
 
+TEST_F(CollectionTest, ReplaceKeepsPositionAndKeyAndCountsAsAChange) {
+  const std::uint64_t before = c->Revision();
+  c->Replace(3, "C");
+  EXPECT_EQ(Joined(*c), "abCd");
+  EXPECT_EQ(c->Item("ärger").AsString(), "C");
+  EXPECT_NE(c->Revision(), before);
+  EXPECT_EQ(ErrorOf([&] { c->Replace(5, "x"); }), err::kSubscriptOutOfRange);
+  EXPECT_EQ(ErrorOf([&] { c->Replace(0, "x"); }), err::kSubscriptOutOfRange);
+  EXPECT_EQ(Joined(*c), "abCd");
+}
+
 TEST_F(CollectionTest, AddBeforeAndAfter) {
   c->Add("0", Variant::Missing(), 1);
   c->Add("e", Variant::Missing(), Variant::Missing(), 5);

@@ -82,6 +82,32 @@ TEST(Members, NamesMatchWithoutRegardToCaseAndTypeNameComesFromTheTable) {
   EXPECT_EQ(CallMethod(account, "deposit", 5).AsLong(), 105);
 }
 
+// Member names declared in other letters than ASCII are still found without regard to case.
+class Gauge : public AutomationObject {
+ public:
+  const MemberTable& Members() const override {
+    static const MemberTable table = MemberList<Gauge>("Gauge")
+                                         .Get("Größe", [](Gauge&, Args&) { return Variant(1); })
+                                         .Get("Länge", [](Gauge&, Args&) { return Variant(2); });
+    return table;
+  }
+};
+
+TEST(Members, NamesInAnyLettersAreFoundByTheirKind) {
+  auto account = std::make_shared<Account>();
+  auto gauge = std::make_shared<Gauge>();
+  EXPECT_EQ(GetProperty(gauge, "GRößE").AsLong(), 1);
+  EXPECT_EQ(GetProperty(gauge, "LÄNGE").AsLong(), 2);
+  EXPECT_EQ(ErrorOf([&] { GetProperty(gauge, "Grösse"); }), err::kObjectDoesNotSupportProperty);
+  // A name with letters beyond ASCII on a table of ASCII names, and one longer than any name.
+  EXPECT_EQ(ErrorOf([&] { GetProperty(account, "Näme"); }), err::kObjectDoesNotSupportProperty);
+  EXPECT_EQ(ErrorOf([&] { GetProperty(account, std::string(100, 'n')); }),
+            err::kObjectDoesNotSupportProperty);
+  // Get, let and set of one name are told apart by the kind, whatever the case of the name.
+  SetPropertyRef(account, "oWNER", gauge);
+  EXPECT_EQ(GetProperty(account, "OWNER").AsObject(), gauge);
+}
+
 TEST(Members, UnknownMembersAndWrongKindsRaise438) {
   auto account = std::make_shared<Account>();
   EXPECT_EQ(ErrorOf([&] { GetProperty(account, "Nosuch"); }), err::kObjectDoesNotSupportProperty);

@@ -223,6 +223,31 @@ TEST_F(RunTimeListsTest, SaveAsRecordsAreFoundByTheirFileInThreeFormsAndByInfoIt
   EXPECT_TRUE(Logged("mdlswEnums.QueryEnum2").empty());
 }
 
+// A query by file name finds the first entry in the list's order as it stands, through appends,
+// replacements, removals and a clear.
+TEST_F(RunTimeListsTest, SaveAsRecordsByFileNameFollowTheListAsItChanges) {
+  const auto savedAs = [](const char* name) {
+    const Variant found = Query("SavedAsFiles", name, enum_query::kByFileName);
+    return found.IsEmpty() ? std::string() : Element(found, 5);
+  };
+  AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\one\\part.sldprt", "K:\\a.sldprt"), true, 0);
+  AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\two\\PART.sldprt", "K:\\b.sldprt"), true, 0);
+  EXPECT_EQ(savedAs("part.SLDPRT"), "K:\\a.sldprt");
+  AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\three\\gear.sldprt", "K:\\c.sldprt"), true, 0);
+  EXPECT_EQ(savedAs("gear.sldprt"), "K:\\c.sldprt");
+  // Replaced: the entry moves to the end, behind the other one of that name.
+  AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\one\\part.sldprt", "K:\\a2.sldprt"), true, 0);
+  EXPECT_EQ(savedAs("part.sldprt"), "K:\\b.sldprt");
+  RemoveFromEnum("SavedAsFiles", "C:\\two\\PART.sldprt", 0);
+  EXPECT_EQ(savedAs("part.sldprt"), "K:\\a2.sldprt");
+  EXPECT_EQ(Element(Query("SavedAsFiles", "X:\\one\\part.sldprt", enum_query::kByPathWithoutDrive), 5),
+            "K:\\a2.sldprt");
+  ClearEnum("SavedAsFiles", 0);
+  AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\four\\gear.sldprt", "K:\\d.sldprt"), true, 0);
+  EXPECT_EQ(savedAs("part.sldprt"), "");
+  EXPECT_EQ(savedAs("gear.sldprt"), "K:\\d.sldprt");
+}
+
 TEST_F(RunTimeListsTest, RequestsAListDoesNotServeAreLogged) {
   AddToEnum("KnownDocuments", 8, List({"C:\\a.sldprt"}), false, 0);
   AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\a.sldprt"), false, 0);
