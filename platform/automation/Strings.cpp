@@ -63,9 +63,15 @@ bool BytesSearchable(std::string_view text, std::string_view find, CompareMode m
   return IsCanonicalUtf8(text) && FindSearchable(find, mode);
 }
 
-// InStr on the bytes, for a text sought that searching its bytes finds (see BytesSearchable).
-// The text is read as characters only up to the start and, from there, up to the match, which
-// must be canonical; -1 where it is not, and the characters must be searched.
+// Characters of a canonical text: its bytes but its continuation bytes.
+std::size_t CanonicalCharCount(std::string_view text) {
+  std::size_t chars = 0;
+  for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return chars;
+}
+
+// InStr on the bytes; -1 where the bytes do not decide and the characters must be searched. The
+// text is read as characters only up to the start and, from there, through the first match.
 std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
                         CompareMode mode) {
   const std::size_t from = static_cast<std::size_t>(start) - 1;
@@ -75,6 +81,9 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   const std::size_t counted = fromByte < text.size() ? from : CharCount(text);
   if (find.empty()) return counted == from ? start : 0;
   if (counted < from || fromByte == text.size()) return 0;
+  // Folding never maps a letter beyond ASCII onto ASCII or back: only an ASCII text sought is
+  // found by folding bytes.
+  if (mode == CompareMode::Text && !IsAscii(find)) return -1;
   const auto rest = text.substr(fromByte);
   std::size_t at = std::string_view::npos;
   if (mode == CompareMode::Binary) {
@@ -84,11 +93,17 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
                                  [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
     if (hit != rest.end()) at = static_cast<std::size_t>(hit - rest.begin());
   }
-  // Without a match the whole rest must be canonical for "no match" to hold for its characters;
-  // with one, the bytes before it: an earlier match of the characters would be one of the bytes.
-  std::size_t before = 0;
-  if (!IsCanonicalUtf8(at == std::string_view::npos ? rest : rest.substr(0, at), before)) return -1;
-  if (at == std::string_view::npos) return 0;
+  // Without a match, "no match" holds for the characters when both texts are canonical.
+  if (at == std::string_view::npos) return FindSearchable(find, mode) && IsCanonicalUtf8(rest) ? 0 : -1;
+  // With one, the bytes before it and the match are checked in one read: canonical, with the match
+  // starting a character, both are canonical (so an earlier match of the characters would be one
+  // of the bytes), and the characters before the match are those of both less those of the match.
+  std::size_t through = 0;
+  if ((static_cast<unsigned char>(rest[at]) & 0xC0) == 0x80 ||
+      !IsCanonicalUtf8(rest.substr(0, at + find.size()), through)) {
+    return -1;
+  }
+  const std::size_t before = through - CanonicalCharCount(rest.substr(at, find.size()));
   return static_cast<std::int32_t>(from + before + 1);
 }
 
@@ -120,9 +135,7 @@ std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mod
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
   if (start < 1) InvalidArgument();
   if (text.empty()) return 0;
-  if (FindSearchable(find, mode)) {
-    if (const std::int32_t at = InStrBytes(start, text, find, mode); at >= 0) return at;
-  }
+  if (const std::int32_t at = InStrBytes(start, text, find, mode); at >= 0) return at;
   std::u32string chars = Chars(text, mode);
   std::size_t from = static_cast<std::size_t>(start) - 1;
   if (find.empty()) return from <= chars.size() ? start : 0;

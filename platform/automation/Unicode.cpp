@@ -269,6 +269,175 @@ inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& co
 #endif
 }
 
+#if defined(__SSE2__)
+// Loaded from kFreshLanes + k: a mask whose last k lanes are set (k = 0..16).
+constexpr std::uint8_t kFreshLanes[2 * kBlock] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                  0,    0,    0,    0,    0,    0,    0,    0,
+                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+inline __m128i LoadBlock(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+
+// The bytes before those of the block at byte `at`, read as a block of their own (a zero byte
+// before the text's first): each lane sees its byte and the one before without a carry from
+// block to block.
+inline __m128i BytesBefore(const char* p, std::size_t at, __m128i block) {
+  return at == 0 ? _mm_slli_si128(block, 1) : LoadBlock(p + at - 1);
+}
+
+inline __m128i Continuations(__m128i x) { return _mm_cmplt_epi8(x, _mm_set1_epi8(-64)); }
+
+// Lanes of the leads from `low` to DF: moved by an addition to the bottom of the signed bytes,
+// they are found by one comparison.
+template <std::uint8_t low>
+inline __m128i LeadsFrom(__m128i x) {
+  const auto lowest = static_cast<char>(0x80 - low);
+  return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(lowest)),
+                        _mm_set1_epi8(static_cast<char>(0x80 + 0xE0 - low)));
+}
+
+// Bytes that are not zero where a lane holds E0..FF, a lead of a longer character or no lead.
+inline __m128i LongerLeads(__m128i x) { return _mm_subs_epu8(x, _mm_set1_epi8(static_cast<char>(0xDF))); }
+
+inline bool AnyByteSet(__m128i x) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xFFFF;
+}
+
+inline std::size_t SumOfLanes(__m128i laneCounts) {
+  const __m128i sums = _mm_sad_epu8(laneCounts, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+}
+#endif
+
+// Sweeps a whole text of at least sixteen bytes at once: whether it holds only ASCII and
+// canonical two-byte characters (C2..DF and a continuation byte), every one complete. Then
+// `conts` receives its continuation bytes. Its last bytes are read in a block that ends with the
+// text, overlapping the block before.
+inline bool SweepTwoByteText(const char* p, std::size_t n, std::size_t& conts) {
+  conts = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i bad = zero, laneCounts = zero;
+  std::size_t inLanes = 0;
+  // `fresh` marks the lanes not swept before.
+  const auto sweep = [&](__m128i x, __m128i before, __m128i fresh) {
+    const __m128i cont = Continuations(x);
+    // Each continuation byte after a lead and each lead before one; no C0 or C1 (overlong), no
+    // lead of a longer character.
+    const __m128i unpaired = _mm_xor_si128(cont, LeadsFrom<0xC2>(before));
+    const __m128i overlong = _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)),
+                                            _mm_set1_epi8(static_cast<char>(0xC1)));
+    bad = _mm_or_si128(bad, _mm_and_si128(fresh, _mm_or_si128(_mm_or_si128(unpaired, overlong),
+                                                               LongerLeads(x))));
+    laneCounts = _mm_sub_epi8(laneCounts, _mm_and_si128(fresh, cont));
+    // A lane counts to 255 at most.
+    if (++inLanes == 255) {
+      conts += SumOfLanes(laneCounts);
+      laneCounts = zero;
+      inLanes = 0;
+    }
+  };
+  const __m128i all = _mm_set1_epi8(-1);
+  const __m128i first = LoadBlock(p);
+  sweep(first, BytesBefore(p, 0, first), all);
+  std::size_t i = kBlock;
+  for (; i + kBlock <= n; i += kBlock) sweep(LoadBlock(p + i), LoadBlock(p + i - 1), all);
+  if (i < n) sweep(LoadBlock(p + n - kBlock), LoadBlock(p + n - kBlock - 1), LoadBlock(kFreshLanes + (n - i)));
+  // A lead that ends the text lacks its continuation byte.
+  const auto last = static_cast<unsigned char>(p[n - 1]);
+  if (AnyByteSet(bad) || (last >= 0xC2 && last < 0xE0)) return false;
+  conts += SumOfLanes(laneCounts);
+  return true;
+#else
+  (void)p;
+  (void)n;
+  return false;
+#endif
+}
+
+// The position of the set bit numbered `k` (from 0) of a sixteen-bit mask that has more.
+inline std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
+  static constexpr auto kPositions = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> positions{};
+    for (std::size_t v = 0; v < positions.size(); ++v) {
+      std::size_t found = 0;
+      for (std::uint8_t bit = 0; bit < 8; ++bit)
+        if ((v >> bit) & 1) positions[v][found++] = bit;
+    }
+    return positions;
+  }();
+  const std::size_t low = BitCount(bits & 0xFF);
+  return k < low ? kPositions[bits & 0xFF][k] : 8 + kPositions[(bits >> 8) & 0xFF][k - low];
+}
+
+// Walks a text of at least sixteen bytes without a byte E0..FF up to the character numbered
+// `index`, as WalkChars does; false, with nothing walked, where such a byte comes first. In such a
+// text the decoder reads characters of one and two bytes: a continuation byte right after a lead
+// C0..DF completes it, every other byte starts a character. So nothing needs checking but the
+// absence of longer leads, and no step is taken per character.
+inline bool WalkOneAndTwoByteText(std::string_view s, std::size_t index, std::size_t& at,
+                                  std::size_t& passed) {
+#if defined(__SSE2__)
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  const __m128i zero = _mm_setzero_si128();
+  const auto completing = [](__m128i x, __m128i before) {
+    return _mm_and_si128(Continuations(x), LeadsFrom<0xC0>(before));
+  };
+  std::size_t i = 0, chars = 0;
+  // The character sought starts no sooner than `index - chars` bytes after byte `i`: the whole
+  // blocks before that are swept at once.
+  while (index - chars >= kBlock && n - i >= kBlock) {
+    const std::size_t blocks = std::min(index - chars, n - i) / kBlock;
+    __m128i longer = zero;
+    std::size_t completed = 0;
+    for (std::size_t done = 0; done < blocks;) {
+      __m128i laneCounts = zero;
+      // A lane counts to 255 at most.
+      for (const std::size_t end = std::min(blocks, done + 255); done < end; ++done) {
+        const std::size_t b = i + done * kBlock;
+        const __m128i x = LoadBlock(p + b);
+        laneCounts = _mm_sub_epi8(laneCounts, completing(x, BytesBefore(p, b, x)));
+        longer = _mm_or_si128(longer, LongerLeads(x));
+      }
+      completed += SumOfLanes(laneCounts);
+    }
+    if (AnyByteSet(longer)) return false;
+    i += blocks * kBlock;
+    chars += blocks * kBlock - completed;
+  }
+  // Then block by block, the last one ending with the text; the character is found among the
+  // starts of its block.
+  while (i < n) {
+    const std::size_t count = std::min(kBlock, n - i);
+    const char* q = p + (count == kBlock ? i : n - kBlock);
+    const __m128i x = LoadBlock(q);
+    if (AnyByteSet(LongerLeads(x))) return false;
+    const auto completed =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(completing(x, BytesBefore(p, static_cast<std::size_t>(q - p), x))));
+    const std::uint32_t starts = (~completed & kBlockBits) >> (kBlock - count);
+    const std::size_t here = BitCount(starts);
+    if (index - chars < here) {
+      at = i + NthSetBit(starts, index - chars);
+      passed = index;
+      return true;
+    }
+    chars += here;
+    i += count;
+  }
+  at = n;
+  passed = chars;
+  return true;
+#else
+  (void)s;
+  (void)index;
+  (void)at;
+  (void)passed;
+  return false;
+#endif
+}
+
 // Sweeps the whole blocks among the first `limit` bytes when they are all simple (see above):
 // then `i` is the byte after them and `chars` the characters in them; else both stay 0.
 inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_t& i, std::size_t& chars,
@@ -294,6 +463,7 @@ inline std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t&
     passed = chars;
     return i;
   }
+  if (std::size_t at = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, at, passed)) return at;
   // The character sought starts at byte `index` or later: the blocks before that are swept.
   SweepLeadingBlocks(s, index, i, chars, carried);
   while (i < s.size()) {
@@ -348,9 +518,12 @@ inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
   std::size_t counted = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
-  // Texts of ASCII and two-byte characters pass in one sweep but for their last bytes; any other
-  // text is read block by block from its start.
-  SweepLeadingBlocks(s, s.size(), i, counted, carried);
+  // Texts of ASCII and two-byte characters pass in one sweep; any other text is read block by
+  // block from its start.
+  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), s.size(), conts)) {
+    chars = s.size() - conts;
+    return true;
+  }
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);
