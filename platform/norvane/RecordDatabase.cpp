@@ -134,8 +134,12 @@ std::string ReadFile(const std::filesystem::path& file) {
 RecordDatabase::RecordDatabase(sqlite3* db) : db_(db), prepared_(std::make_unique<PreparedStatements>(db)) {
   RegisterFunctions();
   // The stand-in's records need not outlive a crash of the machine itself: no flush to the
-  // platter per write (the rollback journal still guards against a crash of the process).
+  // platter per write (the write-ahead log still guards against a crash of the process). With the
+  // log a transaction locks no file: a rollback journal takes the file's lock, looks for a journal
+  // left behind and reads the file's change counter each time, and makes and deletes a journal
+  // file per write.
   Run(*prepared_, "PRAGMA synchronous = OFF");
+  Run(*prepared_, "PRAGMA journal_mode = WAL");
   // Databases made before bills of materials were kept get their table here.
   Run(*prepared_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
            "field TEXT, value TEXT)");
