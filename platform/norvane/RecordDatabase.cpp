@@ -193,8 +193,8 @@ void RecordDatabase::Close() {
   db_ = nullptr;
 }
 
-// In autocommit every statement takes the file's lock and gives it back (system calls each time,
-// the larger part of a search's cost); within an answer's transaction the first read takes it.
+// In autocommit every statement is a transaction of its own, which takes a lock and gives it back
+// with system calls each time; an answer's transaction takes it once.
 void RecordDatabase::BeginAnswer() {
   if (answerDepth_ == 0 && db_ != nullptr && sqlite3_get_autocommit(db_)) Run(*prepared_, "BEGIN");
   ++answerDepth_;
