@@ -168,6 +168,13 @@ std::shared_ptr<RecordDatabase> RecordDatabase::Open(const std::filesystem::path
       throw;
     }
   }
+  // Relations and bills of materials are found by their records: each structure transfer
+  // replaces an assembly's children, which without these would read every relation there is.
+  for (const char* index : {"CREATE INDEX IF NOT EXISTS relations_of_parent ON relations(parent)",
+                            "CREATE INDEX IF NOT EXISTS relations_of_child ON relations(child)",
+                            "CREATE INDEX IF NOT EXISTS bom_lines_of_record ON bom_lines(orxkey)"}) {
+    Run(*database->prepared_, index);
+  }
   return database;
 }
 
