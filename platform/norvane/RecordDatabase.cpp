@@ -134,8 +134,12 @@ std::string ReadFile(const std::filesystem::path& file) {
 RecordDatabase::RecordDatabase(sqlite3* db) : db_(db), prepared_(std::make_unique<PreparedStatements>(db)) {
   RegisterFunctions();
   // The stand-in's records need not outlive a crash of the machine itself: no flush to the
-  // platter per write (the rollback journal still guards against a crash of the process).
+  // platter per write (the write-ahead log still guards against a crash of the process). With the
+  // log a transaction locks no file: a rollback journal takes the file's lock, looks for a journal
+  // left behind and reads the file's change counter each time, and makes and deletes a journal
+  // file per write.
   Run(*prepared_, "PRAGMA synchronous = OFF");
+  Run(*prepared_, "PRAGMA journal_mode = WAL");
   // Databases made before bills of materials were kept get their table here.
   Run(*prepared_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
            "field TEXT, value TEXT)");
@@ -164,6 +168,13 @@ std::shared_ptr<RecordDatabase> RecordDatabase::Open(const std::filesystem::path
       throw;
     }
   }
+  // Relations and bills of materials are found by their records: each structure transfer
+  // replaces an assembly's children, which without these would read every relation there is.
+  for (const char* index : {"CREATE INDEX IF NOT EXISTS relations_of_parent ON relations(parent)",
+                            "CREATE INDEX IF NOT EXISTS relations_of_child ON relations(child)",
+                            "CREATE INDEX IF NOT EXISTS bom_lines_of_record ON bom_lines(orxkey)"}) {
+    Run(*database->prepared_, index);
+  }
   return database;
 }
 
@@ -189,8 +200,8 @@ void RecordDatabase::Close() {
   db_ = nullptr;
 }
 
-// In autocommit every statement takes the file's lock and gives it back (system calls each time,
-// the larger part of a search's cost); within an answer's transaction the first read takes it.
+// In autocommit every statement is a transaction of its own, which takes a lock and gives it back
+// with system calls each time; an answer's transaction takes it once.
 void RecordDatabase::BeginAnswer() {
   if (answerDepth_ == 0 && db_ != nullptr && sqlite3_get_autocommit(db_)) Run(*prepared_, "BEGIN");
   ++answerDepth_;
