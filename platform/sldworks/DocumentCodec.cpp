@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <type_traits>
 #include <nlohmann/json.hpp>
 
@@ -540,12 +542,55 @@ Json WriteDocumentJson(const Document& d) {
 
 }  // namespace
 
+namespace {
+
+// The documents of the texts read last. The application and the Document Manager read a file
+// several times while a run works on it (loading it, then its dates and references), and reading a
+// text always gives the same document, so a text read a moment ago is answered from here.
+class RecentReads {
+ public:
+  std::optional<Document> Find(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    for (const Read& read : reads_)
+      if (read.text.size() == text.size() && read.text == text) return read.doc;
+    return std::nullopt;
+  }
+  void Keep(std::string_view text, const Document& doc) {
+    std::lock_guard lock(mutex_);
+    Read& slot = reads_[next_];
+    slot.text.assign(text);
+    slot.doc = doc;
+    next_ = (next_ + 1) % reads_.size();
+  }
+
+ private:
+  struct Read {
+    std::string text;
+    Document doc;
+  };
+  std::mutex mutex_;
+  std::array<Read, 8> reads_;
+  std::size_t next_ = 0;
+};
+
+RecentReads& TheRecentReads() {
+  static auto* reads = new RecentReads;  // never destroyed: the machine outlives its users
+  return *reads;
+}
+
+}  // namespace
+
 Document ParseDocument(std::string_view text) {
+  RecentReads& recent = TheRecentReads();
+  if (std::optional<Document> known = recent.Find(text)) return std::move(*known);
+  Document doc;
   try {
-    return ReadDocument(Json::parse(text));
+    doc = ReadDocument(Json::parse(text));
   } catch (const Json::exception& e) {
     Fail(e.what());
   }
+  recent.Keep(text, doc);
+  return doc;
 }
 
 std::string WriteDocument(const Document& doc) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sldworks/DocumentModel.h"
 
@@ -22,11 +23,27 @@ class DocumentFormatError : public std::runtime_error {
 Document ParseDocument(std::string_view text);
 std::string WriteDocument(const Document& doc);
 
-// For a text that WriteDocument wrote: offers each stored reference (components' files, features'
-// parent files, drawing views' models) to `rewrite`, which returns whether it changed it, and
-// writes the changes into the text. The text is then the one WriteDocument writes for the document
-// with those references changed. Whether anything changed; nullopt, with the text untouched, for a
-// text that is no JSON object.
-std::optional<bool> RewriteReferences(std::string& text, const std::function<bool(std::string&)>& rewrite);
+// A text that WriteDocument wrote, with the places of its stored references (components' files,
+// features' parent files, drawing views' models).
+class WrittenText {
+ public:
+  // Nullopt for a text that is no JSON object.
+  static std::optional<WrittenText> Read(std::string text);
+  // Offers each reference to `rewrite`, which returns whether it changed it, and writes the changes
+  // into the text: it is then the one WriteDocument writes for the document with those references
+  // changed. Whether anything changed.
+  bool RewriteReferences(const std::function<bool(std::string&)>& rewrite);
+  const std::string& Text() const { return text_; }
+
+  struct Place {
+    std::size_t start = 0;   // of the string, its quotes included
+    std::size_t length = 0;
+    std::string value;       // its escapes undone
+  };
+
+ private:
+  std::string text_;
+  std::vector<Place> places_;
+};
 
 }  // namespace platform::sldworks::model

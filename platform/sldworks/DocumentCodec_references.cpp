@@ -1,7 +1,8 @@
 // The references of a document text the codec wrote, rewritten in the text itself: a reference
 // replacement changes a few strings of a file that can be large, and the writer would give the
 // same text with only those strings changed, so they are spliced in place of a parse and a
-// rewrite of the whole document.
+// rewrite of the whole document. The text is read once for the places of its references; the
+// replacements that follow one another in it find them there.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -82,22 +83,18 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-// One pass over the text, copying it to `out_` with the rewritten references in place.
-class Rewriter {
+// One pass over the text, finding the places of its references.
+class ReferenceFinder {
  public:
-  Rewriter(std::string_view text, const std::function<bool(std::string&)>& rewrite) : in_(text), rewrite_(rewrite) {}
+  ReferenceFinder(std::string_view text, std::vector<WrittenText::Place>& places) : in_(text), places_(places) {}
 
   // False for a text that is not one JSON object.
   bool Run() {
     SkipBlanks();
     if (at_ >= in_.size() || in_[at_] != '{' || !Value()) return false;
     SkipBlanks();
-    if (at_ != in_.size()) return false;
-    out_.append(in_.substr(copied_));
-    return true;
+    return at_ == in_.size();
   }
-  bool Changed() const { return changed_; }
-  std::string& Out() { return out_; }
 
  private:
   void SkipBlanks() {
@@ -213,11 +210,7 @@ class Rewriter {
     const std::size_t start = at_;
     std::string value;
     if (!String(value)) return false;
-    if (!IsReference(path_) || !rewrite_(value)) return true;
-    out_.append(in_.substr(copied_, start - copied_));
-    out_ += Json(value).dump();  // escaped as the writer escapes it
-    copied_ = at_;
-    changed_ = true;
+    if (IsReference(path_)) places_.push_back({start, at_ - start, std::move(value)});
     return true;
   }
 
@@ -274,22 +267,41 @@ class Rewriter {
 
   static constexpr int kMaxDepth = 512;
   std::string_view in_;
-  const std::function<bool(std::string&)>& rewrite_;
+  std::vector<WrittenText::Place>& places_;
   std::size_t at_ = 0;
-  std::size_t copied_ = 0;
   int depth_ = 0;
   std::vector<Step> path_;
-  std::string out_;
-  bool changed_ = false;
 };
 
 }  // namespace
 
-std::optional<bool> RewriteReferences(std::string& text, const std::function<bool(std::string&)>& rewrite) {
-  Rewriter rewriter(text, rewrite);
-  if (!rewriter.Run()) return std::nullopt;
-  if (rewriter.Changed()) text = std::move(rewriter.Out());
-  return rewriter.Changed();
+std::optional<WrittenText> WrittenText::Read(std::string text) {
+  WrittenText written;
+  if (!ReferenceFinder(text, written.places_).Run()) return std::nullopt;
+  written.text_ = std::move(text);
+  return written;
+}
+
+bool WrittenText::RewriteReferences(const std::function<bool(std::string&)>& rewrite) {
+  std::string out;
+  std::size_t copied = 0;
+  for (Place& place : places_) {
+    if (!rewrite(place.value)) {
+      place.start = out.size() + (place.start - copied);  // where it will stand
+      continue;
+    }
+    if (out.empty()) out.reserve(text_.size() + 256);
+    out.append(text_, copied, place.start - copied);
+    const std::size_t start = out.size();
+    out += Json(place.value).dump();  // escaped as the writer escapes it
+    copied = place.start + place.length;
+    place.start = start;
+    place.length = out.size() - start;
+  }
+  if (copied == 0) return false;
+  out.append(text_, copied, std::string::npos);
+  text_ = std::move(out);
+  return true;
 }
 
 }  // namespace platform::sldworks::model

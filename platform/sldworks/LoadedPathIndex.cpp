@@ -34,12 +34,15 @@ void LoadedPathIndex::Add(const std::shared_ptr<ModelDoc2>& doc, const std::stri
   if (path.empty()) return;
   byPath_[automation::UpperCase(path)].push_back(doc);
   byFileName_[automation::UpperCase(win::FileNameOf(path))].push_back(doc);
+  ++count_;
 }
 
 bool LoadedPathIndex::Remove(const ModelDoc2& doc, const std::string& path) {
   if (path.empty()) return false;
   RemoveFrom(byFileName_, automation::UpperCase(win::FileNameOf(path)), doc);
-  return RemoveFrom(byPath_, automation::UpperCase(path), doc);
+  const bool removed = RemoveFrom(byPath_, automation::UpperCase(path), doc);
+  if (removed) --count_;
+  return removed;
 }
 
 const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::Find(const std::string& path) const {

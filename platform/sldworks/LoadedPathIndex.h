@@ -20,7 +20,10 @@ class LoadedPathIndex {
   void Clear() {
     byPath_.clear();
     byFileName_.clear();
+    count_ = 0;
   }
+  // How many documents are kept (each under its one path).
+  std::size_t Count() const { return count_; }
   // The documents whose path equals `path` without regard to case; null when none.
   const std::vector<std::shared_ptr<ModelDoc2>>* Find(const std::string& path) const;
   // The documents whose path ends in the file name `name`, without regard to case, in the order
@@ -31,6 +34,7 @@ class LoadedPathIndex {
   using Documents = std::vector<std::shared_ptr<ModelDoc2>>;
   std::unordered_map<std::string, Documents> byPath_;
   std::unordered_map<std::string, Documents> byFileName_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace platform::sldworks

@@ -154,9 +154,10 @@ class ModelDoc2 : public SwObject {
     return model_;
   }
   const model::Document& Model() const { return model_; }
-  // Whether a component, feature parent or drawing view names a file of that file name, given as
-  // automation::UpperCase gives it. The names are kept until the model is next reached for an edit.
-  bool ReferencesFileNamed(const std::string& upperFileName) const;
+  // Whether a component, feature parent or drawing view may name a file of that file name, given as
+  // the std::hash of automation::UpperCase of it: true asks for a closer look, false is sure. The
+  // names' hashes are kept until the model is next reached for an edit.
+  bool MayReferenceFileNamed(std::size_t upperFileNameHash) const;
   void MarkDirty() { dirty_ = true; }
   std::shared_ptr<SldWorks> App() const { return app_.lock(); }
   // How the user has the document: opened (true) or only loaded as a reference of another.
@@ -202,7 +203,7 @@ class ModelDoc2 : public SwObject {
   model::Document model_;
   std::uint64_t modelEdits_ = 0;
   mutable std::uint64_t namesAtEdit_ = static_cast<std::uint64_t>(-1);
-  mutable std::unordered_set<std::string> referencedNames_;
+  mutable std::unordered_set<std::size_t> referencedNameHashes_;
   bool visible_ = false;
   bool dirty_ = false;
   bool userOpen_ = false;

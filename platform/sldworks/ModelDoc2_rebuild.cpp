@@ -50,25 +50,26 @@ void ModelDoc2::MarkReferrersOutOfDate() const {
     const std::string_view name = std::string_view(file).substr(file.find_last_of('\\') + 1);
     return automation::EqualsNoCase(name, ownName) && app->FindLoaded(file).get() == this;
   };
-  // Each document keeps the file names it references, so only those that name one of this name
+  // Each document keeps the file names it references, so only those that may name one of this name
   // are looked at closely.
-  const std::string ownUpper = automation::UpperCase(ownName);
+  const std::size_t ownHash = std::hash<std::string>{}(automation::UpperCase(ownName));
   for (const auto& doc : app->LoadedDocuments())
-    if (doc.get() != this && doc->ReferencesFileNamed(ownUpper) &&
+    if (doc.get() != this && doc->MayReferenceFileNamed(ownHash) &&
         model::AnyReferencedFile(std::as_const(*doc).Model(), namesThis))
       doc->Rebuilds().needsRebuild = true;
 }
 
-bool ModelDoc2::ReferencesFileNamed(const std::string& upperFileName) const {
+bool ModelDoc2::MayReferenceFileNamed(std::size_t upperFileNameHash) const {
   if (namesAtEdit_ != modelEdits_) {
-    referencedNames_.clear();
+    referencedNameHashes_.clear();
     model::AnyReferencedFile(model_, [&](const std::string& file) {
-      referencedNames_.insert(automation::UpperCase(std::string_view(file).substr(file.find_last_of('\\') + 1)));
+      referencedNameHashes_.insert(
+          std::hash<std::string>{}(automation::UpperCase(std::string_view(file).substr(file.find_last_of('\\') + 1))));
       return false;
     });
     namesAtEdit_ = modelEdits_;
   }
-  return referencedNames_.count(upperFileName) != 0;
+  return referencedNameHashes_.count(upperFileNameHash) != 0;
 }
 
 int ModelDoc2::SaveWarnings() const {

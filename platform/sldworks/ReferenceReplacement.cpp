@@ -21,23 +21,27 @@ namespace {
 
 // The text this replacement wrote last. A save-as run replaces the references of one file one after
 // the other, so the next replacement mostly reads back that very text: being the writer's own, its
-// references are replaced in the text itself, without a parse and a rewrite of the whole document.
-// It is used only while the file's text is byte for byte the one written, so a change by anyone
-// else reads the file afresh.
+// references are replaced in the text itself, at the places found when it was first written,
+// without a parse and a rewrite of the whole document. It is used only while the file's text is
+// byte for byte the one written, so a change by anyone else reads the file afresh.
 class LastWritten {
  public:
-  bool Holds(const std::string& text) {
+  // The kept text when `text` is it, handed over; nullopt otherwise.
+  std::optional<md::WrittenText> Take(const std::string& text) {
     std::lock_guard lock(mutex_);
-    return text == text_;
+    if (!kept_ || kept_->Text() != text) return std::nullopt;
+    std::optional<md::WrittenText> taken = std::move(kept_);
+    kept_.reset();
+    return taken;
   }
-  void Keep(std::string text) {
+  void Keep(md::WrittenText text) {
     std::lock_guard lock(mutex_);
-    text_ = std::move(text);
+    kept_ = std::move(text);
   }
 
  private:
   std::mutex mutex_;
-  std::string text_;
+  std::optional<md::WrittenText> kept_;
 };
 
 LastWritten& TheLastWritten() {
@@ -46,15 +50,17 @@ LastWritten& TheLastWritten() {
 }
 
 // The file's text with the reference replaced; nullopt when nothing referenced the old document.
-std::optional<std::string> Replaced(std::string text, const std::string& referencedDocument,
-                                    const std::string& newReference) {
-  if (TheLastWritten().Holds(text)) {
-    if (auto changed = swdocmgr::refs::ReplaceInWrittenText(text, referencedDocument, newReference))
-      return *changed ? std::optional<std::string>(std::move(text)) : std::nullopt;
+std::optional<md::WrittenText> Replaced(const std::string& text, const std::string& referencedDocument,
+                                        const std::string& newReference) {
+  if (std::optional<md::WrittenText> kept = TheLastWritten().Take(text)) {
+    if (swdocmgr::refs::Replace(*kept, referencedDocument, newReference)) return kept;
+    TheLastWritten().Keep(std::move(*kept));  // unchanged, and still the file's text
+    return std::nullopt;
   }
   md::Document doc = md::ParseDocument(text);
   if (!swdocmgr::refs::Replace(doc, referencedDocument, newReference)) return std::nullopt;
-  return md::WriteDocument(doc);
+  if (std::optional<md::WrittenText> read = md::WrittenText::Read(md::WriteDocument(doc))) return read;
+  throw md::DocumentFormatError("The writer's own text cannot be read");
 }
 
 }  // namespace
@@ -68,9 +74,9 @@ bool ReplaceReferencedDocument(const SldWorks& app, const std::string& referenci
   auto& disk = win::TheDisk();
   if (!disk.Exists(referencingDocument)) return false;
   try {
-    std::optional<std::string> text = Replaced(disk.ReadBytes(referencingDocument), referencedDocument, newReference);
+    std::optional<md::WrittenText> text = Replaced(disk.ReadBytes(referencingDocument), referencedDocument, newReference);
     if (!text) return false;
-    disk.WriteBytes(referencingDocument, *text);
+    disk.WriteBytes(referencingDocument, text->Text());
     TheLastWritten().Keep(std::move(*text));
     return true;
   } catch (const automation::RuntimeError&) {

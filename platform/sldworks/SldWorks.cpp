@@ -103,6 +103,8 @@ void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const 
 }
 
 bool SldWorks::HasUnsavedTitled(const std::string& title) const {
+  // Every loaded document with a path is kept by path: when all are, none is unsaved.
+  if (byPath_.Count() == docs_.size()) return false;
   for (const auto& doc : docs_)
     if (doc->Path().empty() && EqualsNoCase(doc->Title(), title)) return true;
   return false;

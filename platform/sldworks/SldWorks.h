@@ -67,7 +67,7 @@ class SldWorks : public SwObject {
   // Open documents as the user has them (documents loaded only as references of others excluded).
   std::vector<std::shared_ptr<ModelDoc2>> GetDocuments() const;
   // Every loaded document, the references of assemblies and drawings included.
-  std::vector<std::shared_ptr<ModelDoc2>> LoadedDocuments() const { return docs_; }
+  const std::vector<std::shared_ptr<ModelDoc2>>& LoadedDocuments() const { return docs_; }
 
   // --- configurations of a file, open or not
   std::string GetActiveConfigurationName(const std::string& fileName) const;

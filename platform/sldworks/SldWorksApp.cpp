@@ -104,7 +104,8 @@ void SldWorksApp::Abandon() {
   std::map<std::int32_t, automation::ObjectRef> callbacks;
   callbacks.swap(callbacks_);
   events_.DisconnectAll();
-  for (const auto& doc : LoadedDocuments()) {
+  const std::vector<std::shared_ptr<ModelDoc2>> loaded = LoadedDocuments();  // a listener may change the list
+  for (const auto& doc : loaded) {
     doc->EventPoints().DisconnectAll();
     doc->Unload();
   }

@@ -2,7 +2,6 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
-#include "platform/sldworks/DocumentCodec.h"
 #include "platform/win/Disk.h"
 #include "platform/win/WindowsPath.h"
 
@@ -72,8 +71,8 @@ bool Replace(md::Document& doc, std::string_view oldName, const std::string& new
   return changed;
 }
 
-std::optional<bool> ReplaceInWrittenText(std::string& text, std::string_view oldName, const std::string& newName) {
-  return md::RewriteReferences(text, [&](std::string& file) { return ReplaceIn(file, oldName, newName); });
+bool Replace(md::WrittenText& text, std::string_view oldName, const std::string& newName) {
+  return text.RewriteReferences([&](std::string& file) { return ReplaceIn(file, oldName, newName); });
 }
 
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders) {

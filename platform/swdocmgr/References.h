@@ -2,11 +2,11 @@
 // External references as the Document Manager lists and replaces them. The library lists a
 // reference in the form the file stores it, without drive letter and colon ("\Work\Bolt.sldprt"
 // for "C:\Work\Bolt.sldprt"); a UNC path stays as it is.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/sldworks/DocumentCodec.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/win/WindowsPath.h"
 
@@ -26,8 +26,8 @@ bool Names(std::string_view stored, std::string_view name);
 // Points every reference that `oldName` names (components, derived features, drawing views) at
 // `newName`, stored as given. Returns whether anything changed.
 bool Replace(sldworks::model::Document& doc, std::string_view oldName, const std::string& newName);
-// The same in a text the codec wrote (model::RewriteReferences); nullopt for a text it cannot read.
-std::optional<bool> ReplaceInWrittenText(std::string& text, std::string_view oldName, const std::string& newName);
+// The same in a text the codec wrote.
+bool Replace(sldworks::model::WrittenText& text, std::string_view oldName, const std::string& newName);
 // Whether a referenced file is there: at its stored path, or by its file name in a search folder.
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders);
 // Whether two Windows paths reach one file (a mapped drive and its share are one).

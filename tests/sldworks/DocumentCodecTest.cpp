@@ -175,17 +175,26 @@ TEST(DocumentCodec, ReferencesRewrittenInAWrittenTextGiveTheWritersText) {
   rewrite(changed.features[0].subFeatures[0].subFeatures[0].parentFile);
   rewrite(changed.sheets[0].views[0].model);
 
-  std::string rewritten = written;
-  EXPECT_EQ(sw::RewriteReferences(rewritten, rewrite), std::optional<bool>(true));
-  EXPECT_EQ(rewritten, sw::WriteDocument(changed));
-  // Nothing to change leaves the text alone; a text that is no JSON object is refused untouched.
-  EXPECT_EQ(sw::RewriteReferences(rewritten, [](std::string&) { return false; }), std::optional<bool>(false));
-  EXPECT_EQ(rewritten, sw::WriteDocument(changed));
-  for (std::string broken : {std::string("[]"), written.substr(0, written.size() / 2), written + "x"}) {
-    const std::string before = broken;
-    EXPECT_EQ(sw::RewriteReferences(broken, rewrite), std::nullopt);
-    EXPECT_EQ(broken, before);
-  }
+  std::optional<sw::WrittenText> rewritten = sw::WrittenText::Read(written);
+  ASSERT_TRUE(rewritten.has_value());
+  EXPECT_EQ(rewritten->Text(), written);
+  EXPECT_TRUE(rewritten->RewriteReferences(rewrite));
+  EXPECT_EQ(rewritten->Text(), sw::WriteDocument(changed));
+  // The places move with the text: a second rewrite builds on the first. Nothing to change leaves
+  // the text alone.
+  for (auto& c : changed.configurations)
+    for (auto& comp : c.components) rewrite(comp.file);
+  rewrite(changed.features[0].subFeatures[0].parentFile);
+  rewrite(changed.sheets[0].views[0].model);
+  rewrite(changed.features[0].parentFile);
+  rewrite(changed.features[0].subFeatures[0].subFeatures[0].parentFile);
+  EXPECT_TRUE(rewritten->RewriteReferences(rewrite));
+  EXPECT_EQ(rewritten->Text(), sw::WriteDocument(changed));
+  EXPECT_FALSE(rewritten->RewriteReferences([](std::string&) { return false; }));
+  EXPECT_EQ(rewritten->Text(), sw::WriteDocument(changed));
+  // A text that is no JSON object has no references to be found.
+  for (const std::string& broken : {std::string("[]"), written.substr(0, written.size() / 2), written + "x"})
+    EXPECT_FALSE(sw::WrittenText::Read(broken).has_value());
 }
 
 TEST(DocumentCodec, DocumentTypeOfAPathFollowsItsExtension) {
