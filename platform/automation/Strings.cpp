@@ -85,7 +85,8 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   // found by folding bytes.
   if (mode == CompareMode::Text && !IsAscii(find)) return -1;
   const auto rest = text.substr(fromByte);
-  if (mode == CompareMode::Binary) {
+  // A text shorter than a block is left undecided there: not worth the call.
+  if (mode == CompareMode::Binary && rest.size() >= 16) {
     bool decided = false;
     const std::size_t before = FindCountingChars(rest, find, decided);
     if (decided && before != SIZE_MAX) return static_cast<std::int32_t>(from + before + 1);
