@@ -85,6 +85,14 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   // found by folding bytes.
   if (mode == CompareMode::Text && !IsAscii(find)) return -1;
   const auto rest = text.substr(fromByte);
+  // A text shorter than a block is left undecided there: not worth the call.
+  if (mode == CompareMode::Binary && rest.size() >= 16) {
+    bool decided = false;
+    const std::size_t before = FindCountingChars(rest, find, decided);
+    if (decided && before != SIZE_MAX) return static_cast<std::int32_t>(from + before + 1);
+    // No match in a canonical text: none of the characters either, when the text sought is canonical.
+    if (decided) return IsCanonicalUtf8(find) ? 0 : -1;
+  }
   std::size_t at = std::string_view::npos;
   if (mode == CompareMode::Binary) {
     at = rest.find(find);
@@ -127,10 +135,6 @@ std::string ReplaceBytes(std::string_view text, std::string_view find, std::stri
 }  // namespace
 
 // --- Searching ------------------------------------------------------------------------------
-
-std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mode) {
-  return InStr(1, text, find, mode);
-}
 
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
   if (start < 1) InvalidArgument();
@@ -180,8 +184,7 @@ std::string Mid(std::string_view text, std::int32_t start) {
 
 std::string Mid(std::string_view text, std::int32_t start, std::int32_t length) {
   if (start < 1 || length < 0) InvalidArgument();
-  std::string_view rest = text.substr(BytesOf(text, start - 1));
-  return std::string(rest.substr(0, BytesOf(rest, length)));
+  return std::string(CharSlice(text, static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(length)));
 }
 
 void MidAssign(std::string& target, std::int32_t start, std::string_view replacement) {

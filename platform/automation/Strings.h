@@ -18,9 +18,12 @@ class Variant;
 
 // Position of `find` in `text` from character `start` (>= 1), 0 when absent. An empty `find` is
 // found at `start` unless `text` is empty or `start` lies past its end.
-std::int32_t InStr(std::string_view text, std::string_view find, CompareMode mode = CompareMode::Binary);
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find,
                    CompareMode mode = CompareMode::Binary);
+inline std::int32_t InStr(std::string_view text, std::string_view find,
+                          CompareMode mode = CompareMode::Binary) {
+  return InStr(1, text, find, mode);
+}
 // Position of the last `find` that ends at or before character `start` (-1: the end of `text`).
 std::int32_t InStrRev(std::string_view text, std::string_view find, std::int32_t start = -1,
                       CompareMode mode = CompareMode::Binary);

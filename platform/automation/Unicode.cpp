@@ -453,17 +453,12 @@ inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_
 // Walks the characters of a text as DecodeUtf8 reads them, up to the one numbered `index`:
 // returns its byte offset (the size when the text holds no more than `index` characters) and, in
 // `passed`, the characters before it.
-inline std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
+// Out of line, so that stepping over a few characters saves no registers.
+[[gnu::noinline]] std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
+  if (std::size_t at = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, at, passed)) return at;
   std::size_t chars = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
-  // A few characters are stepped over one by one, cheaper than sorting a block.
-  if (index < 4) {
-    for (; i < s.size() && chars < index; ++chars) i += CharLengthAt(s, i);
-    passed = chars;
-    return i;
-  }
-  if (std::size_t at = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, at, passed)) return at;
   // The character sought starts at byte `index` or later: the blocks before that are swept.
   SweepLeadingBlocks(s, index, i, chars, carried);
   while (i < s.size()) {
@@ -507,23 +502,33 @@ std::size_t CharCount(std::string_view s) {
   return passed;
 }
 
-std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
+namespace {
+inline std::size_t OffsetOfChar(std::string_view s, std::size_t index) {
+  // A few characters are stepped over one by one, cheaper than sorting a block.
+  if (index < 4) {
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < s.size() && chars < index; ++chars) i += CharLengthAt(s, i);
+    return i;
+  }
   std::size_t passed = 0;
   return WalkChars(s, index, passed);
 }
+}  // namespace
+
+std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) { return OffsetOfChar(s, index); }
+
+std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
+  const std::string_view rest = s.substr(OffsetOfChar(s, first));
+  return rest.substr(0, OffsetOfChar(rest, count));
+}
 
 namespace {
-inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
+// Out of line, so that a text the sweep passes saves no registers.
+[[gnu::noinline]] bool CanonicalUtf8ByBlocks(std::string_view s, std::size_t& chars) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   std::size_t counted = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
-  // Texts of ASCII and two-byte characters pass in one sweep; any other text is read block by
-  // block from its start.
-  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), s.size(), conts)) {
-    chars = s.size() - conts;
-    return true;
-  }
   while (i < s.size()) {
     std::size_t count = 0;
     const BlockBytes b = BlockAt(s, i, count);
@@ -563,6 +568,16 @@ inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
   chars = counted;
   return carried == 0;
 }
+
+// Texts of ASCII and two-byte characters pass in one sweep; any other text is read block by
+// block from its start.
+inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
+  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), s.size(), conts)) {
+    chars = s.size() - conts;
+    return true;
+  }
+  return CanonicalUtf8ByBlocks(s, chars);
+}
 }  // namespace
 
 bool IsCanonicalUtf8(std::string_view s) {
@@ -571,6 +586,43 @@ bool IsCanonicalUtf8(std::string_view s) {
 }
 
 bool IsCanonicalUtf8(std::string_view s, std::size_t& chars) { return CanonicalUtf8(s, chars); }
+
+namespace {
+// The continuation bytes among the last `count` of the first `n` bytes at `p` (n >= 16).
+inline std::size_t ContinuationsAtEnd(const char* p, std::size_t n, std::size_t count) {
+  std::size_t conts = 0;
+#if defined(__SSE2__)
+  // Those in the last block, as a mask.
+  const std::size_t inBlock = std::min(count, kBlock);
+  const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(Continuations(LoadBlock(p + n - kBlock))));
+  conts = BitCount(bits >> (kBlock - inBlock));
+  n -= inBlock;
+  count -= inBlock;
+#endif
+  for (std::size_t k = n - count; k < n; ++k) conts += (static_cast<unsigned char>(p[k]) & 0xC0) == 0x80;
+  return conts;
+}
+}  // namespace
+
+std::size_t FindCountingChars(std::string_view text, std::string_view find, bool& decided) {
+  decided = false;
+  const auto isLead2 = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0xC2 && b < 0xE0;
+  };
+  if (text.size() < kBlock || find.empty() || IsContinuation(find, 0) || isLead2(find.back())) return 0;
+  const std::size_t pos = text.find(find);
+  const std::size_t match = pos == std::string_view::npos ? SIZE_MAX : pos;
+  // The text through the match, or without one the whole text, holds only ASCII and canonical
+  // two-byte characters: then the match starts and ends with a character, as the text sought
+  // neither starts with a continuation byte nor ends with a lead.
+  const std::size_t through = match == SIZE_MAX ? text.size() : match + find.size();
+  std::size_t conts = 0;
+  if (through < kBlock || !SweepTwoByteText(text.data(), through, conts)) return 0;
+  decided = true;
+  if (match == SIZE_MAX) return SIZE_MAX;
+  return match - (conts - ContinuationsAtEnd(text.data(), through, find.size()));
+}
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) {

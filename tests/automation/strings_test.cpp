@@ -101,6 +101,12 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "Größe DN\xC3\x28", "dn", kText, 7},
       {1, "Maß \xFF", "x", kBinary, 0},
       {1, "Mß \xE0\x81\x81", "a", kText, 4},
+      // Texts of a block and more: a malformed byte right after the match; bytes that match but
+      // begin or end inside a character ("ß" is C3 9F), which the characters never match.
+      {1, "Zeichnung Maß=42 \xFF", "Maß=", kBinary, 11},
+      {1, "Zeichnung Übermaß Maß", "\x9F", kBinary, 0},
+      {1, "Zeichnung Übermaß Maß", "Ma\xC3", kBinary, 0},
+      {1, "Zeichnung Übermaß Maß", "\x9F Ma", kBinary, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
@@ -130,7 +136,7 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
   };
   const std::string_view finds[] = {"ab"sv, "Z"sv, "\xC3\x9F" "ab"sv, "\xEF\xBF\xBD"sv, ""sv,
                                     "x"sv, "\xC3"sv};
-  for (const std::string& text : nrvtest::Utf8EdgeTexts()) {
+  for (const std::string& text : nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"})) {
     for (const CompareMode mode : {kBinary, kText}) {
       const std::u32string all = chars(text, mode);
       const auto length = static_cast<std::int32_t>(all.size());
@@ -143,6 +149,23 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
       }
     }
   }
+}
+
+// Long texts are read in blocks whose byte counts are summed per lane: a continuation byte in the
+// same lane of every block, for more blocks than a lane counts, still counts once each.
+TEST(InStr, PositionsInTextsOfThousandsOfBlocks) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "Zeichnung-4711\xC3\xBC";  // 16 bytes, 15 characters
+  text += "Maß=42";
+  EXPECT_EQ(pa::Len(text), 4506);
+  EXPECT_EQ(pa::InStr(text, "Maß="), 4501);
+  EXPECT_EQ(pa::InStr(4000, text, "ü"), 4005);
+  EXPECT_EQ(pa::InStr(text, "Maß=43"), 0);
+  EXPECT_EQ(pa::Mid(text, 4505, 2), "42");
+  EXPECT_EQ(pa::Mid(text, 4500, 2), "üM");
+  std::size_t chars = 0;
+  EXPECT_TRUE(pa::IsCanonicalUtf8(text, chars));
+  EXPECT_EQ(chars, 4506u);
 }
 
 TEST(InStrRev, FindsTheLastMatchEndingAtStart) {
