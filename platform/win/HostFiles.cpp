@@ -7,8 +7,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/automation/Clock.h"
@@ -82,9 +80,32 @@ void SetHostLastWriteUtcMicros(const fs::path& file, std::int64_t utcMicros) {
 std::int64_t NowUtcMicros() { return automation::CurrentClock().UtcMicros(); }
 
 std::string ReadHostFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Sized from the file and read in whole blocks, not a character at a time through a stream.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size));
+  // An error ends the reading with what was read, as a stream does.
+  const auto readInto = [fd](char* to, std::size_t size) -> std::size_t {
+    for (;;) {
+      const ssize_t got = ::read(fd, to, size);
+      if (got < 0 && errno == EINTR) continue;
+      return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+  };
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const std::size_t got = readInto(bytes.data() + filled, bytes.size() - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.resize(filled);
+  // What the file grew by since its size was taken.
+  char more[4096];
+  while (const std::size_t got = readInto(more, sizeof more)) bytes.append(more, got);
+  ::close(fd);
+  return bytes;
 }
 
 namespace {
