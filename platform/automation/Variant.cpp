@@ -1,5 +1,8 @@
 #include "platform/automation/Variant.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/automation/Convert.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
@@ -150,6 +153,23 @@ SafeArray& Variant::AsArray() {
 
 // --- SafeArray -------------------------------------------------------------------------------
 
+ArrayBounds::ArrayBounds(const std::vector<ArrayBound>& bounds) : size_(bounds.size()) {
+  if (size_ <= kInline) {
+    std::copy(bounds.begin(), bounds.end(), inline_);
+  } else {
+    more_ = bounds;
+  }
+}
+
+ArrayBounds& ArrayBounds::operator=(ArrayBounds&& other) noexcept {
+  if (this != &other) {
+    std::copy(other.inline_, other.inline_ + kInline, inline_);
+    more_ = std::move(other.more_);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
 SafeArray::SafeArray(VarType elementType) : elementType_(elementType) {}
 
 SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds) : elementType_(elementType) {
@@ -182,7 +202,7 @@ SafeArray SafeArray::Of(std::initializer_list<Variant> values) {
 
 SafeArray SafeArray::Of(std::vector<Variant> values) {
   SafeArray a(VarType::Variant);
-  a.bounds_ = {ArrayBound{0, static_cast<std::int32_t>(values.size())}};
+  a.bounds_ = ArrayBounds(ArrayBound{0, static_cast<std::int32_t>(values.size())});
   a.elements_ = std::move(values);
   return a;
 }
@@ -274,7 +294,7 @@ void SafeArray::ReDim(std::vector<ArrayBound> bounds) {
     if (b.count < 0) OutOfRange();
     total *= static_cast<std::size_t>(b.count);
   }
-  bounds_ = std::move(bounds);
+  bounds_ = ArrayBounds(bounds);
   if (HoldsDoubles()) {
     doubles_.assign(total, 0.0);
     elements_.clear();
@@ -300,7 +320,7 @@ void SafeArray::ReDimPreserve(std::vector<ArrayBound> bounds) {
   const std::size_t total = slice * static_cast<std::size_t>(bounds.back().count);
   if (HoldsDoubles()) doubles_.resize(total, 0.0);
   if (!HoldsDoubles() || viewBuilt_) elements_.resize(total, DefaultElement());
-  bounds_ = std::move(bounds);
+  bounds_ = ArrayBounds(bounds);
 }
 
 void SafeArray::Erase() {

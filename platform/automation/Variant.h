@@ -164,6 +164,37 @@ struct ArrayBound {
   std::int32_t upper() const { return lower + count - 1; }
 };
 
+// The bounds of an array, first dimension first. One or two dimensions, as nearly every array has,
+// are kept inline, so that making or copying such an array allocates no list of bounds.
+class ArrayBounds {
+ public:
+  ArrayBounds() = default;
+  explicit ArrayBounds(ArrayBound only) : inline_{only}, size_(1) {}
+  explicit ArrayBounds(const std::vector<ArrayBound>& bounds);
+  ArrayBounds(const ArrayBounds&) = default;
+  ArrayBounds& operator=(const ArrayBounds&) = default;
+  // A moved-from list is empty, as a moved-from vector is.
+  ArrayBounds(ArrayBounds&& other) noexcept { *this = std::move(other); }
+  ArrayBounds& operator=(ArrayBounds&& other) noexcept;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const ArrayBound& operator[](std::size_t d) const { return data()[d]; }
+  const ArrayBound& back() const { return data()[size_ - 1]; }
+  void clear() {
+    more_.clear();
+    size_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kInline = 2;
+  const ArrayBound* data() const { return size_ <= kInline ? inline_ : more_.data(); }
+
+  ArrayBound inline_[kInline];
+  std::vector<ArrayBound> more_;  // all of them, for more than kInline dimensions
+  std::size_t size_ = 0;
+};
+
 // A safe array: element type (Variant for variant arrays), bounds per dimension, elements in
 // column order (first index fastest, so ReDim Preserve of the last dimension keeps positions).
 // No bounds at all is the undimensioned array; a dimension of count 0 is the empty array (0 to -1).
@@ -220,7 +251,7 @@ class SafeArray {
   Variant DefaultElement() const;
 
   VarType elementType_;
-  std::vector<ArrayBound> bounds_;
+  ArrayBounds bounds_;
   // The elements of a Double array; empty for every other element type.
   std::vector<double> doubles_;
   // The elements of every other array; for a Double array the view of doubles_, valid while

@@ -69,18 +69,30 @@ void SetHostLastWriteUtcMicros(const fs::path& file, std::int64_t utcMicros) {
 std::int64_t NowUtcMicros() { return automation::CurrentClock().UtcMicros(); }
 
 std::string ReadHostFile(const fs::path& file) {
+  // Sized from the file and read in whole blocks, not a character at a time through a stream.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  struct stat info {};
   std::string bytes;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size));
+  // An error ends the reading with what was read, as a stream does.
+  const auto readInto = [fd](char* to, std::size_t size) -> std::size_t {
+    for (;;) {
+      const ssize_t got = ::read(fd, to, size);
+      if (got < 0 && errno == EINTR) continue;
+      return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+  };
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const std::size_t got = readInto(bytes.data() + filled, bytes.size() - filled);
+    if (got == 0) break;
+    filled += got;
   }
+  bytes.resize(filled);
+  // What the file grew by since its size was taken.
+  char more[4096];
+  while (const std::size_t got = readInto(more, sizeof more)) bytes.append(more, got);
   ::close(fd);
   return bytes;
 }

@@ -1,5 +1,6 @@
 #include "platform/win/NumberedFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -22,7 +23,7 @@ constexpr int kMaxFileNumber = 511;
 struct NumberedFile {
   OpenMode mode = OpenMode::Input;
   std::string key;                 // the file's entry, whichever path form opened it
-  std::string content;             // input: the bytes up to the end-of-file mark
+  std::string content;             // input: the text up to the end-of-file mark, as UTF-8
   std::size_t position = 0;
   std::int64_t length = 0;         // input: the file's length
   std::unique_ptr<DiskFile> output;
@@ -40,8 +41,10 @@ std::map<PartyId, FileTable>& Tables() {
 FileTable& Files() { return Tables()[CurrentParty()]; }
 
 NumberedFile& OpenFileOf(int fileNumber) {
-  if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Files()[fileNumber]) Raise(kBadFileNameOrNumber);
-  return *Files()[fileNumber];
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) Raise(kBadFileNameOrNumber);
+  NumberedFile* file = Files()[fileNumber].get();
+  if (file == nullptr) Raise(kBadFileNameOrNumber);
+  return *file;
 }
 
 bool Writes(OpenMode mode) { return mode != OpenMode::Input; }
@@ -77,9 +80,12 @@ void Open(std::string_view path, OpenMode mode, int fileNumber, OpenLock lock) {
   file->key = key;
   if (lock == OpenLock::LockWrite) file->lock = TheDisk().Lock(path, LockMode::DenyWrite);
   if (mode == OpenMode::Input) {
-    file->content = TheDisk().ReadBytes(path);
-    file->length = static_cast<std::int64_t>(file->content.size());
-    if (std::size_t end = file->content.find('\x1A'); end != std::string::npos) file->content.resize(end);
+    std::string bytes = TheDisk().ReadBytes(path);
+    file->length = static_cast<std::int64_t>(bytes.size());
+    // The code page maps each byte on its own and keeps CR and Ctrl-Z, so the whole text is
+    // converted once here instead of line by line.
+    const std::string_view text(bytes.data(), std::min(bytes.find('\x1A'), bytes.size()));
+    file->content = automation::FromWindows1252(text);
   } else {
     file->output = TheDisk().OpenForWrite(path, mode == OpenMode::Append);
   }
@@ -98,18 +104,23 @@ void PrintLine(int fileNumber, std::string_view text) {
 }
 
 std::string LineInput(int fileNumber) {
+  std::string line;
+  LineInput(fileNumber, line);
+  return line;
+}
+
+void LineInput(int fileNumber, std::string& line) {
   NumberedFile& file = OpenFileOf(fileNumber);
   if (file.mode != OpenMode::Input) Raise(kBadFileMode);
   if (file.position >= file.content.size()) Raise(kInputPastEndOfFile);
   std::size_t end = file.content.find('\r', file.position);
   if (end == std::string::npos) end = file.content.size();
-  std::string line = file.content.substr(file.position, end - file.position);
+  line.assign(file.content, file.position, end - file.position);
   file.position = end;
   if (file.position < file.content.size()) {
     ++file.position;  // the CR
     if (file.position < file.content.size() && file.content[file.position] == '\n') ++file.position;
   }
-  return automation::FromWindows1252(line);
 }
 
 bool Eof(int fileNumber) {

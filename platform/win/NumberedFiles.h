@@ -30,6 +30,8 @@ void Print(int fileNumber, std::string_view text);
 void PrintLine(int fileNumber, std::string_view text = {});
 // Line Input #n
 std::string LineInput(int fileNumber);
+// The same into a text of the caller's, whose room a loop of reads then reuses.
+void LineInput(int fileNumber, std::string& line);
 bool Eof(int fileNumber);
 // The file's length in bytes.
 std::int64_t Lof(int fileNumber);

@@ -62,8 +62,6 @@ void DefsLog(std::int32_t condition, const std::string& msg, const std::string& 
   AppLogChannel().logMsg(condition, msg, module, proc);
 }
 
-// The line's admission as the log decides it for a line of the application itself.
-bool HiddenLinesLogged() { return App_NeedLog(NrvLogHiddenMsg); }
 
 void ReportDefsError(const std::string& module, const std::string& proc) {
   ReportCaughtError(module, proc);

@@ -3,6 +3,7 @@
 // lines, shared by the reader, the selection, the conversion and the store.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/mdlAppLogHandler.h"
@@ -36,11 +37,14 @@ std::string JoinParts(const std::vector<std::string>& parts);
 void DefsLog(std::int32_t condition, const std::string& msg, const std::string& module,
              const std::string& proc);
 // Whether the log admits hidden lines now.
-bool HiddenLinesLogged();
-// Writes a hidden line whose parts `makeParts` makes only when the log admits it.
+inline bool HiddenLinesLogged() { return (NrvLogHiddenMsg & *appLogMode) != 0; }
+// Writes a hidden line whose parts `makeParts` makes only when the log admits it; the names too
+// become texts only then.
 template <class MakeParts>
-void HiddenLine(const std::string& module, const std::string& proc, MakeParts&& makeParts) {
-  if (HiddenLinesLogged()) DefsLog(NrvLogHiddenMsg, JoinParts(makeParts()), module, proc);
+void HiddenLine(std::string_view module, std::string_view proc, MakeParts&& makeParts) {
+  if (HiddenLinesLogged()) {
+    DefsLog(NrvLogHiddenMsg, JoinParts(makeParts()), std::string(module), std::string(proc));
+  }
 }
 // Inside a catch block: the error goes to the library's Err and the central error handler.
 void ReportDefsError(const std::string& module, const std::string& proc);

@@ -251,8 +251,9 @@ Variant AppReadFromIniFile(const std::string& IniFile, const Variant& ReadSectio
       const std::vector<std::string> names = TextsOf(ReadSections);
       SectionReader reader(names, std::move(markers), DefsVersion);
       bool reading = true;
+      std::string read;
       while (reading && !platform::win::Eof(fileNo)) {
-        const std::string read = platform::win::LineInput(fileNo);
+        platform::win::LineInput(fileNo, read);
         reading = detail::ForEachPhysicalLine(
             read, [&](std::string_view line) { return reader.Take(line); });
       }

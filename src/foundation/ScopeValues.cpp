@@ -84,12 +84,12 @@ void ScopeValues::StoreVariant(Slot& slot, const Variant& value) {
   }
 }
 
-void ScopeValues::TakeVariant(Slot& slot, const ScopeArg& arg) {
+void ScopeValues::TakeVariant(Slot& slot, ScopeArg::MakeVariant make) {
   if (slot.kind == Kind::Variant) {
     const Variant& value = *slot.variant;
     StoreVariant(slot, value);
   } else {
-    StoreVariant(slot, arg.MakeOther());
+    StoreVariant(slot, make(slot.object));
   }
 }
 
@@ -103,7 +103,7 @@ void ScopeValues::Put(List list, const ScopeArg& arg) {
       slot = arg.Value();
       slot.name = kept;
       slot.list = list;
-      TakeValue(slot, arg);
+      TakeValue(slot, arg.Maker());
       return;
     }
   }

@@ -110,9 +110,12 @@ class ScopeArg {
     }
   }
 
+  using MakeVariant = platform::automation::Variant (*)(const void*);
+
   const ScopeValue& Value() const { return value_; }
   std::string_view Name() const { return {value_.name, value_.nameLength}; }
-  platform::automation::Variant MakeOther() const { return make_(value_.object); }
+  // Makes the Variant of a value of another kind (Other) from the value's object.
+  MakeVariant Maker() const { return make_; }
 
  private:
   void SetText(std::string_view text) {
@@ -130,7 +133,7 @@ class ScopeArg {
   }
 
   ScopeValue value_;
-  platform::automation::Variant (*make_)(const void*) = nullptr;
+  MakeVariant make_ = nullptr;
 };
 
 // The names and values of a scope's two lists. Texts are copied into a buffer inside the scope and,
@@ -176,7 +179,7 @@ class ScopeValues {
         slot->text = AddText({value.text, value.textLength}, used);
       } else if (value.kind >= Kind::Variant) {
         usedBytes_ = used;
-        TakeVariant(*slot, arg);
+        TakeVariant(*slot, arg.Maker());
         used = usedBytes_;
       }
       ++slot;
@@ -193,7 +196,7 @@ class ScopeValues {
     slot = arg.Value();
     slot.list = list;
     if (!slot.nameFixed) slot.name = AddText({slot.name, slot.nameLength});
-    TakeValue(slot, arg);
+    TakeValue(slot, arg.Maker());
   }
   // Replaces the value of that name in the list, or adds it.
   void Put(List list, const ScopeArg& arg);
@@ -246,18 +249,20 @@ class ScopeValues {
     return NewSpilledSlot();
   }
   // Makes the slot's value its own: a copy of a text, a Variant's value in a fixed-size form.
-  void TakeValue(Slot& slot, const ScopeArg& arg) {
+  // Only the slot and the maker are handed on, never the caller's list: the list stays local to
+  // the caller, so the compiler carries its constant kinds and names into the filling.
+  void TakeValue(Slot& slot, ScopeArg::MakeVariant make) {
     if (slot.kind == Kind::Text) {
       slot.text = AddText({slot.text, slot.textLength});
     } else if (slot.kind >= Kind::Variant) {
-      TakeVariant(slot, arg);
+      TakeVariant(slot, make);
     }
   }
 
   const char* AddSpilledText(std::string_view text);
   Slot& NewSpilledSlot();
   void FreeSpill();
-  void TakeVariant(Slot& slot, const ScopeArg& arg);
+  void TakeVariant(Slot& slot, ScopeArg::MakeVariant make);
   void StoreVariant(Slot& slot, const platform::automation::Variant& value);
   const Slot& SlotAt(std::uint32_t index) const;
   Slot& SlotAt(std::uint32_t index);
