@@ -97,6 +97,32 @@ TEST_F(Variants, BoundsInOneAndTwoDimensions) {
   EXPECT_EQ(b.At(2).AsString(), "c");
 }
 
+// One or two dimensions keep their bounds inline, more keep them apart: copies, moves and ReDim
+// Preserve of the last dimension work alike for both.
+TEST_F(Variants, ThreeDimensionsCopyAndGrowAsTwoDo) {
+  SafeArray a(VarType::Long, {{1, 2}, {0, 3}, {5, 2}});  // (1 To 2, 0 To 2, 5 To 6)
+  a.Set({2, 2, 6}, Variant(7));
+  EXPECT_EQ(a.Dimensions(), 3);
+  EXPECT_EQ(a.UBound(3), 6);
+  EXPECT_EQ(a.Elements().back().AsLong(), 7);
+  EXPECT_EQ(ErrorOf([&] { a.At({2, 3, 6}); }), 9);
+
+  Variant copy{a};
+  a.ReDimPreserve({{1, 2}, {0, 3}, {5, 3}});
+  EXPECT_EQ(a.At({2, 2, 6}).AsLong(), 7);
+  EXPECT_EQ(a.UBound(3), 7);
+  EXPECT_EQ(UBound(copy, 3), 6);
+  EXPECT_EQ(copy.AsArray().At({2, 2, 6}).AsLong(), 7);
+
+  SafeArray moved(std::move(a));
+  EXPECT_EQ(moved.UBound(3), 7);
+  EXPECT_FALSE(a.IsDimensioned());  // NOLINT: a moved-from array is undimensioned
+  SafeArray small = SafeArray::Of({1, 2});
+  moved = std::move(small);
+  EXPECT_EQ(moved.Dimensions(), 1);
+  EXPECT_EQ(moved.At(1).AsLong(), 2);
+}
+
 TEST_F(Variants, EmptyArrayDiffersFromUndimensioned) {
   Variant empty(SafeArray(VarType::Variant, {{0, 0}}));  // 0 To -1
   EXPECT_EQ(LBound(empty), 0);

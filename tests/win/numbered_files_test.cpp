@@ -50,6 +50,22 @@ TEST_F(NumberedFileTest, LineInputEndsLinesAtCrOrCrLfOnly) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\nd", "", "e"}));
 }
 
+// Lines read into one text of the caller's: each read replaces the whole text, a shorter line
+// after a longer one included, and converts from the code page as the returning form does.
+TEST_F(NumberedFileTest, LineInputIntoAReusedTextGivesEachLineWhole) {
+  workspace_.WriteFile("C:\\lines.txt", "Ma\xDF" "einheit \x80 lang\r\n\xD6l\r\n\r\nc\nd\x1A" "after");
+  Open("C:\\lines.txt", OpenMode::Input, 1);
+  std::vector<std::string> lines;
+  std::string line = "left over";
+  while (!Eof(1)) {
+    LineInput(1, line);
+    lines.push_back(line);
+  }
+  EXPECT_EQ(ErrorOf([&] { LineInput(1, line); }), 62);
+  Close(1);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Maßeinheit € lang", "Öl", "", "c\nd"}));
+}
+
 TEST_F(NumberedFileTest, FileNumbersAndModesRaiseTheRuntimesErrors) {
   workspace_.WriteFile("C:\\in.txt", "x\r\n");
   EXPECT_EQ(FreeFile(), 1);
