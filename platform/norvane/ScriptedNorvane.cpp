@@ -77,9 +77,13 @@ void ScriptedNorvane::End() {
 }
 
 void ScriptedNorvane::Record(NorvaneCall call) {
+  if (!whileCalling) {
+    calls_.push_back(std::move(call));
+    return;
+  }
   calls_.push_back(call);
-  // A copy: the hook may record further calls, which moves the vector.
-  if (whileCalling) whileCalling(call);
+  // The hook gets a copy of its own: it may record further calls, which moves the vector.
+  whileCalling(call);
 }
 
 void ScriptedNorvane::ThrowWhenEnded() const {
