@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/HexDigit.h"
+
 namespace platform::automation {
 
 struct Guid {
@@ -26,13 +28,6 @@ struct Guid {
 };
 
 namespace detail {
-constexpr int GuidHexValue(char c) {
-  return c >= '0' && c <= '9'   ? c - '0'
-         : c >= 'a' && c <= 'f' ? c - 'a' + 10
-         : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                : -1;
-}
-
 constexpr bool ParseGuid(std::string_view t, Guid& out) {
   if (t.size() == 38) {
     if (t.front() != '{' || t.back() != '}') return false;
@@ -43,7 +38,7 @@ constexpr bool ParseGuid(std::string_view t, Guid& out) {
   int n = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (i == 8 || i == 13 || i == 18 || i == 23) continue;
-    int v = GuidHexValue(t[i]);
+    int v = HexDigitValue(t[i]);
     if (v < 0) return false;
     bytes[n / 2] = static_cast<std::uint8_t>(bytes[n / 2] * 16 + v);
     ++n;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/automation/HexDigit.h"
+#include "platform/automation/Unicode.h"
 #include "platform/sldworks/DocumentCodec.h"
 
 namespace platform::sldworks::model {
@@ -56,31 +58,6 @@ bool MayHoldReference(const std::vector<Step>& path) {
       return false;
   }
   return true;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // One pass over the text, finding the places of its references.
@@ -246,7 +223,7 @@ class ReferenceFinder {
           } else if (code >= 0xDC00 && code <= 0xDFFF) {
             return false;
           }
-          AppendUtf8(value, code);
+          automation::AppendUtf8(value, static_cast<char32_t>(code));
           break;
         }
         default:
@@ -258,7 +235,7 @@ class ReferenceFinder {
   bool Hex4(std::uint32_t& code) {
     if (at_ + 4 > in_.size()) return false;
     for (int i = 0; i < 4; ++i) {
-      const int digit = HexDigit(in_[at_++]);
+      const int digit = automation::HexDigitValue(in_[at_++]);
       if (digit < 0) return false;
       code = code * 16 + static_cast<std::uint32_t>(digit);
     }

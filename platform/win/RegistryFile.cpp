@@ -16,6 +16,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/automation/HexDigit.h"
 #include "platform/automation/Unicode.h"
 #include "platform/win/RegistryTree.h"
 
@@ -51,13 +52,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 class HiveParser {
@@ -174,9 +168,9 @@ class HiveParser {
     std::vector<std::uint8_t> bytes;
     std::string_view d = data;
     while (!(d = TrimLeft(d)).empty()) {
-      if (d.size() < 2 || HexDigit(d[0]) < 0 || HexDigit(d[1]) < 0)
+      if (d.size() < 2 || automation::HexDigitValue(d[0]) < 0 || automation::HexDigitValue(d[1]) < 0)
         Fail("hex data must be two-digit bytes separated by commas");
-      bytes.push_back(static_cast<std::uint8_t>(HexDigit(d[0]) * 16 + HexDigit(d[1])));
+      bytes.push_back(static_cast<std::uint8_t>(automation::HexDigitValue(d[0]) * 16 + automation::HexDigitValue(d[1])));
       d = TrimLeft(d.substr(2));
       if (!d.empty()) {
         if (d.front() != ',') Fail("hex data must be two-digit bytes separated by commas");
