@@ -552,7 +552,7 @@ class RecentReads {
   std::optional<Document> Find(std::string_view text) {
     std::lock_guard lock(mutex_);
     for (const Read& read : reads_)
-      if (read.text.size() == text.size() && read.text == text) return read.doc;
+      if (read.kept && read.text.size() == text.size() && read.text == text) return read.doc;
     return std::nullopt;
   }
   void Keep(std::string_view text, const Document& doc) {
@@ -560,6 +560,7 @@ class RecentReads {
     Read& slot = reads_[next_];
     slot.text.assign(text);
     slot.doc = doc;
+    slot.kept = true;
     next_ = (next_ + 1) % reads_.size();
   }
 
@@ -567,6 +568,7 @@ class RecentReads {
   struct Read {
     std::string text;
     Document doc;
+    bool kept = false;  // an empty slot answers no text, not even the empty one
   };
   std::mutex mutex_;
   std::array<Read, 8> reads_;
