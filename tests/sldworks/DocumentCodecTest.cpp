@@ -1,5 +1,6 @@
 // The document file codec: every member survives a read and a write, members it does not know are
 // kept, malformed files are refused, and references are derived from what the file stores.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/automation/OleDate.h"
@@ -111,6 +112,22 @@ TEST(DocumentCodec, RefusesWhatIsNoDocument) {
   };
   for (const char* text : cases) EXPECT_THROW(sw::ParseDocument(text), sw::DocumentFormatError) << text;
   EXPECT_THROW(sw::WriteDocument(sw::Document{}), sw::DocumentFormatError);  // no type to write
+}
+
+// The codec keeps the documents of its last reads; in a fresh process every slot is empty, and an
+// empty slot must not answer the empty text. The test runs in a process of its own for that.
+TEST(DocumentCodecDeathTest, AnEmptyFileIsRefusedAsTheFirstRead) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        try {
+          sw::ParseDocument("");
+        } catch (const sw::DocumentFormatError&) {
+          std::_Exit(0);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(DocumentCodec, IntegerMembersTakeTheirWholeRangeAndNameTheMemberOtherwise) {
