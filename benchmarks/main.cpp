@@ -46,7 +46,12 @@ void PrintRatios(const std::map<std::string, double>& times) {
     std::printf("%-58s %12.1f %12.1f %7.2fx ", row.name.c_str(), system->second, bare->second,
                 ratio);
     if (row.goal > 0) {
-      std::printf("%5.2fx %s\n", row.goal, ratio <= row.goal ? "met" : "MISSED");
+      const char* verdict = row.Met(system->second, bare->second) ? "met" : "MISSED";
+      if (row.withinNs > 0) {
+        std::printf("%5.2fx or +%.0f ns %s\n", row.goal, row.withinNs, verdict);
+      } else {
+        std::printf("%5.2fx %s\n", row.goal, verdict);
+      }
     } else {
       std::printf("     - \n");
     }
@@ -54,8 +59,8 @@ void PrintRatios(const std::map<std::string, double>& times) {
 }
 }  // namespace
 
-int Row(const std::string& name, double goal, BenchFn system, BenchFn bare) {
-  RowList().push_back({name, goal});
+int Row(const std::string& name, double goal, BenchFn system, BenchFn bare, double withinNs) {
+  RowList().push_back({name, goal, withinNs});
   benchmark::RegisterBenchmark((name + "/system").c_str(), system);
   benchmark::RegisterBenchmark((name + "/bare").c_str(), bare);
   return 0;

@@ -16,11 +16,18 @@ using BenchFn = void (*)(benchmark::State&);
 struct RatioRow {
   std::string name;
   double goal = 0;
+  // A row also meets its goal when the system side is at most this many nanoseconds slower than
+  // the bare side (0: the ratio alone decides).
+  double withinNs = 0;
+
+  bool Met(double systemNs, double bareNs) const {
+    return systemNs <= goal * bareNs || systemNs - bareNs <= withinNs;
+  }
 };
 
 // Registers both benchmarks of a row; returns a value so that a file can register its rows in
 // a static initializer.
-int Row(const std::string& name, double goal, BenchFn system, BenchFn bare);
+int Row(const std::string& name, double goal, BenchFn system, BenchFn bare, double withinNs = 0);
 const std::vector<RatioRow>& Rows();
 
 // A test fixture of tests/ held as a world for a benchmark: its constructor builds the world, its

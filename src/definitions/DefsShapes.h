@@ -37,7 +37,7 @@ std::string JoinParts(const std::vector<std::string>& parts);
 void DefsLog(std::int32_t condition, const std::string& msg, const std::string& module,
              const std::string& proc);
 // Whether the log admits hidden lines now.
-inline bool HiddenLinesLogged() { return (NrvLogHiddenMsg & *appLogMode) != 0; }
+inline bool HiddenLinesLogged() { return (NrvLogHiddenMsg & appLogMode) != 0; }
 // Writes a hidden line whose parts `makeParts` makes only when the log admits it; the names too
 // become texts only then.
 template <class MakeParts>

@@ -48,12 +48,10 @@ struct LogChannel {
   // The log mode of a channel whose log takes a line only when its condition is 0 or shares a
   // bit with the mode: the scope asks it before making a line. Null: every line goes to logMsg.
   const std::int32_t* mode = nullptr;
-  // Or where that mode stands, for a log whose state is made when first used.
-  const std::int32_t* const* modeAt = nullptr;
 
-  bool Admits(std::int32_t condition) const {
-    const std::int32_t* current = modeAt != nullptr ? *modeAt : mode;
-    return current == nullptr || condition == 0 || (condition & *current) != 0;
+  bool Admits(std::int32_t condition) const { return Admits(mode, condition); }
+  static bool Admits(const std::int32_t* mode, std::int32_t condition) {
+    return mode == nullptr || condition == 0 || (condition & *mode) != 0;
   }
 };
 
@@ -65,7 +63,7 @@ void AppLogLine(std::int32_t condition, const LogText& msg, const std::string& m
 void AppReportError(const std::string& module, const std::string& proc,
                     const platform::automation::Variant& args,
                     const platform::automation::Variant& vars);
-inline constexpr LogChannel kAppLogChannel{&AppLogLine, &AppReportError, nullptr, &appLogMode};
+inline constexpr LogChannel kAppLogChannel{&AppLogLine, &AppReportError, &appLogMode};
 }  // namespace detail
 
 // The application log (clsApp.LogMsg, App_LogMsg while there is no application object) and the
@@ -86,6 +84,7 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted)
       : channel_(&channel),
+        mode_(channel.mode),
         quotes_(quotes),
         exitLine_(lines != ScopeLines::None),
         uncaughtAtEntry_(exitLine_ ? detail::UncaughtErrors() : 0) {
@@ -97,7 +96,8 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
-    if (exitLine_ && channel_->Admits(NrvLogProcExit)) WriteExitLine();
+    // The mode is read again: the procedure may have changed it.
+    if (exitLine_ && LogChannel::Admits(mode_, NrvLogProcExit)) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -140,6 +140,8 @@ class ProcScope {
 
   ScopeValues values_;
   const LogChannel* channel_;
+  // The channel's mode, kept beside it so that the exit line's check is one load.
+  const std::int32_t* mode_;
   ValueQuotes quotes_;
   bool exitLine_;
   int uncaughtAtEntry_;

@@ -161,6 +161,7 @@ class ScopeValues {
     procLength_ = proc.Size();
     if (args.size() > kInlineSlots) {
       usedBytes_ = used;
+      slotCount_ = 0;
       for (const ScopeArg& arg : args) Add(List::Args, arg);
       return;
     }
@@ -172,15 +173,17 @@ class ScopeValues {
       slot->name = value.nameFixed ? value.name : AddText({value.name, value.nameLength}, used);
       slot->nameLength = value.nameLength;
       slot->textLength = value.textLength;
-      slot->number = value.number;
       slot->kind = value.kind;
       slot->list = List::Args;
       if (value.kind == Kind::Text) {
         slot->text = AddText({value.text, value.textLength}, used);
-      } else if (value.kind >= Kind::Variant) {
-        usedBytes_ = used;
-        TakeVariant(*slot, arg.Maker());
-        used = usedBytes_;
+      } else {
+        slot->number = value.number;
+        if (value.kind >= Kind::Variant) {
+          usedBytes_ = used;
+          TakeVariant(*slot, arg.Maker());
+          used = usedBytes_;
+        }
       }
       ++slot;
     }
@@ -270,8 +273,9 @@ class ScopeValues {
 
   char inlineBytes_[kInlineBytes];
   Slot inlineSlots_[kInlineSlots];
-  std::uint32_t usedBytes_ = 0;
-  std::uint32_t slotCount_ = 0;
+  // Set by Open, which every scope runs first.
+  std::uint32_t usedBytes_;
+  std::uint32_t slotCount_;
   const char* moduleName_;
   const char* procName_;
   std::uint32_t moduleLength_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/LogText.h"
 #include "platform/automation/Variant.h"
@@ -74,9 +76,9 @@ std::int32_t App_GetLogMode();
 bool App_NeedLog(std::int32_t GivenLogMode);
 
 namespace detail {
-// The application log's mode, where the inline filter below reads it (0 until the log's state
-// exists, as in a fresh state).
-extern const std::int32_t* appLogMode;
+// The application log's mode (0 at load): a variable of its own, so that the inline filter below
+// and every procedure scope read it with one load.
+extern std::int32_t appLogMode;
 // App_LogMsg for a line without lists and source that the mode admits.
 void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
                         std::string_view ProcName);
@@ -93,8 +95,18 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, const std::string
 // it rejects costs no more than the call.
 inline void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
                        std::string_view ProcName) {
-  if (LogCondition != 0 && (LogCondition & *detail::appLogMode) == 0) return;
+  if (LogCondition != 0 && (LogCondition & detail::appLogMode) == 0) return;
   detail::App_LogAdmittedMsg(LogCondition, Msg, Module, ProcName);
+}
+// The same for a plain text (a literal, a text of the caller's): its LogText is made only for a
+// line the mode admits.
+template <class Text>
+  requires std::is_constructible_v<LogText, Text&&> &&
+           (!std::is_same_v<std::remove_cvref_t<Text>, LogText>)
+inline void App_LogMsg(std::int32_t LogCondition, Text&& Msg, std::string_view Module,
+                       std::string_view ProcName) {
+  if (LogCondition != 0 && (LogCondition & detail::appLogMode) == 0) return;
+  detail::App_LogAdmittedMsg(LogCondition, LogText(std::forward<Text>(Msg)), Module, ProcName);
 }
 
 // Formats one line (ProcName carries its markers) and writes it to the log file, or keeps it;

@@ -42,7 +42,7 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::strin
           App_MsgToUser(Variant(Msg), Module, procField, vbOKCancel, Variant(title),
                         Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);
       // Clear the bit rather than subtract it: a nested line may have cleared it already.
-      if (answer == vbCancel) state.logMode &= ~NrvLogShowInMsgBox;
+      if (answer == vbCancel) detail::appLogMode &= ~NrvLogShowInMsgBox;
       shown = true;
     }
 

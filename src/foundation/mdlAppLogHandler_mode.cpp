@@ -33,7 +33,7 @@ void App_SetLogMode(std::int32_t Mode) {
   if ((mode & 255) != 0 && (mode & (LogModeWriteFile | NrvLogShowInMsgBox)) == 0) {
     mode += LogModeWriteFile;
   }
-  state.logMode = mode;
+  detail::appLogMode = mode;
   state.LogLineLayout = (mode & LogModeLayout1) ? 1 : (mode & LogModeLayout2) ? 2 : 0;
   try {
     Seam(TheFoundationSeams().SetTracerLogMode, "SetTracerLogMode")(mode & 255);
@@ -49,10 +49,10 @@ void App_SetLogMode(std::int32_t Mode) {
   }
 }
 
-std::int32_t App_GetLogMode() { return LogHandler().logMode; }
+std::int32_t App_GetLogMode() { return detail::appLogMode; }
 
 bool App_NeedLog(std::int32_t GivenLogMode) {
-  return GivenLogMode == 0 || (GivenLogMode & LogHandler().logMode) != 0;
+  return GivenLogMode == 0 || (GivenLogMode & detail::appLogMode) != 0;
 }
 
 namespace detail {

@@ -54,7 +54,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
       line.append("[0").append(1, static_cast<char>('0' + value / 10))
           .append(1, static_cast<char>('0' + value % 10)).append("]");
     };
-    const auto stamp = [&] { detail::AppendLogStamp(line, state.logMode >= 1); };
+    const auto stamp = [&] { detail::AppendLogStamp(line, detail::appLogMode >= 1); };
     const auto source = [&] {
       line.append("[").append(libraryName).append("]");
       if (otherSource) line.append(" -> [").append(SourceApp).append("]");
@@ -102,7 +102,7 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
         App_PrintMsgFromBuffer();
       }
       detail::WriteLogRecord(line);
-      if (state.logMode & LogModeReopenFile) {
+      if (detail::appLogMode & LogModeReopenFile) {
         const std::string name = DisableErrLogging();
         const bool reopened = EnableErrLogging(name);
         SetErrLogOpen(reopened);

@@ -4,19 +4,16 @@
 
 namespace nrvsw::detail {
 
-namespace {
-constexpr std::int32_t kFreshMode = 0;
-}  // namespace
-
-constinit const std::int32_t* appLogMode = &kFreshMode;
+constinit std::int32_t appLogMode = 0;
 
 LogHandlerState& LogHandler() {
-  static auto* state = [] {
-    auto* made = new LogHandlerState();
-    appLogMode = &made->logMode;
-    return made;
-  }();
+  static auto* state = new LogHandlerState();
   return *state;
+}
+
+void ResetLogHandler() {
+  LogHandler() = LogHandlerState();
+  appLogMode = 0;
 }
 
 }  // namespace nrvsw::detail

@@ -15,8 +15,8 @@ struct KeptLogLine {
   std::string source;
 };
 
+// The log mode is appLogMode (mdlAppLogHandler.h).
 struct LogHandlerState {
-  std::int32_t logMode = 0;
   std::int32_t LogLineLayout = 0;
   std::array<std::string, 9> LogTexts;
   bool textsLoaded = false;
@@ -30,6 +30,8 @@ struct LogHandlerState {
 };
 
 LogHandlerState& LogHandler();
+// Back to the state at load, the mode included.
+void ResetLogHandler();
 
 inline constexpr const char* kLogHandlerModule = "mdlAppLogHandler";
 

@@ -38,7 +38,7 @@ inline void ResetNrvLayer() {
   ThisApp.reset();
   gNRV4CAD3D.reset();
   gSldWorks4EDM.reset();
-  nrvsw::detail::LogHandler() = nrvsw::detail::LogHandlerState();
+  nrvsw::detail::ResetLogHandler();
   nrvsw::detail::ErrorHandler() = nrvsw::detail::ErrorHandlerState();
   Err().Clear();
   platform::ddeml::ResetDdeml();

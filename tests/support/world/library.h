@@ -35,7 +35,7 @@ inline void ResetLibraryState() {
   SessionCadApp() = nullptr;
   gSwApp = nullptr;
   gNrvEventListener = nullptr;
-  detail::LogHandler() = detail::LogHandlerState();
+  detail::ResetLogHandler();
   detail::ErrorHandler() = detail::ErrorHandlerState();
   detail::AppGlobals() = detail::AppGlobalsState();
   detail::WinApi32Funcs() = detail::WinApi32FuncsState();
