@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/automation/Utf8Internal.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -310,48 +312,64 @@ inline std::size_t SumOfLanes(__m128i laneCounts) {
 }
 #endif
 
-// Sweeps a whole text of at least sixteen bytes at once: whether it holds only ASCII and
-// canonical two-byte characters (C2..DF and a continuation byte), every one complete. Then
-// `conts` receives its continuation bytes. Its last bytes are read in a block that ends with the
-// text, overlapping the block before.
-inline bool SweepTwoByteText(const char* p, std::size_t n, std::size_t& conts) {
+#if defined(__SSE2__)
+// The lanes of a block that break a text of ASCII and canonical two-byte characters, read beside
+// the bytes before them: a continuation byte without a lead C2..DF before it or such a lead
+// without one after it, the overlong leads C0 and C1 and the leads of longer characters. Not
+// zero where a lane breaks it.
+inline __m128i TwoByteTextBreaks(__m128i x, __m128i before) {
+  const __m128i unpaired = _mm_xor_si128(Continuations(x), LeadsFrom<0xC2>(before));
+  const __m128i overlong = _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)),
+                                          _mm_set1_epi8(static_cast<char>(0xC1)));
+  return _mm_or_si128(_mm_or_si128(unpaired, overlong), LongerLeads(x));
+}
+
+// Set lanes (FF) are summed as 255 each, in two 64-bit sums that no text fills: no count per
+// lane to empty before it overflows.
+inline __m128i AddSetLanes(__m128i sums, __m128i lanes) {
+  return _mm_add_epi64(sums, _mm_sad_epu8(lanes, _mm_setzero_si128()));
+}
+inline std::size_t SetLanesIn(__m128i sums) {
+  return (static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+          static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)))) / 255;
+}
+
+// Bit k set where lane k of `x` is not zero.
+inline std::uint32_t NonZeroLanes(__m128i x) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128()))) ^ kBlockBits;
+}
+#endif
+
+inline std::uint32_t LowBits(std::size_t count) { return (std::uint32_t{1} << count) - 1; }
+
+// Sweeps the bytes from `from` to `to` of a text at `p`, of at least sixteen bytes through `to`:
+// whether they hold only ASCII and canonical two-byte characters, each byte read beside the one
+// before it (a continuation byte at `from` may complete a lead before it), and do not end with a
+// lead. Then `conts` receives their continuation bytes. The last bytes are read in a block that
+// ends at `to`, overlapping the block before.
+inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, std::size_t& conts) {
   conts = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  __m128i bad = zero, laneCounts = zero;
-  std::size_t inLanes = 0;
+  __m128i breaks = zero, contSums = zero;
   // `fresh` marks the lanes not swept before.
-  const auto sweep = [&](__m128i x, __m128i before, __m128i fresh) {
-    const __m128i cont = Continuations(x);
-    // Each continuation byte after a lead and each lead before one; no C0 or C1 (overlong), no
-    // lead of a longer character.
-    const __m128i unpaired = _mm_xor_si128(cont, LeadsFrom<0xC2>(before));
-    const __m128i overlong = _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)),
-                                            _mm_set1_epi8(static_cast<char>(0xC1)));
-    bad = _mm_or_si128(bad, _mm_and_si128(fresh, _mm_or_si128(_mm_or_si128(unpaired, overlong),
-                                                               LongerLeads(x))));
-    laneCounts = _mm_sub_epi8(laneCounts, _mm_and_si128(fresh, cont));
-    // A lane counts to 255 at most.
-    if (++inLanes == 255) {
-      conts += SumOfLanes(laneCounts);
-      laneCounts = zero;
-      inLanes = 0;
-    }
+  const auto sweep = [&](std::size_t at, __m128i fresh) {
+    const __m128i x = LoadBlock(p + at);
+    breaks = _mm_or_si128(breaks, _mm_and_si128(fresh, TwoByteTextBreaks(x, BytesBefore(p, at, x))));
+    contSums = AddSetLanes(contSums, _mm_and_si128(fresh, Continuations(x)));
   };
-  const __m128i all = _mm_set1_epi8(-1);
-  const __m128i first = LoadBlock(p);
-  sweep(first, BytesBefore(p, 0, first), all);
-  std::size_t i = kBlock;
-  for (; i + kBlock <= n; i += kBlock) sweep(LoadBlock(p + i), LoadBlock(p + i - 1), all);
-  if (i < n) sweep(LoadBlock(p + n - kBlock), LoadBlock(p + n - kBlock - 1), LoadBlock(kFreshLanes + (n - i)));
-  // A lead that ends the text lacks its continuation byte.
-  const auto last = static_cast<unsigned char>(p[n - 1]);
-  if (AnyByteSet(bad) || (last >= 0xC2 && last < 0xE0)) return false;
-  conts += SumOfLanes(laneCounts);
+  std::size_t i = from;
+  for (; i + kBlock <= to; i += kBlock) sweep(i, _mm_set1_epi8(-1));
+  if (i < to) sweep(to - kBlock, LoadBlock(kFreshLanes + (to - i)));
+  // A lead at the end lacks its continuation byte.
+  const auto last = static_cast<unsigned char>(p[to - 1]);
+  if (AnyByteSet(breaks) || (last >= 0xC2 && last < 0xE0)) return false;
+  conts = SetLanesIn(contSums);
   return true;
 #else
   (void)p;
-  (void)n;
+  (void)from;
+  (void)to;
   return false;
 #endif
 }
@@ -371,13 +389,15 @@ inline std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
   return k < low ? kPositions[bits & 0xFF][k] : 8 + kPositions[(bits >> 8) & 0xFF][k - low];
 }
 
-// Walks a text of at least sixteen bytes without a byte E0..FF up to the character numbered
-// `index`, as WalkChars does; false, with nothing walked, where such a byte comes first. In such a
-// text the decoder reads characters of one and two bytes: a continuation byte right after a lead
-// C0..DF completes it, every other byte starts a character. So nothing needs checking but the
-// absence of longer leads, and no step is taken per character.
-inline bool WalkOneAndTwoByteText(std::string_view s, std::size_t index, std::size_t& at,
-                                  std::size_t& passed) {
+// Walks a text of at least sixteen bytes without a byte E0..FF to the characters numbered `first`
+// and `last` (first <= last), as WalkChars does: `from` and `to` receive their byte offsets (the
+// text's size for a character past its end) and `passed` the characters before `to`. False where
+// a block read holds such a byte; then nothing it gives holds. In such a text the decoder reads
+// characters of one and two bytes: a continuation byte right after a lead C0..DF completes it,
+// every other byte starts a character. So nothing needs checking but the absence of longer
+// leads, and no step is taken per character.
+inline bool WalkOneAndTwoByteText(std::string_view s, std::size_t first, std::size_t last,
+                                  std::size_t& from, std::size_t& to, std::size_t& passed) {
 #if defined(__SSE2__)
   const char* p = s.data();
   const std::size_t n = s.size();
@@ -385,54 +405,59 @@ inline bool WalkOneAndTwoByteText(std::string_view s, std::size_t index, std::si
   const auto completing = [](__m128i x, __m128i before) {
     return _mm_and_si128(Continuations(x), LeadsFrom<0xC0>(before));
   };
+  __m128i longer = zero;
   std::size_t i = 0, chars = 0;
-  // The character sought starts no sooner than `index - chars` bytes after byte `i`: the whole
-  // blocks before that are swept at once.
-  while (index - chars >= kBlock && n - i >= kBlock) {
-    const std::size_t blocks = std::min(index - chars, n - i) / kBlock;
-    __m128i longer = zero;
-    std::size_t completed = 0;
-    for (std::size_t done = 0; done < blocks;) {
-      __m128i laneCounts = zero;
-      // A lane counts to 255 at most.
-      for (const std::size_t end = std::min(blocks, done + 255); done < end; ++done) {
-        const std::size_t b = i + done * kBlock;
-        const __m128i x = LoadBlock(p + b);
-        laneCounts = _mm_sub_epi8(laneCounts, completing(x, BytesBefore(p, b, x)));
-        longer = _mm_or_si128(longer, LongerLeads(x));
-      }
-      completed += SumOfLanes(laneCounts);
+  // The first character sought starts no sooner than `first - chars` bytes after byte `i`: the
+  // whole blocks before that are swept at once, at most as many as a lane counts (255).
+  while (first - chars >= kBlock && n - i >= kBlock) {
+    const std::size_t blocks = std::min<std::size_t>(std::min(first - chars, n - i) / kBlock, 255);
+    __m128i laneCounts = zero;
+    for (std::size_t b = i; b < i + blocks * kBlock; b += kBlock) {
+      const __m128i x = LoadBlock(p + b);
+      laneCounts = _mm_sub_epi8(laneCounts, completing(x, BytesBefore(p, b, x)));
+      longer = _mm_or_si128(longer, LongerLeads(x));
     }
     if (AnyByteSet(longer)) return false;
     i += blocks * kBlock;
-    chars += blocks * kBlock - completed;
+    chars += blocks * kBlock - SumOfLanes(laneCounts);
   }
-  // Then block by block, the last one ending with the text; the character is found among the
-  // starts of its block.
+  // Then block by block, the last one ending with the text; each character sought is found
+  // among the starts of its block.
+  std::size_t wanted = first;
+  bool fromFound = false;
   while (i < n) {
     const std::size_t count = std::min(kBlock, n - i);
     const char* q = p + (count == kBlock ? i : n - kBlock);
     const __m128i x = LoadBlock(q);
-    if (AnyByteSet(LongerLeads(x))) return false;
-    const auto completed =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(completing(x, BytesBefore(p, static_cast<std::size_t>(q - p), x))));
+    longer = _mm_or_si128(longer, LongerLeads(x));
+    const auto completed = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(completing(x, BytesBefore(p, static_cast<std::size_t>(q - p), x))));
     const std::uint32_t starts = (~completed & kBlockBits) >> (kBlock - count);
     const std::size_t here = BitCount(starts);
-    if (index - chars < here) {
-      at = i + NthSetBit(starts, index - chars);
-      passed = index;
-      return true;
+    while (wanted - chars < here) {
+      const std::size_t at = i + NthSetBit(starts, wanted - chars);
+      if (fromFound) {
+        to = at;
+        passed = last;
+        return !AnyByteSet(longer);
+      }
+      from = at;
+      fromFound = true;
+      wanted = last;
     }
     chars += here;
     i += count;
   }
-  at = n;
+  if (!fromFound) from = n;
+  to = n;
   passed = chars;
-  return true;
+  return !AnyByteSet(longer);
 #else
   (void)s;
-  (void)index;
-  (void)at;
+  (void)first;
+  (void)last;
+  (void)from;
+  (void)to;
   (void)passed;
   return false;
 #endif
@@ -455,7 +480,9 @@ inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_
 // `passed`, the characters before it.
 // Out of line, so that stepping over a few characters saves no registers.
 [[gnu::noinline]] std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
-  if (std::size_t at = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, at, passed)) return at;
+  if (std::size_t at = 0, to = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, index, at, to, passed)) {
+    return at;
+  }
   std::size_t chars = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
@@ -518,6 +545,12 @@ inline std::size_t OffsetOfChar(std::string_view s, std::size_t index) {
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) { return OffsetOfChar(s, index); }
 
 std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
+  // Both ends in one walk, unless a few characters are stepped over.
+  const std::size_t last = first + std::min(count, SIZE_MAX - first);
+  if (std::size_t from = 0, to = 0, passed = 0;
+      last >= 4 && s.size() >= kBlock && WalkOneAndTwoByteText(s, first, last, from, to, passed)) {
+    return s.substr(from, to - from);
+  }
   const std::string_view rest = s.substr(OffsetOfChar(s, first));
   return rest.substr(0, OffsetOfChar(rest, count));
 }
@@ -572,7 +605,7 @@ namespace {
 // Texts of ASCII and two-byte characters pass in one sweep; any other text is read block by
 // block from its start.
 inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
-  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), s.size(), conts)) {
+  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), 0, s.size(), conts)) {
     chars = s.size() - conts;
     return true;
   }
@@ -602,6 +635,31 @@ inline std::size_t ContinuationsAtEnd(const char* p, std::size_t n, std::size_t 
   for (std::size_t k = n - count; k < n; ++k) conts += (static_cast<unsigned char>(p[k]) & 0xC0) == 0x80;
   return conts;
 }
+
+// The first of the places flagged in `candidates` (bit k: byte `at` + k) at which the bytes of
+// `find` stand, their first and last byte known to match; SIZE_MAX at none. The few bytes
+// between are compared here, without a call into the C library.
+inline std::size_t MatchAmong(const char* p, std::size_t at, std::uint32_t candidates, std::string_view find) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+    std::size_t k = 1;
+    while (k + 1 < find.size() && p[place + k] == find[k]) ++k;
+    if (k + 1 >= find.size()) return place;
+  }
+  return SIZE_MAX;
+}
+
+// The text through a match at byte `match` (SIZE_MAX: none, the whole text) checked by a sweep
+// of its own, for a text sought too long to sift sixteen places of the text at once.
+inline std::size_t CountBeforeMatch(std::string_view text, std::size_t findSize, std::size_t match,
+                                    bool& decided) {
+  const std::size_t through = match == SIZE_MAX ? text.size() : match + findSize;
+  std::size_t conts = 0;
+  if (through < kBlock || !SweepTwoByteText(text.data(), 0, through, conts)) return 0;
+  decided = true;
+  if (match == SIZE_MAX) return SIZE_MAX;
+  return match - (conts - ContinuationsAtEnd(text.data(), through, findSize));
+}
 }  // namespace
 
 std::size_t FindCountingChars(std::string_view text, std::string_view find, bool& decided) {
@@ -610,18 +668,68 @@ std::size_t FindCountingChars(std::string_view text, std::string_view find, bool
     const auto b = static_cast<unsigned char>(c);
     return b >= 0xC2 && b < 0xE0;
   };
-  if (text.size() < kBlock || find.empty() || IsContinuation(find, 0) || isLead2(find.back())) return 0;
-  const std::size_t pos = text.find(find);
-  const std::size_t match = pos == std::string_view::npos ? SIZE_MAX : pos;
-  // The text through the match, or without one the whole text, holds only ASCII and canonical
-  // two-byte characters: then the match starts and ends with a character, as the text sought
-  // neither starts with a continuation byte nor ends with a lead.
-  const std::size_t through = match == SIZE_MAX ? text.size() : match + find.size();
-  std::size_t conts = 0;
-  if (through < kBlock || !SweepTwoByteText(text.data(), through, conts)) return 0;
+  const std::size_t n = text.size(), m = find.size();
+  if (n < kBlock || m == 0 || IsContinuation(find, 0) || isLead2(find.back())) return 0;
+  // The text through the match, or without one the whole text, must hold only ASCII and
+  // canonical two-byte characters: then the match starts and ends with a character, as the text
+  // sought neither starts with a continuation byte nor ends with a lead, and the characters
+  // before it are its bytes less their continuation bytes.
+  const std::size_t places = n - std::min(m, n) + 1;  // where a match can start
+  if (m > n || places < kBlock) {
+    const std::size_t pos = text.find(find);
+    return CountBeforeMatch(text, m, pos == std::string_view::npos ? SIZE_MAX : pos, decided);
+  }
+#if defined(__SSE2__)
+  // One read of each block finds the places whose first and last byte match those sought and
+  // sweeps the block for its breaks and continuation bytes.
+  const char* p = text.data();
+  const __m128i firstByte = _mm_set1_epi8(find.front());
+  const __m128i lastByte = _mm_set1_epi8(find.back());
+  const auto sift = [&](std::size_t at, __m128i x) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(x, firstByte), _mm_cmpeq_epi8(LoadBlock(p + at + m - 1), lastByte))));
+  };
+  __m128i breaks = _mm_setzero_si128(), contSums = _mm_setzero_si128();
+  std::size_t i = 0;
+  for (; i + kBlock <= places; i += kBlock) {
+    const __m128i x = LoadBlock(p + i);
+    const __m128i blockBreaks = TwoByteTextBreaks(x, BytesBefore(p, i, x));
+    const __m128i cont = Continuations(x);
+    if (const std::uint32_t candidates = sift(i, x); candidates != 0) {
+      if (const std::size_t match = MatchAmong(p, i, candidates, find); match != SIZE_MAX) {
+        // The blocks before, this one up to the match's end and the blocks it reaches into.
+        const std::size_t through = match + m;
+        if (AnyByteSet(breaks) || (NonZeroLanes(blockBreaks) & LowBits(std::min(through - i, kBlock))) != 0) {
+          return 0;
+        }
+        std::size_t beyond = 0;
+        if (through > i + kBlock && !SweepTwoByteText(p, i + kBlock, through, beyond)) return 0;
+        decided = true;
+        const auto contsHere = static_cast<std::uint32_t>(_mm_movemask_epi8(cont)) & LowBits(match - i);
+        return match - SetLanesIn(contSums) - BitCount(contsHere);
+      }
+    }
+    breaks = _mm_or_si128(breaks, blockBreaks);
+    contSums = AddSetLanes(contSums, cont);
+  }
+  // The last sixteen places, those sifted before dropped; then the bytes not swept yet, through
+  // the match or to the text's end. At least one block was read, so those bytes start at 16 or
+  // later.
+  std::size_t match = SIZE_MAX;
+  if (i < places) {
+    const std::size_t tail = places - kBlock;
+    match = MatchAmong(p, tail, sift(tail, LoadBlock(p + tail)) & (kBlockBits << (i - tail)), find);
+  }
+  const std::size_t through = match == SIZE_MAX ? n : match + m;
+  std::size_t rest = 0;
+  if (AnyByteSet(breaks) || !SweepTwoByteText(p, i, through, rest)) return 0;
   decided = true;
   if (match == SIZE_MAX) return SIZE_MAX;
-  return match - (conts - ContinuationsAtEnd(text.data(), through, find.size()));
+  return match - SetLanesIn(contSums) - (rest - ContinuationsAtEnd(p, through, m));
+#else
+  const std::size_t pos = text.find(find);
+  return CountBeforeMatch(text, m, pos == std::string_view::npos ? SIZE_MAX : pos, decided);
+#endif
 }
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {
