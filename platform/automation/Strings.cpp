@@ -74,10 +74,9 @@ std::size_t CanonicalCharCount(std::string_view text) {
 // A binary InStr from the character numbered `from` (0-based) that starts `rest`, decided by one
 // read of its blocks (see FindCountingChars); -1 where that read does not decide.
 std::int32_t InStrByBlocks(std::size_t from, std::string_view rest, std::string_view find) {
-  bool decided = false;
-  const std::size_t before = FindCountingChars(rest, find, decided);
-  if (!decided) return -1;
-  if (before != SIZE_MAX) return static_cast<std::int32_t>(from + before + 1);
+  const FoundChars found = FindCountingChars(rest, find);
+  if (!found.decided) return -1;
+  if (found.before != SIZE_MAX) return static_cast<std::int32_t>(from + found.before + 1);
   // No match in a canonical text: none of the characters either, when the text sought is canonical.
   return IsCanonicalUtf8(find) ? 0 : -1;
 }

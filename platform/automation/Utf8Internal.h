@@ -11,12 +11,21 @@ namespace platform::automation {
 // end.
 [[gnu::visibility("hidden")]] std::string_view CharSlice(std::string_view utf8, std::size_t first,
                                                          std::size_t count);
+// The characters before the first match of the bytes of `find` in `text` (SIZE_MAX without a
+// match), and whether that decides the search.
+struct FoundChars {
+  std::size_t before = 0;
+  bool decided = false;
+};
 // Searches the bytes of `text` for those of `find` and counts the characters before the first
-// match in the same read: SIZE_MAX without a match. Decides (`decided`) only where the text,
-// through the match or without one to its end, holds ASCII and canonical two-byte characters
-// alone and the match starts and ends with a character; there a match of the bytes is one of the
-// characters. A text shorter than sixteen bytes is left undecided.
-[[gnu::visibility("hidden")]] std::size_t FindCountingChars(std::string_view text, std::string_view find,
-                                                            bool& decided);
+// match in the same read. Decides only where the text, through the match or without one to its
+// end, holds ASCII and canonical two-byte characters alone and the match starts and ends with a
+// character; there a match of the bytes is one of the characters. A text shorter than sixteen
+// bytes is left undecided.
+[[gnu::visibility("hidden")]] FoundChars FindCountingChars(std::string_view text, std::string_view find);
+
+// Whether the scans read blocks of thirty-two bytes where the processor can (the default), or
+// of sixteen; gives what is read from now on. Tests read texts both ways.
+bool UseWideBlocks(bool wide);
 
 }  // namespace platform::automation

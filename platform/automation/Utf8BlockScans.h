@@ -1,0 +1,162 @@
+// Scans of UTF-8 text a block of bytes at a time, written once for blocks of either width:
+// Unicode.cpp includes this file once per width, inside a namespace that first defines `Lanes`
+// (the block's operations) and NRV_LANES_TARGET (the instructions the width needs), which every
+// function here carries. No include guard, for that reason.
+//
+// In a text of ASCII and two-byte characters each lane is read beside the byte before it: a
+// continuation byte right after a lead completes a character, every other byte starts one.
+
+using V = Lanes::V;
+
+// The lanes that break a text of ASCII and canonical two-byte characters: a continuation byte
+// without a lead C2..DF before it or such a lead without one after it, the overlong leads C0 and
+// C1 and the leads of longer characters. Not zero where a lane breaks it.
+NRV_LANES_TARGET inline V TwoByteTextBreaks(V x, V before) {
+  const V unpaired = Lanes::Xor(Lanes::Continuations(x), Lanes::LeadsFrom<0xC2>(before));
+  const V overlong =
+      Lanes::Eq(Lanes::Or(x, Lanes::Broadcast(1)), Lanes::Broadcast(static_cast<char>(0xC1)));
+  return Lanes::Or(Lanes::Or(unpaired, overlong), Lanes::LongerLeads(x));
+}
+
+// Continuation bytes that complete a character: right after a lead C0..DF.
+NRV_LANES_TARGET inline V Completing(V x, V before) {
+  return Lanes::And(Lanes::Continuations(x), Lanes::LeadsFrom<0xC0>(before));
+}
+
+// Sweeps the bytes from `from` to `to` of the text at `p`, of at least a block through `to`:
+// whether they hold only ASCII and canonical two-byte characters (a continuation byte at `from`
+// may complete a lead before it) and do not end with a lead. Then `conts` receives their
+// continuation bytes. The last bytes are read in a block that ends at `to`, overlapping the one
+// before.
+NRV_LANES_TARGET inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to,
+                                              std::size_t& conts) {
+  V breaks = Lanes::Zero(), contSums = Lanes::Zero();
+  std::size_t i = from;
+  for (; i + Lanes::kSize <= to; i += Lanes::kSize) {
+    const V x = Lanes::Load(p + i);
+    breaks = Lanes::Or(breaks, TwoByteTextBreaks(x, Lanes::Before(p, i, x)));
+    contSums = Lanes::AddSetLanes(contSums, Lanes::Continuations(x));
+  }
+  if (i < to) {
+    // Only the lanes not swept before.
+    const std::size_t at = to - Lanes::kSize;
+    const V x = Lanes::Load(p + at);
+    const V fresh = Lanes::Fresh(to - i);
+    breaks = Lanes::Or(breaks, Lanes::And(fresh, TwoByteTextBreaks(x, Lanes::Before(p, at, x))));
+    contSums = Lanes::AddSetLanes(contSums, Lanes::And(fresh, Lanes::Continuations(x)));
+  }
+  const auto last = static_cast<unsigned char>(p[to - 1]);
+  if (Lanes::Any(breaks) || (last >= 0xC2 && last < 0xE0)) return false;
+  conts = Lanes::SetLanesIn(contSums);
+  return true;
+}
+
+// FindCountingChars for a text with at least a block of places where a match could start. One
+// read of each block finds the places whose first and last byte are those sought and sweeps the
+// block for its breaks and continuation bytes. The last block of places ends with them,
+// overlapping the one before.
+[[gnu::noinline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsInBlocks(std::string_view text, std::string_view find) {
+  const char* p = text.data();
+  const std::size_t n = text.size(), m = find.size(), places = n - m + 1;
+  const V firstByte = Lanes::Broadcast(find.front()), lastByte = Lanes::Broadcast(find.back());
+  V breaks = Lanes::Zero();
+  std::size_t conts = 0;
+  for (std::size_t i = 0; i < places; i += Lanes::kSize) {
+    const std::size_t at = std::min(i, places - Lanes::kSize);
+    const V x = Lanes::Load(p + at);
+    const V blockBreaks = TwoByteTextBreaks(x, Lanes::Before(p, at, x));
+    const std::uint32_t contBits = Lanes::Bits(Lanes::Continuations(x));
+    // The lanes from byte `i` on, not read before.
+    const std::uint32_t fresh = ~Lanes::LowBits(i - at);
+    const std::uint32_t candidates =
+        Lanes::Bits(Lanes::And(Lanes::Eq(x, firstByte), Lanes::Eq(Lanes::Load(p + at + m - 1), lastByte))) & fresh;
+    if (candidates != 0) {
+      if (const std::size_t match = MatchAmong(p, at, candidates, find); match != SIZE_MAX) {
+        // The blocks before, this one up to the match's end and the bytes it reaches beyond.
+        const std::size_t through = match + m;
+        if (Lanes::Any(breaks) ||
+            (Lanes::NonZero(blockBreaks) & Lanes::LowBits(std::min(through - at, Lanes::kSize))) != 0) {
+          return {};
+        }
+        std::size_t beyond = 0;
+        if (through > at + Lanes::kSize && !SweepTwoByteText(p, at + Lanes::kSize, through, beyond)) return {};
+        return {match - conts - Lanes::PopCount(contBits & Lanes::LowBits(match - at) & fresh), true};
+      }
+    }
+    breaks = Lanes::Or(breaks, blockBreaks);
+    // Counted for the blocks before a match, which the last block never is.
+    conts += Lanes::PopCount(contBits);
+  }
+  // No match: the bytes after the last place too hold only such characters.
+  std::size_t rest = 0;
+  if (Lanes::Any(breaks) || !SweepTwoByteText(p, places, n, rest)) return {};
+  return {SIZE_MAX, true};
+}
+
+// A walk block by block: the block at byte `i`, the characters before it, the leads of longer
+// characters seen, and where a character sought was found, the starts of characters in its block.
+struct BlockWalk {
+  std::size_t i = 0, chars = 0;
+  V longer;
+  std::uint32_t starts = 0;
+  std::size_t here = 0;
+};
+
+// Walks on to the block that holds the start of the character numbered `wanted` (>= the
+// characters passed) and gives its byte offset; the text's size, with every block passed, when
+// it holds no more characters. The last block ends with the text.
+NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk, std::size_t wanted) {
+  for (; walk.i < n;) {
+    const std::size_t count = std::min(Lanes::kSize, n - walk.i);
+    const std::size_t at = count == Lanes::kSize ? walk.i : n - Lanes::kSize;
+    const V x = Lanes::Load(p + at);
+    walk.longer = Lanes::Or(walk.longer, Lanes::LongerLeads(x));
+    const std::uint32_t starts =
+        (~Lanes::Bits(Completing(x, Lanes::Before(p, at, x))) & Lanes::LowBits(Lanes::kSize)) >>
+        (Lanes::kSize - count);
+    if (const std::size_t here = Lanes::PopCount(starts); wanted - walk.chars >= here) {
+      walk.chars += here;
+      walk.i += count;
+      continue;
+    } else {
+      walk.starts = starts;
+      walk.here = here;
+    }
+    return walk.i + Lanes::NthSetBit(starts, wanted - walk.chars);
+  }
+  return n;
+}
+
+// Walks a text of at least a block without a byte E0..FF to the characters numbered `first` and
+// `last` (first <= last), as the decoder reads them; not walked where a block read holds such a
+// byte. Without longer leads nothing needs checking, and no step is taken per character.
+[[gnu::noinline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first,
+                                                                         std::size_t last) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  BlockWalk walk{0, 0, Lanes::Zero()};
+  // The first character sought starts no sooner than `first - chars` bytes after byte `i`: far
+  // off, the whole blocks before that are counted without a decision per block.
+  while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) {
+    const std::size_t end = walk.i + std::min(first - walk.chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
+    V sums = Lanes::Zero();
+    for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
+      const V x = Lanes::Load(p + b);
+      sums = Lanes::AddSetLanes(sums, Completing(x, Lanes::Before(p, b, x)));
+      walk.longer = Lanes::Or(walk.longer, Lanes::LongerLeads(x));
+    }
+    if (Lanes::Any(walk.longer)) return {};
+    walk.chars += end - walk.i - Lanes::SetLanesIn(sums);
+    walk.i = end;
+  }
+  // Then block by block: both characters are found among the starts of their blocks, often the
+  // same one.
+  CharWalk result;
+  result.from = WalkToChar(p, n, walk, first);
+  result.to = result.from < n && last - walk.chars < walk.here
+                  ? walk.i + Lanes::NthSetBit(walk.starts, last - walk.chars)
+                  : WalkToChar(p, n, walk, last);
+  result.passed = result.to == n ? walk.chars : last;
+  result.walked = !Lanes::Any(walk.longer);
+  return result;
+}
