@@ -305,11 +305,6 @@ inline bool AnyByteSet(__m128i x) {
   return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xFFFF;
 }
 
-inline std::size_t SumOfLanes(__m128i laneCounts) {
-  const __m128i sums = _mm_sad_epu8(laneCounts, _mm_setzero_si128());
-  return static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
-         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-}
 #endif
 
 // The position of the set bit numbered `k` (from 0) of a sixteen-bit mask that has more.
