@@ -81,11 +81,9 @@ std::int32_t InStrByBlocks(std::size_t from, std::string_view rest, std::string_
   return IsCanonicalUtf8(find) ? 0 : -1;
 }
 
-// Whether InStr goes to its blocks at once: a binary search from the first character of a text
-// of a block or more, the usual call.
-bool ByBlocksFirst(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
-  return start == 1 && mode == CompareMode::Binary && text.size() >= 16 && !find.empty();
-}
+// Whether InStr goes to the blocks at once: for a binary search from the first character, the
+// usual call (a text shorter than a block or an empty text sought is left undecided there).
+bool ByBlocksFirst(std::int32_t start, CompareMode mode) { return start == 1 && mode == CompareMode::Binary; }
 
 // InStr on the bytes; -1 where the bytes do not decide and the characters must be searched. The
 // text is read as characters only up to the start and, from there, through the first match.
@@ -104,7 +102,7 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   const auto rest = text.substr(fromByte);
   // A text shorter than a block is left undecided there: not worth the call. InStr has tried
   // them for its usual call.
-  if (mode == CompareMode::Binary && rest.size() >= 16 && !ByBlocksFirst(start, text, find, mode)) {
+  if (mode == CompareMode::Binary && rest.size() >= 16 && !ByBlocksFirst(start, mode)) {
     if (const std::int32_t at = InStrByBlocks(from, rest, find); at >= 0) return at;
   }
   std::size_t at = std::string_view::npos;
@@ -167,7 +165,7 @@ namespace {
 }  // namespace
 
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
-  if (ByBlocksFirst(start, text, find, mode)) {
+  if (ByBlocksFirst(start, mode)) {
     if (const std::int32_t at = InStrByBlocks(0, text, find); at >= 0) return at;
   }
   return InStrAnyCall(start, text, find, mode);

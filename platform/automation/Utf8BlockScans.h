@@ -51,41 +51,64 @@ NRV_LANES_TARGET inline bool SweepTwoByteText(const char* p, std::size_t from, s
   return true;
 }
 
+// A block of the text read for FindCountingCharsInBlocks: its breaks, its continuation bytes and
+// the places in it whose first and last byte are those sought.
+struct SiftedBlock {
+  V breaks;
+  std::uint32_t conts, candidates;
+};
+
+NRV_LANES_TARGET inline SiftedBlock SiftBlock(const char* p, std::size_t at, std::size_t findSize, V firstByte,
+                                              V lastByte) {
+  const V x = Lanes::Load(p + at);
+  return {TwoByteTextBreaks(x, Lanes::Before(p, at, x)), Lanes::Bits(Lanes::Continuations(x)),
+          Lanes::Bits(Lanes::And(Lanes::Eq(x, firstByte), Lanes::Eq(Lanes::Load(p + at + findSize - 1), lastByte)))};
+}
+
+// The characters before a match at byte `match` of the block at `at`, whose lanes before `fresh`
+// were read with the blocks before (their breaks `breaks`, their continuation bytes `conts`).
+NRV_LANES_TARGET inline FoundChars CharsBeforeMatch(const char* p, std::size_t at, const SiftedBlock& block,
+                                                    std::uint32_t fresh, std::size_t match, std::size_t findSize,
+                                                    V breaks, std::size_t conts) {
+  // The blocks before, this one up to the match's end and the bytes the match reaches beyond.
+  const std::size_t through = match + findSize;
+  if (Lanes::Any(breaks) ||
+      (Lanes::NonZero(block.breaks) & Lanes::LowBits(std::min(through - at, Lanes::kSize))) != 0) {
+    return {};
+  }
+  std::size_t beyond = 0;
+  if (through > at + Lanes::kSize && !SweepTwoByteText(p, at + Lanes::kSize, through, beyond)) return {};
+  return {match - conts - Lanes::PopCount(block.conts & Lanes::LowBits(match - at) & fresh), true};
+}
+
 // FindCountingChars for a text with at least a block of places where a match could start. One
 // read of each block finds the places whose first and last byte are those sought and sweeps the
 // block for its breaks and continuation bytes. The last block of places ends with them,
 // overlapping the one before.
-[[gnu::noinline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsInBlocks(std::string_view text, std::string_view find) {
+[[gnu::noinline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsInBlocks(std::string_view text,
+                                                                               std::string_view find) {
   const char* p = text.data();
   const std::size_t n = text.size(), m = find.size(), places = n - m + 1;
   const V firstByte = Lanes::Broadcast(find.front()), lastByte = Lanes::Broadcast(find.back());
   V breaks = Lanes::Zero();
   std::size_t conts = 0;
-  for (std::size_t i = 0; i < places; i += Lanes::kSize) {
-    const std::size_t at = std::min(i, places - Lanes::kSize);
-    const V x = Lanes::Load(p + at);
-    const V blockBreaks = TwoByteTextBreaks(x, Lanes::Before(p, at, x));
-    const std::uint32_t contBits = Lanes::Bits(Lanes::Continuations(x));
-    // The lanes from byte `i` on, not read before.
-    const std::uint32_t fresh = ~Lanes::LowBits(i - at);
-    const std::uint32_t candidates =
-        Lanes::Bits(Lanes::And(Lanes::Eq(x, firstByte), Lanes::Eq(Lanes::Load(p + at + m - 1), lastByte))) & fresh;
-    if (candidates != 0) {
+  std::size_t at = 0;
+  // The lanes not read with the blocks before.
+  std::uint32_t fresh = Lanes::LowBits(Lanes::kSize);
+  for (SiftedBlock block = SiftBlock(p, 0, m, firstByte, lastByte);;) {
+    if (const std::uint32_t candidates = block.candidates & fresh; candidates != 0) {
       if (const std::size_t match = MatchAmong(p, at, candidates, find); match != SIZE_MAX) {
-        // The blocks before, this one up to the match's end and the bytes it reaches beyond.
-        const std::size_t through = match + m;
-        if (Lanes::Any(breaks) ||
-            (Lanes::NonZero(blockBreaks) & Lanes::LowBits(std::min(through - at, Lanes::kSize))) != 0) {
-          return {};
-        }
-        std::size_t beyond = 0;
-        if (through > at + Lanes::kSize && !SweepTwoByteText(p, at + Lanes::kSize, through, beyond)) return {};
-        return {match - conts - Lanes::PopCount(contBits & Lanes::LowBits(match - at) & fresh), true};
+        return CharsBeforeMatch(p, at, block, fresh, match, m, breaks, conts);
       }
     }
-    breaks = Lanes::Or(breaks, blockBreaks);
+    breaks = Lanes::Or(breaks, block.breaks);
     // Counted for the blocks before a match, which the last block never is.
-    conts += Lanes::PopCount(contBits);
+    conts += Lanes::PopCount(block.conts);
+    const std::size_t next = at + Lanes::kSize;
+    if (next >= places) break;
+    at = std::min(next, places - Lanes::kSize);
+    fresh = ~Lanes::LowBits(next - at);
+    block = SiftBlock(p, at, m, firstByte, lastByte);
   }
   // No match: the bytes after the last place too hold only such characters.
   std::size_t rest = 0;
