@@ -125,27 +125,40 @@ struct BlockWalk {
   std::size_t here = 0;
 };
 
+// Whether the block at `walk.i`, whose characters start at the bits of `starts` (bit k: byte
+// `walk.i` + k), holds the start of the character numbered `wanted`: then `at` receives its byte
+// offset and the walk keeps the block's starts; else the walk passes the block's characters.
+NRV_LANES_TARGET inline bool FoundInBlock(BlockWalk& walk, std::uint32_t starts, std::size_t wanted,
+                                          std::size_t& at) {
+  const std::size_t here = Lanes::PopCount(starts);
+  if (wanted - walk.chars >= here) {
+    walk.chars += here;
+    return false;
+  }
+  walk.starts = starts;
+  walk.here = here;
+  at = walk.i + Lanes::NthSetBit(starts, wanted - walk.chars);
+  return true;
+}
+
 // Walks on to the block that holds the start of the character numbered `wanted` (>= the
 // characters passed) and gives its byte offset; the text's size, with every block passed, when
 // it holds no more characters. The last block ends with the text.
 NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk, std::size_t wanted) {
-  for (; walk.i < n;) {
-    const std::size_t count = std::min(Lanes::kSize, n - walk.i);
-    const std::size_t at = count == Lanes::kSize ? walk.i : n - Lanes::kSize;
-    const V x = Lanes::Load(p + at);
+  std::size_t at = n;
+  for (; walk.i + Lanes::kSize <= n; walk.i += Lanes::kSize) {
+    const V x = Lanes::Load(p + walk.i);
     walk.longer = Lanes::Or(walk.longer, Lanes::LongerLeads(x));
-    const std::uint32_t starts =
-        (~Lanes::Bits(Completing(x, Lanes::Before(p, at, x))) & Lanes::LowBits(Lanes::kSize)) >>
-        (Lanes::kSize - count);
-    if (const std::size_t here = Lanes::PopCount(starts); wanted - walk.chars >= here) {
-      walk.chars += here;
-      walk.i += count;
-      continue;
-    } else {
-      walk.starts = starts;
-      walk.here = here;
-    }
-    return walk.i + Lanes::NthSetBit(starts, wanted - walk.chars);
+    if (FoundInBlock(walk, ~Lanes::Bits(Completing(x, Lanes::Before(p, walk.i, x))), wanted, at)) return at;
+  }
+  if (walk.i < n) {
+    // The bytes before `walk.i` in the last block were passed.
+    const V x = Lanes::Load(p + n - Lanes::kSize);
+    walk.longer = Lanes::Or(walk.longer, Lanes::LongerLeads(x));
+    const std::uint32_t starts = ~Lanes::Bits(Completing(x, Lanes::Before(p, n - Lanes::kSize, x))) &
+                                 Lanes::LowBits(Lanes::kSize);
+    if (FoundInBlock(walk, starts >> (Lanes::kSize - (n - walk.i)), wanted, at)) return at;
+    walk.i = n;
   }
   return n;
 }
