@@ -6,6 +6,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
+#include "platform/automation/Utf8Internal.h"
 #include "platform/automation/Variant.h"
 
 namespace platform::automation {
@@ -70,6 +71,20 @@ std::size_t CanonicalCharCount(std::string_view text) {
   return chars;
 }
 
+// A binary InStr from the character numbered `from` (0-based) that starts `rest`, decided by one
+// read of its blocks (see FindCountingChars); -1 where that read does not decide.
+std::int32_t InStrByBlocks(std::size_t from, std::string_view rest, std::string_view find) {
+  const FoundChars found = FindCountingChars(rest, find);
+  if (!found.decided) return -1;
+  if (found.before != SIZE_MAX) return static_cast<std::int32_t>(from + found.before + 1);
+  // No match in a canonical text: none of the characters either, when the text sought is canonical.
+  return IsCanonicalUtf8(find) ? 0 : -1;
+}
+
+// Whether InStr goes to the blocks at once: for a binary search from the first character, the
+// usual call (a text shorter than a block or an empty text sought is left undecided there).
+bool ByBlocksFirst(std::int32_t start, CompareMode mode) { return start == 1 && mode == CompareMode::Binary; }
+
 // InStr on the bytes; -1 where the bytes do not decide and the characters must be searched. The
 // text is read as characters only up to the start and, from there, through the first match.
 std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_view find,
@@ -85,13 +100,10 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
   // found by folding bytes.
   if (mode == CompareMode::Text && !IsAscii(find)) return -1;
   const auto rest = text.substr(fromByte);
-  // A text shorter than a block is left undecided there: not worth the call.
-  if (mode == CompareMode::Binary && rest.size() >= 16) {
-    bool decided = false;
-    const std::size_t before = FindCountingChars(rest, find, decided);
-    if (decided && before != SIZE_MAX) return static_cast<std::int32_t>(from + before + 1);
-    // No match in a canonical text: none of the characters either, when the text sought is canonical.
-    if (decided) return IsCanonicalUtf8(find) ? 0 : -1;
+  // A text shorter than a block is left undecided there: not worth the call. InStr has tried
+  // them for its usual call.
+  if (mode == CompareMode::Binary && rest.size() >= 16 && !ByBlocksFirst(start, mode)) {
+    if (const std::int32_t at = InStrByBlocks(from, rest, find); at >= 0) return at;
   }
   std::size_t at = std::string_view::npos;
   if (mode == CompareMode::Binary) {
@@ -136,7 +148,10 @@ std::string ReplaceBytes(std::string_view text, std::string_view find, std::stri
 
 // --- Searching ------------------------------------------------------------------------------
 
-std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
+namespace {
+// Out of line, so that the usual call saves no registers for the others.
+[[gnu::noinline]] std::int32_t InStrAnyCall(std::int32_t start, std::string_view text, std::string_view find,
+                                            CompareMode mode) {
   if (start < 1) InvalidArgument();
   if (text.empty()) return 0;
   if (const std::int32_t at = InStrBytes(start, text, find, mode); at >= 0) return at;
@@ -146,6 +161,14 @@ std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view f
   if (from >= chars.size()) return 0;
   std::size_t pos = chars.find(Chars(find, mode), from);
   return pos == std::u32string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
+}
+}  // namespace
+
+std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
+  if (ByBlocksFirst(start, mode)) {
+    if (const std::int32_t at = InStrByBlocks(0, text, find); at >= 0) return at;
+  }
+  return InStrAnyCall(start, text, find, mode);
 }
 
 std::int32_t InStrRev(std::string_view text, std::string_view find, std::int32_t start, CompareMode mode) {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/automation/Utf8Internal.h"
+
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace platform::automation {
@@ -303,58 +305,7 @@ inline bool AnyByteSet(__m128i x) {
   return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xFFFF;
 }
 
-inline std::size_t SumOfLanes(__m128i laneCounts) {
-  const __m128i sums = _mm_sad_epu8(laneCounts, _mm_setzero_si128());
-  return static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
-         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-}
 #endif
-
-// Sweeps a whole text of at least sixteen bytes at once: whether it holds only ASCII and
-// canonical two-byte characters (C2..DF and a continuation byte), every one complete. Then
-// `conts` receives its continuation bytes. Its last bytes are read in a block that ends with the
-// text, overlapping the block before.
-inline bool SweepTwoByteText(const char* p, std::size_t n, std::size_t& conts) {
-  conts = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  __m128i bad = zero, laneCounts = zero;
-  std::size_t inLanes = 0;
-  // `fresh` marks the lanes not swept before.
-  const auto sweep = [&](__m128i x, __m128i before, __m128i fresh) {
-    const __m128i cont = Continuations(x);
-    // Each continuation byte after a lead and each lead before one; no C0 or C1 (overlong), no
-    // lead of a longer character.
-    const __m128i unpaired = _mm_xor_si128(cont, LeadsFrom<0xC2>(before));
-    const __m128i overlong = _mm_cmpeq_epi8(_mm_or_si128(x, _mm_set1_epi8(1)),
-                                            _mm_set1_epi8(static_cast<char>(0xC1)));
-    bad = _mm_or_si128(bad, _mm_and_si128(fresh, _mm_or_si128(_mm_or_si128(unpaired, overlong),
-                                                               LongerLeads(x))));
-    laneCounts = _mm_sub_epi8(laneCounts, _mm_and_si128(fresh, cont));
-    // A lane counts to 255 at most.
-    if (++inLanes == 255) {
-      conts += SumOfLanes(laneCounts);
-      laneCounts = zero;
-      inLanes = 0;
-    }
-  };
-  const __m128i all = _mm_set1_epi8(-1);
-  const __m128i first = LoadBlock(p);
-  sweep(first, BytesBefore(p, 0, first), all);
-  std::size_t i = kBlock;
-  for (; i + kBlock <= n; i += kBlock) sweep(LoadBlock(p + i), LoadBlock(p + i - 1), all);
-  if (i < n) sweep(LoadBlock(p + n - kBlock), LoadBlock(p + n - kBlock - 1), LoadBlock(kFreshLanes + (n - i)));
-  // A lead that ends the text lacks its continuation byte.
-  const auto last = static_cast<unsigned char>(p[n - 1]);
-  if (AnyByteSet(bad) || (last >= 0xC2 && last < 0xE0)) return false;
-  conts += SumOfLanes(laneCounts);
-  return true;
-#else
-  (void)p;
-  (void)n;
-  return false;
-#endif
-}
 
 // The position of the set bit numbered `k` (from 0) of a sixteen-bit mask that has more.
 inline std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
@@ -371,71 +322,155 @@ inline std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
   return k < low ? kPositions[bits & 0xFF][k] : 8 + kPositions[(bits >> 8) & 0xFF][k - low];
 }
 
-// Walks a text of at least sixteen bytes without a byte E0..FF up to the character numbered
-// `index`, as WalkChars does; false, with nothing walked, where such a byte comes first. In such a
-// text the decoder reads characters of one and two bytes: a continuation byte right after a lead
-// C0..DF completes it, every other byte starts a character. So nothing needs checking but the
-// absence of longer leads, and no step is taken per character.
-inline bool WalkOneAndTwoByteText(std::string_view s, std::size_t index, std::size_t& at,
-                                  std::size_t& passed) {
+// A walk to two characters: their byte offsets (the text's size for one past its end) and the
+// characters before the second; not `walked` where the walk could not read the text.
+struct CharWalk {
+  std::size_t from = 0, to = 0, passed = 0;
+  bool walked = false;
+};
+
+// The first of the places flagged in `candidates` (bit k: byte `at` + k) at which the bytes of
+// `find` stand, their first and last byte known to match; SIZE_MAX at none. The few bytes
+// between are compared here, without a call into the C library.
+inline std::size_t MatchAmong(const char* p, std::size_t at, std::uint32_t candidates, std::string_view find) {
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+    std::size_t k = 1;
+    while (k + 1 < find.size() && p[place + k] == find[k]) ++k;
+    if (k + 1 >= find.size()) return place;
+  }
+  return SIZE_MAX;
+}
+
 #if defined(__SSE2__)
-  const char* p = s.data();
-  const std::size_t n = s.size();
-  const __m128i zero = _mm_setzero_si128();
-  const auto completing = [](__m128i x, __m128i before) {
-    return _mm_and_si128(Continuations(x), LeadsFrom<0xC0>(before));
-  };
-  std::size_t i = 0, chars = 0;
-  // The character sought starts no sooner than `index - chars` bytes after byte `i`: the whole
-  // blocks before that are swept at once.
-  while (index - chars >= kBlock && n - i >= kBlock) {
-    const std::size_t blocks = std::min(index - chars, n - i) / kBlock;
-    __m128i longer = zero;
-    std::size_t completed = 0;
-    for (std::size_t done = 0; done < blocks;) {
-      __m128i laneCounts = zero;
-      // A lane counts to 255 at most.
-      for (const std::size_t end = std::min(blocks, done + 255); done < end; ++done) {
-        const std::size_t b = i + done * kBlock;
-        const __m128i x = LoadBlock(p + b);
-        laneCounts = _mm_sub_epi8(laneCounts, completing(x, BytesBefore(p, b, x)));
-        longer = _mm_or_si128(longer, LongerLeads(x));
-      }
-      completed += SumOfLanes(laneCounts);
-    }
-    if (AnyByteSet(longer)) return false;
-    i += blocks * kBlock;
-    chars += blocks * kBlock - completed;
+// The scans of Utf8BlockScans.h sixteen bytes at a time.
+namespace narrow {
+#define NRV_LANES_TARGET
+struct Lanes {
+  using V = __m128i;
+  static constexpr std::size_t kSize = kBlock;
+  static V Load(const char* p) { return LoadBlock(p); }
+  static V Zero() { return _mm_setzero_si128(); }
+  static V Broadcast(char c) { return _mm_set1_epi8(c); }
+  static V And(V a, V b) { return _mm_and_si128(a, b); }
+  static V Or(V a, V b) { return _mm_or_si128(a, b); }
+  static V Xor(V a, V b) { return _mm_xor_si128(a, b); }
+  static V Eq(V a, V b) { return _mm_cmpeq_epi8(a, b); }
+  static V Continuations(V x) { return automation::Continuations(x); }
+  template <std::uint8_t low>
+  static V LeadsFrom(V x) {
+    return automation::LeadsFrom<low>(x);
   }
-  // Then block by block, the last one ending with the text; the character is found among the
-  // starts of its block.
-  while (i < n) {
-    const std::size_t count = std::min(kBlock, n - i);
-    const char* q = p + (count == kBlock ? i : n - kBlock);
-    const __m128i x = LoadBlock(q);
-    if (AnyByteSet(LongerLeads(x))) return false;
-    const auto completed =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(completing(x, BytesBefore(p, static_cast<std::size_t>(q - p), x))));
-    const std::uint32_t starts = (~completed & kBlockBits) >> (kBlock - count);
-    const std::size_t here = BitCount(starts);
-    if (index - chars < here) {
-      at = i + NthSetBit(starts, index - chars);
-      passed = index;
-      return true;
-    }
-    chars += here;
-    i += count;
+  static V LongerLeads(V x) { return automation::LongerLeads(x); }
+  static V Before(const char* p, std::size_t at, V x) { return BytesBefore(p, at, x); }
+  // The last `count` lanes.
+  static V Fresh(std::size_t count) { return LoadBlock(kFreshLanes + count); }
+  static std::uint32_t Bits(V x) { return static_cast<std::uint32_t>(_mm_movemask_epi8(x)); }
+  static std::uint32_t NonZero(V x) { return Bits(Eq(x, Zero())) ^ kBlockBits; }
+  static bool Any(V x) { return AnyByteSet(x); }
+  // Set lanes (FF) summed as 255 each, in 64-bit sums that no text fills.
+  static V AddSetLanes(V sums, V lanes) { return _mm_add_epi64(sums, _mm_sad_epu8(lanes, Zero())); }
+  static std::size_t SetLanesIn(V sums) {
+    return (static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+            static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)))) / 255;
   }
-  at = n;
-  passed = chars;
-  return true;
+  static std::uint32_t LowBits(std::size_t count) { return (std::uint32_t{1} << count) - 1; }
+  static std::size_t PopCount(std::uint32_t bits) { return BitCount(bits); }
+  static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) { return automation::NthSetBit(bits, k); }
+};
+#include "platform/automation/Utf8BlockScans.h"
+#undef NRV_LANES_TARGET
+}  // namespace narrow
+
+// And thirty-two bytes at a time, where the processor has the instructions (asked once, below).
+namespace wide {
+#define NRV_LANES_TARGET [[gnu::target("avx2,bmi,popcnt")]]
+// Loaded from kFreshLanes + k: the last k lanes set (k = 0..32).
+constexpr std::uint8_t kFreshLanes[64] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+struct Lanes {
+  using V = __m256i;
+  static constexpr std::size_t kSize = 32;
+  NRV_LANES_TARGET static V Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+  NRV_LANES_TARGET static V Zero() { return _mm256_setzero_si256(); }
+  NRV_LANES_TARGET static V Broadcast(char c) { return _mm256_set1_epi8(c); }
+  NRV_LANES_TARGET static V And(V a, V b) { return _mm256_and_si256(a, b); }
+  NRV_LANES_TARGET static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+  NRV_LANES_TARGET static V Xor(V a, V b) { return _mm256_xor_si256(a, b); }
+  NRV_LANES_TARGET static V Eq(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
+  NRV_LANES_TARGET static V Continuations(V x) { return _mm256_cmpgt_epi8(Broadcast(-64), x); }
+  template <std::uint8_t low>
+  NRV_LANES_TARGET static V LeadsFrom(V x) {
+    const auto lowest = static_cast<char>(0x80 - low);
+    return _mm256_cmpgt_epi8(Broadcast(static_cast<char>(0x80 + 0xE0 - low)),
+                             _mm256_add_epi8(x, Broadcast(lowest)));
+  }
+  NRV_LANES_TARGET static V LongerLeads(V x) { return _mm256_subs_epu8(x, Broadcast(static_cast<char>(0xDF))); }
+  // The block moved up a lane, a zero byte before the text's first: the two halves of the block
+  // are moved apart, so the low half's last byte is carried into the high half.
+  NRV_LANES_TARGET static V Before(const char* p, std::size_t at, V x) {
+    return at == 0 ? _mm256_alignr_epi8(x, _mm256_permute2x128_si256(x, x, 0x08), 15) : Load(p + at - 1);
+  }
+  NRV_LANES_TARGET static V Fresh(std::size_t count) { return Load(kFreshLanes + count); }
+  NRV_LANES_TARGET static std::uint32_t Bits(V x) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(x)); }
+  NRV_LANES_TARGET static std::uint32_t NonZero(V x) { return ~Bits(Eq(x, Zero())); }
+  NRV_LANES_TARGET static bool Any(V x) { return !_mm256_testz_si256(x, x); }
+  NRV_LANES_TARGET static V AddSetLanes(V sums, V lanes) { return _mm256_add_epi64(sums, _mm256_sad_epu8(lanes, Zero())); }
+  NRV_LANES_TARGET static std::size_t SetLanesIn(V sums) {
+    return narrow::Lanes::SetLanesIn(_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+  }
+  NRV_LANES_TARGET static std::uint32_t LowBits(std::size_t count) {
+    return static_cast<std::uint32_t>((std::uint64_t{1} << count) - 1);
+  }
+  NRV_LANES_TARGET static std::size_t PopCount(std::uint32_t bits) { return static_cast<std::size_t>(_mm_popcnt_u32(bits)); }
+  NRV_LANES_TARGET static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
+    const std::uint32_t low = bits & kBlockBits;
+    const std::size_t inLow = PopCount(low);
+    return k < inLow ? automation::NthSetBit(low, k) : 16 + automation::NthSetBit(bits >> 16, k - inLow);
+  }
+};
+#include "platform/automation/Utf8BlockScans.h"
+#undef NRV_LANES_TARGET
+}  // namespace wide
+
+bool ProcessorReadsWideBlocks() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
+}
+
+// Whether blocks of thirty-two bytes are read. False until asked, which only costs the wider
+// reads to a scan that runs before the library's initialisers.
+bool gWideBlocks = ProcessorReadsWideBlocks();
 #else
-  (void)s;
-  (void)index;
-  (void)at;
-  (void)passed;
-  return false;
+constexpr bool gWideBlocks = false;
 #endif
+
+// The scans, at the width the processor reads; false, with nothing read, where the text is too
+// short for a block or there are no block instructions.
+inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, std::size_t& conts) {
+#if defined(__SSE2__)
+  if (gWideBlocks && to >= wide::Lanes::kSize) return wide::SweepTwoByteText(p, from, to, conts);
+  if (to >= narrow::Lanes::kSize) return narrow::SweepTwoByteText(p, from, to, conts);
+#endif
+  (void)p;
+  (void)from;
+  (void)to;
+  (void)conts;
+  return false;
+}
+
+inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first, std::size_t last) {
+#if defined(__SSE2__)
+  if (gWideBlocks && s.size() >= wide::Lanes::kSize) return wide::WalkOneAndTwoByteText(s, first, last);
+  if (s.size() >= narrow::Lanes::kSize) return narrow::WalkOneAndTwoByteText(s, first, last);
+#endif
+  (void)s;
+  (void)first;
+  (void)last;
+  return {};
 }
 
 // Sweeps the whole blocks among the first `limit` bytes when they are all simple (see above):
@@ -455,7 +490,10 @@ inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_
 // `passed`, the characters before it.
 // Out of line, so that stepping over a few characters saves no registers.
 [[gnu::noinline]] std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
-  if (std::size_t at = 0; s.size() >= kBlock && WalkOneAndTwoByteText(s, index, at, passed)) return at;
+  if (const CharWalk walk = WalkOneAndTwoByteText(s, index, index); walk.walked) {
+    passed = walk.passed;
+    return walk.from;
+  }
   std::size_t chars = 0;
   std::size_t i = 0;
   std::uint32_t carried = 0;
@@ -517,9 +555,22 @@ inline std::size_t OffsetOfChar(std::string_view s, std::size_t index) {
 
 std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) { return OffsetOfChar(s, index); }
 
-std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
+namespace {
+// Out of line, so that a slice by one walk saves no registers for the steps.
+[[gnu::noinline]] std::string_view CharSliceStepping(std::string_view s, std::size_t first, std::size_t count) {
   const std::string_view rest = s.substr(OffsetOfChar(s, first));
   return rest.substr(0, OffsetOfChar(rest, count));
+}
+}  // namespace
+
+std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
+  // Both ends in one walk, unless a few characters are stepped over.
+  if (const std::size_t last = first + std::min(count, SIZE_MAX - first); last >= 4) {
+    if (const CharWalk walk = WalkOneAndTwoByteText(s, first, last); walk.walked) {
+      return {s.data() + walk.from, walk.to - walk.from};
+    }
+  }
+  return CharSliceStepping(s, first, count);
 }
 
 namespace {
@@ -572,7 +623,7 @@ namespace {
 // Texts of ASCII and two-byte characters pass in one sweep; any other text is read block by
 // block from its start.
 inline bool CanonicalUtf8(std::string_view s, std::size_t& chars) {
-  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), s.size(), conts)) {
+  if (std::size_t conts = 0; s.size() >= kBlock && SweepTwoByteText(s.data(), 0, s.size(), conts)) {
     chars = s.size() - conts;
     return true;
   }
@@ -587,41 +638,47 @@ bool IsCanonicalUtf8(std::string_view s) {
 
 bool IsCanonicalUtf8(std::string_view s, std::size_t& chars) { return CanonicalUtf8(s, chars); }
 
-namespace {
-// The continuation bytes among the last `count` of the first `n` bytes at `p` (n >= 16).
-inline std::size_t ContinuationsAtEnd(const char* p, std::size_t n, std::size_t count) {
-  std::size_t conts = 0;
+bool UseWideBlocks(bool wide) {
 #if defined(__SSE2__)
-  // Those in the last block, as a mask.
-  const std::size_t inBlock = std::min(count, kBlock);
-  const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(Continuations(LoadBlock(p + n - kBlock))));
-  conts = BitCount(bits >> (kBlock - inBlock));
-  n -= inBlock;
-  count -= inBlock;
+  gWideBlocks = wide && ProcessorReadsWideBlocks();
+#else
+  (void)wide;
 #endif
-  for (std::size_t k = n - count; k < n; ++k) conts += (static_cast<unsigned char>(p[k]) & 0xC0) == 0x80;
-  return conts;
+  return gWideBlocks;
+}
+
+namespace {
+// FindCountingChars for a text sought too long to sift a block of places of the text at once:
+// the bytes searched first, then the text through the match checked by a sweep of its own.
+[[gnu::noinline]] FoundChars FindThenCountChars(std::string_view text, std::string_view find) {
+  const std::size_t pos = text.find(find);
+  const std::size_t through = pos == std::string_view::npos ? text.size() : pos + find.size();
+  std::size_t conts = 0;
+  if (!SweepTwoByteText(text.data(), 0, through, conts)) return {};
+  if (pos == std::string_view::npos) return {SIZE_MAX, true};
+  std::size_t matchConts = 0;
+  for (const char c : find) matchConts += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+  return {pos - (conts - matchConts), true};
 }
 }  // namespace
 
-std::size_t FindCountingChars(std::string_view text, std::string_view find, bool& decided) {
-  decided = false;
-  const auto isLead2 = [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0xC2 && b < 0xE0;
-  };
-  if (text.size() < kBlock || find.empty() || IsContinuation(find, 0) || isLead2(find.back())) return 0;
-  const std::size_t pos = text.find(find);
-  const std::size_t match = pos == std::string_view::npos ? SIZE_MAX : pos;
-  // The text through the match, or without one the whole text, holds only ASCII and canonical
-  // two-byte characters: then the match starts and ends with a character, as the text sought
-  // neither starts with a continuation byte nor ends with a lead.
-  const std::size_t through = match == SIZE_MAX ? text.size() : match + find.size();
-  std::size_t conts = 0;
-  if (through < kBlock || !SweepTwoByteText(text.data(), through, conts)) return 0;
-  decided = true;
-  if (match == SIZE_MAX) return SIZE_MAX;
-  return match - (conts - ContinuationsAtEnd(text.data(), through, find.size()));
+FoundChars FindCountingChars(std::string_view text, std::string_view find) {
+  // The text through the match, or without one the whole text, must hold only ASCII and
+  // canonical two-byte characters: then the match starts and ends with a character, as the text
+  // sought neither starts with a continuation byte nor ends with a lead, and the characters
+  // before it are its bytes less their continuation bytes.
+  const std::size_t n = text.size(), m = find.size();
+  if (n < kBlock || m == 0 || IsContinuation(find, 0)) return {};
+  if (const auto end = static_cast<unsigned char>(find.back()); end >= 0xC2 && end < 0xE0) return {};
+  // Places where a match can start.
+  const std::size_t places = m > n ? 0 : n - m + 1;
+  if (places < kBlock) return FindThenCountChars(text, find);
+#if defined(__SSE2__)
+  if (gWideBlocks && places >= wide::Lanes::kSize) return wide::FindCountingCharsInBlocks(text, find);
+  return narrow::FindCountingCharsInBlocks(text, find);
+#else
+  return FindThenCountChars(text, find);
+#endif
 }
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {

@@ -25,21 +25,12 @@ std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
 // Byte offset at which the character with 0-based number `index` starts; the text's size when
 // the text has no more than `index` characters.
 std::size_t ByteOffsetOfChar(std::string_view utf8, std::size_t index);
-// The bytes of at most `count` characters from the one numbered `first` (from 0); empty past the
-// end.
-std::string_view CharSlice(std::string_view utf8, std::size_t first, std::size_t count);
 
 // Whether every character of the text has the one encoding that stands for it (no malformed
 // byte, no overlong form): then equal characters are equal bytes, and a match of the bytes of such
 // a text starts at a character. `chars` receives the number of characters of such a text.
 bool IsCanonicalUtf8(std::string_view utf8);
 bool IsCanonicalUtf8(std::string_view utf8, std::size_t& chars);
-// Searches the bytes of `text` for those of `find` and counts the characters before the first
-// match in the same read: SIZE_MAX without a match. Decides (`decided`) only where the text,
-// through the match or without one to its end, holds ASCII and canonical two-byte characters
-// alone and the match starts and ends with a character; there a match of the bytes is one of the
-// characters. A text shorter than sixteen bytes is left undecided.
-std::size_t FindCountingChars(std::string_view text, std::string_view find, bool& decided);
 
 // Windows-1252 bytes to UTF-8, and back; a character the code page lacks becomes "?".
 std::string FromWindows1252(std::string_view bytes);

@@ -108,9 +108,11 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "Zeichnung Übermaß Maß", "Ma\xC3", kBinary, 0},
       {1, "Zeichnung Übermaß Maß", "\x9F Ma", kBinary, 0},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
-  }
+  nrvtest::ForEachBlockWidth([&] {
+    for (const auto& c : cases) {
+      EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
+    }
+  });
 }
 
 // InStr reads the bytes where it can: on every text whose characters stand at the edges of the
@@ -136,36 +138,64 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
   };
   const std::string_view finds[] = {"ab"sv, "Z"sv, "\xC3\x9F" "ab"sv, "\xEF\xBF\xBD"sv, ""sv,
                                     "x"sv, "\xC3"sv};
-  for (const std::string& text : nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"})) {
-    for (const CompareMode mode : {kBinary, kText}) {
-      const std::u32string all = chars(text, mode);
-      const auto length = static_cast<std::int32_t>(all.size());
-      for (const std::string_view find : finds) {
-        const std::u32string wanted = chars(find, mode);
-        for (const std::int32_t start : {1, 9, length + 1}) {
-          ASSERT_EQ(pa::InStr(start, text, find, mode), byCharacters(start, all, wanted))
-              << text << " / " << find << " from " << start;
+  const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
+  nrvtest::ForEachBlockWidth([&] {
+    for (const std::string& text : texts) {
+      for (const CompareMode mode : {kBinary, kText}) {
+        const std::u32string all = chars(text, mode);
+        const auto length = static_cast<std::int32_t>(all.size());
+        for (const std::string_view find : finds) {
+          const std::u32string wanted = chars(find, mode);
+          for (const std::int32_t start : {1, 9, length + 1}) {
+            ASSERT_EQ(pa::InStr(start, text, find, mode), byCharacters(start, all, wanted))
+                << text << " / " << find << " from " << start;
+          }
         }
       }
     }
-  }
+  });
 }
 
-// Long texts are read in blocks whose byte counts are summed per lane: a continuation byte in the
+// Long texts are read in blocks whose byte counts are summed: a continuation byte in the
 // same lane of every block, for more blocks than a lane counts, still counts once each.
 TEST(InStr, PositionsInTextsOfThousandsOfBlocks) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "Zeichnung-4711\xC3\xBC";  // 16 bytes, 15 characters
   text += "Maß=42";
-  EXPECT_EQ(pa::Len(text), 4506);
-  EXPECT_EQ(pa::InStr(text, "Maß="), 4501);
-  EXPECT_EQ(pa::InStr(4000, text, "ü"), 4005);
-  EXPECT_EQ(pa::InStr(text, "Maß=43"), 0);
-  EXPECT_EQ(pa::Mid(text, 4505, 2), "42");
-  EXPECT_EQ(pa::Mid(text, 4500, 2), "üM");
-  std::size_t chars = 0;
-  EXPECT_TRUE(pa::IsCanonicalUtf8(text, chars));
-  EXPECT_EQ(chars, 4506u);
+  nrvtest::ForEachBlockWidth([&] {
+    EXPECT_EQ(pa::Len(text), 4506);
+    EXPECT_EQ(pa::InStr(text, "Maß="), 4501);
+    EXPECT_EQ(pa::InStr(4000, text, "ü"), 4005);
+    EXPECT_EQ(pa::InStr(text, "Maß=43"), 0);
+    EXPECT_EQ(pa::Mid(text, 4505, 2), "42");
+    EXPECT_EQ(pa::Mid(text, 4500, 2), "üM");
+    std::size_t chars = 0;
+    EXPECT_TRUE(pa::IsCanonicalUtf8(text, chars));
+    EXPECT_EQ(chars, 4506u);
+  });
+}
+
+// Mid walks to both ends of its slice in one read of the blocks: at every edge of them, for every
+// kind of character and past the text's end, it cuts the characters the decoder reads.
+TEST(Mid, SlicesCharactersAsTheDecoderReadsThemAtEveryEdge) {
+  const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
+  nrvtest::ForEachBlockWidth([&] {
+    for (const std::string& text : texts) {
+      // Where each character starts, and the text's end.
+      std::vector<std::size_t> starts;
+      for (std::size_t at = 0; at < text.size(); at += pa::Utf8CharLength(text, at)) starts.push_back(at);
+      starts.push_back(text.size());
+      const std::size_t count = starts.size() - 1;
+      for (std::size_t first = 0; first <= count + 1; ++first) {
+        for (const std::size_t length : {1u, 2u, 40u}) {
+          const std::size_t from = starts[std::min(first, count)], to = starts[std::min(first + length, count)];
+          ASSERT_EQ(pa::Mid(text, static_cast<std::int32_t>(first + 1), static_cast<std::int32_t>(length)),
+                    text.substr(from, to - from))
+              << text << " from " << first + 1 << " for " << length;
+        }
+      }
+    }
+  });
 }
 
 TEST(InStrRev, FindsTheLastMatchEndingAtStart) {

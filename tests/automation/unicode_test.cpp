@@ -85,23 +85,25 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
 // place around such a run still count as the decoder reads them.
 TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   const std::string run = "Zeichnung-4711";
-  for (const std::string& text :
-       {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
-        run + "\x80" + run, run + run + "\xE2\x82", std::string(), run,
-        // A byte beyond ASCII inside the first word read, at its start, middle and end.
-        "\xC3\xBC" + run, run.substr(0, 3) + "ü" + run, run.substr(0, 7) + "\xC3" + run}) {
-    const std::u32string chars = pa::DecodeUtf8(text);
-    EXPECT_EQ(pa::CharCount(text), chars.size()) << text;
-    std::size_t at = 0;
-    for (std::size_t index = 0; index <= chars.size(); ++index) {
-      EXPECT_EQ(pa::ByteOffsetOfChar(text, index), at) << text << " @" << index;
-      if (at < text.size()) at += pa::Utf8CharLength(text, at);
+  nrvtest::ForEachBlockWidth([&] {
+    for (const std::string& text :
+         {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
+          run + "\x80" + run, run + run + "\xE2\x82", std::string(), run,
+          // A byte beyond ASCII inside the first word read, at its start, middle and end.
+          "\xC3\xBC" + run, run.substr(0, 3) + "ü" + run, run.substr(0, 7) + "\xC3" + run}) {
+      const std::u32string chars = pa::DecodeUtf8(text);
+      EXPECT_EQ(pa::CharCount(text), chars.size()) << text;
+      std::size_t at = 0;
+      for (std::size_t index = 0; index <= chars.size(); ++index) {
+        EXPECT_EQ(pa::ByteOffsetOfChar(text, index), at) << text << " @" << index;
+        if (at < text.size()) at += pa::Utf8CharLength(text, at);
+      }
+      EXPECT_EQ(pa::ByteOffsetOfChar(text, chars.size() + 5), text.size());
     }
-    EXPECT_EQ(pa::ByteOffsetOfChar(text, chars.size() + 5), text.size());
-  }
+  });
 }
 
-// Characters are read sixteen bytes at a time: at every place around the edges of those blocks, and
+// Characters are read sixteen or 32 bytes at a time: at every place around the edges of those blocks, and
 // for every kind of character, counts and offsets are those of the decoder, and a text is
 // canonical exactly when decoding and encoding it again gives its bytes back.
 TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
@@ -121,9 +123,10 @@ TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
   };
   // Behind a head of 27 bytes with an "ß" across the end of the first block, the character
   // crosses the end of the second.
-  for (const std::string& text : nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"})) {
-    EXPECT_EQ(mismatch(text), "") << text;
-  }
+  const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
+  nrvtest::ForEachBlockWidth([&] {
+    for (const std::string& text : texts) EXPECT_EQ(mismatch(text), "") << text;
+  });
   EXPECT_TRUE(pa::IsCanonicalUtf8(""));
   EXPECT_EQ(pa::ByteOffsetOfChar("", 0), 0u);
 }

@@ -1,13 +1,29 @@
 #pragma once
 // Texts that put every kind of character, well formed or not, at every place around the edges of
-// the sixteen-byte blocks that the text functions read: a head, an ASCII run of 0 to 17 bytes, the
-// character, a run of 0 to 3 bytes and a second character, then a short end. A head of umlauts
-// moves the character across the end of a second block.
+// the blocks that the text functions read: a head, an ASCII run of 0 to 17 bytes, the character,
+// a run of 0 to 3 bytes and a second character, then a short end. A head of 27 bytes of umlauts
+// moves the character across the end of a second block of sixteen bytes and of a first of 32.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/automation/Utf8Internal.h"
+
 namespace nrvtest {
+
+// Runs `check` with the text functions reading blocks of sixteen bytes and, where the processor
+// can, of thirty-two, then leaves them reading as they do by default.
+template <class Check>
+void ForEachBlockWidth(Check check) {
+  for (const bool wide : {false, true}) {
+    if (platform::automation::UseWideBlocks(wide) != wide) continue;
+    SCOPED_TRACE(wide ? "blocks of 32 bytes" : "blocks of 16 bytes");
+    check();
+  }
+  platform::automation::UseWideBlocks(true);
+}
 
 inline std::vector<std::string> Utf8EdgeTexts(std::initializer_list<const char*> heads = {""}) {
   // Well formed: two, three and four bytes, a surrogate and a code point past U+10FFFF (one

@@ -1,0 +1,31 @@
+#pragma once
+// Walks and searches of UTF-8 text that only the runtime's text functions use. Hidden: the
+// library calls them directly instead of through its table of exported functions, which costs a
+// text function of a short text as much as a part of its work.
+#include <cstddef>
+#include <string_view>
+
+namespace platform::automation {
+
+// The bytes of at most `count` characters from the one numbered `first` (from 0); empty past the
+// end.
+[[gnu::visibility("hidden")]] std::string_view CharSlice(std::string_view utf8, std::size_t first,
+                                                         std::size_t count);
+// The characters before the first match of the bytes of `find` in `text` (SIZE_MAX without a
+// match), and whether that decides the search.
+struct FoundChars {
+  std::size_t before = 0;
+  bool decided = false;
+};
+// Searches the bytes of `text` for those of `find` and counts the characters before the first
+// match in the same read. Decides only where the text, through the match or without one to its
+// end, holds ASCII and canonical two-byte characters alone and the match starts and ends with a
+// character; there a match of the bytes is one of the characters. A text shorter than sixteen
+// bytes is left undecided.
+[[gnu::visibility("hidden")]] FoundChars FindCountingChars(std::string_view text, std::string_view find);
+
+// Whether the scans read blocks of thirty-two bytes where the processor can (the default), or
+// of sixteen; gives what is read from now on. Tests read texts both ways.
+bool UseWideBlocks(bool wide);
+
+}  // namespace platform::automation
