@@ -34,8 +34,8 @@ class DdeProcScope : public ProcScope {
   }
 };
 
-// A note of a procedure (condition DdeLogAnyMsg).
-void DdeNote(const std::string& procName, const std::string& message);
+// A note of a procedure (condition DdeLogAnyMsg); the text is read where it stands.
+void DdeNote(const std::string& procName, const LogText& message);
 // The text of a string handle of the library's instance (in UTF-8); empty for an unknown handle.
 std::string DdeHandleText(std::uint32_t hsz);
 // The same text as DDEML holds it, in the code page.

@@ -18,7 +18,7 @@ namespace ddeml = platform::ddeml;
 
 namespace detail {
 
-void DdeNote(const std::string& procName, const std::string& message) {
+void DdeNote(const std::string& procName, const LogText& message) {
   DDE_LogMsg(DdeLogAnyMsg, message, kDdeModule, procName);
 }
 

@@ -67,8 +67,8 @@ Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uin
     result = Variant(detail::DdeDataText(data));
     ddeml::DdeFreeDataHandle(data);
   }
-  // The line's text is made only for a DDE log mode that takes it (its condition is not 0).
-  if ((s.logMode & DdeLogRequests) != 0) {
+  // The line's text is made only when the line reaches someone (its condition is not 0).
+  if ((s.logMode & DdeLogRequests) != 0 && DdeLinesHeard()) {
     DDE_LogMsg(DdeLogRequests,
                std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
                    " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
