@@ -354,11 +354,14 @@ void clsDDE::DeclareLineFilter(std::weak_ptr<const void> connected, bool (*takes
 }
 
 bool clsDDE::LogLinesTaken() const {
+  const std::size_t listeners = events_.ListenerCount(kIID_clsDDEEvents);
+  // No listener, or more listeners than filters (one of them takes every line): no filter asked.
+  if (listeners == 0 || listeners > lineFilters_.size()) return listeners > 0;
   std::size_t declining = 0;
   for (const LineFilter& filter : lineFilters_) {
     if (!filter.connected.expired() && !filter.takesLines()) ++declining;
   }
-  return events_.ListenerCount(kIID_clsDDEEvents) > declining;
+  return listeners > declining;
 }
 
 void* clsDDE::QueryInterface(const platform::automation::Guid& iid) {
