@@ -23,9 +23,14 @@ Variant Long(std::uint32_t value) { return Variant(static_cast<std::int32_t>(val
 
 std::string Ansi(const std::string& text) { return platform::automation::ToWindows1252(text); }
 
-// The handle's text compared, in the code page, with the text it should stand for.
+// The handle's text compared, in the code page, with the text it should stand for. Service and
+// topic names are mostly ASCII, which is the same bytes in both encodings: nothing to convert.
 bool HandleNames(std::uint32_t hsz, const std::string& text) {
-  return hsz != 0 && detail::DdeHandleAnsi(hsz) == Ansi(text);
+  if (hsz == 0) return false;
+  const std::string held = detail::DdeHandleAnsi(hsz);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? held == text : held == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.
