@@ -57,11 +57,31 @@ void MessagePassBare(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BarePass());
 }
 
+// The stand-in's own share of a request over DDE: one request transaction on the open System
+// conversation, the answer's data handle freed.
+void DdemlRequestSystem(benchmark::State& state) {
+  NorvaneWorld world(true);
+  nrvsw::NrvPrep("WSPATH");  // opens the conversation
+  namespace ddeml = platform::ddeml;
+  const auto& dde = nrvsw::detail::Dde();
+  const auto conversation = static_cast<ddeml::HCONV>(dde.DdeConversations.at(0).hDDEConv);
+  const ddeml::HSZ item = ddeml::DdeCreateStringHandleA(dde.lInstID, "$WSPATH", ddeml::CP_WINANSI);
+  for (auto _ : state) {
+    ddeml::DWORD status = 0;
+    const ddeml::HDDEDATA data = ddeml::DdeClientTransaction(
+        nullptr, 0, conversation, item, ddeml::CF_TEXT, ddeml::XTYP_REQUEST, 5000, &status);
+    ddeml::DdeFreeDataHandle(data);
+    benchmark::DoNotOptimize(data);
+  }
+  ddeml::DdeFreeStringHandle(dde.lInstID, item);
+}
+
 const int kRows =
     (nrvbench::Row("NrvPrep over DDE / by callback", 2, PrepDdeSystem, PrepCallback),
      nrvbench::Row("NrvPrep by callback / map look-up", 10, PrepCallback, MapLookupBare),
      nrvbench::Row("stand-in: message loop pass, nothing pending", 0, MessagePassSystem,
                    MessagePassBare),
+     nrvbench::Row("stand-in: DDEML request transaction", 0, DdemlRequestSystem, MessagePassBare),
      0);
 
 }  // namespace

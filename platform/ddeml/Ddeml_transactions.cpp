@@ -61,7 +61,7 @@ std::shared_ptr<Pending> SendAndWait(HCONV hConv, UINT type, DdeServerCall call,
                                      std::int32_t serverThread, DWORD timeout) {
   auto pending = std::make_shared<Pending>();
   const std::int32_t clientThread = win::GetCurrentThreadId();
-  win::PostThreadWork(serverThread, 0, [=]() mutable {
+  win::PostThreadWork(serverThread, 0, [=, call = std::move(call)] {
     Service* service =
         ConversationAlive(hConv) ? FindService(TheState().conversations[hConv].service) : nullptr;
     if (service == nullptr) {
@@ -74,9 +74,9 @@ std::shared_ptr<Pending> SendAndWait(HCONV hConv, UINT type, DdeServerCall call,
                            : type == XTYP_POKE  ? server->Poke(call)
                                                 : server->Request(call);
     const std::int64_t delay = reply.delayMillis;
-    win::PostThreadWork(clientThread, delay, [pending, hConv, reply = std::move(reply)] {
+    win::PostThreadWork(clientThread, delay, [pending, hConv, reply = std::move(reply)]() mutable {
       if (pending->abandoned) return;
-      pending->reply = reply;
+      pending->reply = std::move(reply);
       if (!ConversationAlive(hConv)) pending->error = DMLERR_NO_CONV_ESTABLISHED;
       pending->answered = true;
     });

@@ -76,13 +76,9 @@ void ScriptedNorvane::End() {
   services_.clear();
 }
 
-void ScriptedNorvane::Record(NorvaneCall call) {
-  if (!whileCalling) {
-    calls_.push_back(std::move(call));
-    return;
-  }
-  calls_.push_back(call);
+void ScriptedNorvane::RunHook() {
   // The hook gets a copy of its own: it may record further calls, which moves the vector.
+  const NorvaneCall call = calls_.back();
   whileCalling(call);
 }
 
@@ -94,25 +90,25 @@ void ScriptedNorvane::ThrowWhenEnded() const {
 
 std::int32_t ScriptedNorvane::RunCall(const std::string& fnName, const std::string& arg1) {
   ThrowWhenEnded();
-  Record({NorvaneCall::Kind::Call, fnName, arg1, {}});
+  Record(NorvaneCall::Kind::Call, fnName, arg1);
   auto found = callAnswers_.find({fnName, arg1});
   return found == callAnswers_.end() ? 0 : found->second;
 }
 
 std::string ScriptedNorvane::RunPrep(const std::string& expression) {
   ThrowWhenEnded();
-  Record({NorvaneCall::Kind::Prep, expression, {}, {}});
+  Record(NorvaneCall::Kind::Prep, expression);
   auto found = prepAnswers_.find(expression);
   return found == prepAnswers_.end() ? std::string() : found->second;
 }
 
 bool ScriptedNorvane::RunExecute(const std::string& topic, const std::string& command) {
-  Record({NorvaneCall::Kind::Execute, command, {}, topic});
+  Record(NorvaneCall::Kind::Execute, command, std::string(), topic);
   return refusedExecutes_.count(command) == 0;
 }
 
 std::string ScriptedNorvane::RunRequest(const std::string& topic, const std::string& item) {
-  Record({NorvaneCall::Kind::Request, item, {}, topic});
+  Record(NorvaneCall::Kind::Request, item, std::string(), topic);
   auto found = prepAnswers_.find(item);
   return found == prepAnswers_.end() ? std::string() : found->second;
 }

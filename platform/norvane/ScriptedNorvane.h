@@ -62,7 +62,13 @@ class ScriptedNorvane : public std::enable_shared_from_this<ScriptedNorvane> {
 
  private:
   ScriptedNorvane() = default;
-  void Record(NorvaneCall call);
+  // Records a call made in place from (kind, text, arg1, topic).
+  template <class... Parts>
+  void Record(Parts&&... parts) {
+    calls_.emplace_back(std::forward<Parts>(parts)...);
+    if (whileCalling) RunHook();
+  }
+  void RunHook();
   void ThrowWhenEnded() const;
 
   std::map<std::string, std::string> prepAnswers_;

@@ -348,6 +348,22 @@ std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, Variant a1, Var
   }
 }
 
+void clsDDE::DeclareLineFilter(std::weak_ptr<const void> connected, bool (*takesLines)()) {
+  std::erase_if(lineFilters_, [](const LineFilter& filter) { return filter.connected.expired(); });
+  lineFilters_.push_back({std::move(connected), takesLines});
+}
+
+bool clsDDE::LogLinesTaken() const {
+  const std::size_t listeners = events_.ListenerCount(kIID_clsDDEEvents);
+  // No listener, or more listeners than filters (one of them takes every line): no filter asked.
+  if (listeners == 0 || listeners > lineFilters_.size()) return listeners > 0;
+  std::size_t declining = 0;
+  for (const LineFilter& filter : lineFilters_) {
+    if (!filter.connected.expired() && !filter.takesLines()) ++declining;
+  }
+  return listeners > declining;
+}
+
 void* clsDDE::QueryInterface(const platform::automation::Guid& iid) {
   if (iid == platform::automation::ConnectionPoints::kIid) return &events_;
   return AutomationObject::QueryInterface(iid);

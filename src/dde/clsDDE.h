@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/automation/Events.h"
 #include "platform/automation/Members.h"
@@ -57,13 +58,25 @@ class clsDDE : public platform::automation::AutomationObject {
                              platform::automation::Variant a6,
                              platform::automation::Variant& errObject);
 
+  // A listener that passes the DdeLogMsg lines on only at times declares it while it stays
+  // connected (for as long as `connected` lives), so that a line no one takes is not made.
+  void DeclareLineFilter(std::weak_ptr<const void> connected, bool (*takesLines)());
+  // Whether a listener may take a DdeLogMsg line now: one without a filter, or one whose filter
+  // takes lines.
+  bool LogLinesTaken() const;
+
   platform::automation::ConnectionPoints& Events() { return events_; }
   void* QueryInterface(const platform::automation::Guid& iid) override;
   const platform::automation::MemberTable& Members() const override;
 
  private:
   clsDDE();
+  struct LineFilter {
+    std::weak_ptr<const void> connected;
+    bool (*takesLines)();
+  };
   platform::automation::ConnectionPoints events_{kIID_clsDDEEvents};
+  std::vector<LineFilter> lineFilters_;
 };
 
 }  // namespace nrvsw

@@ -34,6 +34,12 @@ const std::string& TextOf(const Variant& value, std::string& spare) {
   return spare;
 }
 
+// Whether the tracer takes the DDE log's lines: only while it raises its own.
+bool TracerTakesLines() {
+  const auto& tracer = Tracer();
+  return tracer.NRV_NeedLog && tracer.NRV_LogMsg && tracer.NRV_NeedLog(kNrvLogRaiseEvent);
+}
+
 void NrvError(const std::string& module, const std::string& procName) {
   if (Tracer().NrvErrorHandler) {
     Tracer().NrvErrorHandler(module, procName, Variant::Missing(), Variant::Missing());
@@ -48,6 +54,7 @@ void SetDdeListenerTracer(DdeListenerTracer tracer) { Tracer() = std::move(trace
 std::shared_ptr<clsDDE> clsDdeEventListener::EventSink() const { return sink_; }
 
 void clsDdeEventListener::SetEventSink(const std::shared_ptr<clsDDE>& sink) {
+  connected_.reset();
   binding_.Unbind();
   sink_ = sink;
   if (!sink) return;
@@ -77,6 +84,8 @@ void clsDdeEventListener::SetEventSink(const std::shared_ptr<clsDDE>& sink) {
     }
     return Variant();
   });
+  connected_ = std::make_shared<const bool>(true);
+  sink->DeclareLineFilter(connected_, &TracerTakesLines);
 }
 
 void clsDdeEventListener::EventSink_DdeCallback(std::int32_t TransactionType, std::int32_t,
@@ -90,10 +99,9 @@ void clsDdeEventListener::EventSink_DdeLogMsg(const std::string& Msg, const std:
                                               const std::string& ProcName, const Variant& ProcArgs,
                                               const Variant& ProcVars) {
   try {
-    auto& tracer = Tracer();
-    if (tracer.NRV_NeedLog && tracer.NRV_LogMsg && tracer.NRV_NeedLog(kNrvLogRaiseEvent)) {
+    if (TracerTakesLines()) {
       // The procedure name carries the DDE marker already; the tracer's level adds none.
-      tracer.NRV_LogMsg(kNrvLogRaiseEvent, Msg, Module, ProcName, ProcArgs, ProcVars);
+      Tracer().NRV_LogMsg(kNrvLogRaiseEvent, Msg, Module, ProcName, ProcArgs, ProcVars);
     }
   } catch (...) {
     Err().SetFromCurrentException();

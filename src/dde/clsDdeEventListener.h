@@ -53,6 +53,9 @@ class clsDdeEventListener : public std::enable_shared_from_this<clsDdeEventListe
  private:
   std::shared_ptr<clsDDE> sink_;
   platform::automation::EventBinding binding_;
+  // Lives exactly while the binding stands: the sink's line filter for this listener. Declared
+  // last, so that it goes before the binding does.
+  std::shared_ptr<const bool> connected_;
 };
 
 }  // namespace nrvsw

@@ -7,7 +7,10 @@
 //
 // Handles are 32-bit values, 0 for none. Texts cross DDEML in the Windows ANSI code page.
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/automation/Variant.h"
@@ -30,8 +33,10 @@ void DDE_TerminateAll();
 // Ends one conversation (hDDEConv 0: all of them) and removes its entry from the table.
 void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles);
 bool DdeConvValid(std::int32_t hDDEConv);
-std::vector<std::uint32_t> DdeCreateStringHandles(const std::vector<std::string>& texts);
-void DdeFreeStringHandles(const std::vector<std::uint32_t>& handles);
+// The texts are read where they stand, and a list of handles is passed as it is: a request makes
+// and frees its item's handle every time.
+std::vector<std::uint32_t> DdeCreateStringHandles(std::initializer_list<std::string_view> texts);
+void DdeFreeStringHandles(std::span<const std::uint32_t> handles);
 
 // The instance's DDEML callback: raises DdeCallback on the current DDE object.
 platform::ddeml::HDDEDATA DDECallBack(platform::ddeml::UINT uType, platform::ddeml::UINT uFmt,

@@ -1,5 +1,6 @@
 // The DDEML instance and the opening of conversations.
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "dde/mdlDDE.h"
@@ -12,6 +13,7 @@ namespace nrvsw {
 
 using detail::Dde;
 using detail::DdeNote;
+using detail::DdeProcScope;
 using detail::kDdeModule;
 using platform::automation::Variant;
 namespace ddeml = platform::ddeml;
@@ -21,9 +23,14 @@ Variant Long(std::uint32_t value) { return Variant(static_cast<std::int32_t>(val
 
 std::string Ansi(const std::string& text) { return platform::automation::ToWindows1252(text); }
 
-// The handle's text compared, in the code page, with the text it should stand for.
+// The handle's text compared, in the code page, with the text it should stand for. Service and
+// topic names are mostly ASCII, which is the same bytes in both encodings: nothing to convert.
 bool HandleNames(std::uint32_t hsz, const std::string& text) {
-  return hsz != 0 && Ansi(detail::DdeHandleText(hsz)) == Ansi(text);
+  if (hsz == 0) return false;
+  const std::string held = detail::DdeHandleAnsi(hsz);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? held == text : held == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.
@@ -49,7 +56,7 @@ void RecordLost(const std::string& sService, const std::string& sTopic) {
 
 void Dde_Initialize() {
   auto& s = Dde();
-  ProcScope scope(kDdeModule, "Dde_Initialize", {}, ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope("Dde_Initialize", {});
   try {
     if (s.DdeIsInitialized) {
       DdeNote("Dde_Initialize", "DDE is yet initialized!");
@@ -75,8 +82,7 @@ void Dde_Initialize() {
 
 void Dde_Uninitialize() {
   auto& s = Dde();
-  ProcScope scope(kDdeModule, "Dde_Uninitialize", {{"lInstID", Long(s.lInstID)}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope("Dde_Uninitialize", {{"lInstID", Long(s.lInstID)}});
   std::int32_t lngReturn = 0;
   try {
     if (s.lInstID != 0) {
@@ -101,10 +107,9 @@ void Dde_Uninitialize() {
 
 std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic) {
   auto& s = Dde();
-  constexpr const char* kProc = "DDE_Initiate";
-  ProcScope scope(kDdeModule, kProc,
-                  {{"lInstID", Long(s.lInstID)}, {"sService", sService}, {"sTopic", sTopic}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  constexpr char kProc[] = "DDE_Initiate";
+  DdeProcScope scope(kProc,
+                     {{"lInstID", Long(s.lInstID)}, {"sService", sService}, {"sTopic", sTopic}});
   std::int32_t hDDEConv = 0;
   bool existed = false;
   bool valid = false;
@@ -147,7 +152,7 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
         DdeNote(
             kProc,
             "The string handles of the valid DDE Connection are no longer valid. Make them new!");
-        DdeFreeStringHandles({hszService, hszTopic});
+        DdeFreeStringHandles(std::array{hszService, hszTopic});
         auto handles = DdeCreateStringHandles({sService, sTopic});
         handles.resize(2, 0);
         for (auto& entry : s.DdeConversations) {
@@ -193,7 +198,7 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
       } catch (...) {
         raised = std::current_exception();
       }
-      if (hszService != 0) DdeFreeStringHandles({hszService, hszTopic});
+      if (hszService != 0) DdeFreeStringHandles(std::array{hszService, hszTopic});
       if (existed) {
         RecordLost(sService, sTopic);
         std::int32_t all = 0;

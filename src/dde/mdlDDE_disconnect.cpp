@@ -9,6 +9,7 @@
 namespace nrvsw {
 
 using detail::Dde;
+using detail::DdeProcScope;
 using detail::kDdeModule;
 using platform::automation::Variant;
 namespace ddeml = platform::ddeml;
@@ -41,7 +42,7 @@ void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
   auto& s = Dde();
   const NameValues lines{{"hDDEConv", Variant(hDDEConv)},
                          {"FreeStringHandles", FreeStringHandles}};
-  ProcScope scope(kDdeModule, "Dde_Disconnect", lines, ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope("Dde_Disconnect", lines);
   for (const auto& [name, value] : lines) scope.Var(name, value);
   try {
     if (hDDEConv != 0) {
@@ -80,8 +81,7 @@ void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
 }
 
 bool DdeConvValid(std::int32_t hDDEConv) {
-  ProcScope scope(kDdeModule, "DdeConvValid", {{"hDDEConv", hDDEConv}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope("DdeConvValid", {{"hDDEConv", hDDEConv}});
   bool valid = false;
   try {
     ddeml::CONVINFO info;

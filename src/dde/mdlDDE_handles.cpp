@@ -1,4 +1,6 @@
 // String and data handles, the error index and the handler of DDEML failures.
+#include <array>
+
 #include "dde/clsDDEconst.h"
 #include "dde/mdlDDE.h"
 #include "dde/mdlDDE_detail.h"
@@ -16,18 +18,22 @@ namespace ddeml = platform::ddeml;
 
 namespace detail {
 
-void DdeNote(const std::string& procName, const std::string& message) {
+void DdeNote(const std::string& procName, const LogText& message) {
   DDE_LogMsg(DdeLogAnyMsg, message, kDdeModule, procName);
 }
 
-std::string DdeHandleText(std::uint32_t hsz) {
+std::string DdeHandleAnsi(std::uint32_t hsz) {
   const auto instance = Dde().lInstID;
   const auto length = ddeml::DdeQueryStringA(instance, hsz, nullptr, 0, ddeml::CP_WINANSI);
   std::string buffer(length + 1, '\0');
   const auto copied =
       ddeml::DdeQueryStringA(instance, hsz, buffer.data(), length + 1, ddeml::CP_WINANSI);
   buffer.resize(copied);
-  return platform::automation::FromWindows1252(buffer);
+  return buffer;
+}
+
+std::string DdeHandleText(std::uint32_t hsz) {
+  return platform::automation::FromWindows1252(DdeHandleAnsi(hsz));
 }
 
 std::string DdeDataText(std::uint32_t hData) {
@@ -47,7 +53,7 @@ ItemHandleScope::ItemHandleScope(const std::string& item) {
 
 ItemHandleScope::~ItemHandleScope() {
   try {
-    DdeFreeStringHandles({handle_});
+    DdeFreeStringHandles(std::array{handle_});
   } catch (...) {
     Err().SetFromCurrentException();  // reported by the DDE error handler on its way here
   }
@@ -55,10 +61,11 @@ ItemHandleScope::~ItemHandleScope() {
 
 }  // namespace detail
 
-std::vector<std::uint32_t> DdeCreateStringHandles(const std::vector<std::string>& texts) {
+std::vector<std::uint32_t> DdeCreateStringHandles(std::initializer_list<std::string_view> texts) {
   ProcScope scope(kDdeModule, "DdeCreateStringHandles", {}, ScopeLines::None, DdeLogChannel());
   try {
     std::vector<std::uint32_t> handles;
+    handles.reserve(texts.size());
     for (const auto& text : texts) {
       const std::string ansi = platform::automation::ToWindows1252(text);
       handles.push_back(
@@ -71,7 +78,7 @@ std::vector<std::uint32_t> DdeCreateStringHandles(const std::vector<std::string>
   }
 }
 
-void DdeFreeStringHandles(const std::vector<std::uint32_t>& handles) {
+void DdeFreeStringHandles(std::span<const std::uint32_t> handles) {
   ProcScope scope(kDdeModule, "DdeFreeStringHandles", {}, ScopeLines::None, DdeLogChannel());
   try {
     for (auto handle : handles) {

@@ -17,6 +17,7 @@
 namespace nrvsw {
 
 using detail::Dde;
+using detail::DdeProcScope;
 using detail::kDdeModule;
 using platform::automation::CLng;
 using platform::automation::CStr;
@@ -25,7 +26,7 @@ using platform::automation::Variant;
 namespace ddeml = platform::ddeml;
 
 namespace {
-constexpr const char* kProc = "DDE_Request";
+constexpr char kProc[] = "DDE_Request";
 constexpr std::int32_t kRetryCancelQuestion = vbRetryCancel + vbQuestion;  // 37
 
 std::string Number(double value) { return CStr(Variant(value)); }
@@ -66,8 +67,8 @@ Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uin
     result = Variant(detail::DdeDataText(data));
     ddeml::DdeFreeDataHandle(data);
   }
-  // The line's text is made only for a DDE log mode that takes it (its condition is not 0).
-  if ((s.logMode & DdeLogRequests) != 0) {
+  // The line's text is made only when the line reaches someone (its condition is not 0).
+  if ((s.logMode & DdeLogRequests) != 0 && DdeLinesHeard()) {
     DDE_LogMsg(DdeLogRequests,
                std::string(data != 0 ? "DDE Request Success." : "DDE Request Failed.") +
                    " Return = \"" + (result.IsString() ? result.AsString() : std::string()) + "\"",
@@ -91,11 +92,9 @@ void Pause(std::int64_t ticks) {
 
 Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
   auto& s = Dde();
-  ProcScope scope(kDdeModule, kProc,
-                  {{"hDDEConv", hDDEConv},
-                   {"sReqItem", sReqItem},
-                   {"DDE_RequestTimeOut", s.requestTimeOut}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope(
+      kProc,
+      {{"hDDEConv", hDDEConv}, {"sReqItem", sReqItem}, {"DDE_RequestTimeOut", s.requestTimeOut}});
   // The exit line repeats the entry's values.
   scope.Var("hDDEConv", hDDEConv);
   scope.Var("sReqItem", sReqItem);

@@ -11,6 +11,7 @@
 namespace nrvsw {
 
 using detail::Dde;
+using detail::DdeProcScope;
 using detail::kDdeModule;
 using platform::automation::Variant;
 namespace ddeml = platform::ddeml;
@@ -39,11 +40,9 @@ bool EndedConversation(std::int32_t& hDDEConv) {
 
 bool DDE_Execute(std::int32_t& hDDEConv, const std::string& sExecItem) {
   auto& s = Dde();
-  ProcScope scope(kDdeModule, "DDE_Execute",
-                  {{"hDDEConv", hDDEConv},
-                   {"sExecItem", sExecItem},
-                   {"DDE_ExecuteTimeOut", s.executeTimeOut}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope(
+      "DDE_Execute",
+      {{"hDDEConv", hDDEConv}, {"sExecItem", sExecItem}, {"DDE_ExecuteTimeOut", s.executeTimeOut}});
   std::int32_t lngReturn = 0;
   bool accepted = false;
   auto exitVars = [&] {
@@ -71,12 +70,10 @@ bool DDE_Execute(std::int32_t& hDDEConv, const std::string& sExecItem) {
 
 bool DDE_Poke(std::int32_t& hDDEConv, const std::string& sPokeItem, const std::string& sData) {
   auto& s = Dde();
-  ProcScope scope(kDdeModule, "DDE_Poke",
-                  {{"hDDEConv", hDDEConv},
-                   {"sPokeItem", sPokeItem},
-                   {"sData", sData},
-                   {"DDE_PokeTimeOut", s.pokeTimeOut}},
-                  ScopeLines::EntryAndExit, DdeLogChannel());
+  DdeProcScope scope("DDE_Poke", {{"hDDEConv", hDDEConv},
+                                  {"sPokeItem", sPokeItem},
+                                  {"sData", sData},
+                                  {"DDE_PokeTimeOut", s.pokeTimeOut}});
   std::int32_t lngReturn = 0;
   bool accepted = false;
   auto exitVars = [&] {
@@ -114,9 +111,8 @@ ddeml::HDDEDATA DDECallBack(ddeml::UINT uType, ddeml::UINT uFmt, ddeml::HCONV hC
   std::int32_t result = 0;
   // An entry from DDEML: nothing raised here may travel on into the library that called it.
   try {
-    ProcScope scope(kDdeModule, "DDECallBack",
-                    {{"DDE_ClientTransactionPending", Variant(Dde().transactionPending)}},
-                    ScopeLines::EntryAndExit, DdeLogChannel());
+    DdeProcScope scope("DDECallBack",
+                       {{"DDE_ClientTransactionPending", Variant(Dde().transactionPending)}});
     std::string topic;
     std::string item;
     std::string requestedData;

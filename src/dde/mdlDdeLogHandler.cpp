@@ -22,6 +22,11 @@ constexpr std::int32_t kOkCancelForeground = 65537;
 
 bool NeedLog(std::int32_t condition) { return condition == 0 || (condition & Dde().logMode) != 0; }
 
+// Whether a line goes to the current object's listeners and one of them may take it.
+bool RaisedToListeners() {
+  return NeedLog(DdeLogRaiseEvent) && Dde().current && Dde().current->LogLinesTaken();
+}
+
 void Report(const char* procName) {
   Err().SetFromCurrentException();
   DdeErrorHandler(kModule, procName);
@@ -37,6 +42,8 @@ const LogChannel& DdeLogChannel() {
   static const LogChannel channel{&ChannelLog, &DdeErrorHandler, &Dde().logMode};
   return channel;
 }
+
+bool DdeLinesHeard() { return NeedLog(DdeLogShowInMsgBox) || RaisedToListeners(); }
 
 void DDE_SetLogMode(std::int32_t mode) {
   try {
@@ -63,11 +70,8 @@ void DDE_LogMsg(std::int32_t condition, const LogText& text, const std::string& 
   try {
     if (!NeedLog(condition)) return;
     const bool boxed = condition != DdeLogMsgToUser && NeedLog(DdeLogShowInMsgBox);
-    // A line that no box shows and no listener receives goes nowhere: it is not made.
-    if (!boxed && !(NeedLog(DdeLogRaiseEvent) && Dde().current &&
-                    Dde().current->Events().ListenerCount(kIID_clsDDEEvents) > 0)) {
-      return;
-    }
+    // A line that no box shows and no listener takes goes nowhere: it is not made.
+    if (!boxed && !RaisedToListeners()) return;
     std::string message = text.Make();
     const std::string marked = MarkedProcName(condition, procName);
     if (boxed) {

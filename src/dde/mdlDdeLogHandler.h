@@ -31,5 +31,8 @@ std::int32_t DDE_MsgToUser(
 
 // The DDE client's procedures log through the DDE log and report to the DDE error handler.
 const LogChannel& DdeLogChannel();
+// Whether a line of the DDE log other than a message to the user reaches anyone now: a box shows
+// it, or a listener of the current object may take it.
+bool DdeLinesHeard();
 
 }  // namespace nrvsw

@@ -16,9 +16,12 @@ namespace {
 
 constexpr const char* kQ = "\"";
 
-bool ContainsAnyOf(const std::string& text, const char* characters) {
-  for (const char* c = characters; *c != '\0'; ++c) {
-    if (text.find(*c) != std::string::npos) return true;
+// One pass over the text: the sets are a few characters, the texts mostly short names.
+bool ContainsAnyOf(std::string_view text, std::string_view characters) {
+  for (const char t : text) {
+    for (const char c : characters) {
+      if (t == c) return true;
+    }
   }
   return false;
 }
@@ -194,7 +197,9 @@ RewriteResult RewritePrepared(Way way, ContextParams& p, CallTexts& t,
 
 }  // namespace
 
-bool IsRequestChar(std::string_view c) { return c == "$" || c == "#" || c == "@"; }
+bool IsRequestChar(std::string_view c) {
+  return c.size() == 1 && (c[0] == '$' || c[0] == '#' || c[0] == '@');
+}
 
 std::string RequestCharFor(const std::string& requestChar, std::string& expression,
                            std::int32_t context) {

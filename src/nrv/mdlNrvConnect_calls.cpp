@@ -144,10 +144,15 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
   std::string result;
   try {
-    std::string expression = Expression;
-    const std::string requestChar = GetRequestChar(RequestChar, expression, Context);
+    // A request character of the caller's own leaves the expression as it stands: no copies.
+    const bool ownRequestChar = nrvsyntax::IsRequestChar(RequestChar);
+    std::string expression = ownRequestChar ? std::string() : Expression;
+    const std::string foundRequestChar =
+        ownRequestChar ? std::string() : GetRequestChar(RequestChar, expression, Context);
+    const std::string& requestChar = ownRequestChar ? RequestChar : foundRequestChar;
     bool literal = false;
-    expression = nrvsyntax::ExpressionText(requestChar, expression, literal);
+    expression =
+        nrvsyntax::ExpressionText(requestChar, ownRequestChar ? Expression : expression, literal);
     if (literal) {
       result = expression;
     } else {

@@ -15,7 +15,8 @@ class clsDdeEventListener;
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kNrvConnectModule = "mdlNrvConnect";
+// An array, not a pointer: the procedure scope keeps a literal name where it stands.
+inline constexpr char kNrvConnectModule[] = "mdlNrvConnect";
 inline constexpr const char* kSystemTopic = "System";
 
 // A tracer line of the connection module.

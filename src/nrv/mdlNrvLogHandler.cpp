@@ -27,16 +27,9 @@ namespace {
 
 constexpr auto kModule = "mdlNrvLogHandler";
 
-struct TracerState {
-  std::int32_t mode = 0;
-  std::vector<Variant> buffer;  // held lines
-  std::shared_ptr<NRV4CAD3D> connection;
-};
+using TracerState = detail::NrvTracerState;
 
-TracerState& Tracer() {
-  static auto* state = new TracerState;
-  return *state;
-}
+TracerState& Tracer() { return detail::NrvTracer(); }
 
 // The error branch of the tracer's procedures: set Err, hand it to the layer's error handler.
 void ReportToNrvErrorHandler(const char* procName) {
@@ -129,15 +122,6 @@ std::int32_t NRV_GetLogMode() { return Tracer().mode; }
 
 bool NRV_NeedLog(std::int32_t condition) {
   return condition == 0 || (condition & Tracer().mode) != 0;
-}
-
-bool NRV_TakesLine(std::int32_t condition) {
-  const TracerState& tracer = Tracer();
-  // NRV_NeedLog, read here: it is asked on every step of a call into Norvane.
-  if (condition != 0 && (condition & tracer.mode) == 0) return false;
-  if (condition != NrvLogMsgToUser && (tracer.mode & NrvLogShowInMsgBox)) return true;
-  if (tracer.mode & NrvLogRaiseEvent) return true;
-  return static_cast<std::int32_t>(tracer.buffer.size()) < kNrvLogBufferMax;
 }
 
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,

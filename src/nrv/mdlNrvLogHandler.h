@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/ProcScope.h"
 #include "platform/automation/Variant.h"
@@ -27,8 +28,9 @@ std::int32_t NRV_GetLogMode();
 // True when the condition is 0 or shares a bit with the log mode.
 bool NRV_NeedLog(std::int32_t condition);
 // Whether NRV_LogMsg would do anything with a line of this condition: NRV_NeedLog, unless the line
-// could only go to the buffer and the buffer is full. Callers ask it before making a line's text.
-bool NRV_TakesLine(std::int32_t condition);
+// could only go to the buffer and the buffer is full. Callers ask it before making a line's text,
+// on every step of a call into Norvane: it is inline.
+inline bool NRV_TakesLine(std::int32_t condition);
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName,
                 const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
@@ -60,6 +62,26 @@ const LogChannel& NrvLogChannel();
 namespace detail {
 // Back to the library's load state: mode 0, no held lines, no connection object.
 void ResetNrvTracer();
+
+// The tracer's state, once per library (each library that links this code has its own).
+struct NrvTracerState {
+  std::int32_t mode = 0;
+  std::vector<platform::automation::Variant> buffer;  // held lines
+  std::shared_ptr<NRV4CAD3D> connection;
+};
+inline NrvTracerState& NrvTracer() {
+  static auto* state = new NrvTracerState;  // never destroyed: no work at exit
+  return *state;
+}
 }  // namespace detail
+
+inline bool NRV_TakesLine(std::int32_t condition) {
+  const detail::NrvTracerState& tracer = detail::NrvTracer();
+  // NRV_NeedLog, read here.
+  if (condition != 0 && (condition & tracer.mode) == 0) return false;
+  if (condition != NrvLogMsgToUser && (tracer.mode & NrvLogShowInMsgBox)) return true;
+  if (tracer.mode & NrvLogRaiseEvent) return true;
+  return static_cast<std::int32_t>(tracer.buffer.size()) < kNrvLogBufferMax;
+}
 
 }  // namespace nrvsw

@@ -43,6 +43,14 @@ TEST_F(DdeConversation, ASecondInitiateReusesTheOpenConversation) {
   EXPECT_NE(other, first) << "names are compared case-sensitively";
   EXPECT_EQ(ddeml::OpenDdeConversationCount("NORVANE"), 2);
   EXPECT_EQ(detail::Dde().DdeConversations.size(), 2u);
+
+  // A topic beyond ASCII is found by its handle's text in the code page as well.
+  const std::int32_t umlaut = dde->DDEInitiate("NORVANE", "Ölkatalog");
+  lines.clear();
+  EXPECT_EQ(dde->DDEInitiate("NORVANE", "Ölkatalog"), umlaut);
+  EXPECT_TRUE(Logged("DDE_Initiate[done <--]",
+                     "hDDEConv=" + std::to_string(umlaut) +
+                         "\r\nblnConvExisted=True\r\nblnConvValid=True\r\nblnStringsValid=True"));
 }
 
 TEST_F(DdeConversation, ExecuteAndPokeAcceptedAndRefused) {

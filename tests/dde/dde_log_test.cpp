@@ -98,6 +98,52 @@ TEST_F(DdeLog, LinesWithoutListenerStillShowTheirBoxAndReachAListenerBoundLater)
   EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
+// The layer's listener passes lines on only while its tracer raises them; a line is made for no
+// one else then, yet every other listener of the object still receives every line.
+TEST_F(DdeLog, LinesTheTracerDeclinesStillReachEveryOtherListener) {
+  bool tracerTakes = false;
+  std::vector<std::string> tracerLines;
+  SetDdeListenerTracer({
+      [&](std::int32_t) { return tracerTakes; },
+      [&](std::int32_t, const std::string& msg, const std::string&, const std::string&,
+          const Variant&, const Variant&) { tracerLines.push_back(msg); },
+      {},
+  });
+  std::vector<std::string> heard;
+  auto listen = [&] {
+    return dde->Events().Connect(kIID_clsDDEEvents, [&](std::int32_t dispId, Args& a) {
+      if (dispId == kDispId_DdeLogMsg) heard.push_back(a[2].AsString() + ": " + a[0].AsString());
+      return Variant();
+    });
+  };
+  Mode(DdeLogExecutes | DdeLogProcEntry | DdeLogProcExit | DdeLogRaiseEvent);
+  DDE_LogMsg(DdeLogExecutes, "declined", "mdlDDE", "DDE_Execute");
+  DdeConvValid(0);
+  EXPECT_TRUE(tracerLines.empty());
+
+  const auto other = listen();
+  DDE_LogMsg(DdeLogExecutes, "to the other", "mdlDDE", "DDE_Execute");
+  DdeConvValid(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "DDE_Execute: to the other", "DdeConvValid[begin ->]: hDDEConv=0",
+                       "DdeConvValid[done <--]: hDDEConv=0\r\nFuncReturn=False"}));
+  EXPECT_TRUE(tracerLines.empty());
+
+  dde->Events().Disconnect(other);
+  tracerTakes = true;
+  DDE_LogMsg(DdeLogExecutes, "to the tracer", "mdlDDE", "DDE_Execute");
+  EXPECT_EQ(tracerLines, (std::vector<std::string>{"to the tracer"}));
+
+  // A tracer's listener that is gone declines nothing: a listener connected later hears all.
+  tracerTakes = false;
+  heard.clear();
+  listener.reset();
+  const auto later = listen();
+  DDE_LogMsg(DdeLogExecutes, "after the tracer", "mdlDDE", "DDE_Execute");
+  EXPECT_EQ(heard, (std::vector<std::string>{"DDE_Execute: after the tracer"}));
+  dde->Events().Disconnect(later);
+}
+
 TEST_F(DdeLog, MsgToUserShowsItsBoxAndReturnsEveryAnswer) {
   Mode(0);
   std::int32_t buttons = 5;
