@@ -167,7 +167,7 @@ class ScopeValues {
     }
     Slot* slot = inlineSlots_;
     // Unrolled: most lists hold one to three values, whose kinds are known here.
-#pragma GCC unroll 6
+#pragma GCC unroll 8
     for (const ScopeArg& arg : args) {
       const ScopeValue& value = arg.Value();
       slot->name = value.nameFixed ? value.name : AddText({value.name, value.nameLength}, used);
@@ -211,7 +211,8 @@ class ScopeValues {
   using Slot = ScopeValue;
   struct Spill;  // the heap's share: slots, text blocks and Variants beyond the inline ones
   static constexpr std::uint32_t kInlineBytes = 192;
-  static constexpr std::uint32_t kInlineSlots = 6;
+  // The DDE client's request and connect keep seven values.
+  static constexpr std::uint32_t kInlineSlots = 8;
 
   const char* AddText(std::string_view text) { return AddText(text, usedBytes_); }
   const char* AddText(std::string_view text, std::uint32_t& used) {

@@ -273,6 +273,8 @@ TEST_F(ScopeValuesTest, NamesAndValuesAreTheScopesOwnCopies) {
                      {"After", std::string("nach dem Variant")},
                      {"N", 7},
                      {"Obj", Variant(platform::automation::SafeArray::Of({Variant(1)}))},
+                     {"Eight", 8},
+                     {"Nine", std::string("neun")},
                      {"Last", "ü"}},
                     ScopeLines::EntryAndExit, CaptureChannel());
     std::strcpy(procName, "Changed");
@@ -289,6 +291,8 @@ TEST_F(ScopeValuesTest, NamesAndValuesAreTheScopesOwnCopies) {
                             {"After", Variant("nach dem Variant")},
                             {"N", Variant(7)},
                             {"Obj", Variant(platform::automation::SafeArray::Of({Variant(1)}))},
+                            {"Eight", Variant(8)},
+                            {"Nine", Variant("neun")},
                             {"Last", Variant("ü")}};
   ASSERT_EQ(Capture().lines.size(), 2u);
   EXPECT_EQ(Capture().lines[0], "8 mdlTemp.Buffered " + NameValueLines(entry));
