@@ -103,12 +103,12 @@ std::string ScriptedNorvane::RunPrep(const std::string& expression) {
 }
 
 bool ScriptedNorvane::RunExecute(const std::string& topic, const std::string& command) {
-  Record(NorvaneCall::Kind::Execute, command, std::string(), topic);
+  Record(NorvaneCall::Kind::Execute, command, {}, topic);
   return refusedExecutes_.count(command) == 0;
 }
 
 std::string ScriptedNorvane::RunRequest(const std::string& topic, const std::string& item) {
-  Record(NorvaneCall::Kind::Request, item, std::string(), topic);
+  Record(NorvaneCall::Kind::Request, item, {}, topic);
   auto found = prepAnswers_.find(item);
   return found == prepAnswers_.end() ? std::string() : found->second;
 }

@@ -62,10 +62,10 @@ class ScriptedNorvane : public std::enable_shared_from_this<ScriptedNorvane> {
 
  private:
   ScriptedNorvane() = default;
-  // Records a call made in place from (kind, text, arg1, topic).
-  template <class... Parts>
-  void Record(Parts&&... parts) {
-    calls_.emplace_back(std::forward<Parts>(parts)...);
+  // Records a call, its texts copied once.
+  void Record(NorvaneCall::Kind kind, const std::string& text, const std::string& arg1 = {},
+              const std::string& topic = {}) {
+    calls_.push_back(NorvaneCall{kind, text, arg1, topic});
     if (whileCalling) RunHook();
   }
   void RunHook();
