@@ -144,15 +144,18 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
   std::string result;
   try {
-    // A request character of the caller's own leaves the expression as it stands: no copies.
-    const bool ownRequestChar = nrvsyntax::IsRequestChar(RequestChar);
-    std::string expression = ownRequestChar ? std::string() : Expression;
-    const std::string foundRequestChar =
-        ownRequestChar ? std::string() : GetRequestChar(RequestChar, expression, Context);
-    const std::string& requestChar = ownRequestChar ? RequestChar : foundRequestChar;
+    // A request character of the caller's own leaves the expression as it stands, so it is read
+    // where it is; otherwise the request character is found in a copy.
+    std::string expression;
+    std::string requestChar = RequestChar;
+    const std::string* source = &Expression;
+    if (!nrvsyntax::IsRequestChar(RequestChar)) {
+      expression = Expression;
+      requestChar = GetRequestChar(RequestChar, expression, Context);
+      source = &expression;
+    }
     bool literal = false;
-    expression =
-        nrvsyntax::ExpressionText(requestChar, ownRequestChar ? Expression : expression, literal);
+    expression = nrvsyntax::ExpressionText(requestChar, *source, literal);
     if (literal) {
       result = expression;
     } else {
