@@ -17,7 +17,7 @@ namespace {
 
 using namespace nrvsw;
 
-constexpr auto kModule = "mdlBench";
+constexpr char kModule[] = "mdlBench";
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
 const std::string kDoc = "C:\\Work\\Welle-0815.sldprt";
 

@@ -2,6 +2,7 @@
 // A log line's message, made only once a log has admitted the line: a plain text, or a procedure's
 // "name=value" lines. Making the lines converts values to text, which can fail (an object without
 // a text form); the log that makes them reports that as a failed line, never as a failed procedure.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,7 @@ using NameValue = std::pair<std::string, platform::automation::Variant>;
 using NameValues = std::vector<NameValue>;
 
 // How the lines show text values: in double quotes, or as they stand.
-enum class ValueQuotes { Quoted, Bare };
+enum class ValueQuotes : std::uint8_t { Quoted, Bare };
 
 class LogText {
  public:

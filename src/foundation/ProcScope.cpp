@@ -38,7 +38,6 @@ Variant NameValueList(const NameValues& pairs) {
 ProcScope::ProcScope(ScopeName module, ScopeName proc, const NameValues& args, ScopeLines lines,
                      const LogChannel& channel, ValueQuotes quotes)
     : channel_(&channel),
-      mode_(channel.mode),
       quotes_(quotes),
       exitLine_(lines != ScopeLines::None),
       uncaughtAtEntry_(exitLine_ ? detail::UncaughtErrors() : 0) {

@@ -45,14 +45,13 @@ struct LogChannel {
   void (*reportError)(const std::string& module, const std::string& proc,
                       const platform::automation::Variant& args,
                       const platform::automation::Variant& vars);
+  // Every bit set: a channel whose log filters its lines itself gets every line.
+  static constexpr std::int32_t kEveryLine = -1;
   // The log mode of a channel whose log takes a line only when its condition is 0 or shares a
-  // bit with the mode: the scope asks it before making a line. Null: every line goes to logMsg.
-  const std::int32_t* mode = nullptr;
+  // bit with the mode: the scope asks it before making a line.
+  const std::int32_t* mode = &kEveryLine;
 
-  bool Admits(std::int32_t condition) const { return Admits(mode, condition); }
-  static bool Admits(const std::int32_t* mode, std::int32_t condition) {
-    return mode == nullptr || condition == 0 || (condition & *mode) != 0;
-  }
+  bool Admits(std::int32_t condition) const { return condition == 0 || (condition & *mode) != 0; }
 };
 
 namespace detail {
@@ -84,7 +83,6 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted)
       : channel_(&channel),
-        mode_(channel.mode),
         quotes_(quotes),
         exitLine_(lines != ScopeLines::None),
         uncaughtAtEntry_(exitLine_ ? detail::UncaughtErrors() : 0) {
@@ -97,7 +95,7 @@ class ProcScope {
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
     // The mode is read again: the procedure may have changed it.
-    if (exitLine_ && LogChannel::Admits(mode_, NrvLogProcExit)) WriteExitLine();
+    if (exitLine_ && channel_->Admits(NrvLogProcExit)) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -140,8 +138,6 @@ class ProcScope {
 
   ScopeValues values_;
   const LogChannel* channel_;
-  // The channel's mode, kept beside it so that the exit line's check is one load.
-  const std::int32_t* mode_;
   ValueQuotes quotes_;
   bool exitLine_;
   int uncaughtAtEntry_;

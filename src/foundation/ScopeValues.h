@@ -4,6 +4,7 @@
 // fit) is written inline here, where the compiler sees the lengths of literal names: texts are
 // copied into a buffer inside the scope, and numbers are stored as they are.
 // Variants and texts are made from them only for a line or an error report.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,9 +56,13 @@ struct ScopeValue {
                                    Variant, Other };
   enum class List : std::uint8_t { Args, Vars };
 
+  // What a call site knows when it is compiled comes first: the name's length, the kind and the
+  // list lie in one word, which Open stores at once.
   const char* name;
   std::uint32_t nameLength;
-  std::uint32_t textLength;  // Text
+  Kind kind;
+  List list;
+  bool nameFixed;  // the name is a literal
   union {
     std::int64_t number;  // Boolean .. Byte
     double real;          // Single, Double, Date
@@ -66,9 +71,7 @@ struct ScopeValue {
     const platform::automation::Variant* variant;  // Variant
     const void* object;   // Other
   };
-  Kind kind;
-  List list;
-  bool nameFixed;  // the name is a literal
+  std::uint32_t textLength;  // Text only
 };
 
 // One name and value of a scope's list as the caller writes it ({"Doc", doc}): the value is only
@@ -171,12 +174,10 @@ class ScopeValues {
     for (const ScopeArg& arg : args) {
       const ScopeValue& value = arg.Value();
       slot->name = value.nameFixed ? value.name : AddText({value.name, value.nameLength}, used);
-      slot->nameLength = value.nameLength;
-      slot->textLength = value.textLength;
-      slot->kind = value.kind;
-      slot->list = List::Args;
+      StoreShape(*slot, value.nameLength, value.kind, List::Args);
       if (value.kind == Kind::Text) {
         slot->text = AddText({value.text, value.textLength}, used);
+        slot->textLength = value.textLength;
       } else {
         slot->number = value.number;
         if (value.kind >= Kind::Variant) {
@@ -187,8 +188,7 @@ class ScopeValues {
       }
       ++slot;
     }
-    usedBytes_ = used;
-    slotCount_ = static_cast<std::uint32_t>(args.size());
+    StoreCounts(used, static_cast<std::uint32_t>(args.size()));
   }
   std::string_view Module() const { return {moduleName_, moduleLength_}; }
   std::string_view Proc() const { return {procName_, procLength_}; }
@@ -247,6 +247,23 @@ class ScopeValues {
     std::memcpy(tail, from + size - N, N);
     std::memcpy(to, head, N);
     std::memcpy(to + size - N, tail, N);
+  }
+  // A scope is bound by its stores, so Open writes pairs of fields that lie side by side as one
+  // word each: the compiler stores them field by field otherwise, a call site's constant name
+  // length, kind and list included. (The literal mark of a stored slot is not read again.)
+  static void StoreShape(Slot& slot, std::uint32_t nameLength, Kind kind, List list) {
+    static_assert(offsetof(Slot, kind) == offsetof(Slot, nameLength) + 4 &&
+                  offsetof(Slot, list) == offsetof(Slot, kind) + 1 &&
+                  std::endian::native == std::endian::little);
+    const std::uint64_t word = nameLength | std::uint64_t{static_cast<std::uint8_t>(kind)} << 32 |
+                               std::uint64_t{static_cast<std::uint8_t>(list)} << 40;
+    std::memcpy(&slot.nameLength, &word, sizeof word);
+  }
+  void StoreCounts(std::uint32_t usedBytes, std::uint32_t slotCount) {
+    static_assert(offsetof(ScopeValues, slotCount_) == offsetof(ScopeValues, usedBytes_) + 4 &&
+                  std::endian::native == std::endian::little);
+    const std::uint64_t word = usedBytes | std::uint64_t{slotCount} << 32;
+    std::memcpy(&usedBytes_, &word, sizeof word);
   }
   Slot& NewSlot() {
     if (slotCount_ < kInlineSlots) return inlineSlots_[slotCount_++];
