@@ -17,7 +17,7 @@ namespace nrvsw {
 inline constexpr platform::automation::Guid kClsSW4NRV_Guid =
     platform::automation::Guid::Literal(kClsSW4NRV_CLSID);
 inline constexpr const char* kClsSW4NRV_ProgID = "NrvSWAddIn.clsSW4NRV";
-inline constexpr const char* kClsSW4NRV_Module = "clsSW4NRV";
+inline constexpr char kClsSW4NRV_Module[] = "clsSW4NRV";
 
 // Live objects of the class; a process-wide value of the library (gAddInLoaded beside it).
 extern std::int32_t gAddInInstances;

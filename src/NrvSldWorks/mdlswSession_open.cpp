@@ -29,7 +29,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlswSession";
+constexpr char kModule[] = "mdlswSession";
 constexpr const char* kSldWorksProgId = "SldWorks.Application";
 constexpr std::int32_t kMaxWaitTime = 600000;
 constexpr std::int32_t kSearchFactor = 15;

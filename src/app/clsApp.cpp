@@ -23,7 +23,7 @@ using platform::automation::Variant;
 std::shared_ptr<clsApp> ThisApp;
 
 namespace {
-constexpr const char* kModule = "clsApp";
+constexpr char kModule[] = "clsApp";
 constexpr std::int32_t WM_DESTROY = 2;
 
 // The named values read as the member's type: Empty gives False, 0 or the empty text.

@@ -66,7 +66,7 @@ struct AppGlobalsState {
 
 AppGlobalsState& AppGlobals();
 
-inline constexpr const char* kAppGlobalsModule = "mdlAppGlobals";
+inline constexpr char kAppGlobalsModule[] = "mdlAppGlobals";
 
 // Sets the library's Err from the error in flight and reports it to the central error handler
 // under module mdlAppGlobals. Call inside a catch block.

@@ -21,7 +21,7 @@ ObjectRef RegLocalMachine;
 ObjectRef RegCurrentUser;
 
 namespace {
-constexpr const char* kModule = "mdlAppMainFuncs";
+constexpr char kModule[] = "mdlAppMainFuncs";
 constexpr std::int32_t kRegText = 1;
 constexpr std::int32_t kRegNumber = 4;
 

@@ -50,6 +50,6 @@ AppMainFuncsState& AppMainFuncs();
 // empty, so they are not kept as loaded.
 bool NorvaneConnected();
 
-inline constexpr const char* kAppMainFuncsModule = "mdlAppMainFuncs";
+inline constexpr char kAppMainFuncsModule[] = "mdlAppMainFuncs";
 
 }  // namespace nrvsw::detail

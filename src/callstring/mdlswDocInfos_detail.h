@@ -12,7 +12,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kDocInfosModule = "mdlswDocInfos";
+inline constexpr char kDocInfosModule[] = "mdlswDocInfos";
 
 // VarTypes of an object result.
 inline constexpr std::int32_t kVtDispatch = 9;

@@ -5,7 +5,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kCompFuncsModule = "mdlswCompFuncs";
+inline constexpr char kCompFuncsModule[] = "mdlswCompFuncs";
 
 using platform::automation::ObjectIn;
 

@@ -25,7 +25,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "clsPersistentIdHandler";
+constexpr char kModule[] = "clsPersistentIdHandler";
 constexpr const char* kRootName = "ModelDoc2";
 constexpr const char* kConfigsName = "Configurations";
 constexpr const char* kConfigName = "Configuration";

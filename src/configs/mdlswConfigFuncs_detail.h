@@ -9,7 +9,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kConfigFuncsModule = "mdlswConfigFuncs";
+inline constexpr char kConfigFuncsModule[] = "mdlswConfigFuncs";
 
 // The leading number of the session's RevisionNumber (12.0.0 reads 12, 11.1.0 reads 11.1).
 double ConfigCadRevision();

@@ -9,7 +9,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kDefsModule = "mdlAppDefs";
+inline constexpr char kDefsModule[] = "mdlAppDefs";
 
 // The vocabulary: the words of the definition files, addressed by number.
 struct DefsVocabulary {

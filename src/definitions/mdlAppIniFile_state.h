@@ -11,7 +11,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kIniFileModule = "mdlAppIniFile";
+inline constexpr char kIniFileModule[] = "mdlAppIniFile";
 
 // Calls `take` with each physical line of one line read from a file: a lone line feed also ends
 // a line, so files written with Unix line ends read as they look. Stops at the first line that

@@ -15,7 +15,7 @@ using platform::automation::Len;
 using platform::automation::Trim;
 
 namespace {
-constexpr const char* kModule = "frmNrvNew";
+constexpr char kModule[] = "frmNrvNew";
 constexpr const char* kLayoutIcon = "NorvaneNewRecord";
 
 // The file-name part of a full file name: what follows its last backslash.

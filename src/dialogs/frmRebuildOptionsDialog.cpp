@@ -9,7 +9,7 @@ namespace nrvsw {
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmRebuildOptionsDialog";
+constexpr char kModule[] = "frmRebuildOptionsDialog";
 constexpr std::int32_t kControlArrayElementDoesNotExist = 340;
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace nrvsw {
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwDocTemplates";
+constexpr char kModule[] = "frmSwDocTemplates";
 constexpr const char* kNoPreviewPicture = "NoPreviewAvailable";
 }  // namespace
 

@@ -18,7 +18,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwDocTemplates";
+constexpr char kModule[] = "frmSwDocTemplates";
 constexpr std::int32_t kDrawing = 3;
 // Hidden message and procedure exit.
 constexpr std::int32_t kPreviewLogLevel = 48;

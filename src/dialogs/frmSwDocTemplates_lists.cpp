@@ -28,7 +28,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwDocTemplates";
+constexpr char kModule[] = "frmSwDocTemplates";
 constexpr std::int32_t kKeyNotFound = 35601;
 constexpr const char* kTemplatesFolderName = "Templates";
 const ui::Font kListFont{"MS Sans Serif", 8, false};

@@ -12,7 +12,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "FrmSwModelConfigs";
+constexpr char kModule[] = "FrmSwModelConfigs";
 // The option's caption wraps after this many characters.
 constexpr std::int32_t kCharsPerLine = 60;
 }  // namespace

@@ -17,7 +17,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwProcessViewer";
+constexpr char kModule[] = "frmSwProcessViewer";
 constexpr std::int32_t kNoProcessText = 630;
 constexpr std::int32_t kSeveralProcessesText = 631;
 constexpr std::int32_t kShowNoActivate = 4;

@@ -27,7 +27,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwReferences";
+constexpr char kModule[] = "frmSwReferences";
 constexpr std::int32_t kKeyNotFound = 35601;
 constexpr std::int32_t kListLeft = 120;
 constexpr std::int32_t kListTop = 450;

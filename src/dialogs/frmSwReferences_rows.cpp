@@ -18,7 +18,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwReferences";
+constexpr char kModule[] = "frmSwReferences";
 
 std::string NewReference(const ui::ListItem& row) { return row.subItems.empty() ? "" : row.subItems[0].text; }
 std::string ReferencingDoc(const ui::ListItem& row) { return row.subItems.size() < 2 ? "" : row.subItems[1].text; }

@@ -19,7 +19,7 @@ using platform::automation::Variant;
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kModule = "frmSwSheetFormat";
+constexpr char kModule[] = "frmSwSheetFormat";
 constexpr const char* kDefaultPreview = "SheetFormatPreview";
 
 // Active boxes show window text on the window background, inactive ones grey text on the

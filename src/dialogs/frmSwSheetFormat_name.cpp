@@ -29,7 +29,7 @@ using platform::automation::UCase;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "frmSwSheetFormat";
+constexpr char kModule[] = "frmSwSheetFormat";
 // The first revision whose previews SolidWorks hands out.
 constexpr double kFirstPreviewRevision = 11.1;
 // Open-file flags: the file must exist, no read-only box.

@@ -15,7 +15,7 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "frmSwSheetFormat";
+constexpr char kModule[] = "frmSwSheetFormat";
 constexpr std::int32_t kExclamationOkOnly = 48;
 
 // The millimetres a checked size box holds, rounded to two decimals (halves to the even digit).

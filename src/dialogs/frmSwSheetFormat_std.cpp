@@ -22,7 +22,7 @@ using platform::automation::UCase;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "frmSwSheetFormat";
+constexpr char kModule[] = "frmSwSheetFormat";
 // The display name of the standard format of code k is this text plus k.
 constexpr std::int32_t kFirstDisplayText = 442;
 

@@ -25,7 +25,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kSaveAsModule = "mdlswSaveAs";
+constexpr char kSaveAsModule[] = "mdlswSaveAs";
 constexpr const char* kProc = "SelectFile";
 constexpr std::int32_t kExclamationOk = 48;
 

@@ -3,7 +3,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kDocMgrConfigFuncsModule = "mdlswDocMgrConfigFuncs";
+inline constexpr char kDocMgrConfigFuncsModule[] = "mdlswDocMgrConfigFuncs";
 
 // The Document Manager's latest supported file version; 0 without a Document Manager application.
 std::int32_t DocMgrFileVersion();

@@ -11,7 +11,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = detail::kDocMgrDocInfosModule;
+constexpr const auto& kModule = detail::kDocMgrDocInfosModule;
 
 // The member's result; nothing is called for Nothing or a call type other than 1 and 2. Errors
 // are raised.

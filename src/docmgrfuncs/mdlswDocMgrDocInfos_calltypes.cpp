@@ -12,7 +12,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = detail::kDocMgrDocInfosModule;
+constexpr const auto& kModule = detail::kDocMgrDocInfosModule;
 
 // The lookups of one GetCallType, as its exit line shows them.
 struct CallTypeSearch {

@@ -7,7 +7,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kDocMgrDocMainFuncsModule = "mdlswDocMgrDocMainFuncs";
+inline constexpr char kDocMgrDocMainFuncsModule[] = "mdlswDocMgrDocMainFuncs";
 inline constexpr auto kDocMgrOpenDocProc = "SW_DocMgr_OpenDoc";
 
 struct DocMgrOpening {

@@ -29,7 +29,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "mdlswDocMgrDocStructure";
+constexpr char kModule[] = "mdlswDocMgrDocStructure";
 constexpr auto kProc = "SW_DocMgr_DocStructureToNorvane";
 constexpr auto kFnName = "DocStructureToNorvane";
 constexpr std::int32_t kPart = 1;

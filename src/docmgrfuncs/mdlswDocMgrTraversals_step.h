@@ -12,7 +12,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kDocMgrTraversalsModule = "mdlswDocMgrTraversals";
+inline constexpr char kDocMgrTraversalsModule[] = "mdlswDocMgrTraversals";
 
 void DmTraversalLog(std::int32_t level, const std::string& text, const std::string& proc);
 // A text in double quotes, as the walk's log lines and notes show names.

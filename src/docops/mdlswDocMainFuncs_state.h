@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+inline constexpr char kDocMainFuncsModule[] = "mdlswDocMainFuncs";
 
 // The CAD application that the session holds; Nothing while no CAD session is attached.
 inline platform::automation::ObjectRef CadApplication() { return Existing(gSldWorks4EDM).Session(); }

@@ -26,7 +26,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = detail::kPropsModule;
+constexpr const auto& kModule = detail::kPropsModule;
 
 bool CanWrite(const ObjectRef& Model) { return detail::HasCadSession() && Model != nullptr; }
 

@@ -10,7 +10,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kPropsModule = "mdlswDocInfos";
+inline constexpr char kPropsModule[] = "mdlswDocInfos";
 
 // The summary fields by index.
 inline constexpr std::array<const char*, 10> kSummaryFieldNames = {

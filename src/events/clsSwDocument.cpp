@@ -20,7 +20,7 @@ using platform::sldworks::ModelDoc2;
 
 namespace {
 
-constexpr const char* kModule = kClsSwDocument_Module;
+constexpr const auto& kModule = kClsSwDocument_Module;
 constexpr std::int32_t kLifeLineLevel = NrvLogProcEntry | NrvLogProcExit;
 
 void Log(std::int32_t level, const std::string& text, const std::string& proc) {

@@ -17,7 +17,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kClsSwDocument_Module = "clsSwDocument";
+inline constexpr char kClsSwDocument_Module[] = "clsSwDocument";
 
 class clsSwDocument : public platform::automation::AutomationObject, public ISwModelViewParent {
  public:

@@ -21,7 +21,7 @@ using platform::sldworks::ModelDoc2;
 using platform::sldworks::SldWorks;
 
 namespace {
-constexpr const char* kModule = "clsSwEvents";
+constexpr char kModule[] = "clsSwEvents";
 constexpr std::int32_t kLifeLineLevel = NrvLogProcEntry | NrvLogProcExit;
 }  // namespace
 

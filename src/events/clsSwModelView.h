@@ -10,7 +10,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kClsSwModelView_Module = "clsSwModelView";
+inline constexpr char kClsSwModelView_Module[] = "clsSwModelView";
 
 class clsSwModelView : public platform::automation::AutomationObject {
  public:

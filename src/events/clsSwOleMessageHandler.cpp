@@ -16,7 +16,7 @@ using platform::sldworks::IOleMessageAddInControl;
 
 namespace {
 
-constexpr const char* kModule = "clsSwOleMessageHandler";
+constexpr char kModule[] = "clsSwOleMessageHandler";
 
 const std::string& AddIn_CLSID() {
   static const std::string clsid = platform::sldworks::kOleMessageAddInClsid.ToString();

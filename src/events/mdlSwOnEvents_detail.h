@@ -15,7 +15,7 @@ class clsISldWorks4EDM;
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kOnEventsModule = "mdlswOnEvents";
+inline constexpr char kOnEventsModule[] = "mdlswOnEvents";
 
 struct EventLogItem {
   std::string key;

@@ -15,7 +15,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kEventHandlerModule = "mdlswEventHandler";
+inline constexpr char kEventHandlerModule[] = "mdlswEventHandler";
 
 void SetSwEventsObject(const std::shared_ptr<ISwEventSink>& events);
 std::shared_ptr<ISwEventSink> GetSwEventsObject();

@@ -51,7 +51,7 @@ struct LogChannel {
   // bit with the mode: the scope asks it before making a line.
   const std::int32_t* mode = &kEveryLine;
 
-  bool Admits(std::int32_t condition) const { return condition == 0 || (condition & *mode) != 0; }
+  bool Admits(std::int32_t condition) const { return LogModeAdmits(*mode, condition); }
 };
 
 namespace detail {

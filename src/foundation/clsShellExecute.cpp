@@ -10,7 +10,7 @@ namespace nrvsw {
 namespace pw = platform::win;
 
 namespace {
-constexpr auto kModule = "clsShellExecute";
+constexpr char kModule[] = "clsShellExecute";
 // Environment variables in file and folder are expanded, and the process handle is returned.
 constexpr std::uint32_t kLaunchMask = pw::SEE_MASK_DOENVSUBST | pw::SEE_MASK_NOCLOSEPROCESS;
 

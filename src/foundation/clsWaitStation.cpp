@@ -10,7 +10,7 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 namespace {
-constexpr auto kModule = "clsWaitStation";
+constexpr char kModule[] = "clsWaitStation";
 
 bool IsCallType(std::int32_t type) { return type == 1 || type == 2 || type == 4 || type == 8; }
 }  // namespace

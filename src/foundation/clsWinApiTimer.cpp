@@ -10,7 +10,7 @@ using platform::automation::Args;
 using platform::automation::Guid;
 
 namespace {
-constexpr auto kModule = "clsWinApiTimer";
+constexpr char kModule[] = "clsWinApiTimer";
 }  // namespace
 
 clsWinApiTimer::clsWinApiTimer() = default;

@@ -23,6 +23,6 @@ struct ErrorHandlerState {
 
 ErrorHandlerState& ErrorHandler();
 
-inline constexpr const char* kErrorHandlerModule = "mdlAppErrorHandler";
+inline constexpr char kErrorHandlerModule[] = "mdlAppErrorHandler";
 
 }  // namespace nrvsw::detail

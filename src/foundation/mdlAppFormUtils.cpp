@@ -10,7 +10,7 @@ using platform::automation::Trim;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "mdlAppFormUtils";
+constexpr char kModule[] = "mdlAppFormUtils";
 constexpr const char* kSortedHint =
     "Zur korrekten Anzeige des DB-Feldinhaltes der Auswahlfelder muß vom Entwickler die "
     "'Sorted'-Eigenschaft auf 'False' gesetzt werden!";

@@ -72,13 +72,25 @@ bool SetLogText(const platform::automation::Variant& TextArray, std::int32_t Fir
 
 void App_SetLogMode(std::int32_t Mode);
 std::int32_t App_GetLogMode();
-// True when GivenLogMode is 0 or shares a bit with the current mode.
-bool App_NeedLog(std::int32_t GivenLogMode);
+
+// Whether a log of this mode takes a line of this condition: a condition of 0 always, any other
+// when it shares a bit with the mode.
+constexpr bool LogModeAdmits(std::int32_t mode, std::int32_t condition) {
+  return condition == 0 || (condition & mode) != 0;
+}
 
 namespace detail {
 // The application log's mode (0 at load): a variable of its own, so that the inline filter below
 // and every procedure scope read it with one load.
 extern std::int32_t appLogMode;
+}  // namespace detail
+
+// True when GivenLogMode is 0 or shares a bit with the current mode.
+inline bool App_NeedLog(std::int32_t GivenLogMode) {
+  return LogModeAdmits(detail::appLogMode, GivenLogMode);
+}
+
+namespace detail {
 // App_LogMsg for a line without lists and source that the mode admits.
 void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
                         std::string_view ProcName);
@@ -95,7 +107,7 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, const std::string
 // it rejects costs no more than the call.
 inline void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
                        std::string_view ProcName) {
-  if (LogCondition != 0 && (LogCondition & detail::appLogMode) == 0) return;
+  if (!App_NeedLog(LogCondition)) return;
   detail::App_LogAdmittedMsg(LogCondition, Msg, Module, ProcName);
 }
 // The same for a plain text (a literal, a text of the caller's): its LogText is made only for a
@@ -105,7 +117,7 @@ template <class Text>
            (!std::is_same_v<std::remove_cvref_t<Text>, LogText>)
 inline void App_LogMsg(std::int32_t LogCondition, Text&& Msg, std::string_view Module,
                        std::string_view ProcName) {
-  if (LogCondition != 0 && (LogCondition & detail::appLogMode) == 0) return;
+  if (!App_NeedLog(LogCondition)) return;
   detail::App_LogAdmittedMsg(LogCondition, LogText(std::forward<Text>(Msg)), Module, ProcName);
 }
 

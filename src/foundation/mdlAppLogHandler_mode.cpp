@@ -51,10 +51,6 @@ void App_SetLogMode(std::int32_t Mode) {
 
 std::int32_t App_GetLogMode() { return detail::appLogMode; }
 
-bool App_NeedLog(std::int32_t GivenLogMode) {
-  return GivenLogMode == 0 || (GivenLogMode & detail::appLogMode) != 0;
-}
-
 namespace detail {
 bool LineAdmitted(std::int32_t condition, const std::string& source) {
   if (!App_NeedLog(condition)) return false;

@@ -33,7 +33,7 @@ LogHandlerState& LogHandler();
 // Back to the state at load, the mode included.
 void ResetLogHandler();
 
-inline constexpr const char* kLogHandlerModule = "mdlAppLogHandler";
+inline constexpr char kLogHandlerModule[] = "mdlAppLogHandler";
 
 // Whether the current mode admits a line of this condition and source: the connection object's
 // tracer lines ("NrvAPI") pass only with bit 2 or 4; error lines always.

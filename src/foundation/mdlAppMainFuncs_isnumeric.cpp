@@ -11,7 +11,7 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "mdlAppMainFuncs";
+constexpr char kModule[] = "mdlAppMainFuncs";
 
 std::string ExpressionText(const Variant& value) {
   if (value.IsString()) return "\"" + value.AsString() + "\"";

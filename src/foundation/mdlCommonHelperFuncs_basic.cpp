@@ -19,7 +19,7 @@ using platform::automation::Variant;
 using platform::automation::VarType;
 
 namespace {
-constexpr const char* kModule = "mdlCommonHelperFuncs";
+constexpr char kModule[] = "mdlCommonHelperFuncs";
 
 void Report(const std::string& procName) {
   ReportCaughtError(kModule, procName);

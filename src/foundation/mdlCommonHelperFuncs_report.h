@@ -10,7 +10,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kHelperModule = "mdlCommonHelperFuncs";
+inline constexpr char kHelperModule[] = "mdlCommonHelperFuncs";
 
 // Call inside a catch block.
 void ReportHelperError(const std::string& procName);

@@ -7,7 +7,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kWinApi32Module = "mdlCommonWinAPI32Funcs";
+inline constexpr char kWinApi32Module[] = "mdlCommonWinAPI32Funcs";
 
 struct OsVersionState {
   platform::win::OsVersionInfoA record;

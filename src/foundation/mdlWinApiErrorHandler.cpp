@@ -11,7 +11,7 @@
 namespace nrvsw {
 
 namespace {
-constexpr const char* kModule = "mdlWinApiErrorHandler";
+constexpr char kModule[] = "mdlWinApiErrorHandler";
 constexpr std::int32_t kErrorExtendedError = 1208;
 
 void LogErrorLine(const std::string& msg, const std::string& proc,

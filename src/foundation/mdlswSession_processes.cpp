@@ -9,7 +9,7 @@ using platform::automation::UCase;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "mdlswSession";
+constexpr char kModule[] = "mdlswSession";
 constexpr const char* kCadExeName = "SLDWORKS.EXE";
 }  // namespace
 

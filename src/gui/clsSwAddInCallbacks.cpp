@@ -24,7 +24,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "clsSwAddInCallbacks";
+constexpr char kModule[] = "clsSwAddInCallbacks";
 constexpr std::int32_t kMenuItemCount = 100;
 
 // Lines to the application log, errors to the Norvane layer's handler.

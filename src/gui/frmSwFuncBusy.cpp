@@ -25,7 +25,7 @@ using Long = frmSwFuncBusy::Long;
 
 namespace {
 
-constexpr const char* kModule = kFrmSwFuncBusyModule;
+constexpr const auto& kModule = kFrmSwFuncBusyModule;
 constexpr Long kGuiFuncOxaCallEnd = 97;
 
 }  // namespace

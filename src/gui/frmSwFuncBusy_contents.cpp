@@ -25,7 +25,7 @@ using Long = frmSwFuncBusy::Long;
 
 namespace {
 
-constexpr const char* kModule = kFrmSwFuncBusyModule;
+constexpr const auto& kModule = kFrmSwFuncBusyModule;
 constexpr const char* kSource = "Source Application";
 constexpr const char* kTarget = "Target Application";
 // VB's error for an element of a control array that does not exist.

@@ -14,7 +14,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kFrmSwFuncBusyModule = "frmSwFuncBusy";
+inline constexpr char kFrmSwFuncBusyModule[] = "frmSwFuncBusy";
 
 // The GUI function number that stands for a call of the Norvane-side library (an OXA call).
 inline constexpr std::int32_t kGuiFuncOxaCall = 96;

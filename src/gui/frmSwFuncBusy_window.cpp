@@ -25,7 +25,7 @@ using detail::SingleLine;
 using detail::Step;
 
 // Every line of the window carries the window's name.
-constexpr const char* kModule = kFrmSwFuncBusyModule;
+constexpr const auto& kModule = kFrmSwFuncBusyModule;
 
 // ---------------------------------------------------------------- showing and closing
 

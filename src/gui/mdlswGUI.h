@@ -11,7 +11,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kGuiModule = "mdlswGUI";
+inline constexpr char kGuiModule[] = "mdlswGUI";
 
 inline constexpr std::int32_t kGuiFuncCustomEventHandling = 98;
 inline constexpr std::int32_t kGuiFuncWakeUp = 99;

@@ -14,7 +14,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kPopUpMenusModule = "mdlswPopUpMenus";
+inline constexpr char kPopUpMenusModule[] = "mdlswPopUpMenus";
 inline constexpr const char* kPopUpMenusList = "PopUpMenus";
 
 // Builds the document type's pop-up rows once per process (until the marks are cleared).

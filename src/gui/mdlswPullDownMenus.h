@@ -20,7 +20,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kPullDownMenusModule = "mdlswPullDownMenus";
+inline constexpr char kPullDownMenusModule[] = "mdlswPullDownMenus";
 inline constexpr const char* kPullDownMenusList = "PullDownMenus";
 
 // Builds the document type's menus once per process (until the marks are cleared).

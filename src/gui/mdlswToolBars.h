@@ -18,7 +18,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kToolBarsModule = "mdlswToolBars";
+inline constexpr char kToolBarsModule[] = "mdlswToolBars";
 
 // Builds (first time) or shows again (revisions below 12) the toolbars of the document type.
 void SW_ActualizeToolBars(std::int32_t DocType);

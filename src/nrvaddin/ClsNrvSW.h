@@ -17,7 +17,7 @@ namespace nrvsw {
 
 inline constexpr platform::automation::Guid kClsNrvSW_CLSID =
     platform::automation::Guid::Literal("{9C4E2B71-3D68-4A5F-B0E9-71A2D6C83F15}");
-inline constexpr const char* kClsNrvSWModule = "ClsNrvSW";
+inline constexpr char kClsNrvSWModule[] = "ClsNrvSW";
 inline constexpr const char* kClsNrvSWProgID = "NrvSldWorksDLL.ClsNrvSW";
 
 class ClsNrvSW : public OxaCallObject {

@@ -19,7 +19,7 @@ class clsNrvOxaAddIn;
 
 inline constexpr platform::automation::Guid kOxaAddInMgr_CLSID =
     platform::automation::Guid::Literal("{5B1E7C32-9A4D-4F60-B8E3-2C7D1A9F4E52}");
-inline constexpr const char* kOxaAddInMgrModule = "OxaAddInMgr";
+inline constexpr char kOxaAddInMgrModule[] = "OxaAddInMgr";
 
 class OxaAddInMgr : public OxaCallObject {
  public:

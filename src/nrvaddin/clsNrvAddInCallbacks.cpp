@@ -22,7 +22,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = kClsNrvAddInCallbacksModule;
+constexpr const auto& kModule = kClsNrvAddInCallbacksModule;
 constexpr const char* kRefusedPrefix = "OXA_CALL";
 constexpr std::int32_t kRefused = -1;
 

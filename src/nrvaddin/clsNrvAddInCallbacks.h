@@ -12,7 +12,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kClsNrvAddInCallbacksModule = "clsNrvAddInCallbacks";
+inline constexpr char kClsNrvAddInCallbacksModule[] = "clsNrvAddInCallbacks";
 inline constexpr platform::automation::Guid kIID_NrvAddInCallbacksEvents =
     platform::automation::Guid::Literal("{4A7D2C95-8E13-4B6F-9D02-B5E81C3F7A26}");
 enum NrvAddInCallbacksEvent : std::int32_t {

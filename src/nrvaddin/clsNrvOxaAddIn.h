@@ -15,7 +15,7 @@ namespace nrvsw {
 class NRV4CAD3D;
 class NrvAddIn;
 
-inline constexpr const char* kClsNrvOxaAddInModule = "clsNrvOxaAddIn";
+inline constexpr char kClsNrvOxaAddInModule[] = "clsNrvOxaAddIn";
 
 class clsNrvOxaAddIn : public platform::automation::AutomationObject {
  public:

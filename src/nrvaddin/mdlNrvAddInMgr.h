@@ -13,7 +13,7 @@ class NRV4CAD3D;
 class OxaAddInMgr;
 class clsNrvOxaAddIn;
 
-inline constexpr const char* kAddInMgrModule = "mdlNrvAddInMgr";
+inline constexpr char kAddInMgrModule[] = "mdlNrvAddInMgr";
 inline constexpr const char* kSwOxaAddInProgID = "NrvSldWorksDLL.clsNrvSwOxaAddIn";
 inline constexpr std::int32_t kOrxFirstText = 500;
 inline constexpr std::int32_t kOrxLastText = 599;

@@ -6,8 +6,8 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kOrxLogModule = "mdlORX_LogHandler";
-inline constexpr const char* kOrxErrorModule = "mdlORX_ErrorHandler";
+inline constexpr char kOrxLogModule[] = "mdlORX_LogHandler";
+inline constexpr char kOrxErrorModule[] = "mdlORX_ErrorHandler";
 
 struct OrxLogState {
   std::int32_t logMode = 0;

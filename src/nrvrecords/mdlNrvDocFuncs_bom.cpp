@@ -26,7 +26,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlNrvDocFuncs";
+constexpr char kModule[] = "mdlNrvDocFuncs";
 constexpr const char* kSection = "BOM_Import";
 constexpr const char* kPartIdent = "PART_IDENT";
 

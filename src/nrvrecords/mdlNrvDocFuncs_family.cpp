@@ -15,7 +15,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlNrvDocFuncs";
+constexpr char kModule[] = "mdlNrvDocFuncs";
 constexpr const char* kProc = "NrvImportConfigurations";
 
 std::string InApostrophes(const std::string& name) { return "'" + name + "'"; }

@@ -7,7 +7,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kNrvDocFuncsModule = "mdlNrvDocFuncs";
+inline constexpr char kNrvDocFuncsModule[] = "mdlNrvDocFuncs";
 
 // Runs one creation through Norvane's record buffer (a new record, or a copy, a data sheet or a
 // new version of the record ORXKEY); returns the new full file name, empty when nothing was

@@ -17,7 +17,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlNrvDocFuncs";
+constexpr char kModule[] = "mdlNrvDocFuncs";
 
 // The parts of a text split at `separator`, as texts; with `quoted`, a part in double quotes
 // stays whole and the rest is one part once no further quote follows.

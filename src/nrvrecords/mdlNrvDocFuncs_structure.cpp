@@ -22,7 +22,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlNrvDocFuncs";
+constexpr char kModule[] = "mdlNrvDocFuncs";
 
 const SafeArray& Element(const SafeArray& document, std::int32_t index) {
   return document.At(index).AsArray();

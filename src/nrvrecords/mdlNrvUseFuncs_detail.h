@@ -5,7 +5,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kNrvUseFuncsModule = "mdlNrvUseFuncs";
+inline constexpr char kNrvUseFuncsModule[] = "mdlNrvUseFuncs";
 
 // The connected Norvane's main version (0 without a connection), read at every call.
 std::int32_t CurrentNrvMainVersion();

@@ -20,7 +20,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "clsSendkeys";
+constexpr char kModule[] = "clsSendkeys";
 
 std::string NothingMark(const ObjectRef& object) { return object ? "[Not Is Nothing]" : "[Is Nothing]"; }
 

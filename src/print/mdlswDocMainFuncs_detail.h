@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kDocMainFuncsModule = "mdlswDocMainFuncs";
+inline constexpr char kDocMainFuncsModule[] = "mdlswDocMainFuncs";
 // The context a document is handed to the other library in.
 inline constexpr std::int32_t kEngineeringDocument = 5;
 

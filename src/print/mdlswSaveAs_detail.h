@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kSaveAsAnyModule = "mdlswSaveAs";
+inline constexpr char kSaveAsAnyModule[] = "mdlswSaveAs";
 inline constexpr auto kSaveAsAnyProc = "SW_SaveAsAny";
 
 struct SaveRun {

@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr auto kKvxModule = "mdlswSaveAs";
+inline constexpr char kKvxModule[] = "mdlswSaveAs";
 
 // Hands the call to the other library under `FnName`; true when the other side reports success.
 bool HandOverKvx(const std::string& FnName, std::initializer_list<platform::automation::Variant> args);

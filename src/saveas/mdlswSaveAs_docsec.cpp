@@ -20,7 +20,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlswSaveAs";
+constexpr char kModule[] = "mdlswSaveAs";
 constexpr const char* kFnName = "SaveAsNrvDocSec";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

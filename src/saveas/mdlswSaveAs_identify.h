@@ -11,7 +11,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kSaveAsModule = "mdlswSaveAs";
+inline constexpr char kSaveAsModule[] = "mdlswSaveAs";
 
 // Text n of the application text table.
 std::string SaveAsText(std::int32_t n);

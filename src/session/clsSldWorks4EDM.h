@@ -15,7 +15,7 @@
 
 namespace nrvsw {
 
-inline constexpr const char* kClsSldWorks4EDM_Module = "clsSldWorks4EDM";
+inline constexpr char kClsSldWorks4EDM_Module[] = "clsSldWorks4EDM";
 
 class clsSldWorks4EDM : public clsISldWorks4EDM {
  public:

@@ -10,7 +10,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kDocErrorsModule = "mdlswDocErrors";
+inline constexpr char kDocErrorsModule[] = "mdlswDocErrors";
 inline constexpr std::int32_t kSilentOption = 1;
 
 std::string DocText(std::int32_t number);

@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kEnumsModule = "mdlswEnums";
+inline constexpr char kEnumsModule[] = "mdlswEnums";
 inline constexpr std::int32_t kEnumLogLevel = 256;
 
 // A list; null while it is absent.

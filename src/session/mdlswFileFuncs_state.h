@@ -7,7 +7,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kFileFuncsModule = "mdlswFileFuncs";
+inline constexpr char kFileFuncsModule[] = "mdlswFileFuncs";
 
 // A folder list as SolidWorks keeps it, split at ";" into trimmed parts (the list itself is
 // trimmed; a ";" at the end gives no empty part): an array of texts, Empty for an empty list.

@@ -12,7 +12,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kFuncCallsModule = "mdlswFuncCalls";
+inline constexpr char kFuncCallsModule[] = "mdlswFuncCalls";
 
 struct FuncCallsState {
   // SW_CallFunc calls in progress; 1 marks the outermost call.

@@ -7,7 +7,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kSessionModule = "mdlswSession";
+inline constexpr char kSessionModule[] = "mdlswSession";
 
 struct SessionState {
   std::string RevisionNumber;

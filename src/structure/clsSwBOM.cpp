@@ -17,7 +17,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "clsSwBOM";
+constexpr char kModule[] = "clsSwBOM";
 
 // Row 0 from the column titles, the rows after it from the cells.
 void ReadTitlesAndCells(const ObjectRef& BOM, Variant& BOM_Infos, std::string& msg) {

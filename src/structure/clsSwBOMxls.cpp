@@ -16,7 +16,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "clsSwBOMxls";
+constexpr char kModule[] = "clsSwBOMxls";
 
 // Attached to its worksheet; a Null answer counts as not attached.
 bool Attach(const ObjectRef& BOM) {

@@ -32,7 +32,7 @@ namespace sw = platform::sldworks;
 
 namespace {
 
-constexpr const char* kModule = "mdlswBOM";
+constexpr char kModule[] = "mdlswBOM";
 constexpr const char* kFnName = "BOMtoNORVANE";
 constexpr std::int32_t kBomTableType = 2;
 constexpr std::int32_t kNrvContext = 5;

@@ -22,7 +22,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlswBOM";
+constexpr char kModule[] = "mdlswBOM";
 constexpr std::int32_t kBomTableType = 2;
 
 // Whether a view is the one sought; and, after a sheet's views, whether the search ends there.

@@ -32,7 +32,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const char* kModule = "mdlswDocStructure";
+constexpr char kModule[] = "mdlswDocStructure";
 constexpr const char* kProc = "SW_DocStructureToNorvane";
 constexpr const char* kFnName = "DocStructureToNorvane";
 constexpr std::int32_t kComponentLoadMode = 40;

@@ -8,7 +8,7 @@
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kDocStructureModule = "mdlswDocStructure";
+inline constexpr char kDocStructureModule[] = "mdlswDocStructure";
 
 // Whether the feature type is one of the stock types of a derived or mirrored part.
 bool IsStockFeatureType(const std::string& TypeName);

@@ -15,7 +15,7 @@ class ProcScope;
 
 namespace nrvsw::detail {
 
-inline constexpr const char* kTraversalsModule = "mdlswTraversals";
+inline constexpr char kTraversalsModule[] = "mdlswTraversals";
 
 // A log line of a step at a level other than entry and exit.
 void TraversalLog(std::int32_t level, const NameValues& lines, const std::string& proc);
