@@ -167,7 +167,9 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
                                    ? nrvsyntax::ExpressionText(RequestChar, Expression, literal)
                                    : withFoundChar();
       if (literal) return expression;
-      if (Context == NrvUnknown) Context = GetContext(*requestChar, expression, ContextFileName, key);
+      if (Context == NrvUnknown) {
+        Context = GetContext(*requestChar, expression, ContextFileName, key);
+      }
       auto& locals = detail::NrvState().locals;
       const bool wasInContext = IsInContext;
       std::string unusedName;
