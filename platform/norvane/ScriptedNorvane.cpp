@@ -76,16 +76,22 @@ void ScriptedNorvane::End() {
   services_.clear();
 }
 
+void ScriptedNorvane::Record(NorvaneCall::Kind kind, const std::string& text,
+                             std::string_view arg1, std::string_view topic) {
+  // Made where it stays: every call of a run is recorded. A text that is one of the recorded
+  // ones is read before the list grows.
+  calls_.emplace_back(kind, text, arg1, topic);
+  if (whileCalling) RunHook();
+}
+
 void ScriptedNorvane::RunHook() {
   // The hook gets a copy of its own: it may record further calls, which moves the vector.
   const NorvaneCall call = calls_.back();
   whileCalling(call);
 }
 
-void ScriptedNorvane::ThrowWhenEnded() const {
-  if (ended_) {
-    automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
-  }
+void ScriptedNorvane::RaiseEnded() {
+  automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
 }
 
 std::int32_t ScriptedNorvane::RunCall(const std::string& fnName, const std::string& arg1) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,15 @@ namespace platform::norvane {
 
 struct NorvaneCall {
   enum class Kind { Call, Prep, Execute, Request };
+  NorvaneCall() = default;
+  // Made where it stays in a record of calls, its texts copied in once.
+  NorvaneCall(Kind kind_, const std::string& text_, std::string_view arg1_ = {},
+              std::string_view topic_ = {})
+      : kind(kind_), text(text_) {
+    if (!arg1_.empty()) arg1 = arg1_;
+    if (!topic_.empty()) topic = topic_;
+  }
+
   Kind kind = Kind::Prep;
   std::string text;   // the function name, the expression, the DDE command or item
   std::string arg1;   // the argument string of a callback call
@@ -62,14 +72,14 @@ class ScriptedNorvane : public std::enable_shared_from_this<ScriptedNorvane> {
 
  private:
   ScriptedNorvane() = default;
-  // Records a call, its texts copied once.
-  void Record(NorvaneCall::Kind kind, const std::string& text, const std::string& arg1 = {},
-              const std::string& topic = {}) {
-    calls_.push_back(NorvaneCall{kind, text, arg1, topic});
-    if (whileCalling) RunHook();
-  }
+  // Records a call and runs the hook.
+  void Record(NorvaneCall::Kind kind, const std::string& text, std::string_view arg1 = {},
+              std::string_view topic = {});
   void RunHook();
-  void ThrowWhenEnded() const;
+  void ThrowWhenEnded() const {
+    if (ended_) RaiseEnded();
+  }
+  [[noreturn]] static void RaiseEnded();
 
   std::map<std::string, std::string> prepAnswers_;
   std::map<std::pair<std::string, std::string>, std::int32_t> callAnswers_;

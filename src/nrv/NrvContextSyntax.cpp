@@ -197,10 +197,6 @@ RewriteResult RewritePrepared(Way way, ContextParams& p, CallTexts& t,
 
 }  // namespace
 
-bool IsRequestChar(std::string_view c) {
-  return c.size() == 1 && (c[0] == '$' || c[0] == '#' || c[0] == '@');
-}
-
 std::string RequestCharFor(const std::string& requestChar, std::string& expression,
                            std::int32_t context) {
   if (IsRequestChar(requestChar)) return requestChar;
@@ -230,7 +226,8 @@ std::string ExpressionText(const std::string& requestChar, const std::string& ex
     isLiteral = !ContainsAnyOf(expression, "$#@");
     return expression;
   }
-  if (GroupEndsText(expression, 1) || !ContainsAnyOf(expression, " (")) {
+  // A plain name, the common text, needs no look at its parentheses.
+  if (!ContainsAnyOf(expression, " (") || GroupEndsText(expression, 1)) {
     return requestChar + expression;
   }
   return requestChar + "(" + expression + ")";
@@ -295,22 +292,6 @@ std::string DdeEmptyReturnCommand() { return "___Environment DDEreturn="; }
 
 std::string DdeFolderExpressionCommand(const std::string& folder, const std::string& expression) {
   return "___ForTable db=" + folder + " ___Environment DDEreturn=" + expression;
-}
-
-bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32_t context) {
-  if (mainVersion != 5) return true;
-  if (kind == TextKind::PreparedFunction) return false;
-  switch (context) {
-    case NrvFolder:
-    case NrvRecord:
-    case NrvAllDoc:
-    case NrvEngDoc:
-    case NrvStdPart:
-    case NrvPart:
-      return false;
-    default:
-      return true;
-  }
 }
 
 RewriteResult RewriteForContext(TextKind kind, Way way, std::int32_t mainVersion,

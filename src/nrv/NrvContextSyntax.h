@@ -8,13 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "nrv/NrvEnums.h"
+
 namespace nrvsw::nrvsyntax {
 
 enum class TextKind { FunctionCall, PreparedFunction, Expression };
 enum class Way { Callback, Dde };
 
 // "$", "#" or "@".
-bool IsRequestChar(std::string_view c);
+inline bool IsRequestChar(std::string_view c) {
+  return c.size() == 1 && (c[0] == '$' || c[0] == '#' || c[0] == '@');
+}
 
 // The request character to use for an expression ("$", "#", "@" or empty); a character taken
 // from the expression is removed from it.
@@ -80,7 +84,22 @@ struct RewriteResult {
 // Whether the context's syntax leaves texts of the kind as they are (nothing to look up, write or
 // refuse): so it does for every main version but 5, and there for a function call or an
 // expression in a context without folder or record.
-bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32_t context);
+// Asked for every text sent: inline.
+inline bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32_t context) {
+  if (mainVersion != 5) return true;
+  if (kind == TextKind::PreparedFunction) return false;
+  switch (context) {
+    case NrvFolder:
+    case NrvRecord:
+    case NrvAllDoc:
+    case NrvEngDoc:
+    case NrvStdPart:
+    case NrvPart:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // Rewrites the texts for the context. The texts change only when the outcome is Done; for
 // DdeExpressionSequence the caller runs the two DDE commands and sends kDdeReturnExpression.

@@ -15,6 +15,11 @@
 
 namespace nrvsw {
 
+namespace detail {
+const std::string kNoText;
+const std::string kGlobalRequestChar = "$";
+}  // namespace detail
+
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using nrvsyntax::TextKind;
@@ -142,24 +147,29 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   if (NRV_TakesLine(12)) NrvTrace(12, "Expression=" + Quoted(Expression), "NrvPrep");
   std::string localKey;
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
-  std::string result;
-  try {
-    // A request character of the caller's own leaves the expression as it stands, so it is read
-    // where it is; otherwise the request character is found in a copy.
-    std::string expression;
-    std::string requestChar = RequestChar;
-    const std::string* source = &Expression;
-    if (!nrvsyntax::IsRequestChar(RequestChar)) {
-      expression = Expression;
-      requestChar = GetRequestChar(RequestChar, expression, Context);
-      source = &expression;
-    }
-    bool literal = false;
-    expression = nrvsyntax::ExpressionText(requestChar, *source, literal);
-    if (literal) {
-      result = expression;
-    } else {
-      if (Context == NrvUnknown) Context = GetContext(requestChar, expression, ContextFileName, key);
+  // The answer is made where the caller takes it: an expression is asked for on nearly every
+  // step of a run, and each move of a text costs a copy.
+  std::string result = [&]() -> std::string {
+    std::string answer;
+    try {
+      // A request character of the caller's own leaves the expression as it stands, so it is
+      // read where it is; otherwise the request character is found in a copy.
+      const std::string* requestChar = &RequestChar;
+      std::string foundChar;
+      bool literal = false;
+      auto withFoundChar = [&] {
+        std::string copy = Expression;
+        foundChar = GetRequestChar(RequestChar, copy, Context);
+        requestChar = &foundChar;
+        return nrvsyntax::ExpressionText(foundChar, copy, literal);
+      };
+      std::string expression = nrvsyntax::IsRequestChar(RequestChar)
+                                   ? nrvsyntax::ExpressionText(RequestChar, Expression, literal)
+                                   : withFoundChar();
+      if (literal) return expression;
+      if (Context == NrvUnknown) {
+        Context = GetContext(*requestChar, expression, ContextFileName, key);
+      }
       auto& locals = detail::NrvState().locals;
       const bool wasInContext = IsInContext;
       std::string unusedName;
@@ -171,22 +181,23 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
                                    RecordWhereClause, ContextFolder, IsInContext);
       };
       if (locals.ConnectType == NrvCbConnection) {
-        if (rewrite()) result = CbPrep(expression);
+        if (rewrite()) return CbPrep(expression);
       } else if (locals.ConnectType == NrvDdeConnection) {
         if (rewrite()) {
           std::int32_t channel = PrepareDDE(Context, key);
           // An empty expression (the DDE sequence failed) asks nothing.
-          if (!expression.empty()) result = RequestText(channel, expression);
+          if (!expression.empty()) answer = RequestText(channel, expression);
           if (!wasInContext && expression == nrvsyntax::kDdeReturnExpression &&
               Context != NrvGlobal) {
             Execute(locals.SysChannel, nrvsyntax::DdeEmptyReturnCommand());
           }
         }
       }
+    } catch (...) {
+      scope.ReportError();
     }
-  } catch (...) {
-    scope.ReportError();
-  }
+    return answer;
+  }();
   if (NRV_TakesLine(20)) {
     NrvTrace(20, "Expression=" + Quoted(Expression) + kCrLf + "ReturnString=" + Quoted(result),
              "NrvPrep");

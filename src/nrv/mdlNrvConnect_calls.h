@@ -13,6 +13,13 @@
 
 namespace nrvsw {
 
+namespace detail {
+// The defaults of the optional texts: a call that leaves them out makes no text of its own for
+// them, and a prepared expression is asked for on nearly every step of a run.
+extern const std::string kNoText;
+extern const std::string kGlobalRequestChar;  // "$"
+}  // namespace detail
+
 // The request character for an expression (a character taken from the expression is removed
 // from it); "" after an error.
 std::string GetRequestChar(const std::string& RequestChar, std::string& Expression,
@@ -24,42 +31,74 @@ std::int32_t GetContext(const std::string& RequestChar, const std::string& Expre
 // prepared function (FunctionName, ArgumentString, Text: the result-variable name, on return
 // the expression to evaluate) or an expression (Text). False when the context cannot be written
 // or a value cannot be placed; the texts and the context are then unchanged.
-bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
-                         std::string& FunctionName, std::string& ArgumentString,
-                         const std::string& ContextFileName, std::string& ContextORXKEY,
-                         std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
-                         const std::string& ContextFolder, bool& IsInContext);
+inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
+                                std::string& FunctionName, std::string& ArgumentString,
+                                const std::string& ContextFileName, std::string& ContextORXKEY,
+                                std::int32_t RecordFolderContext,
+                                const std::string& RecordWhereClause,
+                                const std::string& ContextFolder, bool& IsInContext);
 
 std::int32_t NrvCallFunc(std::string NrvFunc,
                          const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
                          std::int32_t Context = NrvGlobal, bool IsInContext = false,
-                         const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                         const std::string& ContextFileName = detail::kNoText,
+                         std::string* ContextORXKEY = nullptr,
                          std::int32_t CallReturn = NrvCbCallReturn,
                          std::int32_t RecordFolderContext = NrvFolderAllDoc,
-                         const std::string& RecordWhereClause = {},
-                         const std::string& ContextFolder = {});
+                         const std::string& RecordWhereClause = detail::kNoText,
+                         const std::string& ContextFolder = detail::kNoText);
 
-std::string NrvPrep(const std::string& Expression, const std::string& RequestChar = "$",
+std::string NrvPrep(const std::string& Expression,
+                    const std::string& RequestChar = detail::kGlobalRequestChar,
                     std::int32_t Context = NrvGlobal, bool IsInContext = false,
-                    const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                    const std::string& ContextFileName = detail::kNoText,
+                    std::string* ContextORXKEY = nullptr,
                     std::int32_t RecordFolderContext = NrvFolderAllDoc,
-                    const std::string& RecordWhereClause = {}, const std::string& ContextFolder = {});
+                    const std::string& RecordWhereClause = detail::kNoText,
+                    const std::string& ContextFolder = detail::kNoText);
 
 std::string NrvPrepFunc(std::string PublicFunc,
                         const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
                         std::string ReturnVarName = {}, std::int32_t Context = NrvGlobal,
-                        bool IsInContext = false, const std::string& ContextFileName = {},
+                        bool IsInContext = false,
+                        const std::string& ContextFileName = detail::kNoText,
                         std::string* ContextORXKEY = nullptr,
                         std::int32_t RecordFolderContext = NrvFolderAllDoc,
-                        const std::string& RecordWhereClause = {},
-                        const std::string& ContextFolder = {});
+                        const std::string& RecordWhereClause = detail::kNoText,
+                        const std::string& ContextFolder = detail::kNoText);
 
 // ProgID and OxaFunc are trimmed in the caller's variables.
 std::int32_t NrvOxaCall(std::string& ProgID, std::string& OxaFunc,
                         const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
                         std::int32_t Context = NrvRecord, bool IsInContext = false,
-                        const std::string& ContextFileName = {}, std::string* ContextORXKEY = nullptr,
+                        const std::string& ContextFileName = detail::kNoText,
+                        std::string* ContextORXKEY = nullptr,
                         std::int32_t CallReturn = NrvCbCallReturn);
+
+namespace detail {
+// The connected Norvane's main version.
+std::int32_t NrvMainVersion();
+// GetSyntaxForContext for a context whose syntax writes into the texts.
+bool WriteSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
+                           std::string& FunctionName, std::string& ArgumentString,
+                           const std::string& ContextFileName, std::string& ContextORXKEY,
+                           std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
+                           const std::string& ContextFolder, bool& IsInContext);
+}  // namespace detail
+
+inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
+                                std::string& FunctionName, std::string& ArgumentString,
+                                const std::string& ContextFileName, std::string& ContextORXKEY,
+                                std::int32_t RecordFolderContext,
+                                const std::string& RecordWhereClause,
+                                const std::string& ContextFolder, bool& IsInContext) {
+  // Most texts go to a context whose syntax adds nothing: they leave here, before any work, with
+  // nothing to log or report.
+  if (nrvsyntax::SyntaxLeavesAsIs(Kind, detail::NrvMainVersion(), Context)) return true;
+  return detail::WriteSyntaxForContext(Kind, Context, Text, FunctionName, ArgumentString,
+                                       ContextFileName, ContextORXKEY, RecordFolderContext,
+                                       RecordWhereClause, ContextFolder, IsInContext);
+}
 
 // Norvane's Call and Prep through the callback object in "Cb", with their trace lines.
 std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const std::string& Arg2);

@@ -80,6 +80,11 @@ struct NrvConnectState {
   NrvConnectFlags flags;
 };
 
-NrvConnectState& NrvState();
+// Read on every call into Norvane: inline.
+inline NrvConnectState& NrvState() {
+  // Never destroyed: the objects it may still hold must not run their clean-up at process exit.
+  static auto* state = new NrvConnectState;
+  return *state;
+}
 
 }  // namespace nrvsw::detail

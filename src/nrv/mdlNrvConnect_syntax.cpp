@@ -70,16 +70,17 @@ std::int32_t GetContext(const std::string& RequestChar, const std::string& Expre
   }
 }
 
-bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
-                         std::string& FunctionName, std::string& ArgumentString,
-                         const std::string& ContextFileName, std::string& ContextORXKEY,
-                         std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
-                         const std::string& ContextFolder, bool& IsInContext) {
-  const auto& s = detail::NrvState();
+namespace detail {
+
+std::int32_t NrvMainVersion() { return NrvState().globals.NrvMainVersion; }
+
+bool WriteSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
+                           std::string& FunctionName, std::string& ArgumentString,
+                           const std::string& ContextFileName, std::string& ContextORXKEY,
+                           std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
+                           const std::string& ContextFolder, bool& IsInContext) {
+  const auto& s = NrvState();
   const std::int32_t mainVersion = s.globals.NrvMainVersion;
-  // Most texts go to a context whose syntax adds nothing: they leave before any work, with nothing
-  // to log or report.
-  if (nrvsyntax::SyntaxLeavesAsIs(Kind, mainVersion, Context)) return true;
   ProcScope scope(kNrvConnectModule, "GetSyntaxForContext", {}, ScopeLines::None,
                   NrvLogChannel());
   try {
@@ -121,5 +122,7 @@ bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::s
     return false;
   }
 }
+
+}  // namespace detail
 
 }  // namespace nrvsw

@@ -70,15 +70,17 @@ std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const st
 std::string CbPrep(const std::string& Expression) {
   ProcScope scope(kNrvConnectModule, "CbPrep", {}, ScopeLines::None, NrvLogChannel());
   if (NRV_TakesLine(12)) NrvTrace(12, "Expression = " + Expression, "CbPrep");
-  std::string result;
   bool failed = false;
-  try {
-    result = CallbackOrRaise()->Prep(Expression);
-  } catch (...) {
-    failed = true;
-    result.clear();
-    scope.ReportError();
-  }
+  // The answer is made where the caller takes it, without a move.
+  std::string result = [&]() -> std::string {
+    try {
+      return CallbackOrRaise()->Prep(Expression);
+    } catch (...) {
+      failed = true;
+      scope.ReportError();
+      return {};
+    }
+  }();
   // After an error the exit line repeats the entry text.
   if (NRV_TakesLine(20)) {
     NrvTrace(20, failed ? "Expression = " + Expression : result + " = Cb.Prep(" + Expression + ")",

@@ -34,6 +34,30 @@ TEST(ScriptedNorvaneTest, AnswersByExactTextAndRecordsEveryCallInOrder) {
   EXPECT_EQ(typed->Prep("$_NRVHVER"), "5");
 }
 
+// A text sent again from the record itself (a host repeating what Norvane heard) is recorded as
+// it was, also where recording it makes the record grow.
+TEST(ScriptedNorvaneTest, RecordsATextTakenFromItsOwnRecord) {
+  auto norvane = ScriptedNorvane::New();
+  const std::string item = "$(DOCNAME0) of the record the conversation is about";
+  norvane->RunRequest("815", item);
+  for (int i = 0; i < 40; ++i) {
+    const NorvaneCall& last = norvane->Calls().back();
+    norvane->RunRequest(last.topic, last.text);
+  }
+  norvane->RunCall(norvane->Calls().back().text, norvane->Calls().back().topic);
+  ASSERT_EQ(norvane->Calls().size(), 42u);
+  for (std::size_t i = 0; i < 41; ++i) {
+    EXPECT_EQ(norvane->Calls()[i].kind, NorvaneCall::Kind::Request);
+    EXPECT_EQ(norvane->Calls()[i].text, item);
+    EXPECT_EQ(norvane->Calls()[i].arg1, "");
+    EXPECT_EQ(norvane->Calls()[i].topic, "815");
+  }
+  EXPECT_EQ(norvane->Calls()[41].kind, NorvaneCall::Kind::Call);
+  EXPECT_EQ(norvane->Calls()[41].text, item);
+  EXPECT_EQ(norvane->Calls()[41].arg1, "815");
+  EXPECT_EQ(norvane->Calls()[41].topic, "");
+}
+
 TEST(ScriptedNorvaneTest, CallsBackWhileACallRunsAndRaisesOnceEnded) {
   auto norvane = ScriptedNorvane::New();
   ObjectRef cb = norvane->NewCallback();
