@@ -12,10 +12,16 @@ namespace nrvsw::detail {
 // An array, not a pointer: the procedure scope keeps a literal name where it stands.
 inline constexpr char kDdeModule[] = "mdlDDE";
 
+// Whether the lines of a procedure reach someone as it starts; a base of its scope, so that it is
+// known before the entry line.
+struct DdeHeardAtEntry {
+  bool heardAtEntry = DdeLinesHeard();
+};
+
 // The scope of a procedure of mdlDDE with entry and exit lines. Each line is made only when it
 // reaches someone at its time (DdeLinesHeard): a request makes about ten of them, mostly for a
 // tracer that does not take them.
-class DdeProcScope : public ProcScope {
+class DdeProcScope : private DdeHeardAtEntry, public ProcScope {
  public:
   DdeProcScope(ScopeName proc, std::initializer_list<ScopeArg> args)
       : ProcScope(kDdeModule, proc, args, Lines(), DdeLogChannel()) {}
@@ -23,15 +29,29 @@ class DdeProcScope : public ProcScope {
       : ProcScope(kDdeModule, proc, args, Lines(), DdeLogChannel()) {}
   // Runs just before the scope would write its exit line.
   ~DdeProcScope() {
-    if (!DdeLinesHeard()) SkipExitLine();
+    if (!exitDecided_ && !DdeLinesHeard()) SkipExitLine();
   }
   DdeProcScope(const DdeProcScope&) = delete;
   DdeProcScope& operator=(const DdeProcScope&) = delete;
 
+  // For a return that follows at once: whether its exit line reaches anyone. When it does not,
+  // the line is skipped now and the variables that only it shows need not be set.
+  bool ExitLineHeard() { return Decide(DdeLinesHeard()); }
+  // The same for a procedure that has run nothing since it started that could change who hears
+  // its lines (no messages, events, boxes or error reports): lines not heard at the entry are not
+  // heard now either. An entry line that was heard went to listeners, which may change anything.
+  bool ExitLineHeardAsAtEntry() { return heardAtEntry ? ExitLineHeard() : Decide(false); }
+
  private:
-  static ScopeLines Lines() {
-    return DdeLinesHeard() ? ScopeLines::EntryAndExit : ScopeLines::ExitOnly;
+  ScopeLines Lines() const {
+    return heardAtEntry ? ScopeLines::EntryAndExit : ScopeLines::ExitOnly;
   }
+  bool Decide(bool heard) {
+    exitDecided_ = true;
+    if (!heard) SkipExitLine();
+    return heard;
+  }
+  bool exitDecided_ = false;
 };
 
 // A note of a procedure (condition DdeLogAnyMsg); the text is read where it stands.

@@ -1,4 +1,5 @@
 // String and data handles, the error index and the handler of DDEML failures.
+#include <algorithm>
 #include <array>
 
 #include "dde/clsDDEconst.h"
@@ -43,12 +44,16 @@ std::string DdeDataText(std::uint32_t hData) {
   std::string bytes(size, '\0');
   ddeml::DdeGetData(hData, reinterpret_cast<std::uint8_t*>(bytes.data()), size, 0);
   bytes.resize(size - 1);
+  // ASCII is the same text in both encodings: nothing to convert.
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return bytes;
+  }
   return platform::automation::FromWindows1252(bytes);
 }
 
 ItemHandleScope::ItemHandleScope(const std::string& item) {
-  auto handles = DdeCreateStringHandles({item});
-  if (!handles.empty()) handle_ = handles[0];
+  DdeCreateStringHandles({item}, std::span(&handle_, 1));
 }
 
 ItemHandleScope::~ItemHandleScope() {
@@ -61,20 +66,18 @@ ItemHandleScope::~ItemHandleScope() {
 
 }  // namespace detail
 
-std::vector<std::uint32_t> DdeCreateStringHandles(std::initializer_list<std::string_view> texts) {
+void DdeCreateStringHandles(std::initializer_list<std::string_view> texts,
+                            std::span<std::uint32_t> handles) {
   ProcScope scope(kDdeModule, "DdeCreateStringHandles", {}, ScopeLines::None, DdeLogChannel());
   try {
-    std::vector<std::uint32_t> handles;
-    handles.reserve(texts.size());
+    std::size_t i = 0;
     for (const auto& text : texts) {
       const std::string ansi = platform::automation::ToWindows1252(text);
-      handles.push_back(
-          ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(), ddeml::CP_WINANSI));
+      handles[i++] = ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(), ddeml::CP_WINANSI);
     }
-    return handles;
   } catch (...) {
+    std::fill(handles.begin(), handles.end(), 0);
     scope.ReportError();
-    return {};
   }
 }
 
