@@ -31,7 +31,7 @@ struct Posted {
   std::uint32_t message = 0;
   std::intptr_t wParam = 0;
   std::intptr_t lParam = 0;
-  std::function<void()> work;
+  ThreadWork work;
 };
 
 struct Loop {
@@ -221,7 +221,7 @@ bool PostMessageA(Hwnd window, std::uint32_t message, std::intptr_t wParam, std:
   return true;
 }
 
-void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, std::function<void()> work) {
+void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, ThreadWork work) {
   auto& loop = TheLoop();
   Posted p;
   p.order = loop.nextOrder++;
