@@ -209,26 +209,26 @@ int ActiveTimerCount() { return static_cast<int>(TheLoop().timers.size()); }
 bool PostMessageA(Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam) {
   if (!IsWindow(window)) return false;
   auto& loop = TheLoop();
-  Posted p;
+  const auto threadId = GetWindowThreadProcessId(window, nullptr);
+  Posted& p = loop.posted.emplace_back();
   p.order = loop.nextOrder++;
-  p.threadId = GetWindowThreadProcessId(window, nullptr);
+  p.threadId = threadId;
   p.dueTick = Now();
   p.window = window;
   p.message = message;
   p.wParam = wParam;
   p.lParam = lParam;
-  loop.posted.push_back(std::move(p));
   return true;
 }
 
 void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, ThreadWork work) {
   auto& loop = TheLoop();
-  Posted p;
+  const auto dueTick = Now() + std::max<std::int64_t>(0, delayMillis);
+  Posted& p = loop.posted.emplace_back();
   p.order = loop.nextOrder++;
   p.threadId = threadId;
-  p.dueTick = Now() + std::max<std::int64_t>(0, delayMillis);
+  p.dueTick = dueTick;
   p.work = std::move(work);
-  loop.posted.push_back(std::move(p));
 }
 
 bool ProcessPendingMessages() {
