@@ -49,7 +49,6 @@ class HandleMap {
     auto it = LowerBound(handle);
     return it != items_.end() && it->first == handle ? it : items_.end();
   }
-  bool contains(std::uint32_t handle) { return find(handle) != end(); }
   void insert(std::uint32_t handle, T value) {
     auto it = items_.empty() || items_.back().first < handle ? items_.end() : LowerBound(handle);
     if (it != items_.end() && it->first == handle) {

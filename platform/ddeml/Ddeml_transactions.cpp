@@ -131,10 +131,11 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   const bool isExecute = wType == XTYP_EXECUTE;
   const bool isPoke = wType == XTYP_POKE;
   const bool isRequest = wType == XTYP_REQUEST;
+  const auto itemIt = isExecute ? state.strings.end() : state.strings.find(hszItem);
   // Synchronous transactions of the three kinds only; items and formats where they belong.
   if (dwTimeout == TIMEOUT_ASYNC || !(isExecute || isPoke || isRequest) ||
       (isExecute && (pData == nullptr || hszItem != 0)) ||
-      (!isExecute && (!state.strings.contains(hszItem) || wFmt != CF_TEXT)) ||
+      (!isExecute && (itemIt == state.strings.end() || wFmt != CF_TEXT)) ||
       (isPoke && pData == nullptr && cbData > 0)) {
     return Fail(instance, DMLERR_INVALIDPARAMETER);
   }
@@ -145,7 +146,7 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   DdeServerCall& call = pending->call;
   call.conversation = hConv;
   call.topic = convIt->second.topic;
-  if (!isExecute) call.item = TextOf(hszItem);
+  if (!isExecute) call.item = automation::FromWindows1252(itemIt->second.ansi);
   if (!isRequest && pData != nullptr) call.data = Decode(pData, cbData);
   if (automation::FaultPointFails(automation::FaultKind::DdeTransaction,
                                   isExecute ? call.data : call.item, call.topic))

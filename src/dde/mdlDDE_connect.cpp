@@ -39,9 +39,7 @@ bool HandleNames(std::uint32_t hsz, const std::string& text) {
     longer = detail::DdeHandleAnsi(hsz);
     held = longer;
   }
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? held == text : held == Ansi(text);
+  return detail::IsAscii(text) ? held == text : held == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.
