@@ -19,7 +19,13 @@ Instance* FindInstance(DWORD id) {
 }
 
 Service* FindService(const std::string& name) {
-  for (auto& service : TheState().services) {
+  auto& services = TheState().services;
+  // A conversation names its service as registered; names differing only in case are refused at
+  // registration, so the bytes are tried first.
+  for (auto& service : services) {
+    if (service.name == name) return &service;
+  }
+  for (auto& service : services) {
     if (automation::EqualsNoCase(service.name, name)) return &service;
   }
   return nullptr;
@@ -37,6 +43,12 @@ UINT TakeFault(DdeFault call) {
   UINT error = it->second;
   faults.erase(it);
   return error;
+}
+
+HDDEDATA AddDataHandle(DataHandle handle) {
+  const HDDEDATA h = NewHandle();
+  TheState().data.insert(h, std::move(handle));
+  return h;
 }
 
 std::string TextOf(HSZ hsz) {

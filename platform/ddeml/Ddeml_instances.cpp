@@ -28,8 +28,8 @@ bool DdeUninitialize(DWORD idInst) {
     return false;
   }
   std::erase_if(state.conversations, [&](auto& c) { return c.second.instance == idInst; });
-  std::erase_if(state.strings, [&](auto& s) { return s.second.instance == idInst; });
-  std::erase_if(state.data, [&](auto& d) { return d.second.instance == idInst; });
+  state.strings.erase_if([&](auto& s) { return s.second.instance == idInst; });
+  state.data.erase_if([&](auto& d) { return d.second.instance == idInst; });
   state.instances.erase(idInst);
   return true;
 }
@@ -49,7 +49,7 @@ HSZ DdeCreateStringHandleA(DWORD idInst, const char* psz, int iCodePage) {
     return 0;
   }
   HSZ hsz = NewHandle();
-  TheState().strings[hsz] = StringHandle{idInst, psz};
+  TheState().strings.insert(hsz, StringHandle{idInst, psz});
   return hsz;
 }
 
@@ -77,11 +77,9 @@ DWORD DdeQueryStringA(DWORD idInst, HSZ hsz, char* psz, DWORD cchMax, int iCodeP
 HDDEDATA DdeCreateDataHandle(DWORD idInst, const std::uint8_t* pSrc, DWORD cb, DWORD cbOff,
                              HSZ /*hszItem*/, UINT wFmt, UINT /*afCmd*/) {
   if (FindInstance(idInst) == nullptr) return 0;
-  DataHandle handle{idInst, std::vector<std::uint8_t>(cbOff + cb), wFmt};
+  DataHandle handle{idInst, std::string(cbOff + cb, '\0'), wFmt};
   if (pSrc != nullptr && cb > 0) std::memcpy(handle.bytes.data() + cbOff, pSrc, cb);
-  HDDEDATA h = NewHandle();
-  TheState().data[h] = std::move(handle);
-  return h;
+  return detail::AddDataHandle(std::move(handle));
 }
 
 DWORD DdeGetData(HDDEDATA hData, std::uint8_t* pDst, DWORD cbMax, DWORD cbOff) {
@@ -99,7 +97,7 @@ DWORD DdeGetData(HDDEDATA hData, std::uint8_t* pDst, DWORD cbMax, DWORD cbOff) {
   return count;
 }
 
-bool DdeFreeDataHandle(HDDEDATA hData) { return TheState().data.erase(hData) > 0; }
+bool DdeFreeDataHandle(HDDEDATA hData) { return TheState().data.erase(hData); }
 
 void FailNextDdeCall(DdeFault call, UINT error) { TheState().faults[call] = error; }
 int LiveDdeInstanceCount() { return static_cast<int>(TheState().instances.size()); }

@@ -16,10 +16,16 @@ using namespace detail;
 
 namespace {
 
+// One transaction between the client that waits and the server's thread. The posted work holds it
+// too, since a server may answer after the client gave up.
 struct Pending {
-  bool answered = false;
-  bool abandoned = false;  // the client gave up waiting
+  HCONV conversation = 0;
+  UINT type = 0;
+  std::int32_t clientThread = 0;
+  DdeServerCall call;
   DdeServerReply reply;
+  bool answered = false;
+  bool abandoned = false;        // the client gave up waiting
   UINT error = DMLERR_NO_ERROR;  // set when the conversation ended before the answer
 };
 
@@ -31,10 +37,10 @@ UINT TimeoutError(UINT type) {
   }
 }
 
-bool ConversationAlive(HCONV hConv) {
+Conversation* AliveConversation(HCONV hConv) {
   auto& conversations = TheState().conversations;
   auto it = conversations.find(hConv);
-  return it != conversations.end() && !it->second.terminated;
+  return it != conversations.end() && !it->second.terminated ? &it->second : nullptr;
 }
 
 void DeadlineTick(win::Hwnd, std::uint32_t, std::uintptr_t, std::uint32_t) {
@@ -56,31 +62,34 @@ class SyncPendingScope {
   DWORD instance_;
 };
 
+// The answer reaches the client's thread after the time the server took.
+void Arrive(Pending& p) {
+  if (p.abandoned) return;
+  if (AliveConversation(p.conversation) == nullptr) p.error = DMLERR_NO_CONV_ESTABLISHED;
+  p.answered = true;
+}
+
+// The server's work on its thread: the call answered and the answer sent on its way.
+void Serve(const std::shared_ptr<Pending>& pending) {
+  Pending& p = *pending;
+  const Conversation* conversation = AliveConversation(p.conversation);
+  Service* service = conversation != nullptr ? FindService(conversation->service) : nullptr;
+  if (service == nullptr) {
+    p.error = DMLERR_NO_CONV_ESTABLISHED;
+    p.answered = true;
+    return;
+  }
+  auto server = service->server;  // the service may withdraw while its server works
+  p.reply = p.type == XTYP_EXECUTE ? server->Execute(p.call)
+            : p.type == XTYP_POKE  ? server->Poke(p.call)
+                                   : server->Request(p.call);
+  win::PostThreadWork(p.clientThread, p.reply.delayMillis, [pending] { Arrive(*pending); });
+}
+
 // Hands the call to the server's thread and waits for the answer or the time-out.
-std::shared_ptr<Pending> SendAndWait(HCONV hConv, UINT type, DdeServerCall call,
-                                     std::int32_t serverThread, DWORD timeout) {
-  auto pending = std::make_shared<Pending>();
-  const std::int32_t clientThread = win::GetCurrentThreadId();
-  win::PostThreadWork(serverThread, 0, [=, call = std::move(call)] {
-    Service* service =
-        ConversationAlive(hConv) ? FindService(TheState().conversations[hConv].service) : nullptr;
-    if (service == nullptr) {
-      pending->error = DMLERR_NO_CONV_ESTABLISHED;
-      pending->answered = true;
-      return;
-    }
-    auto server = service->server;  // the service may withdraw while its server works
-    DdeServerReply reply = type == XTYP_EXECUTE ? server->Execute(call)
-                           : type == XTYP_POKE  ? server->Poke(call)
-                                                : server->Request(call);
-    const std::int64_t delay = reply.delayMillis;
-    win::PostThreadWork(clientThread, delay, [pending, hConv, reply = std::move(reply)]() mutable {
-      if (pending->abandoned) return;
-      pending->reply = std::move(reply);
-      if (!ConversationAlive(hConv)) pending->error = DMLERR_NO_CONV_ESTABLISHED;
-      pending->answered = true;
-    });
-  });
+void SendAndWait(const std::shared_ptr<Pending>& pending, std::int32_t serverThread,
+                 DWORD timeout) {
+  win::PostThreadWork(serverThread, 0, [pending] { Serve(pending); });
   const std::int64_t deadline = NowTick() + timeout;
   std::uintptr_t timer = win::SetTimer(0, 0, timeout, &DeadlineTick);
   while (!pending->answered && NowTick() < deadline) {
@@ -90,7 +99,6 @@ std::shared_ptr<Pending> SendAndWait(HCONV hConv, UINT type, DdeServerCall call,
   }
   if (timer != 0) win::KillTimer(0, timer);
   if (!pending->answered) pending->abandoned = true;
-  return pending;
 }
 
 HDDEDATA Fail(DWORD instance, UINT error) {
@@ -120,22 +128,28 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   if (convIt->second.terminated) return Fail(instance, DMLERR_NO_CONV_ESTABLISHED);
   if (inst->syncPending) return Fail(instance, DMLERR_REENTRANCY);
 
-  DdeServerCall call;
-  call.conversation = hConv;
-  call.topic = convIt->second.topic;
   const bool isExecute = wType == XTYP_EXECUTE;
   const bool isPoke = wType == XTYP_POKE;
   const bool isRequest = wType == XTYP_REQUEST;
+  const auto itemIt = isExecute ? state.strings.end() : state.strings.find(hszItem);
   // Synchronous transactions of the three kinds only; items and formats where they belong.
   if (dwTimeout == TIMEOUT_ASYNC || !(isExecute || isPoke || isRequest) ||
       (isExecute && (pData == nullptr || hszItem != 0)) ||
-      (!isExecute && (state.strings.count(hszItem) == 0 || wFmt != CF_TEXT)) ||
+      (!isExecute && (itemIt == state.strings.end() || wFmt != CF_TEXT)) ||
       (isPoke && pData == nullptr && cbData > 0)) {
     return Fail(instance, DMLERR_INVALIDPARAMETER);
   }
-  if (!isExecute) call.item = TextOf(hszItem);
+  auto pending = std::make_shared<Pending>();
+  pending->conversation = hConv;
+  pending->type = wType;
+  pending->clientThread = win::GetCurrentThreadId();
+  DdeServerCall& call = pending->call;
+  call.conversation = hConv;
+  call.topic = convIt->second.topic;
+  if (!isExecute) call.item = automation::FromWindows1252(itemIt->second.ansi);
   if (!isRequest && pData != nullptr) call.data = Decode(pData, cbData);
-  if (automation::FaultPointFails(automation::FaultKind::DdeTransaction, isExecute ? call.data : call.item, call.topic))
+  if (automation::FaultPointFails(automation::FaultKind::DdeTransaction,
+                                  isExecute ? call.data : call.item, call.topic))
     return Fail(instance, DMLERR_NOTPROCESSED);
 
   Service* service = FindService(convIt->second.service);
@@ -145,16 +159,15 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
     return Fail(instance, DMLERR_BUSY);
   }
 
-  std::shared_ptr<Pending> pending;
   {
     SyncPendingScope scope(instance);
-    pending = SendAndWait(hConv, wType, std::move(call), service->threadId, dwTimeout);
+    SendAndWait(pending, service->threadId, dwTimeout);
   }
   if (FindInstance(instance) == nullptr) return 0;  // uninitialised while it waited
   if (!pending->answered) return Fail(instance, TimeoutError(wType));
   if (pending->error != DMLERR_NO_ERROR) return Fail(instance, pending->error);
 
-  const DdeServerReply& reply = pending->reply;
+  DdeServerReply& reply = pending->reply;
   switch (reply.outcome) {
     case DdeServerReply::Outcome::Busy:
       if (pdwResult != nullptr) *pdwResult = DDE_FBUSY;
@@ -164,10 +177,16 @@ HDDEDATA DdeClientTransaction(const std::uint8_t* pData, DWORD cbData, HCONV hCo
   }
   if (pdwResult != nullptr) *pdwResult = DDE_FACK;
   if (!isRequest) return 1;
-  std::string bytes = reply.rawBytes ? reply.data : automation::ToWindows1252(reply.data);
-  if (!reply.rawBytes) bytes.push_back('\0');
-  return DdeCreateDataHandle(instance, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                             static_cast<DWORD>(bytes.size()), 0, hszItem, CF_TEXT, 0);
+  // The answer is ours alone now (its posted work has run): its text moves into the data handle.
+  DataHandle data{instance, {}, CF_TEXT};
+  if (reply.rawBytes) {
+    data.bytes = std::move(reply.data);
+  } else {
+    data.bytes.reserve(reply.data.size() + 1);
+    automation::AppendWindows1252(data.bytes, reply.data);
+    data.bytes.push_back('\0');
+  }
+  return AddDataHandle(std::move(data));
 }
 
 }  // namespace platform::ddeml

@@ -31,7 +31,7 @@ struct Posted {
   std::uint32_t message = 0;
   std::intptr_t wParam = 0;
   std::intptr_t lParam = 0;
-  std::function<void()> work;
+  ThreadWork work;
 };
 
 struct Loop {
@@ -62,10 +62,36 @@ void RunAs(std::int32_t threadId, F&& f) {
   }
 }
 
+void RunPosted(Posted& p) {
+  if (p.work) {
+    RunAs(p.threadId, p.work);
+  } else if (IsWindow(p.window)) {
+    RunAs(p.threadId, [&] {
+      CallWindowProcA(GetWindowLongA(p.window, GWL_WNDPROC), p.window, p.message, p.wParam, p.lParam);
+    });
+  }
+}
+
+// The posted items due when the pass starts run in the order of their due time, then of posting;
+// what they post meanwhile waits for the next pass. Most passes find none or one item due: that
+// one is taken out and run without building and sorting a list.
 bool RunPostedDue() {
   auto& loop = TheLoop();
   auto now = Now();
+  std::size_t dueCount = 0;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < loop.posted.size(); ++i) {
+    if (loop.posted[i].dueTick <= now && dueCount++ == 0) first = i;
+  }
+  if (dueCount == 0) return false;
+  if (dueCount == 1) {
+    Posted p = std::move(loop.posted[first]);
+    loop.posted.erase(loop.posted.begin() + static_cast<std::ptrdiff_t>(first));
+    RunPosted(p);
+    return true;
+  }
   std::vector<Posted> due;
+  due.reserve(dueCount);
   for (auto it = loop.posted.begin(); it != loop.posted.end();) {
     if (it->dueTick <= now) {
       due.push_back(std::move(*it));
@@ -77,51 +103,58 @@ bool RunPostedDue() {
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) {
     return a.dueTick != b.dueTick ? a.dueTick < b.dueTick : a.order < b.order;
   });
-  for (auto& p : due) {
-    if (p.work) {
-      RunAs(p.threadId, p.work);
-    } else if (IsWindow(p.window)) {
-      RunAs(p.threadId, [&] {
-        CallWindowProcA(GetWindowLongA(p.window, GWL_WNDPROC), p.window, p.message, p.wParam, p.lParam);
-      });
-    }
-  }
-  return !due.empty();
+  for (auto& p : due) RunPosted(p);
+  return true;
 }
 
+// Overdue periods fold into one tick, as WM_TIMER does; the next comes a period from now.
+void RunTimer(Timer& due) {
+  due.dueTick = Now() + due.periodMillis;
+  Timer t = due;
+  auto tick = static_cast<std::uint32_t>(Now());
+  RunAs(t.threadId, [&] {
+    if (t.proc)
+      t.proc(t.window, WM_TIMER, t.id, tick);
+    else if (IsWindow(t.window))
+      CallWindowProcA(GetWindowLongA(t.window, GWL_WNDPROC), t.window, WM_TIMER,
+                      static_cast<std::intptr_t>(t.id), 0);
+  });
+}
+
+// The timers due when the pass starts run once each, in the order of their due time, then of
+// setting. With one timer due nothing can come before it: it runs without a list of picks.
 bool RunTimersDue() {
   auto& loop = TheLoop();
   auto now = Now();
+  std::size_t dueCount = 0;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < loop.timers.size(); ++i) {
+    if (loop.timers[i].dueTick <= now && dueCount++ == 0) first = i;
+  }
+  if (dueCount == 0) return false;
+  if (dueCount == 1) {
+    RunTimer(loop.timers[first]);
+    return true;
+  }
   struct Pick {
     std::int64_t due;
     std::uint64_t generation;
   };
   std::vector<Pick> picks;
+  picks.reserve(dueCount);
   for (auto& t : loop.timers)
     if (t.dueTick <= now) picks.push_back({t.dueTick, t.generation});
   std::sort(picks.begin(), picks.end(), [](auto& a, auto& b) {
     return a.due != b.due ? a.due < b.due : a.generation < b.generation;
   });
-  bool ran = false;
   for (auto& pick : picks) {
     auto it = std::find_if(loop.timers.begin(), loop.timers.end(),
                            [&](auto& t) { return t.generation == pick.generation; });
     // Killed by an earlier tick of this pass, or already run by a pass nested in one.
     if (it == loop.timers.end() || it->dueTick > now) continue;
-    // Overdue periods fold into one tick, as WM_TIMER does; the next comes a period from now.
-    it->dueTick = Now() + it->periodMillis;
-    Timer t = *it;
-    ran = true;
-    auto tick = static_cast<std::uint32_t>(Now());
-    RunAs(t.threadId, [&] {
-      if (t.proc)
-        t.proc(t.window, WM_TIMER, t.id, tick);
-      else if (IsWindow(t.window))
-        CallWindowProcA(GetWindowLongA(t.window, GWL_WNDPROC), t.window, WM_TIMER,
-                        static_cast<std::intptr_t>(t.id), 0);
-    });
+    RunTimer(*it);
   }
-  return ran;
+  return true;
 }
 
 std::int64_t NextDueTick() {
@@ -176,29 +209,31 @@ int ActiveTimerCount() { return static_cast<int>(TheLoop().timers.size()); }
 bool PostMessageA(Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam) {
   if (!IsWindow(window)) return false;
   auto& loop = TheLoop();
-  Posted p;
+  const auto threadId = GetWindowThreadProcessId(window, nullptr);
+  Posted& p = loop.posted.emplace_back();
   p.order = loop.nextOrder++;
-  p.threadId = GetWindowThreadProcessId(window, nullptr);
+  p.threadId = threadId;
   p.dueTick = Now();
   p.window = window;
   p.message = message;
   p.wParam = wParam;
   p.lParam = lParam;
-  loop.posted.push_back(std::move(p));
   return true;
 }
 
-void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, std::function<void()> work) {
+void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, ThreadWork work) {
   auto& loop = TheLoop();
-  Posted p;
+  const auto dueTick = Now() + std::max<std::int64_t>(0, delayMillis);
+  Posted& p = loop.posted.emplace_back();
   p.order = loop.nextOrder++;
   p.threadId = threadId;
-  p.dueTick = Now() + std::max<std::int64_t>(0, delayMillis);
+  p.dueTick = dueTick;
   p.work = std::move(work);
-  loop.posted.push_back(std::move(p));
 }
 
 bool ProcessPendingMessages() {
+  // Nothing queued and no timer: nothing can run and the clock has nowhere to go.
+  if (TheLoop().posted.empty() && TheLoop().timers.empty()) return false;
   bool ran = RunPostedDue();
   ran = RunTimersDue() || ran;
   if (ran) return true;

@@ -8,8 +8,8 @@
 // With the virtual clock a pass that finds nothing to do moves the clock to the next due timer and
 // runs it, and a blocking sleep moves the clock by its duration; so waits take no real time.
 #include <cstdint>
-#include <functional>
 
+#include "platform/win/ThreadWork.h"
 #include "platform/win/WinHandles.h"
 
 namespace platform::win {
@@ -33,7 +33,7 @@ int ActiveTimerCount();
 bool PostMessageA(Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam);
 // Queues work of a simulated thread (a host's own activity, such as a program that finishes
 // starting after a delay); it runs in the thread's context from the pass at or after the delay.
-void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, std::function<void()> work);
+void PostThreadWork(std::int32_t threadId, std::int64_t delayMillis, ThreadWork work);
 
 // DoEvents: runs the posted messages and work that are due, then the due timers (each timer at
 // most once per pass); when nothing was due and the clock is virtual, advances the clock to the

@@ -33,9 +33,10 @@ void DDE_TerminateAll();
 // Ends one conversation (hDDEConv 0: all of them) and removes its entry from the table.
 void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles);
 bool DdeConvValid(std::int32_t hDDEConv);
-// The texts are read where they stand, and a list of handles is passed as it is: a request makes
-// and frees its item's handle every time.
-std::vector<std::uint32_t> DdeCreateStringHandles(std::initializer_list<std::string_view> texts);
+// The texts are read where they stand, and the handles go into the caller's `handles` (one for
+// each text; all 0 on a failure): a request makes and frees its item's handle every time.
+void DdeCreateStringHandles(std::initializer_list<std::string_view> texts,
+                            std::span<std::uint32_t> handles);
 void DdeFreeStringHandles(std::span<const std::uint32_t> handles);
 
 // The instance's DDEML callback: raises DdeCallback on the current DDE object.

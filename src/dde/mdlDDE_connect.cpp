@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <string_view>
 
 #include "dde/mdlDDE.h"
 #include "dde/mdlDDE_detail.h"
@@ -27,10 +28,18 @@ std::string Ansi(const std::string& text) { return platform::automation::ToWindo
 // topic names are mostly ASCII, which is the same bytes in both encodings: nothing to convert.
 bool HandleNames(std::uint32_t hsz, const std::string& text) {
   if (hsz == 0) return false;
-  const std::string held = detail::DdeHandleAnsi(hsz);
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? held == text : held == Ansi(text);
+  // Names of services and topics fit a buffer on the stack; only a longer text (or one that
+  // filled it up) is read again in full.
+  char buffer[256];
+  const auto copied = ddeml::DdeQueryStringA(Dde().lInstID, hsz, buffer, sizeof buffer,
+                                             ddeml::CP_WINANSI);
+  std::string longer;
+  std::string_view held(buffer, copied);
+  if (copied == sizeof buffer - 1) {
+    longer = detail::DdeHandleAnsi(hsz);
+    held = longer;
+  }
+  return detail::IsAscii(text) ? held == text : held == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.
@@ -108,8 +117,10 @@ void Dde_Uninitialize() {
 std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic) {
   auto& s = Dde();
   constexpr char kProc[] = "DDE_Initiate";
-  DdeProcScope scope(kProc,
-                     {{"lInstID", Long(s.lInstID)}, {"sService", sService}, {"sTopic", sTopic}});
+  // The instance id goes in as the Long the line shows, without a Variant made for it.
+  DdeProcScope scope(kProc, {{"lInstID", static_cast<std::int32_t>(s.lInstID)},
+                             {"sService", sService},
+                             {"sTopic", sTopic}});
   std::int32_t hDDEConv = 0;
   bool existed = false;
   bool valid = false;
@@ -153,8 +164,8 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
             kProc,
             "The string handles of the valid DDE Connection are no longer valid. Make them new!");
         DdeFreeStringHandles(std::array{hszService, hszTopic});
-        auto handles = DdeCreateStringHandles({sService, sTopic});
-        handles.resize(2, 0);
+        std::array<std::uint32_t, 2> handles{};
+        DdeCreateStringHandles({sService, sTopic}, handles);
         for (auto& entry : s.DdeConversations) {
           if (entry.hDDEConv != hDDEConv) continue;
           entry.hszService = handles[0];
@@ -162,7 +173,7 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
           break;
         }
       }
-      exitVars();
+      if (scope.ExitLineHeard()) exitVars();
       return hDDEConv;
     }
 
@@ -174,8 +185,8 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
       hDDEConv = 0;
     }
     if (!(existed && stringsValid)) {  // valid handles of the ended conversation are taken over
-      auto handles = DdeCreateStringHandles({sService, sTopic});
-      handles.resize(2, 0);
+      std::array<std::uint32_t, 2> handles{};
+      DdeCreateStringHandles({sService, sTopic}, handles);
       hszService = handles[0];
       hszTopic = handles[1];
     }
@@ -206,7 +217,7 @@ std::int32_t DDE_Initiate(const std::string& sService, const std::string& sTopic
       }
       if (raised) std::rethrow_exception(raised);
     }
-    exitVars();
+    if (scope.ExitLineHeard()) exitVars();
     return hDDEConv;
   } catch (...) {
     hDDEConv = 0;

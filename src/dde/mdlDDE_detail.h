@@ -1,7 +1,9 @@
 #pragma once
 // Helpers that the procedures of mdlDDE share.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dde/mdlDDE_state.h"
 #include "dde/mdlDdeLogHandler.h"
@@ -12,10 +14,16 @@ namespace nrvsw::detail {
 // An array, not a pointer: the procedure scope keeps a literal name where it stands.
 inline constexpr char kDdeModule[] = "mdlDDE";
 
+// Whether the lines of a procedure reach someone as it starts; a base of its scope, so that it is
+// known before the entry line.
+struct DdeHeardAtEntry {
+  bool heardAtEntry = DdeLinesHeard();
+};
+
 // The scope of a procedure of mdlDDE with entry and exit lines. Each line is made only when it
 // reaches someone at its time (DdeLinesHeard): a request makes about ten of them, mostly for a
 // tracer that does not take them.
-class DdeProcScope : public ProcScope {
+class DdeProcScope : private DdeHeardAtEntry, public ProcScope {
  public:
   DdeProcScope(ScopeName proc, std::initializer_list<ScopeArg> args)
       : ProcScope(kDdeModule, proc, args, Lines(), DdeLogChannel()) {}
@@ -23,16 +31,37 @@ class DdeProcScope : public ProcScope {
       : ProcScope(kDdeModule, proc, args, Lines(), DdeLogChannel()) {}
   // Runs just before the scope would write its exit line.
   ~DdeProcScope() {
-    if (!DdeLinesHeard()) SkipExitLine();
+    if (!exitDecided_ && !DdeLinesHeard()) SkipExitLine();
   }
   DdeProcScope(const DdeProcScope&) = delete;
   DdeProcScope& operator=(const DdeProcScope&) = delete;
 
+  // For a return that follows at once: whether its exit line reaches anyone. When it does not,
+  // the line is skipped now and the variables that only it shows need not be set.
+  bool ExitLineHeard() { return Decide(DdeLinesHeard()); }
+  // The same for a procedure that has run nothing since it started that could change who hears
+  // its lines (no messages, events, boxes or error reports): lines not heard at the entry are not
+  // heard now either. An entry line that was heard went to listeners, which may change anything.
+  bool ExitLineHeardAsAtEntry() { return heardAtEntry ? ExitLineHeard() : Decide(false); }
+
  private:
-  static ScopeLines Lines() {
-    return DdeLinesHeard() ? ScopeLines::EntryAndExit : ScopeLines::ExitOnly;
+  ScopeLines Lines() const {
+    return heardAtEntry ? ScopeLines::EntryAndExit : ScopeLines::ExitOnly;
   }
+  bool Decide(bool heard) {
+    exitDecided_ = true;
+    if (!heard) SkipExitLine();
+    return heard;
+  }
+  bool exitDecided_ = false;
 };
+
+// Whether a text is ASCII, which is the same bytes in UTF-8 and in the code page: most names,
+// items and answers are, and need no conversion.
+inline bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // A note of a procedure (condition DdeLogAnyMsg); the text is read where it stands.
 void DdeNote(const std::string& procName, const LogText& message);

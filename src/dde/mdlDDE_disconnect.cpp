@@ -83,6 +83,7 @@ void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
 bool DdeConvValid(std::int32_t hDDEConv) {
   DdeProcScope scope("DdeConvValid", {{"hDDEConv", hDDEConv}});
   bool valid = false;
+  bool reported = false;
   try {
     ddeml::CONVINFO info;
     info.cb = sizeof(ddeml::CONVINFO);
@@ -92,9 +93,13 @@ bool DdeConvValid(std::int32_t hDDEConv) {
     valid = filled != 0 && (info.wStatus & kHealthy) == info.wStatus;
   } catch (...) {
     scope.ReportError();
+    reported = true;
   }
-  scope.Var("hDDEConv", hDDEConv);
-  scope.Var("FuncReturn", valid);
+  // A query of DDEML changes no one's hearing; an error report may have.
+  if (reported ? scope.ExitLineHeard() : scope.ExitLineHeardAsAtEntry()) {
+    scope.Var("hDDEConv", hDDEConv);
+    scope.Var("FuncReturn", valid);
+  }
   return valid;
 }
 

@@ -1,5 +1,7 @@
 // String and data handles, the error index and the handler of DDEML failures.
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "dde/clsDDEconst.h"
 #include "dde/mdlDDE.h"
@@ -43,12 +45,11 @@ std::string DdeDataText(std::uint32_t hData) {
   std::string bytes(size, '\0');
   ddeml::DdeGetData(hData, reinterpret_cast<std::uint8_t*>(bytes.data()), size, 0);
   bytes.resize(size - 1);
-  return platform::automation::FromWindows1252(bytes);
+  return IsAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
 }
 
 ItemHandleScope::ItemHandleScope(const std::string& item) {
-  auto handles = DdeCreateStringHandles({item});
-  if (!handles.empty()) handle_ = handles[0];
+  DdeCreateStringHandles({item}, std::span(&handle_, 1));
 }
 
 ItemHandleScope::~ItemHandleScope() {
@@ -61,20 +62,28 @@ ItemHandleScope::~ItemHandleScope() {
 
 }  // namespace detail
 
-std::vector<std::uint32_t> DdeCreateStringHandles(std::initializer_list<std::string_view> texts) {
+void DdeCreateStringHandles(std::initializer_list<std::string_view> texts,
+                            std::span<std::uint32_t> handles) {
   ProcScope scope(kDdeModule, "DdeCreateStringHandles", {}, ScopeLines::None, DdeLogChannel());
   try {
-    std::vector<std::uint32_t> handles;
-    handles.reserve(texts.size());
+    std::size_t i = 0;
     for (const auto& text : texts) {
-      const std::string ansi = platform::automation::ToWindows1252(text);
-      handles.push_back(
-          ddeml::DdeCreateStringHandleA(Dde().lInstID, ansi.c_str(), ddeml::CP_WINANSI));
+      // A short ASCII text goes as it is, with its terminating NUL added on the stack.
+      char buffer[256];
+      std::string ansi;
+      const char* psz = buffer;
+      if (text.size() < sizeof buffer && detail::IsAscii(text)) {
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+      } else {
+        ansi = platform::automation::ToWindows1252(text);
+        psz = ansi.c_str();
+      }
+      handles[i++] = ddeml::DdeCreateStringHandleA(Dde().lInstID, psz, ddeml::CP_WINANSI);
     }
-    return handles;
   } catch (...) {
+    std::fill(handles.begin(), handles.end(), 0);
     scope.ReportError();
-    return {};
   }
 }
 

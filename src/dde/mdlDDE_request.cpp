@@ -95,11 +95,18 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
   DdeProcScope scope(
       kProc,
       {{"hDDEConv", hDDEConv}, {"sReqItem", sReqItem}, {"DDE_RequestTimeOut", s.requestTimeOut}});
-  // The exit line repeats the entry's values.
-  scope.Var("hDDEConv", hDDEConv);
-  scope.Var("sReqItem", sReqItem);
-  scope.Var("DDE_RequestTimeOut", s.requestTimeOut);
+  // The exit line repeats the entry's values; they are kept here and set only for a line or an
+  // error report that shows them.
+  const std::int32_t entryConv = hDDEConv;
+  const std::string entryItem = sReqItem;
+  const std::int32_t entryTimeOut = s.requestTimeOut;
   Variant result;
+  auto exitVars = [&] {
+    scope.Var("hDDEConv", entryConv);
+    scope.Var("sReqItem", entryItem);
+    scope.Var("DDE_RequestTimeOut", entryTimeOut);
+    scope.Var("FuncReturn", result);
+  };
   try {
     if (hDDEConv != 0 && !DdeConvValid(hDDEConv)) {
       Dde_Disconnect(hDDEConv, true);
@@ -130,7 +137,7 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
         stop = true;
         std::string line;
         result = RequestOnce(hDDEConv, sReqItem, item.Handle());
-        const auto n = std::to_string(attempts + 1);
+        const auto n = [&] { return std::to_string(attempts + 1); };
         const auto seconds = [&] {
           return Number(static_cast<double>(frmDDETimer::TimerIntervals()) / ticksPerSecond);
         };
@@ -148,14 +155,14 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
               success = true;
               if (attempts > 0) {
                 line = "DDE_Request: Success with non-empty string" + std::string(kCrLf) +
-                       "after " + n + " Request-Intents and " + kCrLf + seconds() +
+                       "after " + n() + " Request-Intents and " + kCrLf + seconds() +
                        " s of total requesting time.";
               }
             }
           } else {
             success = true;
             if (attempts > 0) {
-              line = "DDE_Request: Success after " + n + " Request-Intents and " + kCrLf +
+              line = "DDE_Request: Success after " + n() + " Request-Intents and " + kCrLf +
                      seconds() + " s of total requesting time.";
             }
           }
@@ -163,12 +170,12 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
         if (!stop) {
           if (attempts > maxRepetitions) {
             stop = true;
-            line = "DDE_Request: No Success after " + n + " Request-Intents and " + kCrLf +
+            line = "DDE_Request: No Success after " + n() + " Request-Intents and " + kCrLf +
                    seconds() + " s of total requesting time.";
           } else if (frmDDETimer::TimerIntervals() >
                      static_cast<double>(totalTimeLimit) * ticksPerSecond / 1000.0) {
             stop = true;
-            line = "DDE_Request: No Success after " + n + " Request-Intents and " + kCrLf +
+            line = "DDE_Request: No Success after " + n() + " Request-Intents and " + kCrLf +
                    Number(totalTimeLimit / 1000.0) + " s of total requesting time.";
           } else {
             Pause(pauseTicks);
@@ -209,11 +216,11 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
       }
     }
   } catch (...) {
-    scope.Var("FuncReturn", result);
+    exitVars();
     scope.ReportError();
     return result;
   }
-  scope.Var("FuncReturn", result);
+  if (scope.ExitLineHeard()) exitVars();
   return result;
 }
 

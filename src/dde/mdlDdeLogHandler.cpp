@@ -20,11 +20,14 @@ constexpr const char* kModule = "mdlDdeLogHandler";
 constexpr std::int32_t kForeground = 65536;
 constexpr std::int32_t kOkCancelForeground = 65537;
 
-bool NeedLog(std::int32_t condition) { return condition == 0 || (condition & Dde().logMode) != 0; }
+bool NeedLog(const detail::DdeState& s, std::int32_t condition) {
+  return condition == 0 || (condition & s.logMode) != 0;
+}
+bool NeedLog(std::int32_t condition) { return NeedLog(Dde(), condition); }
 
 // Whether a line goes to the current object's listeners and one of them may take it.
-bool RaisedToListeners() {
-  return NeedLog(DdeLogRaiseEvent) && Dde().current && Dde().current->LogLinesTaken();
+bool RaisedToListeners(const detail::DdeState& s = Dde()) {
+  return NeedLog(s, DdeLogRaiseEvent) && s.current && s.current->LogLinesTaken();
 }
 
 void Report(const char* procName) {
@@ -43,7 +46,10 @@ const LogChannel& DdeLogChannel() {
   return channel;
 }
 
-bool DdeLinesHeard() { return NeedLog(DdeLogShowInMsgBox) || RaisedToListeners(); }
+bool DdeLinesHeard() {
+  const auto& s = Dde();  // fetched once: a request asks this about ten times
+  return NeedLog(s, DdeLogShowInMsgBox) || RaisedToListeners(s);
+}
 
 void DDE_SetLogMode(std::int32_t mode) {
   try {

@@ -51,6 +51,23 @@ TEST_F(DdeConversation, ASecondInitiateReusesTheOpenConversation) {
   EXPECT_TRUE(Logged("DDE_Initiate[done <--]",
                      "hDDEConv=" + std::to_string(umlaut) +
                          "\r\nblnConvExisted=True\r\nblnConvValid=True\r\nblnStringsValid=True"));
+
+  // Topics of more than 255 characters are compared in full: differing only at the end, they
+  // open conversations of their own.
+  const std::string longTopic(300, 'T');
+  const std::string otherLongTopic = std::string(299, 'T') + "U";
+  auto longNames = nrvtest::DdeServerDouble::Register("LONGNAMES", {longTopic, otherLongTopic});
+  const std::int32_t longOne = dde->DDEInitiate("LONGNAMES", longTopic);
+  ASSERT_NE(longOne, 0);
+  lines.clear();
+  EXPECT_EQ(dde->DDEInitiate("LONGNAMES", longTopic), longOne);
+  EXPECT_TRUE(Logged("DDE_Initiate[done <--]",
+                     "hDDEConv=" + std::to_string(longOne) +
+                         "\r\nblnConvExisted=True\r\nblnConvValid=True\r\nblnStringsValid=True"));
+  const std::int32_t otherLongOne = dde->DDEInitiate("LONGNAMES", otherLongTopic);
+  EXPECT_NE(otherLongOne, 0);
+  EXPECT_NE(otherLongOne, longOne);
+  EXPECT_EQ(ddeml::OpenDdeConversationCount("LONGNAMES"), 2);
 }
 
 TEST_F(DdeConversation, ExecuteAndPokeAcceptedAndRefused) {

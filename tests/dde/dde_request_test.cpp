@@ -213,6 +213,24 @@ TEST_F(DdeRequest, AZeroSizeDataHandleGivesTheEmptyText) {
   EXPECT_EQ(detail::Dde().lastDdeError, 0);
 }
 
+// Whether the exit line is made is asked as the request returns: a listener that binds while the
+// request waits for its answer receives the exit line, with the values the request started with.
+TEST_F(DdeRequest, AListenerBoundWhileTheRequestWaitsReceivesItsExitLine) {
+  DDE_SetLogMode(DdeLogProcEntry | DdeLogProcExit | DdeLogRaiseEvent);
+  listener->SetEventSink(nullptr);
+  server->onRequest = [this](auto&) {
+    listener->SetEventSink(dde);
+    dde->SetDDE_Parameter(DDE_Request_TimeOut, 0, Variant(9));
+    return Reply::Accept("10.2");
+  };
+  EXPECT_EQ(nrvtest::Shown(Request()), "String 10.2");
+  EXPECT_TRUE(LinesOf("DDE_Request[begin ->]").empty());
+  EXPECT_EQ(LinesOf("DDE_Request[done <--]"),
+            std::vector<std::string>{"hDDEConv=" + std::to_string(channel) +
+                                     "\r\nsReqItem=\"Version\"\r\nDDE_RequestTimeOut=5000\r\n"
+                                     "FuncReturn=\"10.2\""});
+}
+
 TEST_F(DdeRequest, NoTransactionForAnEmptyItemOrAnEndedConversation) {
   DDE_SetLogMode(DdeLogProcEntry | DdeLogProcExit);
   EXPECT_TRUE(Request("").IsEmpty());

@@ -111,6 +111,24 @@ TEST_F(Ddeml, TextsCrossInTheAnsiCodePageAndRequestsCarryTextWithNul) {
   EXPECT_EQ(dde::DdeQueryStringA(inst_, hsz, nullptr, 0, dde::CP_WINANSI), 0u);
 }
 
+TEST_F(Ddeml, HandlesFreedInAnyOrderLeaveTheOthersAsTheyWere) {
+  const dde::HSZ a = Hsz("A"), b = Hsz("Bb"), c = Hsz("Ccc");
+  const std::uint8_t bytes[] = {'x', 'y', 'z'};
+  const dde::HDDEDATA first = dde::DdeCreateDataHandle(inst_, bytes, 3, 0, 0, dde::CF_TEXT, 0);
+  const dde::HDDEDATA second = dde::DdeCreateDataHandle(inst_, bytes, 2, 1, 0, dde::CF_TEXT, 0);
+  EXPECT_TRUE(dde::DdeFreeStringHandle(inst_, b));
+  EXPECT_FALSE(dde::DdeFreeStringHandle(inst_, b));
+  EXPECT_EQ(dde::DdeQueryStringA(inst_, a, nullptr, 0, dde::CP_WINANSI), 1u);
+  EXPECT_EQ(dde::DdeQueryStringA(inst_, b, nullptr, 0, dde::CP_WINANSI), 0u);
+  EXPECT_EQ(dde::DdeQueryStringA(inst_, c, nullptr, 0, dde::CP_WINANSI), 3u);
+  EXPECT_TRUE(dde::DdeFreeDataHandle(first));
+  EXPECT_FALSE(dde::DdeFreeDataHandle(first));
+  EXPECT_EQ(Bytes(second), std::string("\0xy", 3)) << "the offset is left zero";
+  EXPECT_EQ(dde::LiveStringHandleCount(), 2);
+  EXPECT_EQ(dde::LiveDataHandleCount(), 1);
+  EXPECT_EQ(dde::DdeQueryStringA(inst_, Hsz("D"), nullptr, 0, dde::CP_WINANSI), 1u);
+}
+
 TEST_F(Ddeml, RefusalsAndTheLastErrorWhichReadingResets) {
   EXPECT_EQ(dde::DdeConnect(inst_, Hsz("NOBODY"), Hsz("System"), nullptr), 0u);
   EXPECT_EQ(dde::DdeGetLastError(inst_), dde::DMLERR_NO_CONV_ESTABLISHED);

@@ -2,6 +2,11 @@
 // moves the clock to the next due timer, a blocking sleep moves it by its duration.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/win/MessageLoop.h"
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
@@ -96,6 +101,57 @@ TEST_F(MessageLoop, WorkOfOtherProcessesRunsInTheirContextAndDiesWithThem) {
   EXPECT_EQ(Tick(), 2000);
   pw::ExitSimulatedProcess(cad, 0);
   EXPECT_EQ(pw::ActiveTimerCount(), 0);
+}
+
+TEST_F(MessageLoop, DueWorkRunsByDueTimeThenPostingOrderAndWhatItPostsWaitsForTheNextPass) {
+  std::vector<std::string> ran;
+  pw::PostThreadWork(0, 300, [&] { ran.push_back("late"); });
+  pw::PostThreadWork(0, 100, [&] {
+    ran.push_back("first");
+    pw::PostThreadWork(0, 0, [&] { ran.push_back("posted meanwhile"); });
+  });
+  pw::PostThreadWork(0, 100, [&] { ran.push_back("second"); });
+  runtime_.Clock().AdvanceMillis(300);
+  EXPECT_TRUE(pw::ProcessPendingMessages());
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "late"}));
+  EXPECT_TRUE(pw::ProcessPendingMessages());
+  EXPECT_EQ(ran.back(), "posted meanwhile");
+
+  // One item due before another: it alone runs and the clock stands; the next idle pass jumps.
+  pw::PostThreadWork(0, 50, [&] { ran.push_back("later"); });
+  pw::PostThreadWork(0, 0, [&] { ran.push_back("now"); });
+  EXPECT_TRUE(pw::ProcessPendingMessages());
+  EXPECT_EQ(ran.back(), "now");
+  EXPECT_EQ(Tick(), 300);
+  EXPECT_TRUE(pw::ProcessPendingMessages());
+  EXPECT_EQ(ran.back(), "later");
+  EXPECT_EQ(Tick(), 350);
+  EXPECT_EQ(ran.size(), 6u);
+  EXPECT_FALSE(pw::ProcessPendingMessages());
+}
+
+// Posted work of any size runs once and is released after it ran; work dropped unrun (its thread
+// ended, the loop emptied) releases what it holds; an empty function is no work and no error.
+TEST_F(MessageLoop, WorkOfAnySizeRunsOnceAndWorkDroppedUnrunReleasesWhatItHolds) {
+  auto held = std::make_shared<int>(0);
+  const std::string big(200, 'x');
+  pw::PostThreadWork(0, 0, [held] { ++*held; });
+  pw::PostThreadWork(0, 0, [held, big, copy = big] { *held += static_cast<int>(copy.size()); });
+  pw::PostThreadWork(0, 0, std::function<void()>());
+  pw::PostThreadWork(7, 0, [held] { *held = -1; });
+  pw::PostThreadWork(7, 0, [held, big] { *held = -1; });
+  EXPECT_EQ(held.use_count(), 5);
+  pw::DiscardThreadWork(7);
+  EXPECT_EQ(held.use_count(), 3);
+  EXPECT_TRUE(pw::ProcessPendingMessages());
+  EXPECT_EQ(*held, 201);
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(pw::EscapedCallbackErrors(), 0);
+
+  pw::PostThreadWork(0, 1000, [held, big] { *held = -1; });
+  pw::ResetMessageLoop();
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(*held, 201);
 }
 
 TEST_F(MessageLoop, AnErrorInACallbackStopsAtTheLoop) {
