@@ -28,7 +28,7 @@ using platform::automation::Variant;
 namespace err = platform::automation::err;
 
 namespace {
-constexpr const char* kModule = "clsDDE";
+constexpr char kModule[] = "clsDDE";
 
 const char* const kMsgStrings[5] = {
     "Keine Antwort auf Abfrage des Rückgabewertes",

@@ -17,7 +17,7 @@ using platform::automation::GetProperty;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "clsDdeEventListener";
+constexpr char kModule[] = "clsDdeEventListener";
 constexpr std::int32_t kDdeFAck = 0x8000;
 constexpr std::int32_t kNrvLogRaiseEvent = 256;
 

@@ -16,12 +16,12 @@ using detail::Dde;
 using platform::automation::Variant;
 
 namespace {
-constexpr const char* kModule = "mdlDdeLogHandler";
+constexpr char kModule[] = "mdlDdeLogHandler";
 constexpr std::int32_t kForeground = 65536;
 constexpr std::int32_t kOkCancelForeground = 65537;
 
 bool NeedLog(const detail::DdeState& s, std::int32_t condition) {
-  return condition == 0 || (condition & s.logMode) != 0;
+  return LogModeAdmits(s.logMode, condition);
 }
 bool NeedLog(std::int32_t condition) { return NeedLog(Dde(), condition); }
 

@@ -26,7 +26,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "NRV4CAD3D";
+constexpr char kModule[] = "NRV4CAD3D";
 
 detail::NrvProcessVars& G() { return detail::NrvState().globals; }
 

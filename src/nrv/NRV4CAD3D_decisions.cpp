@@ -27,7 +27,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "NRV4CAD3D";
+constexpr char kModule[] = "NRV4CAD3D";
 constexpr auto kCallbackProc = "Callback [-> Property Set]";
 constexpr auto kOxaAppProgID = "NrvSldWorksDLL.ClsNrvSW";
 

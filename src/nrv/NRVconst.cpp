@@ -9,7 +9,7 @@ namespace nrvsw {
 
 namespace {
 
-constexpr auto kModule = "NRVconst";
+constexpr char kModule[] = "NRVconst";
 
 struct Named {
   std::string_view name;

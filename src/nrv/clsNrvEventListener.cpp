@@ -25,7 +25,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "clsNrvEventListener";
+constexpr char kModule[] = "clsNrvEventListener";
 
 // The session object's function dispatch, as every document event calls it; an event's arguments
 // are not handed back, so the function works on a copy.

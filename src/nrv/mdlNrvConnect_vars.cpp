@@ -22,7 +22,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "mdlNrvConnect";
+constexpr char kModule[] = "mdlNrvConnect";
 constexpr auto kSysTopic = "System";
 
 detail::NrvProcessVars& G() { return detail::NrvState().globals; }

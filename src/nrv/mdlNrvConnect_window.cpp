@@ -28,7 +28,7 @@ namespace {
 constexpr std::int32_t kAppWindowSearch = WndMidCompare | WndCheckProcess | WndCheckThread;
 constexpr std::int32_t kNorvaneWindowSearch =
     WndMidCompare | WndIgnoreCase | WndParentOnly | WndCheckProcess | WndCheckModuleBaseName;
-constexpr const char* kNorvaneModule = "Norvane.exe";
+constexpr char kNorvaneModule[] = "Norvane.exe";
 constexpr std::int32_t kYes = 6;
 constexpr std::int32_t kYesNo = 4;
 

@@ -25,7 +25,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr auto kModule = "mdlNrvLogHandler";
+constexpr char kModule[] = "mdlNrvLogHandler";
 
 using TracerState = detail::NrvTracerState;
 
@@ -121,7 +121,7 @@ void NRV_SetLogMode(std::int32_t mode) {
 std::int32_t NRV_GetLogMode() { return Tracer().mode; }
 
 bool NRV_NeedLog(std::int32_t condition) {
-  return condition == 0 || (condition & Tracer().mode) != 0;
+  return LogModeAdmits(Tracer().mode, condition);
 }
 
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,

@@ -77,8 +77,7 @@ inline NrvTracerState& NrvTracer() {
 
 inline bool NRV_TakesLine(std::int32_t condition) {
   const detail::NrvTracerState& tracer = detail::NrvTracer();
-  // NRV_NeedLog, read here.
-  if (condition != 0 && (condition & tracer.mode) == 0) return false;
+  if (!LogModeAdmits(tracer.mode, condition)) return false;
   if (condition != NrvLogMsgToUser && (tracer.mode & NrvLogShowInMsgBox)) return true;
   if (tracer.mode & NrvLogRaiseEvent) return true;
   return static_cast<std::int32_t>(tracer.buffer.size()) < kNrvLogBufferMax;
