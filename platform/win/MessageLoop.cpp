@@ -72,17 +72,27 @@ void RunPosted(Posted& p) {
   }
 }
 
+// How many items (posted work, timers) are due at `now`, and where the first of them stands.
+struct DueItems {
+  std::size_t count = 0;
+  std::size_t first = 0;
+};
+template <class Items>
+DueItems FindDue(const Items& items, std::int64_t now) {
+  DueItems due;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].dueTick <= now && due.count++ == 0) due.first = i;
+  }
+  return due;
+}
+
 // The posted items due when the pass starts run in the order of their due time, then of posting;
 // what they post meanwhile waits for the next pass. Most passes find none or one item due: that
 // one is taken out and run without building and sorting a list.
 bool RunPostedDue() {
   auto& loop = TheLoop();
   auto now = Now();
-  std::size_t dueCount = 0;
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < loop.posted.size(); ++i) {
-    if (loop.posted[i].dueTick <= now && dueCount++ == 0) first = i;
-  }
+  const auto [dueCount, first] = FindDue(loop.posted, now);
   if (dueCount == 0) return false;
   if (dueCount == 1) {
     Posted p = std::move(loop.posted[first]);
@@ -126,11 +136,7 @@ void RunTimer(Timer& due) {
 bool RunTimersDue() {
   auto& loop = TheLoop();
   auto now = Now();
-  std::size_t dueCount = 0;
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < loop.timers.size(); ++i) {
-    if (loop.timers[i].dueTick <= now && dueCount++ == 0) first = i;
-  }
+  const auto [dueCount, first] = FindDue(loop.timers, now);
   if (dueCount == 0) return false;
   if (dueCount == 1) {
     RunTimer(loop.timers[first]);
