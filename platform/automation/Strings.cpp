@@ -66,18 +66,23 @@ inline void CopyFewBytes(char* to, const char* from, std::size_t size) {
   }
 }
 
-// A text of fewer than sixteen bytes as a string: built in the string's own buffer from a copy
-// of a fixed length, which the compiler makes without a call, and then cut.
+// A text of fewer than sixteen bytes as a string, in the string's own buffer: made at a fixed
+// length, which the compiler copies without a call, its bytes written in and cut to their
+// number. Written in place, not through a buffer of its own, which would be read back wider than
+// it was written.
 std::string ShortText(std::string_view text) {
-  char bytes[16] = {};
-  CopyFewBytes(bytes, text.data(), text.size());
-  std::string out(bytes, 15);
+  static constexpr char kBlanks[16] = "               ";
+  std::string out(kBlanks, 15);
+  CopyFewBytes(out.data(), text.data(), text.size());
   out.erase(text.size());
   return out;
 }
 
+// Out of line, so that a short slice saves no registers for the call into the C library.
+[[gnu::noinline]] std::string LongText(std::string_view text) { return std::string(text); }
+
 // A slice as a string.
-std::string TextOf(std::string_view slice) { return slice.size() < 16 ? ShortText(slice) : std::string(slice); }
+std::string TextOf(std::string_view slice) { return slice.size() < 16 ? ShortText(slice) : LongText(slice); }
 
 // Byte length of the first `count` characters of `text`.
 std::size_t BytesOf(std::string_view text, std::int32_t count) {
