@@ -472,17 +472,10 @@ struct Lanes {
     return static_cast<std::uint32_t>((std::uint64_t{1} << count) - 1);
   }
   NRV_LANES_TARGET static std::size_t PopCount(std::uint32_t bits) { return static_cast<std::size_t>(_mm_popcnt_u32(bits)); }
-  // Halves the mask twice, without a branch, to the byte that holds the bit.
   NRV_LANES_TARGET static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
-    std::size_t at = 0;
-    for (const unsigned half : {16u, 8u}) {
-      const std::size_t below = PopCount(bits & ((std::uint32_t{1} << half) - 1));
-      const bool beyond = k >= below;
-      k -= beyond ? below : 0;
-      bits >>= beyond ? half : 0;
-      at += beyond ? half : 0;
-    }
-    return at + kSetBitsOfByte[bits & 0xFF][k];
+    const std::uint32_t low = bits & kBlockBits;
+    const std::size_t inLow = PopCount(low);
+    return k < inLow ? automation::NthSetBit(low, k) : 16 + automation::NthSetBit(bits >> 16, k - inLow);
   }
 };
 #include "platform/automation/Utf8BlockScans.h"

@@ -165,42 +165,52 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
   return otherwise(text, find, false);
 }
 
-// A walk block by block: the block at byte `i`, the highest byte read, and the bytes of the block
-// that start no character (bit k: byte `i` + k): the continuation bytes that complete a lead
-// before them, and any past the text's end.
+// A walk block by block: the block at byte `i`, the characters before it, the highest byte read,
+// and the starts of characters in the block (bit k: byte `i` + k; none past the text's end) and
+// their number.
 struct BlockWalk {
-  std::size_t i = 0;
+  std::size_t i = 0, chars = 0;
   V high;
-  std::uint32_t inside = 0;
+  std::uint32_t starts = 0;
+  std::size_t here = 0;
 };
+
+// The starts of characters among the lanes of `x` as the decoder reads them: every byte but a
+// continuation byte that completes a lead C0..DF before it.
+NRV_LANES_TARGET inline std::uint32_t Starts(V x, V before) {
+  return Lanes::Bits(Completing(x, before)) ^ Lanes::LowBits(Lanes::kSize);
+}
+
+NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V x, std::uint32_t starts) {
+  walk.high = Lanes::Max(walk.high, x);
+  walk.starts = starts;
+  walk.here = Lanes::PopCount(starts);
+}
 
 // Reads the block at `walk.i`, which is not the text's first (0 < i < n); the last block ends
 // with the text, the bytes before `i` in it dropped.
 NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& walk) {
   if (walk.i + Lanes::kSize <= n) {
     const V x = Lanes::Load(p + walk.i);
-    walk.high = Lanes::Max(walk.high, x);
-    walk.inside = Lanes::Bits(Completing(x, Lanes::Load(p + walk.i - 1)));
-    return;
+    TakeBlock(walk, x, Starts(x, Lanes::Load(p + walk.i - 1)));
+  } else {
+    const std::size_t at = n - Lanes::kSize;
+    const V x = Lanes::Load(p + at);
+    TakeBlock(walk, x, Starts(x, Lanes::Load(p + at - 1)) >> (walk.i - at));
   }
-  const std::size_t at = n - Lanes::kSize;
-  const V x = Lanes::Load(p + at);
-  walk.high = Lanes::Max(walk.high, x);
-  walk.inside = Lanes::Bits(Completing(x, Lanes::Load(p + at - 1))) >> (walk.i - at) | ~Lanes::LowBits(n - walk.i);
 }
 
-// Walks on from the block read to the one that holds the start of the character that `rest`
-// more starts lead to, and gives its byte offset; `rest` keeps the starts before it in its block.
-// The text's size, with every block passed and `rest` less their starts, when it holds no more.
-NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk, std::size_t& rest) {
+// Walks on from the block read to the one that holds the start of the character numbered
+// `wanted` (>= the characters before the block read) and gives its byte offset; the text's size,
+// with every block passed, when it holds no more characters.
+NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk, std::size_t wanted) {
   for (;;) {
-    const std::size_t here = Lanes::kSize - Lanes::PopCount(walk.inside);
-    if (rest < here) return walk.i + Lanes::NthSetBit(~walk.inside, rest);
-    rest -= here;
+    if (const std::size_t k = wanted - walk.chars; k < walk.here) return walk.i + Lanes::NthSetBit(walk.starts, k);
+    walk.chars += walk.here;
+    walk.here = 0;
     walk.i += Lanes::kSize;
     if (walk.i >= n) {
       walk.i = n;
-      walk.inside = ~std::uint32_t{0};
       return n;
     }
     ReadBlock(p, n, walk);
@@ -210,41 +220,35 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
 // Walks a text of at least a block without a byte E0..FF to the characters numbered `first` and
 // `last` (first <= last), as the decoder reads them; not walked where a block read holds such a
 // byte. Without longer leads nothing needs checking, and no step is taken per character.
-[[gnu::always_inline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteTextIn(std::string_view s, std::size_t first,
-                                                                                 std::size_t last) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteTextIn(std::string_view s, std::size_t first, std::size_t last) {
   const char* p = s.data();
   const std::size_t n = s.size();
-  BlockWalk walk{0, Lanes::Zero()};
-  std::size_t chars = 0;
-  // The first character sought starts no sooner than `first - chars` bytes after byte `i`: the
-  // whole blocks before that are counted without a decision per block.
-  while (first - chars >= Lanes::kSize && n - walk.i >= Lanes::kSize) {
-    const std::size_t end = walk.i + std::min(first - chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
-    std::size_t inside = 0;
+  BlockWalk walk{0, 0, Lanes::Zero()};
+  // The first character sought starts no sooner than `first - chars` bytes after byte `i`: far
+  // off, the whole blocks before that are counted without a decision per block.
+  while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) {
+    const std::size_t end = walk.i + std::min(first - walk.chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
+    V sums = Lanes::Zero();
     for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
       const V x = Lanes::Load(p + b);
-      inside += Lanes::PopCount(Lanes::Bits(Completing(x, Lanes::Before(p, b, x))));
+      sums = Lanes::AddSetLanes(sums, Completing(x, Lanes::Before(p, b, x)));
       walk.high = Lanes::Max(walk.high, x);
     }
-    chars += end - walk.i - inside;
+    if (Lanes::Any(LongerLeads(walk.high))) return {};
+    walk.chars += end - walk.i - Lanes::SetLanesIn(sums);
     walk.i = end;
   }
   if (walk.i == 0) {
     const V x = Lanes::Load(p);
-    walk.high = x;
-    walk.inside = Lanes::Bits(Completing(x, Lanes::Before(p, 0, x)));
+    TakeBlock(walk, x, Starts(x, Lanes::Before(p, 0, x)));
   } else if (walk.i < n) {
     ReadBlock(p, n, walk);
-  } else {
-    walk.inside = ~std::uint32_t{0};
   }
   // Both characters are found among the starts of their blocks, often the same one.
   CharWalk result;
-  std::size_t rest = first - chars;
-  result.from = WalkToChar(p, n, walk, rest);
-  rest += last - first;
-  result.to = WalkToChar(p, n, walk, rest);
-  result.passed = result.to == n ? last - rest : last;
+  result.from = WalkToChar(p, n, walk, first);
+  result.to = WalkToChar(p, n, walk, last);
+  result.passed = result.to == n ? walk.chars : last;
   result.walked = !Lanes::Any(LongerLeads(walk.high));
   return result;
 }
