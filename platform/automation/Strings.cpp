@@ -82,7 +82,9 @@ std::string ShortText(std::string_view text) {
 [[gnu::noinline]] std::string LongText(std::string_view text) { return std::string(text); }
 
 // A slice as a string.
-std::string TextOf(std::string_view slice) { return slice.size() < 16 ? ShortText(slice) : LongText(slice); }
+std::string TextOf(std::string_view slice) {
+  return slice.size() < 16 ? ShortText(slice) : LongText(slice);
+}
 
 // Byte length of the first `count` characters of `text`.
 std::size_t BytesOf(std::string_view text, std::int32_t count) {
@@ -253,7 +255,8 @@ std::string Mid(std::string_view text, std::int32_t start) {
 
 std::string Mid(std::string_view text, std::int32_t start, std::int32_t length) {
   if (start < 1 || length < 0) InvalidArgument();
-  return TextOf(CharSlice(text, static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(length)));
+  return TextOf(
+      CharSlice(text, static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(length)));
 }
 
 void MidAssign(std::string& target, std::int32_t start, std::string_view replacement) {

@@ -613,7 +613,8 @@ std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t co
   // Both ends in one walk, unless a few characters are stepped over.
   if (const std::size_t last = first + std::min(count, SIZE_MAX - first); last >= 4) {
 #if defined(__SSE2__)
-    if (gWideBlocks && s.size() >= wide::Lanes::kSize) return wide::SliceOneAndTwoByteText(s, first, last);
+    if (gWideBlocks && s.size() >= wide::Lanes::kSize)
+      return wide::SliceOneAndTwoByteText(s, first, last);
     if (s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
 #endif
   }
@@ -748,12 +749,15 @@ namespace {
 }
 }  // namespace
 
-std::int32_t FindCharPosition(std::string_view text, std::string_view find, UndecidedSearch otherwise) {
+std::int32_t FindCharPosition(std::string_view text, std::string_view find,
+                              UndecidedSearch otherwise) {
   std::size_t places = 0;
   if (!Siftable(text, find, places)) return otherwise(text, find, false);
 #if defined(__SSE2__)
-  if (gWideBlocks && places >= wide::Lanes::kSize) return wide::FindCharPositionInBlocks(text, find, otherwise);
-  if (places >= narrow::Lanes::kSize) return narrow::FindCharPositionInBlocks(text, find, otherwise);
+  if (gWideBlocks && places >= wide::Lanes::kSize)
+    return wide::FindCharPositionInBlocks(text, find, otherwise);
+  if (places >= narrow::Lanes::kSize)
+    return narrow::FindCharPositionInBlocks(text, find, otherwise);
 #endif
   return FindThenCountPosition(text, find, otherwise);
 }

@@ -20,7 +20,9 @@ NRV_LANES_TARGET inline V LeadsFrom(V x) {
 }
 
 // Bytes C0..FF: the leads and the bytes that lead nothing.
-NRV_LANES_TARGET inline V LeadBytes(V x) { return Lanes::Eq(Lanes::Max(x, Lanes::Bytes<0xC0>()), x); }
+NRV_LANES_TARGET inline V LeadBytes(V x) {
+  return Lanes::Eq(Lanes::Max(x, Lanes::Bytes<0xC0>()), x);
+}
 
 // Not zero where a lane holds E0..FF, a lead of a longer character or no lead.
 NRV_LANES_TARGET inline V LongerLeads(V x) { return Lanes::SubtractUpTo0(x, Lanes::Bytes<0xDF>()); }
@@ -69,7 +71,8 @@ NRV_LANES_TARGET inline bool SweepTwoByteText(const char* p, std::size_t from, s
 
 // SweepTwoByteText without the count, out of line: a match that reaches past its block is rare,
 // and the sweep would have the search keep more in memory.
-[[gnu::noinline]] NRV_LANES_TARGET inline bool TwoByteTextThrough(const char* p, std::size_t from, std::size_t to) {
+[[gnu::noinline]] NRV_LANES_TARGET inline bool TwoByteTextThrough(const char* p, std::size_t from,
+                                                                  std::size_t to) {
   std::size_t conts = 0;
   return SweepTwoByteText(p, from, to, conts);
 }
@@ -89,13 +92,15 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
 
 // The characters before a match at byte `match` of the block at `at`, whose lanes before `fresh`
 // were read with the blocks before (their breaks `breaks`, their continuation bytes `conts`).
-[[gnu::always_inline]] NRV_LANES_TARGET inline FoundChars CharsBeforeMatch(const char* p, std::size_t at, const SiftedBlock& block,
-                                                    std::uint32_t fresh, std::size_t match, std::size_t findSize,
-                                                    V breaks, std::size_t conts) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline FoundChars CharsBeforeMatch(
+    const char* p, std::size_t at, const SiftedBlock& block, std::uint32_t fresh, std::size_t match,
+    std::size_t findSize, V breaks, std::size_t conts) {
   // The blocks before, this one up to the match's end and the bytes the match reaches beyond.
   const std::size_t through = match + findSize;
   const std::size_t inBlock = std::min(through - at, Lanes::kSize);
-  if (Lanes::Any(Lanes::Or(breaks, Lanes::AndNot(Lanes::Fresh(Lanes::kSize - inBlock), block.breaks)))) return {};
+  if (Lanes::Any(
+          Lanes::Or(breaks, Lanes::AndNot(Lanes::Fresh(Lanes::kSize - inBlock), block.breaks))))
+    return {};
   if (through > at + Lanes::kSize && !TwoByteTextThrough(p, at + Lanes::kSize, through)) return {};
   return {match - conts - Lanes::PopCount(block.conts & Lanes::LowBits(match - at) & fresh), true};
 }
@@ -104,7 +109,8 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
 // read of each block finds the places whose first and last byte are those sought and sweeps the
 // block for its breaks and continuation bytes. The last places are read in a block that ends
 // with them, overlapping the one before.
-[[gnu::always_inline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsIn(std::string_view text, std::string_view find) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsIn(
+    std::string_view text, std::string_view find) {
   const char* p = text.data();
   const std::size_t n = text.size(), m = find.size(), places = n - m + 1;
   const char* ends = p + m - 1;
@@ -112,7 +118,8 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
   V breaks = Lanes::Zero();
   std::size_t conts = 0;
   const V head = Lanes::Load(p);
-  SiftedBlock block = SiftBlock(head, Lanes::Before(p, 0, head), Lanes::Load(ends), firstByte, lastByte);
+  SiftedBlock block =
+      SiftBlock(head, Lanes::Before(p, 0, head), Lanes::Load(ends), firstByte, lastByte);
   std::size_t at = 0;
   for (;;) {
     if (block.candidates != 0) {
@@ -125,14 +132,16 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
     at += Lanes::kSize;
     if (at + Lanes::kSize > places) break;
     // Past the first block: the byte before each lane is read as a block of its own.
-    block = SiftBlock(Lanes::Load(p + at), Lanes::Load(p + at - 1), Lanes::Load(ends + at), firstByte, lastByte);
+    block = SiftBlock(Lanes::Load(p + at), Lanes::Load(p + at - 1), Lanes::Load(ends + at),
+                      firstByte, lastByte);
   }
   if (at < places) {
-    // Only the lanes not read before; a block of places and more was read, so it does not start the text.
+    // Only the lanes not read before; a block of places and more was read, so it does not start the
+    // text.
     const std::size_t last = places - Lanes::kSize;
     const std::uint32_t fresh = ~Lanes::LowBits(at - last);
-    block = SiftBlock(Lanes::Load(p + last), Lanes::Load(p + last - 1), Lanes::Load(ends + last), firstByte,
-                      lastByte);
+    block = SiftBlock(Lanes::Load(p + last), Lanes::Load(p + last - 1), Lanes::Load(ends + last),
+                      firstByte, lastByte);
     if (const std::uint32_t candidates = block.candidates & fresh; candidates != 0) {
       if (const std::size_t match = MatchAmong(p, last, candidates, find); match != SIZE_MAX) {
         return CharsBeforeMatch(p, last, block, fresh, match, m, breaks, conts);
@@ -146,17 +155,16 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
   return {SIZE_MAX, true};
 }
 
-[[gnu::noinline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsInBlocks(std::string_view text,
-                                                                               std::string_view find) {
+[[gnu::noinline]] NRV_LANES_TARGET inline FoundChars FindCountingCharsInBlocks(
+    std::string_view text, std::string_view find) {
   return FindCountingCharsIn(text, find);
 }
 
 // The same search giving InStr's answer: the position of the match, or where the read does not
 // decide or finds no match, what `otherwise` gives. The text and the text sought are still in the
 // registers the search read them from, so handing them on saves the caller keeping them.
-[[gnu::noinline]] NRV_LANES_TARGET inline std::int32_t FindCharPositionInBlocks(std::string_view text,
-                                                                                std::string_view find,
-                                                                                UndecidedSearch otherwise) {
+[[gnu::noinline]] NRV_LANES_TARGET inline std::int32_t FindCharPositionInBlocks(
+    std::string_view text, std::string_view find, UndecidedSearch otherwise) {
   if (const FoundChars found = FindCountingCharsIn(text, find); found.before != SIZE_MAX) {
     if (found.decided) return static_cast<std::int32_t>(found.before + 1);
   } else if (found.decided) {
@@ -181,6 +189,7 @@ NRV_LANES_TARGET inline std::uint32_t Starts(V x, V before) {
   return Lanes::Bits(Completing(x, before)) ^ Lanes::LowBits(Lanes::kSize);
 }
 
+// Takes the block `x` into the walk, its characters starting at `starts`.
 NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V x, std::uint32_t starts) {
   walk.high = Lanes::Max(walk.high, x);
   walk.starts = starts;
@@ -203,9 +212,11 @@ NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& 
 // Walks on from the block read to the one that holds the start of the character numbered
 // `wanted` (>= the characters before the block read) and gives its byte offset; the text's size,
 // with every block passed, when it holds no more characters.
-NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk, std::size_t wanted) {
+NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk,
+                                               std::size_t wanted) {
   for (;;) {
-    if (const std::size_t k = wanted - walk.chars; k < walk.here) return walk.i + Lanes::NthSetBit(walk.starts, k);
+    if (const std::size_t k = wanted - walk.chars; k < walk.here)
+      return walk.i + Lanes::NthSetBit(walk.starts, k);
     walk.chars += walk.here;
     walk.here = 0;
     walk.i += Lanes::kSize;
@@ -220,7 +231,9 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
 // Walks a text of at least a block without a byte E0..FF to the characters numbered `first` and
 // `last` (first <= last), as the decoder reads them; not walked where a block read holds such a
 // byte. Without longer leads nothing needs checking, and no step is taken per character.
-[[gnu::always_inline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteTextIn(std::string_view s, std::size_t first, std::size_t last) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteTextIn(std::string_view s,
+                                                                                std::size_t first,
+                                                                                std::size_t last) {
   const char* p = s.data();
   const std::size_t n = s.size();
   BlockWalk walk{0, 0, Lanes::Zero()};
@@ -253,7 +266,8 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
   return result;
 }
 
-[[gnu::noinline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first,
+[[gnu::noinline]] NRV_LANES_TARGET inline CharWalk WalkOneAndTwoByteText(std::string_view s,
+                                                                         std::size_t first,
                                                                          std::size_t last) {
   return WalkOneAndTwoByteTextIn(s, first, last);
 }
@@ -261,9 +275,8 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
 // CharSlice by that walk, from character `first` up to character `last`; where it cannot walk the
 // text, by the steps of CharSliceStepping, to which the text and ends are handed on in the
 // registers they were read from.
-[[gnu::noinline]] NRV_LANES_TARGET inline std::string_view SliceOneAndTwoByteText(std::string_view s,
-                                                                                  std::size_t first,
-                                                                                  std::size_t last) {
+[[gnu::noinline]] NRV_LANES_TARGET inline std::string_view SliceOneAndTwoByteText(
+    std::string_view s, std::size_t first, std::size_t last) {
   if (const CharWalk walk = WalkOneAndTwoByteTextIn(s, first, last); walk.walked) {
     return {s.data() + walk.from, walk.to - walk.from};
   }

@@ -27,11 +27,13 @@ struct FoundChars {
 
 // What InStr gives where FindCountingChars does not find the characters sought: `matchless` when
 // it decided that the bytes are not in the text.
-using UndecidedSearch = std::int32_t (*)(std::string_view text, std::string_view find, bool matchless);
+using UndecidedSearch = std::int32_t (*)(std::string_view text, std::string_view find,
+                                         bool matchless);
 // InStr's answer from the first character by FindCountingChars: the position of the match, and
 // where that finds none, what `otherwise` gives. The search hands the texts on to it in the
 // registers it read them from, where a caller deciding after it would keep them across the call.
-[[gnu::visibility("hidden")]] std::int32_t FindCharPosition(std::string_view text, std::string_view find,
+[[gnu::visibility("hidden")]] std::int32_t FindCharPosition(std::string_view text,
+                                                            std::string_view find,
                                                             UndecidedSearch otherwise);
 
 // Whether the scans read blocks of thirty-two bytes where the processor can (the default), or
