@@ -101,8 +101,11 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
   if (Lanes::Any(
           Lanes::Or(breaks, Lanes::AndNot(Lanes::Fresh(Lanes::kSize - inBlock), block.breaks))))
     return {};
+  // Counted first, so that nothing is kept in the vector registers across the sweep beyond.
+  const std::size_t before =
+      match - conts - Lanes::PopCount(block.conts & Lanes::LowBits(match - at) & fresh);
   if (through > at + Lanes::kSize && !TwoByteTextThrough(p, at + Lanes::kSize, through)) return {};
-  return {match - conts - Lanes::PopCount(block.conts & Lanes::LowBits(match - at) & fresh), true};
+  return {before, true};
 }
 
 // FindCountingChars for a text with at least a block of places where a match could start. One
