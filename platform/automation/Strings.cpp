@@ -45,6 +45,47 @@ std::string_view Slice(std::string_view text, const CharText& t, std::size_t fro
   return text.substr(t.at[from], t.at[to] - t.at[from]);
 }
 
+// Copies the `size` bytes at `from` to `to` (size < 16) as two moves of words that overlap,
+// without a call into the C library.
+inline void CopyFewBytes(char* to, const char* from, std::size_t size) {
+  const auto words = [&]<class W>(W) {
+    W head, tail;
+    std::memcpy(&head, from, sizeof(W));
+    std::memcpy(&tail, from + size - sizeof(W), sizeof(W));
+    std::memcpy(to, &head, sizeof(W));
+    std::memcpy(to + size - sizeof(W), &tail, sizeof(W));
+  };
+  if (size >= 8) {
+    words(std::uint64_t{});
+  } else if (size >= 4) {
+    words(std::uint32_t{});
+  } else if (size >= 2) {
+    words(std::uint16_t{});
+  } else if (size == 1) {
+    *to = *from;
+  }
+}
+
+// A text of fewer than sixteen bytes as a string, in the string's own buffer: made at a fixed
+// length, which the compiler copies without a call, its bytes written in and cut to their
+// number. Written in place, not through a buffer of its own, which would be read back wider than
+// it was written.
+std::string ShortText(std::string_view text) {
+  static constexpr char kBlanks[16] = "               ";
+  std::string out(kBlanks, 15);
+  CopyFewBytes(out.data(), text.data(), text.size());
+  out.erase(text.size());
+  return out;
+}
+
+// Out of line, so that a short slice saves no registers for the call into the C library.
+[[gnu::noinline]] std::string LongText(std::string_view text) { return std::string(text); }
+
+// A slice as a string.
+std::string TextOf(std::string_view slice) {
+  return slice.size() < 16 ? ShortText(slice) : LongText(slice);
+}
+
 // Byte length of the first `count` characters of `text`.
 std::size_t BytesOf(std::string_view text, std::int32_t count) {
   return ByteOffsetOfChar(text, static_cast<std::size_t>(count));
@@ -164,10 +205,17 @@ namespace {
 }
 }  // namespace
 
+namespace {
+// The usual call where its read of the blocks finds no match.
+std::int32_t InStrFromFirstUndecided(std::string_view text, std::string_view find, bool matchless) {
+  // No match in a canonical text: none of the characters either, when the text sought is canonical.
+  if (matchless && IsCanonicalUtf8(find)) return 0;
+  return InStrAnyCall(1, text, find, CompareMode::Binary);
+}
+}  // namespace
+
 std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
-  if (ByBlocksFirst(start, mode)) {
-    if (const std::int32_t at = InStrByBlocks(0, text, find); at >= 0) return at;
-  }
+  if (ByBlocksFirst(start, mode)) return FindCharPosition(text, find, InStrFromFirstUndecided);
   return InStrAnyCall(start, text, find, mode);
 }
 
@@ -207,7 +255,8 @@ std::string Mid(std::string_view text, std::int32_t start) {
 
 std::string Mid(std::string_view text, std::int32_t start, std::int32_t length) {
   if (start < 1 || length < 0) InvalidArgument();
-  return std::string(CharSlice(text, static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(length)));
+  return TextOf(
+      CharSlice(text, static_cast<std::size_t>(start) - 1, static_cast<std::size_t>(length)));
 }
 
 void MidAssign(std::string& target, std::int32_t start, std::string_view replacement) {

@@ -287,39 +287,52 @@ inline __m128i BytesBefore(const char* p, std::size_t at, __m128i block) {
   return at == 0 ? _mm_slli_si128(block, 1) : LoadBlock(p + at - 1);
 }
 
-inline __m128i Continuations(__m128i x) { return _mm_cmplt_epi8(x, _mm_set1_epi8(-64)); }
-
-// Lanes of the leads from `low` to DF: moved by an addition to the bottom of the signed bytes,
-// they are found by one comparison.
-template <std::uint8_t low>
-inline __m128i LeadsFrom(__m128i x) {
-  const auto lowest = static_cast<char>(0x80 - low);
-  return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(lowest)),
-                        _mm_set1_epi8(static_cast<char>(0x80 + 0xE0 - low)));
-}
-
-// Bytes that are not zero where a lane holds E0..FF, a lead of a longer character or no lead.
-inline __m128i LongerLeads(__m128i x) { return _mm_subs_epu8(x, _mm_set1_epi8(static_cast<char>(0xDF))); }
-
 inline bool AnyByteSet(__m128i x) {
   return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xFFFF;
 }
 
 #endif
 
+// Blocks of one byte in every lane, for the scans' comparisons (the narrow blocks read the first
+// sixteen). The scans read them from memory through a pointer the compiler does not follow: GCC
+// otherwise builds each from a general register in three instructions wherever it is used, also
+// inside the loops.
+constexpr std::uint8_t kLaneByteValues[] = {0xC0, 0xBE, 0x9E, 0xA0, 0xDF};
+
+alignas(32) constexpr auto kLaneBytes = [] {
+  std::array<std::array<std::uint8_t, 32>, std::size(kLaneByteValues)> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].fill(kLaneByteValues[i]);
+  return rows;
+}();
+
+// The block of `b` in every lane.
+template <std::uint8_t b>
+inline const std::uint8_t* EveryLane() {
+  constexpr std::size_t row = [] {
+    std::size_t i = 0;
+    while (kLaneByteValues[i] != b) ++i;
+    return i;
+  }();
+  const std::uint8_t* rows = kLaneBytes[0].data();
+  asm("" : "+r"(rows));
+  return rows + row * kLaneBytes[0].size();
+}
+
+// The positions of the set bits of each byte value, from the lowest.
+constexpr auto kSetBitsOfByte = [] {
+  std::array<std::array<std::uint8_t, 8>, 256> positions{};
+  for (std::size_t v = 0; v < positions.size(); ++v) {
+    std::size_t found = 0;
+    for (std::uint8_t bit = 0; bit < 8; ++bit)
+      if ((v >> bit) & 1) positions[v][found++] = bit;
+  }
+  return positions;
+}();
+
 // The position of the set bit numbered `k` (from 0) of a sixteen-bit mask that has more.
 inline std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
-  static constexpr auto kPositions = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> positions{};
-    for (std::size_t v = 0; v < positions.size(); ++v) {
-      std::size_t found = 0;
-      for (std::uint8_t bit = 0; bit < 8; ++bit)
-        if ((v >> bit) & 1) positions[v][found++] = bit;
-    }
-    return positions;
-  }();
   const std::size_t low = BitCount(bits & 0xFF);
-  return k < low ? kPositions[bits & 0xFF][k] : 8 + kPositions[(bits >> 8) & 0xFF][k - low];
+  return k < low ? kSetBitsOfByte[bits & 0xFF][k] : 8 + kSetBitsOfByte[(bits >> 8) & 0xFF][k - low];
 }
 
 // A walk to two characters: their byte offsets (the text's size for one past its end) and the
@@ -329,18 +342,44 @@ struct CharWalk {
   bool walked = false;
 };
 
+// Whether the `size` bytes at `a` and `b` are the same, read as two words of type W that overlap
+// (size / 2 < sizeof(W) <= size).
+template <class W>
+inline bool SameWords(const char* a, const char* b, std::size_t size) {
+  W a1, a2, b1, b2;
+  std::memcpy(&a1, a, sizeof(W));
+  std::memcpy(&a2, a + size - sizeof(W), sizeof(W));
+  std::memcpy(&b1, b, sizeof(W));
+  std::memcpy(&b2, b + size - sizeof(W), sizeof(W));
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
+// Whether the bytes at `q` are those of `find`, whose first and last byte are known to stand
+// there. Up to sixteen are compared as two words, without a call into the C library or a step
+// per byte.
+inline bool MatchesAt(const char* q, std::string_view find) {
+  const std::size_t m = find.size();
+  if (m <= 2) return true;
+  if (m <= 4) return SameWords<std::uint16_t>(q, find.data(), m);
+  if (m <= 8) return SameWords<std::uint32_t>(q, find.data(), m);
+  if (m <= 16) return SameWords<std::uint64_t>(q, find.data(), m);
+  std::size_t k = 1;
+  while (k + 1 < m && q[k] == find[k]) ++k;
+  return k + 1 >= m;
+}
+
 // The first of the places flagged in `candidates` (bit k: byte `at` + k) at which the bytes of
-// `find` stand, their first and last byte known to match; SIZE_MAX at none. The few bytes
-// between are compared here, without a call into the C library.
+// `find` stand, their first and last byte known to match; SIZE_MAX at none.
 inline std::size_t MatchAmong(const char* p, std::size_t at, std::uint32_t candidates, std::string_view find) {
   for (; candidates != 0; candidates &= candidates - 1) {
     const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
-    std::size_t k = 1;
-    while (k + 1 < find.size() && p[place + k] == find[k]) ++k;
-    if (k + 1 >= find.size()) return place;
+    if (MatchesAt(p + place, find)) return place;
   }
   return SIZE_MAX;
 }
+
+// What CharSlice does where the scans cannot walk the text (below), stepping over characters.
+std::string_view CharSliceStepping(std::string_view s, std::size_t first, std::size_t count);
 
 #if defined(__SSE2__)
 // The scans of Utf8BlockScans.h sixteen bytes at a time.
@@ -355,13 +394,19 @@ struct Lanes {
   static V And(V a, V b) { return _mm_and_si128(a, b); }
   static V Or(V a, V b) { return _mm_or_si128(a, b); }
   static V Xor(V a, V b) { return _mm_xor_si128(a, b); }
+  // The lanes of `b` not set in `a`.
+  static V AndNot(V a, V b) { return _mm_andnot_si128(a, b); }
   static V Eq(V a, V b) { return _mm_cmpeq_epi8(a, b); }
-  static V Continuations(V x) { return automation::Continuations(x); }
-  template <std::uint8_t low>
-  static V LeadsFrom(V x) {
-    return automation::LeadsFrom<low>(x);
+  static V Max(V a, V b) { return _mm_max_epu8(a, b); }
+  template <std::uint8_t b>
+  static V Bytes() {
+    return LoadBlock(EveryLane<b>());
   }
-  static V LongerLeads(V x) { return automation::LongerLeads(x); }
+  // Signed comparison of the lanes.
+  static V Less(V a, V b) { return _mm_cmplt_epi8(a, b); }
+  static V Add(V a, V b) { return _mm_add_epi8(a, b); }
+  // Unsigned, stopping at zero.
+  static V SubtractUpTo0(V a, V b) { return _mm_subs_epu8(a, b); }
   static V Before(const char* p, std::size_t at, V x) { return BytesBefore(p, at, x); }
   // The last `count` lanes.
   static V Fresh(std::size_t count) { return LoadBlock(kFreshLanes + count); }
@@ -400,15 +445,16 @@ struct Lanes {
   NRV_LANES_TARGET static V And(V a, V b) { return _mm256_and_si256(a, b); }
   NRV_LANES_TARGET static V Or(V a, V b) { return _mm256_or_si256(a, b); }
   NRV_LANES_TARGET static V Xor(V a, V b) { return _mm256_xor_si256(a, b); }
+  NRV_LANES_TARGET static V AndNot(V a, V b) { return _mm256_andnot_si256(a, b); }
   NRV_LANES_TARGET static V Eq(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
-  NRV_LANES_TARGET static V Continuations(V x) { return _mm256_cmpgt_epi8(Broadcast(-64), x); }
-  template <std::uint8_t low>
-  NRV_LANES_TARGET static V LeadsFrom(V x) {
-    const auto lowest = static_cast<char>(0x80 - low);
-    return _mm256_cmpgt_epi8(Broadcast(static_cast<char>(0x80 + 0xE0 - low)),
-                             _mm256_add_epi8(x, Broadcast(lowest)));
+  NRV_LANES_TARGET static V Max(V a, V b) { return _mm256_max_epu8(a, b); }
+  template <std::uint8_t b>
+  NRV_LANES_TARGET static V Bytes() {
+    return Load(EveryLane<b>());
   }
-  NRV_LANES_TARGET static V LongerLeads(V x) { return _mm256_subs_epu8(x, Broadcast(static_cast<char>(0xDF))); }
+  NRV_LANES_TARGET static V Less(V a, V b) { return _mm256_cmpgt_epi8(b, a); }
+  NRV_LANES_TARGET static V Add(V a, V b) { return _mm256_add_epi8(a, b); }
+  NRV_LANES_TARGET static V SubtractUpTo0(V a, V b) { return _mm256_subs_epu8(a, b); }
   // The block moved up a lane, a zero byte before the text's first: the two halves of the block
   // are moved apart, so the low half's last byte is carried into the high half.
   NRV_LANES_TARGET static V Before(const char* p, std::size_t at, V x) {
@@ -566,9 +612,11 @@ namespace {
 std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
   // Both ends in one walk, unless a few characters are stepped over.
   if (const std::size_t last = first + std::min(count, SIZE_MAX - first); last >= 4) {
-    if (const CharWalk walk = WalkOneAndTwoByteText(s, first, last); walk.walked) {
-      return {s.data() + walk.from, walk.to - walk.from};
-    }
+#if defined(__SSE2__)
+    if (gWideBlocks && s.size() >= wide::Lanes::kSize)
+      return wide::SliceOneAndTwoByteText(s, first, last);
+    if (s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
+#endif
   }
   return CharSliceStepping(s, first, count);
 }
@@ -662,23 +710,56 @@ namespace {
 }
 }  // namespace
 
+namespace {
+// Whether the bytes of `find` may be sought in a text and the characters before them counted in
+// the same read: it neither starts with a continuation byte nor ends with a byte C0..FF, so that
+// in a text of ASCII and canonical two-byte characters a match starts and ends with a character
+// (and the read need not check the byte it ends with). Then `places` receives the places where
+// a match can start.
+inline bool Siftable(std::string_view text, std::string_view find, std::size_t& places) {
+  const std::size_t n = text.size(), m = find.size();
+  if (n < kBlock || m == 0 || IsContinuation(find, 0)) return false;
+  if (static_cast<unsigned char>(find.back()) >= 0xC0) return false;
+  places = m > n ? 0 : n - m + 1;
+  return true;
+}
+}  // namespace
+
 FoundChars FindCountingChars(std::string_view text, std::string_view find) {
   // The text through the match, or without one the whole text, must hold only ASCII and
-  // canonical two-byte characters: then the match starts and ends with a character, as the text
-  // sought neither starts with a continuation byte nor ends with a lead, and the characters
-  // before it are its bytes less their continuation bytes.
-  const std::size_t n = text.size(), m = find.size();
-  if (n < kBlock || m == 0 || IsContinuation(find, 0)) return {};
-  if (const auto end = static_cast<unsigned char>(find.back()); end >= 0xC2 && end < 0xE0) return {};
-  // Places where a match can start.
-  const std::size_t places = m > n ? 0 : n - m + 1;
-  if (places < kBlock) return FindThenCountChars(text, find);
+  // canonical two-byte characters: then the characters before the match are its bytes less their
+  // continuation bytes.
+  std::size_t places = 0;
+  if (!Siftable(text, find, places)) return {};
 #if defined(__SSE2__)
   if (gWideBlocks && places >= wide::Lanes::kSize) return wide::FindCountingCharsInBlocks(text, find);
-  return narrow::FindCountingCharsInBlocks(text, find);
-#else
-  return FindThenCountChars(text, find);
+  if (places >= narrow::Lanes::kSize) return narrow::FindCountingCharsInBlocks(text, find);
 #endif
+  return FindThenCountChars(text, find);
+}
+
+namespace {
+// FindCharPosition by FindThenCountChars. Out of line, so that the usual call, which every path
+// leaves by a jump, keeps no registers.
+[[gnu::noinline]] std::int32_t FindThenCountPosition(std::string_view text, std::string_view find,
+                                                     UndecidedSearch otherwise) {
+  const FoundChars found = FindThenCountChars(text, find);
+  if (found.decided && found.before != SIZE_MAX) return static_cast<std::int32_t>(found.before + 1);
+  return otherwise(text, find, found.decided);
+}
+}  // namespace
+
+std::int32_t FindCharPosition(std::string_view text, std::string_view find,
+                              UndecidedSearch otherwise) {
+  std::size_t places = 0;
+  if (!Siftable(text, find, places)) return otherwise(text, find, false);
+#if defined(__SSE2__)
+  if (gWideBlocks && places >= wide::Lanes::kSize)
+    return wide::FindCharPositionInBlocks(text, find, otherwise);
+  if (places >= narrow::Lanes::kSize)
+    return narrow::FindCharPositionInBlocks(text, find, otherwise);
+#endif
+  return FindThenCountPosition(text, find, otherwise);
 }
 
 char32_t CharOfWindows1252Byte(unsigned char byte) {

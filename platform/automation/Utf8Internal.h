@@ -3,6 +3,7 @@
 // library calls them directly instead of through its table of exported functions, which costs a
 // text function of a short text as much as a part of its work.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace platform::automation {
@@ -23,6 +24,17 @@ struct FoundChars {
 // character; there a match of the bytes is one of the characters. A text shorter than sixteen
 // bytes is left undecided.
 [[gnu::visibility("hidden")]] FoundChars FindCountingChars(std::string_view text, std::string_view find);
+
+// What InStr gives where FindCountingChars does not find the characters sought: `matchless` when
+// it decided that the bytes are not in the text.
+using UndecidedSearch = std::int32_t (*)(std::string_view text, std::string_view find,
+                                         bool matchless);
+// InStr's answer from the first character by FindCountingChars: the position of the match, and
+// where that finds none, what `otherwise` gives. The search hands the texts on to it in the
+// registers it read them from, where a caller deciding after it would keep them across the call.
+[[gnu::visibility("hidden")]] std::int32_t FindCharPosition(std::string_view text,
+                                                            std::string_view find,
+                                                            UndecidedSearch otherwise);
 
 // Whether the scans read blocks of thirty-two bytes where the processor can (the default), or
 // of sixteen; gives what is read from now on. Tests read texts both ways.

@@ -156,6 +156,24 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
   });
 }
 
+// The bytes sought between their first and last are compared in words of up to eight bytes or
+// one by one: a text sought that differs from the text only next to its last byte is not found.
+TEST(InStr, TextsSoughtOfManyBytesMatchWhole) {
+  const std::string text =
+      "Zeichnung 4711: Übergangsstück für Wärmetauscher, Größe DN 50, Wärmetauscher-Typ B; Maß=42 mm";
+  const struct {
+    const char* find;
+    std::int32_t position;
+  } cases[] = {
+      {"Größe DN", 51},          {"Größe EN", 0},          {"Wärmetauscher, ", 36},
+      {"Wärmetauscher; ", 0},    {"Wärmetauscher-Typ", 64}, {"Wärmetauscher-Tzp", 0},
+      {"Übergangsstück für", 17}, {"Übergangsstück fär", 0}, {"ße DN 50, Wärmetauscher-Typ B", 54},
+  };
+  nrvtest::ForEachBlockWidth([&] {
+    for (const auto& c : cases) EXPECT_EQ(pa::InStr(text, c.find), c.position) << c.find;
+  });
+}
+
 // Long texts are read in blocks whose byte counts are summed: a continuation byte in the
 // same lane of every block, for more blocks than a lane counts, still counts once each.
 TEST(InStr, PositionsInTextsOfThousandsOfBlocks) {
