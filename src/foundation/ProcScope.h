@@ -94,8 +94,9 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
-    // The mode is read again: the procedure may have changed it.
-    if (exitLine_ && channel_->Admits(NrvLogProcExit)) WriteExitLine();
+    // The mode is read again: the procedure may have changed it. It is asked first: it rejects
+    // the line in most scopes.
+    if (channel_->Admits(NrvLogProcExit) && exitLine_) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
