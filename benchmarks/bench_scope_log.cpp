@@ -50,6 +50,17 @@ void ScopeSystem(benchmark::State& state) {
   }
 }
 
+// What a scope records of itself before any value: its module and procedure, its channel and
+// lines, the thread's count of errors in flight, and the mode read at entry and exit.
+void ScopeWithoutValues(benchmark::State& state) {
+  LogWorld world;
+  App_SetLogMode(0);
+  for (auto _ : state) {
+    ProcScope scope(kModule, "Bench_Proc");
+    benchmark::DoNotOptimize(&scope);
+  }
+}
+
 void ScopeBare(benchmark::State& state) {
   for (auto _ : state) BareProc(kDoc, 3);
 }
@@ -137,6 +148,7 @@ void DiskWriteSystem(benchmark::State& state) {
 const int kRows =
     (nrvbench::Row("procedure scope, text and number, log mode 0", 3, ScopeSystem, ScopeBare),
      nrvbench::Row("floor: the scope's copies and reads / bare call", 0, ScopeFloor, ScopeBare),
+     nrvbench::Row("a scope without values / bare call", 0, ScopeWithoutValues, ScopeBare),
      // A filtered line costs at most 5 % more than a bare call, or at most 1 ns more.
      nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
                    FilteredBare, 1.0),
