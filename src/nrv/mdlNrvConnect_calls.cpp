@@ -156,16 +156,16 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
       // read where it is; otherwise the request character is found in a copy.
       const std::string* requestChar = &RequestChar;
       std::string foundChar;
+      std::string expression;
       bool literal = false;
-      auto withFoundChar = [&] {
+      if (nrvsyntax::IsRequestChar(RequestChar)) {
+        expression = nrvsyntax::ExpressionText(RequestChar, Expression, literal);
+      } else {
         std::string copy = Expression;
         foundChar = GetRequestChar(RequestChar, copy, Context);
         requestChar = &foundChar;
-        return nrvsyntax::ExpressionText(foundChar, copy, literal);
-      };
-      std::string expression = nrvsyntax::IsRequestChar(RequestChar)
-                                   ? nrvsyntax::ExpressionText(RequestChar, Expression, literal)
-                                   : withFoundChar();
+        expression = nrvsyntax::ExpressionText(foundChar, copy, literal);
+      }
       if (literal) return expression;
       if (Context == NrvUnknown) {
         Context = GetContext(*requestChar, expression, ContextFileName, key);

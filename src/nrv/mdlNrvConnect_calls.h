@@ -20,24 +20,6 @@ extern const std::string kNoText;
 extern const std::string kGlobalRequestChar;  // "$"
 }  // namespace detail
 
-// The request character for an expression (a character taken from the expression is removed
-// from it); "" after an error.
-std::string GetRequestChar(const std::string& RequestChar, std::string& Expression,
-                           std::int32_t Context);
-// The context of an expression whose caller gave none; NrvUnknown after an error.
-std::int32_t GetContext(const std::string& RequestChar, const std::string& Expression,
-                        const std::string& ContextFileName, const std::string& ContextORXKEY);
-// Writes the context into the texts of a function call (FunctionName, ArgumentString), a
-// prepared function (FunctionName, ArgumentString, Text: the result-variable name, on return
-// the expression to evaluate) or an expression (Text). False when the context cannot be written
-// or a value cannot be placed; the texts and the context are then unchanged.
-inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
-                                std::string& FunctionName, std::string& ArgumentString,
-                                const std::string& ContextFileName, std::string& ContextORXKEY,
-                                std::int32_t RecordFolderContext,
-                                const std::string& RecordWhereClause,
-                                const std::string& ContextFolder, bool& IsInContext);
-
 std::int32_t NrvCallFunc(std::string NrvFunc,
                          const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
                          std::int32_t Context = NrvGlobal, bool IsInContext = false,
@@ -86,6 +68,17 @@ bool WriteSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std:
                            const std::string& ContextFolder, bool& IsInContext);
 }  // namespace detail
 
+// The request character for an expression (a character taken from the expression is removed
+// from it); "" after an error.
+std::string GetRequestChar(const std::string& RequestChar, std::string& Expression,
+                           std::int32_t Context);
+// The context of an expression whose caller gave none; NrvUnknown after an error.
+std::int32_t GetContext(const std::string& RequestChar, const std::string& Expression,
+                        const std::string& ContextFileName, const std::string& ContextORXKEY);
+// Writes the context into the texts of a function call (FunctionName, ArgumentString), a
+// prepared function (FunctionName, ArgumentString, Text: the result-variable name, on return
+// the expression to evaluate) or an expression (Text). False when the context cannot be written
+// or a value cannot be placed; the texts and the context are then unchanged.
 inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std::string& Text,
                                 std::string& FunctionName, std::string& ArgumentString,
                                 const std::string& ContextFileName, std::string& ContextORXKEY,
