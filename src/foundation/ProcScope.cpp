@@ -37,10 +37,8 @@ Variant NameValueList(const NameValues& pairs) {
 
 ProcScope::ProcScope(ScopeName module, ScopeName proc, const NameValues& args, ScopeLines lines,
                      const LogChannel& channel, ValueQuotes quotes)
-    : channel_(&channel),
-      quotes_(quotes),
-      exitLine_(lines != ScopeLines::None),
-      uncaughtAtEntry_(exitLine_ ? detail::UncaughtErrors() : 0) {
+    : channel_(&channel) {
+  StoreState(quotes, lines != ScopeLines::None);
   values_.Open(module, proc, {});
   for (const auto& [name, value] : args) values_.Add(ScopeValues::List::Args, ScopeArg(name, value));
   if (lines == ScopeLines::EntryAndExit && channel.Admits(NrvLogProcEntry)) WriteEntryLine();

@@ -22,7 +22,10 @@
 // Every procedure opens a scope, so a scope whose lines the log mode rejects must cost about what
 // the call itself costs: the scope's own steps are inline here, its names and values are kept as
 // ScopeValues keeps them, and they become Variants and texts only for a line or an error report.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -82,10 +85,8 @@ class ProcScope {
   ProcScope(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args = {},
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted)
-      : channel_(&channel),
-        quotes_(quotes),
-        exitLine_(lines != ScopeLines::None),
-        uncaughtAtEntry_(exitLine_ ? detail::UncaughtErrors() : 0) {
+      : channel_(&channel) {
+    StoreState(quotes, lines != ScopeLines::None);
     values_.Open(module, proc, args);
     if (lines == ScopeLines::EntryAndExit && channel.Admits(NrvLogProcEntry)) WriteEntryLine();
   }
@@ -137,11 +138,25 @@ class ProcScope {
   // Unless an error is passing through: that skips the rest of the procedure.
   void WriteExitLine();
 
-  ScopeValues values_;
+  // The quotes, the exit line's flag and the count of errors in flight lie in one word, which
+  // the scope stores at once (the compiler stores them field by field otherwise).
+  void StoreState(ValueQuotes quotes, bool exitLine) {
+    static_assert(offsetof(ProcScope, exitLine_) == offsetof(ProcScope, quotes_) + 1 &&
+                  offsetof(ProcScope, uncaughtAtEntry_) == offsetof(ProcScope, quotes_) + 4 &&
+                  std::endian::native == std::endian::little);
+    const std::uint32_t uncaught = exitLine ? static_cast<std::uint32_t>(detail::UncaughtErrors()) : 0;
+    const std::uint64_t word = std::uint64_t{static_cast<std::uint8_t>(quotes)} |
+                               std::uint64_t{exitLine} << 8 | std::uint64_t{uncaught} << 32;
+    std::memcpy(&quotes_, &word, sizeof word);
+  }
+
+  // What the scope's own steps read come first, beside the values' own record, so that a scope
+  // touches few cache lines.
   const LogChannel* channel_;
   ValueQuotes quotes_;
   bool exitLine_;
   int uncaughtAtEntry_;
+  ScopeValues values_;
 };
 
 // Runs a step as "On Error Resume Next" runs a statement: an error sets the library's Err and the

@@ -40,6 +40,14 @@ const char* ScopeValues::AddSpilledText(std::string_view text) {
   return at;
 }
 
+const char* ScopeValues::AddLongName(std::string_view name) {
+  const auto size = static_cast<std::uint32_t>(name.size());
+  std::string copy(sizeof size, '\0');
+  std::memcpy(copy.data(), &size, sizeof size);
+  copy.append(name);
+  return AddSpilledText(copy) + sizeof size;
+}
+
 ScopeValues::Slot& ScopeValues::NewSpilledSlot() {
   if (spill_ == nullptr) spill_ = new Spill();
   ++slotCount_;
@@ -94,14 +102,16 @@ void ScopeValues::TakeVariant(Slot& slot, ScopeArg::MakeVariant make) {
 }
 
 void ScopeValues::Put(List list, const ScopeArg& arg) {
-  const std::string_view name = arg.Name();
+  const std::string_view name = arg.Name().View();
   for (std::uint32_t i = 0; i < slotCount_; ++i) {
     Slot& slot = SlotAt(i);
-    if (slot.list == list && std::string_view(slot.name, slot.nameLength) == name) {
+    if (slot.list == list && NameOf(slot) == name) {
       // The slot keeps its name and place.
-      const char* kept = slot.name;
+      const char* keptName = slot.name;
+      const std::uint16_t keptLength = slot.nameLength;
       slot = arg.Value();
-      slot.name = kept;
+      slot.name = keptName;
+      slot.nameLength = keptLength;
       slot.list = list;
       TakeValue(slot, arg.Maker());
       return;
@@ -136,7 +146,7 @@ NameValues ScopeValues::Pairs(List list) const {
   for (std::uint32_t i = 0; i < slotCount_; ++i) {
     const Slot& slot = SlotAt(i);
     if (slot.list != list) continue;
-    pairs.emplace_back(std::string(slot.name, slot.nameLength), ValueOf(slot));
+    pairs.emplace_back(std::string(NameOf(slot)), ValueOf(slot));
   }
   return pairs;
 }

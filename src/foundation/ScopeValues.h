@@ -55,14 +55,16 @@ struct ScopeValue {
                                    // Only while handed over: made into one of the above.
                                    Variant, Other };
   enum class List : std::uint8_t { Args, Vars };
+  // A name of this length or longer is a copy, with its length in the four bytes before it.
+  static constexpr std::uint16_t kLongName = 0xFFFF;
 
-  // What a call site knows when it is compiled comes first: the name's length, the kind and the
-  // list lie in one word, which Open stores at once.
   const char* name;
-  std::uint32_t nameLength;
+  // The text's length, the name's length, the kind and the list lie in one word, which Open
+  // stores at once: a call site knows all but the text's length when it is compiled.
+  std::uint32_t textLength;  // Text only
+  std::uint16_t nameLength;  // kLongName: see above
   Kind kind;
   List list;
-  bool nameFixed;  // the name is a literal
   union {
     std::int64_t number;  // Boolean .. Byte
     double real;          // Single, Double, Date
@@ -71,7 +73,6 @@ struct ScopeValue {
     const platform::automation::Variant* variant;  // Variant
     const void* object;   // Other
   };
-  std::uint32_t textLength;  // Text only
 };
 
 // One name and value of a scope's list as the caller writes it ({"Doc", doc}): the value is only
@@ -82,10 +83,7 @@ class ScopeArg {
 
   template <class T>
     requires std::is_constructible_v<platform::automation::Variant, T&&>
-  ScopeArg(ScopeName name, T&& value) {  // NOLINT: the list's own form
-    value_.name = name.Data();
-    value_.nameLength = name.Size();
-    value_.nameFixed = name.Fixed();
+  ScopeArg(ScopeName name, T&& value) : name_(name) {  // NOLINT: the list's own form
     value_.textLength = 0;
     using D = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
@@ -115,8 +113,9 @@ class ScopeArg {
 
   using MakeVariant = platform::automation::Variant (*)(const void*);
 
+  // The value without its name, which the scope stores as it keeps names.
   const ScopeValue& Value() const { return value_; }
-  std::string_view Name() const { return {value_.name, value_.nameLength}; }
+  const ScopeName& Name() const { return name_; }
   // Makes the Variant of a value of another kind (Other) from the value's object.
   MakeVariant Maker() const { return make_; }
 
@@ -135,6 +134,7 @@ class ScopeArg {
     };
   }
 
+  ScopeName name_;
   ScopeValue value_;
   MakeVariant make_ = nullptr;
 };
@@ -173,11 +173,10 @@ class ScopeValues {
 #pragma GCC unroll 8
     for (const ScopeArg& arg : args) {
       const ScopeValue& value = arg.Value();
-      slot->name = value.nameFixed ? value.name : AddText({value.name, value.nameLength}, used);
-      StoreShape(*slot, value.nameLength, value.kind, List::Args);
+      slot->name = KeepName(arg.Name(), used);
+      StoreShape(*slot, value.textLength, ShortLength(arg.Name()), value.kind, List::Args);
       if (value.kind == Kind::Text) {
         slot->text = AddText({value.text, value.textLength}, used);
-        slot->textLength = value.textLength;
       } else {
         slot->number = value.number;
         if (value.kind >= Kind::Variant) {
@@ -198,7 +197,8 @@ class ScopeValues {
     Slot& slot = NewSlot();
     slot = arg.Value();
     slot.list = list;
-    if (!slot.nameFixed) slot.name = AddText({slot.name, slot.nameLength});
+    slot.name = KeepName(arg.Name(), usedBytes_);
+    slot.nameLength = ShortLength(arg.Name());
     TakeValue(slot, arg.Maker());
   }
   // Replaces the value of that name in the list, or adds it.
@@ -213,6 +213,22 @@ class ScopeValues {
   static constexpr std::uint32_t kInlineBytes = 192;
   // The DDE client's request and connect keep seven values.
   static constexpr std::uint32_t kInlineSlots = 8;
+
+  // A value's name: a literal where it stands, any other as a copy.
+  const char* KeepName(const ScopeName& name, std::uint32_t& used) {
+    if (name.Size() >= ScopeValue::kLongName) return AddLongName(name.View());
+    return name.Fixed() ? name.Data() : AddText(name.View(), used);
+  }
+  static std::uint16_t ShortLength(const ScopeName& name) {
+    return name.Size() >= ScopeValue::kLongName ? ScopeValue::kLongName
+                                                : static_cast<std::uint16_t>(name.Size());
+  }
+  static std::string_view NameOf(const Slot& slot) {
+    if (slot.nameLength != ScopeValue::kLongName) return {slot.name, slot.nameLength};
+    std::uint32_t size;
+    std::memcpy(&size, slot.name - sizeof size, sizeof size);
+    return {slot.name, size};
+  }
 
   const char* AddText(std::string_view text) { return AddText(text, usedBytes_); }
   const char* AddText(std::string_view text, std::uint32_t& used) {
@@ -251,13 +267,16 @@ class ScopeValues {
   // A scope is bound by its stores, so Open writes pairs of fields that lie side by side as one
   // word each: the compiler stores them field by field otherwise, a call site's constant name
   // length, kind and list included. (The literal mark of a stored slot is not read again.)
-  static void StoreShape(Slot& slot, std::uint32_t nameLength, Kind kind, List list) {
-    static_assert(offsetof(Slot, kind) == offsetof(Slot, nameLength) + 4 &&
+  static void StoreShape(Slot& slot, std::uint32_t textLength, std::uint16_t nameLength, Kind kind,
+                         List list) {
+    static_assert(offsetof(Slot, nameLength) == offsetof(Slot, textLength) + 4 &&
+                  offsetof(Slot, kind) == offsetof(Slot, nameLength) + 2 &&
                   offsetof(Slot, list) == offsetof(Slot, kind) + 1 &&
                   std::endian::native == std::endian::little);
-    const std::uint64_t word = nameLength | std::uint64_t{static_cast<std::uint8_t>(kind)} << 32 |
-                               std::uint64_t{static_cast<std::uint8_t>(list)} << 40;
-    std::memcpy(&slot.nameLength, &word, sizeof word);
+    const std::uint64_t word = textLength | std::uint64_t{nameLength} << 32 |
+                               std::uint64_t{static_cast<std::uint8_t>(kind)} << 48 |
+                               std::uint64_t{static_cast<std::uint8_t>(list)} << 56;
+    std::memcpy(&slot.textLength, &word, sizeof word);
   }
   void StoreCounts(std::uint32_t usedBytes, std::uint32_t slotCount) {
     static_assert(offsetof(ScopeValues, slotCount_) == offsetof(ScopeValues, usedBytes_) + 4 &&
@@ -281,6 +300,7 @@ class ScopeValues {
   }
 
   const char* AddSpilledText(std::string_view text);
+  const char* AddLongName(std::string_view name);
   Slot& NewSpilledSlot();
   void FreeSpill();
   void TakeVariant(Slot& slot, ScopeArg::MakeVariant make);
@@ -289,16 +309,17 @@ class ScopeValues {
   Slot& SlotAt(std::uint32_t index);
   platform::automation::Variant ValueOf(const Slot& slot) const;
 
-  char inlineBytes_[kInlineBytes];
-  Slot inlineSlots_[kInlineSlots];
-  // Set by Open, which every scope runs first.
-  std::uint32_t usedBytes_;
-  std::uint32_t slotCount_;
+  // Set by Open, which every scope runs first. The record comes before the slots and the first
+  // slots before the texts, so that a scope with few values touches few cache lines.
   const char* moduleName_;
   const char* procName_;
   std::uint32_t moduleLength_;
   std::uint32_t procLength_;
+  std::uint32_t usedBytes_;
+  std::uint32_t slotCount_;
   Spill* spill_ = nullptr;
+  Slot inlineSlots_[kInlineSlots];
+  char inlineBytes_[kInlineBytes];
 };
 
 }  // namespace nrvsw

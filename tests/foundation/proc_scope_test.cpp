@@ -301,6 +301,36 @@ TEST_F(ScopeValuesTest, NamesAndValuesAreTheScopesOwnCopies) {
   EXPECT_EQ(Capture().reports[0], "mdlTemp.Buffered " + NameValueLines(entry) + "\r\n|");
 }
 
+// Names of any length reach the lines and the report whole, and a variable set again under such
+// a name keeps its place: lengths around the scope's short form of a name's length.
+TEST_F(ScopeValuesTest, NamesOfAnyLengthStayWhole) {
+  for (const std::size_t length : {std::size_t{65534}, std::size_t{65535}, std::size_t{70000}}) {
+    Capture() = Captured();
+    const std::string argName(length, 'a');
+    const std::string varName = std::string(length - 1, 'v') + "ß";
+    {
+      ProcScope scope("mdlTest", "Names", {{argName, 1}, {"Short", 2}}, ScopeLines::EntryAndExit,
+                      CaptureChannel());
+      scope.Var(varName, "erst");
+      scope.Var("Next", 3);
+      scope.Var(varName, "dann");
+      try {
+        platform::automation::Raise(5);
+      } catch (...) {
+        scope.ReportError();
+      }
+    }
+    const NameValues args = {{argName, Variant(1)}, {"Short", Variant(2)}};
+    const NameValues vars = {{varName, Variant("dann")}, {"Next", Variant(3)}};
+    ASSERT_EQ(Capture().lines.size(), 2u) << length;
+    EXPECT_EQ(Capture().lines[0], "8 mdlTest.Names " + NameValueLines(args)) << length;
+    EXPECT_EQ(Capture().lines[1], "16 mdlTest.Names " + NameValueLines(vars)) << length;
+    ASSERT_EQ(Capture().reports.size(), 1u);
+    EXPECT_EQ(Capture().reports[0], "mdlTest.Names " + NameValueLines(args) + "\r\n|" +
+                                        NameValueLines(vars) + "\r\n") << length;
+  }
+}
+
 // A procedure that a clean-up runs while an error passes through its caller returns as any other
 // and writes its exit line; one that passes on an error of its own, meanwhile, writes none.
 void Quiet(const char* proc) {
