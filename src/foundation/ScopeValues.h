@@ -232,7 +232,7 @@ class ScopeValues {
 
   const char* AddText(std::string_view text) { return AddText(text, usedBytes_); }
   const char* AddText(std::string_view text, std::uint32_t& used) {
-    if (text.size() > kInlineBytes - used) return AddSpilledText(text);
+    if (text.size() > kInlineBytes - used) [[unlikely]] return AddSpilledText(text);
     char* at = inlineBytes_ + used;
     CopyBytes(at, text.data(), text.size());
     used += static_cast<std::uint32_t>(text.size());
@@ -240,7 +240,7 @@ class ScopeValues {
   }
   // Most names and values are short: they are copied in two overlapping moves, without a call.
   static void CopyBytes(char* to, const char* from, std::size_t size) {
-    if (size > 32) {
+    if (size > 32) [[unlikely]] {
       std::memcpy(to, from, size);
     } else if (size > 16) {
       CopyEnds<16>(to, from, size);
