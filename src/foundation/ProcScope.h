@@ -134,9 +134,10 @@ class ProcScope {
   NameValues Vars() const { return values_.Pairs(ScopeValues::List::Vars); }
 
  private:
-  void WriteEntryLine();
+  // Cold: most scopes write neither line, and their steps then run without a jump.
+  [[gnu::cold]] void WriteEntryLine();
   // Unless an error is passing through: that skips the rest of the procedure.
-  void WriteExitLine();
+  [[gnu::cold]] void WriteExitLine();
 
   // The quotes, the exit line's flag and the count of errors in flight lie in one word, which
   // the scope stores at once (the compiler stores them field by field otherwise).

@@ -150,7 +150,7 @@ class ScopeValues {
   ScopeValues(const ScopeValues&) = delete;
   ScopeValues& operator=(const ScopeValues&) = delete;
   ~ScopeValues() {
-    if (spill_ != nullptr) FreeSpill();
+    if (spill_ != nullptr) [[unlikely]] FreeSpill();
   }
 
   // Takes a scope's names (a literal where it stands, any other text as a copy) and arguments as
