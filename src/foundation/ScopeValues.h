@@ -47,8 +47,9 @@ class ScopeName {
   bool fixed_;
 };
 
-// A name and value as a scope keeps it, and as a caller's braced list hands it over: the scope
-// takes the whole record in one copy and then copies the texts it points at.
+// A name and value as a scope keeps it, and a value as a caller's braced list hands it over: the
+// scope takes the whole record in one copy, then sets the name as it keeps names and copies the
+// text the record points at.
 struct ScopeValue {
   enum class Kind : std::uint8_t { Empty, Null, Boolean, Integer, Long, Single, Double, Currency,
                                    Date, Error, Byte, Text, Kept,
@@ -84,6 +85,10 @@ class ScopeArg {
   template <class T>
     requires std::is_constructible_v<platform::automation::Variant, T&&>
   ScopeArg(ScopeName name, T&& value) : name_(name) {  // NOLINT: the list's own form
+    // Set by the scope; given here so that the record is copied whole.
+    value_.name = nullptr;
+    value_.nameLength = 0;
+    value_.list = ScopeValue::List::Args;
     value_.textLength = 0;
     using D = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
