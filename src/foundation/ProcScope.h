@@ -134,7 +134,7 @@ class ProcScope {
   NameValues Vars() const { return values_.Pairs(ScopeValues::List::Vars); }
 
  private:
-  // Cold: most scopes write neither line, and their steps then run without a jump.
+  // Cold: most scopes write neither line, so these calls lie out of the way of their other steps.
   [[gnu::cold]] void WriteEntryLine();
   // Unless an error is passing through: that skips the rest of the procedure.
   [[gnu::cold]] void WriteExitLine();
