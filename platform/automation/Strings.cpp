@@ -5,6 +5,7 @@
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/ShortCopies.h"
 #include "platform/automation/Unicode.h"
 #include "platform/automation/Utf8Internal.h"
 #include "platform/automation/Variant.h"
@@ -45,27 +46,6 @@ std::string_view Slice(std::string_view text, const CharText& t, std::size_t fro
   return text.substr(t.at[from], t.at[to] - t.at[from]);
 }
 
-// Copies the `size` bytes at `from` to `to` (size < 16) as two moves of words that overlap,
-// without a call into the C library.
-inline void CopyFewBytes(char* to, const char* from, std::size_t size) {
-  const auto words = [&]<class W>(W) {
-    W head, tail;
-    std::memcpy(&head, from, sizeof(W));
-    std::memcpy(&tail, from + size - sizeof(W), sizeof(W));
-    std::memcpy(to, &head, sizeof(W));
-    std::memcpy(to + size - sizeof(W), &tail, sizeof(W));
-  };
-  if (size >= 8) {
-    words(std::uint64_t{});
-  } else if (size >= 4) {
-    words(std::uint32_t{});
-  } else if (size >= 2) {
-    words(std::uint16_t{});
-  } else if (size == 1) {
-    *to = *from;
-  }
-}
-
 // A text of fewer than sixteen bytes as a string, in the string's own buffer: made at a fixed
 // length, which the compiler copies without a call, its bytes written in and cut to their
 // number. Written in place, not through a buffer of its own, which would be read back wider than
@@ -90,8 +70,6 @@ std::string TextOf(std::string_view slice) {
 std::size_t BytesOf(std::string_view text, std::int32_t count) {
   return ByteOffsetOfChar(text, static_cast<std::size_t>(count));
 }
-
-bool IsAscii(std::string_view text) { return AsciiRunLength(text, 0) == text.size(); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 

@@ -20,6 +20,8 @@ void AppendUtf8(std::string& out, char32_t c);
 std::size_t CharCount(std::string_view utf8);
 // Number of ASCII bytes from byte `at` on, at most `most`.
 std::size_t AsciiRunLength(std::string_view utf8, std::size_t at, std::size_t most = SIZE_MAX);
+// Whether the text is ASCII alone: the same bytes in UTF-8 and in the code page.
+inline bool IsAscii(std::string_view text) { return AsciiRunLength(text, 0) == text.size(); }
 // Bytes taken by the character that starts at byte `at` (1 for a malformed byte).
 std::size_t Utf8CharLength(std::string_view utf8, std::size_t at);
 // Byte offset at which the character with 0-based number `index` starts; the text's size when

@@ -372,7 +372,6 @@ bool Like(std::basic_string_view<Char> v, std::basic_string_view<Char> p) {
   return j == p.size();
 }
 
-bool IsAscii(std::string_view text) { return automation::AsciiRunLength(text, 0) == text.size(); }
 
 }  // namespace
 
@@ -392,7 +391,7 @@ std::string ReversedCharacters(std::string_view utf8) {
 }
 
 bool NorvaneLike(std::string_view value, std::string_view pattern) {
-  if (IsAscii(value) && IsAscii(pattern)) return Like(value, pattern);
+  if (automation::IsAscii(value) && automation::IsAscii(pattern)) return Like(value, pattern);
   const std::u32string v = automation::DecodeUtf8(value), p = automation::DecodeUtf8(pattern);
   return Like(std::u32string_view(v), std::u32string_view(p));
 }

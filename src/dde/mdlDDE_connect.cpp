@@ -39,7 +39,7 @@ bool HandleNames(std::uint32_t hsz, const std::string& text) {
     longer = detail::DdeHandleAnsi(hsz);
     held = longer;
   }
-  return detail::IsAscii(text) ? held == text : held == Ansi(text);
+  return platform::automation::IsAscii(text) ? held == text : held == Ansi(text);
 }
 
 // The pair is open again: it is no longer lost.

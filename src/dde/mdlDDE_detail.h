@@ -1,9 +1,7 @@
 #pragma once
 // Helpers that the procedures of mdlDDE share.
-#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "dde/mdlDDE_state.h"
 #include "dde/mdlDdeLogHandler.h"
@@ -55,13 +53,6 @@ class DdeProcScope : private DdeHeardAtEntry, public ProcScope {
   }
   bool exitDecided_ = false;
 };
-
-// Whether a text is ASCII, which is the same bytes in UTF-8 and in the code page: most names,
-// items and answers are, and need no conversion.
-inline bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // A note of a procedure (condition DdeLogAnyMsg); the text is read where it stands.
 void DdeNote(const std::string& procName, const LogText& message);

@@ -45,7 +45,7 @@ std::string DdeDataText(std::uint32_t hData) {
   std::string bytes(size, '\0');
   ddeml::DdeGetData(hData, reinterpret_cast<std::uint8_t*>(bytes.data()), size, 0);
   bytes.resize(size - 1);
-  return IsAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
+  return platform::automation::IsAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
 }
 
 ItemHandleScope::ItemHandleScope(const std::string& item) {
@@ -72,7 +72,7 @@ void DdeCreateStringHandles(std::initializer_list<std::string_view> texts,
       char buffer[256];
       std::string ansi;
       const char* psz = buffer;
-      if (text.size() < sizeof buffer && detail::IsAscii(text)) {
+      if (text.size() < sizeof buffer && platform::automation::IsAscii(text)) {
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = '\0';
       } else {

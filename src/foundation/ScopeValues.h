@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "foundation/LogText.h"
+#include "platform/automation/ShortCopies.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -239,35 +240,10 @@ class ScopeValues {
   const char* AddText(std::string_view text, std::uint32_t& used) {
     if (text.size() > kInlineBytes - used) [[unlikely]] return AddSpilledText(text);
     char* at = inlineBytes_ + used;
-    CopyBytes(at, text.data(), text.size());
+    // Most names and values are short: copied in two overlapping moves, without a call.
+    platform::automation::CopyBytes(at, text.data(), text.size());
     used += static_cast<std::uint32_t>(text.size());
     return at;
-  }
-  // Most names and values are short: they are copied in two overlapping moves, without a call.
-  static void CopyBytes(char* to, const char* from, std::size_t size) {
-    if (size > 32) [[unlikely]] {
-      std::memcpy(to, from, size);
-    } else if (size > 16) {
-      CopyEnds<16>(to, from, size);
-    } else if (size >= 8) {
-      CopyEnds<8>(to, from, size);
-    } else if (size >= 4) {
-      CopyEnds<4>(to, from, size);
-    } else if (size > 0) {
-      to[0] = from[0];
-      to[size / 2] = from[size / 2];
-      to[size - 1] = from[size - 1];
-    }
-  }
-  // The first and last N bytes of a text of N to 2N bytes.
-  template <std::size_t N>
-  static void CopyEnds(char* to, const char* from, std::size_t size) {
-    char head[N];
-    char tail[N];
-    std::memcpy(head, from, N);
-    std::memcpy(tail, from + size - N, N);
-    std::memcpy(to, head, N);
-    std::memcpy(to + size - N, tail, N);
   }
   // A scope is bound by its stores, so Open writes pairs of fields that lie side by side as one
   // word each: the compiler stores them field by field otherwise, a call site's constant name
