@@ -372,7 +372,6 @@ bool Like(std::basic_string_view<Char> v, std::basic_string_view<Char> p) {
   return j == p.size();
 }
 
-
 }  // namespace
 
 WhereNode ParseWhereClause(std::string_view clause) { return Parser(clause).Whole(); }
