@@ -139,24 +139,25 @@ class ProcScope {
   // Unless an error is passing through: that skips the rest of the procedure.
   [[gnu::cold]] void WriteExitLine();
 
-  // The quotes, the exit line's flag and the count of errors in flight lie in one word, which
-  // the scope stores at once (the compiler stores them field by field otherwise).
+  // The count of errors in flight, the quotes and the exit line's flag lie in one word, which
+  // the scope stores at once (the compiler stores them field by field otherwise). The count
+  // comes first, so that the flags are set in the word the count was read into.
   void StoreState(ValueQuotes quotes, bool exitLine) {
-    static_assert(offsetof(ProcScope, exitLine_) == offsetof(ProcScope, quotes_) + 1 &&
-                  offsetof(ProcScope, uncaughtAtEntry_) == offsetof(ProcScope, quotes_) + 4 &&
+    static_assert(offsetof(ProcScope, quotes_) == offsetof(ProcScope, uncaughtAtEntry_) + 4 &&
+                  offsetof(ProcScope, exitLine_) == offsetof(ProcScope, quotes_) + 1 &&
                   std::endian::native == std::endian::little);
     const std::uint32_t uncaught = exitLine ? static_cast<std::uint32_t>(detail::UncaughtErrors()) : 0;
-    const std::uint64_t word = std::uint64_t{static_cast<std::uint8_t>(quotes)} |
-                               std::uint64_t{exitLine} << 8 | std::uint64_t{uncaught} << 32;
-    std::memcpy(&quotes_, &word, sizeof word);
+    const std::uint64_t word = uncaught | std::uint64_t{static_cast<std::uint8_t>(quotes)} << 32 |
+                               std::uint64_t{exitLine} << 40;
+    std::memcpy(&uncaughtAtEntry_, &word, sizeof word);
   }
 
   // What the scope's own steps read come first, beside the values' own record, so that a scope
   // touches few cache lines.
   const LogChannel* channel_;
+  int uncaughtAtEntry_;
   ValueQuotes quotes_;
   bool exitLine_;
-  int uncaughtAtEntry_;
   ScopeValues values_;
 };
 

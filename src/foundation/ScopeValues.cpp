@@ -40,6 +40,11 @@ const char* ScopeValues::AddSpilledText(std::string_view text) {
   return at;
 }
 
+void ScopeValues::StoreSpilledText(Slot& slot, std::string_view text) {
+  slot.kind = Kind::SpilledText;
+  slot.text = AddSpilledText(text);
+}
+
 const char* ScopeValues::AddLongName(std::string_view name) {
   const auto size = static_cast<std::uint32_t>(name.size());
   std::string copy(sizeof size, '\0');
@@ -79,7 +84,7 @@ void ScopeValues::StoreVariant(Slot& slot, const Variant& value) {
       const std::string& text = value.AsString();
       slot.kind = Kind::Text;
       slot.textLength = static_cast<std::uint32_t>(text.size());
-      slot.text = AddText(text);
+      StoreText(slot, text);
       return;
     }
     default: {
@@ -133,7 +138,8 @@ Variant ScopeValues::ValueOf(const Slot& slot) const {
     case Kind::Date: return Variant::Date(slot.real);
     case Kind::Error: return Variant(platform::automation::ErrorValue{static_cast<std::int32_t>(slot.number)});
     case Kind::Byte: return Variant::Byte(static_cast<std::uint8_t>(slot.number));
-    case Kind::Text: return Variant(std::string(slot.text, slot.textLength));
+    case Kind::Text:
+    case Kind::SpilledText: return Variant(std::string(TextOf(slot)));
     case Kind::Kept: return spill_->kept[slot.kept];
     case Kind::Variant:
     case Kind::Other: break;  // made into one of the above when stored

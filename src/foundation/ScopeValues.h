@@ -53,7 +53,7 @@ class ScopeName {
 // text the record points at.
 struct ScopeValue {
   enum class Kind : std::uint8_t { Empty, Null, Boolean, Integer, Long, Single, Double, Currency,
-                                   Date, Error, Byte, Text, Kept,
+                                   Date, Error, Byte, Text, SpilledText, Kept,
                                    // Only while handed over: made into one of the above.
                                    Variant, Other };
   enum class List : std::uint8_t { Args, Vars };
@@ -63,14 +63,15 @@ struct ScopeValue {
   const char* name;
   // The text's length, the name's length, the kind and the list lie in one word, which Open
   // stores at once: a call site knows all but the text's length when it is compiled.
-  std::uint32_t textLength;  // Text only
+  std::uint32_t textLength;  // Text and SpilledText only
   std::uint16_t nameLength;  // kLongName: see above
   Kind kind;
   List list;
   union {
     std::int64_t number;  // Boolean .. Byte
     double real;          // Single, Double, Date
-    const char* text;     // Text
+    const char* text;     // Text while handed over, SpilledText
+    std::size_t offset;   // Text once kept: where it lies in the scope's own buffer
     std::size_t kept;     // Kept: the index of the Variant
     const platform::automation::Variant* variant;  // Variant
     const void* object;   // Other
@@ -146,7 +147,8 @@ class ScopeArg {
 };
 
 // The names and values of a scope's two lists. Texts are copied into a buffer inside the scope and,
-// once it is full, into blocks on the heap; a copied text never moves, so a slot points at it.
+// once it is full, into blocks on the heap; a copied text never moves, so a slot holds its place
+// in the buffer or points at its block.
 // Only values without a fixed-size form (objects, arrays, decimals) are kept as Variants.
 class ScopeValues {
  public:
@@ -160,16 +162,17 @@ class ScopeValues {
   }
 
   // Takes a scope's names (a literal where it stands, any other text as a copy) and arguments as
-  // it opens, while nothing is stored yet: the slots are the first ones in order, and the count of bytes in use stays in a register while texts are
-  // copied (a store through the copy's char pointer could otherwise change it for the compiler).
+  // it opens, while nothing is stored yet: the slots are the first ones in order, and the count
+  // of bytes in use stays in a register while texts are copied (a store through the copy's char
+  // pointer could otherwise change it for the compiler).
   void Open(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args) {
-    std::uint32_t used = 0;
+    std::size_t used = 0;
     moduleName_ = module.Fixed() ? module.Data() : AddText(module.View(), used);
     moduleLength_ = module.Size();
     procName_ = proc.Fixed() ? proc.Data() : AddText(proc.View(), used);
     procLength_ = proc.Size();
     if (args.size() > kInlineSlots) {
-      usedBytes_ = used;
+      usedBytes_ = static_cast<std::uint32_t>(used);
       slotCount_ = 0;
       for (const ScopeArg& arg : args) Add(List::Args, arg);
       return;
@@ -182,11 +185,11 @@ class ScopeValues {
       slot->name = KeepName(arg.Name(), used);
       StoreShape(*slot, value.textLength, ShortLength(arg.Name()), value.kind, List::Args);
       if (value.kind == Kind::Text) {
-        slot->text = AddText({value.text, value.textLength}, used);
+        StoreText(*slot, {value.text, value.textLength}, used);
       } else {
         slot->number = value.number;
         if (value.kind >= Kind::Variant) {
-          usedBytes_ = used;
+          usedBytes_ = static_cast<std::uint32_t>(used);
           TakeVariant(*slot, arg.Maker());
           used = usedBytes_;
         }
@@ -203,7 +206,9 @@ class ScopeValues {
     Slot& slot = NewSlot();
     slot = arg.Value();
     slot.list = list;
-    slot.name = KeepName(arg.Name(), usedBytes_);
+    std::size_t used = usedBytes_;
+    slot.name = KeepName(arg.Name(), used);
+    usedBytes_ = static_cast<std::uint32_t>(used);
     slot.nameLength = ShortLength(arg.Name());
     TakeValue(slot, arg.Maker());
   }
@@ -221,7 +226,7 @@ class ScopeValues {
   static constexpr std::uint32_t kInlineSlots = 8;
 
   // A value's name: a literal where it stands, any other as a copy.
-  const char* KeepName(const ScopeName& name, std::uint32_t& used) {
+  const char* KeepName(const ScopeName& name, std::size_t& used) {
     if (name.Size() >= ScopeValue::kLongName) return AddLongName(name.View());
     return name.Fixed() ? name.Data() : AddText(name.View(), used);
   }
@@ -236,14 +241,35 @@ class ScopeValues {
     return {slot.name, size};
   }
 
-  const char* AddText(std::string_view text) { return AddText(text, usedBytes_); }
-  const char* AddText(std::string_view text, std::uint32_t& used) {
-    if (text.size() > kInlineBytes - used) [[unlikely]] return AddSpilledText(text);
+  static bool Fits(std::string_view text, std::size_t used) {
+    return text.size() <= kInlineBytes - used;
+  }
+  // Copies a text that fits into the scope's buffer.
+  char* CopyIn(std::string_view text, std::size_t& used) {
     char* at = inlineBytes_ + used;
     // Most names and values are short: copied in two overlapping moves, without a call.
     platform::automation::CopyBytes(at, text.data(), text.size());
-    used += static_cast<std::uint32_t>(text.size());
+    used += text.size();
     return at;
+  }
+  const char* AddText(std::string_view text, std::size_t& used) {
+    if (!Fits(text, used)) [[unlikely]] return AddSpilledText(text);
+    return CopyIn(text, used);
+  }
+  // A slot's text: its place in the scope's buffer is known before the copy, where its address
+  // would be computed from the scope's own.
+  void StoreText(Slot& slot, std::string_view text, std::size_t& used) {
+    if (!Fits(text, used)) [[unlikely]] return StoreSpilledText(slot, text);
+    slot.offset = used;
+    CopyIn(text, used);
+  }
+  void StoreText(Slot& slot, std::string_view text) {
+    std::size_t used = usedBytes_;
+    StoreText(slot, text, used);
+    usedBytes_ = static_cast<std::uint32_t>(used);
+  }
+  std::string_view TextOf(const Slot& slot) const {
+    return {slot.kind == Kind::Text ? inlineBytes_ + slot.offset : slot.text, slot.textLength};
   }
   // A scope is bound by its stores, so Open writes pairs of fields that lie side by side as one
   // word each: the compiler stores them field by field otherwise, a call site's constant name
@@ -259,7 +285,8 @@ class ScopeValues {
                                std::uint64_t{static_cast<std::uint8_t>(list)} << 56;
     std::memcpy(&slot.textLength, &word, sizeof word);
   }
-  void StoreCounts(std::uint32_t usedBytes, std::uint32_t slotCount) {
+  // The bytes in use are at most the buffer's size.
+  void StoreCounts(std::size_t usedBytes, std::uint32_t slotCount) {
     static_assert(offsetof(ScopeValues, slotCount_) == offsetof(ScopeValues, usedBytes_) + 4 &&
                   std::endian::native == std::endian::little);
     const std::uint64_t word = usedBytes | std::uint64_t{slotCount} << 32;
@@ -274,13 +301,14 @@ class ScopeValues {
   // the caller, so the compiler carries its constant kinds and names into the filling.
   void TakeValue(Slot& slot, ScopeArg::MakeVariant make) {
     if (slot.kind == Kind::Text) {
-      slot.text = AddText({slot.text, slot.textLength});
+      StoreText(slot, {slot.text, slot.textLength});
     } else if (slot.kind >= Kind::Variant) {
       TakeVariant(slot, make);
     }
   }
 
   const char* AddSpilledText(std::string_view text);
+  void StoreSpilledText(Slot& slot, std::string_view text);
   const char* AddLongName(std::string_view name);
   Slot& NewSpilledSlot();
   void FreeSpill();
