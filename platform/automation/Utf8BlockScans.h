@@ -239,7 +239,10 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
                                                                                 std::size_t last) {
   const char* p = s.data();
   const std::size_t n = s.size();
-  BlockWalk walk{0, 0, Lanes::Zero()};
+  // Not brace-initialised: that zeroes the whole padded walk in memory with a string store, which
+  // costs more than the walk and stalls its first reads.
+  BlockWalk walk;
+  walk.high = Lanes::Zero();
   // The first character sought starts no sooner than `first - chars` bytes after byte `i`: far
   // off, the whole blocks before that are counted without a decision per block.
   while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) {
