@@ -176,12 +176,11 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
   return otherwise(text, find, false);
 }
 
-// A walk block by block: the block at byte `i`, the characters before it, the highest byte read,
-// and the starts of characters in the block (bit k: byte `i` + k; none past the text's end) and
-// their number.
+// A walk block by block: the block at byte `i`, the characters before it, and the starts of
+// characters in the block (bit k: byte `i` + k; none past the text's end) and their number. The
+// highest byte read is kept beside it: in one struct with a vector the walk stays in memory.
 struct BlockWalk {
   std::size_t i = 0, chars = 0;
-  V high;
   std::uint32_t starts = 0;
   std::size_t here = 0;
 };
@@ -193,22 +192,22 @@ NRV_LANES_TARGET inline std::uint32_t Starts(V x, V before) {
 }
 
 // Takes the block `x` into the walk, its characters starting at `starts`.
-NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V x, std::uint32_t starts) {
-  walk.high = Lanes::Max(walk.high, x);
+NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V& high, V x, std::uint32_t starts) {
+  high = Lanes::Max(high, x);
   walk.starts = starts;
   walk.here = Lanes::PopCount(starts);
 }
 
 // Reads the block at `walk.i`, which is not the text's first (0 < i < n); the last block ends
 // with the text, the bytes before `i` in it dropped.
-NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& walk) {
+NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& walk, V& high) {
   if (walk.i + Lanes::kSize <= n) {
     const V x = Lanes::Load(p + walk.i);
-    TakeBlock(walk, x, Starts(x, Lanes::Load(p + walk.i - 1)));
+    TakeBlock(walk, high, x, Starts(x, Lanes::Load(p + walk.i - 1)));
   } else {
     const std::size_t at = n - Lanes::kSize;
     const V x = Lanes::Load(p + at);
-    TakeBlock(walk, x, Starts(x, Lanes::Load(p + at - 1)) >> (walk.i - at));
+    TakeBlock(walk, high, x, Starts(x, Lanes::Load(p + at - 1)) >> (walk.i - at));
   }
 }
 
@@ -216,7 +215,7 @@ NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& 
 // `wanted` (>= the characters before the block read) and gives its byte offset; the text's size,
 // with every block passed, when it holds no more characters.
 NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk,
-                                               std::size_t wanted) {
+                                               V& high, std::size_t wanted) {
   for (;;) {
     if (const std::size_t k = wanted - walk.chars; k < walk.here)
       return walk.i + Lanes::NthSetBit(walk.starts, k);
@@ -227,7 +226,7 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
       walk.i = n;
       return n;
     }
-    ReadBlock(p, n, walk);
+    ReadBlock(p, n, walk, high);
   }
 }
 
@@ -239,10 +238,8 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
                                                                                 std::size_t last) {
   const char* p = s.data();
   const std::size_t n = s.size();
-  // Not brace-initialised: that zeroes the whole padded walk in memory with a string store, which
-  // costs more than the walk and stalls its first reads.
   BlockWalk walk;
-  walk.high = Lanes::Zero();
+  V high = Lanes::Zero();
   // The first character sought starts no sooner than `first - chars` bytes after byte `i`: far
   // off, the whole blocks before that are counted without a decision per block.
   while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) {
@@ -251,24 +248,24 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
     for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
       const V x = Lanes::Load(p + b);
       sums = Lanes::AddSetLanes(sums, Completing(x, Lanes::Before(p, b, x)));
-      walk.high = Lanes::Max(walk.high, x);
+      high = Lanes::Max(high, x);
     }
-    if (Lanes::Any(LongerLeads(walk.high))) return {};
+    if (Lanes::Any(LongerLeads(high))) return {};
     walk.chars += end - walk.i - Lanes::SetLanesIn(sums);
     walk.i = end;
   }
   if (walk.i == 0) {
     const V x = Lanes::Load(p);
-    TakeBlock(walk, x, Starts(x, Lanes::Before(p, 0, x)));
+    TakeBlock(walk, high, x, Starts(x, Lanes::Before(p, 0, x)));
   } else if (walk.i < n) {
-    ReadBlock(p, n, walk);
+    ReadBlock(p, n, walk, high);
   }
   // Both characters are found among the starts of their blocks, often the same one.
   CharWalk result;
-  result.from = WalkToChar(p, n, walk, first);
-  result.to = WalkToChar(p, n, walk, last);
+  result.from = WalkToChar(p, n, walk, high, first);
+  result.to = WalkToChar(p, n, walk, high, last);
   result.passed = result.to == n ? walk.chars : last;
-  result.walked = !Lanes::Any(LongerLeads(walk.high));
+  result.walked = !Lanes::Any(LongerLeads(high));
   return result;
 }
 
