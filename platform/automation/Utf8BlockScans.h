@@ -241,8 +241,9 @@ NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, Blo
   BlockWalk walk;
   V high = Lanes::Zero();
   // The first character sought starts no sooner than `first - chars` bytes after byte `i`: far
-  // off, the whole blocks before that are counted without a decision per block.
-  while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) {
+  // off, the whole blocks before that are counted without a decision per block. Laid out off the
+  // path of a near character, the usual slice.
+  while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) [[unlikely]] {
     const std::size_t end = walk.i + std::min(first - walk.chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
     V sums = Lanes::Zero();
     for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
