@@ -610,10 +610,11 @@ namespace {
 }  // namespace
 
 std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t count) {
-  // Both ends in one walk, unless a few characters are stepped over.
+  // Both ends in one walk, unless a few characters are stepped over; the wide walk laid out on
+  // the straight path, the usual one.
   if (const std::size_t last = first + std::min(count, SIZE_MAX - first); last >= 4) {
 #if defined(__SSE2__)
-    if (gWideBlocks && s.size() >= wide::Lanes::kSize)
+    if (gWideBlocks && s.size() >= wide::Lanes::kSize) [[likely]]
       return wide::SliceOneAndTwoByteText(s, first, last);
     if (s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
 #endif
