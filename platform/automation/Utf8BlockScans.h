@@ -178,7 +178,8 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
 
 // A walk block by block: the block at byte `i`, the characters before it, and the starts of
 // characters in the block (bit k: byte `i` + k; none past the text's end) and their number. The
-// highest byte read is kept beside it: in one struct with a vector the walk stays in memory.
+// highest byte read is kept beside it: in one struct with a vector the walk stays in memory. The
+// steps that take it by reference are always inlined, for the same reason.
 struct BlockWalk {
   std::size_t i = 0, chars = 0;
   std::uint32_t starts = 0;
@@ -200,7 +201,8 @@ NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V& high, V x, std::uint3
 
 // Reads the block at `walk.i`, which is not the text's first (0 < i < n); the last block ends
 // with the text, the bytes before `i` in it dropped.
-NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& walk, V& high) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n,
+                                                               BlockWalk& walk, V& high) {
   if (walk.i + Lanes::kSize <= n) {
     const V x = Lanes::Load(p + walk.i);
     TakeBlock(walk, high, x, Starts(x, Lanes::Load(p + walk.i - 1)));
@@ -214,8 +216,9 @@ NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n, BlockWalk& 
 // Walks on from the block read to the one that holds the start of the character numbered
 // `wanted` (>= the characters before the block read) and gives its byte offset; the text's size,
 // with every block passed, when it holds no more characters.
-NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n, BlockWalk& walk,
-                                               V& high, std::size_t wanted) {
+[[gnu::always_inline]] NRV_LANES_TARGET inline std::size_t WalkToChar(const char* p, std::size_t n,
+                                                                      BlockWalk& walk, V& high,
+                                                                      std::size_t wanted) {
   for (;;) {
     if (const std::size_t k = wanted - walk.chars; k < walk.here)
       return walk.i + Lanes::NthSetBit(walk.starts, k);
