@@ -125,7 +125,8 @@ NRV_LANES_TARGET inline SiftedBlock SiftBlock(V x, V before, V ends, V firstByte
       SiftBlock(head, Lanes::Before(p, 0, head), Lanes::Load(ends), firstByte, lastByte);
   std::size_t at = 0;
   for (;;) {
-    if (block.candidates != 0) {
+    // Laid out for the usual block, without a place whose first and last byte are those sought.
+    if (block.candidates != 0) [[unlikely]] {
       if (const std::size_t match = MatchAmong(p, at, block.candidates, find); match != SIZE_MAX) {
         return CharsBeforeMatch(p, at, block, ~std::uint32_t{0}, match, m, breaks, conts);
       }
