@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "foundation/ProcScope.h"
 #include "foundation/library_fixture.h"
@@ -299,6 +300,26 @@ TEST_F(ScopeValuesTest, NamesAndValuesAreTheScopesOwnCopies) {
   EXPECT_EQ(Capture().lines[1], "16 mdlTemp.Buffered ");
   ASSERT_EQ(Capture().reports.size(), 1u);
   EXPECT_EQ(Capture().reports[0], "mdlTemp.Buffered " + NameValueLines(entry) + "\r\n|");
+}
+
+// A variable set again keeps a copy of its new text (here a temporary of the caller's) whether
+// the old one or the new one lies beyond the scope's own buffer.
+TEST_F(ScopeValuesTest, AVariableSetAgainShowsItsLastText) {
+  const std::string longText = std::string(200, 'z') + "Ende";
+  const std::vector<std::vector<std::string>> sequences = {
+      {longText, "kurz"}, {"kurz", longText}, {longText, "kurz", longText + "ß"}};
+  for (const auto& texts : sequences) {
+    Capture() = Captured();
+    {
+      ProcScope scope("mdlTest", "Again", {}, ScopeLines::ExitOnly, CaptureChannel());
+      for (const std::string& text : texts) scope.Var("T", std::string(text));
+      scope.Var("After", "danach");
+    }
+    ASSERT_EQ(Capture().lines.size(), 1u);
+    EXPECT_EQ(Capture().lines[0],
+              "16 mdlTest.Again " +
+                  NameValueLines({{"T", Variant(texts.back())}, {"After", Variant("danach")}}));
+  }
 }
 
 // Names of any length reach the lines and the report whole, and a variable set again under such
