@@ -45,7 +45,9 @@ std::string DdeDataText(std::uint32_t hData) {
   std::string bytes(size, '\0');
   ddeml::DdeGetData(hData, reinterpret_cast<std::uint8_t*>(bytes.data()), size, 0);
   bytes.resize(size - 1);
-  return platform::automation::IsAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
+  using platform::automation::FromWindows1252;
+  using platform::automation::IsAscii;
+  return IsAscii(bytes) ? bytes : FromWindows1252(bytes);
 }
 
 ItemHandleScope::ItemHandleScope(const std::string& item) {

@@ -10,7 +10,8 @@ namespace {
 // The byte position of the marker in the line, npos when absent. An ASCII marker is found by its
 // bytes; any other is left to the runtime's search by characters.
 std::string_view::size_type FindMarker(std::string_view line, const std::string& marker) {
-  if (platform::automation::IsAscii(marker)) return line.empty() ? std::string_view::npos : line.find(marker);
+  if (platform::automation::IsAscii(marker))
+    return line.empty() ? std::string_view::npos : line.find(marker);
   const std::int32_t at = platform::automation::InStr(line, marker);
   if (at <= 0) return std::string_view::npos;
   return platform::automation::ByteOffsetOfChar(line, static_cast<std::size_t>(at) - 1);

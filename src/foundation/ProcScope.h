@@ -146,7 +146,8 @@ class ProcScope {
     static_assert(offsetof(ProcScope, quotes_) == offsetof(ProcScope, uncaughtAtEntry_) + 4 &&
                   offsetof(ProcScope, exitLine_) == offsetof(ProcScope, quotes_) + 1 &&
                   std::endian::native == std::endian::little);
-    const std::uint32_t uncaught = exitLine ? static_cast<std::uint32_t>(detail::UncaughtErrors()) : 0;
+    const std::uint32_t uncaught =
+        exitLine ? static_cast<std::uint32_t>(detail::UncaughtErrors()) : 0;
     const std::uint64_t word = uncaught | std::uint64_t{static_cast<std::uint8_t>(quotes)} << 32 |
                                std::uint64_t{exitLine} << 40;
     std::memcpy(&uncaughtAtEntry_, &word, sizeof word);
