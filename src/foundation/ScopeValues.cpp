@@ -40,9 +40,9 @@ const char* ScopeValues::AddSpilledText(std::string_view text) {
   return at;
 }
 
-void ScopeValues::StoreSpilledText(Slot& slot, std::string_view text) {
-  slot.kind = Kind::SpilledText;
-  slot.text = AddSpilledText(text);
+const char* ScopeValues::AddSpilledName(std::string_view name) {
+  const std::string copy(name);  // with its NUL
+  return AddSpilledText({copy.c_str(), copy.size() + 1});
 }
 
 const char* ScopeValues::AddLongName(std::string_view name) {
@@ -82,8 +82,6 @@ void ScopeValues::StoreVariant(Slot& slot, const Variant& value) {
     case VarType::Byte: slot.kind = Kind::Byte; slot.number = value.AsByte(); return;
     case VarType::String: {
       const std::string& text = value.AsString();
-      slot.kind = Kind::Text;
-      slot.textLength = static_cast<std::uint32_t>(text.size());
       StoreText(slot, text);
       return;
     }

@@ -63,7 +63,9 @@ struct ScopeValue {
   const char* name;
   // The text's length, the name's length, the kind and the list lie in one word, which Open
   // stores at once: a call site knows all but the text's length when it is compiled.
-  std::uint32_t textLength;  // Text and SpilledText only
+  // Text and SpilledText only; a Text kept in the scope's own buffer has its length in the low
+  // half and its place there in the high half (both at most the buffer's size).
+  std::uint32_t textLength;
   std::uint16_t nameLength;  // kLongName: see above
   Kind kind;
   List list;
@@ -71,7 +73,6 @@ struct ScopeValue {
     std::int64_t number;  // Boolean .. Byte
     double real;          // Single, Double, Date
     const char* text;     // Text while handed over, SpilledText
-    std::size_t offset;   // Text once kept: where it lies in the scope's own buffer
     std::size_t kept;     // Kept: the index of the Variant
     const platform::automation::Variant* variant;  // Variant
     const void* object;   // Other
@@ -167,10 +168,8 @@ class ScopeValues {
   // pointer could otherwise change it for the compiler).
   void Open(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args) {
     std::size_t used = 0;
-    moduleName_ = module.Fixed() ? module.Data() : AddText(module.View(), used);
-    moduleLength_ = module.Size();
-    procName_ = proc.Fixed() ? proc.Data() : AddText(proc.View(), used);
-    procLength_ = proc.Size();
+    moduleName_ = KeepScopeName(module, used);
+    procName_ = KeepScopeName(proc, used);
     if (args.size() > kInlineSlots) {
       usedBytes_ = static_cast<std::uint32_t>(used);
       slotCount_ = 0;
@@ -183,10 +182,11 @@ class ScopeValues {
     for (const ScopeArg& arg : args) {
       const ScopeValue& value = arg.Value();
       slot->name = KeepName(arg.Name(), used);
-      StoreShape(*slot, value.textLength, ShortLength(arg.Name()), value.kind, List::Args);
+      const std::uint16_t nameLength = ShortLength(arg.Name());
       if (value.kind == Kind::Text) {
-        StoreText(*slot, {value.text, value.textLength}, used);
+        StoreText(*slot, {value.text, value.textLength}, nameLength, List::Args, used);
       } else {
+        StoreShape(*slot, value.textLength, nameLength, value.kind, List::Args);
         slot->number = value.number;
         if (value.kind >= Kind::Variant) {
           usedBytes_ = static_cast<std::uint32_t>(used);
@@ -198,8 +198,8 @@ class ScopeValues {
     }
     StoreCounts(used, static_cast<std::uint32_t>(args.size()));
   }
-  std::string_view Module() const { return {moduleName_, moduleLength_}; }
-  std::string_view Proc() const { return {procName_, procLength_}; }
+  std::string_view Module() const { return moduleName_; }
+  std::string_view Proc() const { return procName_; }
 
   // Adds a value to a list.
   void Add(List list, const ScopeArg& arg) {
@@ -225,6 +225,16 @@ class ScopeValues {
   // The DDE client's request and connect keep seven values.
   static constexpr std::uint32_t kInlineSlots = 8;
 
+  // The module's or procedure's name: a literal where it stands, any other as a copy. Both end
+  // in a NUL, as a literal does, so that the scope stores no length for them.
+  const char* KeepScopeName(const ScopeName& name, std::size_t& used) {
+    if (name.Fixed()) return name.Data();
+    const std::string_view text = name.View();
+    if (text.size() >= kInlineBytes - used) [[unlikely]] return AddSpilledName(text);
+    const char* at = CopyIn(text, used);
+    inlineBytes_[used++] = '\0';
+    return at;
+  }
   // A value's name: a literal where it stands, any other as a copy.
   const char* KeepName(const ScopeName& name, std::size_t& used) {
     if (name.Size() >= ScopeValue::kLongName) return AddLongName(name.View());
@@ -256,20 +266,32 @@ class ScopeValues {
     if (!Fits(text, used)) [[unlikely]] return AddSpilledText(text);
     return CopyIn(text, used);
   }
-  // A slot's text: its place in the scope's buffer is known before the copy, where its address
-  // would be computed from the scope's own.
-  void StoreText(Slot& slot, std::string_view text, std::size_t& used) {
-    if (!Fits(text, used)) [[unlikely]] return StoreSpilledText(slot, text);
-    slot.offset = used;
+  // A text value's shape and copy. A text that fits is copied into the buffer, and its place
+  // there goes into its length word, which is known before the copy (its address would be
+  // computed from the scope's own).
+  void StoreText(Slot& slot, std::string_view text, std::uint16_t nameLength, List list,
+                 std::size_t& used) {
+    if (!Fits(text, used)) [[unlikely]] {
+      StoreShape(slot, static_cast<std::uint32_t>(text.size()), nameLength, Kind::SpilledText,
+                 list);
+      slot.text = AddSpilledText(text);
+      return;
+    }
+    StoreShape(slot, static_cast<std::uint32_t>(text.size() | used << 16), nameLength, Kind::Text,
+               list);
     CopyIn(text, used);
   }
+  // The text of a slot whose name and list are set.
   void StoreText(Slot& slot, std::string_view text) {
     std::size_t used = usedBytes_;
-    StoreText(slot, text, used);
+    StoreText(slot, text, slot.nameLength, slot.list, used);
     usedBytes_ = static_cast<std::uint32_t>(used);
   }
   std::string_view TextOf(const Slot& slot) const {
-    return {slot.kind == Kind::Text ? inlineBytes_ + slot.offset : slot.text, slot.textLength};
+    if (slot.kind == Kind::Text) {
+      return {inlineBytes_ + (slot.textLength >> 16), slot.textLength & 0xFFFF};
+    }
+    return {slot.text, slot.textLength};
   }
   // A scope is bound by its stores, so Open writes pairs of fields that lie side by side as one
   // word each: the compiler stores them field by field otherwise, a call site's constant name
@@ -308,7 +330,7 @@ class ScopeValues {
   }
 
   const char* AddSpilledText(std::string_view text);
-  void StoreSpilledText(Slot& slot, std::string_view text);
+  const char* AddSpilledName(std::string_view name);
   const char* AddLongName(std::string_view name);
   Slot& NewSpilledSlot();
   void FreeSpill();
@@ -322,8 +344,6 @@ class ScopeValues {
   // slots before the texts, so that a scope with few values touches few cache lines.
   const char* moduleName_;
   const char* procName_;
-  std::uint32_t moduleLength_;
-  std::uint32_t procLength_;
   std::uint32_t usedBytes_;
   std::uint32_t slotCount_;
   Spill* spill_ = nullptr;
