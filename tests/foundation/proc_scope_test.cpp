@@ -322,6 +322,31 @@ TEST_F(ScopeValuesTest, AVariableSetAgainShowsItsLastText) {
   }
 }
 
+// Module and procedure names that are the caller's temporaries, and texts beside them, stay whole
+// wherever the scope's own buffer ends: lengths around its end, for the arguments and variables.
+TEST_F(ScopeValuesTest, TemporaryNamesAndTextsAroundTheBuffersEnd) {
+  for (std::size_t moduleLength = 176; moduleLength <= 194; ++moduleLength) {
+    for (std::size_t textLength = 0; textLength <= 12; ++textLength) {
+      Capture() = Captured();
+      const std::string module = std::string(moduleLength, 'm') + "ä";
+      const std::string text = std::string(textLength, 't');
+      const std::string var = "ö" + std::string(textLength, 'v');
+      {
+        ProcScope scope(std::string(module), std::string("P"), {{"T", std::string(text)}, {"N", 5}},
+                        ScopeLines::EntryAndExit, CaptureChannel());
+        scope.Var("V", std::string(var));
+      }
+      const std::string where = module + "." + "P ";
+      ASSERT_EQ(Capture().lines.size(), 2u);
+      EXPECT_EQ(Capture().lines[0],
+                "8 " + where + NameValueLines({{"T", Variant(text)}, {"N", Variant(5)}}))
+          << moduleLength << " " << textLength;
+      EXPECT_EQ(Capture().lines[1], "16 " + where + NameValueLines({{"V", Variant(var)}}))
+          << moduleLength << " " << textLength;
+    }
+  }
+}
+
 // Names of any length reach the lines and the report whole, and a variable set again under such
 // a name keeps its place: lengths around the scope's short form of a name's length.
 TEST_F(ScopeValuesTest, NamesOfAnyLengthStayWhole) {
