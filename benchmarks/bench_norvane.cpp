@@ -66,12 +66,14 @@ void DdemlRequestSystem(benchmark::State& state) {
   const auto& dde = nrvsw::detail::Dde();
   const auto conversation = static_cast<ddeml::HCONV>(dde.DdeConversations.at(0).hDDEConv);
   const ddeml::HSZ item = ddeml::DdeCreateStringHandleA(dde.lInstID, "$WSPATH", ddeml::CP_WINANSI);
+  std::int64_t n = 0;
   for (auto _ : state) {
     ddeml::DWORD status = 0;
     const ddeml::HDDEDATA data = ddeml::DdeClientTransaction(
         nullptr, 0, conversation, item, ddeml::CF_TEXT, ddeml::XTYP_REQUEST, 5000, &status);
     ddeml::DdeFreeDataHandle(data);
     benchmark::DoNotOptimize(data);
+    world.Forget(++n);
   }
   ddeml::DdeFreeStringHandle(dde.lInstID, item);
 }
