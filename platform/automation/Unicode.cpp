@@ -297,7 +297,7 @@ inline bool AnyByteSet(__m128i x) {
 // sixteen). The scans read them from memory through a pointer the compiler does not follow: GCC
 // otherwise builds each from a general register in three instructions wherever it is used, also
 // inside the loops.
-constexpr std::uint8_t kLaneByteValues[] = {0xC0, 0xBE, 0x9E, 0xA0, 0xDF};
+constexpr std::uint8_t kLaneByteValues[] = {0xC0, 0xBE, 0x9E, 0xA0, 0xDF, 0x1F, 0x9A, 0x20, 0x80};
 
 alignas(32) constexpr auto kLaneBytes = [] {
   std::array<std::array<std::uint8_t, 32>, std::size(kLaneByteValues)> rows{};
@@ -506,6 +506,17 @@ inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, st
   (void)to;
   (void)conts;
   return false;
+}
+
+inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b, std::size_t n) {
+#if defined(__SSE2__)
+  if (gWideBlocks && n >= wide::Lanes::kSize) return wide::EqualAsciiRunNoCase(a, b, n);
+  if (n >= narrow::Lanes::kSize) return narrow::EqualAsciiRunNoCase(a, b, n);
+#endif
+  (void)a;
+  (void)b;
+  (void)n;
+  return 0;
 }
 
 inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first, std::size_t last) {
@@ -873,8 +884,13 @@ std::uint64_t AsciiUpperWord(std::uint64_t word) {
   return word - ((fromA & ~beyondZ & kHighBits) >> 2);          // 0x80 >> 2 is the 32 between cases
 }
 
-// Skips the eight-byte blocks at which both texts hold the same ASCII letters but for case.
+// Skips the blocks at which both texts hold the same ASCII letters but for case: those the
+// processor reads at once, then words of eight bytes.
 void SkipEqualAsciiBlocks(std::string_view a, std::string_view b, std::size_t& i, std::size_t& j) {
+  const std::size_t run =
+      EqualAsciiRunNoCase(a.data() + i, b.data() + j, std::min(a.size() - i, b.size() - j));
+  i += run;
+  j += run;
   for (std::uint64_t x, y; i + 8 <= a.size() && j + 8 <= b.size(); i += 8, j += 8) {
     std::memcpy(&x, a.data() + i, 8);
     std::memcpy(&y, b.data() + j, 8);

@@ -41,6 +41,34 @@ NRV_LANES_TARGET inline V Completing(V x, V before) {
   return Lanes::And(Continuations(x), LeadsFrom<0xC0>(before));
 }
 
+// ASCII letters a..z made upper case; every other lane as it is.
+NRV_LANES_TARGET inline V AsciiUpper(V x) {
+  // a..z moved to the bottom of the signed bytes, where one comparison finds them.
+  const V lower = Lanes::Less(Lanes::Add(x, Lanes::Bytes<0x80 - 'a'>()),
+                              Lanes::Bytes<0x80 + 'z' - 'a' + 1>());
+  return Lanes::Xor(x, Lanes::And(lower, Lanes::Bytes<0x20>()));
+}
+
+// Whether two blocks hold the same ASCII bytes but for the case of letters.
+NRV_LANES_TARGET inline bool AsciiAgreesNoCase(V x, V y) {
+  const V beyondAscii = Lanes::And(Lanes::Or(x, y), Lanes::Bytes<0x80>());
+  return !Lanes::Any(Lanes::Or(beyondAscii, Lanes::Xor(AsciiUpper(x), AsciiUpper(y))));
+}
+
+// How many bytes at the start of `a` and `b`, n of each and at least a block, hold the same
+// ASCII text but for the case of letters: whole blocks, or all n where the last block, read to
+// end at n, agrees too.
+NRV_LANES_TARGET inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b,
+                                                         std::size_t n) {
+  std::size_t i = 0;
+  for (; i + Lanes::kSize <= n; i += Lanes::kSize) {
+    if (!AsciiAgreesNoCase(Lanes::Load(a + i), Lanes::Load(b + i))) return i;
+  }
+  const std::size_t last = n - Lanes::kSize;
+  if (i < n && AsciiAgreesNoCase(Lanes::Load(a + last), Lanes::Load(b + last))) return n;
+  return i;
+}
+
 // Sweeps the bytes from `from` to `to` of the text at `p`, of at least a block through `to`:
 // whether they hold only ASCII and canonical two-byte characters (a continuation byte at `from`
 // may complete a lead before it, which must be C2..DF) and do not end with a byte C0..FF. Then

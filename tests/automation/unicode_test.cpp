@@ -1,5 +1,7 @@
 #include "platform/automation/Unicode.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "automation/utf8_edge_texts.h"
@@ -66,6 +68,46 @@ TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
     EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
     EXPECT_EQ(pa::CompareNoCase(c.b, c.a), -c.order) << c.b << " / " << c.a;
   }
+}
+
+// Texts that agree but for case are read a block at a time, the last block ending with the
+// shorter text: at every place of texts around one and two blocks long, a difference of case, of
+// letter or of length, and a letter beyond ASCII, decide as they do anywhere else.
+TEST(Unicode, ComparisonWithoutCaseAtEveryPlaceAroundTheBlocks) {
+  const std::string signs = "Welle-0815_AZaz@[`{\\.SLDPRT ";
+  nrvtest::ForEachBlockWidth([&] {
+    for (std::size_t length : {15, 16, 17, 31, 32, 33, 34, 47, 63, 64, 65}) {
+      std::string text;
+      while (text.size() < length) text += signs;
+      text.resize(length);
+      std::string swapped = text;
+      for (char& c : swapped) {
+        if (std::isalpha(static_cast<unsigned char>(c))) c ^= 0x20;
+      }
+      EXPECT_EQ(pa::CompareNoCase(text, swapped), 0) << text;
+      for (std::size_t at = 0; at < length; ++at) {
+        const auto with = [&](const std::string& base, const std::string& piece) {
+          return base.substr(0, at) + piece + base.substr(at + 1);
+        };
+        const struct {
+          std::string a, b;
+          int order;
+        } cases[] = {
+            {with(text, "m"), with(swapped, "N"), -1},
+            {with(text, "{"), with(swapped, "["), 1},
+            {with(text, "`"), with(swapped, "@"), 1},
+            {with(text, "ä"), with(swapped, "Ä"), 0},
+            {with(text, "ä"), with(swapped, "ö"), -1},
+            {with(text, "z"), with(swapped, "ä"), -1},
+            {text, swapped.substr(0, at), 1},
+        };
+        for (const auto& c : cases) {
+          EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
+          EXPECT_EQ(pa::CompareNoCase(c.b, c.a), -c.order) << c.b << " / " << c.a;
+        }
+      }
+    }
+  });
 }
 
 TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
