@@ -96,8 +96,14 @@ class ProcScope {
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
     // The mode is read again: the procedure may have changed it. It is asked first: it rejects
-    // the line in most scopes.
-    if (channel_->Admits(NrvLogProcExit) && exitLine_) WriteExitLine();
+    // the line in most scopes. Most scopes write to the application's log, whose mode is read
+    // where it lies: the processor predicts the comparison and reads the mode at once, where it
+    // would wait for the channel's record to name the mode first.
+    if (channel_ == &detail::kAppLogChannel) [[likely]] {
+      if (LogModeAdmits(detail::appLogMode, NrvLogProcExit) && exitLine_) WriteExitLine();
+    } else if (channel_->Admits(NrvLogProcExit) && exitLine_) {
+      WriteExitLine();
+    }
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
