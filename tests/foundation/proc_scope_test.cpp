@@ -112,6 +112,24 @@ TEST_F(ProcScopeTest, AValueWithoutTextFormNeverFailsTheProcedure) {
             std::string::npos);
 }
 
+// The application's log, as any channel, takes the exit line by its mode at exit: a procedure
+// that turns exit lines on or off has it take effect at its own exit.
+TEST_F(ProcScopeTest, TheApplicationsModeAtExitDecidesTheExitLine) {
+  App_SetLogMode(0);
+  {
+    ProcScope scope("mdlTest", "TurnsOn", {{"Doc", "a"}});
+    App_SetLogMode(NrvLogProcExit);
+  }
+  {
+    ProcScope scope("mdlTest", "TurnsOff", {{"Doc", "b"}});
+    App_SetLogMode(0);
+  }
+  const std::string log = Log();
+  EXPECT_EQ(log.find("TurnsOn[begin ->]"), std::string::npos) << log;
+  EXPECT_NE(log.find("mdlTest.TurnsOn[done <--]"), std::string::npos) << log;
+  EXPECT_EQ(log.find("TurnsOff"), std::string::npos) << log;
+}
+
 bool NamesAPath(const std::string& path) {
   ProcScope scope("mdlTest", "NamesAPath", {{"Path", path}}, ScopeLines::EntryAndExit,
                   AppLogChannel(), ValueQuotes::Bare);
