@@ -96,14 +96,8 @@ class ProcScope {
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
     // The mode is read again: the procedure may have changed it. It is asked first: it rejects
-    // the line in most scopes. Most scopes write to the application's log, whose mode is read
-    // where it lies: the processor predicts the comparison and reads the mode at once, where it
-    // would wait for the channel's record to name the mode first.
-    if (channel_ == &detail::kAppLogChannel) [[likely]] {
-      if (LogModeAdmits(detail::appLogMode, NrvLogProcExit) && exitLine_) WriteExitLine();
-    } else if (channel_->Admits(NrvLogProcExit) && exitLine_) {
-      WriteExitLine();
-    }
+    // the line in most scopes.
+    if (LogModeAdmits(ChannelMode(), NrvLogProcExit) && exitLine_) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -144,6 +138,14 @@ class ProcScope {
   [[gnu::cold]] void WriteEntryLine();
   // Unless an error is passing through: that skips the rest of the procedure.
   [[gnu::cold]] void WriteExitLine();
+
+  // The channel's mode now. Most scopes write to the application's log, whose mode is read where
+  // it lies: the processor predicts the comparison and reads the mode at once, where it would
+  // wait for the channel's record to name the mode first.
+  std::int32_t ChannelMode() const {
+    if (channel_ == &detail::kAppLogChannel) [[likely]] return detail::appLogMode;
+    return *channel_->mode;
+  }
 
   // The count of errors in flight, the quotes and the exit line's flag lie in one word, which
   // the scope stores at once (the compiler stores them field by field otherwise). The count
