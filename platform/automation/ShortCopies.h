@@ -30,22 +30,14 @@ inline void CopyFewBytes(char* to, const char* from, std::size_t size) {
   }
 }
 
-// At most kShortBytes bytes.
-inline constexpr std::size_t kShortBytes = 32;
-inline void CopyShortBytes(char* to, const char* from, std::size_t size) {
-  if (size >= 16) {
+// Any number of bytes: up to 32 in moves, more through the C library.
+inline void CopyBytes(char* to, const char* from, std::size_t size) {
+  if (size > 32) [[unlikely]] {
+    std::memcpy(to, from, size);
+  } else if (size >= 16) {
     CopyEnds<16>(to, from, size);
   } else {
     CopyFewBytes(to, from, size);
-  }
-}
-
-// Any number of bytes: up to kShortBytes in moves, more through the C library.
-inline void CopyBytes(char* to, const char* from, std::size_t size) {
-  if (size > kShortBytes) [[unlikely]] {
-    std::memcpy(to, from, size);
-  } else {
-    CopyShortBytes(to, from, size);
   }
 }
 

@@ -271,17 +271,6 @@ class ScopeValues {
   // computed from the scope's own).
   void StoreText(Slot& slot, std::string_view text, std::uint16_t nameLength, List list,
                  std::size_t& used) {
-    using platform::automation::kShortBytes;
-    // A short text fits wherever the buffer has room for the longest short one: where the
-    // compiler knows the bytes in use (literal names before it), one comparison of the length
-    // decides both the room and the copy.
-    if (text.size() <= kShortBytes && used <= kInlineBytes - kShortBytes) [[likely]] {
-      StoreShape(slot, static_cast<std::uint32_t>(text.size() | used << 16), nameLength,
-                 Kind::Text, list);
-      platform::automation::CopyShortBytes(inlineBytes_ + used, text.data(), text.size());
-      used += text.size();
-      return;
-    }
     if (!Fits(text, used)) [[unlikely]] {
       StoreShape(slot, static_cast<std::uint32_t>(text.size()), nameLength, Kind::SpilledText,
                  list);
