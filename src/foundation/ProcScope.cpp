@@ -49,9 +49,7 @@ void ProcScope::WriteEntryLine() {
   channel_->logMsg(NrvLogProcEntry, LogText(args, quotes_), Module(), Proc());
 }
 
-void ProcScope::ExitWithLine() {
-  if (!channel_->Admits(NrvLogProcExit) || !exitLine_) return;
-  // An error passing through skips the rest of the procedure, its exit line too.
+void ProcScope::WriteExitLine() {
   if (detail::UncaughtErrors() > uncaughtAtEntry_) return;
   try {
     const NameValues vars = Vars();

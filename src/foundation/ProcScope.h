@@ -95,13 +95,9 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
-    // The mode is read again: the procedure may have changed it. Most scopes write to the
-    // application's log, whose mode rejects the line: that case alone stays here, with the
-    // application's mode read where it lies.
-    if (LogModeAdmits(detail::appLogMode, NrvLogProcExit) || channel_ != &detail::kAppLogChannel)
-        [[unlikely]] {
-      ExitWithLine();
-    }
+    // The mode is read again: the procedure may have changed it. It is asked first: it rejects
+    // the line in most scopes.
+    if (LogModeAdmits(ChannelMode(), NrvLogProcExit) && exitLine_) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -140,8 +136,16 @@ class ProcScope {
  private:
   // Cold: most scopes write neither line, so these calls lie out of the way of their other steps.
   [[gnu::cold]] void WriteEntryLine();
-  // The exit line, where the channel's mode admits it and the procedure did not skip it.
-  [[gnu::cold]] void ExitWithLine();
+  // Unless an error is passing through: that skips the rest of the procedure.
+  [[gnu::cold]] void WriteExitLine();
+
+  // The channel's mode now. Most scopes write to the application's log, whose mode is read where
+  // it lies: the processor predicts the comparison and reads the mode at once, where it would
+  // wait for the channel's record to name the mode first.
+  std::int32_t ChannelMode() const {
+    if (channel_ == &detail::kAppLogChannel) [[likely]] return detail::appLogMode;
+    return *channel_->mode;
+  }
 
   // The count of errors in flight, the quotes and the exit line's flag lie in one word, which
   // the scope stores at once (the compiler stores them field by field otherwise). The count
