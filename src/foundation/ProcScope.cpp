@@ -36,24 +36,22 @@ Variant NameValueList(const NameValues& pairs) {
 // --- ProcScope ------------------------------------------------------------------------------
 
 ProcScope::ProcScope(ScopeName module, ScopeName proc, const NameValues& args, ScopeLines lines,
-                     const LogChannel& channel, ValueQuotes quotes)
-    : channel_(&channel) {
-  StoreState(quotes, lines != ScopeLines::None);
-  values_.Open(module, proc, {});
+                     const LogChannel& channel, ValueQuotes quotes) {
+  values_.Open(module, proc, {}, OpenState(channel, quotes, lines != ScopeLines::None));
   for (const auto& [name, value] : args) values_.Add(ScopeValues::List::Args, ScopeArg(name, value));
   if (lines == ScopeLines::EntryAndExit && channel.Admits(NrvLogProcEntry)) WriteEntryLine();
 }
 
 void ProcScope::WriteEntryLine() {
   const NameValues args = Args();
-  channel_->logMsg(NrvLogProcEntry, LogText(args, quotes_), Module(), Proc());
+  Channel().logMsg(NrvLogProcEntry, LogText(args, Quotes()), Module(), Proc());
 }
 
 void ProcScope::WriteExitLine() {
-  if (detail::UncaughtErrors() > uncaughtAtEntry_) return;
+  if (detail::UncaughtErrors() > UncaughtAtEntry()) return;
   try {
     const NameValues vars = Vars();
-    channel_->logMsg(NrvLogProcExit, LogText(vars, quotes_), Module(), Proc());
+    Channel().logMsg(NrvLogProcExit, LogText(vars, Quotes()), Module(), Proc());
   } catch (...) {
     // The log reports its own failures; a channel that raises anyway loses this line.
   }
@@ -64,9 +62,9 @@ void ProcScope::ReportError(ReportLists lists) { ReportErrorAs(Proc(), lists); }
 void ProcScope::ReportErrorAs(const std::string& procName, ReportLists lists) {
   Err().SetFromCurrentException();
   if (lists == ReportLists::With) {
-    channel_->reportError(Module(), procName, NameValueList(Args()), NameValueList(Vars()));
+    Channel().reportError(Module(), procName, NameValueList(Args()), NameValueList(Vars()));
   } else {
-    channel_->reportError(Module(), procName, Variant::Missing(), Variant::Missing());
+    Channel().reportError(Module(), procName, Variant::Missing(), Variant::Missing());
   }
 }
 

@@ -84,10 +84,8 @@ class ProcScope {
  public:
   ProcScope(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args = {},
             ScopeLines lines = ScopeLines::EntryAndExit,
-            const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted)
-      : channel_(&channel) {
-    StoreState(quotes, lines != ScopeLines::None);
-    values_.Open(module, proc, args);
+            const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted) {
+    values_.Open(module, proc, args, OpenState(channel, quotes, lines != ScopeLines::None));
     if (lines == ScopeLines::EntryAndExit && channel.Admits(NrvLogProcEntry)) WriteEntryLine();
   }
   // A list built beforehand.
@@ -95,9 +93,9 @@ class ProcScope {
             ScopeLines lines = ScopeLines::EntryAndExit,
             const LogChannel& channel = AppLogChannel(), ValueQuotes quotes = ValueQuotes::Quoted);
   ~ProcScope() {
-    // The mode is read again: the procedure may have changed it. It is asked first: it rejects
-    // the line in most scopes.
-    if (LogModeAdmits(ChannelMode(), NrvLogProcExit) && exitLine_) WriteExitLine();
+    // The mode is read again: the procedure may have changed it.
+    const std::uint64_t state = values_.State();
+    if (LogModeAdmits(ChannelMode(state), NrvLogProcExit) && (state & kExitLine)) WriteExitLine();
   }
   ProcScope(const ProcScope&) = delete;
   ProcScope& operator=(const ProcScope&) = delete;
@@ -121,7 +119,7 @@ class ProcScope {
     values_.Put(ScopeValues::List::Args, ScopeArg(name, value));
   }
   // This return writes no exit line.
-  void SkipExitLine() { exitLine_ = false; }
+  void SkipExitLine() { values_.ClearOwnerBits(kExitLine); }
 
   // Inside a catch block: sets the library's Err from the error in flight and hands it to the
   // channel's handler under this procedure's name (or `procName`).
@@ -139,34 +137,41 @@ class ProcScope {
   // Unless an error is passing through: that skips the rest of the procedure.
   [[gnu::cold]] void WriteExitLine();
 
+  // The scope's share of the values' state word: the count of errors in flight at entry (the
+  // low half), the quotes, whether it writes an exit line and whether its channel is another
+  // than the application's.
+  static constexpr int kQuotesShift = 32;
+  static constexpr std::uint64_t kExitLine = std::uint64_t{1} << 40;
+  static constexpr std::uint64_t kOtherChannel = std::uint64_t{1} << 41;
+  std::uint64_t OpenState(const LogChannel& channel, ValueQuotes quotes, bool exitLine) {
+    std::uint64_t state = std::uint64_t{static_cast<std::uint8_t>(quotes)} << kQuotesShift;
+    if (exitLine) state |= kExitLine | static_cast<std::uint32_t>(detail::UncaughtErrors());
+    if (&channel != &detail::kAppLogChannel) {
+      channel_ = &channel;
+      state |= kOtherChannel;
+    }
+    return state;
+  }
+  const LogChannel& Channel() const {
+    return (values_.State() & kOtherChannel) ? *channel_ : detail::kAppLogChannel;
+  }
+  ValueQuotes Quotes() const {
+    return static_cast<ValueQuotes>(static_cast<std::uint8_t>(values_.State() >> kQuotesShift));
+  }
+  int UncaughtAtEntry() const {
+    return static_cast<int>(static_cast<std::uint32_t>(values_.State()));
+  }
+
   // The channel's mode now. Most scopes write to the application's log, whose mode is read where
-  // it lies: the processor predicts the comparison and reads the mode at once, where it would
-  // wait for the channel's record to name the mode first.
-  std::int32_t ChannelMode() const {
-    if (channel_ == &detail::kAppLogChannel) [[likely]] return detail::appLogMode;
-    return *channel_->mode;
+  // it lies.
+  std::int32_t ChannelMode(std::uint64_t state) const {
+    if (state & kOtherChannel) [[unlikely]] return *channel_->mode;
+    return detail::appLogMode;
   }
 
-  // The count of errors in flight, the quotes and the exit line's flag lie in one word, which
-  // the scope stores at once (the compiler stores them field by field otherwise). The count
-  // comes first, so that the flags are set in the word the count was read into.
-  void StoreState(ValueQuotes quotes, bool exitLine) {
-    static_assert(offsetof(ProcScope, quotes_) == offsetof(ProcScope, uncaughtAtEntry_) + 4 &&
-                  offsetof(ProcScope, exitLine_) == offsetof(ProcScope, quotes_) + 1 &&
-                  std::endian::native == std::endian::little);
-    const std::uint32_t uncaught =
-        exitLine ? static_cast<std::uint32_t>(detail::UncaughtErrors()) : 0;
-    const std::uint64_t word = uncaught | std::uint64_t{static_cast<std::uint8_t>(quotes)} << 32 |
-                               std::uint64_t{exitLine} << 40;
-    std::memcpy(&uncaughtAtEntry_, &word, sizeof word);
-  }
-
-  // What the scope's own steps read come first, beside the values' own record, so that a scope
-  // touches few cache lines.
+  // Stored only for a channel other than the application's: most scopes neither store nor read
+  // it, which the scope's exit measurably pays for otherwise.
   const LogChannel* channel_;
-  int uncaughtAtEntry_;
-  ValueQuotes quotes_;
-  bool exitLine_;
   ScopeValues values_;
 };
 

@@ -22,11 +22,18 @@ namespace {
 constexpr std::size_t kSpillBlock = 512;
 }  // namespace
 
+ScopeValues::Spill& ScopeValues::TheSpill() {
+  if (!(state_ & kSpilled)) {
+    spill_ = new Spill();
+    state_ |= kSpilled;
+  }
+  return *spill_;
+}
+
 void ScopeValues::FreeSpill() { delete spill_; }
 
 const char* ScopeValues::AddSpilledText(std::string_view text) {
-  if (spill_ == nullptr) spill_ = new Spill();
-  Spill& spill = *spill_;
+  Spill& spill = TheSpill();
   if (text.size() > spill.left) {
     const std::size_t size = std::max(text.size(), kSpillBlock);
     spill.blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
@@ -54,9 +61,9 @@ const char* ScopeValues::AddLongName(std::string_view name) {
 }
 
 ScopeValues::Slot& ScopeValues::NewSpilledSlot() {
-  if (spill_ == nullptr) spill_ = new Spill();
+  Spill& spill = TheSpill();
   ++slotCount_;
-  return spill_->slots.emplace_back();
+  return spill.slots.emplace_back();
 }
 
 const ScopeValues::Slot& ScopeValues::SlotAt(std::uint32_t index) const {
@@ -86,10 +93,10 @@ void ScopeValues::StoreVariant(Slot& slot, const Variant& value) {
       return;
     }
     default: {
-      if (spill_ == nullptr) spill_ = new Spill();
+      Spill& spill = TheSpill();
       slot.kind = Kind::Kept;
-      slot.kept = spill_->kept.size();
-      spill_->kept.push_back(value);
+      slot.kept = spill.kept.size();
+      spill.kept.push_back(value);
       return;
     }
   }

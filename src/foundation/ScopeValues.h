@@ -159,14 +159,23 @@ class ScopeValues {
   ScopeValues(const ScopeValues&) = delete;
   ScopeValues& operator=(const ScopeValues&) = delete;
   ~ScopeValues() {
-    if (spill_ != nullptr) [[unlikely]] FreeSpill();
+    if (state_ & kSpilled) [[unlikely]] FreeSpill();
   }
+
+  // The values' state word, stored once as Open starts, before anything can spill. Its top bit
+  // is the values' own; the rest is the owner's (the scope's count of errors in flight and its
+  // flags), kept here so that the scope's exit reads one word for all it must know.
+  static constexpr std::uint64_t kSpilled = std::uint64_t{1} << 63;
+  std::uint64_t State() const { return state_; }
+  void ClearOwnerBits(std::uint64_t bits) { state_ &= ~(bits & ~kSpilled); }
 
   // Takes a scope's names (a literal where it stands, any other text as a copy) and arguments as
   // it opens, while nothing is stored yet: the slots are the first ones in order, and the count
   // of bytes in use stays in a register while texts are copied (a store through the copy's char
   // pointer could otherwise change it for the compiler).
-  void Open(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args) {
+  void Open(ScopeName module, ScopeName proc, std::initializer_list<ScopeArg> args,
+            std::uint64_t ownerState) {
+    state_ = ownerState & ~kSpilled;
     std::size_t used = 0;
     moduleName_ = KeepScopeName(module, used);
     procName_ = KeepScopeName(proc, used);
@@ -333,6 +342,7 @@ class ScopeValues {
   const char* AddSpilledName(std::string_view name);
   const char* AddLongName(std::string_view name);
   Slot& NewSpilledSlot();
+  Spill& TheSpill();
   void FreeSpill();
   void TakeVariant(Slot& slot, ScopeArg::MakeVariant make);
   void StoreVariant(Slot& slot, const platform::automation::Variant& value);
@@ -340,13 +350,15 @@ class ScopeValues {
   Slot& SlotAt(std::uint32_t index);
   platform::automation::Variant ValueOf(const Slot& slot) const;
 
-  // Set by Open, which every scope runs first. The record comes before the slots and the first
+  // Set by Open, which every scope runs first; the spill pointer only once something spills (a
+  // store that most scopes save). The record comes before the slots and the first
   // slots before the texts, so that a scope with few values touches few cache lines.
+  std::uint64_t state_;
   const char* moduleName_;
   const char* procName_;
   std::uint32_t usedBytes_;
   std::uint32_t slotCount_;
-  Spill* spill_ = nullptr;
+  Spill* spill_;  // set with kSpilled
   Slot inlineSlots_[kInlineSlots];
   char inlineBytes_[kInlineBytes];
 };
