@@ -351,8 +351,8 @@ class ScopeValues {
   platform::automation::Variant ValueOf(const Slot& slot) const;
 
   // Set by Open, which every scope runs first; the spill pointer only once something spills (a
-  // store that most scopes save). The record comes before the slots and the first
-  // slots before the texts, so that a scope with few values touches few cache lines.
+  // store that most scopes save). The record comes before the slots and the first slots before
+  // the texts, so that a scope with few values touches few cache lines.
   std::uint64_t state_;
   const char* moduleName_;
   const char* procName_;
