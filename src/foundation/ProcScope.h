@@ -22,10 +22,7 @@
 // Every procedure opens a scope, so a scope whose lines the log mode rejects must cost about what
 // the call itself costs: the scope's own steps are inline here, its names and values are kept as
 // ScopeValues keeps them, and they become Variants and texts only for a line or an error report.
-#include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
