@@ -16,6 +16,7 @@ namespace nrvsw::detail {
 
 using platform::automation::CallMethod;
 using platform::automation::CStr;
+using platform::automation::ObjectIn;
 using platform::automation::ObjectRef;
 using platform::automation::UCase;
 using platform::automation::Variant;
@@ -158,7 +159,8 @@ void ComponentStep::SaveChild(ChildState& c) {
 }
 
 void ComponentStep::SaveOwnDocument() {
-  const bool hasModel = component_ && CallMethod(component_, "GetModelDoc2").IsObject();
+  // A model that is not loaded comes back as Nothing, which is still of type Object.
+  const bool hasModel = component_ && ObjectIn(CallMethod(component_, "GetModelDoc2"));
   SaveWorkItem item{SaveWorkStep::Component,
                     true,
                     component_,

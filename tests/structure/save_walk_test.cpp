@@ -121,6 +121,26 @@ TEST_F(SaveWalkTest, ASaveThatFailedLeavesTheDocumentItsName) {
   EXPECT_FALSE(walk.AnyDocSavedAs);
 }
 
+// A component handed to the step whose model is not loaded (here a lightweight one) has its own
+// document saved as a document: it is neither resolved nor renamed for the save.
+TEST_F(SaveWalkTest, AComponentWithoutItsModelIsSavedAsADocument) {
+  WriteAssembly("C:\\Work\\Rig.sldasm", {{"Bracket-1", kBracket, suppression::kLightweight}});
+  Know("C:\\Work\\Rig.sldasm", "KR", {"Default"});
+  const auto rig = Open("C:\\Work\\Rig.sldasm");
+  const ObjectRef bracket = ComponentOf(rig, "Bracket-1");
+  walk.TraversePurpose = nrvsw::kTraverseSaveAs;
+  walk.SaveAsMode = kSaveAsImportUnknown;
+  walk.AllDocsKnown = Variant(true);
+  ObjectRef document;
+  Variant parts = Variant::Missing();
+  Variant key = Variant::Missing();
+  bool libraryPart = false;
+  nrvsw::TraverseLevel first{1, true, false, ""};
+  nrvsw::TraverseComponent(bracket, document, parts, key, Variant::Missing(), libraryPart, "",
+                           first, walk, ObjectRef(rig), "Default");
+  EXPECT_EQ(calls, Strings{"SaveAsSingleDocument C:\\Work\\Bracket.sldprt"});
+}
+
 TEST_F(SaveWalkTest, IdentifyOnlyClosesAChildUnderTheNameItWasOpenedBy) {
   WriteAssembly("C:\\Work\\Rig.sldasm", {{"SubFrame-1", kSubFrame, suppression::kLightweight}});
   Know("C:\\Work\\Rig.sldasm", "KR", {"Default"});
