@@ -107,7 +107,7 @@ void clsSwEvents::IgnoreNextUnRegisterDoc(ObjectRef& document, std::string& File
     } else if (const auto model = Query<ModelDoc2>(document)) {
       FileName = model->GetPathName();
     }
-    scope.Arg("FileName", FileName);
+    scope.Var("FileName", FileName);
     if (!document) return;
     if (const std::int16_t position = PositionOf(document); position != 0) {
       (*Registry)[position - 1]->SetIgnoreNextUnRegisterDoc(true);

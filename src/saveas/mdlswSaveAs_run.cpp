@@ -189,7 +189,7 @@ bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName,
     scope.ReportError();
     run.ParentSuccess = false;
   }
-  scope.Arg("StartDocName", StartDocName);
+  scope.Var("StartDocName", StartDocName);
   scope.Var("SaveAsStartDocName", run.SaveAsStartDocName);
   scope.Var("ParentSuccess", run.ParentSuccess);
   scope.Var("SaveSuccess", run.SaveSuccess);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/clsSwEvents.h"
 #include "platform/automation/Convert.h"
@@ -94,6 +95,18 @@ TEST_F(DocumentRegistryTest, TheIgnoreMarkByFileNameRegistersAnOpenDocumentUnmar
   ASSERT_EQ(events->Entries().size(), 1u);
   events->UnRegisterDoc(a);
   EXPECT_TRUE(events->Entries().empty());
+}
+
+TEST_F(DocumentRegistryTest, TheIgnoreMarksExitLineShowsTheFileNameItFound) {
+  ObjectRef a = Open(kPartA);
+  std::string fileName;
+  events->IgnoreNextUnRegisterDoc(a, fileName);
+  ObjectRef none;
+  std::string notOpen = "C:\\Work\\missing.sldprt";
+  events->IgnoreNextUnRegisterDoc(none, notOpen);
+  EXPECT_EQ(Logged("clsSwEvents.IgnoreNextUnRegisterDoc[done <--]"),
+            (std::vector<std::string>{"FileName=\"C:\\Work\\a.sldprt\"",
+                                      "FileName=\"C:\\Work\\missing.sldprt\""}));
 }
 
 TEST_F(DocumentRegistryTest, TheQueueKeepsChangesPerDocumentUntilCleared) {

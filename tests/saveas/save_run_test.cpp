@@ -117,6 +117,11 @@ TEST_F(SaveRun, YesSavesReplacesReferencesAndReopensUnderTheNewName) {
                             "close C:\\Work\\B-1.sldprt", "replace references",
                             "closing steps C:\\Work\\B-1.sldprt open"}));
   EXPECT_TRUE(IsOpen(kNewBracket));
+  // The exit line begins with the start document's name as the run left it.
+  const auto exits = Logged("mdlswSaveAs.SW_SaveAsToNorvane[done <--]");
+  ASSERT_FALSE(exits.empty());
+  EXPECT_EQ(exits.back().substr(0, exits.back().find("\r\nParentSuccess=")),
+            "StartDocName=\"C:\\Work\\B-1.sldprt\"\r\nSaveAsStartDocName=\"C:\\Work\\B-1.sldprt\"");
 }
 
 // The start document that cannot be saved keeps its changes: it stays open and its references
