@@ -49,12 +49,11 @@ void ProcScope::WriteEntryLine() {
 
 void ProcScope::WriteExitLine() {
   if (detail::UncaughtErrors() > UncaughtAtEntry()) return;
-  try {
+  // The log reports its own failures; a channel that raises anyway loses this line.
+  DropError([this] {
     const NameValues vars = Vars();
     Channel().logMsg(NrvLogProcExit, LogText(vars, Quotes()), Module(), Proc());
-  } catch (...) {
-    // The log reports its own failures; a channel that raises anyway loses this line.
-  }
+  });
 }
 
 void ProcScope::ReportError(ReportLists lists) { ReportErrorAs(Proc(), lists); }
@@ -65,16 +64,6 @@ void ProcScope::ReportErrorAs(const std::string& procName, ReportLists lists) {
     Channel().reportError(Module(), procName, NameValueList(Args()), NameValueList(Vars()));
   } else {
     Channel().reportError(Module(), procName, Variant::Missing(), Variant::Missing());
-  }
-}
-
-bool ResumeNext(const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    Err().SetFromCurrentException();
-    return false;
   }
 }
 

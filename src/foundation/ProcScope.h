@@ -23,12 +23,12 @@
 // the call itself costs: the scope's own steps are inline here, its names and values are kept as
 // ScopeValues keeps them, and they become Variants and texts only for a line or an error report.
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/ErrorSteps.h"
 #include "foundation/LogText.h"
 #include "foundation/ScopeValues.h"
 #include "foundation/UncaughtErrors.h"
@@ -171,9 +171,5 @@ class ProcScope {
   const LogChannel* channel_;
   ScopeValues values_;
 };
-
-// Runs a step as "On Error Resume Next" runs a statement: an error sets the library's Err and the
-// caller goes on. Returns true when the step raised nothing.
-bool ResumeNext(const std::function<void()>& step);
 
 }  // namespace nrvsw
