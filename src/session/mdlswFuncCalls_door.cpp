@@ -7,6 +7,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -76,7 +77,7 @@ std::int32_t SW_CallFunc(const std::string& FnName, Variant& FnArgs, const Objec
                          std::int32_t EDM_Context, bool EDM_IsInContext,
                          const std::string& EDM_ContextFile, const std::string& EDM_ContextKEY,
                          std::int32_t EDM_ReturnType) {
-  const NestingLevel level(FuncCalls().RunLevel);
+  const CountInScope level(FuncCalls().RunLevel);
   const std::int32_t RunLevel = level.Value();
   const bool outermost = RunLevel == 1;
   const bool diagnosticMode = DiagnosticLogMode > 0 && outermost;

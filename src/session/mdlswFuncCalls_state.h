@@ -25,19 +25,6 @@ struct FuncCallsState {
 };
 FuncCallsState& FuncCalls();
 
-// Raises a nesting count for the life of a scope, errors included.
-class NestingLevel {
- public:
-  explicit NestingLevel(std::int32_t& level) : level_(level) { ++level_; }
-  ~NestingLevel() { --level_; }
-  NestingLevel(const NestingLevel&) = delete;
-  NestingLevel& operator=(const NestingLevel&) = delete;
-  std::int32_t Value() const { return level_; }
-
- private:
-  std::int32_t& level_;
-};
-
 // The rows of the function-name table by upper-case name.
 std::map<std::string, FuncRow>& FuncRows();
 

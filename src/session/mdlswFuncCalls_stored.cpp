@@ -3,6 +3,7 @@
 // it (also a replayed call that finds the connection blocked again) wait for
 // the next replay, and no call runs twice.
 #include "foundation/Existing.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
@@ -79,7 +80,7 @@ std::int32_t SW_StoreFunc(const std::string& FnName, const Variant& FnArgs,
 
 void SW_ExecStoredFuncs() {
   constexpr const char* kProc = "SW_ExecStoredFuncs";
-  const NestingLevel level(FuncCalls().EntryLevel);
+  const CountInScope level(FuncCalls().EntryLevel);
   const std::int32_t entryLevel = level.Value();
   LogLines(NrvLogProcEntry, kProc, {{"EntryLevel", entryLevel}});
   std::int32_t processed = 0;
