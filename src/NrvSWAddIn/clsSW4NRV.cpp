@@ -7,6 +7,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
@@ -55,12 +56,9 @@ class ConnectingScope {
   explicit ConnectingScope(clsISldWorks4EDM& session) : session_(session) {
     session_.SetConnecting(true);
   }
+  // The session value is the module's own; setting it does not fail, and nothing reads an error.
   ~ConnectingScope() {
-    try {
-      session_.SetConnecting(false);
-    } catch (...) {
-      // The session value is the module's own; setting it does not fail.
-    }
+    RunCleanUp(CleanUpError::Dropped, [this] { session_.SetConnecting(false); });
   }
   ConnectingScope(const ConnectingScope&) = delete;
   ConnectingScope& operator=(const ConnectingScope&) = delete;

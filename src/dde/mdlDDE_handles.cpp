@@ -7,8 +7,8 @@
 #include "dde/mdlDDE.h"
 #include "dde/mdlDDE_detail.h"
 #include "dde/mdlDdeLogHandler.h"
-#include "foundation/Err.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 
@@ -55,11 +55,8 @@ ItemHandleScope::ItemHandleScope(const std::string& item) {
 }
 
 ItemHandleScope::~ItemHandleScope() {
-  try {
-    DdeFreeStringHandles(std::array{handle_});
-  } catch (...) {
-    Err().SetFromCurrentException();  // reported by the DDE error handler on its way here
-  }
+  // Reported by the DDE error handler on its way here.
+  RunCleanUp(CleanUpError::IntoErr, [this] { DdeFreeStringHandles(std::array{handle_}); });
 }
 
 }  // namespace detail

@@ -2,12 +2,14 @@
 // measured by the tick form, a pause after each failed attempt while messages keep running, a
 // report of the attempts and, when the DDE log mode asks for messages to the user, new limits.
 #include <cmath>
+#include <optional>
 
 #include "dde/frmDDETimer.h"
 #include "dde/mdlDDE.h"
 #include "dde/mdlDDE_detail.h"
 #include "dde/mdlDdeLogHandler.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/SharedNames.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
@@ -31,25 +33,16 @@ constexpr std::int32_t kRetryCancelQuestion = vbRetryCancel + vbQuestion;  // 37
 
 std::string Number(double value) { return CStr(Variant(value)); }
 
-// Stops the tick timer and resets its counter when the call leaves, errors included: a loop that
-// ends normally has done so already.
-class TickTimerScope {
- public:
-  void Start(std::int32_t ticksPerSecond) {
-    frmDDETimer::SetTimer1Interval(
-        static_cast<std::int32_t>(std::nearbyint(1000.0 / ticksPerSecond)));
-    frmDDETimer::SetTimer1Enabled(true);
-    started_ = true;
-  }
-  ~TickTimerScope() {
-    if (!started_) return;
-    frmDDETimer::SetTimer1Enabled(false);
-    frmDDETimer::SetTimerIntervals(0);
-  }
+void StartTickTimer(std::int32_t ticksPerSecond) {
+  frmDDETimer::SetTimer1Interval(
+      static_cast<std::int32_t>(std::nearbyint(1000.0 / ticksPerSecond)));
+  frmDDETimer::SetTimer1Enabled(true);
+}
 
- private:
-  bool started_ = false;
-};
+void StopTickTimer() {
+  frmDDETimer::SetTimer1Enabled(false);
+  frmDDETimer::SetTimerIntervals(0);
+}
 
 // One request transaction: the item's text, or Empty when no data came.
 Variant RequestOnce(std::int32_t hDDEConv, const std::string& sReqItem, std::uint32_t hszItem) {
@@ -122,10 +115,13 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
       std::int32_t maxRepetitions = s.loopMaxRepetitions;
       std::int32_t totalTimeLimit = s.loopTimeOut;
       std::int64_t pauseTicks = 0;
-      TickTimerScope timer;
+      // The tick timer stops and its counter resets when the call leaves, errors included: a
+      // loop that ends normally has done so already.
+      std::optional<CleanUpOnExit> stopTicks;
       if (loop) {
         pauseTicks = static_cast<std::int64_t>(s.loopWaitAfterFailed) * ticksPerSecond;
-        timer.Start(ticksPerSecond);
+        StartTickTimer(ticksPerSecond);
+        stopTicks.emplace(CleanUpError::IntoErr, StopTickTimer);
       }
       std::int32_t attempts = 0;
       bool success = false;
@@ -183,8 +179,7 @@ Variant DDE_Request(std::int32_t& hDDEConv, const std::string& sReqItem) {
           ++attempts;
         }
         if (stop && loop) {
-          frmDDETimer::SetTimer1Enabled(false);
-          frmDDETimer::SetTimerIntervals(0);
+          StopTickTimer();
           if (!success && (s.logMode & DdeLogMsgToUser) != 0) {
             const std::string prompt = s.msgStrings[0] + " \"" + sReqItem + "\"" + kCrLf +
                                        s.msgStrings[1] + kCrLf + s.msgStrings[2];

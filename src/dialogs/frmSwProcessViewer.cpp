@@ -3,6 +3,7 @@
 #include "app/clsApp.h"
 #include "dialogs/mdlDialogHelpers.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/clsShellExecute.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -34,12 +35,9 @@ class ViewerLines {
   explicit ViewerLines(const char* proc, const std::string& entryMessage = "") : proc_(proc) {
     ViewerLog(NrvLogProcEntry, entryMessage, proc_);
   }
+  // The log reports its own failures: a log line's error stays out of Err.
   ~ViewerLines() {
-    try {
-      ViewerLog(NrvLogProcExit, exitMessage, proc_);
-    } catch (...) {
-      // The log reports its own failures.
-    }
+    RunCleanUp(CleanUpError::Dropped, [this] { ViewerLog(NrvLogProcExit, exitMessage, proc_); });
   }
   std::string exitMessage;
 

@@ -1,6 +1,7 @@
 #include "docmgr/DmScope.h"
 
 #include "app/clsApp.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 
@@ -60,21 +61,17 @@ DmScope::DmScope(std::string module, std::string proc, const std::string& entryP
 
 DmScope::~DmScope() {
   if (!exitLine_) return;
-  try {
+  // Errors while the exit line is written are ignored; the member returns all the same.
+  RunCleanUp(CleanUpError::Dropped, [this] {
     AppLogChannel().logMsg(NrvLogProcExit, exitMessage_, proc_.Module(), proc_.Proc());
-  } catch (...) {
-    // Errors while the exit line is written are ignored; the member returns all the same.
-  }
+  });
 }
 
 void DmScope::ExitWhenLogged(const std::function<std::string()>& build) {
   exitLine_ = DmNeedLog(NrvLogProcExit);
   if (!exitLine_) return;
-  try {
-    exitMessage_ = build();
-  } catch (...) {
-    // As an error while the line is written: ignored.
-  }
+  // As an error while the line is written: ignored.
+  DropError([&] { exitMessage_ = build(); });
 }
 
 void DmScope::ExitWithArrayLine(const Variant& result) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/DateTime.h"
 #include "platform/automation/Format.h"
@@ -78,8 +79,8 @@ ConfigReportFiles::ConfigReportFiles(const std::string& WorkPath) {
 
 // A file that cannot be closed must not keep the other open.
 ConfigReportFiles::~ConfigReportFiles() {
-  ResumeNext([this] { platform::win::Close(failedNo_); });
-  ResumeNext([this] { platform::win::Close(doneNo_); });
+  RunCleanUp(CleanUpError::IntoErr, [this] { platform::win::Close(failedNo_); });
+  RunCleanUp(CleanUpError::IntoErr, [this] { platform::win::Close(doneNo_); });
 }
 
 void ConfigReportFiles::WriteDone(const std::string& line) const { platform::win::PrintLine(doneNo_, line); }

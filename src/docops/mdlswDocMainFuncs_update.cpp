@@ -4,6 +4,7 @@
 #include "docops/mdlswDocMainFuncs_state.h"
 #include "docops/mdlswDocMainFuncs_update.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
 #include "platform/win/NumberedFiles.h"
@@ -51,24 +52,13 @@ void Prepare(detail::UpdateRun& r) {
   if (r.UpdateReferencedFiles) r.FileSaveOptions |= kSaveReferencedOption;
 }
 
-// The attributes are set back and the list is cleared on every way out of the run, also after a
-// run-time error, so that no file stays writable and no stale entry stays listed.
-class RunEnd {
- public:
-  explicit RunEnd(detail::UpdateRun& r) : r_(r) {}
-  ~RunEnd() {
-    ResumeNext([this] { detail::RestoreWriteProtection(r_); });
-    ResumeNext([] { ClearEnum(detail::kReferencedFilesList, 0); });
-  }
-  RunEnd(const RunEnd&) = delete;
-  RunEnd& operator=(const RunEnd&) = delete;
-
- private:
-  detail::UpdateRun& r_;
-};
-
 void RunHere(detail::UpdateRun& r) {
-  RunEnd end(r);
+  // The attributes are set back and the list is cleared on every way out of the run, also after
+  // a run-time error, so that no file stays writable and no stale entry stays listed.
+  const CleanUpOnExit clearList(CleanUpError::IntoErr,
+                                [] { ClearEnum(detail::kReferencedFilesList, 0); });
+  const CleanUpOnExit restoreProtection(CleanUpError::IntoErr,
+                                        [&r] { detail::RestoreWriteProtection(r); });
   Prepare(r);
   detail::CollectFileInfo(r);
   detail::CloseReadOnlyDocuments(r);

@@ -9,6 +9,7 @@
 #include "docprops/mdlswDocInfos_props.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "app/clsISldWorks4EDM.h"
@@ -56,7 +57,7 @@ class ShownConfigGuard {
  public:
   explicit ShownConfigGuard(const ObjectRef& doc) : doc_(doc) {}
   ~ShownConfigGuard() {
-    if (!name_.empty()) ResumeNext([this] { ShowByName(name_, doc_); });
+    if (!name_.empty()) RunCleanUp(CleanUpError::IntoErr, [this] { ShowByName(name_, doc_); });
   }
   ShownConfigGuard(const ShownConfigGuard&) = delete;
   ShownConfigGuard& operator=(const ShownConfigGuard&) = delete;

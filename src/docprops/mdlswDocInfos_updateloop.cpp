@@ -6,6 +6,7 @@
 #include "docprops/mdlswDocInfos_props.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
@@ -81,7 +82,7 @@ class ShownConfigOnError {
   explicit ShownConfigOnError(const ObjectRef& doc) : doc_(doc) {}
   ~ShownConfigOnError() {
     if (name_.empty()) return;
-    ResumeNext([this] {
+    RunCleanUp(CleanUpError::IntoErr, [this] {
       Variant names;
       std::int32_t index = -1;
       std::int32_t count = 0;

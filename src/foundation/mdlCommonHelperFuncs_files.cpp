@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/XmlDocument.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -146,13 +147,8 @@ void WriteTextFile(const std::string& text, const std::string& fileName) {
   // The file is closed on every path, also when writing fails.
   struct Closer {
     std::int16_t fileNo;
-    ~Closer() {
-      try {
-        platform::win::Close(fileNo);
-      } catch (...) {
-        // closing is the last step; an error there has nothing left to protect
-      }
-    }
+    // Closing is the last step; an error there has nothing left to protect.
+    ~Closer() { RunCleanUp(CleanUpError::Dropped, [this] { platform::win::Close(fileNo); }); }
   } closer{fileNo};
   platform::win::PrintLine(fileNo, text);
 }

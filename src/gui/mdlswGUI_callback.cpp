@@ -1,6 +1,7 @@
 // The GUI callback entry: the one place where a GUI function number runs inside the CAD process.
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "gui/AddInLoaded.h"
 #include "gui/mdlswGUI.h"
 #include "nrv/NrvEnums.h"
@@ -14,18 +15,6 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 namespace {
-
-// Norvane's long DDE time-outs for the life of the scope, reset on every way out.
-class LongTimeOuts {
- public:
-  explicit LongTimeOuts(clsApp& app) : app_(app) { app_.EDM_SetLongTimeOut(); }
-  ~LongTimeOuts() { ResumeNext([this] { app_.EDM_ReSetTimeOut(); }); }
-  LongTimeOuts(const LongTimeOuts&) = delete;
-  LongTimeOuts& operator=(const LongTimeOuts&) = delete;
-
- private:
-  clsApp& app_;
-};
 
 bool ConnectNorvane(clsApp& app) {
   std::int32_t connectType = NrvCbConnection;
@@ -55,7 +44,9 @@ bool RunNumber(std::int32_t ItemNumber, clsISldWorks4EDM& session, clsApp& app) 
   if (ItemNumber >= 1 && ItemNumber <= 95) {
     if (!ConnectNorvane(app)) return false;
     session.SetActiveDoc();
-    LongTimeOuts longTimeOuts(app);
+    // Norvane's long DDE time-outs for the call, reset on every way out.
+    app.EDM_SetLongTimeOut();
+    const CleanUpOnExit resetTimeOuts(CleanUpError::IntoErr, [&app] { app.EDM_ReSetTimeOut(); });
     Variant number(ItemNumber);
     SW_CallFuncByGUICallback(number);
     return true;

@@ -5,6 +5,7 @@
 
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "print/mdlswSaveAs_saveasany.h"
@@ -48,7 +49,10 @@ class SheetPreferenceOff {
     }
   }
   ~SheetPreferenceOff() {
-    if (wasOn_) ResumeNext([&] { CallMethod(app_, "SetUserPreferenceToggle", kSheetPreference, true); });
+    if (wasOn_) {
+      RunCleanUp(CleanUpError::IntoErr,
+                 [&] { CallMethod(app_, "SetUserPreferenceToggle", kSheetPreference, true); });
+    }
   }
   SheetPreferenceOff(const SheetPreferenceOff&) = delete;
   SheetPreferenceOff& operator=(const SheetPreferenceOff&) = delete;
@@ -63,7 +67,7 @@ class CurrentSheetBack {
  public:
   CurrentSheetBack(ObjectRef drawing, std::string sheet) : drawing_(std::move(drawing)), sheet_(std::move(sheet)) {}
   ~CurrentSheetBack() {
-    ResumeNext([&] {
+    RunCleanUp(CleanUpError::IntoErr, [&] {
       if (CurrentSheetName(drawing_) != sheet_) CallMethod(drawing_, "ActivateSheet", sheet_);
     });
   }

@@ -5,6 +5,7 @@
 #include "components/mdlswCompFuncs.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
@@ -42,7 +43,7 @@ class ResolvedForStep {
   }
   ~ResolvedForStep() {
     if (component_ && newState_ != oldState_ && IsResolvable(oldState_))
-      ResumeNext([&] { SetComponentSuppression(component_, oldState_); });
+      RunCleanUp(CleanUpError::IntoErr, [&] { SetComponentSuppression(component_, oldState_); });
   }
   ResolvedForStep(const ResolvedForStep&) = delete;
   ResolvedForStep& operator=(const ResolvedForStep&) = delete;

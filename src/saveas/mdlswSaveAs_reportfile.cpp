@@ -3,6 +3,7 @@
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Convert.h"
@@ -30,7 +31,7 @@ ReportFileCloser::~ReportFileCloser() {
   if (fileNo_ == 0) return;
   const std::int16_t fileNo = fileNo_;
   fileNo_ = 0;
-  ResumeNext([fileNo] { platform::win::Close(fileNo); });
+  RunCleanUp(CleanUpError::IntoErr, [fileNo] { platform::win::Close(fileNo); });
 }
 
 std::string ReportTimeStamp() {

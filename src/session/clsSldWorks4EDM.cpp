@@ -7,6 +7,7 @@
 #include "app/clsApp.h"
 #include "foundation/Err.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
@@ -38,12 +39,11 @@ class AccessorLines {
       : proc_(std::move(proc)), scope_(kClsSldWorks4EDM_Module, proc_, {}, ScopeLines::None) {
     if (ThisApp) ThisApp->LogMsg(NrvLogProcEntry, "", kClsSldWorks4EDM_Module, proc_);
   }
+  // The log reports its own failures: a log line's error stays out of Err.
   ~AccessorLines() {
-    try {
+    RunCleanUp(CleanUpError::Dropped, [this] {
       if (ThisApp) ThisApp->LogMsg(NrvLogProcExit, exitMessage, kClsSldWorks4EDM_Module, proc_);
-    } catch (...) {
-      // The log reports its own failures.
-    }
+    });
   }
   void ReportError() { scope_.ReportError(); }
   std::string exitMessage;

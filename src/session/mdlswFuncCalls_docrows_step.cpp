@@ -4,6 +4,7 @@
 #include "app/clsApp.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
@@ -32,7 +33,7 @@ class ReadOnlyBitGuard {
   ReadOnlyBitGuard(const ReadOnlyBitGuard&) = delete;
   ReadOnlyBitGuard& operator=(const ReadOnlyBitGuard&) = delete;
   ~ReadOnlyBitGuard() {
-    if (changed_) ResumeNext([this] { Restore(); });
+    if (changed_) RunCleanUp(CleanUpError::IntoErr, [this] { Restore(); });
   }
 
   // Clears the read-only bit; true when the file took the change.

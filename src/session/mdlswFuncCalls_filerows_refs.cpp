@@ -4,6 +4,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "foundation/Existing.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/SharedNames.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
@@ -73,20 +74,6 @@ void ReplaceReference2Row(FuncCall& call) {
   }
 }
 
-// Puts a file's attributes back when the scope ends, errors included.
-class RestoreAttributesOnExit {
- public:
-  RestoreAttributesOnExit(std::string file, Long attributes)
-      : file_(std::move(file)), attributes_(attributes) {}
-  ~RestoreAttributesOnExit() { SetWinFileAttributes(file_, attributes_); }
-  RestoreAttributesOnExit(const RestoreAttributesOnExit&) = delete;
-  RestoreAttributesOnExit& operator=(const RestoreAttributesOnExit&) = delete;
-
- private:
-  std::string file_;
-  Long attributes_;
-};
-
 // UPDATEREFERENCES, and ORXDUPDATEREFERENCES with `writeReadOnly`: a read-only
 // file is made writable for the update and read-only again on every way out.
 FuncRow UpdateReferencesRow(bool writeReadOnly) {
@@ -96,12 +83,14 @@ FuncRow UpdateReferencesRow(bool writeReadOnly) {
     const bool checkSuccess = Existing(ThisApp).IsNumeric(Variant(call.Text(2)))
                                   ? call.Double(2, 0) != 0
                                   : call.Bool(2, false);
-    std::optional<RestoreAttributesOnExit> restore;
+    std::optional<CleanUpOnExit> restore;
     if (writeReadOnly) {
       const Long attributes = GetWinFileAttributes(fullFileName);
       if (attributes != platform::win::attr::kInvalid &&
           (attributes & platform::win::attr::kReadOnly) != 0) {
-        restore.emplace(fullFileName, attributes);
+        restore.emplace(CleanUpError::IntoErr, [fullFileName, attributes] {
+          SetWinFileAttributes(fullFileName, attributes);
+        });
         SetWinFileAttributes(fullFileName, attributes & ~platform::win::attr::kReadOnly);
       }
     }

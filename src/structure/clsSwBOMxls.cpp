@@ -1,6 +1,7 @@
 #include "structure/clsSwBOMxls.h"
 
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "structure/clsSwBOM_steps.h"
@@ -24,19 +25,10 @@ bool Attach(const ObjectRef& BOM) {
   return !answer.IsNull() && CBool(answer);
 }
 
-// Detaches the table on every way out once it is attached, errors included.
-class DetachOnExit {
- public:
-  explicit DetachOnExit(ObjectRef table) : table_(std::move(table)) {}
-  ~DetachOnExit() {
-    if (table_) ResumeNext([this] { CallMethod(table_, "Detach"); });
-  }
-  DetachOnExit(const DetachOnExit&) = delete;
-  DetachOnExit& operator=(const DetachOnExit&) = delete;
-
- private:
-  ObjectRef table_;
-};
+// Detaches the attached table on every way out, errors included.
+CleanUpOnExit DetachOnExit(const ObjectRef& table) {
+  return CleanUpOnExit(CleanUpError::IntoErr, [table] { CallMethod(table, "Detach"); });
+}
 
 // Rows and columns 0 to the highest indexes the table reports, row 0 like every other; the
 // table attached meanwhile.
@@ -45,7 +37,7 @@ void ReadEntries(const ObjectRef& BOM, Variant& BOM_Infos, std::string& msg) {
     msg = "BOM.Attach3 = False";
     return;
   }
-  const DetachOnExit detach(BOM);
+  const CleanUpOnExit detach = DetachOnExit(BOM);
   const std::int32_t RowCount = CLng(CallMethod(BOM, "GetRowCount"));
   const std::int32_t ColCount = CLng(CallMethod(BOM, "GetColumnCount"));
   BOM_Infos = detail::NewBomInfos(RowCount, ColCount);
@@ -85,7 +77,7 @@ bool clsSwBOMxls::InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef
     const detail::swRect sheet = detail::SheetPositionOf(BOMSheet);
     detail::swPoint point;
     if (BOM && Attach(BOM)) {
-      const DetachOnExit detach(BOM);
+      const CleanUpOnExit detach = DetachOnExit(BOM);
       point = detail::PointOverBox(
           detail::BomPosition(kModule, "SW_GetBOMPosition", BOM, TableCorners), sheet);
     }

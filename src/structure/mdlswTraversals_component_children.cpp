@@ -4,6 +4,7 @@
 #include "components/mdlswCompFuncs.h"
 #include "configs/mdlswConfigFuncs.h"
 #include "foundation/Existing.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -58,11 +59,7 @@ ComponentStep::Flow ComponentStep::HandleChild(const Variant& element, std::int3
   ChildState c;
   Flow flow = Flow::Next;
   {
-    struct CleanUp {
-      ComponentStep& step;
-      ChildState& c;
-      ~CleanUp() { step.CleanUpChild(c); }
-    } cleanUp{*this, c};
+    const CleanUpOnExit cleanUp(CleanUpError::IntoErr, [this, &c] { CleanUpChild(c); });
     flow = VisitChild(c, element, index, highest);
   }
   if (!c.result) {

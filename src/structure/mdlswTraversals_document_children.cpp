@@ -67,11 +67,7 @@ DocumentStep::Flow DocumentStep::HandleChild(const Variant& element, std::int32_
                                              std::int32_t highest) {
   DocChildState c;
   {
-    struct CleanUp {
-      DocumentStep& step;
-      DocChildState& c;
-      ~CleanUp() { step.CleanUpChild(c); }
-    } cleanUp{*this, c};
+    const CleanUpOnExit cleanUp(CleanUpError::IntoErr, [this, &c] { CleanUpChild(c); });
     VisitChild(c, element, index, highest);
   }
   if (!c.ok) {

@@ -56,17 +56,12 @@ bool TraverseModelsDrawing(const std::string& ModelFullName, const TraverseLevel
       {
         // A drawing that the walk opened is closed again, under its new name after a save,
         // also when the walk ends in an error.
-        struct CloseDrawing {
-          ObjectRef& drawing;
-          const TraverseLevel& step;
-          const Variant& parts;
-          ~CloseDrawing() {
-            if (!drawing || step.DocWasOpen) return;
-            const std::string name = detail::PartOf(parts, 0);
-            drawing = nullptr;
-            if (!name.empty()) ResumeNext([&] { Existing(gSldWorks4EDM).QuitDoc(name); });
-          }
-        } close{drawing, drawingStep, parts};
+        const CleanUpOnExit close(CleanUpError::IntoErr, [&drawing, &drawingStep, &parts] {
+          if (!drawing || drawingStep.DocWasOpen) return;
+          const std::string name = detail::PartOf(parts, 0);
+          drawing = nullptr;
+          if (!name.empty()) Existing(gSldWorks4EDM).QuitDoc(name);
+        });
         // The drawing is walked as a start document of its own.
         ValueInScope stopLevel(walk.TraverseStopLevel, 1);
         ValueInScope options(walk.TraverseOptions, walk.TraverseOptions & ~kTraverseWithDrawings);
