@@ -3,6 +3,7 @@
 
 #include "callstring/mdlswDocInfos_callstrings.h"
 #include "callstring/mdlswDocInfos_detail.h"
+#include "foundation/ErrorSteps.h"
 #include "foundation/Existing.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -27,11 +28,8 @@ WalkLevel::WalkLevel(std::string proc, const Variant& callObj, std::string_view 
 
 void WalkLevel::Line(std::int32_t level, const std::function<std::string()>& message) {
   if (!nothing_) return;
-  try {
-    AppLogChannel().logMsg(level, message(), scope_.Module(), scope_.Proc());
-  } catch (...) {
-    // A failing log line never stops the walk.
-  }
+  // A failing log line never stops the walk.
+  DropError([&] { AppLogChannel().logMsg(level, message(), scope_.Module(), scope_.Proc()); });
 }
 
 void WalkLevel::Entry(const std::function<std::string()>& message) { Line(NrvLogProcEntry, message); }

@@ -1,6 +1,7 @@
 #include "dde/clsDDEconst.h"
 
 #include "dde/mdlDdeLogHandler.h"
+#include "foundation/ErrorSteps.h"
 
 namespace nrvsw {
 
@@ -12,11 +13,8 @@ std::shared_ptr<clsDDEconst> clsDDEconst::New() {
   DDE_LogMsg(kEntryAndExit, "", "clsDDEconst", "Class_Initialize");
   return std::shared_ptr<clsDDEconst>(new clsDDEconst(), [](clsDDEconst* object) {
     delete object;
-    try {
-      DDE_LogMsg(kEntryAndExit, "", "clsDDEconst", "Class_Terminate");
-    } catch (...) {
-      // The DDE log reports its own failures; a terminate line that cannot go out is lost.
-    }
+    // The DDE log reports its own failures; a terminate line that cannot go out is lost.
+    DropError([] { DDE_LogMsg(kEntryAndExit, "", "clsDDEconst", "Class_Terminate"); });
   });
 }
 

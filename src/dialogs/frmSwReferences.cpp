@@ -6,6 +6,7 @@
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "dialogs/mdlDialogHelpers.h"
+#include "foundation/ErrorSteps.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
@@ -186,10 +187,7 @@ void frmSwReferences::FillObsoleteListView(const Variant& ObsoleteRefs, const Va
       if (isNew) {
         RunReportingEachStep(kModule, "FillObsoleteListView", {work});
       } else {
-        try {
-          work();
-        } catch (...) {
-        }
+        DropError(work);  // a repeated row passes over its failures silently
       }
     };
     step([&] {

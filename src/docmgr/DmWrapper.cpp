@@ -1,5 +1,6 @@
 #include "docmgr/DmWrapper.h"
 
+#include "foundation/ErrorSteps.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 
@@ -30,11 +31,8 @@ DmWrapper::DmWrapper(std::string className, std::string heldLabel, const Guid& h
     : className_(std::move(className)), heldLabel_(std::move(heldLabel)), heldIid_(heldIid) {}
 
 void DmWrapper::Terminator::operator()(DmWrapper* wrapper) const noexcept {
-  try {
-    wrapper->Class_Terminate();
-  } catch (...) {
-    // The end reports its own errors; nothing may escape a release.
-  }
+  // The end reports its own errors; nothing may escape a release.
+  DropError([wrapper] { wrapper->Class_Terminate(); });
   delete wrapper;
 }
 

@@ -4,6 +4,7 @@
 #include "docmgr/DmDocTypes.h"
 #include "docmgr/DmScope.h"
 #include "docmgr/SwDMApplication.h"
+#include "foundation/ErrorSteps.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "platform/automation/Strings.h"
@@ -21,11 +22,8 @@ std::shared_ptr<clsSwDocMgr> clsSwDocMgr::New() {
 }
 
 void clsSwDocMgr::Terminator::operator()(clsSwDocMgr* docMgr) const noexcept {
-  try {
-    docMgr->Class_Terminate();
-  } catch (...) {
-    // The end reports its own errors; nothing may escape a release.
-  }
+  // The end reports its own errors; nothing may escape a release.
+  DropError([docMgr] { docMgr->Class_Terminate(); });
   delete docMgr;
 }
 

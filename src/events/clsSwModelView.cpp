@@ -1,5 +1,6 @@
 #include "events/clsSwModelView.h"
 
+#include "foundation/ErrorSteps.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "platform/sldworks/ModelView.h"
 
@@ -19,11 +20,8 @@ void clsSwModelView::LogLine(const char* proc) {
 
 std::shared_ptr<clsSwModelView> clsSwModelView::New() {
   std::shared_ptr<clsSwModelView> receiver(new clsSwModelView(), [](clsSwModelView* self) {
-    try {
-      LogLine("Class_Terminate");
-    } catch (...) {
-      // The log reports its own failures; a release goes on without its line.
-    }
+    // The log reports its own failures; a release goes on without its line.
+    DropError([] { LogLine("Class_Terminate"); });
     delete self;
   });
   LogLine("Class_Initialize");

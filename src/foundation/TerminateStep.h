@@ -4,6 +4,8 @@
 // a destructor or during static destruction.
 #include <memory>
 
+#include "foundation/ErrorSteps.h"
+
 namespace nrvsw {
 
 // Takes ownership of `object`; its `terminate` member runs when the last reference goes. Errors of
@@ -11,11 +13,8 @@ namespace nrvsw {
 template <typename T>
 std::shared_ptr<T> WithTerminateStep(T* object, void (T::*terminate)()) {
   return std::shared_ptr<T>(object, [terminate](T* self) noexcept {
-    try {
-      (self->*terminate)();
-    } catch (...) {
-      // Nothing may leave a deleter.
-    }
+    // Nothing may leave a deleter.
+    DropError([self, terminate] { (self->*terminate)(); });
     delete self;
   });
 }

@@ -1,6 +1,7 @@
 #include "foundation/clsWaitStation.h"
 
 #include "foundation/ProcScope.h"
+#include "foundation/ScopeGuards.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Error.h"
 #include "platform/win/MessageLoop.h"
@@ -18,12 +19,12 @@ bool IsCallType(std::int32_t type) { return type == 1 || type == 2 || type == 4 
 clsWaitStation::clsWaitStation() { NewWaitTimer(); }
 
 clsWaitStation::~clsWaitStation() {
-  // A timer still running would tick on for nobody: nothing can reach the station any more.
-  try {
+  // A timer still running would tick on for nobody: nothing can reach the station any more. The
+  // release reads no error; the timer reports its own.
+  RunCleanUp(CleanUpError::Dropped, [this] {
     waitTimerEvents_.Unbind();
     if (waitTimer_ && waitTimer_->Enabled()) waitTimer_->SetEnabled(false);
-  } catch (...) {
-  }
+  });
 }
 
 void clsWaitStation::NewWaitTimer() {

@@ -1,5 +1,6 @@
 #include "foundation/clsWinApiTimer.h"
 
+#include "foundation/ErrorSteps.h"
 #include "foundation/WhileAppLogChannel.h"
 #include "foundation/mdlWinApiTimer.h"
 #include "platform/win/MessageLoop.h"
@@ -22,11 +23,8 @@ std::shared_ptr<clsWinApiTimer> clsWinApiTimer::Create() {
 }
 
 void clsWinApiTimer::Terminator::operator()(clsWinApiTimer* timer) const noexcept {
-  try {
-    timer->Class_Terminate();
-  } catch (...) {
-    // Clean-up reports its own errors; nothing may escape a release.
-  }
+  // Clean-up reports its own errors; nothing may escape a release.
+  DropError([timer] { timer->Class_Terminate(); });
   delete timer;
 }
 

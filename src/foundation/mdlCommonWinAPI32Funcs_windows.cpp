@@ -304,12 +304,11 @@ bool AppUnSubClassWindow(std::int32_t hwnd) {
 
 std::intptr_t SubClass_WindowProc(pw::Hwnd hwnd, std::uint32_t uMsg, std::intptr_t wParam, std::intptr_t lParam) {
   const auto& s = Subclass();
-  try {
+  // The previous procedure must see every message, whatever the watch did.
+  DropError([&] {
     if (s.watchedMessage != 0 && uMsg == static_cast<std::uint32_t>(s.watchedMessage))
       Show("SubClass_WindowProc got Filter-WindowMessage = " + std::to_string(uMsg), "SubClass_WindowProc");
-  } catch (...) {
-    // The previous procedure must see every message, whatever the watch did.
-  }
+  });
   try {
     return pw::CallWindowProcA(s.previous, hwnd, uMsg, wParam, lParam);
   } catch (...) {

@@ -45,11 +45,8 @@ void ProcessAndThread(ProcScope& scope) {
 std::shared_ptr<clsSwAddInCallbacks> clsSwAddInCallbacks::New() {
   return std::shared_ptr<clsSwAddInCallbacks>(
       new clsSwAddInCallbacks(), [](clsSwAddInCallbacks* self) noexcept {
-        try {
-          self->Class_Terminate();
-        } catch (...) {
-          // A timer that cannot be stopped ticks into an unbound event; nothing may leave here.
-        }
+        // A timer that cannot be stopped ticks into an unbound event; nothing may leave here.
+        DropError([self] { self->Class_Terminate(); });
         delete self;
       });
 }

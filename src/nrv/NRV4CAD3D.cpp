@@ -6,6 +6,7 @@
 #include "dde/clsDDE.h"
 #include "dde/clsDdeEventListener.h"
 #include "foundation/Err.h"
+#include "foundation/ErrorSteps.h"
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrv/mdlNrvConnect.h"
@@ -73,17 +74,12 @@ std::shared_ptr<NRV4CAD3D> NRV4CAD3D::New() {
 }
 
 void NRV4CAD3D::Terminate(NRV4CAD3D* self) noexcept {
-  auto quietly = [](auto step) {
-    try {
-      step();
-    } catch (...) {
-    }
-  };
-  quietly([&] {
+  // A log line's failure stays out of Err, and Finish ignores every error.
+  DropError([&] {
     NRV_LogMsg(NrvLogProcEntry | NrvLogProcExit, "InstanceIndex=" + Number(self->instanceNumber_),
                kModule, "Class_Terminate");
   });
-  quietly([&] { self->Finish(); });
+  DropError([&] { self->Finish(); });
   --G().NrvInitCounter;
   delete self;
 }

@@ -4,6 +4,7 @@
 #include "dde/clsDDE.h"
 #include "dde/clsDDEconst.h"
 #include "foundation/Err.h"
+#include "foundation/ErrorSteps.h"
 #include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppErrorHandler.h"
 #include "nrv/NRV4CAD3D.h"
@@ -248,12 +249,12 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
   } catch (...) {
     ReportCaughtError(kModule, kCallbackProc);
   }
-  try {
+  // Errors while the exit line is written are ignored.
+  DropError([&app] {
     if (Seam(app.AppExists, "AppExists")()) {
       Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcExit, "", kModule, kCallbackProc);
     }
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace nrvsw

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/ErrorSteps.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvLogHandler.h"
 
@@ -52,11 +53,9 @@ constexpr Named kMembers[] = {
     {"NrvSaveUpDateDocs", NrvSaveUpDateDocs},
 };
 
+// A tracer line's failure stays out of Err: the tracer reports its own.
 void TracerLine(const char* procName) noexcept {
-  try {
-    NRV_LogMsg(NrvLogProcEntry | NrvLogProcExit, "", kModule, procName);
-  } catch (...) {
-  }
+  DropError([procName] { NRV_LogMsg(NrvLogProcEntry | NrvLogProcExit, "", kModule, procName); });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The connection variable store by name, the two initialisations with their log lines, the reset
 // of a finished connection and Norvane's shut-down notice.
-#include <functional>
 #include <vector>
 
+#include "foundation/ErrorSteps.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect.h"
@@ -100,14 +100,6 @@ std::string ListLocals() {
   return l.Done();
 }
 
-// The initialisations go on past any error.
-void Quietly(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
 void SetOnce(std::int32_t& variable, const Variant& value) {
   const std::int32_t converted = CLng(value);
   if (variable == 0) variable = converted;
@@ -171,18 +163,19 @@ void SetConnVar(const std::string& name, const Variant& value) {
   }
 }
 
+// The initialisations pass over the errors of their log lines, which stay out of Err.
 void NrvInitializeGlobals() {
-  Quietly([] { NRV_LogMsg(NrvLogProcEntry, ListGlobals(), kModule, "NrvInitializeGlobals"); });
+  DropError([] { NRV_LogMsg(NrvLogProcEntry, ListGlobals(), kModule, "NrvInitializeGlobals"); });
   G() = detail::NrvProcessVars{};
-  Quietly([] { NRV_LogMsg(NrvLogProcExit, ListGlobals(), kModule, "NrvInitializeGlobals"); });
+  DropError([] { NRV_LogMsg(NrvLogProcExit, ListGlobals(), kModule, "NrvInitializeGlobals"); });
 }
 
 void NrvInitializeLocals() {
-  Quietly([] { NRV_LogMsg(NrvLogProcEntry, ListLocals(), kModule, "NrvInitializeLocals"); });
+  DropError([] { NRV_LogMsg(NrvLogProcEntry, ListLocals(), kModule, "NrvInitializeLocals"); });
   const std::int32_t runCount = L().OXA_RunCount;
   L() = detail::NrvConnectionVars{};
   L().OXA_RunCount = runCount;
-  Quietly([] { NRV_LogMsg(NrvLogProcExit, ListLocals(), kModule, "NrvInitializeLocals"); });
+  DropError([] { NRV_LogMsg(NrvLogProcExit, ListLocals(), kModule, "NrvInitializeLocals"); });
 }
 
 void NrvResetGlobals() {

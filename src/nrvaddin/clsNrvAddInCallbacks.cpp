@@ -40,13 +40,12 @@ void LogLine(std::int32_t level, const std::string& message, const std::string& 
 std::shared_ptr<clsNrvAddInCallbacks> clsNrvAddInCallbacks::New() {
   std::shared_ptr<clsNrvAddInCallbacks> object(
       new clsNrvAddInCallbacks(), [](clsNrvAddInCallbacks* self) noexcept {
-        try {
+        // A log that cannot be written must not stop the release.
+        DropError([self] {
           LogLine(NrvLogProcEntry, {}, "Class_Terminate");
           LogLine(NrvLogProcExit, {}, "Class_Terminate");
           self->events_.DisconnectAll();
-        } catch (...) {
-          // A log that cannot be written must not stop the release.
-        }
+        });
         delete self;
       });
   LogLine(NrvLogProcEntry, {}, "Class_Initialize");
@@ -63,11 +62,8 @@ ObjectRef clsNrvAddInCallbacks::NrvAPI(const std::string& AccessKey) {
       connection = std::dynamic_pointer_cast<platform::automation::Dispatch>(gNRV4CAD3D);
     }
   } catch (...) {
-    try {
-      scope.ReportError(ReportLists::Without);
-    } catch (...) {
-      // The handler passes on what no listener took; the caller gets the answer reached.
-    }
+    // The handler passes on what no listener took; the caller gets the answer reached.
+    DropError([&scope] { scope.ReportError(ReportLists::Without); });
   }
   return connection;
 }

@@ -36,11 +36,8 @@ class SenderScope : public ProcScope {
 
 std::shared_ptr<clsSendkeys> clsSendkeys::New() {
   std::shared_ptr<clsSendkeys> sender(new clsSendkeys(), [](clsSendkeys* self) noexcept {
-    try {
-      self->Class_Terminate();
-    } catch (...) {
-      // Nothing may leave a deleter.
-    }
+    // Nothing may leave a deleter.
+    DropError([self] { self->Class_Terminate(); });
     delete self;
   });
   sender->Class_Initialize();

@@ -328,10 +328,8 @@ bool SW_SetNotifySaveAsName(std::string NotifyFileName, ObjectRef& Document,
   } catch (...) {
     scope.ReportError();
   }
-  try {
-    Session().SetCurrentSaveAsFile(r.RanHere ? r.NrvSaveAsName : std::string());
-  } catch (...) {
-  }
+  // The end ignores its errors.
+  DropError([&r] { Session().SetCurrentSaveAsFile(r.RanHere ? r.NrvSaveAsName : std::string()); });
   Document = r.Document;
   ExitLines(scope, r);
   return r.SaveAsHandled;

@@ -263,11 +263,8 @@ void SW_Front() {
   scope.Var("AppTitle", title);
   if (hwnd != 0) platform::win::SetForegroundWindow(hwnd);
   if (!title.empty()) {
-    // A window that cannot be activated leaves the front as it is.
-    try {
-      platform::win::AppActivate(title);
-    } catch (...) {
-    }
+    // A failure of the activation is ignored: the front stays as it is, Err as it was.
+    DropError([&title] { platform::win::AppActivate(title); });
   }
 }
 
