@@ -148,7 +148,9 @@ void WriteTextFile(const std::string& text, const std::string& fileName) {
   struct Closer {
     std::int16_t fileNo;
     // Closing is the last step; an error there has nothing left to protect.
-    ~Closer() { RunCleanUp(CleanUpError::Dropped, [this] { platform::win::Close(fileNo); }); }
+    ~Closer() {
+      RunCleanUp(CleanUpError::Dropped, [this] { platform::win::Close(fileNo); });
+    }
   } closer{fileNo};
   platform::win::PrintLine(fileNo, text);
 }
