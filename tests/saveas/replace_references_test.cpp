@@ -6,6 +6,7 @@
 #include "docmgr/DocMgrClasses.h"
 #include "platform/automation/Convert.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "platform/ui/MessageBox.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "structure/save_walk_fixture.h"
@@ -159,6 +160,33 @@ TEST_F(ReplaceReferences, AFileFoundOnlyByNameInAnotherFolderIsAskedAbout) {
   EXPECT_EQ(Pending(), (Strings{std::string("False|C:\\Vault\\A-1.sldasm|") + kBracket + "|" +
                                 kNewBracket}));
   EXPECT_EQ(summary, "");
+}
+
+TEST_F(ReplaceReferences, NamesThatDifferOnlyInCaseAreOneFile) {
+  // The same replacement, met again by a later run with every name in another case and padded:
+  // it is pending once.
+  platform::ui::ClearShownMessageBoxes();
+  Saved(kBracket, kNewBracket, {kCart});
+  std::string summary;
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  nrvsw::ClearEnum("SavedAsFiles", 0);
+  Saved("C:\\WORK\\BRACKET.SLDPRT", "c:\\vault\\b-9.sldprt", {" C:\\WORK\\CART.SLDASM "});
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  EXPECT_EQ(Pending(), (Strings{std::string("False|") + kCart + "|" + kBracket + "|" +
+                                kNewBracket}));
+
+  // A saved assembly that names the saved bracket in another case already points to it: no
+  // replacement and no question, though the bracket is found by its name alone.
+  nrvsw::ClearEnum("SavedAsFiles", 0);
+  nrvsw::ClearEnum("ReplacedReferences", 0);
+  WriteAssembly("C:\\Vault\\A-1.sldasm", {{"Bracket-1", "c:\\vault\\b-9.SLDPRT"}});
+  Saved("C:\\Old\\B-9.sldprt", kNewBracket, {});
+  Saved(kCart, "C:\\Vault\\A-1.sldasm", {});
+  summary.clear();
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  EXPECT_TRUE(Pending().empty());
+  EXPECT_EQ(summary, "");
+  EXPECT_TRUE(platform::ui::ShownMessageBoxes().empty());
 }
 
 TEST_F(ReplaceReferences, TheDocumentManagerReplacesAndSavesWithoutTheCadSystem) {
