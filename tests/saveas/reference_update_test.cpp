@@ -234,6 +234,11 @@ TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
   EXPECT_NE(lines[2].find("NewReference(2)=\"C:\\Vault\\H-3202.sldprt\""), std::string::npos)
       << lines[2];
   EXPECT_NE(lines[2].find("UpdateSuccess(2)=False\r\nUpdatedRefs=2"), std::string::npos) << lines[2];
+
+  // The same failing replacement alone through the Document Manager: nothing saved either.
+  EXPECT_FALSE(nrvsw::SW_ReplaceReference2(frame, "C:\\Proj\\Hub.sldprt",
+                                           "C:\\Vault\\H-3202.sldprt", true));
+  EXPECT_EQ(FileText(frame), before);
 }
 
 // The session of the Norvane-side library: the procedures run in the add-in.
