@@ -234,6 +234,16 @@ TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
   EXPECT_NE(lines[2].find("NewReference(2)=\"C:\\Vault\\H-3202.sldprt\""), std::string::npos)
       << lines[2];
   EXPECT_NE(lines[2].find("UpdateSuccess(2)=False\r\nUpdatedRefs=2"), std::string::npos) << lines[2];
+  // Each attempt has its line in Norvane's work folder, the failed one among the failures.
+  const auto reported = [this](const char* file) {
+    return FileText(connection->WorkPath() + file);
+  };
+  const std::string failedLine =
+      "[CheckSuccess=True]    \"\\Proj\\Hub.sldprt\" -X-> \"C:\\Vault\\H-3202.sldprt\"\r\n";
+  EXPECT_NE(reported("ReplaceFailedReferences.txt").find(failedLine), std::string::npos)
+      << reported("ReplaceFailedReferences.txt");
+  EXPECT_NE(reported("ReplacedReferences.txt").find("Shaft.sldprt\" ---> "), std::string::npos)
+      << reported("ReplacedReferences.txt");
 
   // The same failing replacement alone through the Document Manager: nothing saved either.
   EXPECT_FALSE(nrvsw::SW_ReplaceReference2(frame, "C:\\Proj\\Hub.sldprt",
