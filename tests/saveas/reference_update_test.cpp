@@ -152,9 +152,8 @@ TEST_F(ReferenceUpdate, KnownOrUnidentifiedReferencesLeaveTheFileUnsaved) {
 // Runs `step` twice on the same files: once to find the first write of `path`, then with that
 // write failing as on a full disk. Answers the second run's result; `fired` tells whether the
 // failing write was the one of `path`.
-template <typename Step>
 bool WithWriteOfFileFailing(const std::string& path, const std::function<void()>& prepare,
-                            Step step, bool& fired) {
+                            const std::function<bool()>& step, bool& fired) {
   namespace fault = platform::automation;
   prepare();
   fault::StartFaultPoints(true);
