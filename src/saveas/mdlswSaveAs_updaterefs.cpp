@@ -174,6 +174,8 @@ bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearch
   } catch (...) {
     scope.ReportError();
   }
+  // Replacements that never reached the file are dropped with the document: no success.
+  if (UpdatedRefs > 0 && !SaveSuccess) UpdateSuccess = false;
   if (docMgr) {
     if (document) docMgr->CloseDoc(document);
     if (checkDoc) docMgr->CloseDoc(checkDoc);

@@ -2,8 +2,12 @@
 // the records met while the references of a file are pointed at saved-as files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
+#include "platform/automation/FaultPoints.h"
+#include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
 #include "saveas/mdlswSaveAs_origfield.h"
 #include "saveas/saveas_world.h"
@@ -143,6 +147,107 @@ TEST_F(ReferenceUpdate, KnownOrUnidentifiedReferencesLeaveTheFileUnsaved) {
   EXPECT_FALSE(UpDate("C:\\Work\\Loose.sldasm"));
   EXPECT_FALSE(UpDate("C:\\Work\\Missing.sldasm"));
   EXPECT_FALSE(UpDate(""));
+}
+
+// Runs `step` twice on the same files: once to find the first write of `path`, then with that
+// write failing as on a full disk. Answers the second run's result; `fired` tells whether the
+// failing write was the one of `path`.
+bool WithWriteOfFileFailing(const std::string& path, const std::function<void()>& prepare,
+                            const std::function<bool()>& step, bool& fired) {
+  namespace fault = platform::automation;
+  prepare();
+  fault::StartFaultPoints(true);
+  step();
+  fault::StopFaultPoints();
+  std::uint32_t ordinal = 0;
+  bool seen = false;
+  for (const auto& point : fault::RecordedFaultPoints()) {
+    if (point.kind == fault::FaultKind::DiskWrite &&
+        platform::automation::EqualsNoCase(point.name, path)) {
+      ordinal = point.ordinal;
+      seen = true;
+      break;
+    }
+  }
+  prepare();
+  fault::StartFaultPoints(false);
+  if (seen) fault::ArmFault(fault::FaultKind::DiskWrite, ordinal);
+  const bool result = step();
+  fired = seen && fault::ArmedFaultFired() &&
+          platform::automation::EqualsNoCase(fault::FiredFaultPoint().name, path);
+  fault::StopFaultPoints();
+  return result;
+}
+
+// Shaft was saved as S-3201, whose record holds the original's name with its creation date.
+TEST_F(ReferenceUpdate, AFailedSaveOfTheFileIsAFailure) {
+  ASSERT_TRUE(connected);
+  WritePart("C:\\Old\\Shaft.sldprt", kCreated, kSaved);
+  WritePart("C:\\Vault\\S-3201.sldprt", kCreated, kSaved);
+  const std::string frame = "C:\\Work\\Frame.sldasm";
+  std::string before;
+  const auto prepare = [&] {
+    WriteAssembly(frame, {"C:\\Old\\Shaft.sldprt"});
+    before = FileText(frame);
+  };
+  bool fired = false;
+  EXPECT_FALSE(WithWriteOfFileFailing(frame, prepare, [&] { return UpDate(frame); }, fired));
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(FileText(frame), before);
+
+  // The same for one replacement through the Document Manager.
+  fired = false;
+  EXPECT_FALSE(WithWriteOfFileFailing(
+      frame, prepare,
+      [&] {
+        return nrvsw::SW_ReplaceReference2(frame, "C:\\Old\\Shaft.sldprt",
+                                           "C:\\Vault\\S-3201.sldprt", false);
+      },
+      fired));
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(FileText(frame), before);
+  // Without the failure both save.
+  prepare();
+  EXPECT_TRUE(UpDate(frame));
+  EXPECT_NE(FileText(frame).find("S-3201.sldprt"), std::string::npos);
+}
+
+TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
+  ASSERT_TRUE(connected);
+  // Shaft's replacement by S-3201 succeeds. Hub's by H-3202, which the file already names before
+  // it, is then found at the other place of the list and so fails its check.
+  WritePart("C:\\Old\\Shaft.sldprt", kCreated, kSaved);
+  WritePart("C:\\Vault\\S-3201.sldprt", kCreated, kSaved);
+  WritePart("C:\\Proj\\Hub.sldprt", kCreated, kSaved);
+  WritePart("C:\\Vault\\H-3202.sldprt", kCreated, kSaved);
+  const std::string frame = "C:\\Work\\Frame.sldasm";
+  WriteAssembly(frame, {"C:\\Old\\Shaft.sldprt", "C:\\Vault\\H-3202.sldprt",
+                        "C:\\Proj\\Hub.sldprt"});
+  const std::string before = FileText(frame);
+  user.Answer(answer::kYes);
+  EXPECT_FALSE(UpDate(frame, "", true));
+  EXPECT_EQ(FileText(frame), before);
+  const auto lines = Hidden("SW_UpDateReferences");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("UpdateSuccess(0)=True\r\nUpdatedRefs=1"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[2].find("NewReference(2)=\"C:\\Vault\\H-3202.sldprt\""), std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[2].find("UpdateSuccess(2)=False\r\nUpdatedRefs=2"), std::string::npos) << lines[2];
+  // Each attempt has its line in Norvane's work folder, the failed one among the failures.
+  const auto reported = [this](const char* file) {
+    return FileText(connection->WorkPath() + file);
+  };
+  const std::string failedLine =
+      "[CheckSuccess=True]    \"\\Proj\\Hub.sldprt\" -X-> \"C:\\Vault\\H-3202.sldprt\"\r\n";
+  EXPECT_NE(reported("ReplaceFailedReferences.txt").find(failedLine), std::string::npos)
+      << reported("ReplaceFailedReferences.txt");
+  EXPECT_NE(reported("ReplacedReferences.txt").find("Shaft.sldprt\" ---> "), std::string::npos)
+      << reported("ReplacedReferences.txt");
+
+  // The same failing replacement alone through the Document Manager: nothing saved either.
+  EXPECT_FALSE(nrvsw::SW_ReplaceReference2(frame, "C:\\Proj\\Hub.sldprt",
+                                           "C:\\Vault\\H-3202.sldprt", true));
+  EXPECT_EQ(FileText(frame), before);
 }
 
 // The session of the Norvane-side library: the procedures run in the add-in.

@@ -3,9 +3,13 @@
 // the Document Manager, open documents closed and reopened, and ReplacedReferences.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "docmgr/DocMgrClasses.h"
 #include "platform/automation/Convert.h"
+#include "platform/sldworks/FailureInjection.h"
 #include "platform/sldworks/DocumentCodec.h"
+#include "platform/ui/MessageBox.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "structure/save_walk_fixture.h"
@@ -19,6 +23,7 @@ namespace answer = platform::ui::answer;
 
 constexpr const char* kCart = "C:\\Work\\Cart.sldasm";
 constexpr const char* kNewBracket = "C:\\Vault\\B-9.sldprt";
+constexpr std::int32_t kUnspecifiedError = -2147467259;  // E_FAIL
 constexpr const char* kLists[] = {"SavedAsFiles", "SavedAsCopyFiles", "ReplacedReferences",
                                   "ExtRefsTempEnum"};
 
@@ -159,6 +164,55 @@ TEST_F(ReplaceReferences, AFileFoundOnlyByNameInAnotherFolderIsAskedAbout) {
   EXPECT_EQ(Pending(), (Strings{std::string("False|C:\\Vault\\A-1.sldasm|") + kBracket + "|" +
                                 kNewBracket}));
   EXPECT_EQ(summary, "");
+}
+
+TEST_F(ReplaceReferences, NamesThatDifferOnlyInCaseAreOneFile) {
+  // The same replacement, met again by a later run with every name in another case and padded:
+  // it is pending once.
+  platform::ui::ClearShownMessageBoxes();
+  Saved(kBracket, kNewBracket, {kCart});
+  std::string summary;
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  nrvsw::ClearEnum("SavedAsFiles", 0);
+  Saved("C:\\WORK\\BRACKET.SLDPRT", "c:\\vault\\b-9.sldprt", {" C:\\WORK\\CART.SLDASM "});
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  EXPECT_EQ(Pending(), (Strings{std::string("False|") + kCart + "|" + kBracket + "|" +
+                                kNewBracket}));
+
+  // A saved assembly that names the saved bracket in another case already points to it: no
+  // replacement and no question, though the bracket is found by its name alone.
+  nrvsw::ClearEnum("SavedAsFiles", 0);
+  nrvsw::ClearEnum("ReplacedReferences", 0);
+  WriteAssembly("C:\\Vault\\A-1.sldasm", {{"Bracket-1", "c:\\vault\\b-9.SLDPRT"}});
+  Saved("C:\\Old\\B-9.sldprt", kNewBracket, {});
+  Saved(kCart, "C:\\Vault\\A-1.sldasm", {});
+  summary.clear();
+  nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
+  EXPECT_TRUE(Pending().empty());
+  EXPECT_EQ(summary, "");
+  EXPECT_TRUE(platform::ui::ShownMessageBoxes().empty());
+}
+
+TEST_F(ReplaceReferences, EveryFailedReplacementIsLogged) {
+  // Refused (the referencing document has unsaved changes): the failure text with the three names.
+  auto cart = Open(kCart);
+  cart->MarkDirty();
+  EXPECT_FALSE(nrvsw::SW_ReplaceReference(kCart, kBracket, kNewBracket));
+  const auto lines = Logged("mdlswSaveAs.SW_ReplaceReference");
+  const std::string text = "Text_418:\r\n\r\nText_419\r\n\t\"" + std::string(kBracket) +
+                           "\"\r\nText_420\r\n\t\"" + kCart + "\"\r\nText_421\r\n\t\"" +
+                           kNewBracket + "\"\r\nText_422\r\n";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end());
+
+  // An error of the CAD system on the way: the central error handler's report with its number.
+  app->CloseDoc(kCart);
+  platform::sldworks::InjectFailure({nullptr, "", "GetOpenDocumentByName", kUnspecifiedError, 1});
+  EXPECT_FALSE(nrvsw::SW_ReplaceReference(kCart, kBracket, kNewBracket));
+  platform::sldworks::ClearInjectedFailures();
+  const auto reports = Logged("mdlswSaveAs.SW_ReplaceReference[Error -X-]");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("Laufzeitfehler Nr. -2147467259:\r\n", 0), 0u) << reports[0];
+  EXPECT_EQ(ComponentFile(kCart), kBracket);
 }
 
 TEST_F(ReplaceReferences, TheDocumentManagerReplacesAndSavesWithoutTheCadSystem) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sldworks/FailureInjection.h"
+#include "platform/win/Disk.h"
+#include "platform/win/FileAttributes.h"
 #include "saveas/single_save_fixture.h"
 
 namespace saveastest {
@@ -64,6 +66,29 @@ TEST_F(SingleSaveError, ASaveAsRaisingAfterTheRecordFilesTheEntryAsFailedAndTheN
       EXPECT_EQ(PathOf(doc), c.newFile);
     }
   }
+}
+
+TEST_F(SingleSaveError, EveryFailedSaveUnderTheNewNameIsLogged) {
+  // A save-as that answers failure with its error bits: the save-error text, logged since the
+  // bits are exactly 1.
+  workspace_.MakeFolders("C:\\Vault");
+  workspace_.WriteFile(kNewFile, "held");
+  platform::win::TheDisk().SetAttributes(kNewFile, platform::win::attr::kReadOnly);
+  SaveArgs refused = ArgsFor(OpenPart(), false);
+  EXPECT_EQ(Save(refused), kPart);
+  EXPECT_EQ(Logged("mdlswDocErrors.FileSaveErrorHandler (SaveAsSingleDocument-->)[Error -X-]"),
+            std::vector<std::string>{"Text_270\r\nText_274 Text_271\r\n\"C:\\Work\\Welle.sldprt\"\r\n"
+                                     "Text_272\r\n\"P-7.sldprt\"\r\nText_273\r\n"});
+
+  // A save-as that raises: the central error handler's report with the error's number.
+  platform::sldworks::InjectFailure({nullptr, "", "SaveAs4", kUnspecifiedError, 1});
+  nextFile = "C:\\Vault\\P-8.sldprt";
+  SaveArgs raised = ArgsFor(OpenPart("C:\\Work\\Nabe.sldprt"), false);
+  raised.FileNameParts = Parts("C:\\Work\\Nabe.sldprt");
+  EXPECT_EQ(Save(raised), "C:\\Work\\Nabe.sldprt");
+  const auto reports = Logged("mdlswSaveAs.SaveAsSingleDocument[Error -X-]");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("Laufzeitfehler Nr. -2147467259:\r\n", 0), 0u) << reports[0];
 }
 
 }  // namespace
