@@ -122,7 +122,7 @@ TEST_F(HostSwOperationsTest, ConfigurationsAndPropertiesOfTheActiveDocumentRaise
   for (const Case c : {Case{"config delete Kurz", "SolidWorks: no active document\n"},
                        Case{"activate Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
                        Case{"close Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
-                       Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt\n"}})
+                       Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt: no such file\n"}})
     EXPECT_TRUE(Has(Sw(c.operation), c.shown)) << c.operation;
 }
 

@@ -82,13 +82,14 @@ TEST_F(HostTest, MainJobConnectsByCallbackObjectSavesTheAssemblyAndEndsTheLog) {
   // prints the log too.
   EXPECT_EQ(Run({"--log", "--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
   const std::string text = out.str();
-  const auto connected = text.find("NrvSWAddIn connected to Norvane by its callback object\n");
+  // The start and end of the hosts are progress, on the error output; the results on the output.
+  EXPECT_EQ(err.str(), "Norvane started (process 1000)\nSolidWorks started (process 1008)\n"
+                       "SolidWorks loaded NrvSWAddIn\nNrvSWAddIn connected to Norvane by its callback object\n"
+                       "SolidWorks and Norvane ended\n");
   const auto saved = text.find("GUI function 8 answered 0\n");
   const auto logEnd = text.find("*** LOG END ***");
-  ASSERT_NE(connected, std::string::npos) << text.substr(0, 2000);
-  ASSERT_NE(saved, std::string::npos);
+  ASSERT_NE(saved, std::string::npos) << text.substr(0, 2000);
   ASSERT_NE(logEnd, std::string::npos);
-  EXPECT_LT(connected, saved);
   EXPECT_LT(saved, logEnd);
   EXPECT_NE(text.find("== save C:\\Work\\Example\\Lift.sldasm\n"), std::string::npos);
   EXPECT_NE(text.find("log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos);
@@ -119,7 +120,7 @@ TEST_F(HostTest, RecordsListsTheExamplesRecordsAsNorvaneDoes) {
   EXPECT_NE(out.str().find("2 record(s)\n1003  "), std::string::npos) << out.str();
 
   EXPECT_EQ(Run({"records", "NO_SUCH_FIELD = 1"}), nrvhost::kExitCallFailed);
-  EXPECT_NE(out.str().find("Norvane refuses the condition: "), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find("Norvane refuses the condition: "), std::string::npos) << err.str();
 }
 
 TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
@@ -128,16 +129,19 @@ TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
   const std::string text = out.str();
   const auto records = text.find("== records FILE_TYPE = 'SLDPRT'\n2 record(s)\n");
   const auto call = text.find("RELOADINIDEFS answered 0 (done)\n");
-  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n");
+  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
   ASSERT_NE(records, std::string::npos) << text.substr(0, 2000);
   ASSERT_NE(call, std::string::npos);
   ASSERT_NE(log, std::string::npos);
   EXPECT_LT(records, call);
   EXPECT_LT(call, log);
 
-  WriteText(scratch / "bad.txt", "menus\nfly away\n");
-  EXPECT_EQ(Run({"script", (scratch / "bad.txt").string()}), nrvhost::kExitCallFailed);
-  EXPECT_NE(out.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos) << out.str();
+  // A script is checked whole first: a bad line runs nothing, not even the lines before it.
+  WriteText(scratch / "bad.txt", "menus\nfly away\nnorvane NrvSldWorksDLL.ClsNrvSW LOADOXAADDIN\n");
+  EXPECT_EQ(Run({"script", (scratch / "bad.txt").string()}), nrvhost::kExitBadCommandLine);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("bad.txt line 3: norvane needs --from-norvane: "), std::string::npos) << err.str();
 }
 
 TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
@@ -145,7 +149,7 @@ TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
   fs::path workspace = ExampleCopy();
   fs::remove(workspace / "registry" / "HKCU.reg");
   EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitNotConnected);
-  EXPECT_EQ(err.str(), "SolidWorks did not load NrvSWAddIn\n");
+  EXPECT_TRUE(err.str().ends_with("\nSolidWorks did not load NrvSWAddIn\n")) << err.str();
   fs::remove_all(workspace);
 
   // Without the machine's access key the add-in refuses Norvane's hand-over.
@@ -156,29 +160,38 @@ TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
   hive.replace(hive.find("\"AccessKey\""), 11, "\"OtherKey\"");
   WriteText(workspace / "registry" / "HKLM.reg", hive);
   EXPECT_EQ(Run({"--workspace", workspace.string(), "menus"}), nrvhost::kExitNotConnected);
-  EXPECT_EQ(err.str(), "NrvSWAddIn did not connect to Norvane\n");
-  EXPECT_NE(out.str().find("SolidWorks loaded NrvSWAddIn\n"), std::string::npos);
+  EXPECT_TRUE(err.str().ends_with("\nSolidWorks loaded NrvSWAddIn\nNrvSWAddIn did not connect to Norvane\n"))
+      << err.str();
   EXPECT_EQ(out.str().find("== menus"), std::string::npos);
 }
 
-TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithEachFilesText) {
+TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithTheTextsAskedFor) {
+  // The documents by name and length; their texts only with --text. Other files show their text.
   EXPECT_EQ(Run({"files", "C:\\Work\\Example"}), nrvhost::kExitDone) << err.str();
-  const std::string text = out.str();
-  const auto bracket = text.find("C:\\Work\\Example\\Bracket.sldprt (");
+  std::string text = out.str();
+  auto bracket = text.find("C:\\Work\\Example\\Bracket.sldprt (");
   const auto shaft = text.find("C:\\Work\\Example\\Shaft.sldprt (");
   ASSERT_NE(bracket, std::string::npos) << text;
   EXPECT_LT(bracket, shaft);
-  EXPECT_NE(text.find("\n  {", bracket), std::string::npos);  // the file's text, indented
+  EXPECT_EQ(text.find("\n  {"), std::string::npos) << text;
+  EXPECT_NE(text.find("C:\\Work\\Example\\Print.ini (", bracket), std::string::npos);
+  EXPECT_NE(text.find("\n  [", bracket), std::string::npos);  // Print.ini's text, indented
 
-  EXPECT_EQ(Run({"files", "C:\\Nowhere"}), nrvhost::kExitDone);
-  EXPECT_NE(out.str().find("No files in C:\\Nowhere.\n"), std::string::npos) << out.str();
+  EXPECT_EQ(Run({"files", "C:\\Work\\Example", "--text"}), nrvhost::kExitDone) << err.str();
+  text = out.str();
+  bracket = text.find("C:\\Work\\Example\\Bracket.sldprt (");
+  EXPECT_NE(text.find("\n  {", bracket), std::string::npos);  // the document's text, indented
+
+  // A folder that does not exist is a failure, said on the error output.
+  EXPECT_EQ(Run({"files", "C:\\Nowhere"}), nrvhost::kExitCallFailed);
+  EXPECT_NE(err.str().find("no such folder: C:\\Nowhere\n"), std::string::npos) << err.str();
   EXPECT_EQ(Run({"files"}), nrvhost::kExitBadCommandLine);
 }
 
 // The document files are UTF-8 and show as they are; the definition files, Windows-1252, are read
 // so; the files of subfolders show too.
 TEST_F(HostTest, FilesShowTheirTextAndThoseOfSubfolders) {
-  EXPECT_EQ(Run({"files", "C:\\Work\\Example"}), nrvhost::kExitDone) << err.str();
+  EXPECT_EQ(Run({"files", "C:\\Work\\Example", "--text"}), nrvhost::kExitDone) << err.str();
   EXPECT_NE(out.str().find("\"author\": \"Müller\""), std::string::npos) << out.str().substr(0, 3000);
   EXPECT_EQ(out.str().find("MÃ¼ller"), std::string::npos);
   EXPECT_EQ(Run({"files", "C:\\Norvane"}), nrvhost::kExitDone) << err.str();
@@ -229,8 +242,19 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
       {"definition file missing",
        [](const fs::path& ws) { fs::remove(ws / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.mnu"); },
        "/norvane/norvane.ini: definition file DefineGuiFile=C:\\Norvane\\templates.deu\\NrvSW.mnu missing"},
-      {"add-in not registered", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); },
+      {"no HKLM.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); }, "/registry/HKLM.reg: missing"},
+      {"no HKCR.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKCR.reg"); }, "/registry/HKCR.reg: missing"},
+      {"add-in not registered",
+       [](const fs::path& ws) {
+         std::ifstream in(ws / "registry" / "HKLM.reg", std::ios::binary);
+         std::string hive(std::istreambuf_iterator<char>(in), {});
+         const std::string entry = "AddIns\\{059C8BB3";
+         hive.replace(hive.find(entry), entry.size(), "AddIns\\{159C8BB3");
+         WriteText(ws / "registry" / "HKLM.reg", hive);
+       },
        "/registry: NrvSWAddIn.clsSW4NRV {059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3} not registered as SolidWorks add-in"},
+      {"empty machine.ini", [](const fs::path& ws) { WriteText(ws / "machine.ini", ""); },
+       "/machine.ini: drive C: of TransferDataFile=C:\\Norvane\\templates.deu\\NrvSW.ini is not mapped ([Drives])"},
       {"machine.ini with an unclosed section header",
        [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives\r\nC=drives/C\r\n"); },
        "/machine.ini line 3: a section header ends with its one \"]\""},

@@ -26,8 +26,16 @@ struct HostSetup {
   std::filesystem::path builtNorvaneSideLibrary;  // the built NrvSldWorks (--from-norvane)
 };
 
+// Where a run writes: results, errors and warnings, progress (the start and end of the hosts;
+// nowhere with --quiet).
+struct HostStreams {
+  std::ostream& out;
+  std::ostream& err;
+  std::ostream& progress;
+};
+
 // Runs the host with the arguments after the program name; returns the exit code. The machine is
-// reset afterwards.
+// reset afterwards. Results go to `out`, errors, warnings and progress to `err`.
 int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out, std::ostream& err);
 
 }  // namespace nrvhost

@@ -37,15 +37,15 @@ void PrintGui(const HostWorld& world, const std::string& which, std::ostream& ou
   }
 }
 
-bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out) {
+bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out, std::ostream& err) {
   if (!world.SolidWorks() || !world.SolidWorks()->IsRunning()) {
-    out << "SolidWorks is not running.\n";
+    err << "SolidWorks is not running.\n";
     return false;
   }
   SldWorksApp& app = *world.SolidWorks()->App();
   const auto pick = platform::sldworks::PickAppGui(app, address);
   if (!pick.found) {
-    out << "SolidWorks shows nothing at " << address << "\n";
+    err << "SolidWorks shows nothing at " << address << "\n";
     return false;
   }
   HostWorld::ProcessMessages();

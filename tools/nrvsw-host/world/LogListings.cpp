@@ -48,6 +48,16 @@ std::vector<std::string> LogFiles(const HostWorld& world) {
   return files;
 }
 
+std::string LogFileText(const std::string& file) {
+  return platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+}
+
+std::string LastErrorLabel(const std::string& file) {
+  if (file.find(std::string("\\") + kAddInLog) != std::string::npos) return "the add-in's last error line: ";
+  if (file.find(std::string("\\") + kManagerLog) != std::string::npos) return "the add-in manager's last error line: ";
+  return "NrvSldWorks' last error line: ";
+}
+
 void PrintLogs(const HostWorld& world, std::ostream& out) {
   const auto files = LogFiles(world);
   for (const char* log : {kSldWorksLog, kAddInLog, kManagerLog}) {
@@ -56,7 +66,7 @@ void PrintLogs(const HostWorld& world, std::ostream& out) {
       if (file.find(std::string("\\") + log) == std::string::npos) continue;
       written = true;
       out << "log " << file << "\n";
-      PrintLogText(platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file)), out);
+      PrintLogText(LogFileText(file), out);
     }
     if (!written) out << "log " << log << ": none was written in this run\n";
   }
