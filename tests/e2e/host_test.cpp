@@ -308,4 +308,130 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
   EXPECT_EQ(err.str(), library.string() + ": add-in library not built\n");
 }
 
+// A damaged definitions file reaches the system, whose report shows: the run fails and its last
+// error line names the file.
+TEST_F(HostTest, AGarbledDefinitionsFileFailsTheRunNamingTheFile) {
+  GTEST_SKIP() << "needs the system's report of a damaged definitions file (src/definitions), merged apart";
+  for (const char* file : {"NrvSW.ini", "NrvSW.mnu"}) {
+    const fs::path workspace = ExampleCopy();
+    WriteText(workspace / "drives" / "C" / "Norvane" / "templates.deu" / file, "\x01\x02 [[[ garbled\r\n==\r\n");
+    EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitCallFailed) << file << out.str();
+    EXPECT_NE(err.str().find("last error line: "), std::string::npos) << file << err.str();
+    EXPECT_NE(err.str().find(std::string("C:\\Norvane\\templates.deu\\") + file), std::string::npos) << err.str();
+    fs::remove_all(workspace);
+  }
+}
+
+TEST_F(HostTest, AMissingTextFileIsOneWarningBeforeTheRun) {
+  const fs::path workspace = ExampleCopy();
+  fs::remove(workspace / "norvane" / "texts" / "sldw.txt");
+  EXPECT_EQ(Run({"--workspace", workspace.string(), "records", "ORXKEY = 1001"}), nrvhost::kExitDone) << err.str();
+  EXPECT_EQ(err.str().rfind("warning: " + (workspace / "norvane" / "texts" / "sldw.txt").string() +
+                                ": missing; the dialogs show Text_N in place of its texts\nNorvane started",
+                            0),
+            0u)
+      << err.str();
+}
+
+// One rule: a failure value, a box with the critical or exclamation icon, or a failed line fails
+// the run; the last error line of the command follows, and none that is not an error.
+TEST_F(HostTest, AFailureOrAnAlarmBoxFailsTheRunWithTheCommandsOwnLastErrorLine) {
+  const fs::path workspace = ExampleCopy();
+  WriteText(workspace / "drives" / "C" / "Work" / "Example" / "Wheel.sldprt", "x");
+  // The main job: the component cannot be read, its box says so, the rest is saved.
+  EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitCallFailed);
+  EXPECT_NE(out.str().find("GUI function 8 answered 0\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Fehler beim Öffnen von C:\\Work\\Example\\Wheel.sldprt"), std::string::npos);
+
+  // Neither the toolbar's report of success nor the look-up of a network name is the error.
+  EXPECT_EQ(Run({"call", "NOSUCHFUNC"}), nrvhost::kExitCallFailed);
+  EXPECT_EQ(err.str().find("last error line"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"call", "OPENDOC", "C:\\Work\\Nope.sldprt"}), nrvhost::kExitCallFailed);
+  EXPECT_EQ(err.str().find("WNetErrorReturn"), std::string::npos) << err.str();
+}
+
+TEST_F(HostTest, MessagesNameTheFault) {
+  const fs::path workspace = ExampleCopy();
+  WriteText(workspace / "drives" / "C" / "Work" / "Example" / "Plate.sldprt", "garbled{");
+  const std::string garbled = "C:\\Work\\Example\\Plate.sldprt";
+  const std::string notADocument = ": not a document file (no JSON text at line 1, column 1)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"save", garbled}, "SolidWorks: cannot open " + garbled + notADocument},
+      {{"save", "C:\\Work\\Example\\Nope.sldprt"}, "SolidWorks: cannot open C:\\Work\\Example\\Nope.sldprt: no such file\n"},
+      {{"sw", "open", garbled}, "SolidWorks: cannot open " + garbled + notADocument},
+      {{"props", garbled}, garbled + notADocument},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--workspace", workspace.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(Run(args), nrvhost::kExitCallFailed) << c.line;
+    EXPECT_NE(err.str().find("\n" + c.line), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(Run({"norvane", "NrvSldWorksDLL.ClsNrvSW", "LOADOXAADDIN"}), nrvhost::kExitBadCommandLine);
+  EXPECT_EQ(err.str().rfind("nrvsw-host: norvane needs --from-norvane: ", 0), 0u) << err.str();
+}
+
+// The usage, the version and a command's usage start nothing; --quiet leaves the results alone.
+TEST_F(HostTest, HelpVersionAndQuietFollowTheConventions) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"-h"}, {"help"}, {"--help"}}) {
+    EXPECT_EQ(Run(args), nrvhost::kExitDone);
+    EXPECT_EQ(out.str(), nrvhost::HelpText()) << args[0];
+  }
+  EXPECT_EQ(Run({"--version"}), nrvhost::kExitDone);
+  EXPECT_EQ(out.str().rfind("nrvsw-host with NrvSWAddIn and NrvSldWorks 0.1.0, commit ", 0), 0u) << out.str();
+  EXPECT_EQ(Run({"save", "--help"}), nrvhost::kExitDone);
+  EXPECT_EQ(out.str(), "usage: nrvsw-host [OPTION ...] save FILE [--copy | --check]\n"
+                       "  saves a document into Norvane as its menu does\n");
+  EXPECT_EQ(err.str(), "");
+
+  EXPECT_EQ(Run({"--quiet", "records", "ORXKEY", "=", "1005"}), nrvhost::kExitDone);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str().rfind("1 record(s)\n1005  Folder_EngineeringDocument  C:\\Work\\Example\\Plate.sldprt  4711-002\n", 0),
+            0u)
+      << out.str();
+}
+
+// An echoed line reads back as the same command; rows end without blanks.
+TEST_F(HostTest, EchoedCommandsPasteBackIntoAScript) {
+  EXPECT_EQ(Run({"call", "RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw", "0", "", "a b"}),
+            nrvhost::kExitCallFailed);
+  const std::string echo = "== call RELOADDRAWINGTEMPLATE C:\\Work\\Example\\Frame.slddrw 0 \"\" \"a b\"\n";
+  EXPECT_EQ(out.str().rfind(echo, 0), 0u) << out.str();
+  std::string error;
+  EXPECT_EQ(nrvhost::ParseScriptLine(echo.substr(3, echo.size() - 4), error)->args,
+            (std::vector<std::string>{"RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw", "0", "", "a b"}));
+
+  EXPECT_EQ(Run({"records"}), nrvhost::kExitDone);
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.ends_with(" ")) << "[" << line << "]";
+}
+
+TEST_F(HostTest, TheLogCommandTablesTheErrorLinesAndCountsTheKnownStartLines) {
+  WriteText(scratch / "job.txt", "call OPENDOC C:\\Work\\Nope.sldprt\nlog\n");
+  EXPECT_EQ(Run({"script", (scratch / "job.txt").string()}), nrvhost::kExitCallFailed);
+  const std::string text = out.str();
+  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
+  ASSERT_NE(log, std::string::npos) << text;
+  EXPECT_NE(text.find(" known line(s) of the example's start (", log), std::string::npos) << text.substr(log);
+  EXPECT_EQ(text.find("WNetErrorReturn 2250:", log), std::string::npos) << text.substr(log);
+}
+
+// The runners take their build folder by name and never one inside the sources.
+TEST_F(HostTest, TheRunnersRefuseABuildFolderInTheSources) {
+  const fs::path source = fs::path(NRV_EXAMPLE_WORKSPACE).parent_path().parent_path();
+  for (const std::string command : {"tools/run-example --build-dir examples/workspace/build",
+                                    "tools/run-norvane-example --build-dir=src/b",
+                                    "tools/run-benchmarks --build-dir tests --benchmark_filter=assembly"}) {
+    const std::string shell = "cd '" + source.string() + "' && " + command + " >'" + (scratch / "o.txt").string() + "' 2>&1";
+    const int status = std::system(shell.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << command;
+    EXPECT_NE(nrvtest::HostFileText(scratch / "o.txt").find("lies in the sources"), std::string::npos) << command;
+  }
+  EXPECT_FALSE(fs::exists(source / "examples" / "workspace" / "build"));
+}
+
 }  // namespace
