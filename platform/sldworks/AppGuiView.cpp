@@ -110,13 +110,16 @@ class ViewWriter {
 
   void Line(const std::string& line) { view_.lines.push_back(line); }
 
-  // "[x] Caption  hint "..."  bitmap ...  -> callback  pick address"
+  // "[x] Caption  hint "..."  bitmap ...  -> callback  pick address" (the box only with an enable
+  // method)
   void Row(const std::string& indent, std::int32_t cookie, const std::string& caption, const std::string& enableMethod,
            const std::string& hint, const std::string& bitmap, const std::string& callback,
            const std::string& address) {
     const std::int32_t state = app_.AskItemState(cookie, enableMethod);
     if (state < 0) ++view_.failedEnableMethods;
-    std::string line = indent + StateBox(state) + " " + caption + (Disabled(state) ? "  disabled" : "");
+    // Only a row with an enable method can be checked: one without shows no box.
+    std::string line = indent + (enableMethod.empty() ? "" : StateBox(state) + " ") + caption +
+                       (Disabled(state) ? "  disabled" : "");
     if (!hint.empty()) line += "  hint \"" + hint + "\"";
     if (!bitmap.empty()) line += "  bitmap " + bitmap;
     Line(line + "  -> " + callback + "  pick " + address);

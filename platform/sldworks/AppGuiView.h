@@ -5,9 +5,9 @@
 // The view: the menu bar as a tree (SolidWorks' own menus under their displayed names with the
 // rows added to them, the add-ins' menus and submenus, everything in position order), the pop-up
 // rows by selection type, and the toolbars that show for the type with their buttons in index
-// order; then the states of the OLE dialogs. Each row and button shows its state as its enable
-// method answers it: "[x]" checked, "[ ]" unchecked, "disabled", or "state ?" when the method
-// failed.
+// order; then the states of the OLE dialogs. Each row and button with an enable method shows its
+// state as the method answers it: "[x]" checked, "[ ]" unchecked, "disabled", or "state ?" when the
+// method failed; one without can be neither checked nor disabled and shows no box.
 //
 // Pick addresses, as the view prints them, each with the document type it is shown for:
 //   menu:TYPE:CAPTION@MENU@...   a menu row by its path

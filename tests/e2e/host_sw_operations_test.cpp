@@ -68,7 +68,7 @@ TEST_F(HostSwOperationsTest, OpeningAPartUpdatesItFromNorvaneAndRebuildsTheGuiFo
 
   const std::string menus = Command(*world_, "menus");
   EXPECT_TRUE(Has(menus, "Document type 1 (part)\n")) << menus;
-  EXPECT_TRUE(Has(menus, "[ ] In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
+  EXPECT_TRUE(Has(menus, "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
                          "  pick menu:1:In Norvane speichern@&Norvane\n"));
   EXPECT_TRUE(Has(menus, "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
 }

@@ -13,7 +13,14 @@ namespace {
 
 void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
   const auto view = platform::sldworks::ViewAppGui(app, docType);
-  for (const auto& line : view.lines) out << line << "\n";
+  bool any = false;
+  for (const auto& line : view.lines) {
+    out << line << "\n";
+    any = any || line.find("  pick ") != std::string::npos;
+  }
+  if (!any)
+    out << "  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and toolbars\n"
+           "  when a document of the type first becomes active, from its definitions for the type.\n";
   if (view.failedEnableMethods > 0)
     out << view.failedEnableMethods << " enable method(s) failed\n";
 }
