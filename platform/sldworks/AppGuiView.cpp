@@ -106,7 +106,8 @@ MenuNode MenuBar(const AppGui& gui, int docType) {
 
 class ViewWriter {
  public:
-  ViewWriter(SldWorksApp& app, int docType, AppGuiView& view) : app_(app), docType_(docType), view_(view) {}
+  ViewWriter(SldWorksApp& app, int docType, AppGuiView& view, const CanBeChecked& canBeChecked)
+      : app_(app), docType_(docType), view_(view), canBeChecked_(canBeChecked) {}
 
   void Line(const std::string& line) { view_.lines.push_back(line); }
 
@@ -117,9 +118,9 @@ class ViewWriter {
            const std::string& address) {
     const std::int32_t state = app_.AskItemState(cookie, enableMethod);
     if (state < 0) ++view_.failedEnableMethods;
-    // Only a row with an enable method can be checked: one without shows no box.
-    std::string line = indent + (enableMethod.empty() ? "" : StateBox(state) + " ") + caption +
-                       (Disabled(state) ? "  disabled" : "");
+    const bool box = state < 0 || state >= 2 ||
+                     (!enableMethod.empty() && (!canBeChecked_ || canBeChecked_(enableMethod)));
+    std::string line = indent + (box ? StateBox(state) + " " : "") + caption + (Disabled(state) ? "  disabled" : "");
     if (!hint.empty()) line += "  hint \"" + hint + "\"";
     if (!bitmap.empty()) line += "  bitmap " + bitmap;
     Line(line + "  -> " + callback + "  pick " + address);
@@ -144,6 +145,7 @@ class ViewWriter {
   SldWorksApp& app_;
   int docType_;
   AppGuiView& view_;
+  const CanBeChecked& canBeChecked_;
 };
 
 bool ShowsFor(const AppToolbar& toolbar, int docType) {
@@ -188,9 +190,9 @@ bool HasAddedGui(const SldWorksApp& app) {
   return !gui.Menus().empty() || !gui.MenuItems().empty() || !gui.PopupItems().empty() || !gui.Toolbars().empty();
 }
 
-AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
+AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeChecked) {
   AppGuiView view;
-  ViewWriter writer(app, docType, view);
+  ViewWriter writer(app, docType, view, canBeChecked);
   const AppGui& gui = app.Gui();
   writer.Line("Document type " + std::to_string(docType) + " (" + DocTypeName(docType) + ")");
   writer.Line("  Menu bar:");

@@ -37,6 +37,12 @@ void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 void AppendText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary | std::ios::app) << text;
 }
@@ -432,6 +438,21 @@ TEST_F(HostTest, TheRunnersRefuseABuildFolderInTheSources) {
     EXPECT_NE(nrvtest::HostFileText(scratch / "o.txt").find("lies in the sources"), std::string::npos) << command;
   }
   EXPECT_FALSE(fs::exists(source / "examples" / "workspace" / "build"));
+}
+
+// A type the add-in shows nothing for says why; rows that can never be checked show no box.
+TEST_F(HostTest, MenusSayWhyATypeShowsNothing) {
+  EXPECT_EQ(Run({"menus", "all"}), nrvhost::kExitDone) << err.str();
+  const std::string text = out.str();
+  const auto assembly = text.find("Document type 2 (assembly)\n");
+  ASSERT_NE(assembly, std::string::npos) << text;
+  EXPECT_NE(text.find("  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and toolbars\n"
+                      "  when a document of the type first becomes active, from its definitions for the type.\n",
+                      assembly),
+            std::string::npos)
+      << text.substr(assembly);
+  EXPECT_EQ(Count(text, "Nothing of the add-in"), 3u);  // parts, assemblies, drawings
+  EXPECT_NE(text.find("\n      Teil öffnen  -> MenuItem12  pick "), std::string::npos);
 }
 
 }  // namespace

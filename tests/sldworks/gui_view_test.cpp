@@ -3,6 +3,8 @@
 // only the toolbars that show for the type, and picks by address asking the enable method first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/automation/Error.h"
 #include "platform/sldworks/AppGuiView.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -78,6 +80,15 @@ TEST_F(GuiViewTest, ViewShowsTheTreeInPositionOrderWithStatesAndOnlyTheToolbarsO
                    "OLE dialogs: server busy on, not responding on"}));
   EXPECT_EQ(view.failedEnableMethods, 1);
   EXPECT_EQ(app->ListenerErrors(), 1);
+
+  // A method the viewer knows never to check shows no box; a checked row or a failed method does.
+  const auto never = [](const std::string& method) { return method != "Locked" && method != "Checked" && method != "Boom"; };
+  const Lines lines = ViewAppGui(*app, 0, never).lines;
+  for (const char* shown : {"        Inner  disabled  -> MenuItem1  pick menu:0:Inner@Sub@Top",
+                            "      [x] Last  -> MenuItem1  pick menu:0:Last@Top",
+                            "      state ? Odd  -> MenuItem1  pick menu:0:Odd@&Tools",
+                            "      0 First  disabled  -> MenuItem1  pick button:0:Shown:0"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown;
 }
 
 TEST_F(GuiViewTest, PicksByAddressAskTheEnableMethodFirst) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/automation/Unicode.h"
 #include "platform/sldworks/AppGuiView.h"
 #include "platform/sldworks/SldWorksApp.h"
 
@@ -11,8 +12,14 @@ using platform::sldworks::SldWorksApp;
 
 namespace {
 
+// The add-in's enable methods of a fixed state that is never checked: their rows show no box.
+bool CanBeChecked(const std::string& enableMethod) {
+  return !platform::automation::EqualsNoCase(enableMethod, "UncheckedAndEnabled") &&
+         !platform::automation::EqualsNoCase(enableMethod, "UncheckedAndDisabled");
+}
+
 void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
-  const auto view = platform::sldworks::ViewAppGui(app, docType);
+  const auto view = platform::sldworks::ViewAppGui(app, docType, CanBeChecked);
   bool any = false;
   for (const auto& line : view.lines) {
     out << line << "\n";
