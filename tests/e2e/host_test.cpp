@@ -424,6 +424,13 @@ TEST_F(HostTest, TheLogCommandTablesTheErrorLinesAndCountsTheKnownStartLines) {
   ASSERT_NE(log, std::string::npos) << text;
   EXPECT_NE(text.find(" known line(s) of the example's start (", log), std::string::npos) << text.substr(log);
   EXPECT_EQ(text.find("WNetErrorReturn 2250:", log), std::string::npos) << text.substr(log);
+
+  // --log=errors prints the same table at the end.
+  EXPECT_EQ(Run({"--log=errors", "records", "ORXKEY = 1001"}), nrvhost::kExitDone) << err.str();
+  const auto end = out.str().find("\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
+  ASSERT_NE(end, std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" known line(s) of the example's start (", end), std::string::npos);
+  EXPECT_EQ(Run({"--log", "--log=errors"}), nrvhost::kExitBadCommandLine);
 }
 
 // The runners take their build folder by name and never one inside the sources.

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the host: the workspace copied to a fresh run folder and mounted, Norvane and
-// SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job:
-// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended; with --from-norvane
+// SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job: the
+// example assembly saved into Norvane) run, SolidWorks and then Norvane ended; with --from-norvane
 // Norvane starts alone instead (host/NorvaneStart.h). Whatever the user was shown is printed with
 // its answer after each step.
 #include <filesystem>
