@@ -27,9 +27,11 @@ constexpr CommandForm kCommands[] = {
     {"props", "props FILE", "a document's summary fields and custom properties"},
     {"save", "save FILE [--copy | --check]", "saves a document into Norvane as its menu does"},
     {"script", "script FILE", "runs the commands of a file, checked whole first"},
-    {"log", "log [all]", "this run's error and warning lines as a table; all: the whole log so far"},
+    {"log", "log [all]",
+     "this run's error and warning lines as a table; all: the whole log so far"},
     {"logs", "logs", "the three logs so far (NrvSldWorks', the add-in's, the manager's)"},
-    {"files", "files FOLDER [--text]", "the files of a folder of the simulated disk with the texts of"},
+    {"files", "files FOLDER [--text]",
+     "the files of a folder of the simulated disk with the texts of"},
     {"sw", "sw OPERATION [ARG ...]", "what a user does in SolidWorks:"},
 };
 // The rest of a summary that needs a second line.
@@ -58,19 +60,22 @@ std::string CommandHelpLines(const CommandForm& form) {
 
 bool IsHelpWord(const std::string& word) { return word == "--help" || word == "-h"; }
 
-std::string Joined(std::vector<std::string>::const_iterator from, std::vector<std::string>::const_iterator to) {
+std::string Joined(std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
   std::string text;
   for (auto it = from; it != to; ++it) text += (text.empty() ? "" : " ") + *it;
   return text;
 }
 
-std::optional<HostCommand> ParseKnownCommand(const std::vector<std::string>& words, std::string& error) {
+std::optional<HostCommand> ParseKnownCommand(const std::vector<std::string>& words,
+                                             std::string& error) {
   HostCommand command{words[0], {}, words};
   const std::size_t extra = words.size() - 1;
   if (command.name == "menus") {
     if (extra == 0) return command;
     const std::string& which = words[1];
-    if (extra == 1 && (which == "all" || (which.size() == 1 && which[0] >= '0' && which[0] <= '3'))) {
+    if (extra == 1 &&
+        (which == "all" || (which.size() == 1 && which[0] >= '0' && which[0] <= '3'))) {
       command.args.push_back(which);
       return command;
     }
@@ -156,7 +161,8 @@ std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, s
 }
 
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,
-                                            const std::filesystem::path& defaultWorkspace, std::string& error) {
+                                            const std::filesystem::path& defaultWorkspace,
+                                            std::string& error) {
   HostOptions options;
   options.workspace = defaultWorkspace;
   std::size_t at = 0;
@@ -205,7 +211,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
     return std::nullopt;
   }
   if (at < args.size()) {
-    const std::vector<std::string> words(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());
+    const std::vector<std::string> words(args.begin() + static_cast<std::ptrdiff_t>(at),
+                                         args.end());
     if (args[at] == "help" && words.size() == 1) {
       options.help = true;
       return options;
@@ -216,7 +223,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
     }
     options.command = ParseCommand(words, error);
     if (!options.command) return std::nullopt;
-    if (std::string fault = CommandRunError(*options.command, options.fromNorvane); !fault.empty()) {
+    if (std::string fault = CommandRunError(*options.command, options.fromNorvane);
+        !fault.empty()) {
       error = std::move(fault);
       return std::nullopt;
     }
@@ -226,7 +234,8 @@ std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args
 
 std::string CommandRunError(const HostCommand& command, bool fromNorvane) {
   if (command.name == "norvane" && !fromNorvane)
-    return "norvane needs --from-norvane: Norvane's classes run in NrvSldWorks, which only the start "
+    return "norvane needs --from-norvane: Norvane's classes run in NrvSldWorks, which only the "
+           "start "
            "from Norvane's side provides";
   return {};
 }
@@ -241,23 +250,32 @@ std::string HelpText() {
       "Results go to the output; errors, warnings and progress to the error output.\n"
       "\n"
       "options:\n";
-  text += HelpLine("--workspace DIR", "the workspace to run a copy of (default: examples/workspace)");
-  text += HelpLine("--answers FILE", "answer the boxes, dialogs and forms from FILE, one line each");
+  text +=
+      HelpLine("--workspace DIR", "the workspace to run a copy of (default: examples/workspace)");
+  text +=
+      HelpLine("--answers FILE", "answer the boxes, dialogs and forms from FILE, one line each");
   text += HelpLine("--ask", "answer them at the terminal");
   text += HelpLine("--log", "print the log at the end (--from-norvane: the three logs)");
-  text += HelpLine("--log=errors", "print the log's error and warning lines at the end, as log does");
+  text +=
+      HelpLine("--log=errors", "print the log's error and warning lines at the end, as log does");
   text += HelpLine("--keep", "keep the run folder and name it");
-  text += HelpLine("--from-norvane", "start Norvane alone; NrvSldWorks starts SolidWorks when needed");
+  text +=
+      HelpLine("--from-norvane", "start Norvane alone; NrvSldWorks starts SolidWorks when needed");
   text += HelpLine("--quiet", "only the results: no progress lines, no echoed commands");
   text += HelpLine("--version", "the libraries' version and commit");
   text += HelpLine("-h, --help, help", "this text; COMMAND --help: that command's usage");
-  text += "\ncommands (in a script one a line, # starts a comment, \"quotes\" keep blanks, \"\" is empty):\n";
+  text +=
+      "\ncommands (in a script one a line, # starts a comment, \"quotes\" keep blanks, \"\" is "
+      "empty):\n";
   for (const auto& form : kCommands) text += CommandHelpLines(form);
   text +=
       "\n"
-      "exit codes: 0 done; 1 a failure: a call answered a failure value, a box showed the critical\n"
-      "or exclamation icon, a command or a script line failed; 2 bad command line or script (nothing\n"
-      "runs); 3 bad workspace (one line naming the file, the line and the fault); 4 the add-in did\n"
+      "exit codes: 0 done; 1 a failure: a call answered a failure value, a box showed the "
+      "critical\n"
+      "or exclamation icon, a command or a script line failed; 2 bad command line or script "
+      "(nothing\n"
+      "runs); 3 bad workspace (one line naming the file, the line and the fault); 4 the add-in "
+      "did\n"
       "not load or connect\n";
   return text;
 }
@@ -265,7 +283,8 @@ std::string HelpText() {
 std::string CommandHelpText(const std::string& name) {
   const CommandForm* form = CommandFormOf(name);
   if (!form) return {};
-  std::string text = std::string("usage: nrvsw-host [OPTION ...] ") + form->usage + "\n  " + form->summary;
+  std::string text =
+      std::string("usage: nrvsw-host [OPTION ...] ") + form->usage + "\n  " + form->summary;
   if (name == "files") text += std::string(" ") + kFilesSummaryMore;
   text += "\n";
   if (name == "sw")
@@ -274,8 +293,8 @@ std::string CommandHelpText(const std::string& name) {
 }
 
 std::string VersionText() {
-  return std::string("nrvsw-host with NrvSWAddIn and NrvSldWorks ") + kLibrariesVersion + ", commit " +
-         kBuiltCommit + "\n";
+  return std::string("nrvsw-host with NrvSWAddIn and NrvSldWorks ") + kLibrariesVersion +
+         ", commit " + kBuiltCommit + "\n";
 }
 
 std::vector<std::string> ScriptWords(const std::string& line) {

@@ -11,11 +11,11 @@
 namespace nrvhost {
 
 struct HostCommand {
-  std::string name;               // menus, pick, call, norvane, records, field, props, save,
-                                  // script, log, logs, files, sw
-  std::vector<std::string> args;  // records and pick: one argument, the words joined; field: the
-                                  // key, the name and the value's words joined; save: the file,
-                                  // then --copy or --check when given
+  std::string name;                // menus, pick, call, norvane, records, field, props, save,
+                                   // script, log, logs, files, sw
+  std::vector<std::string> args;   // records and pick: one argument, the words joined; field: the
+                                   // key, the name and the value's words joined; save: the file,
+                                   // then --copy or --check when given
   std::vector<std::string> words;  // as given, the name first; what the run echoes
 };
 
@@ -27,7 +27,7 @@ struct HostOptions {
   bool logErrors = false;  // --log=errors: its error and warning lines as a table instead
   bool keep = false;
   bool fromNorvane = false;
-  bool quiet = false;      // only the results: no progress lines, no echoed commands
+  bool quiet = false;  // only the results: no progress lines, no echoed commands
   bool help = false;
   bool version = false;
   std::optional<std::string> helpOf;   // COMMAND --help: that command's usage
@@ -46,7 +46,8 @@ std::string VersionText();
 
 // The options of the arguments (after the program name); `error` says what is wrong otherwise.
 std::optional<HostOptions> ParseCommandLine(const std::vector<std::string>& args,
-                                            const std::filesystem::path& defaultWorkspace, std::string& error);
+                                            const std::filesystem::path& defaultWorkspace,
+                                            std::string& error);
 // A command of its words; `error` says what is wrong otherwise.
 std::optional<HostCommand> ParseCommand(const std::vector<std::string>& words, std::string& error);
 // A script line's words: split at blanks, "double quotes" keep blanks in a word.

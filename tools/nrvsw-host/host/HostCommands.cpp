@@ -1,6 +1,5 @@
 #include "host/HostCommands.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "definitions/GuiReloadFunctions.h"

@@ -21,8 +21,6 @@
 #include "platform/win/Workspace.h"
 #include "world/HostUser.h"
 #include "world/HostWorld.h"
-#include "world/LogErrorLines.h"
-#include "world/LogListings.h"
 #include "world/ShownReport.h"
 #include "world/WorkspaceMount.h"
 #include "world/WorldListings.h"

@@ -17,7 +17,8 @@ std::string Reason(std::string refusal) {
     const auto at = refusal.find(" at line ");
     if (at == std::string::npos) return "no JSON text";
     const auto end = refusal.find(':', at);
-    return "no JSON text" + refusal.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    return "no JSON text" +
+           refusal.substr(at, end == std::string::npos ? std::string::npos : end - at);
   }
   return refusal;
 }

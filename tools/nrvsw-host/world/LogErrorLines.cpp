@@ -50,8 +50,8 @@ std::string Visible(const std::string& text) {
 
 // A line of the error level that reports a fault: one its handler marked, or a message of the
 // library's own that is no line of the connection object's tracer, no list of variables
-// ("Level=1") and no report of a success (the GUI's "... creation successful!", the DDE's "... Success!", "... successfully
-// obtained!").
+// ("Level=1") and no report of a success (the GUI's "... creation successful!", the DDE's "...
+// Success!", "... successfully obtained!").
 bool IsErrorLine(const std::string& line) {
   const auto fields = Fields(line);
   if (fields.size() < 5 || fields[0] != kErrorLevel) return false;
@@ -67,7 +67,8 @@ bool IsErrorLine(const std::string& line) {
 bool IsWarningLine(const std::string& line) { return line.starts_with(kMessageToUserLevel); }
 
 // The raw lines of the text that report an error or a message to the user.
-std::vector<std::string> RawLines(const std::string& logText, std::size_t* knownStartLines, bool errorsOnly) {
+std::vector<std::string> RawLines(const std::string& logText, std::size_t* knownStartLines,
+                                  bool errorsOnly) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < logText.size()) {
@@ -88,7 +89,8 @@ std::vector<std::string> RawLines(const std::string& logText, std::size_t* known
 
 }  // namespace
 
-std::vector<std::string> ErrorAndWarningLines(const std::string& logText, std::size_t* knownStartLines) {
+std::vector<std::string> ErrorAndWarningLines(const std::string& logText,
+                                              std::size_t* knownStartLines) {
   std::vector<std::string> lines = RawLines(logText, knownStartLines, false);
   for (auto& line : lines) line = Visible(line);
   return lines;
@@ -110,12 +112,14 @@ void PrintErrorTable(const std::string& logText, std::ostream& out) {
     for (std::size_t i = 4; i < fields.size(); ++i)
       if (!fields[i].empty()) message += (message.empty() ? "" : " | ") + Visible(fields[i]);
     std::string procedure = fields.size() > 3 ? fields[3] : "";
-    if (procedure.ends_with(kErrorMark)) procedure.resize(procedure.size() - std::string(kErrorMark).size());
+    if (procedure.ends_with(kErrorMark))
+      procedure.resize(procedure.size() - std::string(kErrorMark).size());
     out << (fields.size() > 1 ? fields[1] : "") << "  " << procedure << "  " << message << "\n";
   }
   if (known > 0)
-    out << known << " known line(s) of the example's start (WNetErrorReturn 2250, SW_GetAddInObject, "
-                    "DDE_Execute DML_ERROR 16393, CbCall at the end) left out\n";
+    out << known
+        << " known line(s) of the example's start (WNetErrorReturn 2250, SW_GetAddInObject, "
+           "DDE_Execute DML_ERROR 16393, CbCall at the end) left out\n";
 }
 
 std::string LogTextSince(const std::string& before, const std::string& now) {

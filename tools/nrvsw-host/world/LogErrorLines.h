@@ -10,7 +10,8 @@ namespace nrvhost {
 
 // The error and warning lines of a log's text, in order, U+0000 shown as "\0"; the known start-up
 // lines are left out and counted in `knownStartLines` when given.
-std::vector<std::string> ErrorAndWarningLines(const std::string& logText, std::size_t* knownStartLines = nullptr);
+std::vector<std::string> ErrorAndWarningLines(const std::string& logText,
+                                              std::size_t* knownStartLines = nullptr);
 // The last line of a log's text that reports an error, less the known start-up lines; empty when
 // there is none.
 std::string LastErrorLine(const std::string& logText);
