@@ -49,12 +49,12 @@ const char* CallAnswerMeaning(std::int32_t answer) {
 
 bool HostCommands::Run(const HostCommand& command) {
   if (echo_) out_ << "== " << ScriptLineOf(command) << "\n";
-  const auto logsBefore = LogTexts();
+  const LogMark logs(world_);
   const std::size_t alarmsBefore = shown_.Alarms();
   bool ok = RunOwn(command);
   shown_.PrintNew(out_);
   ok = ok && shown_.Alarms() == alarmsBefore;
-  if (!ok) PrintLastErrorLines(logsBefore);
+  if (!ok) logs.PrintLastErrorLines(err_);
   return ok;
 }
 
@@ -90,20 +90,6 @@ void HostCommands::Log(const std::vector<std::string>& args) {
     PrintAddInErrorTable(world_, out_);
   else
     PrintAddInLog(world_, out_);
-}
-
-std::map<std::string, std::string> HostCommands::LogTexts() const {
-  std::map<std::string, std::string> texts;
-  for (const auto& file : LogFiles(world_)) texts[file] = LogFileText(file);
-  return texts;
-}
-
-void HostCommands::PrintLastErrorLines(const std::map<std::string, std::string>& before) {
-  for (const auto& [file, text] : LogTexts()) {
-    const auto was = before.find(file);
-    const std::string line = LastErrorLine(was == before.end() ? text : LogTextSince(was->second, text));
-    if (!line.empty()) err_ << LastErrorLabel(file) << line << "\n";
-  }
 }
 
 bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {

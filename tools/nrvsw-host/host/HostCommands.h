@@ -1,7 +1,6 @@
 #pragma once
 // The host's commands against a running world (CommandLine.h lists them).
 #include <iosfwd>
-#include <map>
 #include <string>
 
 #include "host/CommandLine.h"
@@ -32,9 +31,6 @@ class HostCommands {
   bool Save(const std::vector<std::string>& fileAndMode);
   bool Script(const std::string& file);
   void Log(const std::vector<std::string>& args);
-  // The logs' texts now, by file.
-  std::map<std::string, std::string> LogTexts() const;
-  void PrintLastErrorLines(const std::map<std::string, std::string>& before);
 
   HostWorld& world_;
   ShownReport& shown_;

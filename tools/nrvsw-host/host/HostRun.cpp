@@ -21,6 +21,7 @@
 #include "platform/win/Workspace.h"
 #include "world/HostUser.h"
 #include "world/HostWorld.h"
+#include "world/LogListings.h"
 #include "world/ShownReport.h"
 #include "world/WorkspaceMount.h"
 #include "world/WorldListings.h"
@@ -72,6 +73,7 @@ int RunWorld(const HostOptions& options, ShownReport& shown, const HostStreams& 
   std::ostream& out = streams.out;
   std::ostream& progress = streams.progress;
   HostWorld world;
+  const LogMark beforeStart(world, true);
   HostWorld::ProcessMessages();
   progress << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
            << "SolidWorks started (process " << world.SolidWorks()->ProcessId() << ")\n";
@@ -89,6 +91,8 @@ int RunWorld(const HostOptions& options, ShownReport& shown, const HostStreams& 
     return kExitNotConnected;
   }
   progress << "NrvSWAddIn connected to Norvane by its callback object\n";
+  // A box of the start (a definitions file the add-in cannot use) fails the run: say why.
+  if (shown.Alarms() > 0) beforeStart.PrintLastErrorLines(streams.err);
 
   HostCommands commands(world, shown, out, streams.err, !options.quiet);
   bool allDone = true;
@@ -98,8 +102,11 @@ int RunWorld(const HostOptions& options, ShownReport& shown, const HostStreams& 
     for (const auto& command : kMainJob) allDone = commands.Run(command) && allDone;
   }
 
+  const LogMark beforeStop(world);
+  const std::size_t alarmsBeforeStop = shown.Alarms();
   world.Stop();
   shown.PrintNew(out);
+  if (shown.Alarms() > alarmsBeforeStop) beforeStop.PrintLastErrorLines(streams.err);
   progress << "SolidWorks and Norvane ended\n";
   if (options.log)
     PrintAddInLog(world, out);
