@@ -106,17 +106,21 @@ MenuNode MenuBar(const AppGui& gui, int docType) {
 
 class ViewWriter {
  public:
-  ViewWriter(SldWorksApp& app, int docType, AppGuiView& view) : app_(app), docType_(docType), view_(view) {}
+  ViewWriter(SldWorksApp& app, int docType, AppGuiView& view, const CanBeChecked& canBeChecked)
+      : app_(app), docType_(docType), view_(view), canBeChecked_(canBeChecked) {}
 
   void Line(const std::string& line) { view_.lines.push_back(line); }
 
-  // "[x] Caption  hint "..."  bitmap ...  -> callback  pick address"
+  // "[x] Caption  hint "..."  bitmap ...  -> callback  pick address" (the box only with an enable
+  // method)
   void Row(const std::string& indent, std::int32_t cookie, const std::string& caption, const std::string& enableMethod,
            const std::string& hint, const std::string& bitmap, const std::string& callback,
            const std::string& address) {
     const std::int32_t state = app_.AskItemState(cookie, enableMethod);
     if (state < 0) ++view_.failedEnableMethods;
-    std::string line = indent + StateBox(state) + " " + caption + (Disabled(state) ? "  disabled" : "");
+    const bool box = state < 0 || state >= 2 ||
+                     (!enableMethod.empty() && (!canBeChecked_ || canBeChecked_(enableMethod)));
+    std::string line = indent + (box ? StateBox(state) + " " : "") + caption + (Disabled(state) ? "  disabled" : "");
     if (!hint.empty()) line += "  hint \"" + hint + "\"";
     if (!bitmap.empty()) line += "  bitmap " + bitmap;
     Line(line + "  -> " + callback + "  pick " + address);
@@ -141,6 +145,7 @@ class ViewWriter {
   SldWorksApp& app_;
   int docType_;
   AppGuiView& view_;
+  const CanBeChecked& canBeChecked_;
 };
 
 bool ShowsFor(const AppToolbar& toolbar, int docType) {
@@ -185,9 +190,9 @@ bool HasAddedGui(const SldWorksApp& app) {
   return !gui.Menus().empty() || !gui.MenuItems().empty() || !gui.PopupItems().empty() || !gui.Toolbars().empty();
 }
 
-AppGuiView ViewAppGui(SldWorksApp& app, int docType) {
+AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeChecked) {
   AppGuiView view;
-  ViewWriter writer(app, docType, view);
+  ViewWriter writer(app, docType, view, canBeChecked);
   const AppGui& gui = app.Gui();
   writer.Line("Document type " + std::to_string(docType) + " (" + DocTypeName(docType) + ")");
   writer.Line("  Menu bar:");

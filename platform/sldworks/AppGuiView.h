@@ -7,12 +7,14 @@
 // rows by selection type, and the toolbars that show for the type with their buttons in index
 // order; then the states of the OLE dialogs. Each row and button shows its state as its enable
 // method answers it: "[x]" checked, "[ ]" unchecked, "disabled", or "state ?" when the method
-// failed.
+// failed. The box stands only where the item can be checked: a row without an enable method, or
+// with one the viewer knows never to check, shows none while unchecked.
 //
 // Pick addresses, as the view prints them, each with the document type it is shown for:
 //   menu:TYPE:CAPTION@MENU@...   a menu row by its path
 //   popup:TYPE:SELTYPE:CAPTION   a pop-up row by selection type and caption
 //   button:TYPE:TITLE:INDEX      a toolbar button by toolbar title and index
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,10 @@ struct AppGuiView {
 // The type of the active document; 0 without one.
 int ActiveDocumentType(const SldWorksApp& app);
 // The view of the document type; asks every enable method in SolidWorks' process.
-AppGuiView ViewAppGui(SldWorksApp& app, int docType);
+// Whether a row whose enable method has this name can ever be checked.
+using CanBeChecked = std::function<bool(const std::string& enableMethod)>;
+// `canBeChecked` empty: every row with an enable method can.
+AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeChecked = {});
 // True when an add-in has put anything into the window (for any document type).
 bool HasAddedGui(const SldWorksApp& app);
 

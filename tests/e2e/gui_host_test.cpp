@@ -24,14 +24,14 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
   const std::string menus = Command(world, "menus");
   for (const char* part :
        {"Document type 0 (no document)\n  Menu bar:\n    &File\n",
-        "    &Tools\n      ---\n      [ ] Norvane-Info  -> MenuItem11  pick menu:0:Norvane-Info@&Tools\n    &Norvane\n",
-        "      Extras >\n        [ ] Definitionen neu laden  hint \"Liest die Definitionsdateien neu\""
+        "    &Tools\n      ---\n      Norvane-Info  -> MenuItem11  pick menu:0:Norvane-Info@&Tools\n    &Norvane\n",
+        "      Extras >\n        Definitionen neu laden  hint \"Liest die Definitionsdateien neu\""
         "  -> MenuItem94  pick menu:0:Definitionen neu laden@Extras@&Norvane\n",
-        "[x] Eigene Ereignisbehandlung  hint", "[ ] Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0",
+        "[x] Eigene Ereignisbehandlung  hint", "      Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0",
         "[x] Markiert  -> MenuItem0", "  Pop-up rows:\n    selection type 1:\n",
-        "    selection type 2:\n      [ ] Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n      ---\n",
-        "  Toolbars:\n    Norvane  bitmaps 101 / 102\n      0 [ ] Info  -> MenuItem11", "      2 ---\n",
-        "      4 [ ] Gesperrt  disabled  -> MenuItem0  pick button:0:Norvane:4\n",
+        "    selection type 2:\n      Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n      ---\n",
+        "  Toolbars:\n    Norvane  bitmaps 101 / 102\n      0 Info  -> MenuItem11", "      2 ---\n",
+        "      4 Gesperrt  disabled  -> MenuItem0  pick button:0:Norvane:4\n",
         "OLE dialogs: server busy on, not responding on\n"})
     EXPECT_TRUE(Has(menus, part)) << part << "\n" << menus;
   EXPECT_FALSE(Has(menus, "failed"));
@@ -65,7 +65,7 @@ TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtOnceAndTheUnloadedAddInLeavesNothing
   }
   const std::string part = Command(world, "menus");
   EXPECT_TRUE(Has(part, "Document type 1 (part)\n")) << part;
-  EXPECT_TRUE(Has(part, "[ ] In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
+  EXPECT_TRUE(Has(part, "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
                         "  pick menu:1:In Norvane speichern@&Norvane\n"));
   EXPECT_TRUE(Has(part, "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
 

@@ -57,10 +57,9 @@ class HostConfigRegistrationTest : public ::testing::Test {
     std::vector<std::string> all = args;
     all.insert(all.end(), {"script", (scratch / "script.txt").string()});
     std::istringstream terminal;
-    std::ostringstream out;
-    std::ostringstream err;
-    code = nrvhost::RunHost(all, nrvtest::ExampleHostSetup(terminal), out, err);
-    return out.str() + err.str();
+    std::ostringstream shown;  // output and error output, as a terminal shows them
+    code = nrvhost::RunHost(all, nrvtest::ExampleHostSetup(terminal), shown, shown);
+    return shown.str();
   }
 
   // The printed lines of one file that `files` listed, without their indent.
@@ -76,7 +75,7 @@ class HostConfigRegistrationTest : public ::testing::Test {
   // The keys and configuration names of the records that `records` printed.
   static std::vector<std::string> ConfigRecords(const std::string& text) {
     std::vector<std::string> found;
-    const std::regex head(R"(^(\d+)  Folder_EngineeringDocument  C:\\Work\\Example\\Stand\.sldasm  .*$)");
+    const std::regex head(R"(^(\d+)  Folder_EngineeringDocument  C:\\Work\\Example\\Stand\.sldasm(  .*)?$)");
     std::istringstream lines(text);
     std::string key;
     for (std::string line; std::getline(lines, line);) {

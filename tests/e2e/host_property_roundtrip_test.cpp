@@ -162,18 +162,20 @@ TEST_F(HostPropertyRoundTripTest, TheDocumentsValuesGoIntoItsRecordsAndNorvanesC
 TEST_F(HostPropertyRoundTripTest, WhatNorvaneOrTheDiskDoesNotHaveFailsTheCommand) {
   int code = 0;
   const std::string text = RunScript(
-      "field 1005 NO_SUCH_FIELD 1\nfield 9999 SHORT_DESC x\nprops C:\\Work\\Example\\Gone.sldprt\n"
-      "field 1005 SHORT_DESC\nprops\n",
-      code);
+      "field 1005 NO_SUCH_FIELD 1\nfield 9999 SHORT_DESC x\nprops C:\\Work\\Example\\Gone.sldprt\n", code);
   EXPECT_EQ(code, nrvhost::kExitCallFailed);
   EXPECT_NE(text.find("== field 1005 NO_SUCH_FIELD 1\nNorvane refuses the change: "), std::string::npos)
       << text;
   EXPECT_NE(text.find("== field 9999 SHORT_DESC x\nNorvane has no record 9999.\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("C:\\Work\\Example\\Gone.sldprt: no such document\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("line 4: field needs a record key, a field name and a value\n"), std::string::npos)
-      << text;
-  EXPECT_NE(text.find("line 5: props needs one file\n"), std::string::npos) << text;
+
+  // A script with bad lines runs none of its lines and names each bad one.
+  const std::string bad = RunScript("field 1005 SHORT_DESC x\nfield 1005 SHORT_DESC\nprops\n", code);
+  EXPECT_EQ(code, nrvhost::kExitBadCommandLine);
+  EXPECT_NE(bad.find("line 2: field needs a record key, a field name and a value\n"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("line 3: props needs one file\n"), std::string::npos) << bad;
+  EXPECT_EQ(bad.find("started"), std::string::npos) << bad;
 }
 
 }  // namespace

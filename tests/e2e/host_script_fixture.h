@@ -30,18 +30,18 @@ class HostScriptTest : public ::testing::Test {
     std::filesystem::remove_all(scratch, ec);
   }
 
-  // Runs the script's lines in one world, after the host options given; the host's output.
+  // Runs the script's lines in one world, after the host options given; the host's output and
+  // error output as a terminal shows them, interleaved.
   std::string RunScript(const std::string& lines, int& code,
                         std::vector<std::string> options = {}) {
     const std::filesystem::path script = scratch / "script.txt";
     std::ofstream(script, std::ios::binary) << lines;
     std::istringstream terminal;
-    std::ostringstream out;
-    std::ostringstream err;
+    std::ostringstream shown;
     const nrvhost::HostSetup setup = ExampleHostSetup(terminal);
     options.insert(options.end(), {"script", script.string()});
-    code = nrvhost::RunHost(options, setup, out, err);
-    return out.str() + err.str();
+    code = nrvhost::RunHost(options, setup, shown, shown);
+    return shown.str();
   }
   // The output of the command that starts with `command` (up to the next command).
   static std::string Section(const std::string& text, const std::string& command, int nth = 1) {

@@ -68,7 +68,7 @@ TEST_F(HostSwOperationsTest, OpeningAPartUpdatesItFromNorvaneAndRebuildsTheGuiFo
 
   const std::string menus = Command(*world_, "menus");
   EXPECT_TRUE(Has(menus, "Document type 1 (part)\n")) << menus;
-  EXPECT_TRUE(Has(menus, "[ ] In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
+  EXPECT_TRUE(Has(menus, "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
                          "  pick menu:1:In Norvane speichern@&Norvane\n"));
   EXPECT_TRUE(Has(menus, "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
 }
@@ -122,7 +122,7 @@ TEST_F(HostSwOperationsTest, ConfigurationsAndPropertiesOfTheActiveDocumentRaise
   for (const Case c : {Case{"config delete Kurz", "SolidWorks: no active document\n"},
                        Case{"activate Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
                        Case{"close Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
-                       Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt\n"}})
+                       Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt: no such file\n"}})
     EXPECT_TRUE(Has(Sw(c.operation), c.shown)) << c.operation;
 }
 

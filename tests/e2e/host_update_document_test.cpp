@@ -53,7 +53,8 @@ TEST_F(HostUpdateDocumentTest, TheAssemblyAndItsPartsTakeNorvanesValuesAndTheRea
       "props C:\\Work\\Example\\Plate.sldprt\n"
       "files C:\\Work\\Example\n",
       code, {"--workspace", workspace.string(), "--keep"});
-  EXPECT_EQ(code, 0) << text;
+  // The activation of Frame shows its error box: the run says so in its exit code.
+  EXPECT_EQ(code, nrvhost::kExitCallFailed) << text;
   EXPECT_EQ(Count(text, "UPDATEDOCUMENT answered 0"), 1u) << text;
 
   // Closed again and saved: the file holds Norvane's description.

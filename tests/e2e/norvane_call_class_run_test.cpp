@@ -100,7 +100,7 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   // The export writes the configuration's property into its record, the update Norvane's
   // description into the assembly's title and "Benennung".
   const std::string exported =
-      Section(text, call + "EXPORTDOCINFOSTONORVANE C:\\Work\\Example\\Bracket.sldprt 512  1");
+      Section(text, call + "EXPORTDOCINFOSTONORVANE C:\\Work\\Example\\Bracket.sldprt 512 \"\" 1");
   EXPECT_NE(exported.find("record 1003 IDENT: x -> 4711-001-A\n"), std::string::npos) << exported;
   const std::string props = Section(text, "props C:\\Work\\Example\\Frame.sldasm");
   EXPECT_NE(props.find("    Title = Rahmen geschweisst\n"), std::string::npos) << props;

@@ -23,7 +23,7 @@ TEST_F(NorvaneJobServerRun, EachOutermostCallUnloadsTheLibraryWithSolidWorks) {
   const std::string call = kCallClass;
   int code = 0;
   const std::string text = Run(call + kOpenPlate + "\n" + call + kOpenFrame + "\n", code);
-  ASSERT_EQ(code, 0) << text;
+  ASSERT_EQ(code, 1) << text;  // the second call answers -1 (below)
 
   // The call starts SolidWorks, opens the part inside it, and at its end the library stops and
   // SolidWorks ends with it.

@@ -21,7 +21,7 @@ TEST_F(NorvaneLostServerRun, TheHungProcessIsEndedAndTheNextCallStartsSolidWorks
                                               call + "ORXDOPEN C:\\Work\\Example\\Frame.sldasm 0\n" +
                                               call + "ORXDESTROY\n",
                                           code);
-  ASSERT_EQ(code, 0) << text;
+  ASSERT_EQ(code, 1) << text;  // the call that lost its server answers -1 (below)
   const std::string open = Section(text, call + "ORXDOPEN C:\\Work\\Example\\Plate.sldprt 0");
   ASSERT_NE(open.find("SolidWorks started (process 1008)\n"), std::string::npos) << open;
 

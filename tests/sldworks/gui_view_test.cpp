@@ -3,6 +3,8 @@
 // only the toolbars that show for the type, and picks by address asking the enable method first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/automation/Error.h"
 #include "platform/sldworks/AppGuiView.h"
 #include "platform/sldworks/SldWorksApp.h"
@@ -64,20 +66,29 @@ TEST_F(GuiViewTest, ViewShowsTheTreeInPositionOrderWithStatesAndOnlyTheToolbarsO
             (Lines{"Document type 0 (no document)", "  Menu bar:", "    &File", "    &Edit", "    &View", "    &Insert",
                    "    &Tools", "      state ? Odd  -> MenuItem1  pick menu:0:Odd@&Tools",
                    "    Top",
-                   "      [ ] First  -> MenuItem1  pick menu:0:First@Top",
+                   "      First  -> MenuItem1  pick menu:0:First@Top",
                    "      ---",
                    "      Sub >",
                    "        [ ] Inner  disabled  -> MenuItem1  pick menu:0:Inner@Sub@Top",
                    "      [x] Last  -> MenuItem1  pick menu:0:Last@Top",
                    "    &Window", "    &Help",
                    "  Pop-up rows:", "    selection type 20:",
-                   "      [ ] Info  hint \"Hint\"  -> MenuItem11  pick popup:0:20:Info",
+                   "      Info  hint \"Hint\"  -> MenuItem11  pick popup:0:20:Info",
                    "  Toolbars:", "    Shown  bitmaps 101 / 102",
                    "      0 [ ] First  disabled  -> MenuItem1  pick button:0:Shown:0",
-                   "      1 [ ] Second  -> MenuItem2  pick button:0:Shown:1",
+                   "      1 Second  -> MenuItem2  pick button:0:Shown:1",
                    "OLE dialogs: server busy on, not responding on"}));
   EXPECT_EQ(view.failedEnableMethods, 1);
   EXPECT_EQ(app->ListenerErrors(), 1);
+
+  // A method the viewer knows never to check shows no box; a checked row or a failed method does.
+  const auto never = [](const std::string& method) { return method != "Locked" && method != "Checked" && method != "Boom"; };
+  const Lines lines = ViewAppGui(*app, 0, never).lines;
+  for (const char* shown : {"        Inner  disabled  -> MenuItem1  pick menu:0:Inner@Sub@Top",
+                            "      [x] Last  -> MenuItem1  pick menu:0:Last@Top",
+                            "      state ? Odd  -> MenuItem1  pick menu:0:Odd@&Tools",
+                            "      0 First  disabled  -> MenuItem1  pick button:0:Shown:0"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << shown;
 }
 
 TEST_F(GuiViewTest, PicksByAddressAskTheEnableMethodFirst) {

@@ -1,6 +1,5 @@
 #include "host/HostCommands.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "definitions/GuiReloadFunctions.h"
@@ -9,6 +8,7 @@
 #include "world/DocumentProperties.h"
 #include "world/GuiListing.h"
 #include "world/KvxJournalListing.h"
+#include "world/LogErrorLines.h"
 #include "world/LogListings.h"
 #include "world/PrintJobListing.h"
 #include "world/RecordFieldEdit.h"
@@ -48,39 +48,48 @@ const char* CallAnswerMeaning(std::int32_t answer) {
 }
 
 bool HostCommands::Run(const HostCommand& command) {
-  out_ << "== " << command.name;
-  for (const auto& arg : command.args) out_ << " " << arg;
-  out_ << "\n";
-  bool ok = true;
-  if (command.name == "menus") {
-    PrintGui(world_, command.args.empty() ? std::string() : command.args[0], out_);
-  } else if (command.name == "pick") {
-    ok = PickGui(world_, command.args[0], out_);
-  } else if (command.name == "call") {
-    ok = Call(command.args);
-  } else if (command.name == "norvane") {
-    ok = Norvane(command.args);
-  } else if (command.name == "records") {
-    ok = Records(command.args.empty() ? std::string() : command.args[0]);
-  } else if (command.name == "field") {
-    ok = SetRecordField(world_, command.args[0], command.args[1], command.args[2], out_);
-  } else if (command.name == "props") {
-    ok = PrintDocumentProperties(world_, command.args[0], out_);
-  } else if (command.name == "save") {
-    ok = Save(command.args);
-  } else if (command.name == "script") {
-    ok = Script(command.args[0]);
-  } else if (command.name == "log") {
-    PrintAddInLog(world_, out_);
-  } else if (command.name == "logs") {
-    PrintLogs(world_, out_);
-  } else if (command.name == "files") {
-    PrintFiles(command.args[0], out_);
-  } else if (command.name == "sw") {
-    ok = RunSwOperation(world_, command.args, out_);
-  }
+  if (echo_) out_ << "== " << ScriptLineOf(command) << "\n";
+  const LogMark logs(world_);
+  const std::size_t alarmsBefore = shown_.Alarms();
+  bool ok = RunOwn(command);
   shown_.PrintNew(out_);
+  ok = ok && shown_.Alarms() == alarmsBefore;
+  if (!ok) logs.PrintLastErrorLines(err_);
   return ok;
+}
+
+bool HostCommands::RunOwn(const HostCommand& command) {
+  const auto& args = command.args;
+  if (command.name == "menus") {
+    PrintGui(world_, args.empty() ? std::string() : args[0], out_);
+    return true;
+  }
+  if (command.name == "pick") return PickGui(world_, args[0], out_, err_);
+  if (command.name == "call") return Call(args);
+  if (command.name == "norvane") return Norvane(args);
+  if (command.name == "records") return Records(args.empty() ? std::string() : args[0]);
+  if (command.name == "field") return SetRecordField(world_, args[0], args[1], args[2], out_, err_);
+  if (command.name == "props") return PrintDocumentProperties(world_, args[0], out_, err_);
+  if (command.name == "save") return Save(args);
+  if (command.name == "script") return Script(args[0]);
+  if (command.name == "log") {
+    Log(args);
+    return true;
+  }
+  if (command.name == "logs") {
+    PrintLogs(world_, out_);
+    return true;
+  }
+  if (command.name == "files") return PrintFiles(args[0], args.size() > 1, out_, err_);
+  if (command.name == "sw") return RunSwOperation(world_, args, out_, err_);
+  return false;
+}
+
+void HostCommands::Log(const std::vector<std::string>& args) {
+  if (args.empty())
+    PrintAddInErrorTable(world_, out_);
+  else
+    PrintAddInLog(world_, out_);
 }
 
 bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
@@ -99,10 +108,6 @@ bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   out_ << name << " answered " << answer;
   if (const char* meaning = CallAnswerMeaning(answer); *meaning) out_ << " (" << meaning << ")";
   out_ << "\n";
-  if (answer != 0) {
-    if (const std::string line = LastErrorLine(AddInLogText(world_)); !line.empty())
-      out_ << "the add-in's last error line: " << line << "\n";
-  }
   documents.PrintSince(out_);
   changes.PrintSince(out_);
   return answer == 0;
@@ -113,7 +118,7 @@ bool HostCommands::Records(const std::string& condition) {
     PrintRecords(world_, condition, out_);
     return true;
   } catch (const std::exception& e) {
-    out_ << "Norvane refuses the condition: " << e.what() << "\n";
+    err_ << "Norvane refuses the condition: " << e.what() << "\n";
     return false;
   }
 }
@@ -121,7 +126,7 @@ bool HostCommands::Records(const std::string& condition) {
 // Opens the document in SolidWorks as the user would and picks the menu's function on it, so the
 // run takes the arguments the menu gives it.
 bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
-  if (!OpenAsUser(world_, fileAndMode[0], out_)) return false;
+  if (!OpenAsUser(world_, fileAndMode[0], out_, err_)) return false;
   const SaveRunListing listing(world_);
   const int function = SaveFunctionOf(fileAndMode);
   Variant none("");
@@ -133,25 +138,13 @@ bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
   return answer == 0;
 }
 
+// The run's start has checked the script whole by the rules of its start; here it runs.
 bool HostCommands::Script(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) {
-    out_ << "cannot read the script " << file << "\n";
-    return false;
-  }
+  const nrvhost::Script script = ReadScript(file, true);
+  for (const auto& fault : script.faults) err_ << fault << "\n";
+  if (!script.faults.empty()) return false;
   bool ok = true;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string error;
-    const auto command = ParseScriptLine(line, error);
-    if (!error.empty()) {
-      out_ << file << " line " << number << ": " << error << "\n";
-      ok = false;
-      continue;
-    }
-    if (command) ok = Run(*command) && ok;
-  }
+  for (const auto& command : script.commands) ok = Run(command) && ok;
   return ok;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/win/Workspace.h"
 #include "world/HostUser.h"
 #include "world/HostWorld.h"
+#include "world/LogListings.h"
 #include "world/ShownReport.h"
 #include "world/WorkspaceMount.h"
 #include "world/WorldListings.h"
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The main job without a command: the example assembly saved into Norvane as the menu does it.
-const std::vector<HostCommand> kMainJob = {{"save", {"C:\\Work\\Example\\Lift.sldasm"}}};
+const std::vector<HostCommand> kMainJob = {{"save", {"C:\\Work\\Example\\Lift.sldasm"}, {}}};
 
 // The machine reset on every way out of a run.
 struct MachineReset {
@@ -68,27 +69,32 @@ void TellAddInLog(const HostWorld& world, std::ostream& out) {
       << " lines (--log prints them).\n";
 }
 
-int RunWorld(const HostOptions& options, ShownReport& shown, std::ostream& out, std::ostream& err) {
+int RunWorld(const HostOptions& options, ShownReport& shown, const HostStreams& streams) {
+  std::ostream& out = streams.out;
+  std::ostream& progress = streams.progress;
   HostWorld world;
+  const LogMark beforeStart(world, true);
   HostWorld::ProcessMessages();
-  out << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
-      << "SolidWorks started (process " << world.SolidWorks()->ProcessId() << ")\n";
+  progress << "Norvane started (process " << world.Norvane()->ProcessId() << ")\n"
+           << "SolidWorks started (process " << world.SolidWorks()->ProcessId() << ")\n";
   shown.PrintNew(out);
   if (!world.AddInLoaded()) {
-    err << "SolidWorks did not load NrvSWAddIn\n";
+    streams.err << "SolidWorks did not load NrvSWAddIn\n";
     return kExitNotConnected;
   }
-  out << "SolidWorks loaded NrvSWAddIn\n";
+  progress << "SolidWorks loaded NrvSWAddIn\n";
   world.Norvane()->ClearHeard();
   const bool handedOver = world.HandOverNorvane();
   shown.PrintNew(out);
   if (!handedOver || !Connected(world)) {
-    err << "NrvSWAddIn did not connect to Norvane\n";
+    streams.err << "NrvSWAddIn did not connect to Norvane\n";
     return kExitNotConnected;
   }
-  out << "NrvSWAddIn connected to Norvane by its callback object\n";
+  progress << "NrvSWAddIn connected to Norvane by its callback object\n";
+  // A box of the start (a definitions file the add-in cannot use) fails the run: say why.
+  if (shown.Alarms() > 0) beforeStart.PrintLastErrorLines(streams.err);
 
-  HostCommands commands(world, shown, out);
+  HostCommands commands(world, shown, out, streams.err, !options.quiet);
   bool allDone = true;
   if (options.command) {
     allDone = commands.Run(*options.command);
@@ -96,14 +102,27 @@ int RunWorld(const HostOptions& options, ShownReport& shown, std::ostream& out, 
     for (const auto& command : kMainJob) allDone = commands.Run(command) && allDone;
   }
 
+  const LogMark beforeStop(world);
+  const std::size_t alarmsBeforeStop = shown.Alarms();
   world.Stop();
   shown.PrintNew(out);
-  out << "SolidWorks and Norvane ended\n";
+  if (shown.Alarms() > alarmsBeforeStop) beforeStop.PrintLastErrorLines(streams.err);
+  progress << "SolidWorks and Norvane ended\n";
   if (options.log)
     PrintAddInLog(world, out);
+  else if (options.logErrors)
+    PrintAddInErrorTable(world, out);
   else if (!options.command)
-    TellAddInLog(world, out);
-  return allDone ? kExitDone : kExitCallFailed;
+    TellAddInLog(world, progress);
+  return allDone && shown.Alarms() == 0 ? kExitDone : kExitCallFailed;
+}
+
+// A script is checked whole before anything starts: a bad line runs nothing.
+bool ScriptIsGood(const HostOptions& options, std::ostream& err) {
+  if (!options.command || options.command->name != "script") return true;
+  const Script script = ReadScript(options.command->args[0], options.fromNorvane);
+  for (const auto& fault : script.faults) err << "nrvsw-host: " << fault << "\n";
+  return script.faults.empty();
 }
 
 }  // namespace
@@ -119,10 +138,15 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
     out << HelpText();
     return kExitDone;
   }
-  if (options->command && options->command->name == "script" && !std::ifstream(options->command->args[0])) {
-    err << "nrvsw-host: cannot read the script " << options->command->args[0] << "\n";
-    return kExitBadCommandLine;
+  if (options->helpOf) {
+    out << CommandHelpText(*options->helpOf);
+    return kExitDone;
   }
+  if (options->version) {
+    out << VersionText();
+    return kExitDone;
+  }
+  if (!ScriptIsGood(*options, err)) return kExitBadCommandLine;
   std::ifstream answersFile;
   if (options->answers) {
     answersFile.open(*options->answers);
@@ -146,13 +170,16 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
     err << AsNamed(fault, folder.Path(), options->workspace) << "\n";
     return kExitBadWorkspace;
   }
+  for (const auto& warning : WorkspaceWarnings(folder.Path()))
+    err << "warning: " << AsNamed(warning, folder.Path(), options->workspace) << "\n";
   MapAddInLibrary(setup.builtLibrary);
   if (!setup.builtPublisher.empty()) MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
   std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
   ShownReport shown(options->ask);
   HostUser user(answers, out, options->ask, &shown);
-  return options->fromNorvane ? RunNorvaneSide(*options, setup, shown, out, err)
-                              : RunWorld(*options, shown, out, err);
+  std::ostream nowhere(nullptr);
+  const HostStreams streams{out, err, options->quiet ? nowhere : err};
+  return options->fromNorvane ? RunNorvaneSide(*options, setup, shown, streams) : RunWorld(*options, shown, streams);
 }
 
 }  // namespace nrvhost

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the host: the workspace copied to a fresh run folder and mounted, Norvane and
-// SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job:
-// menus, RELOADINIDEFS, the log) run, SolidWorks and then Norvane ended; with --from-norvane
+// SolidWorks started, Norvane handed over to the loaded add-in, the command (or the main job: the
+// example assembly saved into Norvane) run, SolidWorks and then Norvane ended; with --from-norvane
 // Norvane starts alone instead (host/NorvaneStart.h). Whatever the user was shown is printed with
 // its answer after each step.
 #include <filesystem>
@@ -26,8 +26,16 @@ struct HostSetup {
   std::filesystem::path builtNorvaneSideLibrary;  // the built NrvSldWorks (--from-norvane)
 };
 
+// Where a run writes: results, errors and warnings, progress (the start and end of the hosts;
+// nowhere with --quiet).
+struct HostStreams {
+  std::ostream& out;
+  std::ostream& err;
+  std::ostream& progress;
+};
+
 // Runs the host with the arguments after the program name; returns the exit code. The machine is
-// reset afterwards.
+// reset afterwards. Results go to `out`, errors, warnings and progress to `err`.
 int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out, std::ostream& err);
 
 }  // namespace nrvhost

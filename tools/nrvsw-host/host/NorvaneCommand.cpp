@@ -16,11 +16,11 @@ bool HostCommands::Norvane(const std::vector<std::string>& progIdFunctionAndArgs
   PrintSpooledJobs(jobsBefore, out_);
   changes.PrintSince(out_);
   if (result.refused) {
-    out_ << "Norvane refuses the call: " << result.refusal << "\n";
+    err_ << "Norvane refuses the call: " << result.refusal << "\n";
     return false;
   }
   out_ << "Run answered " << result.answer << ", OxaCallReturn=" << result.oxaCallReturn << "\n";
-  return true;
+  return result.answer >= 0;  // -1, -2, -99: the function failed or is not offered
 }
 
 }  // namespace nrvhost

@@ -10,31 +10,32 @@
 
 namespace nrvhost {
 
-int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown, std::ostream& out,
-                   std::ostream& err) {
+int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown,
+                   const HostStreams& streams) {
+  std::ostream& out = streams.out;
   if (!options.command) {
-    err << "nrvsw-host: --from-norvane needs a command\n";
+    streams.err << "nrvsw-host: --from-norvane needs a command\n";
     return kExitBadCommandLine;
   }
   for (const std::string& fault : {MapNorvaneSideLibrary(setup.builtNorvaneSideLibrary), InstallRegisteredSolidWorks()}) {
     if (!fault.empty()) {
-      err << fault << "\n";
+      streams.err << fault << "\n";
       return kExitBadWorkspace;
     }
   }
   HostWorld world{HostWorld::NorvaneOnly{}};
   HostWorld::ProcessMessages();
-  out << "Norvane started (process " << world.Norvane()->ProcessId() << "); SolidWorks is not running\n";
+  streams.progress << "Norvane started (process " << world.Norvane()->ProcessId() << "); SolidWorks is not running\n";
   shown.PrintNew(out);
 
-  HostCommands commands(world, shown, out);
+  HostCommands commands(world, shown, out, streams.err, !options.quiet);
   const bool done = commands.Run(*options.command);
 
   world.Stop();
   shown.PrintNew(out);
-  out << "SolidWorks and Norvane ended\n";
+  streams.progress << "SolidWorks and Norvane ended\n";
   if (options.log) PrintLogs(world, out);
-  return done ? kExitDone : kExitCallFailed;
+  return done && shown.Alarms() == 0 ? kExitDone : kExitCallFailed;
 }
 
 }  // namespace nrvhost

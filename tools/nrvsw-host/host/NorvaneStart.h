@@ -13,7 +13,7 @@
 namespace nrvhost {
 
 // Runs the command (the Norvane-side start needs one); returns the exit code.
-int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown, std::ostream& out,
-                   std::ostream& err);
+int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownReport& shown,
+                   const HostStreams& streams);
 
 }  // namespace nrvhost

@@ -9,6 +9,7 @@
 #include "platform/sldworks/SldWorks.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/win/Disk.h"
+#include "world/DocumentFault.h"
 
 namespace nrvhost {
 
@@ -52,7 +53,8 @@ void PrintModel(const md::Document& doc, std::ostream& out) {
 
 }  // namespace
 
-bool PrintDocumentProperties(const HostWorld& world, const std::string& file, std::ostream& out) {
+bool PrintDocumentProperties(const HostWorld& world, const std::string& file, std::ostream& out,
+                             std::ostream& err) {
   if (const auto& solidWorks = world.SolidWorks(); solidWorks && solidWorks->App()) {
     if (const auto doc = solidWorks->App()->GetOpenDocumentByName(file)) {
       out << file << ": open in SolidWorks" << (doc->GetSaveFlag() ? ", changed since saved" : "")
@@ -61,20 +63,13 @@ bool PrintDocumentProperties(const HostWorld& world, const std::string& file, st
       return true;
     }
   }
-  auto& disk = platform::win::TheDisk();
-  if (!disk.Exists(file)) {
-    out << file << ": no such document\n";
+  if (const std::string fault = DocumentFault(file); !fault.empty()) {
+    err << file << ": " << (fault == "no such file" ? "no such document" : fault) << "\n";
     return false;
   }
-  try {
-    const md::Document doc = md::ParseDocument(disk.ReadBytes(file));
-    out << file << ": the file\n";
-    PrintModel(doc, out);
-    return true;
-  } catch (const std::exception& e) {
-    out << file << ": not a document (" << e.what() << ")\n";
-    return false;
-  }
+  out << file << ": the file\n";
+  PrintModel(md::ParseDocument(platform::win::TheDisk().ReadBytes(file)), out);
+  return true;
 }
 
 }  // namespace nrvhost

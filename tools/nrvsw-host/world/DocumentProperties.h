@@ -9,7 +9,8 @@
 
 namespace nrvhost {
 
-// False, with a line saying so, when the document is neither open nor a readable file.
-bool PrintDocumentProperties(const HostWorld& world, const std::string& file, std::ostream& out);
+// False, with a line on `err` saying why, when the document is neither open nor a readable file.
+bool PrintDocumentProperties(const HostWorld& world, const std::string& file, std::ostream& out,
+                             std::ostream& err);
 
 }  // namespace nrvhost

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/automation/Unicode.h"
 #include "platform/sldworks/AppGuiView.h"
 #include "platform/sldworks/SldWorksApp.h"
 
@@ -11,9 +12,22 @@ using platform::sldworks::SldWorksApp;
 
 namespace {
 
+// The add-in's enable methods of a fixed state that is never checked: their rows show no box.
+bool CanBeChecked(const std::string& enableMethod) {
+  return !platform::automation::EqualsNoCase(enableMethod, "UncheckedAndEnabled") &&
+         !platform::automation::EqualsNoCase(enableMethod, "UncheckedAndDisabled");
+}
+
 void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
-  const auto view = platform::sldworks::ViewAppGui(app, docType);
-  for (const auto& line : view.lines) out << line << "\n";
+  const auto view = platform::sldworks::ViewAppGui(app, docType, CanBeChecked);
+  bool any = false;
+  for (const auto& line : view.lines) {
+    out << line << "\n";
+    any = any || line.find("  pick ") != std::string::npos;
+  }
+  if (!any)
+    out << "  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and toolbars\n"
+           "  when a document of the type first becomes active, from its definitions for the type.\n";
   if (view.failedEnableMethods > 0)
     out << view.failedEnableMethods << " enable method(s) failed\n";
 }
@@ -37,15 +51,15 @@ void PrintGui(const HostWorld& world, const std::string& which, std::ostream& ou
   }
 }
 
-bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out) {
+bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out, std::ostream& err) {
   if (!world.SolidWorks() || !world.SolidWorks()->IsRunning()) {
-    out << "SolidWorks is not running.\n";
+    err << "SolidWorks is not running.\n";
     return false;
   }
   SldWorksApp& app = *world.SolidWorks()->App();
   const auto pick = platform::sldworks::PickAppGui(app, address);
   if (!pick.found) {
-    out << "SolidWorks shows nothing at " << address << "\n";
+    err << "SolidWorks shows nothing at " << address << "\n";
     return false;
   }
   HostWorld::ProcessMessages();

@@ -4,6 +4,7 @@
 
 #include "platform/automation/Unicode.h"
 #include "platform/win/Disk.h"
+#include "world/LogErrorLines.h"
 #include "world/NorvaneSideStart.h"
 #include "world/WorldListings.h"
 
@@ -14,6 +15,18 @@ namespace {
 constexpr const char* kSldWorksLog = "NrvSW-ErrLog";
 constexpr const char* kAddInLog = "NrvSW-AddIn-ErrLog";
 constexpr const char* kManagerLog = "NrvAddInMgr-ErrLog";
+
+std::string LogFileText(const std::string& file) {
+  return platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+}
+
+// How the last error line of a log file is introduced.
+std::string LastErrorLabel(const std::string& file) {
+  if (file.find(std::string("\\") + kAddInLog) != std::string::npos) return "the add-in's last error line: ";
+  if (file.find(std::string("\\") + kManagerLog) != std::string::npos)
+    return "the add-in manager's last error line: ";
+  return "NrvSldWorks' last error line: ";
+}
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
 
@@ -48,6 +61,20 @@ std::vector<std::string> LogFiles(const HostWorld& world) {
   return files;
 }
 
+LogMark::LogMark(const HostWorld& world, bool fromStart) : world_(world) {
+  if (fromStart) return;
+  for (const auto& file : LogFiles(world)) texts_[file] = LogFileText(file);
+}
+
+void LogMark::PrintLastErrorLines(std::ostream& err) const {
+  for (const auto& file : LogFiles(world_)) {
+    const std::string text = LogFileText(file);
+    const auto before = texts_.find(file);
+    const std::string line = LastErrorLine(before == texts_.end() ? text : LogTextSince(before->second, text));
+    if (!line.empty()) err << LastErrorLabel(file) << line << "\n";
+  }
+}
+
 void PrintLogs(const HostWorld& world, std::ostream& out) {
   const auto files = LogFiles(world);
   for (const char* log : {kSldWorksLog, kAddInLog, kManagerLog}) {
@@ -56,7 +83,7 @@ void PrintLogs(const HostWorld& world, std::ostream& out) {
       if (file.find(std::string("\\") + log) == std::string::npos) continue;
       written = true;
       out << "log " << file << "\n";
-      PrintLogText(platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file)), out);
+      PrintLogText(LogFileText(file), out);
     }
     if (!written) out << "log " << log << ": none was written in this run\n";
   }

@@ -12,6 +12,6 @@ namespace nrvhost {
 // with Norvane's refusal, for a record or field that Norvane does not have or a value that does
 // not fit the field.
 bool SetRecordField(const HostWorld& world, const std::string& key, const std::string& field,
-                    const std::string& value, std::ostream& out);
+                    const std::string& value, std::ostream& out, std::ostream& err);
 
 }  // namespace nrvhost

@@ -13,10 +13,24 @@ namespace nrvhost {
 
 namespace ui = platform::ui;
 
+namespace {
+
+constexpr std::int32_t kIconBits = 0x70;
+constexpr std::int32_t kCriticalIcon = 16;
+constexpr std::int32_t kExclamationIcon = 48;
+
+bool IsAlarm(std::int32_t style) {
+  const std::int32_t icon = style & kIconBits;
+  return icon == kCriticalIcon || icon == kExclamationIcon;
+}
+
+}  // namespace
+
 void ShownReport::PrintNew(std::ostream& out) {
   const auto& boxes = ui::ShownMessageBoxes();
   for (; boxes_ < boxes.size(); ++boxes_) {
     const auto& box = boxes[boxes_];
+    if (IsAlarm(box.style)) ++alarms_;
     out << "message \"" << box.caption << "\" -> " << AnswerName(box.answer) << "\n";
     if (!shownWhenAsked_) out << box.text << "\n";
   }

@@ -12,10 +12,13 @@ class ShownReport {
  public:
   explicit ShownReport(bool shownWhenAsked = false) : shownWhenAsked_(shownWhenAsked) {}
   void PrintNew(std::ostream& out);
+  // The message boxes printed so far that showed the critical or the exclamation icon.
+  std::size_t Alarms() const { return alarms_; }
 
  private:
   bool shownWhenAsked_;
   std::size_t boxes_ = 0;
+  std::size_t alarms_ = 0;
   std::size_t dialogs_ = 0;
   std::size_t forms_ = 0;
   std::size_t inputs_ = 0;

@@ -9,6 +9,8 @@
 #include "platform/sldworks/RunningApp.h"
 #include "platform/sldworks/SldWorksApp.h"
 #include "platform/sldworks/UserActions.h"
+#include "world/DocumentFault.h"
+#include "world/LogErrorLines.h"
 #include "world/SwNotifications.h"
 #include "world/SwProgramStart.h"
 #include "world/WorldListings.h"
@@ -50,6 +52,12 @@ constexpr OperationForm kForms[] = {
     {"start", 0, 0, "start"},
     {"hang", 0, 1, "hang [MEMBER]"},
 };
+
+// Why SolidWorks did not open the file, as its refusal says it.
+std::string CannotOpen(const std::string& file) {
+  const std::string fault = DocumentFault(file);
+  return "cannot open " + file + (fault.empty() ? "" : ": " + fault);
+}
 
 bool Grouped(const std::string& word) { return word == "config" || word == "component" || word == "prop"; }
 
@@ -96,11 +104,11 @@ Words ArgumentsOf(const Words& words, std::size_t firstArg, const OperationForm&
 
 class Operation {
  public:
-  Operation(std::shared_ptr<sw::SldWorksApp> app, std::ostream& out)
-      : app_(std::move(app)), user_(app_), out_(out) {}
+  Operation(std::shared_ptr<sw::SldWorksApp> app, std::ostream& err)
+      : app_(std::move(app)), user_(app_), err_(err) {}
 
   bool Run(const std::string& name, const Words& args) {
-    if (name == "open") return Refused(user_.Open(args[0]) != nullptr, "cannot open " + args[0]);
+    if (name == "open") return Refused(user_.Open(args[0]) != nullptr, CannotOpen(args[0]));
     if (name == "new") return Refused(user_.New(args[0]) != nullptr, "cannot read the template " + args[0]);
     if (name == "activate") return Refused(user_.Activate(args[0]), "no open document " + args[0]);
     if (name == "close") return Close(args.empty() ? std::string() : args[0]);
@@ -143,19 +151,18 @@ class Operation {
   }
 
   bool Refused(bool done, const std::string& refusal) {
-    if (!done) out_ << "SolidWorks: " << refusal << "\n";
+    if (!done) err_ << "SolidWorks: " << refusal << "\n";
     return done;
   }
 
   std::shared_ptr<sw::SldWorksApp> app_;
   sw::UserActions user_;
-  std::ostream& out_;
+  std::ostream& err_;
 };
 
 // The add-in's log lines written since `before` (the whole log when it started anew).
 void PrintNewLogLines(const std::string& before, const std::string& after, std::ostream& out) {
-  const bool continued = after.compare(0, before.size(), before) == 0;
-  const std::string added = continued ? after.substr(before.size()) : after;
+  const std::string added = LogTextSince(before, after);
   if (added.empty()) return;
   out << "the add-in logged:\n";
   PrintLogText(added, out);
@@ -190,11 +197,11 @@ std::string SwOperationError(const Words& words) {
   return {};
 }
 
-bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
+bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out, std::ostream& err) {
   if (words[0] == "start") return StartSolidWorksProgram(out);
   const auto& solidWorks = world.SolidWorks();
   if (!solidWorks || !solidWorks->IsRunning()) {
-    out << "SolidWorks is not running.\n";
+    err << "SolidWorks is not running.\n";
     return false;
   }
   std::size_t firstArg = 0;
@@ -203,7 +210,7 @@ bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   const auto app = solidWorks->App();
   const std::string logBefore = AddInLogText(world);
   app->ClearLastRaises();
-  const bool done = Operation(app, out).Run(form->words, ArgumentsOf(words, firstArg, *form));
+  const bool done = Operation(app, err).Run(form->words, ArgumentsOf(words, firstArg, *form));
   HostWorld::ProcessMessages();
   PrintNotifications(app->LastRaises(), out);
   app->ClearLastRaises();
@@ -211,15 +218,18 @@ bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out) {
   return done;
 }
 
-bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out) {
+bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out, std::ostream& err) {
   const auto& solidWorks = world.SolidWorks();
   if (!solidWorks->IsRunning()) {
-    out << "SolidWorks is not running.\n";
+    err << "SolidWorks is not running.\n";
     return false;
   }
   const bool opened = sw::UserActions(solidWorks->App()).Open(file) != nullptr;
   HostWorld::ProcessMessages();
-  out << (opened ? "SolidWorks opened " : "SolidWorks: cannot open ") << file << "\n";
+  if (opened)
+    out << "SolidWorks opened " << file << "\n";
+  else
+    err << "SolidWorks: " << CannotOpen(file) << "\n";
   return opened;
 }
 

@@ -25,10 +25,13 @@ std::vector<std::string> SwOperationForms();
 // What is wrong with the words after `sw`; empty when they name an operation with its arguments.
 std::string SwOperationError(const std::vector<std::string>& words);
 // Runs the operation; false when SolidWorks is not running or refused it (no such document, a
-// name taken, a cancelled save, ...), said in a line.
-bool RunSwOperation(HostWorld& world, const std::vector<std::string>& words, std::ostream& out);
+// name taken, a cancelled save, ...), said in a line on `err`.
+bool RunSwOperation(HostWorld& world, const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 // Opens a document as the user does, telling only whether SolidWorks opened it (not what it
-// raised nor what the add-in logged meanwhile).
-bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out);
+// raised nor what the add-in logged meanwhile); why not goes to `err`.
+bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out, std::ostream& err);
+inline bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out) {
+  return OpenAsUser(world, file, out, out);
+}
 
 }  // namespace nrvhost

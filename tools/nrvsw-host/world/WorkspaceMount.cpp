@@ -36,6 +36,11 @@ constexpr const char* kSolidWorksAddInsKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Soli
 constexpr const char* kDefinitionsType = "SOLIDWORKS_COMMON";
 constexpr const char* kDefinitionKeys[] = {"TransferDataFile", "DefineGuiFile"};
 
+// The hives that register the add-in: its class (HKCR) and its entry as a SolidWorks add-in (HKLM).
+constexpr const char* kAddInHives[] = {"HKLM.reg", "HKCR.reg"};
+// The text file the libraries connect to Norvane with ("#Txsldw..." texts).
+constexpr const char* kTextFile = "sldw.txt";
+
 std::string Fault(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
 
 // A reader's refusal with the place of its file: the readers name the file from its folder
@@ -76,13 +81,21 @@ std::string CheckNorvane(const fs::path& root) {
   for (const char* key : kDefinitionKeys) {
     const auto file = type->second.find(key);
     if (file == type->second.end() || file->second.empty()) continue;
-    if (!platform::win::TheDisk().Exists(file->second))
-      return Fault(ini, std::string("definition file ") + key + "=" + file->second + " missing");
+    if (platform::win::TheDisk().Exists(file->second)) continue;
+    const std::string& path = file->second;
+    const bool onDrive = path.size() > 1 && path[1] == ':';
+    if (onDrive && !platform::win::CurrentWorkspace().Settings().FindDrive(path[0]))
+      return Fault(root / "machine.ini", std::string("drive ") + path.substr(0, 2) + " of " + key + "=" + path +
+                                             " is not mapped ([Drives])");
+    return Fault(ini, std::string("definition file ") + key + "=" + path + " missing");
   }
   return {};
 }
 
 std::string CheckAddIn(const fs::path& root, const fs::path& builtLibrary) {
+  // The add-in's registration lies in both hives: without either there is nothing to find it by.
+  for (const char* hive : kAddInHives)
+    if (!fs::is_regular_file(root / "registry" / hive)) return Fault(root / "registry" / hive, "missing");
   const auto& registry = platform::win::Registry::Machine();
   if (!registry.KeyExists(kSolidWorksAddInsKey + kClsSW4NRV.ToString()) || RegisteredAddInLibrary().empty())
     return Fault(root / "registry", std::string(kClsSW4NRVProgId) + " " + kClsSW4NRV.ToString() +
@@ -117,6 +130,14 @@ std::string MountWorkspace(const fs::path& root, const fs::path& builtLibrary) {
   std::string fault = Mount(root, builtLibrary);
   if (!fault.empty()) platform::win::ResetMachine();
   return fault;
+}
+
+std::vector<std::string> WorkspaceWarnings(const fs::path& root) {
+  std::vector<std::string> warnings;
+  const fs::path texts = root / "norvane" / "texts" / kTextFile;
+  if (!fs::is_regular_file(texts))
+    warnings.push_back(texts.string() + ": missing; the dialogs show Text_N in place of its texts");
+  return warnings;
 }
 
 void ResetMachineAfterRun() {

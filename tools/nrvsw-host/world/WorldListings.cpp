@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/automation/Unicode.h"
+#include "platform/sldworks/DocumentModel.h"
 #include "platform/win/Disk.h"
 #include "platform/win/Workspace.h"
+#include "world/LogErrorLines.h"
 
 namespace nrvhost {
 
@@ -43,7 +45,7 @@ bool IsUtf8BeyondAscii(const std::string& bytes) {
   return beyond;
 }
 
-bool ListFiles(const std::string& folder, std::ostream& out) {
+bool ListFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out) {
   auto& disk = platform::win::TheDisk();
   bool any = false;
   std::vector<std::string> subfolders;
@@ -54,9 +56,11 @@ bool ListFiles(const std::string& folder, std::ostream& out) {
       continue;
     }
     any = true;
-    PrintFile(folder + entry.name, out);
+    const bool document =
+        platform::sldworks::model::DocTypeOfPath(entry.name) != platform::sldworks::model::DocType::None;
+    PrintFile(folder + entry.name, out, withDocumentTexts || !document);
   }
-  for (const auto& subfolder : subfolders) any = ListFiles(subfolder, out) || any;
+  for (const auto& subfolder : subfolders) any = ListFiles(subfolder, withDocumentTexts, out) || any;
   return any;
 }
 
@@ -71,8 +75,10 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
   const auto keys = records->Select("", condition);
   out << keys.size() << " record(s)\n";
   for (const auto& key : keys) {
-    out << key << "  " << records->FolderOfRecord(key) << "  " << records->Field(key, "DOCNAME0") << "  "
-        << records->Field(key, "IDENT") << "\n";
+    std::string row = key + "  " + records->FolderOfRecord(key) + "  " + records->Field(key, "DOCNAME0") + "  " +
+                      records->Field(key, "IDENT");
+    row.erase(row.find_last_not_of(' ') + 1);
+    out << row << "\n";
     for (const auto& [name, value] : records->Fields(key)) out << "    " << name << "=" << value << "\n";
     for (const auto& child : records->Structure(key))
       out << "    structure: " << child.child << " x " << child.quantity
@@ -102,18 +108,6 @@ std::string AddInLogText(const HostWorld& world) {
                       : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
 }
 
-std::string LastErrorLine(const std::string& logText) {
-  // The lines of the connection object's tracer ("[NrvSWAddIn] -> [NrvAPI]") show level 0 too.
-  for (auto level = logText.rfind("[000]"); level != std::string::npos;
-       level = level == 0 ? std::string::npos : logText.rfind("[000]", level - 1)) {
-    const auto start = logText.rfind('\n', level);
-    const auto from = start == std::string::npos ? 0 : start + 1;
-    const std::string line = logText.substr(from, logText.find('\n', level) - from);
-    if (line.find("] -> [") == std::string::npos) return Visible(line);
-  }
-  return {};
-}
-
 void PrintLogText(const std::string& text, std::ostream& out) {
   out << Visible(text);
   if (!text.empty() && text.back() != '\n') out << "\n";
@@ -129,9 +123,20 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out) {
   PrintLogText(AddInLogText(world), out);
 }
 
-void PrintFile(const std::string& file, std::ostream& out) {
+void PrintAddInErrorTable(const HostWorld& world, std::ostream& out) {
+  const std::string file = AddInLogFile(world);
+  if (file.empty()) {
+    out << "The add-in wrote no log.\n";
+    return;
+  }
+  out << "log " << file << ": its error and warning lines\n";
+  PrintErrorTable(AddInLogText(world), out);
+}
+
+void PrintFile(const std::string& file, std::ostream& out, bool withText) {
   const std::string bytes = platform::win::TheDisk().ReadBytes(file);
   out << file << " (" << bytes.size() << " bytes)\n";
+  if (!withText) return;
   const std::string text = IsUtf8BeyondAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
   std::size_t start = 0;
   while (start < text.size()) {
@@ -142,9 +147,15 @@ void PrintFile(const std::string& file, std::ostream& out) {
   }
 }
 
-void PrintFiles(const std::string& folder, std::ostream& out) {
+bool PrintFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out, std::ostream& err) {
   const std::string path = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
-  if (!ListFiles(path, out)) out << "No files in " << folder << ".\n";
+  const std::int32_t attributes = platform::win::TheDisk().Attributes(path);
+  if (attributes == platform::win::attr::kInvalid || !(attributes & platform::win::attr::kDirectory)) {
+    err << "no such folder: " << folder << "\n";
+    return false;
+  }
+  if (!ListFiles(path, withDocumentTexts, out)) out << "No files in " << folder << ".\n";
+  return true;
 }
 
 }  // namespace nrvhost
