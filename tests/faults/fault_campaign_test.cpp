@@ -7,11 +7,13 @@
 // its file unless the report and an error line of the log name it, nothing half written; the
 // log names the failing call; and the job once more without the fault leaves the clean result
 // exactly. A finding the system's rules ask for at a point stands below with its point, its
-// exact text and the rule.
+// exact text and the rule; the findings that do not hold yet are written down in
+// tests/faults/expected/NAME.not-held.txt, and the campaign fails on any other.
 //
 // NRV_FAULT_KINDS="disk write,Norvane call" tries only the kinds named, NRV_FAULT_ONLY=N (or
-// N,M,...) only the points so numbered, NRV_FAULT_GONE=SolidWorks (or Norvane, or both) adds a
-// run with that host gone from each of its points on, NRV_FAULT_SHARD=K/N shares the runs among N
+// N,M,...) only the points so numbered, NRV_FAULT_AGAIN=1 adds a run failing again when retried
+// at each point, NRV_FAULT_GONE=SolidWorks (or Norvane, or both) a run with that host gone from
+// each of its points on, NRV_FAULT_SHARD=K/N shares the runs among N
 // processes, NRV_FAULT_LIST=1 prints every point the clean job passed, and
 // NRV_FAULT_WRITE_EXPECTED=1 writes the clean job's result down as the expected one.
 #include <gtest/gtest.h>
@@ -36,8 +38,8 @@ const AllowedFinding kSilentCallbackTest = {{FaultKind::NorvaneExpression, "$_NR
                                             "and goes on"};
 
 void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
-                         const std::vector<NamedPoint>& gone = {}) {
-  const CampaignResult result = RunCampaign(job, allowed, gone);
+                         const std::vector<NamedPoint>& kept = {}) {
+  const CampaignResult result = RunCampaign(job, allowed, kept);
   std::cout << result.Table();
   EXPECT_TRUE(result.cleanFindings.empty());
   EXPECT_FALSE(result.points.empty());
@@ -47,8 +49,26 @@ void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFindin
                   << notHeld->run.transcript;
 }
 
+// Runs of the save kept besides those of every point: a host gone from a point on, and a call
+// that fails again when the save retries it.
+const std::vector<NamedPoint> kSaveRunsKept = {
+    // SolidWorks gone while the save reads the documents' names: the lost server's handling
+    // unregisters documents while one is being unregistered (it ended the process).
+    {FaultKind::SolidWorksMember, "GetPathName", "AssemblyDoc", 66, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "GetPathName", "DrawingDoc", 25, RunKind::HostGone},
+    // SolidWorks gone at the first save-as, Norvane at the first new record.
+    {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
+    {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
+    // A save-as that fails again when the failed saves are resumed, a file that cannot be
+    // written twice, a reference that cannot be replaced twice.
+    {FaultKind::SolidWorksAnswer, "SaveAs4", "1011.sldprt", 0, RunKind::Again},
+    {FaultKind::DiskWrite, "C:\\Work\\Example\\1011.sldprt", "", 0, RunKind::Again},
+    {FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "", 0, RunKind::Again},
+};
+
 TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
-  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift}, {kSilentCallbackTest});
+  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift}, {kSilentCallbackTest},
+                      kSaveRunsKept);
 }
 
 TEST(FaultCampaign, TheStructureExport) {
