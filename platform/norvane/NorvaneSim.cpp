@@ -179,6 +179,12 @@ void NorvaneProcess::Ended() {
   ddeService_.clear();
 }
 
+void NorvaneProcess::RaiseFault(const std::string& call) {
+  if (automation::CurrentFaultAnswer() == automation::FaultAnswer::HostGone)
+    automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable. (" + call + ")");
+  automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + call);
+}
+
 void NorvaneProcess::ThrowWhenEnded() const {
   if (!IsRunning())
     automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable.");
@@ -208,8 +214,9 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
   ++automation::theStandInCallCounts.norvaneCalls;
   if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction) ++(*byFunction)["Call " + function];
-  if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments))
-    automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + function);
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments)) RaiseFault(function);
+  // A function that fails answers its errorlevel and does nothing.
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneErrorLevel, function, arguments)) return 1;
   win::ProcessContextScope context(processId_);
   return WithRecords([&] { return interpreter_.Call(function, arguments); });
 }
@@ -221,8 +228,7 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ++automation::theStandInCallCounts.norvaneExpressions;
   if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction)
     ++(*byFunction)["Prep " + expression.substr(0, expression.find_first_of("( ='\"", 1))];
-  if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression))
-    automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + expression);
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression)) RaiseFault(expression);
   win::ProcessContextScope context(processId_);
   return WithRecords([&] { return interpreter_.Evaluate(expression); });
 }

@@ -71,6 +71,8 @@ class NorvaneProcess : public std::enable_shared_from_this<NorvaneProcess> {
   std::string RecordOfTopic(const std::string& topic) const;
   void Ended();
   void ThrowWhenEnded() const;
+  // A call that fails at its fault point, as Norvane refuses it or as a Norvane that is gone.
+  [[noreturn]] static void RaiseFault(const std::string& call);
   // Runs one answer of Norvane's as one answer of its records (NorvaneRecords::BeginAnswer).
   template <typename Answer>
   auto WithRecords(Answer&& answer);

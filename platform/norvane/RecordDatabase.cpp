@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 #include "platform/norvane/PreparedStatements.h"
@@ -120,6 +121,13 @@ int ReadOnlyAuthorizer(void* searchBeingCompiled, int action, const char*, const
     default:
       return SQLITE_DENY;
   }
+}
+
+// A write of the store that a fault campaign may fail: the store refuses it as it refuses a write
+// it cannot make.
+void WriteFaultPoint(std::string_view what, const std::string& key) {
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneRecordWrite, what, key))
+    throw RecordsRefused("Norvane's record store refused the write: " + std::string(what) + " " + key);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -359,6 +367,7 @@ FieldDef RecordDatabase::FolderField(const std::string& folder, const std::strin
 
 void RecordDatabase::Write(const std::string& key, const FieldDef& field,
                            const std::string& value) {
+  WriteFaultPoint("field " + field.name, key);
   Statement write(*prepared_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
   if (field.type == 'N') {
     value.empty() ? write.Null() : write.Number(value);
@@ -477,6 +486,7 @@ std::string RecordDatabase::NewKey() {
 void RecordDatabase::CreateRecord(const std::string& key, const std::string& folder,
                                   const FieldValues& fields) {
   if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
+  WriteFaultPoint("new record", key);
   if (BaseFoldersOf(folder) != std::vector<std::string>{folder}) {
     throw RecordsRefused("records are made in a base folder, not in " + folder);
   }
@@ -493,6 +503,7 @@ void RecordDatabase::CreateRecord(const std::string& key, const std::string& fol
 void RecordDatabase::AddRelation(const std::string& kind, const std::string& parent,
                                  const std::string& child) {
   if (db_ == nullptr) throw RecordsRefused("Norvane's database is closed");
+  WriteFaultPoint("relation " + kind + " to " + child, parent);
   if (!Exists(parent) || !Exists(child)) {
     throw RecordsRefused("a relation needs two records: " + parent + ", " + child);
   }
@@ -529,6 +540,7 @@ void RequireNumber(const std::string& value, const char* what) {
 void RecordDatabase::ReplaceBillOfMaterials(const std::string& key,
                                             const std::vector<BomLine>& lines) {
   if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
+  WriteFaultPoint("bill of materials", key);
   InTransaction([&] {
     Statement(*prepared_, "DELETE FROM bom_lines WHERE orxkey = ?").Number(key).Step();
     for (std::size_t line = 0; line < lines.size(); ++line) {
@@ -563,6 +575,7 @@ std::vector<BomLine> RecordDatabase::BillOfMaterials(const std::string& key) {
 void RecordDatabase::ReplaceStructure(const std::string& parent,
                                       const std::vector<StructureChild>& children) {
   if (!Exists(parent)) throw RecordsRefused("Norvane has no record " + parent);
+  WriteFaultPoint("structure", parent);
   for (const StructureChild& c : children) {
     if (!Exists(c.child)) throw RecordsRefused("Norvane has no record " + c.child);
     RequireNumber(c.quantity, "the quantity");
@@ -602,6 +615,7 @@ std::string RecordDatabase::AddRecord(
 
 void RecordDatabase::DeleteRecord(const std::string& key) {
   if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
+  WriteFaultPoint("deletion", key);
   InTransaction([&] {
     for (const char* sql : {"DELETE FROM records WHERE \"ORXKEY\" = ?",
                             "DELETE FROM record_folders WHERE orxkey = ?",

@@ -5,6 +5,7 @@
 #include "platform/automation/Clock.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/automation/Locale.h"
 #include "platform/automation/OleDate.h"
 #include "platform/automation/Unicode.h"
@@ -366,6 +367,10 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
   Enter("Save3");
   errors = 0;
   warnings = SaveWarnings();
+  if (automation::FaultPointFails(automation::FaultKind::SolidWorksAnswer, "Save3", path_)) {
+    errors = save_error::kGeneric;
+    return false;
+  }
   if (path_.empty()) {
     errors = save_error::kFileNameEmpty;
     return false;
@@ -398,6 +403,10 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   Enter("SaveAs4");
   errors = 0;
   warnings = 0;
+  if (automation::FaultPointFails(automation::FaultKind::SolidWorksAnswer, "SaveAs4", newName)) {
+    errors = save_error::kGeneric;
+    return false;
+  }
   if (newName.empty()) {
     errors = save_error::kFileNameEmpty;
     return false;

@@ -86,4 +86,10 @@ bool ReplaceReferencedDocument(const SldWorks& app, const std::string& referenci
   }
 }
 
+bool SldWorks::ReplaceReferencedDocument(const std::string& referencingDocument, const std::string& referencedDocument,
+                                         const std::string& newReference) const {
+  Enter("ReplaceReferencedDocument");
+  return sldworks::ReplaceReferencedDocument(*this, referencingDocument, referencedDocument, newReference);
+}
+
 }  // namespace platform::sldworks

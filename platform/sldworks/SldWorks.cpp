@@ -501,7 +501,7 @@ const automation::MemberTable& SldWorks::Members() const {
                 })
         .Method("ReplaceReferencedDocument", Params{3, 0},
                 [](S& s, Args& a) {
-                  return Variant(ReplaceReferencedDocument(s, CStr(a[0]), CStr(a[1]), CStr(a[2])));
+                  return Variant(s.ReplaceReferencedDocument(CStr(a[0]), CStr(a[1]), CStr(a[2])));
                 })
         .Method("PreviewDoc", Params{2, 0},
                 [](S& s, Args& a) { return Variant(s.PreviewDoc(CLng(a[0]), CStr(a[1]))); });

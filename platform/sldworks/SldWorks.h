@@ -83,6 +83,9 @@ class SldWorks : public SwObject {
   // Draws the preview of a document or template into the window; false for a file that is none
   // (or a window that is gone).
   bool PreviewDoc(win::Hwnd window, const std::string& fileName) const;
+  // Points a closed file's references to one document at another (ReferenceReplacement.h).
+  bool ReplaceReferencedDocument(const std::string& referencingDocument, const std::string& referencedDocument,
+                                 const std::string& newReference) const;
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

@@ -1,12 +1,16 @@
 #include "platform/swdocmgr/DmObject.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/FaultPoints.h"
 #include "platform/sldworks/FailureInjection.h"
 
 namespace platform::swdocmgr {
 
 void DmObject::Enter(std::string_view member) const {
   sldworks::CheckInjectedFailure(*this, TypeName(), member);
+  if (automation::FaultPointFails(automation::FaultKind::DocMgrMember, member, TypeName()))
+    automation::Raise(static_cast<std::int32_t>(0x80004005u), "SwDocumentMgr",
+                      "Automation error: Unspecified error (" + std::string(member) + ")");
 }
 
 void DmObject::Gone() {

@@ -1,5 +1,7 @@
 #include "events/clsSwEvents.h"
 
+#include <algorithm>
+
 #include "app/AppSeams.h"
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
@@ -206,11 +208,16 @@ void clsSwEvents::RemoveDocumentFromEnum(std::int16_t position) {
   ProcScope scope(kModule, "RemoveDocumentFromEnum", {{"Position", Variant::Integer(position)}});
   try {
     if (!Registry || position < 1 || position > static_cast<std::int16_t>(Registry->size())) return;
-    const auto& entry = (*Registry)[position - 1];
+    // Held here: letting go of the document's events can unregister documents meanwhile (a
+    // server that is gone sends its error handler closing them), so the entry is removed where
+    // it then stands, when it still stands.
+    const auto entry = (*Registry)[position - 1];
     const auto& views = entry->ModelViews();
     for (std::int32_t view = views->Count(); view >= 1; --view) views->Remove(Variant(view));
     entry->SetDocument(nullptr);
-    Registry->erase(Registry->begin() + (position - 1));
+    if (!Registry) return;
+    const auto at = std::find(Registry->begin(), Registry->end(), entry);
+    if (at != Registry->end()) Registry->erase(at);
   } catch (...) {
     scope.ReportError();
   }

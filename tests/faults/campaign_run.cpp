@@ -1,18 +1,24 @@
 #include "faults/campaign_run.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "faults/expected_result.h"
 #include "faults/norvane_side_call_class.h"
+#include "faults/own_process.h"
 #include "faults/world_state.h"
 #include "definitions/GuiReloadFunctions.h"
 #include "host/CommandLine.h"
@@ -105,10 +111,8 @@ class ExampleCopy {
   std::set<fs::path> folders_;
 };
 
-}  // namespace
-
 // The world, started as the host starts it.
-struct CampaignWorld::Started {
+struct Started {
   ExampleCopy copy;
   std::ostringstream transcript;
   nrvhost::HostUser user{nullptr, transcript, false};
@@ -127,16 +131,16 @@ struct CampaignWorld::Started {
     }
   }
 
-  // The job; true when it answered success. What it printed and the user was shown go to the
+  // The job; its answer (0 for success). What it printed and the user was shown go to the
   // transcript. `startPoints` starts the fault points just before the system is called: the
   // user's opening of the file is the user's, no point of the job.
-  bool RunJob(const CampaignJob& job, const std::function<void()>& startPoints = {}) {
+  std::int32_t RunJob(const CampaignJob& job, const std::function<void()>& startPoints = {}) {
     std::int32_t answer = -1;
     if (job.saveFromMenu) {
       if (!nrvhost::OpenAsUser(world, job.file, transcript)) {
         shown.PrintNew(transcript);
         transcript << "the user's opening failed\n";
-        return false;
+        return answer;
       }
       if (startPoints) startPoints();
       Variant none("");
@@ -148,22 +152,14 @@ struct CampaignWorld::Started {
     }
     shown.PrintNew(transcript);
     transcript << job.function << " answered " << answer << "\n";
-    return answer == 0;
+    return answer;
   }
 };
 
-namespace {
-
-// The reports the run left in Norvane's work path.
-std::string Reports(const nrvhost::HostWorld& world) {
-  std::string path = world.Norvane()->Interpreter().Variable("WSPATH");
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  std::string text;
-  for (const char* report : {"SavedAsFiles.txt", "CopiedFiles.txt", "ReplacedReferences.txt"})
-    if (platform::win::TheDisk().Exists(path + report))
-      text += platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(path + report));
-  return text;
-}
+// A run that takes longer than this hangs (a run takes well under a second of real time).
+constexpr unsigned kWatchdogSeconds = 120;
+// What a finding's transcript may add to the table.
+constexpr std::size_t kTranscriptShown = 6000;
 
 // The logs' texts, by file.
 std::map<std::string, std::string> Logs(const nrvhost::HostWorld& world) {
@@ -184,51 +180,72 @@ std::string LoggedSince(const std::map<std::string, std::string>& before, const 
   return gained;
 }
 
-// Texts of which a log line naming the failure holds one: the error's number or description.
-std::vector<std::string> FailureMarks(FaultKind kind) {
-  switch (kind) {
-    case FaultKind::SolidWorksMember: return {"-2147467259", "80004005", "Unspecified error"};
-    case FaultKind::NorvaneCall:
-    case FaultKind::NorvaneExpression: return {"Norvane refused", "-2147217405"};
-    case FaultKind::DdeTransaction: return {"16393", "4009", "NOTPROCESSED"};
-    // SolidWorks answers a failed write of its own with a save error, which its handler logs.
-    case FaultKind::DiskWrite:
-    case FaultKind::DiskCopy: return {"Disk full", "61", "FileSaveErrorHandler"};
-    case FaultKind::DiskRename: return {"Permission denied", "70", "FileSaveErrorHandler"};
-    case FaultKind::DiskDelete: return {"Path/File access error", "75", "FileSaveErrorHandler"};
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
   }
-  return {};
+  return lines;
+}
+
+// A log line with its separators (NUL, tab) and runs of blanks as one blank.
+std::string Spaced(const std::string& line) {
+  std::string spaced;
+  for (char c : line) {
+    const char put = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    if (put == ' ' && !spaced.empty() && spaced.back() == ' ') continue;
+    spaced += put;
+  }
+  return spaced;
+}
+
+// The result without the reports: what a job once more leaves, whose reports tell of a save
+// that found its files already in Norvane.
+ResultLines WithoutReports(const ResultLines& lines) {
+  ResultLines without;
+  for (const auto& line : lines)
+    if (line.rfind("report ", 0) != 0) without.insert(line);
+  return without;
 }
 
 bool Contains(const std::string& text, const std::string& part) {
   return UCase(text).find(UCase(part)) != std::string::npos;
 }
 
+// An error line of the log (the handlers' lines carry "[Error").
+bool IsErrorLine(const std::string& line) { return line.find("[Error") != std::string::npos && !Contains(line, "WNetError"); }
+
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
-// The new name the save-as report gives the original ("ORIGINAL" then "---> NEW"); empty when it
-// lists none.
-std::string ReportedNewName(const std::string& reports, const std::string& original) {
-  std::istringstream lines(reports);
-  std::string line, previous;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("---> ", 0) == 0 && UCase(previous) == original) return line.substr(5);
-    previous = line;
+// What an error line that names the failure at `fired` holds, one of the lists given, each text
+// of the list: the error's number, then its description as the handlers write them ("61: 'Disk
+// full'"); for SolidWorks' own failures of a save, its save error handler's line naming the file.
+std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired, platform::automation::FaultAnswer answer) {
+  const bool gone = answer == platform::automation::FaultAnswer::HostGone;
+  const std::vector<std::string> saveError = {"FileSaveErrorHandler", FileNameOf(fired.kind == FaultKind::SolidWorksAnswer ? fired.detail : fired.name)};
+  switch (fired.kind) {
+    case FaultKind::SolidWorksMember:
+      return {{gone ? "-2147417848: 'Automation error: The object invoked has disconnected from its clients. (" + fired.name + ")'"
+                    : "-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
+    case FaultKind::DocMgrMember: return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
+    case FaultKind::NorvaneCall:
+    case FaultKind::NorvaneExpression:
+      return {{gone ? "-2147023174: 'The RPC server is unavailable. (" + fired.name.substr(0, 60)
+                    : "-2147217405: 'Norvane refused " + fired.name.substr(0, 60)}};
+    case FaultKind::NorvaneRecordWrite: return {{"refused the write: " + fired.name}};
+    case FaultKind::DdeTransaction: return {{"16393"}};
+    case FaultKind::DiskWrite:
+    case FaultKind::DiskCopy: return {{"61: 'Disk full'"}, saveError};
+    case FaultKind::DiskRename: return {{"70: 'Permission denied'"}, saveError};
+    case FaultKind::DiskDelete: return {{"75: 'Path/File access error'"}, saveError};
+    // A failure answered as a value carries no error: the system logs the errors raised to it,
+    // and what it makes of the value the other checks judge.
+    case FaultKind::SolidWorksAnswer:
+    case FaultKind::NorvaneErrorLevel: return {};
   }
   return {};
-}
-
-// The lines of `expected` that `actual` lacks, at most a few.
-std::string Lacking(const std::set<std::string>& expected, const std::set<std::string>& actual) {
-  std::string lacking;
-  int shown = 0;
-  for (const auto& line : expected) {
-    if (actual.count(line)) continue;
-    if (shown++ == 4) return lacking + " ...";
-    lacking += (lacking.empty() ? "" : "; ") + line;
-  }
-  return lacking;
 }
 
 bool Readable(const std::string& bytes) {
@@ -247,120 +264,291 @@ std::set<std::string> BrokenReferences(const DocumentFiles& files) {
   return broken;
 }
 
-// The checks after the run with the fault.
-void Judge(const nrvhost::HostWorld& world, const std::string& transcript, const RunOutcome& clean, const DocumentFiles& filesBefore,
-           const RecordFiles& recordsBefore, const std::map<std::string, std::string>& logsBefore,
-           RunOutcome& outcome) {
-  auto& disk = platform::win::TheDisk();
-  const DocumentFiles filesAfter = TakeDocumentFiles();
-  const std::string reports = Reports(world);
-  const std::string told = transcript + reports;
+// The originals of the records the expected result has new ("record {C:\...} ...").
+std::set<std::string> ExpectedNewRecords(const ResultLines& expected) {
+  std::set<std::string> originals;
+  for (const auto& line : expected)
+    if (line.rfind("record {", 0) == 0) originals.insert(UCase(line.substr(8, line.find('}') - 8)));
+  return originals;
+}
 
-  // Success answered only where the work is done.
+// What the world was before the job: the judge's measure of what a failed job may leave.
+struct Before {
+  DocumentFiles files;
+  RecordFiles records;
+  Reports reports;
+  std::map<std::string, std::string> logs;
+};
+
+Before TakeBefore(const nrvhost::HostWorld& world) {
+  return {TakeDocumentFiles(), TakeRecordFiles(world), TakeReports(world), Logs(world)};
+}
+
+// The checks after the job with the fault.
+void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLines& expected, std::int32_t answer,
+           const FaultPoint& fired, platform::automation::FaultAnswer failedAs, RunOutcome& outcome) {
+  auto& disk = platform::win::TheDisk();
+  const std::string logged = LoggedSince(before.logs, Logs(world));
+  std::vector<std::string> logLines = Lines(logged);
+  for (auto& line : logLines) line = Spaced(line);
+  std::string reports;
+  for (const auto& [name, text] : TakeReports(world)) reports += text;
+  const std::vector<std::string> reportLines = Lines(reports);
+  outcome.transcript += "-- the reports\n" + reports;
+
+  // Success answered: exactly the clean result.
   if (outcome.answeredSuccess) {
-    const auto now = Signature(world, recordsBefore);
-    if (const std::string lacking = Lacking(clean.signature, now); !lacking.empty())
-      outcome.findings.push_back("answered success, but lacks: " + lacking);
+    if (const std::string difference = Difference(expected, JobResult(world, before.records, before.reports, answer));
+        !difference.empty())
+      outcome.findings.push_back("answered success, but " + difference);
   }
-  // Each original as it was, or saved complete under the new name the report gives it.
-  for (const auto& [path, bytes] : filesBefore) {
-    const auto now = filesAfter.find(path);
-    if (now != filesAfter.end() && now->second == bytes) continue;
-    if (now != filesAfter.end() && clean.changedFiles.count(path)) {
-      if (!Readable(now->second)) outcome.findings.push_back("document written incomplete: " + path);
+  const DocumentFiles filesAfter = TakeDocumentFiles();
+  if (!outcome.answeredSuccess) {
+    // Failure answered: every original as it was.
+    for (const auto& [path, bytes] : before.files) {
+      const auto now = filesAfter.find(path);
+      if (now == filesAfter.end()) outcome.findings.push_back("original gone: " + path);
+      else if (now->second != bytes) outcome.findings.push_back("original changed: " + path);
+    }
+  }
+  // Nothing half written; no written document references a missing file (those that did before aside).
+  const std::set<std::string> brokenBefore = BrokenReferences(before.files);
+  for (const auto& [path, bytes] : filesAfter) {
+    const auto earlier = before.files.find(path);
+    if (earlier != before.files.end() && earlier->second == bytes) continue;
+    if (!Readable(bytes)) {
+      outcome.findings.push_back("document written incomplete: " + path);
       continue;
     }
-    const std::string renamed = ReportedNewName(reports, path);
-    if (!renamed.empty() && filesAfter.count(UCase(renamed))) continue;
-    outcome.findings.push_back(std::string(now == filesAfter.end() ? "original gone: " : "original changed: ") + path);
-  }
-  // No saved document references a missing file (those that did before aside).
-  const std::set<std::string> brokenBefore = BrokenReferences(filesBefore);
-  for (const auto& [path, bytes] : filesAfter) {
-    const auto before = filesBefore.find(path);
-    if (before != filesBefore.end() && before->second == bytes) continue;
     for (const auto& missing : MissingReferences(path, bytes))
       if (!brokenBefore.count(missing)) outcome.findings.push_back("reference to a missing file: " + missing);
   }
-  // Every new record has its file, or the run told that it failed.
-  outcome.transcript += "-- the reports\n" + reports + "-- the new records\n";
+  // New records: one for each file the clean job files, none beyond; one without its file is
+  // named by the report and by an error line of the log.
+  const std::set<std::string> expectedNew = ExpectedNewRecords(expected);
+  std::map<std::string, std::vector<std::string>> byOriginal;
+  outcome.transcript += "-- the new records\n";
   for (const auto& [key, file] : TakeRecordFiles(world)) {
-    if (recordsBefore.count(key)) continue;
-    outcome.transcript += key + " " + file + (disk.Exists(file) ? "\n" : " (no such file)\n");
-    if (!file.empty() && disk.Exists(file)) continue;
-    if (Contains(told, file.empty() ? key : FileNameOf(file)) || Contains(told, " " + key)) continue;
-    outcome.findings.push_back("record " + key + " without its file " + file + ", not reported");
+    if (before.records.count(key)) continue;
+    const std::string original = OriginalOfRecord(world, key);
+    byOriginal[UCase(original)].push_back(key);
+    const bool hasFile = !file.empty() && disk.Exists(file);
+    outcome.transcript += key + " of " + original + ": " + file + (hasFile ? "\n" : " (no such file)\n");
+    if (!expectedNew.count(UCase(original))) outcome.findings.push_back("a record beyond the clean result: {" + original + "}");
+    if (hasFile) continue;
+    const auto names = [&](const std::string& line) {
+      return Contains(line, " " + key) || Contains(line, "=" + key) || (!file.empty() && Contains(line, FileNameOf(file))) ||
+             (!original.empty() && Contains(line, FileNameOf(original)));
+    };
+    const bool reported = std::any_of(reportLines.begin(), reportLines.end(), names);
+    const bool logged = std::any_of(logLines.begin(), logLines.end(),
+                                    [&](const std::string& line) { return IsErrorLine(line) && names(line); });
+    if (!reported || !logged)
+      outcome.findings.push_back("record {" + original + "} without its file, not named by " +
+                                 (!reported && !logged ? "the report nor the log" : !reported ? "the report" : "the log"));
   }
-  // The log names the failure; SolidWorks meets a failure at its own lock file alone (it writes
-  // and deletes it itself, tells its caller nothing and goes on without it), so there is none
-  // for the system to log.
-  const FaultPoint& fired = platform::automation::FiredFaultPoint();
-  if (outcome.faultFired && !(fired.kind >= FaultKind::DiskWrite && IsLockFile(fired.name))) {
-    const std::string logged = LoggedSince(logsBefore, Logs(world));
-    const auto marks = FailureMarks(fired.kind);
-    if (std::none_of(marks.begin(), marks.end(), [&](const std::string& mark) { return Contains(logged, mark); })) {
+  for (const auto& [original, keys] : byOriginal)
+    if (keys.size() > 1) outcome.findings.push_back("two records for {" + original + "}");
+  // The log names the failing call; SolidWorks meets a failure at its own lock file alone (it
+  // writes and deletes it itself, tells its caller nothing and goes on without it), so there is
+  // none for the system to log.
+  const auto marks = FailureMarks(fired, failedAs);
+  if (!marks.empty() && !(platform::automation::IsDiskFault(fired.kind) && IsLockFile(fired.name))) {
+    const auto names = [&](const std::string& line) {
+      return IsErrorLine(line) && std::any_of(marks.begin(), marks.end(), [&](const std::vector<std::string>& parts) {
+               return std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return Contains(line, part); });
+             });
+    };
+    if (std::none_of(logLines.begin(), logLines.end(), names)) {
       outcome.findings.push_back("the log does not name the failure");
-      outcome.transcript += "-- the log's lines of errors meanwhile\n";
-      std::istringstream lines(logged);
-      for (std::string line; std::getline(lines, line);)
-        if ((Contains(line, "error") || Contains(line, "fehler") || Contains(line, "failed")) && !Contains(line, "WNetError"))
-          outcome.transcript += line.substr(0, 400) + "\n";
+      outcome.transcript += "-- the log's error lines meanwhile (one holding \"" + marks.front().front() + "\" was looked for)\n";
+      for (const auto& line : logLines)
+        if (IsErrorLine(line)) outcome.transcript += line.substr(0, 400) + "\n";
     }
   }
+}
+
+// The process the clean job forked for a run: it judges the job's end and ends.
+struct ForkedRunState {
+  FaultPoint point;
+  RunKind kind = RunKind::Single;
+  FaultKind host = FaultKind::SolidWorksMember;  // of a run with its host gone
+};
+
+bool OfHost(FaultKind kind, FaultKind host) {
+  if (host == FaultKind::SolidWorksMember) return kind == FaultKind::SolidWorksMember || kind == FaultKind::SolidWorksAnswer;
+  return kind == FaultKind::NorvaneCall || kind == FaultKind::NorvaneExpression || kind == FaultKind::DdeTransaction ||
+         kind == FaultKind::NorvaneRecordWrite || kind == FaultKind::NorvaneErrorLevel;
+}
+
+// The host a point calls, for a run with its host gone: SolidWorks or Norvane; none for others.
+std::optional<FaultKind> HostOf(FaultKind kind) {
+  if (OfHost(kind, FaultKind::SolidWorksMember)) return FaultKind::SolidWorksMember;
+  if (OfHost(kind, FaultKind::NorvaneCall)) return FaultKind::NorvaneCall;
+  return std::nullopt;
+}
+
+std::string EncodeRun(const RunOutcome& run) {
+  std::ostringstream out;
+  out << "run " << static_cast<int>(run.kind) << " " << static_cast<int>(run.point.kind) << " " << run.point.ordinal << " "
+      << OneLine(run.point.name) << "\t" << OneLine(run.point.detail) << "\n";
+  out << "success " << run.answeredSuccess << "\n";
+  for (const auto& finding : run.findings) out << "finding " << OneLine(finding) << "\n";
+  if (!run.findings.empty()) {
+    std::string transcript = run.transcript;
+    if (transcript.size() > kTranscriptShown) transcript = transcript.substr(transcript.size() - kTranscriptShown);
+    for (const auto& line : Lines(transcript)) out << "transcript " << line << "\n";
+  }
+  return out.str();
+}
+
+FaultPoint DecodePoint(std::istringstream& fields) {
+  int kind = 0;
+  FaultPoint point;
+  fields >> kind >> point.ordinal;
+  fields.get();
+  std::getline(fields, point.name, '\t');
+  std::getline(fields, point.detail);
+  point.kind = static_cast<FaultKind>(kind);
+  return point;
 }
 
 }  // namespace
 
-CampaignWorld::CampaignWorld(const CampaignJob& job) : job_(job), started_(std::make_unique<Started>(job)) {
-  started_->copy.Snapshot();
-}
-
-CampaignWorld::~CampaignWorld() = default;
-
-void CampaignWorld::RestoreFiles() { started_->copy.Restore(); }
-
-RunOutcome CampaignWorld::RunClean() {
-  Started& run = *started_;
-  RunOutcome outcome;
-  const DocumentFiles filesBefore = TakeDocumentFiles();
-  const RecordFiles recordsBefore = TakeRecordFiles(run.world);
-  outcome.answeredSuccess = run.RunJob(job_, [] { platform::automation::StartFaultPoints(true); });
-  platform::automation::StopFaultPoints();
-  outcome.points = platform::automation::RecordedFaultPoints();
-  outcome.signature = Signature(run.world, recordsBefore);
-  for (const auto& [path, bytes] : TakeDocumentFiles()) {
-    const auto before = filesBefore.find(path);
-    if (before != filesBefore.end() && before->second != bytes) outcome.changedFiles.insert(path);
+const char* RunKindName(RunKind kind) {
+  switch (kind) {
+    case RunKind::Single: return "alone";
+    case RunKind::Again: return "again when retried";
+    case RunKind::HostGone: return "gone from here on";
   }
-  if (!outcome.answeredSuccess) outcome.findings.push_back("the clean run failed");
-  outcome.transcript = run.transcript.str();
-  return outcome;
+  return "?";
 }
 
-RunOutcome CampaignWorld::RunWithFault(const FaultPoint& fault, const RunOutcome& clean) {
-  Started& run = *started_;
-  RunOutcome outcome;
-  const DocumentFiles filesBefore = TakeDocumentFiles();
-  const RecordFiles recordsBefore = TakeRecordFiles(run.world);
-  const auto logsBefore = Logs(run.world);
-  outcome.answeredSuccess = run.RunJob(job_, [&fault] {
-    platform::automation::StartFaultPoints(false);
-    platform::automation::ArmFault(fault.kind, fault.ordinal);
-  });
-  outcome.faultFired = platform::automation::ArmedFaultFired();
-  Judge(run.world, run.transcript.str(), clean, filesBefore, recordsBefore, logsBefore, outcome);
-  const std::string judged = outcome.transcript;
-  platform::automation::StopFaultPoints();
-  if (!outcome.faultFired) outcome.findings.push_back("the point was not reached");
+CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
+  CampaignRuns result;
+  Started run(job);
+  run.copy.Snapshot();
+  const std::optional<ResultLines> expected = ReadExpectedResult(job.expected);
+  const bool writeExpected = std::getenv("NRV_FAULT_WRITE_EXPECTED") != nullptr;
+  const Before before = TakeBefore(run.world);
+  std::optional<ForkedRunState> forked;
 
-  // Once more without the fault: it succeeds and leaves what a clean run leaves.
-  run.transcript << "-- once more without the fault\n";
-  if (!run.RunJob(job_)) outcome.findings.push_back("the run once more without the fault failed");
-  outcome.signature = Signature(run.world, recordsBefore);
-  if (const std::string lacking = Lacking(clean.signature, outcome.signature); !lacking.empty())
-    outcome.findings.push_back("once more without the fault, the world lacks: " + lacking);
-  outcome.transcript = run.transcript.str() + judged;
-  return outcome;
+  // At each point: the runs chosen, each in a process of its own that goes on from here.
+  platform::automation::SetFaultPointHook([&](const FaultPoint& point) {
+    if (forked) {
+      if (forked->kind == RunKind::Again)
+        return point.kind == forked->point.kind && point.name == forked->point.name && point.detail == forked->point.detail;
+      return forked->kind == RunKind::HostGone && OfHost(point.kind, forked->host);
+    }
+    if (!expected) return false;
+    const PointRuns runs = choose(point);
+    for (RunKind kind : {RunKind::Single, RunKind::Again, RunKind::HostGone}) {
+      if (!(kind == RunKind::Single ? runs.single : kind == RunKind::Again ? runs.again : runs.hostGone && HostOf(point.kind)))
+        continue;
+      run.copy.Snapshot();
+      std::string sent, ending;
+      if (ForkRun(sent, ending, kWatchdogSeconds)) {
+        forked = ForkedRunState{point, kind, HostOf(point.kind).value_or(FaultKind::SolidWorksMember)};
+        if (kind == RunKind::HostGone) platform::automation::SetFaultAnswer(platform::automation::FaultAnswer::HostGone);
+        return true;
+      }
+      run.copy.Restore();
+      CampaignRuns one = Decode(sent);
+      RunOutcome outcome = one.runs.empty() ? RunOutcome{point, kind, false, {"the run sent nothing"}, {}} : one.runs.front();
+      if (!ending.empty()) outcome.findings.push_back(ending);
+      std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal << " "
+                << RunKindName(kind) << (outcome.findings.empty() ? ": held\n" : ": did not hold\n");
+      result.runs.push_back(std::move(outcome));
+    }
+    return false;
+  });
+
+  std::int32_t answer = -1;
+  std::string raised;
+  try {
+    answer = run.RunJob(job, [] { platform::automation::StartFaultPoints(true); });
+  } catch (const std::exception& e) {
+    raised = e.what();
+  }
+  if (forked) {  // a forked run: the job with the fault has ended
+    RunOutcome outcome{forked->point, forked->kind, answer == 0, {}, {}};
+    if (!raised.empty()) outcome.findings.push_back("the job raised: " + OneLine(raised));
+    const FaultPoint fired = platform::automation::FiredFaultPoint();
+    const platform::automation::FaultAnswer failedAs = platform::automation::CurrentFaultAnswer();
+    platform::automation::StopFaultPoints();
+    Judge(run.world, before, *expected, answer, fired, failedAs, outcome);
+    const std::string judged = outcome.transcript;
+    // Once more without the fault, the host back: exactly the clean records and files, and
+    // success. A host that was gone
+    // took the connection with it, so the job cannot run once more in this world.
+    if (forked->kind != RunKind::HostGone) {
+      run.transcript << "-- once more without the fault\n";
+      const Reports reportsBefore = TakeReports(run.world);
+      const std::int32_t again = run.RunJob(job);
+      if (const std::string difference = Difference(
+              WithoutReports(*expected), WithoutReports(JobResult(run.world, before.records, reportsBefore, again)));
+          !difference.empty())
+        outcome.findings.push_back("once more without the fault, " + difference);
+    }
+    outcome.transcript = run.transcript.str() + judged;
+    CampaignRuns sent;
+    sent.runs.push_back(std::move(outcome));
+    SendAndEnd(Encode(sent));
+  }
+  platform::automation::StopFaultPoints();
+  result.points = platform::automation::RecordedFaultPoints();
+  if (!raised.empty()) result.cleanFindings.push_back("the clean job raised: " + OneLine(raised));
+  const ResultLines clean = JobResult(run.world, before.records, before.reports, answer);
+  if (writeExpected) {
+    WriteExpectedResult(job.expected, clean);
+  } else if (!expected) {
+    result.cleanFindings.push_back("no expected result written down for " + job.expected +
+                                   " (NRV_FAULT_WRITE_EXPECTED=1 writes the clean job's)");
+  } else if (const std::string difference = Difference(*expected, clean); !difference.empty()) {
+    result.cleanFindings.push_back("the clean job " + difference);
+  }
+  return result;
+}
+
+std::string Encode(const CampaignRuns& runs) {
+  std::ostringstream out;
+  for (const auto& point : runs.points)
+    out << "point " << static_cast<int>(point.kind) << " " << point.ordinal << " " << OneLine(point.name) << "\t"
+        << OneLine(point.detail) << "\n";
+  for (const auto& finding : runs.cleanFindings) out << "clean " << OneLine(finding) << "\n";
+  for (const auto& run : runs.runs) out << EncodeRun(run);
+  return out.str();
+}
+
+CampaignRuns Decode(const std::string& text) {
+  CampaignRuns runs;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto space = line.find(' ');
+    const std::string tag = line.substr(0, space);
+    std::istringstream rest(space == std::string::npos ? "" : line.substr(space + 1));
+    if (tag == "point") {
+      runs.points.push_back(DecodePoint(rest));
+    } else if (tag == "clean") {
+      runs.cleanFindings.push_back(rest.str());
+    } else if (tag == "run") {
+      int kind = 0;
+      rest >> kind;
+      RunOutcome run;
+      run.kind = static_cast<RunKind>(kind);
+      run.point = DecodePoint(rest);
+      runs.runs.push_back(std::move(run));
+    } else if (runs.runs.empty()) {
+      continue;
+    } else if (tag == "success") {
+      runs.runs.back().answeredSuccess = rest.str() == "1";
+    } else if (tag == "finding") {
+      runs.runs.back().findings.push_back(rest.str());
+    } else if (tag == "transcript") {
+      runs.runs.back().transcript += rest.str() + "\n";
+    }
+  }
+  return runs;
 }
 
 }  // namespace nrvtest::faults

@@ -1,20 +1,15 @@
 #include "faults/fault_campaign.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
-#include "platform/automation/Strings.h"
-#include "platform/automation/Unicode.h"
+#include "faults/expected_result.h"
+#include "faults/own_process.h"
 #include "faults/world_state.h"
+#include "platform/automation/Strings.h"
 
 namespace nrvtest::faults {
 
@@ -22,140 +17,9 @@ namespace {
 
 using platform::automation::FaultKind;
 using platform::automation::FaultPoint;
+using platform::automation::UCase;
 
-// A run that takes longer than this hangs (a run takes well under a second of real time).
-constexpr unsigned kWatchdogSeconds = 120;
-// What a finding's transcript may add to the table.
-constexpr std::size_t kTranscriptShown = 6000;
-
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-  return text;
-}
-
-// The lines a run's process sends back.
-std::string Encode(const RunOutcome& outcome) {
-  std::ostringstream out;
-  out << "success " << outcome.answeredSuccess << "\nfired " << outcome.faultFired << "\n";
-  for (const auto& point : outcome.points)
-    out << "point " << static_cast<int>(point.kind) << " " << point.ordinal << " " << OneLine(point.name) << "\t"
-        << OneLine(point.detail) << "\n";
-  for (const auto& line : outcome.signature) out << "signature " << OneLine(line) << "\n";
-  for (const auto& file : outcome.changedFiles) out << "changed " << file << "\n";
-  for (const auto& finding : outcome.findings) out << "finding " << OneLine(finding) << "\n";
-  if (!outcome.findings.empty()) {
-    std::string transcript = outcome.transcript;
-    if (transcript.size() > kTranscriptShown) transcript = transcript.substr(transcript.size() - kTranscriptShown);
-    std::istringstream lines(transcript);
-    for (std::string line; std::getline(lines, line);) out << "transcript " << line << "\n";
-  }
-  return out.str();
-}
-
-RunOutcome Decode(const std::string& text) {
-  RunOutcome outcome;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    const auto space = line.find(' ');
-    const std::string tag = line.substr(0, space);
-    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-    if (tag == "success") outcome.answeredSuccess = rest == "1";
-    else if (tag == "fired") outcome.faultFired = rest == "1";
-    else if (tag == "signature") outcome.signature.insert(rest);
-    else if (tag == "changed") outcome.changedFiles.insert(rest);
-    else if (tag == "finding") outcome.findings.push_back(rest);
-    else if (tag == "transcript") outcome.transcript += rest + "\n";
-    else if (tag == "point") {
-      std::istringstream fields(rest);
-      int kind = 0;
-      FaultPoint point;
-      fields >> kind >> point.ordinal;
-      fields.get();
-      std::getline(fields, point.name, '\t');
-      std::getline(fields, point.detail);
-      point.kind = static_cast<FaultKind>(kind);
-      outcome.points.push_back(std::move(point));
-    }
-  }
-  return outcome;
-}
-
-void WriteAll(int fd, const std::string& text) {
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t n = write(fd, text.data() + written, text.size() - written);
-    if (n <= 0) return;
-    written += static_cast<std::size_t>(n);
-  }
-}
-
-// Runs `run` in a process of its own, which writes what it returns to the pipe; what it wrote,
-// and how it ended: empty when it ended well, else "hung" or "crashed (...)".
-template <class Run>
-std::string InOwnProcess(Run run, std::string& ending, unsigned watchdogSeconds) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
-  if (child == 0) {
-    close(pipeEnds[0]);
-    if (watchdogSeconds > 0) alarm(watchdogSeconds);
-    std::string text;
-    try {
-      text = run();
-    } catch (const std::exception& e) {
-      text = "finding the run could not start: " + OneLine(e.what()) + "\n";
-    }
-    WriteAll(pipeEnds[1], text);
-    close(pipeEnds[1]);
-    _exit(0);  // the world is the process's own: nothing to tear down
-  }
-  close(pipeEnds[1]);
-  std::string text;
-  char buffer[65536];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ending.clear();
-  if (WIFSIGNALED(status)) {
-    ending = WTERMSIG(status) == SIGALRM ? "the run hung" : "the run crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
-  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    ending = "the run crashed (exit " + std::to_string(WEXITSTATUS(status)) + ")";
-  }
-  return text;
-}
-
-// One run forked from the started world; its outcome, with how its process ended.
-template <class Run>
-RunOutcome Forked(CampaignWorld& world, Run run) {
-  std::string ending;
-  RunOutcome outcome = Decode(InOwnProcess([&] { return Encode(run()); }, ending, kWatchdogSeconds));
-  if (!ending.empty()) outcome.findings.push_back(ending);
-  world.RestoreFiles();
-  return outcome;
-}
-
-// The points of the clean run that `kept` names.
-std::set<std::pair<FaultKind, std::uint32_t>> KeptOrdinals(const std::vector<FaultPoint>& points,
-                                                           const std::vector<KeptPoint>& kept) {
-  std::set<std::pair<FaultKind, std::uint32_t>> ordinals;
-  for (const auto& wanted : kept) {
-    std::uint32_t seen = 0;
-    for (const auto& point : points) {
-      if (point.kind != wanted.kind || platform::automation::UCase(point.name) != platform::automation::UCase(wanted.name) ||
-          point.detail.find(wanted.detail) == std::string::npos)
-        continue;
-      if (seen++ == wanted.occurrence) {
-        ordinals.insert({point.kind, point.ordinal});
-        break;
-      }
-    }
-  }
-  return ordinals;
-}
-
-// NRV_FAULT_SHARD "K/N": this process tries the points K, K+N, K+2N ... of those to try.
+// NRV_FAULT_SHARD "K/N": this process tries the runs K, K+N, K+2N ... of those to try.
 std::pair<unsigned, unsigned> Shard() {
   const char* text = std::getenv("NRV_FAULT_SHARD");
   unsigned k = 0, n = 1;
@@ -171,14 +35,84 @@ bool ListsNumber(const std::string& list, std::uint32_t number) {
   return false;
 }
 
-bool Tried(const FaultPoint& point, const std::set<FaultKind>& kinds) {
-  if (!kinds.count(point.kind)) return false;
-  // SolidWorks' own lock files: their failure never reaches the system (SolidWorks goes on
-  // without them), so the suite's default run leaves them to a campaign that names its kinds.
+// The kinds whose points are tried alone: all, or those NRV_FAULT_KINDS names.
+std::set<FaultKind> KindsToTry() {
+  std::set<FaultKind> kinds;
   const char* asked = std::getenv("NRV_FAULT_KINDS");
-  if (point.kind >= FaultKind::DiskWrite && IsLockFile(point.name) && (asked == nullptr || *asked == '\0')) return false;
+  const std::string text = asked == nullptr || *asked == '\0' ? "ALL" : UCase(asked);
+  for (FaultKind kind : platform::automation::kFaultKinds)
+    if (text == "ALL" || text.find(UCase(platform::automation::FaultKindName(kind))) != std::string::npos)
+      kinds.insert(kind);
+  return kinds;
+}
+
+bool Failable(const FaultPoint& point) {
   return point.kind != FaultKind::SolidWorksMember || IsFailableSolidWorksMember(point.name);
 }
+
+// Counts, per named point, the points of its name met so far, to find the one it names.
+class PointNames {
+ public:
+  explicit PointNames(const std::vector<NamedPoint>& named) : named_(named), seen_(named.size(), 0) {}
+  // Whether `point` is one of those named (for the run kind), counting it.
+  bool Names(const FaultPoint& point, RunKind run) {
+    bool names = false;
+    for (std::size_t i = 0; i < named_.size(); ++i) {
+      if (!Matches(named_[i], point)) continue;
+      const std::int32_t occurrence = seen_[i]++;
+      if (named_[i].run == run && (named_[i].occurrence < 0 || named_[i].occurrence == occurrence)) names = true;
+    }
+    return names;
+  }
+  static bool Matches(const NamedPoint& named, const FaultPoint& point) {
+    return named.kind == point.kind && UCase(named.name) == UCase(point.name) &&
+           point.detail.find(named.detail) != std::string::npos;
+  }
+
+ private:
+  const std::vector<NamedPoint>& named_;
+  std::vector<std::int32_t> seen_;
+};
+
+// Which runs a point gets.
+class Chooser {
+ public:
+  explicit Chooser(const std::vector<NamedPoint>& named)
+      : kinds_(KindsToTry()), gone_(named), again_(named), shard_(Shard()) {
+    againAsked_ = std::getenv("NRV_FAULT_AGAIN") != nullptr;
+    const char* hosts = std::getenv("NRV_FAULT_GONE");
+    const std::string text = hosts ? UCase(hosts) : "";
+    goneSolidWorks_ = text.find("SOLIDWORKS") != std::string::npos || text == "ALL";
+    goneNorvane_ = text.find("NORVANE") != std::string::npos || text == "ALL";
+  }
+
+  PointRuns operator()(const FaultPoint& point) {
+    PointRuns runs;
+    const bool goneNamed = gone_.Names(point, RunKind::HostGone);
+    const bool againNamed = again_.Names(point, RunKind::Again);
+    if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal)) return runs;
+    runs.single = kinds_.count(point.kind) && Failable(point) && Take();
+    runs.again = (againNamed || (againAsked_ && kinds_.count(point.kind) && Failable(point))) && Take();
+    const bool goneAsked = (goneSolidWorks_ && point.kind == FaultKind::SolidWorksMember) ||
+                           (goneNorvane_ && (point.kind == FaultKind::NorvaneCall || point.kind == FaultKind::NorvaneExpression ||
+                                             point.kind == FaultKind::DdeTransaction));
+    runs.hostGone = (goneNamed || goneAsked) && Take();
+    return runs;
+  }
+
+ private:
+  // Counts a run to try; true when it falls to this shard.
+  bool Take() { return toTry_++ % shard_.second == shard_.first; }
+
+  std::set<FaultKind> kinds_;
+  PointNames gone_;
+  PointNames again_;
+  bool againAsked_ = false;
+  std::pair<unsigned, unsigned> shard_;
+  bool goneSolidWorks_ = false;
+  bool goneNorvane_ = false;
+  unsigned toTry_ = 0;
+};
 
 }  // namespace
 
@@ -189,147 +123,128 @@ bool IsFailableSolidWorksMember(const std::string& member) {
       "REPLACEREFERENCEDDOCUMENT", "REPLACECOMPONENT", "ADDCUSTOMINFO3", "DELETECUSTOMINFO2", "CUSTOMINFO2",
       "ADD2",            "ADD3",              "SET",          "SET2",
       "DELETE",          "DELETE2",         "SETSAVEASFILENAME", "EDITREBUILD3", "FORCEREBUILD3"};
-  return kFailable.count(platform::automation::UCase(member)) > 0;
+  return kFailable.count(UCase(member)) > 0;
 }
 
 std::vector<const PointResult*> CampaignResult::NotHeld() const {
   std::vector<const PointResult*> notHeld;
   for (const auto& result : tried)
-    if (!result.findings.empty()) notHeld.push_back(&result);
+    if (!result.run.findings.empty()) notHeld.push_back(&result);
   return notHeld;
 }
 
 std::string CampaignResult::Table() const {
-  std::map<FaultKind, std::array<int, 4>> byKind;  // passed, tried, held, held as the rules ask
+  // passed, tried, held, held with allowed findings, not held, of them written down
+  std::map<FaultKind, std::array<int, 6>> byKind;
   for (const auto& point : points) ++byKind[point.kind][0];
   for (const auto& result : tried) {
-    ++byKind[result.point.kind][1];
-    if (result.findings.empty()) ++byKind[result.point.kind][result.allowedFindings.empty() ? 2 : 3];
+    auto& counts = byKind[result.run.point.kind];
+    ++counts[1];
+    if (!result.run.findings.empty() || !result.writtenDown.empty()) {
+      ++counts[4];
+      if (result.run.findings.empty()) ++counts[5];
+    } else {
+      ++counts[result.allowedFindings.empty() ? 2 : 3];
+    }
   }
   std::ostringstream out;
   out << "fault campaign: " << job << "\n";
   for (const auto& finding : cleanFindings) out << "  clean run: " << finding << "\n";
-  out << "  kind                  passed  tried   held  as the rules ask  not held\n";
-  std::array<int, 4> total{};
-  auto row = [&](const char* name, const std::array<int, 4>& counts) {
+  out << "  kind                     passed  tried   held  allowed  not held (written down)\n";
+  std::array<int, 6> total{};
+  auto row = [&](const char* name, const std::array<int, 6>& counts) {
     char text[160];
-    std::snprintf(text, sizeof text, "  %-20s %7d %6d %6d %17d %9d\n", name, counts[0], counts[1], counts[2],
-                  counts[3], counts[1] - counts[2] - counts[3]);
+    std::snprintf(text, sizeof text, "  %-24s %6d %6d %6d %8d %9d (%d)\n", name, counts[0], counts[1], counts[2],
+                  counts[3], counts[4], counts[5]);
     out << text;
   };
   for (FaultKind kind : platform::automation::kFaultKinds) {
     row(platform::automation::FaultKindName(kind), byKind[kind]);
-    for (int i = 0; i < 4; ++i) total[i] += byKind[kind][i];
+    for (int i = 0; i < 6; ++i) total[i] += byKind[kind][i];
   }
   row("all", total);
-  // The counting run's points by kind and by what was called (a disk's files by folder).
-  std::map<FaultKind, std::map<std::string, int>> byName;
-  for (const auto& point : points) {
-    std::string name = point.name;
-    if (point.kind >= FaultKind::DiskWrite) name = (IsLockFile(name) ? "lock file in " : "") + name.substr(0, name.rfind('\\') + 1);
-    if (point.kind == FaultKind::NorvaneExpression && name.size() > 60) name = name.substr(0, 60) + "...";
-    ++byName[point.kind][name];
-  }
   if (std::getenv("NRV_FAULT_LIST"))  // every point in the order passed
     for (const auto& point : points)
       out << "  point " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal << " " << point.name
           << " (" << point.detail.substr(0, 100) << ")\n";
-  for (const auto& [kind, names] : byName) {
-    out << "  " << platform::automation::FaultKindName(kind) << " points:";
-    for (const auto& [name, count] : names) out << " " << name << " x" << count << ";";
-    out << "\n";
-  }
   for (const auto& result : tried) {
-    if (result.findings.empty() && result.allowedFindings.empty()) continue;
-    out << (result.findings.empty() ? "  as the rules ask: " : "  not held: ")
-        << platform::automation::FaultKindName(result.point.kind) << " #" << result.point.ordinal << " "
-        << result.point.name << " (" << result.point.detail.substr(0, 120) << ")\n";
-    for (const auto& finding : result.findings) out << "    " << finding << "\n";
+    if (result.run.findings.empty() && result.allowedFindings.empty() && result.writtenDown.empty()) continue;
+    out << (!result.run.findings.empty() ? "  not held: " : !result.writtenDown.empty() ? "  not held, written down: " : "  allowed: ")
+        << platform::automation::FaultKindName(result.run.point.kind) << " #" << result.run.point.ordinal << " "
+        << RunKindName(result.run.kind) << " " << result.run.point.name << " (" << result.run.point.detail.substr(0, 120)
+        << ")\n";
+    for (const auto& finding : result.run.findings) out << "    " << finding << "\n";
+    for (const auto& finding : result.writtenDown) out << "    " << finding << "\n";
     for (const auto& finding : result.allowedFindings) out << "    " << finding << "\n";
   }
   return out.str();
 }
 
-CampaignResult RunCampaign(const CampaignJob& job, const std::set<FaultKind>& kinds,
-                           const std::vector<AllowedFinding>& allowed, const std::vector<KeptPoint>& kept) {
+CampaignResult RunCampaign(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
+                           const std::vector<NamedPoint>& named) {
   CampaignResult result;
   result.job = job.title;
   // The world starts in a process of its own, so that this one stays as a fresh process is for
-  // the next campaign; every run forks from it. It sends each run's outcome after a line "run".
-  std::string ending;
-  const std::string text = InOwnProcess(
-      [&] {
-        CampaignWorld world(job);
-        const RunOutcome clean = Forked(world, [&] { return world.RunClean(); });
-        RunOutcome sent = clean;
-        sent.signature.clear();
-        std::string runs = "run\n" + Encode(sent);
-        if (!clean.findings.empty()) return runs;
-        // NRV_FAULT_DISTINCT tries only the first point of each member, function or file;
-        // NRV_FAULT_ONLY=N or N,M,... only the points so numbered (of the kinds tried).
-        const bool distinct = std::getenv("NRV_FAULT_DISTINCT") != nullptr;
-        const auto keptOrdinals = KeptOrdinals(clean.points, kept);
-        const auto [shard, shards] = Shard();
-        std::set<std::pair<FaultKind, std::string>> seen;
-        unsigned toTry = 0;
-        for (const auto& point : clean.points) {
-          if (!Tried(point, kinds) && !keptOrdinals.count({point.kind, point.ordinal})) continue;
-          if (distinct && !seen.insert({point.kind, point.name}).second) continue;
-          if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal)) continue;
-          if (toTry++ % shards != shard) continue;
-          RunOutcome outcome = Forked(world, [&] { return world.RunWithFault(point, clean); });
-          std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal
-                    << (outcome.findings.empty() ? " held\n" : " did not hold\n");
-          outcome.points = {point};
-          outcome.signature.clear();
-          runs += "run\n" + Encode(outcome);
-        }
-        return runs;
-      },
-      ending, 0);
-  std::vector<RunOutcome> runs;
-  std::istringstream lines(text);
-  std::string run;
-  for (std::string line; std::getline(lines, line);) {
-    if (line == "run") {
-      if (!run.empty()) runs.push_back(Decode(run));
-      run.clear();
-    } else {
-      run += line + "\n";
+  // the next campaign.
+  std::string sent, ending;
+  if (ForkRun(sent, ending, 0)) {
+    std::string text;
+    try {
+      Chooser choose(named);
+      text = Encode(RunJobWithForks(job, [&](const FaultPoint& point) { return choose(point); }));
+    } catch (const std::exception& e) {
+      text = "clean the campaign's world could not start: " + OneLine(e.what()) + "\n";
     }
+    SendAndEnd(text);
   }
-  if (!run.empty()) runs.push_back(Decode(run));
-  if (!ending.empty() || runs.empty()) {
-    result.cleanFindings.push_back("the campaign's world " + (ending.empty() ? std::string("sent nothing") : ending));
-    return result;
+  CampaignRuns runs = Decode(sent);
+  if (!ending.empty()) runs.cleanFindings.push_back("the campaign's world " + ending);
+  result.points = std::move(runs.points);
+  result.cleanFindings = std::move(runs.cleanFindings);
+  if (result.points.empty() && result.cleanFindings.empty()) result.cleanFindings.push_back("the clean job passed no point");
+
+  // The allowed findings, matched against the points in the order the clean job passed them.
+  std::map<std::pair<FaultKind, std::uint32_t>, std::vector<const AllowedFinding*>> allowedAt;
+  {
+    std::vector<std::int32_t> seen(allowed.size(), 0);
+    for (const auto& point : result.points)
+      for (std::size_t i = 0; i < allowed.size(); ++i) {
+        if (!PointNames::Matches(allowed[i].point, point)) continue;
+        const std::int32_t occurrence = seen[i]++;
+        if (allowed[i].point.occurrence < 0 || allowed[i].point.occurrence == occurrence)
+          allowedAt[{point.kind, point.ordinal}].push_back(&allowed[i]);
+      }
   }
-  result.points = runs.front().points;
-  result.cleanFindings = runs.front().findings;
-  for (auto it = runs.begin() + 1; it != runs.end(); ++it) {
-    PointResult tried{it->points.empty() ? FaultPoint{} : it->points.front(), {}, {}, {}};
-    for (auto& finding : it->findings) {
-      const auto rule = std::find_if(allowed.begin(), allowed.end(), [&](const AllowedFinding& a) {
-        return a.kind == tried.point.kind && (tried.point.name + " " + tried.point.detail).find(a.point) != std::string::npos &&
-               finding.find(a.finding) != std::string::npos;
-      });
-      if (rule == allowed.end()) tried.findings.push_back(std::move(finding));
-      else tried.allowedFindings.push_back(finding.substr(0, 160) + " -- " + rule->why);
+  const ResultLines writtenDown = ReadNotHeldFindings(job.expected);
+  const bool write = std::getenv("NRV_FAULT_WRITE_EXPECTED") != nullptr;
+  ResultLines toWrite;
+  std::set<std::string> runsTried;
+  for (auto& run : runs.runs) {
+    PointResult tried{std::move(run), {}, {}};
+    runsTried.insert(std::string(platform::automation::FaultKindName(tried.run.point.kind)) + " #" +
+                     std::to_string(tried.run.point.ordinal) + " " + RunKindName(tried.run.kind));
+    std::vector<std::string> findings;
+    for (auto& finding : tried.run.findings) {
+      const AllowedFinding* rule = nullptr;
+      for (const AllowedFinding* candidate : allowedAt[{tried.run.point.kind, tried.run.point.ordinal}])
+        if (candidate->point.run == tried.run.kind && candidate->finding == finding) rule = candidate;
+      const std::string line = std::string(platform::automation::FaultKindName(tried.run.point.kind)) + " #" +
+                               std::to_string(tried.run.point.ordinal) + " " + RunKindName(tried.run.kind) + ": " + finding;
+      if (rule) {
+        tried.allowedFindings.push_back(finding + " -- " + rule->why);
+      } else if (write || writtenDown.count(line)) {
+        toWrite.insert(line);
+        tried.writtenDown.push_back(std::move(finding));
+      } else {
+        findings.push_back(std::move(finding));
+      }
     }
-    if (!tried.findings.empty()) tried.transcript = std::move(it->transcript);
+    tried.run.findings = std::move(findings);
+    if (tried.run.findings.empty()) tried.run.transcript.clear();
     result.tried.push_back(std::move(tried));
   }
+  if (write) WriteNotHeldFindings(job.expected, runsTried, toWrite);
   return result;
-}
-
-std::set<FaultKind> KindsToTry(const std::set<FaultKind>& defaults) {
-  const char* asked = std::getenv("NRV_FAULT_KINDS");
-  if (asked == nullptr || *asked == '\0') return defaults;
-  const std::string text = platform::automation::UCase(asked);
-  std::set<FaultKind> kinds;
-  for (FaultKind kind : platform::automation::kFaultKinds)
-    if (text == "ALL" || text.find(platform::automation::UCase(platform::automation::FaultKindName(kind))) != std::string::npos)
-      kinds.insert(kind);
-  return kinds;
 }
 
 }  // namespace nrvtest::faults

@@ -1,6 +1,10 @@
 // The numbering of fault points: per kind, in the order passed, anew at each start; only the
-// armed point fails, once; nothing is numbered while the points are off.
+// armed point fails, once, or those a hook chooses, the first of them standing as the fired one;
+// nothing is numbered while the points are off.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/automation/FaultPoints.h"
 
@@ -39,6 +43,31 @@ TEST(FaultPoints, NothingIsNumberedOrFailedWhileOff) {
   fp::StartFaultPoints(false);
   fp::ArmFault(FaultKind::NorvaneCall, 0);
   EXPECT_TRUE(fp::FaultPointFails(FaultKind::NorvaneCall, "NewRecord"));
+  fp::StopFaultPoints();
+}
+
+TEST(FaultPoints, AHookChoosesThePointsThatFailAndTheFirstStandsAsFired) {
+  std::vector<std::string> asked;
+  fp::SetFaultPointHook([&](const fp::FaultPoint& point) {
+    asked.push_back(point.name + "#" + std::to_string(point.ordinal));
+    return point.kind == FaultKind::NorvaneCall && point.ordinal >= 1;  // Norvane gone from its second call on
+  });
+  fp::SetFaultAnswer(fp::FaultAnswer::HostGone);
+  fp::StartFaultPoints(false);  // the hook set before the start stays
+  EXPECT_FALSE(fp::FaultPointFails(FaultKind::NorvaneCall, "A"));
+  EXPECT_FALSE(fp::FaultPointFails(FaultKind::DiskWrite, "C:\\x"));
+  EXPECT_TRUE(fp::FaultPointFails(FaultKind::NorvaneCall, "B", "args"));
+  EXPECT_TRUE(fp::FaultPointFails(FaultKind::NorvaneCall, "C"));
+  EXPECT_EQ(fp::FiredFaultPoint().name, "B");
+  EXPECT_EQ(fp::FiredFaultPoint().detail, "args");
+  EXPECT_EQ(fp::CurrentFaultAnswer(), fp::FaultAnswer::HostGone);
+  EXPECT_EQ(asked, (std::vector<std::string>{"A#0", "C:\\x#0", "B#1", "C#2"}));
+  // Stopped, the hook and the way points fail are gone.
+  fp::StopFaultPoints();
+  EXPECT_EQ(fp::CurrentFaultAnswer(), fp::FaultAnswer::Refused);
+  fp::StartFaultPoints(false);
+  EXPECT_FALSE(fp::FaultPointFails(FaultKind::NorvaneCall, "D"));
+  EXPECT_EQ(asked.size(), 4u);
   fp::StopFaultPoints();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/automation/Strings.h"
@@ -37,21 +38,37 @@ void TakeFolder(const std::string& folder, DocumentFiles& files) {
   }
 }
 
-// Records' fields that a run sets from the clock or its own counters.
-bool IsVolatileField(const std::string& name) {
-  static const std::set<std::string> kVolatile = {"ORXKEY", "CREATED", "CHANGED", "CREATION_DATE",
-                                                   "CHANGE_DATE", "SAVE_DATE", "FILE_DATE"};
-  return kVolatile.count(UCase(name)) > 0;
-}
-
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// `text` with each new key, as a number of its own, written as {its original file}.
+// Whether `text` holds a date (dd.mm.yyyy) or a time (hh:mm:ss) at `at`, and its length.
+std::size_t DateOrTimeAt(const std::string& text, std::size_t at) {
+  auto digitsAt = [&](std::size_t from, std::size_t count) {
+    if (from + count > text.size()) return false;
+    for (std::size_t i = from; i < from + count; ++i)
+      if (!IsDigit(text[i])) return false;
+    return true;
+  };
+  if (digitsAt(at, 2) && at + 10 <= text.size() && text[at + 2] == '.' && text[at + 5] == '.' &&
+      digitsAt(at + 3, 2) && digitsAt(at + 6, 4))
+    return 10;
+  if (digitsAt(at, 2) && at + 8 <= text.size() && text[at + 2] == ':' && text[at + 5] == ':' &&
+      digitsAt(at + 3, 2) && digitsAt(at + 6, 2))
+    return 8;
+  return 0;
+}
+
+// `text` with each new key, as a number of its own, written as {its original file}, and each
+// date and time as <date> and <time>: a run later than another sets other dates.
 std::string Normalized(std::string text, const std::map<std::string, std::string>& newKeys) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     if (!IsDigit(text[i]) || (i > 0 && IsDigit(text[i - 1]))) {
       out += text[i++];
+      continue;
+    }
+    if (const std::size_t length = DateOrTimeAt(text, i)) {
+      out += length == 10 ? "<date>" : "<time>";
+      i += length;
       continue;
     }
     std::size_t end = i;
@@ -62,6 +79,15 @@ std::string Normalized(std::string text, const std::map<std::string, std::string
     i = end;
   }
   return out;
+}
+
+std::map<std::string, std::string> NewKeys(const nrvhost::HostWorld& world, const RecordFiles& before) {
+  std::map<std::string, std::string> newKeys;
+  const auto& database = world.Norvane()->Interpreter().Records();
+  if (!database) return newKeys;
+  for (const auto& key : database->Select("", ""))
+    if (!before.count(key)) newKeys[key] = OriginalOfRecord(world, key);
+  return newKeys;
 }
 
 void DocumentLines(const std::string& path, const std::string& bytes,
@@ -132,20 +158,57 @@ std::vector<std::string> MissingReferences(const std::string& file, const std::s
 std::set<std::string> Signature(const nrvhost::HostWorld& world, const RecordFiles& before) {
   std::set<std::string> lines;
   const auto& database = world.Norvane()->Interpreter().Records();
-  std::map<std::string, std::string> newKeys;
+  const std::map<std::string, std::string> newKeys = NewKeys(world, before);
   const std::vector<std::string> keys = database ? database->Select("", "") : std::vector<std::string>{};
-  for (const auto& key : keys)
-    if (!before.count(key)) newKeys[key] = OriginalOfRecord(world, key);
   for (const auto& key : keys) {
     const std::string name = "record " + Normalized(key, newKeys);
     for (const auto& [field, value] : database->Fields(key))
-      if (!IsVolatileField(field)) lines.insert(name + " " + field + "=" + Normalized(value, newKeys));
+      lines.insert(name + " " + field + "=" + Normalized(value, newKeys));
     for (const auto& child : database->Structure(key))
       lines.insert(name + " structure " + Normalized(child.child, newKeys) + " x " + child.quantity + " '" +
                    child.configuration + "'");
   }
   for (const auto& [path, bytes] : TakeDocumentFiles()) DocumentLines(path, bytes, newKeys, lines);
   return lines;
+}
+
+Reports TakeReports(const nrvhost::HostWorld& world) {
+  std::string path = world.Norvane()->Interpreter().Variable("WSPATH");
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  Reports reports;
+  for (const char* report : {"SavedAsFiles.txt", "CopiedFiles.txt", "ReplacedReferences.txt"})
+    if (platform::win::TheDisk().Exists(path + report))
+      reports[report] = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(path + report));
+  return reports;
+}
+
+std::set<std::string> JobResult(const nrvhost::HostWorld& world, const RecordFiles& recordsBefore,
+                                const Reports& reportsBefore, std::int32_t answer) {
+  std::set<std::string> lines = Signature(world, recordsBefore);
+  const std::map<std::string, std::string> newKeys = NewKeys(world, recordsBefore);
+  for (const auto& [name, text] : TakeReports(world)) {
+    // A report the job appended to counts from where it stood before.
+    const auto before = reportsBefore.find(name);
+    const bool grew = before != reportsBefore.end() && text.compare(0, before->second.size(), before->second) == 0;
+    std::istringstream report(grew ? text.substr(before->second.size()) : text);
+    int number = 0;
+    for (std::string line; std::getline(report, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // Blank lines and the rules between a report's runs say nothing of the job.
+      if (line.find_first_not_of(' ') == std::string::npos || line.rfind("//***", 0) == 0) continue;
+      char counted[16];
+      std::snprintf(counted, sizeof counted, "%04d", ++number);
+      lines.insert("report " + name + " " + counted + " " + Normalized(line, newKeys));
+    }
+  }
+  lines.insert("answer " + std::to_string(answer));
+  std::set<std::string> oneLine;  // a value with line ends stays one line
+  for (std::string line : lines) {
+    for (char& c : line)
+      if (c == '\n' || c == '\r') c = ' ';
+    oneLine.insert(std::move(line));
+  }
+  return oneLine;
 }
 
 }  // namespace nrvtest::faults

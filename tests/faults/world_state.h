@@ -1,8 +1,9 @@
 #pragma once
 // What a fault run is judged by: the SolidWorks documents on the simulated disk and Norvane's
 // records, taken before and after the run, and a signature of both in which the keys of new
-// records stand as the files they were made of, so that a run's outcome compares with a clean
-// run's whatever keys the records got.
+// records stand as the files they were made of and dates and times as placeholders, so that a
+// run's outcome compares with a clean run's whatever keys the records got and whenever it ran.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -31,8 +32,18 @@ std::string OriginalOfRecord(const nrvhost::HostWorld& world, const std::string&
 // document.
 std::vector<std::string> MissingReferences(const std::string& file, const std::string& bytes);
 
-// The records and documents as lines (sorted), the keys of records new since `before` written as
-// {their original file}, the documents' dates and the records' volatile fields left out.
+// The records with every field and their structure, and the documents with their properties,
+// configurations and references, as lines (sorted); the keys of records new since `before`
+// written as {their original file}.
 std::set<std::string> Signature(const nrvhost::HostWorld& world, const RecordFiles& before);
+
+// The reports the save writes into Norvane's work path, each under its name.
+using Reports = std::map<std::string, std::string>;
+Reports TakeReports(const nrvhost::HostWorld& world);
+
+// What a job left: the signature, the reports it wrote since `reportsBefore` ("report NAME 007
+// line", in their order) and its answer ("answer 0"), keys and dates as in the signature.
+std::set<std::string> JobResult(const nrvhost::HostWorld& world, const RecordFiles& recordsBefore,
+                                const Reports& reportsBefore, std::int32_t answer);
 
 }  // namespace nrvtest::faults
