@@ -174,3 +174,21 @@ TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scans read as forced where the processor can; a way it cannot read leaves them as they are.
+TEST(Utf8, ScansReadAsForcedWhereTheProcessorCan) {
+  using pa::BlockScans;
+  const BlockScans before = pa::BlockScansInForce(), widest = pa::ProcessorBlockScans();
+  for (const BlockScans scans : {BlockScans::Scalar, BlockScans::Sse2, BlockScans::Avx2}) {
+    SCOPED_TRACE(nrvtest::ScanPathName(scans));
+    pa::UseBlockScans(BlockScans::Scalar);
+    const BlockScans expected = scans <= widest ? scans : BlockScans::Scalar;
+    EXPECT_EQ(pa::UseBlockScans(scans), expected);
+    EXPECT_EQ(pa::BlockScansInForce(), expected);
+  }
+  pa::UseBlockScans(before);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 // moves the character across the end of a second block of sixteen bytes and of a first of 32.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -20,12 +21,18 @@ inline const char* ScanPathName(platform::automation::BlockScans scans) {
 }
 
 // Runs `check` with the text functions reading every way the processor can (a byte or word at a
-// time, blocks of sixteen bytes, blocks of thirty-two), then leaves them reading as before.
+// time, blocks of sixteen bytes, blocks of thirty-two), then leaves them reading as before. In a
+// run that forces one way (NRV_BLOCK_SCANS) only that one: the suite's other runs take the others.
 template <class Check>
 void ForEachScanPath(Check check) {
   using platform::automation::BlockScans;
   using platform::automation::UseBlockScans;
   const BlockScans before = platform::automation::BlockScansInForce();
+  if (const char* forced = std::getenv("NRV_BLOCK_SCANS"); forced != nullptr && *forced != '\0') {
+    SCOPED_TRACE(ScanPathName(before));
+    check();
+    return;
+  }
   for (const BlockScans scans : {BlockScans::Scalar, BlockScans::Sse2, BlockScans::Avx2}) {
     if (UseBlockScans(scans) != scans) continue;
     SCOPED_TRACE(ScanPathName(scans));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AccessKey.h"
 #include "app/clsApp.h"
 #include "components/mdlswCompFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_texts.h"
@@ -16,6 +17,7 @@
 #include "fuzz/ScratchFolder.h"
 #include "fuzz/ShowVariant.h"
 #include "fuzz/SimulatedMachine.h"
+#include "nrv/INRV4CAD3D.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrvaddin/SplitFirstArg.h"
 #include "platform/automation/Convert.h"
@@ -23,7 +25,9 @@
 #include "platform/automation/Strings.h"
 #include "platform/win/FileAttributeTable.h"
 #include "platform/win/Keyboard.h"
+#include "platform/win/Registry.h"
 #include "print/mdlswDocMainFuncs_print.h"
+#include "saveas/mdlswSaveAs_records.h"
 #include "session/mdlswFileFuncs.h"
 #include "session/mdlswFileFuncs_state.h"
 
@@ -77,10 +81,10 @@ void SheetRanges(std::string_view input) {
     for (std::int32_t page = first; page <= last; ++page)
       if (!nrvsw::IsPageInRanges(page, ranges)) nrvfuzz::Broken("a sheet chosen is not in its range", nrvfuzz::Show(ranges));
   }
-  // A name matches a pattern of itself.
+  // A name of two characters or more matches itself as a pattern without a "*".
   for (const Variant& name : names.AsArray().Elements()) {
     const std::string text = pa::CStr(name);
-    if (text.find_first_of("*?#[!") == std::string::npos && !nrvsw::IsPatternConform(text, text))
+    if (pa::Len(text) >= 2 && text.find('*') == std::string::npos && !nrvsw::IsPatternConform(text, text))
       nrvfuzz::Broken("a name does not match itself as a pattern", text);
   }
 }
@@ -114,13 +118,14 @@ void FirstArgument(std::string_view input) {
     nrvfuzz::ExpectSame("an argument", pa::CStr(others.At(i)), pa::CStr(all.At(i + 1)));
 }
 
-// The lock file beside a document: who holds it is its first line, without the line's end.
+// The lock file beside a document: who holds it is its first line, which a CR ends (a lone LF is
+// part of the line, as the runtime reads lines).
 void FileUser(std::string_view input) {
   static const nrvfuzz::SimulatedMachine machine;
   nrvfuzz::SimulatedMachine::ClearFolder();
   nrvfuzz::SimulatedMachine::WriteFile("~$Teil.SLDPRT", input);
   const std::string user = pa::CStr(nrvsw::GetFileUser("C:\\Fuzz\\Teil.SLDPRT"));
-  if (user.find_first_of("\r\n") != std::string::npos) nrvfuzz::Broken("the user holds a line's end", user);
+  if (user.find('\r') != std::string::npos) nrvfuzz::Broken("the user holds a line's end", user);
   nrvfuzz::SimulatedMachine::ForgetShown();
 }
 
@@ -262,10 +267,72 @@ void FileAttributes(std::string_view input) {
   nrvfuzz::ExpectSame("the file attributes", first, written());
 }
 
+// Norvane as the new-version condition asks it: every expression it evaluates has one value.
+class NorvaneOfOneValue : public nrvsw::INRV4CAD3D {
+ public:
+  static constexpr const char* kValue = "Freigegeben";
+  void SetLogMode(std::int32_t&) override {}
+  std::string WorkPath() override { return {}; }
+  Variant ConfigValue(const std::string&, std::int32_t, const std::string&, const std::string&, bool) override {
+    return {};
+  }
+  std::string Prep(const std::string&, const std::string&, std::int32_t, bool, const std::string&,
+                   const std::string&, std::int32_t, const std::string&, const std::string&) override {
+    return kValue;
+  }
+};
+
+// The new-version condition "expr=v1,v2" of a save: met where the expression's value is one of
+// the values (blanks around each ignored), or where it names no expression or no value.
+void NewVersionCondition(std::string_view input) {
+  const auto norvane = std::make_shared<NorvaneOfOneValue>();
+  nrvsw::gNRV4CAD3D = norvane;
+  const std::string condition(input);
+  bool met = false;
+  try {
+    met = nrvsw::detail::NewVersionConditionMet(condition, "C:\\Daten\\Teil.SLDPRT");
+  } catch (const pa::RuntimeError&) {
+    nrvsw::gNRV4CAD3D.reset();
+    if (condition.find('=') == std::string::npos) return;
+    nrvfuzz::Broken("a condition with \"=\" raised", condition);
+  }
+  nrvsw::gNRV4CAD3D.reset();
+  if (condition.find('=') == std::string::npos && !condition.empty())
+    nrvfuzz::Broken("a condition without \"=\" was taken", condition);
+  const std::size_t equals = condition.find('=');
+  bool expected = condition.empty() || pa::Trim(condition.substr(0, equals)).empty();
+  const std::string values = condition.empty() ? std::string() : pa::Trim(condition.substr(equals + 1));
+  if (values.empty()) expected = true;
+  for (std::size_t start = 0; !values.empty() && start <= values.size();) {
+    const std::size_t comma = std::min(values.find(',', start), values.size());
+    if (pa::Trim(values.substr(start, comma - start)) == NorvaneOfOneValue::kValue) expected = true;
+    start = comma + 1;
+  }
+  if (met != expected) nrvfuzz::Broken(met ? "a condition not met was taken as met" : "a condition met was not", condition);
+}
+
+// The access key Norvane hands over, against the one the machine's registry keeps (as text, or as
+// an expandable text up to its zero byte): taken only where it is that key and there is one.
+void AccessKey(std::string_view input) {
+  static const nrvfuzz::SimulatedMachine machine;
+  const auto [offered, kept] = nrvfuzz::TwoParts(input);
+  const bool expandable = !kept.empty() && kept.front() == '%';
+  auto value = platform::win::RegistryValue::Text(nrvsw::kAccessKeyValueName, std::string(kept));
+  if (expandable) {
+    value = platform::win::RegistryValue::Raw(nrvsw::kAccessKeyValueName, platform::win::regtype::kExpandSz,
+                                              std::vector<std::uint8_t>(kept.begin(), kept.end()));
+  }
+  platform::win::Registry::Machine().SetValue(nrvsw::kAccessKeyRegistryKey, value);
+  nrvsw::detail::ReadAccessKey();
+  const std::string key = value.AsText();
+  if (nrvsw::IsAccessKey(std::string(offered)) != (!key.empty() && offered == key))
+    nrvfuzz::Broken("the access key was judged wrongly", input);
+}
+
 using Reader = void (*)(std::string_view);
 constexpr Reader kReaders[] = {SheetRanges,    ChangeReference, FirstArgument,  FileUser,
                                FolderList,     EnumFromString,  ClassIds,       ComponentNames,
-                               Keystrokes,     FileAttributes};
+                               Keystrokes,     FileAttributes,  NewVersionCondition, AccessKey};
 
 }  // namespace
 

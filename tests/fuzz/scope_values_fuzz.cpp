@@ -139,19 +139,33 @@ ScopeArg ArgOf(const Pair& pair) {
   }
 }
 
-// Two values as the same: their kind and, for numbers with a fraction, their bits.
+// Two numbers with a fraction as the same: their bits (so -0 is not 0), or both not a number (a
+// Single kept in a Double comes back as the processor converts it, a signalling NaN quiet).
+template <class F>
+bool SameReal(F a, F b) {
+  return (a != a && b != b) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Two values as the same: their kind and value.
 bool Same(const Variant& a, const Variant& b) {
   if (a.Kind() != b.Kind()) return false;
   switch (a.Kind()) {
-    case VarType::Single: return std::bit_cast<std::uint32_t>(a.AsSingle()) == std::bit_cast<std::uint32_t>(b.AsSingle());
-    case VarType::Double: return std::bit_cast<std::uint64_t>(a.AsDouble()) == std::bit_cast<std::uint64_t>(b.AsDouble());
-    case VarType::Date: return std::bit_cast<std::uint64_t>(a.AsDate()) == std::bit_cast<std::uint64_t>(b.AsDate());
+    case VarType::Single: return SameReal(a.AsSingle(), b.AsSingle());
+    case VarType::Double: return SameReal(a.AsDouble(), b.AsDouble());
+    case VarType::Date: return SameReal(a.AsDate(), b.AsDate());
     case VarType::Currency: return a.AsCurrency().scaled == b.AsCurrency().scaled;
     case VarType::Decimal: return a.AsDecimal() == b.AsDecimal();
     case VarType::Error: return a.AsErrorCode() == b.AsErrorCode();
     case VarType::Object: return a.IsNothing() == b.IsNothing();
     default: return nrvfuzz::Show(a) == nrvfuzz::Show(b);
   }
+}
+
+// The value's type and, for a Single, its bits, which its text may not show.
+std::string KindOf(const Variant& v) {
+  std::string kind = platform::automation::TypeName(v);
+  if (v.Kind() == VarType::Single) kind += " " + std::to_string(std::bit_cast<std::uint32_t>(v.AsSingle()));
+  return kind;
 }
 
 struct Expected {
@@ -168,7 +182,8 @@ void Check(const ScopeValues& scope, const std::vector<Expected>& pairs, List li
     if (k >= read.size()) nrvfuzz::Broken("a pair is missing", pair.name);
     if (read[k].first != pair.name) nrvfuzz::Lost("a name", read[k].first, pair.name);
     if (!Same(read[k].second, pair.value))
-      nrvfuzz::Lost("a value", nrvfuzz::Show(read[k].second), nrvfuzz::Show(pair.value));
+      nrvfuzz::Lost("a value", KindOf(read[k].second) + " " + nrvfuzz::Show(read[k].second),
+                    KindOf(pair.value) + " " + nrvfuzz::Show(pair.value));
     ++k;
   }
   if (k != read.size()) nrvfuzz::Broken("the scope holds pairs never given", input);
