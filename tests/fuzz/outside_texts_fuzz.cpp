@@ -37,6 +37,9 @@ namespace pa = platform::automation;
 using pa::SafeArray;
 using pa::Variant;
 
+// The simulated machine, for the readers of its disk and registry: mounted once for the run.
+void OnTheMachine() { static const nrvfuzz::SimulatedMachine machine; }
+
 // The texts of the input split at its zero bytes.
 std::vector<std::string> Parts(std::string_view input) {
   std::vector<std::string> parts;
@@ -121,7 +124,7 @@ void FirstArgument(std::string_view input) {
 // The lock file beside a document: who holds it is its first line, which a CR ends (a lone LF is
 // part of the line, as the runtime reads lines).
 void FileUser(std::string_view input) {
-  static const nrvfuzz::SimulatedMachine machine;
+  OnTheMachine();
   nrvfuzz::SimulatedMachine::ClearFolder();
   nrvfuzz::SimulatedMachine::WriteFile("~$Teil.SLDPRT", input);
   const std::string user = pa::CStr(nrvsw::GetFileUser("C:\\Fuzz\\Teil.SLDPRT"));
@@ -314,7 +317,7 @@ void NewVersionCondition(std::string_view input) {
 // The access key Norvane hands over, against the one the machine's registry keeps (as text, or as
 // an expandable text up to its zero byte): taken only where it is that key and there is one.
 void AccessKey(std::string_view input) {
-  static const nrvfuzz::SimulatedMachine machine;
+  OnTheMachine();
   const auto [offered, kept] = nrvfuzz::TwoParts(input);
   const bool expandable = !kept.empty() && kept.front() == '%';
   auto value = platform::win::RegistryValue::Text(nrvsw::kAccessKeyValueName, std::string(kept));
