@@ -200,7 +200,12 @@ void ComponentNames(std::string_view input) {
   for (const bool extRef : {false, true}) {
     std::string number;
     const std::string name = nrvsw::CutInstanceNumber(full, extRef, number);
-    if (number.empty()) {
+    // A last ">" before the last "<" is an error of the name, reported: no name comes back.
+    const std::size_t open = full.rfind('<'), close = full.rfind('>');
+    const bool misordered = extRef && open != std::string::npos && close != std::string::npos && close < open;
+    if (misordered) {
+      nrvfuzz::ExpectSame("a name of misordered brackets", name, "");
+    } else if (number.empty()) {
       nrvfuzz::ExpectSame("a name without an instance number", name, full);
     } else if (!extRef) {
       nrvfuzz::ExpectSame("a name and its instance number", name + "-" + number, full);
