@@ -132,9 +132,11 @@ void FileUser(std::string_view input) {
   nrvfuzz::SimulatedMachine::ForgetShown();
 }
 
-// SolidWorks' folder lists "a;b;c": the folders put together again with ";" read the same.
+// SolidWorks' folder lists "a;b;c": the folders put together again with ";" read the same where
+// none is empty (a ";" at the end of the list reads as no folder after it).
 void FolderList(std::string_view input) {
   const std::vector<std::string> folders = nrvsw::detail::FolderListParts(std::string(input));
+  if (std::find(folders.begin(), folders.end(), std::string()) != folders.end()) return;
   std::string joined;
   for (std::size_t i = 0; i < folders.size(); ++i) joined += (i > 0 ? ";" : "") + folders[i];
   if (nrvsw::detail::FolderListParts(joined) != folders) nrvfuzz::Lost("a folder list", input, joined);
