@@ -113,6 +113,30 @@ std::size_t AsciiRunLength(std::string_view s, std::size_t at, std::size_t most)
 }
 
 namespace {
+// The widest scans the processor reads.
+BlockScans ProcessorScans() {
+#if defined(__SSE2__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+      __builtin_cpu_supports("popcnt"))
+    return BlockScans::Avx2;
+  return BlockScans::Sse2;
+#else
+  return BlockScans::Scalar;
+#endif
+}
+
+#if defined(__SSE2__)
+// How the scans read. Scalar until asked, which only costs the block reads to a scan that runs
+// before the library's initialisers.
+BlockScans gScans = ProcessorScans();
+inline bool WideScans() { return gScans == BlockScans::Avx2; }
+inline bool BlockScansOn() { return gScans != BlockScans::Scalar; }
+#else
+constexpr bool WideScans() { return false; }
+constexpr bool BlockScansOn() { return false; }
+#endif
+
 // Characters sixteen bytes at a time. Each block of bytes is sorted into masks, bit k for byte k:
 // where every byte beyond ASCII of a block is a continuation byte (10xxxxxx) or the lead of a
 // two-byte character (C2..DF), and each continuation byte follows such a lead, its characters
@@ -160,12 +184,12 @@ inline __m128i Load32(const char* p) {
 // them: two reads that overlap where the bytes are fewer than twice a read.
 inline BlockBytes ClassifyShort(const char* p, std::size_t count) {
 #if defined(__SSE2__)
-  if (count >= 8) {
+  if (count >= 8 && BlockScansOn()) {
     const auto at = [](const char* q) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)); };
     return Merged(ClassifyVector(at(p)), ClassifyVector(at(p + count - 8)),
                   static_cast<unsigned>(count - 8));
   }
-  if (count >= 4) {
+  if (count >= 4 && BlockScansOn()) {
     return Merged(ClassifyVector(Load32(p)), ClassifyVector(Load32(p + count - 4)),
                   static_cast<unsigned>(count - 4));
   }
@@ -190,10 +214,9 @@ inline BlockBytes ClassifyShort(const char* p, std::size_t count) {
 // The sixteen bytes at `p`.
 inline BlockBytes ClassifyBlock(const char* p) {
 #if defined(__SSE2__)
-  return ClassifyVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-#else
-  return ClassifyShort(p, kBlock);
+  if (BlockScansOn()) return ClassifyVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 #endif
+  return ClassifyShort(p, kBlock);
 }
 
 // The block at byte `at`; `count` receives the bytes of the text it holds (1..16), and bits past
@@ -242,6 +265,7 @@ inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& co
   conts = 0;
   carried = 0;
 #if defined(__SSE2__)
+  if (!BlockScansOn()) return blocks == 0;
   const __m128i zero = _mm_setzero_si128();
   __m128i bad = zero, lastLeads = zero, sums = zero;
   // A lane counts to 255 at most: the counts go into the sums after as many blocks.
@@ -482,24 +506,14 @@ struct Lanes {
 #undef NRV_LANES_TARGET
 }  // namespace wide
 
-bool ProcessorReadsWideBlocks() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
-}
-
-// Whether blocks of thirty-two bytes are read. False until asked, which only costs the wider
-// reads to a scan that runs before the library's initialisers.
-bool gWideBlocks = ProcessorReadsWideBlocks();
-#else
-constexpr bool gWideBlocks = false;
 #endif
 
-// The scans, at the width the processor reads; false, with nothing read, where the text is too
-// short for a block or there are no block instructions.
+// The scans, at the width in force; false, with nothing read, where the text is too short for a
+// block or the scans read no blocks.
 inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, std::size_t& conts) {
 #if defined(__SSE2__)
-  if (gWideBlocks && to >= wide::Lanes::kSize) return wide::SweepTwoByteText(p, from, to, conts);
-  if (to >= narrow::Lanes::kSize) return narrow::SweepTwoByteText(p, from, to, conts);
+  if (WideScans() && to >= wide::Lanes::kSize) return wide::SweepTwoByteText(p, from, to, conts);
+  if (BlockScansOn() && to >= narrow::Lanes::kSize) return narrow::SweepTwoByteText(p, from, to, conts);
 #endif
   (void)p;
   (void)from;
@@ -510,8 +524,8 @@ inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, st
 
 inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b, std::size_t n) {
 #if defined(__SSE2__)
-  if (gWideBlocks && n >= wide::Lanes::kSize) return wide::EqualAsciiRunNoCase(a, b, n);
-  if (n >= narrow::Lanes::kSize) return narrow::EqualAsciiRunNoCase(a, b, n);
+  if (WideScans() && n >= wide::Lanes::kSize) return wide::EqualAsciiRunNoCase(a, b, n);
+  if (BlockScansOn() && n >= narrow::Lanes::kSize) return narrow::EqualAsciiRunNoCase(a, b, n);
 #endif
   (void)a;
   (void)b;
@@ -521,8 +535,8 @@ inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b, std::size_t
 
 inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first, std::size_t last) {
 #if defined(__SSE2__)
-  if (gWideBlocks && s.size() >= wide::Lanes::kSize) return wide::WalkOneAndTwoByteText(s, first, last);
-  if (s.size() >= narrow::Lanes::kSize) return narrow::WalkOneAndTwoByteText(s, first, last);
+  if (WideScans() && s.size() >= wide::Lanes::kSize) return wide::WalkOneAndTwoByteText(s, first, last);
+  if (BlockScansOn() && s.size() >= narrow::Lanes::kSize) return narrow::WalkOneAndTwoByteText(s, first, last);
 #endif
   (void)s;
   (void)first;
@@ -625,9 +639,9 @@ std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t co
   // the straight path, the usual one.
   if (const std::size_t last = first + std::min(count, SIZE_MAX - first); last >= 4) {
 #if defined(__SSE2__)
-    if (gWideBlocks && s.size() >= wide::Lanes::kSize) [[likely]]
+    if (WideScans() && s.size() >= wide::Lanes::kSize) [[likely]]
       return wide::SliceOneAndTwoByteText(s, first, last);
-    if (s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
+    if (BlockScansOn() && s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
 #endif
   }
   return CharSliceStepping(s, first, count);
@@ -698,14 +712,25 @@ bool IsCanonicalUtf8(std::string_view s) {
 
 bool IsCanonicalUtf8(std::string_view s, std::size_t& chars) { return CanonicalUtf8(s, chars); }
 
-bool UseWideBlocks(bool wide) {
+BlockScans UseBlockScans(BlockScans scans) {
 #if defined(__SSE2__)
-  gWideBlocks = wide && ProcessorReadsWideBlocks();
+  if (scans <= ProcessorScans()) gScans = scans;
+  return gScans;
 #else
-  (void)wide;
+  (void)scans;
+  return BlockScans::Scalar;
 #endif
-  return gWideBlocks;
 }
+
+BlockScans BlockScansInForce() {
+#if defined(__SSE2__)
+  return gScans;
+#else
+  return BlockScans::Scalar;
+#endif
+}
+
+BlockScans ProcessorBlockScans() { return ProcessorScans(); }
 
 namespace {
 // FindCountingChars for a text sought too long to sift a block of places of the text at once:
@@ -744,8 +769,8 @@ FoundChars FindCountingChars(std::string_view text, std::string_view find) {
   std::size_t places = 0;
   if (!Siftable(text, find, places)) return {};
 #if defined(__SSE2__)
-  if (gWideBlocks && places >= wide::Lanes::kSize) return wide::FindCountingCharsInBlocks(text, find);
-  if (places >= narrow::Lanes::kSize) return narrow::FindCountingCharsInBlocks(text, find);
+  if (WideScans() && places >= wide::Lanes::kSize) return wide::FindCountingCharsInBlocks(text, find);
+  if (BlockScansOn() && places >= narrow::Lanes::kSize) return narrow::FindCountingCharsInBlocks(text, find);
 #endif
   return FindThenCountChars(text, find);
 }
@@ -766,9 +791,9 @@ std::int32_t FindCharPosition(std::string_view text, std::string_view find,
   std::size_t places = 0;
   if (!Siftable(text, find, places)) return otherwise(text, find, false);
 #if defined(__SSE2__)
-  if (gWideBlocks && places >= wide::Lanes::kSize)
+  if (WideScans() && places >= wide::Lanes::kSize)
     return wide::FindCharPositionInBlocks(text, find, otherwise);
-  if (places >= narrow::Lanes::kSize)
+  if (BlockScansOn() && places >= narrow::Lanes::kSize)
     return narrow::FindCharPositionInBlocks(text, find, otherwise);
 #endif
   return FindThenCountPosition(text, find, otherwise);

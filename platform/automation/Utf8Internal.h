@@ -36,8 +36,14 @@ using UndecidedSearch = std::int32_t (*)(std::string_view text, std::string_view
                                                             std::string_view find,
                                                             UndecidedSearch otherwise);
 
-// Whether the scans read blocks of thirty-two bytes where the processor can (the default), or
-// of sixteen; gives what is read from now on. Tests read texts both ways.
-bool UseWideBlocks(bool wide);
+// How the scans read a text: a byte or a word at a time, in blocks of sixteen bytes or in blocks
+// of thirty-two. By default the widest the processor reads.
+enum class BlockScans { Scalar, Sse2, Avx2 };
+// Makes the scans read as `scans` where the processor can, else leaves them as they are; gives
+// how they read from now on. Tests and fuzz targets read texts every way.
+BlockScans UseBlockScans(BlockScans scans);
+// How they read now, and the widest the processor reads (the default).
+BlockScans BlockScansInForce();
+BlockScans ProcessorBlockScans();
 
 }  // namespace platform::automation

@@ -1,5 +1,8 @@
 #include "platform/win/IniDocument.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "platform/automation/Unicode.h"
 
 namespace platform::win {
@@ -51,35 +54,44 @@ std::string Unquote(std::string_view value) {
   return std::string(value);
 }
 
-void AddOnce(std::vector<std::string>& list, std::string_view name) {
-  for (const auto& existing : list) {
-    if (EqualsNoCase(existing, name)) return;
+// Names in the order first met, each once without regard to case: a set of their upper-case
+// forms, which agree exactly where the names agree without case, finds a repeat at once.
+class NamesOnce {
+ public:
+  void Add(std::string_view name) {
+    if (seen_.insert(automation::UpperCase(name)).second) names_.emplace_back(name);
   }
-  list.emplace_back(name);
-}
+  std::vector<std::string> Names() && { return std::move(names_); }
+
+ private:
+  std::vector<std::string> names_;
+  std::unordered_set<std::string> seen_;
+};
 
 }  // namespace
 
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument document;
-  std::string current;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      document.lines_.push_back(std::move(current));
-      current.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += c;
+  document.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      document.lines_.emplace_back(text.substr(start));
+      break;
     }
+    document.lines_.emplace_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
-  if (!current.empty()) document.lines_.push_back(std::move(current));
   return document;
 }
 
 std::string IniDocument::ToText() const {
+  std::size_t size = 0;
+  for (const auto& line : lines_) size += line.size() + 2;
   std::string text;
-  for (const auto& line : lines_) text += line + "\r\n";
+  text.reserve(size);
+  for (const auto& line : lines_) text.append(line).append("\r\n");
   return text;
 }
 
@@ -119,22 +131,22 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 bool IniDocument::HasSection(std::string_view section) const { return FindSectionHeader(section).has_value(); }
 
 std::vector<std::string> IniDocument::SectionNames() const {
-  std::vector<std::string> names;
+  NamesOnce names;
   for (const auto& line : lines_) {
-    if (auto name = HeaderName(line)) AddOnce(names, *name);
+    if (auto name = HeaderName(line)) names.Add(*name);
   }
-  return names;
+  return std::move(names).Names();
 }
 
 std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
-  std::vector<std::string> names;
+  NamesOnce names;
   auto header = FindSectionHeader(section);
-  if (!header) return names;
+  if (!header) return {};
   std::size_t end = SectionEnd(*header);
   for (std::size_t i = *header + 1; i < end; ++i) {
-    if (auto entry = EntryOf(lines_[i])) AddOnce(names, entry->key);
+    if (auto entry = EntryOf(lines_[i])) names.Add(entry->key);
   }
-  return names;
+  return std::move(names).Names();
 }
 
 std::vector<std::string> IniDocument::SectionLines(std::string_view section) const {

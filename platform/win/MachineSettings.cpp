@@ -71,6 +71,11 @@ bool NeedsTypeWritten(const std::string& target) {
          (target.size() >= 2 && (target.front() == '"' || target.front() == '\'') && target.back() == target.front());
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool BlankAtAnEnd(const std::string& value) {
+  return !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+}
+
 // "\\server\share" into its two names.
 bool SplitUnc(std::string_view unc, std::string& server, std::string& share) {
   if (unc.size() < 5 || unc[0] != '\\' || unc[1] != '\\') return false;
@@ -197,6 +202,9 @@ std::string MachineSettings::ToIni() const {
       for (const auto& entry : kDriveTypeNames) {
         if (entry.type == drive.type) value += std::string(", ") + entry.name;
       }
+    } else if (BlankAtAnEnd(value)) {
+      // The reader drops blanks around a value but not inside quotes.
+      value = "\"" + value + "\"";
     }
     ini.SetValue(kDrives, std::string(1, drive.letter), value);
   }

@@ -108,7 +108,7 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {1, "Zeichnung Übermaß Maß", "Ma\xC3", kBinary, 0},
       {1, "Zeichnung Übermaß Maß", "\x9F Ma", kBinary, 0},
   };
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const auto& c : cases) {
       EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
     }
@@ -139,7 +139,7 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
   const std::string_view finds[] = {"ab"sv, "Z"sv, "\xC3\x9F" "ab"sv, "\xEF\xBF\xBD"sv, ""sv,
                                     "x"sv, "\xC3"sv};
   const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const std::string& text : texts) {
       for (const CompareMode mode : {kBinary, kText}) {
         const std::u32string all = chars(text, mode);
@@ -169,7 +169,7 @@ TEST(InStr, TextsSoughtOfManyBytesMatchWhole) {
       {"Wärmetauscher; ", 0},    {"Wärmetauscher-Typ", 64}, {"Wärmetauscher-Tzp", 0},
       {"Übergangsstück für", 17}, {"Übergangsstück fär", 0}, {"ße DN 50, Wärmetauscher-Typ B", 54},
   };
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const auto& c : cases) EXPECT_EQ(pa::InStr(text, c.find), c.position) << c.find;
   });
 }
@@ -180,7 +180,7 @@ TEST(InStr, PositionsInTextsOfThousandsOfBlocks) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "Zeichnung-4711\xC3\xBC";  // 16 bytes, 15 characters
   text += "Maß=42";
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     EXPECT_EQ(pa::Len(text), 4506);
     EXPECT_EQ(pa::InStr(text, "Maß="), 4501);
     EXPECT_EQ(pa::InStr(4000, text, "ü"), 4005);
@@ -197,7 +197,7 @@ TEST(InStr, PositionsInTextsOfThousandsOfBlocks) {
 // kind of character and past the text's end, it cuts the characters the decoder reads.
 TEST(Mid, SlicesCharactersAsTheDecoderReadsThemAtEveryEdge) {
   const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const std::string& text : texts) {
       // Where each character starts, and the text's end.
       std::vector<std::size_t> starts;

@@ -75,7 +75,7 @@ TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
 // letter or of length, and a letter beyond ASCII, decide as they do anywhere else.
 TEST(Unicode, ComparisonWithoutCaseAtEveryPlaceAroundTheBlocks) {
   const std::string signs = "Welle-0815_AZaz@[`{\\.SLDPRT ";
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (std::size_t length : {15, 16, 17, 31, 32, 33, 34, 47, 63, 64, 65}) {
       std::string text;
       while (text.size() < length) text += signs;
@@ -127,7 +127,7 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
 // place around such a run still count as the decoder reads them.
 TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   const std::string run = "Zeichnung-4711";
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const std::string& text :
          {run + "ü" + run, "ä" + run + "ö", run.substr(0, 8) + "ß" + run.substr(0, 7) + "€",
           run + "\x80" + run, run + run + "\xE2\x82", std::string(), run,
@@ -166,11 +166,29 @@ TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
   // Behind a head of 27 bytes with an "ß" across the end of the first block, the character
   // crosses the end of the second.
   const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
-  nrvtest::ForEachBlockWidth([&] {
+  nrvtest::ForEachScanPath([&] {
     for (const std::string& text : texts) EXPECT_EQ(mismatch(text), "") << text;
   });
   EXPECT_TRUE(pa::IsCanonicalUtf8(""));
   EXPECT_EQ(pa::ByteOffsetOfChar("", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The scans read as forced where the processor can; a way it cannot read leaves them as they are.
+TEST(Utf8, ScansReadAsForcedWhereTheProcessorCan) {
+  using pa::BlockScans;
+  const BlockScans before = pa::BlockScansInForce(), widest = pa::ProcessorBlockScans();
+  for (const BlockScans scans : {BlockScans::Scalar, BlockScans::Sse2, BlockScans::Avx2}) {
+    SCOPED_TRACE(nrvtest::ScanPathName(scans));
+    pa::UseBlockScans(BlockScans::Scalar);
+    const BlockScans expected = scans <= widest ? scans : BlockScans::Scalar;
+    EXPECT_EQ(pa::UseBlockScans(scans), expected);
+    EXPECT_EQ(pa::BlockScansInForce(), expected);
+  }
+  pa::UseBlockScans(before);
 }
 
 }  // namespace

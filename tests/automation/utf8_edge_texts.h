@@ -5,6 +5,7 @@
 // moves the character across the end of a second block of sixteen bytes and of a first of 32.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,16 +14,31 @@
 
 namespace nrvtest {
 
-// Runs `check` with the text functions reading blocks of sixteen bytes and, where the processor
-// can, of thirty-two, then leaves them reading as they do by default.
+// The names of the ways the scans read, as the suite's runs force them (NRV_BLOCK_SCANS).
+inline const char* ScanPathName(platform::automation::BlockScans scans) {
+  using platform::automation::BlockScans;
+  return scans == BlockScans::Scalar ? "scalar" : scans == BlockScans::Sse2 ? "sse2" : "avx2";
+}
+
+// Runs `check` with the text functions reading every way the processor can (a byte or word at a
+// time, blocks of sixteen bytes, blocks of thirty-two), then leaves them reading as before. In a
+// run that forces one way (NRV_BLOCK_SCANS) only that one: the suite's other runs take the others.
 template <class Check>
-void ForEachBlockWidth(Check check) {
-  for (const bool wide : {false, true}) {
-    if (platform::automation::UseWideBlocks(wide) != wide) continue;
-    SCOPED_TRACE(wide ? "blocks of 32 bytes" : "blocks of 16 bytes");
+void ForEachScanPath(Check check) {
+  using platform::automation::BlockScans;
+  using platform::automation::UseBlockScans;
+  const BlockScans before = platform::automation::BlockScansInForce();
+  if (const char* forced = std::getenv("NRV_BLOCK_SCANS"); forced != nullptr && *forced != '\0') {
+    SCOPED_TRACE(ScanPathName(before));
+    check();
+    return;
+  }
+  for (const BlockScans scans : {BlockScans::Scalar, BlockScans::Sse2, BlockScans::Avx2}) {
+    if (UseBlockScans(scans) != scans) continue;
+    SCOPED_TRACE(ScanPathName(scans));
     check();
   }
-  platform::automation::UseWideBlocks(true);
+  UseBlockScans(before);
 }
 
 inline std::vector<std::string> Utf8EdgeTexts(std::initializer_list<const char*> heads = {""}) {

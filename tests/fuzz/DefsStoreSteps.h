@@ -1,9 +1,10 @@
 #pragma once
 // The definitions store's steps on a definition file, as the fuzz targets run them without the
-// application object around the store: reading a file, the selections of the transfer-data and GUI
+// application object around the store: reading a file, a selection of the transfer-data or GUI
 // entries of one section, and the print grid of one section.
 #include <cstdint>
 #include <string>
+#include <iterator>
 #include <tuple>
 
 #include "definitions/mdlAppDefs.h"
@@ -58,26 +59,32 @@ inline Variant PrintGrid(const Variant& defs) {
   return RefinedPrintGrid(nrvsw::GetCategoryDefsByIndex(selection, "Print", v.ObjectTypeNames));
 }
 
-// The store's selections of one section: its simple items, menus and toolbars, and the entries
-// of every action and type.
-inline void SelectAsTheStore(const Variant& defs, std::int32_t section) {
+// The store's selections of one section: its simple items, then one of its menus and toolbars
+// or of the entries of an action and type, the one numbered `choice`. The store makes all 28 of
+// a section, each the same selection with other patterns: one a run, chosen by the input, reaches
+// them all over the runs at a 28th of the cost.
+inline void SelectAsTheStore(const Variant& defs, std::int32_t section, std::size_t choice) {
   const auto& v = detail::Vocabulary();
   nrvsw::AppGetSpecificDefs(defs, Variant::Missing(), Variant::Missing(), Variant::Missing(), true, false);
-  for (const auto& [menu, keys, itemKeys] : {std::tuple{"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
-                                             std::tuple{"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
-                                             std::tuple{"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}})
+  const std::tuple<const char*, Variant, Variant> menus[] = {{"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
+                                                             {"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
+                                                             {"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}};
+  const std::size_t entries = section == nrvsw::DefsDocSession ? 0 : detail::kActions * detail::kTransferTypes;
+  choice %= std::size(menus) + entries;
+  if (choice < std::size(menus)) {
+    const auto& [menu, keys, itemKeys] = menus[choice];
     nrvsw::AppGetSpecificDefs(defs, Names(menu), keys, itemKeys, true, false);
-  if (section == nrvsw::DefsDocSession) return;
-  for (std::int32_t action = 0; action < detail::kActions; ++action) {
-    const std::string actionName = Name(v.ActionNames, action);
-    for (std::int32_t type = 1; type <= detail::kTransferTypes; ++type) {
-      const Variant selection =
-          nrvsw::AppGetSpecificDefs(defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
-                                    v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
-      const Variant entry = nrvsw::GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
-      if (action == nrvsw::DefsActionPrint && type == nrvsw::DefsTypeSetup) RefinedPrintGrid(entry);
-    }
+    return;
   }
+  choice -= std::size(menus);
+  const auto action = static_cast<std::int32_t>(choice / detail::kTransferTypes);
+  const auto type = static_cast<std::int32_t>(choice % detail::kTransferTypes) + 1;
+  const std::string actionName = Name(v.ActionNames, action);
+  const Variant selection =
+      nrvsw::AppGetSpecificDefs(defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
+                                v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
+  const Variant entry = nrvsw::GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
+  if (action == nrvsw::DefsActionPrint && type == nrvsw::DefsTypeSetup) RefinedPrintGrid(entry);
 }
 
 }  // namespace defs

@@ -1,8 +1,8 @@
 // Definition files (the transfer-data file NrvSW.ini, the GUI file NrvSW.mnu, the print definitions
 // Print.ini and PrintKVX.ini): any file is read by the definitions' reader, or refused as one of an
-// older version and converted into two files that read as current; every selection the definitions
-// store makes runs on what was read; and the items read, written back as a definition file of the
-// current version, read the same.
+// older version and converted into two files that read as current; the definitions store's
+// selections run on each section read; and the items read, written back as a definition file of
+// the current version, read the same.
 #include <string>
 
 #include "definitions/mdlAppIniFile_convert_lines.h"
@@ -38,14 +38,14 @@ std::string Written(const Variant& byLines) {
 
 // What the store does with a file of the current version: reads it, selects from each section, and
 // the items read, written back, read the same. False for a file the reader refuses as older.
-bool CheckCurrentFile(const std::string& path) {
+bool CheckCurrentFile(const std::string& path, std::size_t choice) {
   double version = 0;
   const Variant read = defs::Read(path, version);
   if (version < nrvsw::CurrentDefsVersion) return false;
   if (!read.IsArray()) return true;
   // A section the file lacks gives the store nothing to select.
   for (std::int32_t s = 0; s < detail::kSections; ++s)
-    if (const Variant section = defs::Section(read, s); !section.IsEmpty()) defs::SelectAsTheStore(section, s);
+    if (const Variant section = defs::Section(read, s); !section.IsEmpty()) defs::SelectAsTheStore(section, s, choice + static_cast<std::size_t>(s));
   const Variant again = defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
   nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
   return true;
@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   machine.ClearFolder();
   machine.ForgetShown();
   const std::string input = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
-  if (CheckCurrentFile(input)) return 0;
+  // Which of a section's selections a run makes (see SelectAsTheStore).
+  const std::size_t choice = size + (size > 0 ? data[size - 1] : 0);
+  if (CheckCurrentFile(input, choice)) return 0;
   // A file of an older version: the store converts it into the two current files, which then read
   // as current.
   double version = 0;
@@ -70,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
   for (const std::string& converted : {ini, gui})
-    if (!CheckCurrentFile(converted)) nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
+    if (!CheckCurrentFile(converted, choice)) nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
   return 0;
 }

@@ -73,8 +73,10 @@ void ChoosePrinterOf(const Variant& setupRow) {
       nrvfuzz::Broken("the document's printer not set to the chosen one", printer);
     return;
   }
-  const auto& shown = platform::ui::ShownMessageBoxes();
-  if (shown.empty() || shown.back().text.find("\"" + printer + "\"") == std::string::npos)
+  // A message too long for one box is shown in several, one after the other.
+  std::string shown;
+  for (const auto& box : platform::ui::ShownMessageBoxes()) shown += box.text;
+  if (shown.find("\"" + printer + "\"") == std::string::npos)
     nrvfuzz::Broken("a missing printer not named to the user", printer);
 }
 

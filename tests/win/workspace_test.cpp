@@ -83,7 +83,8 @@ TEST(WorkspaceTest, ARefusalNamesTheLineAndTheFault) {
 }
 
 // A drive line the reader takes is written back in a form it takes again, the same: a folder that
-// holds a comma, or stands in quotes, keeps its type even where the type is the natural one.
+// holds a comma, or stands in quotes, keeps its type even where the type is the natural one; one
+// with a blank at an end stands in quotes.
 TEST(WorkspaceTest, DrivesWrittenBackReadTheSame) {
   using namespace std::string_literals;
   const std::string texts[] = {
@@ -91,6 +92,8 @@ TEST(WorkspaceTest, DrivesWrittenBackReadTheSame) {
       "[Drives]\nD='\"q\", Fixed'\n"s,
       "[Drives]\nD=a,b,CDROM\n"s,
       "[Drives]\nX=\\\\srv\\cad, Remote\n[Shares]\n\\\\srv\\cad=srv/cad\n"s,
+      "[Drives]\nD='' '\n"s,  // a folder that ends with a blank, as quotes keep it
+      "[Drives]\nD=\"\ta\"\n"s,
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
