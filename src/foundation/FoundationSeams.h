@@ -14,32 +14,11 @@
 namespace nrvsw {
 
 struct FoundationSeams {
+  static constexpr const char* kErrorSource = "nrvsw";
   using Variant = platform::automation::Variant;
-
-  // Whether the application object exists (ThisApp).
-  std::function<bool()> AppExists;
-  // False without an application object.
-  std::function<bool()> AppIsAddInSession;
-  std::function<bool()> AppIsUnattended;
-  // The application object's MsgToUser and LogMsg; only called while it exists.
-  std::function<std::int32_t(const Variant& Msg, const std::string& Module,
-                             const std::string& Proc, std::int32_t Buttons, const Variant& Title,
-                             const Variant& Helpfile, const Variant& Context,
-                             std::int32_t MsgBoxType)>
-      AppMsgToUser;
-  std::function<void(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
-                     const std::string& ProcName)>
-      AppLogMsg;
-  // The application object's reaction to a lost CAD server: CAD_OnNoServer, then CAD_ShutDown.
-  std::function<void()> AppOnNoServer;
-  std::function<bool()> AppShutDown;
-  // The debug switch of the application globals (gAppDebug) and a text of the library's table.
-  std::function<bool()> AppDebug;
-  std::function<std::string(std::int32_t Index)> AppText;
-  // The Norvane tracer's log mode, set while a connection object exists.
-  std::function<void(std::int32_t TracerMode)> SetTracerLogMode;
-  // The connection's work folder; false while no connection object exists.
-  std::function<bool(std::string& WorkPath)> ConnectionWorkPath;
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(FoundationSeams, Name, __VA_ARGS__)
+#include "foundation/FoundationSeams.def"
+#undef NRV_SEAM
 };
 
 FoundationSeams& TheFoundationSeams();

@@ -106,9 +106,9 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
     if (ORXKEY.empty() && !FullFileName.empty()) {
       if (RecordFolderContext == NrvFolderEngDoc) {
         std::string fileName = FullFileName;
-        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+        ORXKEY = Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
       } else if (RecordFolderContext == NrvFolderStdPart) {
-        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+        ORXKEY = Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
       }
     }
     if (!ORXKEY.empty()) {
@@ -116,7 +116,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
       selection = "ORXKEY=" + ORXKEY;
     }
   }
-  const Variant value = RecordFunc(&NrvRecordSeams::NrvGetRecordField, "NrvGetRecordField")(
+  const Variant value = Seam(TheNrvRecordFuncs().NrvGetRecordField, "NrvGetRecordField")(
       FieldName, selection, NrvFolderName(RecordFolderContext));
   return CStr(value);
 }
@@ -124,7 +124,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
 void NRV4CAD3D::SetField(const std::string& FieldName, const std::string& ORXKEY,
                          std::int32_t RecordFolderContext, const std::string& FullFileName,
                          const std::string& RecordWhereClause, const std::string& value) {
-  RecordFunc(&NrvRecordSeams::NrvSetRecordField, "NrvSetRecordField")(
+  Seam(TheNrvRecordFuncs().NrvSetRecordField, "NrvSetRecordField")(
       FieldName, value, ORXKEY, RecordFolderContext, FullFileName, RecordWhereClause);
 }
 
@@ -167,7 +167,7 @@ std::string NRV4CAD3D::DocumentType(const std::string& FullFileName, const std::
 
 std::string NRV4CAD3D::ORXKEY(bool NrvIsInContext, const std::string& FullFileName) {
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
+  return Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
 }
 
 bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
