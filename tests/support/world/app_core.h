@@ -25,6 +25,7 @@ class AppCore {
   AppCore(AppObject& app, TempWorkspace& workspace)
       : restoreRecordFuncs_(nrvsw::TheNrvRecordFuncs()), coreApp_(app), coreWorkspace_(workspace) {
     ResetCore();
+    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();  // put back by restoreRecordFuncs_
     nrvsw::TheAppSeams().NewSldWorks4EDM = [&app] {
       auto session = std::make_shared<AppSessionDouble>(app.journal);
       session->addInSession = nrvsw::detail::AppGlobals().CAD_IsAddInSession;
@@ -47,7 +48,6 @@ class AppCore {
   static void ResetCore() {
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();
     nrvsw::DiagnosticLogFuncNames.clear();
     nrvsw::RegistryAccess = nullptr;
     nrvsw::RegClassesRoot = nullptr;
