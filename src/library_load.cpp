@@ -47,7 +47,6 @@ void InstallSharedClasses() {
 }
 
 void RunSharedInstalls() {
-  InstallFoundationSeams();
   InstallDefinitionsSeams();
   InstallNrvSeams();
   InstallSessionSeams();
@@ -88,7 +87,6 @@ void RunSharedInstalls() {
   InstallReferenceCleanUp();
   InstallClosingSteps();
   InstallReferenceRepair();
-  InstallSaveAsRun();
 }
 
 std::vector<std::string> EmptySeamEntries() {

@@ -9,11 +9,6 @@ namespace {
 #define NRV_SEAM(Name, ...) SeamEntry{#Name, static_cast<bool>(table.Name), false},
 #define NRV_SEAM_ADDIN_ONLY(Name, ...) SeamEntry{#Name, static_cast<bool>(table.Name), true},
 
-std::vector<SeamEntry> EntriesOf(const FoundationSeams& table) {
-  return {
-#include "foundation/FoundationSeams.def"
-  };
-}
 std::vector<SeamEntry> EntriesOf(const DefinitionsSeams& table) {
   return {
 #include "definitions/DefinitionsSeams.def"

@@ -9,7 +9,6 @@
 #include "definitions/DefinitionsSeams.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/SingleDocumentSave.h"
-#include "foundation/FoundationSeams.h"
 #include "foundation/Seam.h"
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/NrvSeams.h"
@@ -21,7 +20,6 @@
 
 // Every table with its accessor, from the ground layer up: X(Table, Accessor).
 #define NRV_SEAM_TABLES(X)                                   \
-  X(FoundationSeams, TheFoundationSeams)                     \
   X(DefinitionsSeams, TheDefinitionsSeams)                   \
   X(NrvSeams, TheNrvSeams)                                   \
   X(NrvCallLayerSeams, TheNrvCallLayer)                      \

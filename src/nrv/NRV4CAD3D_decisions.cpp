@@ -200,15 +200,14 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
 }
 
 void NRV4CAD3D::SetCallback(const ObjectRef& value) {
-  const FoundationSeams& app = TheFoundationSeams();
   const NrvSeams& seams = TheNrvSeams();
-  if (Seam(app.AppExists, "AppExists")()) {
-    Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcEntry, "", kModule, kCallbackProc);
+  if (AppExists()) {
+    AppLogMsg(NrvLogProcEntry, "", kModule, kCallbackProc);
   }
   try {
     // A connection through the application's text table, which comes back filled.
     auto connectWithTexts = [&] {
-      if (!Seam(app.AppExists, "AppExists")()) {
+      if (!AppExists()) {
         platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
       }
       Variant texts = Seam(seams.AppTextRessource, "AppTextRessource")();
@@ -249,8 +248,8 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
     ReportCaughtError(kModule, kCallbackProc);
   }
   try {
-    if (Seam(app.AppExists, "AppExists")()) {
-      Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcExit, "", kModule, kCallbackProc);
+    if (AppExists()) {
+      AppLogMsg(NrvLogProcExit, "", kModule, kCallbackProc);
     }
   } catch (...) {
   }

@@ -338,18 +338,10 @@ bool clsSldWorks4EDM::SaveAsToNorvane(const ObjectRef& StartDocument,
   ObjectRef startDocument = StartDocument;
   std::string startDocName = StartDocName;
   Long selType = SelType;
-  bool copyKnownDocs = CopyKnownDocs;
-  bool saveAsAnyDocs = SaveAsAnyDocs;
-  bool checkKnownOnly = CheckKnownOnly;
-  bool suppressAllOKMsg = SuppressAllOKMsg;
-  bool replaceRefsToSavedAsDocs = ReplaceRefsToSavedAsDocs;
-  bool handleExtRefdFiles = HandleExtRefdFiles;
-  Variant traverseDown = TraverseDown;
   Long traverseStopLevel = TraverseStopLevel;
-  return Seam(TheFileRowSeams().SW_SaveAsToNorvane, "SW_SaveAsToNorvane")(
-      startDocument, startDocName, selType, copyKnownDocs, saveAsAnyDocs, checkKnownOnly,
-      suppressAllOKMsg, replaceRefsToSavedAsDocs, handleExtRefdFiles, traverseDown,
-      traverseStopLevel);
+  return SW_SaveAsToNorvane(startDocument, startDocName, selType, CopyKnownDocs, SaveAsAnyDocs,
+                            CheckKnownOnly, SuppressAllOKMsg, ReplaceRefsToSavedAsDocs,
+                            HandleExtRefdFiles, TraverseDown, traverseStopLevel);
 }
 
 void clsSldWorks4EDM::CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {

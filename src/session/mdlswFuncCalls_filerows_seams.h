@@ -27,4 +27,15 @@ struct FileRowSeams {
 
 FileRowSeams& TheFileRowSeams();
 
+// Saves the start document (or the components selected in it, SelType 20) with everything it
+// references into Norvane: a check pass lists what Norvane does not know and asks, a save pass
+// creates the records, references are pointed at the new files and the start document is
+// reopened under its new name. Several arguments are written back. Defined by the save
+// (saveas/mdlswSaveAs_run.cpp), resolved when the library links.
+bool SW_SaveAsToNorvane(platform::automation::ObjectRef& StartDocument, std::string& StartDocName,
+                        Long& SelType, bool CopyKnownDocs, bool SaveAsAnyDocs, bool CheckKnownOnly,
+                        bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
+                        bool HandleExtRefdFiles, const platform::automation::Variant& TraverseDown,
+                        Long& TraverseStopLevel);
+
 }  // namespace nrvsw

@@ -69,11 +69,11 @@ TEST_F(SeamCheckTest, AnEntryLeftEmptyIsLoggedAndItsCallRaises438) {
   nrvsw::CheckSeamsFilled();
   EXPECT_EQ(FileText(kLog).find("Seam entry"), std::string::npos);
 
-  nrvsw::TheFileRowSeams().SW_SaveAsToNorvane = nullptr;
+  nrvsw::TheFileRowSeams().SW_UpDateReferences = nullptr;
   nrvsw::CheckSeamsFilled();
   const std::string log = FileText(kLog);
   EXPECT_NE(log.find("library_load.CheckSeamsFilled[Error -X-]" + nrvtest::kSep +
-                     "Seam entry left empty at the start: FileRowSeams.SW_SaveAsToNorvane\r\n"),
+                     "Seam entry left empty at the start: FileRowSeams.SW_UpDateReferences\r\n"),
             std::string::npos)
       << log;
   EXPECT_EQ(log.find("Seam entry"), log.rfind("Seam entry"));
@@ -90,9 +90,9 @@ TEST_F(SeamCheckTest, AnEmptyEntrysErrorNamesItAndItsTablesSource) {
   using platform::automation::ObjectRef;
   using platform::automation::Variant;
   const std::vector<Case> cases = {
-      {[] { nrvsw::TheFoundationSeams().AppExists = nullptr; },
-       [] { nrvsw::Seam(nrvsw::TheFoundationSeams().AppExists, "AppExists")(); }, "nrvsw",
-       "AppExists"},
+      {[] { nrvsw::TheDefinitionsSeams().ConnectType = nullptr; },
+       [] { nrvsw::Seam(nrvsw::TheDefinitionsSeams().ConnectType, "ConnectType")(); }, "nrvsw",
+       "ConnectType"},
       {[] { nrvsw::TheNrvRecordFuncs().NrvIsFileInUse = nullptr; },
        [] { nrvsw::Seam(nrvsw::TheNrvRecordFuncs().NrvIsFileInUse, "NrvIsFileInUse")("x"); },
        "NRV4CAD3D", "NrvIsFileInUse"},
