@@ -1,7 +1,9 @@
 #pragma once
-// How a lower layer calls code above it: a seam table. A table is a struct owned by the lower
-// folder that calls through it, with one entry per procedure, reached through its The...()
-// accessor. Its entries are listed once, in the table's .def file, one
+// How a lower layer calls code above it late-bound: a seam table, for procedures a test replaces
+// or the two deliverables fill differently (and, so far, many others). A procedure with one
+// provider and no double can instead be declared in the lower layer and defined above, resolved
+// when the library links. A table is a struct owned by the lower folder that calls through it,
+// with one entry per procedure, reached through its The...() accessor. Its entries are listed once, in the table's .def file, one
 // NRV_SEAM(Name, signature) line each; the table's header generates its members from that list
 // and src/seam_tables.cpp the list that the start's check reads. NRV_SEAM_ADDIN_ONLY marks an
 // entry that only the add-in fills: the Norvane-side library leaves it empty on purpose.

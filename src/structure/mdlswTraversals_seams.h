@@ -2,7 +2,7 @@
 // The routines of the save into Norvane and of the structure export that the traversal calls.
 // Their subsystems fill the slots when the library loads; tests put doubles here. An empty slot
 // raises error 438 naming the routine. Saving one document goes through the save subsystem's own
-// slot (saveas/SingleDocumentSave.h).
+// slot (docops/SingleDocumentSave.h).
 #include <functional>
 #include <string>
 #include <vector>
