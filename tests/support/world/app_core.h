@@ -23,9 +23,11 @@ namespace nrvtest::world {
 class AppCore {
  public:
   AppCore(AppObject& app, TempWorkspace& workspace)
-      : restoreRecordFuncs_(nrvsw::TheNrvRecordFuncs()), coreApp_(app), coreWorkspace_(workspace) {
+      : restoreSeams_(nrvsw::TheNrvRecordFuncs(), nrvsw::TheAppSeams()),
+        coreApp_(app),
+        coreWorkspace_(workspace) {
     ResetCore();
-    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();  // put back by restoreRecordFuncs_
+    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();  // put back by restoreSeams_
     nrvsw::TheAppSeams().NewSldWorks4EDM = [&app] {
       auto session = std::make_shared<AppSessionDouble>(app.journal);
       session->addInSession = nrvsw::detail::AppGlobals().CAD_IsAddInSession;
@@ -73,7 +75,7 @@ class AppCore {
   }
 
  private:
-  RestoreOnExit restoreRecordFuncs_;
+  RestoreOnExit restoreSeams_;
   AppObject& coreApp_;
   TempWorkspace& coreWorkspace_;
 
