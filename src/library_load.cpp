@@ -1,7 +1,5 @@
 #include "library_load.h"
 
-#include <algorithm>
-
 #include "seam_tables.h"
 
 #include "app/AppSeams.h"
@@ -15,6 +13,9 @@
 #include "docmgrfuncs/mdlswDocMgrDocInfos.h"
 #include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
 #include "docops/mdlswDocMainFuncs.h"
+#include "foundation/library_identity.h"
+#include "foundation/mdlAppLogHandler.h"
+#include "foundation/served_classes.h"
 #include "docprops/mdlswDocInfos.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/mdlNrvConnect_install.h"
@@ -32,15 +33,20 @@
 
 namespace nrvsw {
 
+namespace {
+constexpr auto kModule = "library_load";
+}  // namespace
+
 void InstallSharedClasses() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   RunSharedInstalls();
+  InstallOwnClasses();
+  CheckSeamsFilled();
 }
 
 void RunSharedInstalls() {
-  InstallFoundationSeams();
   InstallDefinitionsSeams();
   InstallNrvSeams();
   InstallSessionSeams();
@@ -81,21 +87,26 @@ void RunSharedInstalls() {
   InstallReferenceCleanUp();
   InstallClosingSteps();
   InstallReferenceRepair();
-  InstallSaveAsRun();
 }
 
 std::vector<std::string> EmptySeamEntries() {
+  // Only the add-in has the GUI, its events and their classes.
+  const bool addInOnlyLeftEmpty = ThisLibrary().libraryName == "NrvSldWorks";
   std::vector<std::string> empties;
   for (const SeamTable& table : SeamTables()) {
     for (const SeamEntry& entry : table.entries) {
-      if (entry.filled || std::find(table.deliberateEmpties.begin(), table.deliberateEmpties.end(),
-                                    entry.name) != table.deliberateEmpties.end()) {
-        continue;
-      }
+      if (entry.filled || (entry.addInOnly && addInOnlyLeftEmpty)) continue;
       empties.push_back(std::string(table.name) + "." + entry.name);
     }
   }
   return empties;
+}
+
+void CheckSeamsFilled() {
+  for (const std::string& entry : EmptySeamEntries()) {
+    App_LogMsg(NrvLogErrMsg, "Seam entry left empty at the start: " + entry, kModule,
+               "CheckSeamsFilled");
+  }
 }
 
 }  // namespace nrvsw

@@ -7,14 +7,18 @@
 
 namespace nrvsw {
 
-// Installs the classes of the subsystems both deliverables share and fills the seam tables with
-// their procedures. Runs once; later calls do nothing.
+// Installs the classes of the subsystems both deliverables share and the deliverable's own, fills
+// the seam tables with their procedures and then logs every entry still empty (CheckSeamsFilled).
+// Runs once; later calls do nothing.
 void InstallSharedClasses();
-// The installs themselves, run again on every call.
+// The shared installs themselves, run again on every call.
 void RunSharedInstalls();
 
-// The entries of the seam tables that the start left empty, as "Table.Entry"; the tables'
-// deliberate empties are not among them. Empty after a complete start.
+// The entries of the seam tables that are empty now, as "Table.Entry", without those this library
+// leaves empty on purpose (the add-in's own in the Norvane-side library). Empty after a complete
+// start.
 std::vector<std::string> EmptySeamEntries();
+// Logs each of EmptySeamEntries() as an error line; a call through one of them raises 438.
+void CheckSeamsFilled();
 
 }  // namespace nrvsw

@@ -1,22 +1,48 @@
 #pragma once
-// The seam tables of the shared code (foundation/Seam.h) as the start's check sees them: each
-// table's name, size and entries, and the entries this library leaves empty on purpose.
-#include <cstddef>
+// The seam tables of the shared code (foundation/Seam.h) as the start's check and the tests see
+// them: every table, listed once here, and each one's entries, generated from its .def list.
 #include <string>
 #include <vector>
 
+#include "app/AppSeams.h"
+#include "configs/ConfigsSeams.h"
+#include "definitions/DefinitionsSeams.h"
+#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
+#include "docops/SingleDocumentSave.h"
 #include "foundation/Seam.h"
+#include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvSeams.h"
+#include "session/DocOperationSeams.h"
+#include "session/PropertyAndComponentSeams.h"
+#include "session/SessionFunctionSeams.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
+#include "structure/mdlswTraversals_seams.h"
+
+// Every table with its accessor, from the ground layer up: X(Table, Accessor).
+#define NRV_SEAM_TABLES(X)                                   \
+  X(DefinitionsSeams, TheDefinitionsSeams)                   \
+  X(NrvSeams, TheNrvSeams)                                   \
+  X(NrvCallLayerSeams, TheNrvCallLayer)                      \
+  X(NrvRecordSeams, TheNrvRecordFuncs)                       \
+  X(NrvDialogSeams, TheNrvDialogs)                           \
+  X(AppSeams, TheAppSeams)                                   \
+  X(SessionFunctionSeams, TheSessionFunctionSeams)           \
+  X(DocOperationSeams, TheDocOperations)                     \
+  X(PropertyAndComponentSeams, ThePropertyAndComponentSeams) \
+  X(FileRowSeams, TheFileRowSeams)                           \
+  X(ConfigsSeams, TheConfigsSeams)                           \
+  X(DocOpsSeams, TheDocOpsSeams)                             \
+  X(TraversalSeams, TheTraversalSeams)                       \
+  X(DocMgrOpenSeams, TheDocMgrOpenSeams)
 
 namespace nrvsw {
 
 struct SeamTable {
   const char* name;
-  std::size_t size;  // sizeof the table: its entries are all std::function members
   std::vector<SeamEntry> entries;
-  std::vector<std::string> deliberateEmpties = {};  // left empty on purpose in this library
 };
 
-// Every table with its entries, from the ground layer up.
+// Every table with its entries as they stand now.
 std::vector<SeamTable> SeamTables();
 
 }  // namespace nrvsw

@@ -15,7 +15,6 @@ namespace nrvsw {
 using ObjectRef = clsISldWorks4EDM::ObjectRef;
 using Variant = clsISldWorks4EDM::Variant;
 using Long = clsISldWorks4EDM::Long;
-using detail::SessionSlot;
 
 namespace {
 SessionFunctionSeams& Slots() { return TheSessionFunctionSeams(); }
@@ -59,7 +58,7 @@ Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
   if (ShowFuncInfoDlg()) {
-    return SessionSlot(Slots().BusyForm_CallFunc, "frmSwFuncBusy.CallFunc")(
+    return Seam(Slots().BusyForm_CallFunc, "frmSwFuncBusy.CallFunc")(
         FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY,
         EDM_ReturnType);
   }
@@ -108,114 +107,114 @@ void clsSldWorks4EDM::Class_Terminate() {
 // ---------------------------------------------------------------- CAD events
 
 bool clsSldWorks4EDM::PreEvent(std::string& OnEventFunc, Long& DocType) {
-  return SessionSlot(Slots().SW_PreEvent, "SW_PreEvent")(OnEventFunc, DocType);
+  return Seam(Slots().SW_PreEvent, "SW_PreEvent")(OnEventFunc, DocType);
 }
 void clsSldWorks4EDM::OnActiveModelDocChange() {
-  SessionSlot(Slots().SW_OnActiveModelDocChange, "SW_OnActiveModelDocChange")();
+  Seam(Slots().SW_OnActiveModelDocChange, "SW_OnActiveModelDocChange")();
 }
 void clsSldWorks4EDM::OnDocumentLoad(std::string& DocTitle, std::string& DocPath,
                                      ObjectRef& Document, Long& DocType) {
-  SessionSlot(Slots().SW_OnDocumentLoad, "SW_OnDocumentLoad")(DocTitle, DocPath, Document, DocType);
+  Seam(Slots().SW_OnDocumentLoad, "SW_OnDocumentLoad")(DocTitle, DocPath, Document, DocType);
 }
 void clsSldWorks4EDM::OnFileDropInAssyBegin(std::string& fileName, ObjectRef& Document) {
-  SessionSlot(Slots().SW_OnFileDropInAssyBegin, "SW_OnFileDropInAssyBegin")(fileName, Document);
+  Seam(Slots().SW_OnFileDropInAssyBegin, "SW_OnFileDropInAssyBegin")(fileName, Document);
 }
 Long clsSldWorks4EDM::OnFileDropInAssy(std::string& fileName, ObjectRef& Document) {
-  return SessionSlot(Slots().SW_OnFileDropInAssy, "SW_OnFileDropInAssy")(fileName, Document);
+  return Seam(Slots().SW_OnFileDropInAssy, "SW_OnFileDropInAssy")(fileName, Document);
 }
 void clsSldWorks4EDM::OnFileNew(ObjectRef& NewDoc, Long& DocType, std::string& TemplateName) {
-  SessionSlot(Slots().SW_OnFileNew, "SW_OnFileNew")(NewDoc, DocType, TemplateName);
+  Seam(Slots().SW_OnFileNew, "SW_OnFileNew")(NewDoc, DocType, TemplateName);
 }
 void clsSldWorks4EDM::OnFileOpen(std::string& fileName, ObjectRef& Document, Long& DocType) {
-  SessionSlot(Slots().SW_OnFileOpen, "SW_OnFileOpen")(fileName, Document, DocType);
+  Seam(Slots().SW_OnFileOpen, "SW_OnFileOpen")(fileName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnFileSave(std::string& fileName, ObjectRef& Document, ObjectRef& Model,
                                  Long& DocType) {
-  return SessionSlot(Slots().SW_OnFileSave, "SW_OnFileSave")(fileName, Document, Model, DocType);
+  return Seam(Slots().SW_OnFileSave, "SW_OnFileSave")(fileName, Document, Model, DocType);
 }
 Long clsSldWorks4EDM::PostFileSave(Long& SaveType, std::string& fileName, ObjectRef& Document,
                                    ObjectRef& Model, Long& DocType, bool& IsStoredEventExecution) {
-  return SessionSlot(Slots().SW_PostFileSave, "SW_PostFileSave")(
+  return Seam(Slots().SW_PostFileSave, "SW_PostFileSave")(
       SaveType, fileName, Document, Model, DocType, IsStoredEventExecution);
 }
 Long clsSldWorks4EDM::OnFileSaveAs(std::string& fileName, ObjectRef& Document, Long& DocType) {
-  return SessionSlot(Slots().SW_OnFileSaveAs, "SW_OnFileSaveAs")(fileName, Document, DocType);
+  return Seam(Slots().SW_OnFileSaveAs, "SW_OnFileSaveAs")(fileName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
                                          Long& DocType) {
-  return SessionSlot(Slots().SW_OnConfigurationAdd, "SW_OnConfigurationAdd")(ConfigName, Document,
+  return Seam(Slots().SW_OnConfigurationAdd, "SW_OnConfigurationAdd")(ConfigName, Document,
                                                                              DocType);
 }
 Long clsSldWorks4EDM::OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
                                             ObjectRef& Document, Long& DocType) {
-  return SessionSlot(Slots().SW_OnConfigurationRename, "SW_OnConfigurationRename")(
+  return Seam(Slots().SW_OnConfigurationRename, "SW_OnConfigurationRename")(
       OldConfigName, NewConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnConfigurationDelete(std::string& ConfigName, ObjectRef& Document,
                                             Long& DocType) {
-  return SessionSlot(Slots().SW_OnConfigurationDelete, "SW_OnConfigurationDelete")(
+  return Seam(Slots().SW_OnConfigurationDelete, "SW_OnConfigurationDelete")(
       ConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnDerivedConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
                                                 Long& DocType) {
-  return SessionSlot(Slots().SW_OnDerivedConfigurationAdd, "SW_OnDerivedConfigurationAdd")(
+  return Seam(Slots().SW_OnDerivedConfigurationAdd, "SW_OnDerivedConfigurationAdd")(
       ConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnDerivedConfigurationRename(std::string& OldConfigName,
                                                    std::string& NewConfigName, ObjectRef& Document,
                                                    Long& DocType) {
-  return SessionSlot(Slots().SW_OnDerivedConfigurationRename, "SW_OnDerivedConfigurationRename")(
+  return Seam(Slots().SW_OnDerivedConfigurationRename, "SW_OnDerivedConfigurationRename")(
       OldConfigName, NewConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnDerivedConfigurationDelete(std::string& ConfigName, ObjectRef& Document,
                                                    Long& DocType) {
-  return SessionSlot(Slots().SW_OnDerivedConfigurationDelete, "SW_OnDerivedConfigurationDelete")(
+  return Seam(Slots().SW_OnDerivedConfigurationDelete, "SW_OnDerivedConfigurationDelete")(
       ConfigName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnComponentAdd(std::string& CompName, ObjectRef& Document, Long& DocType) {
-  return SessionSlot(Slots().SW_OnComponentAdd, "SW_OnComponentAdd")(CompName, Document, DocType);
+  return Seam(Slots().SW_OnComponentAdd, "SW_OnComponentAdd")(CompName, Document, DocType);
 }
 Long clsSldWorks4EDM::OnComponentRename(std::string& OldCompName, std::string& NewCompName,
                                         ObjectRef& Document, Long& DocType) {
-  return SessionSlot(Slots().SW_OnComponentRename, "SW_OnComponentRename")(OldCompName, NewCompName,
+  return Seam(Slots().SW_OnComponentRename, "SW_OnComponentRename")(OldCompName, NewCompName,
                                                                            Document, DocType);
 }
 Long clsSldWorks4EDM::OnComponentDelete(std::string& CompName, ObjectRef& Document, Long& DocType) {
-  return SessionSlot(Slots().SW_OnComponentDelete, "SW_OnComponentDelete")(CompName, Document,
+  return Seam(Slots().SW_OnComponentDelete, "SW_OnComponentDelete")(CompName, Document,
                                                                            DocType);
 }
 void clsSldWorks4EDM::OnAddCustomProperty(std::string& propName, std::string& Config,
                                           std::string& Value, Long& ValueType, ObjectRef& Document,
                                           Long& DocType) {
-  SessionSlot(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(
+  Seam(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(
       propName, Config, Value, ValueType, Document, DocType);
 }
 void clsSldWorks4EDM::OnChangeCustomProperty(std::string& propName, std::string& Config,
                                              std::string& OldValue, std::string& newValue,
                                              Long& ValueType, ObjectRef& Document, Long& DocType) {
-  SessionSlot(Slots().SW_OnChangeCustomProperty, "SW_OnChangeCustomProperty")(
+  Seam(Slots().SW_OnChangeCustomProperty, "SW_OnChangeCustomProperty")(
       propName, Config, OldValue, newValue, ValueType, Document, DocType);
 }
 void clsSldWorks4EDM::OnPromptForFilename(Long& OpenOrSave, std::string& SuggestedFileName,
                                           Long& DocType, Long& Cause) {
-  SessionSlot(Slots().SW_OnPromptForFilename, "SW_OnPromptForFilename")(
+  Seam(Slots().SW_OnPromptForFilename, "SW_OnPromptForFilename")(
       OpenOrSave, SuggestedFileName, DocType, Cause);
 }
 Long clsSldWorks4EDM::OnReferenceNotFound(std::string& fileName) {
-  return SessionSlot(Slots().SW_OnReferenceNotFound, "SW_OnReferenceNotFound")(fileName);
+  return Seam(Slots().SW_OnReferenceNotFound, "SW_OnReferenceNotFound")(fileName);
 }
 void clsSldWorks4EDM::OnDocDestroy(ObjectRef& Document, ObjectRef& Model, Long& DocType) {
-  SessionSlot(Slots().SW_OnDocDestroy, "SW_OnDocDestroy")(Document, Model, DocType);
+  Seam(Slots().SW_OnDocDestroy, "SW_OnDocDestroy")(Document, Model, DocType);
 }
-void clsSldWorks4EDM::OnAppDestroy() { SessionSlot(Slots().SW_OnAppDestroy, "SW_OnAppDestroy")(); }
+void clsSldWorks4EDM::OnAppDestroy() { Seam(Slots().SW_OnAppDestroy, "SW_OnAppDestroy")(); }
 
 // ---------------------------------------------------------------- GUI
 
 void clsSldWorks4EDM::OnGUICallback(Long& Number) {
   if (ShowFuncInfoDlg()) {
-    SessionSlot(Slots().BusyForm_OnGUICallback, "frmSwFuncBusy.OnGUICallback")(Number);
+    Seam(Slots().BusyForm_OnGUICallback, "frmSwFuncBusy.OnGUICallback")(Number);
   } else {
-    SessionSlot(Slots().SW_OnGUICallback, "SW_OnGUICallback")(Number);
+    Seam(Slots().SW_OnGUICallback, "SW_OnGUICallback")(Number);
   }
 }
 
@@ -224,7 +223,7 @@ void clsSldWorks4EDM::SetGUIDisplayStatus(Long GUIType, Long Number, Long& NewSt
   if (!cell) return;
   if (NewStatus != *cell) {
     Long oldStatus = *cell;
-    const Long answer = SessionSlot(Slots().SW_OnSetGUIDisplayStatus, "SW_OnSetGUIDisplayStatus")(
+    const Long answer = Seam(Slots().SW_OnSetGUIDisplayStatus, "SW_OnSetGUIDisplayStatus")(
         GUIType, Number, oldStatus, NewStatus);
     NewStatus = answer;
   }
@@ -236,7 +235,7 @@ Long clsSldWorks4EDM::GUIDisplayStatus(Long GUIType, Long Number) {
   if (!cell) return 0;
   const Long stored = *cell;
   Long status = stored;
-  const Long answer = SessionSlot(Slots().SW_OnGetGUIDisplayStatus, "SW_OnGetGUIDisplayStatus")(
+  const Long answer = Seam(Slots().SW_OnGetGUIDisplayStatus, "SW_OnGetGUIDisplayStatus")(
       GUIType, Number, status);
   return answer >= 0 && answer <= 3 ? answer : stored;
 }

@@ -10,12 +10,15 @@
 
 namespace nrvsw {
 
-platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
+void InstallOwnClasses() {
   InstallGuiCallback();
   InstallAddInCallbacks();
   InstallOleMessageHandler();
   InstallSwEvents();
   InstallOnEvents();
+}
+
+platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   if (clsid == kClsSW4NRV_Guid.ToString()) return clsSW4NRV::New();
   if (clsid == clsSwOleMessageHandler::kClsid.ToString()) return clsSwOleMessageHandler::New();
   if (clsid == clsSendkeysClsid().ToString()) return clsSendkeys::New();

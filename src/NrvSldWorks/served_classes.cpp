@@ -8,6 +8,9 @@
 
 namespace nrvsw {
 
+// The Norvane side fills no entry of its own: the shared installs cover it.
+void InstallOwnClasses() {}
+
 platform::automation::ObjectRef NewServedObject(std::string_view clsid) {
   if (clsid == kClsNrvSwOxaAddIn_CLSID.ToString()) return clsNrvSwOxaAddIn::New();
   if (clsid == kClsNrvSW_CLSID.ToString()) return ClsNrvSW::New();

@@ -9,8 +9,8 @@ namespace nrvsw {
 using platform::automation::ObjectRef;
 
 AppSeams& TheAppSeams() {
-  static auto* neighbours = new AppSeams();
-  return *neighbours;
+  static auto* table = new AppSeams();
+  return *table;
 }
 
 namespace detail {
@@ -44,41 +44,32 @@ ObjectRef NewSwOleMessageHandler() {
   return Create(TheAppSeams().NewSwOleMessageHandler, "clsSwOleMessageHandler");
 }
 
-template <typename Slot>
-const Slot& Procedure(const Slot& slot, const char* name) {
-  if (!slot) {
-    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty, name,
-                                std::string("Object doesn't support this property or method: ") + name);
-  }
-  return slot;
-}
-
 void AddToEnum(const std::string& EnumName, std::int32_t ItemKind,
                const platform::automation::Variant& Item, bool Replace, std::int32_t index) {
-  Procedure(TheAppSeams().AddToEnum, "AddToEnum")(EnumName, ItemKind, Item, Replace, index);
+  Seam(TheAppSeams().AddToEnum, "AddToEnum")(EnumName, ItemKind, Item, Replace, index);
 }
 void RemoveFromEnum(const std::string& EnumName, const std::string& Key, std::int32_t index) {
-  Procedure(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")(EnumName, Key, index);
+  Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")(EnumName, Key, index);
 }
 bool QueryEnum(const std::string& EnumName, const std::string& Key,
                platform::automation::Variant& Entry, std::int32_t index) {
-  return Procedure(TheAppSeams().QueryEnum, "QueryEnum")(EnumName, Key, Entry, index);
+  return Seam(TheAppSeams().QueryEnum, "QueryEnum")(EnumName, Key, Entry, index);
 }
 std::int32_t GetDocTypeByExtension(const std::string& Extension) {
-  return Procedure(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
+  return Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
 }
 std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm) {
-  return Procedure(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType,
+  return Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType,
                                                                                     ShortForm);
 }
 std::int32_t GetDocTypeFlag(std::int32_t DocType) {
-  return Procedure(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(DocType);
+  return Seam(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(DocType);
 }
 std::string GetSelectViewByDocType(std::int32_t DocType) {
-  return Procedure(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(DocType);
+  return Seam(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(DocType);
 }
 ObjectRef GetOpenFileAnyway(const std::string& DocName, bool& WasOpen) {
-  return Procedure(TheAppSeams().GetOpenFileAnyway, "GetOpenFileAnyway")(DocName, WasOpen);
+  return Seam(TheAppSeams().GetOpenFileAnyway, "GetOpenFileAnyway")(DocName, WasOpen);
 }
 
 }  // namespace detail

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationSeams.h"
 #include "app/CAD_AddIn.h"
 #include "platform/automation/Variant.h"
 
@@ -96,9 +97,8 @@ void AppExecBlockedFuncs();
 void AppSetGlobalVar(const std::string& name, const platform::automation::Variant& value);
 platform::automation::Variant AppGetGlobalVar(const std::string& name);
 
-// Fill the foundation's and the definitions' seam tables (foundation/FoundationSeams.h,
-// definitions/DefinitionsSeams.h) with the application core's entries at the library's start.
-void InstallFoundationSeams();
+// Fills the definitions' seam table (definitions/DefinitionsSeams.h) with the application core's
+// entries at the library's start.
 void InstallDefinitionsSeams();
 // The same for the connection layer's table (nrv/NrvSeams.h).
 void InstallNrvSeams();
@@ -108,8 +108,7 @@ void InstallNrvSeams();
 void AppInitTexts();
 void SetEmergencyStrings();
 void AppSetText(std::int32_t Index, const std::string& text);
-// The entry, or "Text_" and the index when it is empty or outside the table.
-std::string AppGetText(std::int32_t Index);
+// AppGetText: foundation/FoundationSeams.h, where the foundation calls it.
 // Takes a whole array of texts into the table, replacing the placeholders. Per library.
 void AppSetTextRessource(const platform::automation::Variant& texts);
 // A copy of the whole table (String array 0..699); Empty before the first start.

@@ -1,5 +1,6 @@
-// The foundation's, the definitions' and the connection layer's seam tables, filled with the application object, its globals and the Norvane
-// connection object as they stand at the moment of each call.
+// What the foundation asks of the application object, its globals and the Norvane connection
+// object as they stand at the moment of each call (foundation/FoundationSeams.h), and the
+// definitions' and the connection layer's seam tables, filled with the same.
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "definitions/DefinitionsSeams.h"
@@ -11,32 +12,28 @@ namespace nrvsw {
 
 using platform::automation::Variant;
 
-void InstallFoundationSeams() {
-  FoundationSeams& seams = TheFoundationSeams();
-  seams.AppExists = [] { return ThisApp != nullptr; };
-  seams.AppIsAddInSession = [] { return ThisApp && ThisApp->CAD_IsAddInSession(); };
-  seams.AppIsUnattended = [] { return ThisApp && ThisApp->UnattendedApp(); };
-  seams.AppMsgToUser = [](const Variant& Msg, const std::string& Module, const std::string& Proc,
+bool AppExists() { return ThisApp != nullptr; }
+bool AppIsAddInSession() { return ThisApp && ThisApp->CAD_IsAddInSession(); }
+bool AppIsUnattended() { return ThisApp && ThisApp->UnattendedApp(); }
+std::int32_t AppMsgToUser(const Variant& Msg, const std::string& Module, const std::string& Proc,
                           std::int32_t Buttons, const Variant& Title, const Variant& Helpfile,
                           const Variant& Context, std::int32_t MsgBoxType) {
-    return ThisApp->MsgToUser(Msg, Module, Proc, Buttons, Title, Helpfile, Context, MsgBoxType);
-  };
-  seams.AppLogMsg = [](std::int32_t LogCondition, const std::string& Msg,
-                       const std::string& Module, const std::string& ProcName) {
-    ThisApp->LogMsg(LogCondition, Msg, Module, ProcName);
-  };
-  seams.AppOnNoServer = [] { ThisApp->CAD_OnNoServer(); };
-  seams.AppShutDown = [] { return ThisApp->CAD_ShutDown(); };
-  seams.AppDebug = [] { return gAppDebug; };
-  seams.AppText = [](std::int32_t Index) { return AppGetText(Index); };
-  seams.SetTracerLogMode = [](std::int32_t TracerMode) {
-    if (gNRV4CAD3D) gNRV4CAD3D->SetLogMode(TracerMode);
-  };
-  seams.ConnectionWorkPath = [](std::string& WorkPath) {
-    if (!gNRV4CAD3D) return false;
-    WorkPath = gNRV4CAD3D->WorkPath();
-    return true;
-  };
+  return ThisApp->MsgToUser(Msg, Module, Proc, Buttons, Title, Helpfile, Context, MsgBoxType);
+}
+void AppLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+               const std::string& ProcName) {
+  ThisApp->LogMsg(LogCondition, Msg, Module, ProcName);
+}
+void AppOnNoServer() { ThisApp->CAD_OnNoServer(); }
+bool AppShutDown() { return ThisApp->CAD_ShutDown(); }
+bool AppDebug() { return gAppDebug; }
+void SetTracerLogMode(std::int32_t TracerMode) {
+  if (gNRV4CAD3D) gNRV4CAD3D->SetLogMode(TracerMode);
+}
+bool ConnectionWorkPath(std::string& WorkPath) {
+  if (!gNRV4CAD3D) return false;
+  WorkPath = gNRV4CAD3D->WorkPath();
+  return true;
 }
 
 void InstallDefinitionsSeams() {

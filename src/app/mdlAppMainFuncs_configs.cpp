@@ -32,7 +32,7 @@ constexpr std::int32_t kByElements0And1 = 9;
 std::string TypeKeyParent(std::int32_t DocType) {
   if (DocType == 0) return "SOLIDWORKS_COMMON";
   const std::string extension = detail::GetExtensionByDocType(DocType, false);
-  return RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+  return Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
       extension, false, false, false);
 }
 

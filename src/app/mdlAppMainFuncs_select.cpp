@@ -25,7 +25,7 @@ constexpr std::int32_t kAssemblyFlag = 4;
 constexpr std::int32_t kDrawingFlag = 8;
 
 std::string FileType(const std::string& extension, bool family, bool configuration, bool library) {
-  return RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+  return Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
       extension, family, configuration, library);
 }
 

@@ -30,7 +30,7 @@ struct Editor {
   const char* ProcName;
   const char* FnName;
   std::int32_t DisplayText;
-  NrvRecordSeams::RecordDialogFunc NrvRecordSeams::*Dialog;
+  decltype(NrvRecordSeams::NrvEditLinkInfo) NrvRecordSeams::*Dialog;
   const char* DialogName;
   // The wait before the follow-up: the record editor's is a definition setting.
   bool DelayFromDefinitions;
@@ -64,7 +64,7 @@ void RunEditor(const Editor& editor, const ObjectRef& SuperDoc, std::string& Sup
   };
   command.Operation = [&](const SelectionEntry& e) {
     std::string key = e.Key();
-    RecordFunc(editor.Dialog, editor.DialogName)(DlgStyle, e.FileName, key, SuperDocName,
+    Seam(TheNrvRecordFuncs().*editor.Dialog, editor.DialogName)(DlgStyle, e.FileName, key, SuperDocName,
                                                  e.IsLibraryPart);
     if (DlgStyle != kModal) return;
     const std::int32_t WaitDelay = editor.DelayFromDefinitions ? RecordChangeDelay() : 0;

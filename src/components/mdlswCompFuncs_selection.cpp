@@ -30,7 +30,7 @@ ObjectRef ItemAt(const std::shared_ptr<platform::automation::Collection>& list,
 }
 
 bool IsOpenInSession(const std::string& FileName) {
-  return DocOperation(TheDocOperations().SW_GetOpenDocumentByName,
+  return Seam(TheDocOperations().SW_GetOpenDocumentByName,
                       "SW_GetOpenDocumentByName")(FileName) != nullptr;
 }
 

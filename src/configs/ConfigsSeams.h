@@ -13,16 +13,12 @@
 namespace nrvsw {
 
 struct ConfigsSeams {
+  static constexpr const char* kErrorSource = "nrvsw";
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
-
-  // SW_GetImportDocInfosBySetKeys: the [target, value] pairs of one target type that the
-  // transfer definitions send from a document or configuration; Empty when there are none.
-  std::function<Variant(ObjectRef& ModelDoc, std::string& DocFullName, const std::string& Config,
-                        std::int32_t ImportActionType, std::int32_t ImportObjectType,
-                        std::int32_t ImportOptionType, const Variant& DefaultImportInfos,
-                        bool& DocWasOpenBefore, bool& DocWasVisibleBefore, bool Silent)>
-      ImportDocInfosBySetKeys;
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(ConfigsSeams, Name, __VA_ARGS__)
+#include "configs/ConfigsSeams.def"
+#undef NRV_SEAM
 };
 
 ConfigsSeams& TheConfigsSeams();

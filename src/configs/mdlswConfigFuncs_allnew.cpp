@@ -120,7 +120,7 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
               detail::AddFamilyElement(family, {"", "", platform::automation::CStr(
                                                             names.AsArray().At(i))});
             }
-            success = RecordFunc(&NrvRecordSeams::NrvImportConfigurations,
+            success = Seam(TheNrvRecordFuncs().NrvImportConfigurations,
                                  "NrvImportConfigurations")(family, true);
             if (success) {
               WalkConfigs({Document, configsFullFileName, record, names, family}, activeName,

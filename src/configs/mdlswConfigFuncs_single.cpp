@@ -72,7 +72,7 @@ std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
         Variant family = detail::NewFamily(DocORXKEY, docFullName);
         detail::AddFamilyElement(family, {"", OldConfigName, NewConfigName, ParentConfigName});
         if (!DocORXKEY.empty() &&
-            RecordFunc(&NrvRecordSeams::NrvImportConfigurations, "NrvImportConfigurations")(
+            Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(
                 family, false)) {
           configKey = detail::FamilyField(family, 1, 0);
         }

@@ -63,11 +63,11 @@ FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& 
                                                          pathDefIndex);
   if (!withKey) return record;
   if (record.isLibraryPart) {
-    record.key = RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
+    record.key = Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
         defBasedFullName.empty() ? FullFileName : defBasedFullName);
   } else {
     std::string fileName = FullFileName;
-    record.key = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+    record.key = Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
   }
   return record;
 }

@@ -37,9 +37,7 @@ struct AppDefinitionMembers {
   bool EDM_GetConnection(std::int32_t ConnectType, bool Silent) {
     return Seam(TheDefinitionsSeams().EDM_GetConnection, "EDM_GetConnection")(ConnectType, Silent);
   }
-  bool CAD_IsAddInSession() {
-    return Seam(TheFoundationSeams().AppIsAddInSession, "AppIsAddInSession")();
-  }
+  bool CAD_IsAddInSession() { return AppIsAddInSession(); }
 };
 
 inline AppDefinitionMembers& App() {

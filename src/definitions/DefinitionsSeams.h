@@ -15,23 +15,11 @@
 namespace nrvsw {
 
 struct DefinitionsSeams {
+  static constexpr const char* kErrorSource = "nrvsw";
   using Variant = platform::automation::Variant;
-
-  // The value of a call string evaluated on a CAD object (SW_GetObjectValueByCallString); an
-  // evaluator may leave another object in CallObject.
-  std::function<Variant(Variant& CallObject, const std::string& CallString,
-                        const Variant& FormatFunction, std::int32_t Level,
-                        std::int32_t ImportObjectType, std::int32_t ImportOption,
-                        const std::string& ImportTargetName)>
-      ObjectValueByCallString;
-  // The application core's connection type (gConnectType) and its AppEDM_GetConnection.
-  std::function<std::int32_t()> ConnectType;
-  std::function<bool(std::int32_t ConnectType, bool Silent)> EDM_GetConnection;
-  // CallBackAddIn of the session object (error 91 while there is none): runs a function inside
-  // the CAD-side add-in; the callee may change Args.
-  std::function<std::int32_t(const std::string& AddInDLL, const std::string& CallbackFnName,
-                             std::string& Args)>
-      CallBackAddIn;
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(DefinitionsSeams, Name, __VA_ARGS__)
+#include "definitions/DefinitionsSeams.def"
+#undef NRV_SEAM
 };
 
 DefinitionsSeams& TheDefinitionsSeams();

@@ -68,7 +68,7 @@ void ReportDefsError(const std::string& module, const std::string& proc) {
 }
 
 void RequireApplicationObject() {
-  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+  if (!AppExists()) {
     platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
   }
 }

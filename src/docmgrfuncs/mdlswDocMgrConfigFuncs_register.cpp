@@ -66,11 +66,11 @@ std::string DocORXKEYOf(const std::string& FullFileName, bool& IsLibraryPart) {
   IsLibraryPart = Existing(ThisApp).IsLibraryPart(Variant(FullFileName), noCadDocument, wasOpen,
                                                   defBasedFullName, foundPathDefIndex);
   if (IsLibraryPart) {
-    return RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
+    return Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
         defBasedFullName.empty() ? FullFileName : defBasedFullName);
   }
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+  return Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
 }
 
 // Row 0 the family, then one row (key, old name, new name) per configuration as a new one.
@@ -153,7 +153,7 @@ bool Register(Registration& r, DmDocumentRef& Document, const std::string& SaveA
   Variant Family = NewFamily(r, ConfigNames);
   const detail::ConfigReportFiles files(Existing(gNRV4CAD3D).WorkPath());
   const bool imported =
-      RecordFunc(&NrvRecordSeams::NrvImportConfigurations, "NrvImportConfigurations")(Family, true);
+      Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(Family, true);
   const detail::ConfigReportHead head{detail::ConfigReportTimeStamp(), r.ConfigsFullFileName, r.DocORXKEY};
   if (!imported) {
     files.WriteFailed(detail::RefusedImportLine(head, r.ConfigCount));

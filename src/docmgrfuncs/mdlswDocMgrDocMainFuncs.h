@@ -8,6 +8,7 @@
 #include <string>
 
 #include "docmgr/ISwDMDocument.h"
+#include "foundation/Seam.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -30,10 +31,10 @@ std::int32_t SW_DocMgr_GetDocTypeByExtension(const std::string& Extension);
 // The property update of a document opened here from its Norvane record; error 438 until the
 // property update is installed.
 struct DocMgrOpenSeams {
-  std::function<bool(const DmDocumentRef& Document, const std::string& FullFileName,
-                     const std::string& ConfigName, const std::string& ORXKEY, bool IsInContext,
-                     bool WasOpenBefore, bool Silent)>
-      SW_DocMgr_UpDateDocInfos;
+  static constexpr const char* kErrorSource = "mdlswDocMgrDocMainFuncs";
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(DocMgrOpenSeams, Name, __VA_ARGS__)
+#include "docmgrfuncs/DocMgrOpenSeams.def"
+#undef NRV_SEAM
 };
 DocMgrOpenSeams& TheDocMgrOpenSeams();
 

@@ -37,8 +37,8 @@ platform::automation::ObjectRef DmDocumentObject(const DmDocumentRef& document) 
 }
 
 DocMgrOpenSeams& TheDocMgrOpenSeams() {
-  static DocMgrOpenSeams neighbours;
-  return neighbours;
+  static auto* table = new DocMgrOpenSeams();
+  return *table;
 }
 
 }  // namespace nrvsw

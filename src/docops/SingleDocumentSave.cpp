@@ -5,8 +5,8 @@
 namespace nrvsw {
 
 DocOpsSeams& TheDocOpsSeams() {
-  static DocOpsSeams seams;
-  return seams;
+  static auto* table = new DocOpsSeams();
+  return *table;
 }
 
 std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,

@@ -115,7 +115,7 @@ ObjectRef SW_OpenDrawingFromModel(const ObjectRef& Model, std::string& ModelFull
         Existing(gSldWorks4EDM).CallFunc(kOpenFnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
       } else {
         extension = detail::DrawingExtension();
-        RecordFunc(&NrvRecordSeams::NrvOpenDocParent, "NrvOpenDocParent")(
+        Seam(TheNrvRecordFuncs().NrvOpenDocParent, "NrvOpenDocParent")(
             m.FullName, m.Config, m.ORXKEY, m.IsLibraryPart, extension, "");
         OpenSuccess = true;
       }

@@ -40,7 +40,7 @@ void ApplyDrawingNameRule(DrawingRecord& record) {
   const std::string base = CStr(p.At(3));
   record.FullFileName = CStr(p.At(1)) + base + "." + drawingExtension;
   if (record.DrawingORXKEY.empty()) return;
-  RecordFunc(&NrvRecordSeams::NrvSetFileName, "NrvSetFileName")(base, false, record.DrawingORXKEY);
+  Seam(TheNrvRecordFuncs().NrvSetFileName, "NrvSetFileName")(base, false, record.DrawingORXKEY);
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ DrawingRecord::DrawingRecord(bool Silent) : NrvWndStyle(Silent ? NrvNoDialog : N
 void CopyModelDataSheet(const std::string& OrigFileName, const std::string& OrigConfigName,
                         std::string& OrigORXKEY, bool IsLibraryPart, DrawingRecord& record) {
   record.NrvFileType =
-      RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+      Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
           DrawingExtension(), false, false, false);
   std::string shortDescription, longDescription, ident;
   Variant fields = FileTypeFields(record.NrvFileType);
   const Variant omitted = Variant::Missing();
-  record.FullFileName = RecordFunc(&NrvRecordSeams::NrvCopyDatasheet, "NrvCopyDatasheet")(
+  record.FullFileName = Seam(TheNrvRecordFuncs().NrvCopyDatasheet, "NrvCopyDatasheet")(
       record.NrvWndStyle, OrigFileName, record.NrvFileType, record.NrvFileType, OrigConfigName,
       OrigORXKEY, IsLibraryPart, shortDescription, longDescription, ident, record.DrawingORXKEY,
       omitted, omitted, omitted, fields, omitted, "");

@@ -36,16 +36,16 @@ constexpr std::int32_t kRapidDraftOpenOptions = 8;
 void TakeNorvaneRecord(NewDocRun& r) {
   if (!r.FullFileName.empty()) {
     std::string fileName = r.FullFileName;
-    r.ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+    r.ORXKEY = Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     return;
   }
   const std::string fileType =
-      RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+      Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
           GetExtensionByDocType(r.DocType, false), false, false, false);
   std::string shortDescription = r.DocTitle;
   std::string longDescription, ident;
   Variant noFields;
-  r.FullFileName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+  r.FullFileName = Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
       NrvModal, CStr(CallMethod(r.doc, "GetPathName")), fileType, fileType, shortDescription,
       longDescription, ident, r.ORXKEY, noFields);
   Existing(gSldWorks4EDM).Front();

@@ -105,13 +105,13 @@ void TakeTypeFromNames(NewDocRun& r) {
 bool PassesVersionGate(NewDocRun& r) {
   if (r.isNewDoc2 || Existing(gNRV4CAD3D).XVersion() >= kFirstNewRecordVersion) return true;
   if (IsCadType(r.DocType)) {
-    const std::string fileType = RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension,
+    const std::string fileType = Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension,
                                             "NrvGetFileTypeByExtension")(
         GetExtensionByDocType(r.DocType, false), false, false, false);
     std::string shortDescription, longDescription, ident, key;
     Variant noFields;
     // These versions create nothing for the request.
-    RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+    Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
         NrvModeless, "", fileType, "", shortDescription, longDescription, ident, key, noFields);
   }
   return false;

@@ -44,9 +44,9 @@ void ComponentFollowUp(EventCall& c) {
   const std::string assemblyPath = CStr(CallMethod(c.ModelDoc, "GetPathName"));
   auto& slots = ThePropertyAndComponentSeams();
   std::string instanceNumber;
-  const std::string name = PropertyOrComponentSlot(slots.CutInstanceNumber, "CutInstanceNumber")(
+  const std::string name = Seam(slots.CutInstanceNumber, "CutInstanceNumber")(
       A(c, 2), false, instanceNumber);
-  const std::string componentPath = PropertyOrComponentSlot(
+  const std::string componentPath = Seam(
       slots.GetComponentsPathNameFromAssembly,
       "GetComponentsPathNameFromAssembly")(assemblyPath, name);
   const std::int32_t defIndex = LibraryPartDefIndex(componentPath);

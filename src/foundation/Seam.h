@@ -1,35 +1,62 @@
 #pragma once
-// The one mechanism by which a lower layer calls code above it: a seam table. A table is a struct
-// of plain std::function entries, owned by the lower folder that calls through it, declared in one
-// header of that folder and reached through its The...() accessor. The library's start
-// (InstallSharedClasses and each deliverable's start) fills every entry the library uses; tests
-// put doubles in single entries through nrvtest::RestoreOnExit. An empty entry raises
-// error 438 naming it, as a member the object does not offer.
+// How a lower layer calls code above it late-bound: a seam table, for procedures a test replaces
+// or the two deliverables fill differently (and, so far, many others). A procedure with one
+// provider and no double can instead be declared in the lower layer and defined above, resolved
+// when the library links. A table is a struct owned by the lower folder that calls through it,
+// with one entry per procedure, reached through its The...() accessor. Its entries are listed once, in the table's .def file, one
+// NRV_SEAM(Name, signature) line each; the table's header generates its members from that list
+// and src/seam_tables.cpp the list that the start's check reads. NRV_SEAM_ADDIN_ONLY marks an
+// entry that only the add-in fills: the Norvane-side library leaves it empty on purpose.
 //
-// At the end of the library's start CheckSeamsFilled (src/library_load.h) lists each table's
-// entries (SeamEntries below) and reports every empty one that is not among the table's
-// deliberate empties.
+// The library's start (InstallSharedClasses, src/library_load.h) fills every entry the library
+// uses and then logs each one still empty that is not left empty on purpose. A call through an
+// empty entry raises error 438 naming it, as a member the object does not offer; the error's
+// source is the table's kErrorSource. Tests put doubles in single entries through
+// nrvtest::RestoreOnExit.
 #include <functional>
-#include <string>
-#include <vector>
+#include <utility>
 
 namespace nrvsw {
+
+// One entry of the seam table Table: a std::function of the procedure's own signature that knows
+// its table.
+template <typename Table, typename Signature>
+class SeamFunction : public std::function<Signature> {
+ public:
+  using std::function<Signature>::function;
+  using std::function<Signature>::operator=;
+  SeamFunction() = default;
+};
 
 // One entry of a seam table as the start's check sees it.
 struct SeamEntry {
   const char* name;
   bool filled;
+  bool addInOnly;  // filled by the add-in only; empty on purpose in the Norvane-side library
 };
 
 namespace detail {
-[[noreturn]] void RaiseEmptySeam(const char* entry);
+[[noreturn]] void RaiseEmptySeam(const char* source, const char* entry);
 }  // namespace detail
 
-// The procedure of a filled entry; error 438 naming the entry for an empty one.
-template <typename F>
-const F& Seam(const F& entry, const char* name) {
-  if (!entry) detail::RaiseEmptySeam(name);
+// The procedure of a filled entry; error 438 naming the entry for an empty one. A table whose
+// kErrorSource is null gives the entry's name as the error's source.
+template <typename Table, typename Signature>
+const SeamFunction<Table, Signature>& Seam(const SeamFunction<Table, Signature>& entry,
+                                           const char* name) {
+  if (!entry) detail::RaiseEmptySeam(Table::kErrorSource ? Table::kErrorSource : name, name);
   return entry;
 }
 
 }  // namespace nrvsw
+
+// The members of a seam table, generated from its .def list inside the table's struct:
+//   struct XSeams {
+//     static constexpr const char* kErrorSource = "...";
+//   #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(XSeams, Name, __VA_ARGS__)
+//   #include "folder/XSeams.def"
+//   #undef NRV_SEAM
+//   };
+#define NRV_SEAM_MEMBER(Table, Name, ...) ::nrvsw::SeamFunction<Table, __VA_ARGS__> Name;
+// An entry only the add-in fills is a member like any other; src/seam_tables.cpp reads the mark.
+#define NRV_SEAM_ADDIN_ONLY(...) NRV_SEAM(__VA_ARGS__)

@@ -9,7 +9,7 @@ namespace nrvsw {
 namespace {
 void LogWhileAppExists(std::int32_t condition, const LogText& msg, const std::string& module,
                        const std::string& proc) {
-  if (Seam(TheFoundationSeams().AppExists, "AppExists")()) App_LogMsg(condition, msg, module, proc);
+  if (AppExists()) App_LogMsg(condition, msg, module, proc);
 }
 }  // namespace
 

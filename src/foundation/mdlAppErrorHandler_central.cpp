@@ -49,12 +49,10 @@ void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
   try {
     if (number == kErrRpcBadStubData) SessionCadApp() = nullptr;
 
-    const FoundationSeams& seams = TheFoundationSeams();
-    const bool appExists = Seam(seams.AppExists, "AppExists")();
+    const bool appExists = AppExists();
     const auto showCritical = [&](const std::string& text) {
-      Seam(seams.AppMsgToUser, "AppMsgToUser")(Variant(text), Module, ProcName, vbCritical,
-                                               Variant(description), Variant(helpFile),
-                                               Variant(helpContext), 0);
+      AppMsgToUser(Variant(text), Module, ProcName, vbCritical, Variant(description),
+                   Variant(helpFile), Variant(helpContext), 0);
     };
     const std::string quotedLogName = "\"" + state.ErrLogFileName + "\"";
 
@@ -65,12 +63,11 @@ void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
       if (appExists) showCritical(msg + detail);
     }
 
-    if (IsLostServer(number) && Seam(seams.AppExists, "AppExists")() &&
-        !state.InNoServerHandling) {
+    if (IsLostServer(number) && AppExists() && !state.InNoServerHandling) {
       state.InNoServerHandling = true;
       ClearOnExit clear(state.InNoServerHandling);
-      Seam(seams.AppOnNoServer, "AppOnNoServer")();
-      if (!Seam(seams.AppShutDown, "AppShutDown")()) {
+      AppOnNoServer();
+      if (!AppShutDown()) {
         msg = texts[4] + "\r\n";
         showCritical(msg + texts[1] + " (" + quotedLogName + ")");
       }

@@ -125,9 +125,8 @@ bool EnableNrvErrLogging(const std::string& NewFolder) {
     // The work folder failed as well: go back to the old log and keep writing there.
     std::string workPath;
     const bool workFolderFailed =
-        Seam(TheFoundationSeams().ConnectionWorkPath, "ConnectionWorkPath")(workPath) &&
-        EqualsNoCase(state.ErrLogFileName,
-                     workPath + state.ErrLogBaseName + state.ErrLogExtension);
+        ConnectionWorkPath(workPath) &&
+        EqualsNoCase(state.ErrLogFileName, workPath + state.ErrLogBaseName + state.ErrLogExtension);
     state.ErrLogFolder = oldFolder;
     state.ErrLogFileName = oldFile;
     if (workFolderFailed) {

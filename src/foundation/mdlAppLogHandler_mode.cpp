@@ -36,10 +36,10 @@ void App_SetLogMode(std::int32_t Mode) {
   detail::appLogMode = mode;
   state.LogLineLayout = (mode & LogModeLayout1) ? 1 : (mode & LogModeLayout2) ? 2 : 0;
   try {
-    Seam(TheFoundationSeams().SetTracerLogMode, "SetTracerLogMode")(mode & 255);
+    SetTracerLogMode(mode & 255);
   } catch (...) {
     Err().SetFromCurrentException();
-    if (App_NeedLog(NrvLogHiddenMsg) || Seam(TheFoundationSeams().AppDebug, "AppDebug")()) {
+    if (App_NeedLog(NrvLogHiddenMsg) || AppDebug()) {
       App_MsgToUser(Variant("Will call CentralErrorHandler; Err.Number = " +
                             std::to_string(Err().Number())),
                     kLogHandlerModule, "App_SetLogMode", vbOKOnly, Variant::Missing(),

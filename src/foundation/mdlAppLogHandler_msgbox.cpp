@@ -124,9 +124,8 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
                            const Variant& Context, std::int32_t MsgBoxType) {
   std::int32_t answer = 0;
   try {
-    const FoundationSeams& seams = TheFoundationSeams();
-    const bool addInSession = Seam(seams.AppIsAddInSession, "AppIsAddInSession")();
-    const std::string caption = Seam(seams.AppText, "AppText")(addInSession ? 93 : 92);
+    const bool addInSession = AppIsAddInSession();
+    const std::string caption = AppGetText(addInSession ? 93 : 92);
 
     const std::string message = platform::automation::CStr(Msg);
     std::string prompt = message;
@@ -141,7 +140,7 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
     const std::int32_t defaultButton = Buttons & 0x300;
     const std::int32_t flags = Buttons & 0x195000;
 
-    if (Seam(seams.AppIsUnattended, "AppIsUnattended")()) {
+    if (AppIsUnattended()) {
       answer = UnattendedAnswer(buttons, defaultButton);
     } else {
       std::int32_t type = MsgBoxType == 0 ? MsgBoxTypeWindows : MsgBoxType;

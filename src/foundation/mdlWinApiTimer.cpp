@@ -50,11 +50,9 @@ void TimerProc(platform::win::Hwnd, std::uint32_t, std::uintptr_t idEvent, std::
     auto group = detail::RegisteredTimers(static_cast<std::int16_t>(timer->GroupKey()));
     if (!group) {
       platform::win::KillTimer(0, idEvent);
-      const FoundationSeams& seams = TheFoundationSeams();
-      if (Seam(seams.AppExists, "AppExists")())
-        Seam(seams.AppLogMsg, "AppLogMsg")(NrvLogHiddenMsg,
-                                           "THIS SHOULDNT HAPPEN: parent collection died?",
-                                           "mdlWinApiTimer", "TimerCreate");
+      if (AppExists())
+        AppLogMsg(NrvLogHiddenMsg, "THIS SHOULDNT HAPPEN: parent collection died?",
+                  "mdlWinApiTimer", "TimerCreate");
       return;
     }
     group->RaiseGroupEvent(timer->GroupIndex());

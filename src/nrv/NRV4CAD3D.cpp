@@ -91,7 +91,7 @@ void NRV4CAD3D::Finish() {
                "InstNo. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter),
                kModule, "Finish");
   });
-  quietly([] { CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
+  quietly([] { Seam(TheNrvCallLayer().NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
   quietly([] {
     if (const auto& drop = TheNrvDialogs().DropNrvNewForm) drop();
   });
@@ -112,7 +112,7 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
   const std::string counts =
       "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter);
   LogMsg(NrvLogProcEntry, counts, kModule, "Connect");
-  const bool connected = CallLayer(&NrvCallLayerSeams::NrvConnect, "NrvConnect")(
+  const bool connected = Seam(TheNrvCallLayer().NrvConnect, "NrvConnect")(
       ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset, TexArray,
       ReConnectCbByDde);
   LogMsg(NrvLogProcExit,
@@ -123,7 +123,7 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
 
 void NRV4CAD3D::DisConnect(std::int32_t ConnType) {
   LogMsg(NrvLogProcEntry, "ConnType = " + Number(ConnType), kModule, "NrvDisConnect");
-  CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(ConnType);
+  Seam(TheNrvCallLayer().NrvDisConnect, "NrvDisConnect")(ConnType);
   LogMsg(NrvLogProcExit, "ConnType = " + Number(ConnType), kModule, "NrvDisConnect");
 }
 
@@ -131,7 +131,7 @@ std::int32_t NRV4CAD3D::OxaCall(const std::string& ProgID, const std::string& Ox
                                 const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
                                 const std::string& ContextFileName,
                                 const std::string& ContextORXKEY, std::int32_t CallReturn) {
-  return CallLayer(&NrvCallLayerSeams::NrvOxaCall, "NrvOxaCall")(
+  return Seam(TheNrvCallLayer().NrvOxaCall, "NrvOxaCall")(
       ProgID, OxaFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn);
 }
 
@@ -142,7 +142,7 @@ std::int32_t NRV4CAD3D::CallFunc(const std::string& NrvFunc, const Variant& Func
                                  std::int32_t RecordFolderContext,
                                  const std::string& RecordWhereClause,
                                  const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerSeams::NrvCallFunc, "NrvCallFunc")(
+  return Seam(TheNrvCallLayer().NrvCallFunc, "NrvCallFunc")(
       NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -153,7 +153,7 @@ std::string NRV4CAD3D::PrepFunc(const std::string& PublicFunc, const Variant& Fu
                                 const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
                                 const std::string& RecordWhereClause,
                                 const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerSeams::NrvPrepFunc, "NrvPrepFunc")(
+  return Seam(TheNrvCallLayer().NrvPrepFunc, "NrvPrepFunc")(
       PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName, ContextORXKEY,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -163,7 +163,7 @@ std::string NRV4CAD3D::Prep(const std::string& Expression, const std::string& Re
                             const std::string& ContextFileName, const std::string& ContextORXKEY,
                             std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
                             const std::string& ContextFolder) {
-  return CallLayer(&NrvCallLayerSeams::NrvPrep, "NrvPrep")(
+  return Seam(TheNrvCallLayer().NrvPrep, "NrvPrep")(
       Expression, RequestChar, Context, IsInContext, ContextFileName, ContextORXKEY,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
@@ -205,7 +205,7 @@ bool NRV4CAD3D::IsOxaAddIn() { return CBool(GetConnVar("IsOxaAddIn")); }
 bool NRV4CAD3D::IsJobserver() { return CBool(GetConnVar("IsJobserver")); }
 
 bool NRV4CAD3D::IsConnected(bool& ReConnectCbByDde, bool Silent) {
-  return CallLayer(&NrvCallLayerSeams::NrvIsConnected, "NrvIsConnected")(ReConnectCbByDde, Silent);
+  return Seam(TheNrvCallLayer().NrvIsConnected, "NrvIsConnected")(ReConnectCbByDde, Silent);
 }
 
 std::int32_t NRV4CAD3D::ConnectType() { return CLng(GetConnVar("ConnectType")); }

@@ -107,9 +107,9 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
     if (ORXKEY.empty() && !FullFileName.empty()) {
       if (RecordFolderContext == NrvFolderEngDoc) {
         std::string fileName = FullFileName;
-        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+        ORXKEY = Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
       } else if (RecordFolderContext == NrvFolderStdPart) {
-        ORXKEY = RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+        ORXKEY = Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
       }
     }
     if (!ORXKEY.empty()) {
@@ -117,7 +117,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
       selection = "ORXKEY=" + ORXKEY;
     }
   }
-  const Variant value = RecordFunc(&NrvRecordSeams::NrvGetRecordField, "NrvGetRecordField")(
+  const Variant value = Seam(TheNrvRecordFuncs().NrvGetRecordField, "NrvGetRecordField")(
       FieldName, selection, NrvFolderName(RecordFolderContext));
   return CStr(value);
 }
@@ -125,7 +125,7 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
 void NRV4CAD3D::SetField(const std::string& FieldName, const std::string& ORXKEY,
                          std::int32_t RecordFolderContext, const std::string& FullFileName,
                          const std::string& RecordWhereClause, const std::string& value) {
-  RecordFunc(&NrvRecordSeams::NrvSetRecordField, "NrvSetRecordField")(
+  Seam(TheNrvRecordFuncs().NrvSetRecordField, "NrvSetRecordField")(
       FieldName, value, ORXKEY, RecordFolderContext, FullFileName, RecordWhereClause);
 }
 
@@ -168,7 +168,7 @@ std::string NRV4CAD3D::DocumentType(const std::string& FullFileName, const std::
 
 std::string NRV4CAD3D::ORXKEY(bool NrvIsInContext, const std::string& FullFileName) {
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
+  return Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, NrvIsInContext);
 }
 
 bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
@@ -201,15 +201,14 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
 }
 
 void NRV4CAD3D::SetCallback(const ObjectRef& value) {
-  const FoundationSeams& app = TheFoundationSeams();
   const NrvSeams& seams = TheNrvSeams();
-  if (Seam(app.AppExists, "AppExists")()) {
-    Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcEntry, "", kModule, kCallbackProc);
+  if (AppExists()) {
+    AppLogMsg(NrvLogProcEntry, "", kModule, kCallbackProc);
   }
   try {
     // A connection through the application's text table, which comes back filled.
     auto connectWithTexts = [&] {
-      if (!Seam(app.AppExists, "AppExists")()) {
+      if (!AppExists()) {
         platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
       }
       Variant texts = Seam(seams.AppTextRessource, "AppTextRessource")();
@@ -250,9 +249,9 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
     ReportCaughtError(kModule, kCallbackProc);
   }
   // Errors while the exit line is written are ignored.
-  DropError([&app] {
-    if (Seam(app.AppExists, "AppExists")()) {
-      Seam(app.AppLogMsg, "AppLogMsg")(NrvLogProcExit, "", kModule, kCallbackProc);
+  DropError([] {
+    if (AppExists()) {
+      AppLogMsg(NrvLogProcExit, "", kModule, kCallbackProc);
     }
   });
 }

@@ -8,16 +8,16 @@ namespace nrvsw {
 bool NRV4CAD3D::ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName,
                           const std::string& DrawingPartNo, const std::string& AssemblyName,
                           const std::string& AssemblyPartNo) {
-  return RecordFunc(&NrvRecordSeams::NrvImportBOM, "NrvImportBOM")(
+  return Seam(TheNrvRecordFuncs().NrvImportBOM, "NrvImportBOM")(
       CAD_BOM, DrawingName, DrawingPartNo, AssemblyName, AssemblyPartNo);
 }
 
 bool NRV4CAD3D::ImportStructure(const Variant& Document) {
-  return RecordFunc(&NrvRecordSeams::NrvImportStructure, "NrvImportStructure")(Document);
+  return Seam(TheNrvRecordFuncs().NrvImportStructure, "NrvImportStructure")(Document);
 }
 
 bool NRV4CAD3D::ImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed) {
-  return RecordFunc(&NrvRecordSeams::NrvImportConfigurations, "NrvImportConfigurations")(
+  return Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(
       Family, NewFamilyOnlyAllowed);
 }
 

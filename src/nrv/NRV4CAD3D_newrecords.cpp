@@ -11,7 +11,7 @@ std::string NRV4CAD3D::NewDocument(std::int32_t DlgStyle, const std::string& Ori
                                    std::string& ShortDescription, std::string& LongDescription,
                                    std::string& DocumentIdent, std::string& ORXKEY,
                                    Variant& CustomSetFields) {
-  return RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+  return Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
       DlgStyle, OrigFileName, FileTypes, DefaultFileType, ShortDescription, LongDescription,
       DocumentIdent, ORXKEY, CustomSetFields);
 }
@@ -22,7 +22,7 @@ std::string NRV4CAD3D::CopyDocument(
     std::string& CopyLongDescription, std::string& CopyDocumentIdent, std::string& CopyORXKEY,
     const Variant& SysSetFields, const Variant& ApiSetFields, const Variant& ApiCopyFields,
     Variant& CustomSetFields, const Variant& CopiedFields, const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
+  return Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
       DlgStyle, OrigFileName, {}, {}, OrigConfigName, OrigORXKEY, IsLibraryPart,
       CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
       ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
@@ -35,7 +35,7 @@ std::string NRV4CAD3D::CopyDatasheet(
     std::string& CopyDocumentIdent, std::string& CopyORXKEY, const Variant& SysSetFields,
     const Variant& ApiSetFields, const Variant& ApiCopyFields, Variant& CustomSetFields,
     const Variant& CopiedFields, const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvCopyDatasheet, "NrvCopyDatasheet")(
+  return Seam(TheNrvRecordFuncs().NrvCopyDatasheet, "NrvCopyDatasheet")(
       DlgStyle, OrigFileName, FileTypes, DefaultFileType, OrigConfigName, OrigORXKEY, IsLibraryPart,
       CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
       ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
@@ -47,7 +47,7 @@ std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::stri
                                           std::string& CopyLongDescription,
                                           std::string& CopyDocumentIdent, std::string& CopyORXKEY,
                                           Variant& SetFields) {
-  return RecordFunc(&NrvRecordSeams::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
+  return Seam(TheNrvRecordFuncs().NrvNewDocumentVersion, "NrvNewDocumentVersion")(
       DlgStyle, OrigFileName, OrigORXKEY, CopyShortDescription, CopyLongDescription,
       CopyDocumentIdent, CopyORXKEY, SetFields);
 }
@@ -55,52 +55,52 @@ std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::stri
 std::string NRV4CAD3D::NewestVersion(const std::string& OrigFileName,
                                      const std::string& OrigConfigName, std::string& OrigORXKEY,
                                      bool IsLibraryPart, std::string& CurVersionORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvNewestVersion, "NrvNewestVersion")(
+  return Seam(TheNrvRecordFuncs().NrvNewestVersion, "NrvNewestVersion")(
       OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart, CurVersionORXKEY);
 }
 
 std::string NRV4CAD3D::ShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                         const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvGetShortDescription, "NrvGetShortDescription")(
+  return Seam(TheNrvRecordFuncs().NrvGetShortDescription, "NrvGetShortDescription")(
       NrvIsInContext, FullFileName, ORXKEY);
 }
 
 void NRV4CAD3D::SetShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                     const std::string& ORXKEY, const std::string& value) {
-  RecordFunc(&NrvRecordSeams::NrvSetShortDescription, "NrvSetShortDescription")(
+  Seam(TheNrvRecordFuncs().NrvSetShortDescription, "NrvSetShortDescription")(
       value, NrvIsInContext, FullFileName, ORXKEY);
 }
 
 std::string NRV4CAD3D::DocIdent(bool NrvIsInContext, const std::string& FullFileName,
                                 const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
+  return Seam(TheNrvRecordFuncs().NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
                                                                        ORXKEY);
 }
 
 void NRV4CAD3D::SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
                             const std::string& ORXKEY, const std::string& value) {
-  RecordFunc(&NrvRecordSeams::NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
+  Seam(TheNrvRecordFuncs().NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
                                                                 ORXKEY);
 }
 
 std::string NRV4CAD3D::FileName(bool NrvIsInContext, const std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvGetFileName, "NrvGetFileName")(NrvIsInContext, ORXKEY);
+  return Seam(TheNrvRecordFuncs().NrvGetFileName, "NrvGetFileName")(NrvIsInContext, ORXKEY);
 }
 
 void NRV4CAD3D::SetFileName(bool NrvIsInContext, const std::string& ORXKEY,
                             const std::string& value) {
-  RecordFunc(&NrvRecordSeams::NrvSetFileName, "NrvSetFileName")(value, NrvIsInContext, ORXKEY);
+  Seam(TheNrvRecordFuncs().NrvSetFileName, "NrvSetFileName")(value, NrvIsInContext, ORXKEY);
 }
 
 std::string NRV4CAD3D::GetLinkedPartNumber(const std::string& DocConfigORXKEY,
                                            std::int32_t NrvDocFolder, std::string& PartRevision) {
-  return RecordFunc(&NrvRecordSeams::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
+  return Seam(TheNrvRecordFuncs().NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
       DocConfigORXKEY, NrvDocFolder, PartRevision);
 }
 
 void NRV4CAD3D::SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
                                     std::int32_t NrvDocFolder) {
-  RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
+  Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
       FieldsArray, DocConfigORXKEY, NrvDocFolder);
 }
 

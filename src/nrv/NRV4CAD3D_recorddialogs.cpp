@@ -9,28 +9,28 @@ namespace nrvsw {
 bool NRV4CAD3D::UpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
                                       const std::string& ConfigName, bool IsLibraryPart,
                                       const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvUpdateUserDateAndName, "NrvUpdateUserDateAndName")(
+  return Seam(TheNrvRecordFuncs().NrvUpdateUserDateAndName, "NrvUpdateUserDateAndName")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 void NRV4CAD3D::EditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,
                              std::string& ORXKEY, const std::string& SuperDocName,
                              bool IsLibraryPart) {
-  RecordFunc(&NrvRecordSeams::NrvEditLinkInfo, "NrvEditLinkInfo")(
+  Seam(TheNrvRecordFuncs().NrvEditLinkInfo, "NrvEditLinkInfo")(
       DlgStyle, EditLinkDocFullName, ORXKEY, SuperDocName, IsLibraryPart);
 }
 
 void NRV4CAD3D::EditDocInfo(std::int32_t DlgStyle, const std::string& EditDocFullName,
                             std::string& ORXKEY, const std::string& SuperDocName,
                             bool IsLibraryPart) {
-  RecordFunc(&NrvRecordSeams::NrvEditDocInfo, "NrvEditDocInfo")(DlgStyle, EditDocFullName, ORXKEY,
+  Seam(TheNrvRecordFuncs().NrvEditDocInfo, "NrvEditDocInfo")(DlgStyle, EditDocFullName, ORXKEY,
                                                                SuperDocName, IsLibraryPart);
 }
 
 void NRV4CAD3D::SaveAsDocSec(const std::string& MainDocFullName, const std::string& MainDocConfig,
                              std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
                              const std::string& DefBasedFullName) {
-  RecordFunc(&NrvRecordSeams::NrvSaveAsDocSec, "NrvSaveAsDocSec")(
+  Seam(TheNrvRecordFuncs().NrvSaveAsDocSec, "NrvSaveAsDocSec")(
       MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart, CreateDataSheet,
       DefBasedFullName);
 }
@@ -39,7 +39,7 @@ void NRV4CAD3D::OpenDocParent(const std::string& ChildDocFullName,
                               const std::string& ChildDocConfig, std::string& ChildDocORXKEY,
                               bool ChildIsLibraryPart, const std::string& ParentDocExtension,
                               const std::string& DefBasedFullName) {
-  RecordFunc(&NrvRecordSeams::NrvOpenDocParent, "NrvOpenDocParent")(
+  Seam(TheNrvRecordFuncs().NrvOpenDocParent, "NrvOpenDocParent")(
       ChildDocFullName, ChildDocConfig, ChildDocORXKEY, ChildIsLibraryPart, ParentDocExtension,
       DefBasedFullName);
 }

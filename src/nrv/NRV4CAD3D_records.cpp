@@ -8,42 +8,42 @@ namespace nrvsw {
 bool NRV4CAD3D::OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
                               const std::string& ConfigName, bool IsLibraryPart,
                               const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvOnAppSaveFile, "NrvOnAppSaveFile")(
+  return Seam(TheNrvRecordFuncs().NrvOnAppSaveFile, "NrvOnAppSaveFile")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
                                const std::string& ConfigName, bool IsLibraryPart,
                                const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvOnAppCloseFile, "NrvOnAppCloseFile")(
+  return Seam(TheNrvRecordFuncs().NrvOnAppCloseFile, "NrvOnAppCloseFile")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
                              const std::string& ConfigName, bool IsLibraryPart,
                              const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvOnNewStdPart, "NrvOnNewStdPart")(
+  return Seam(TheNrvRecordFuncs().NrvOnNewStdPart, "NrvOnNewStdPart")(
       ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
+  return Seam(TheNrvRecordFuncs().NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
       DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
+  return Seam(TheNrvRecordFuncs().NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                                    const std::string& DefBasedFullName) {
-  return RecordFunc(&NrvRecordSeams::NrvIsLibPartKnown, "NrvIsLibPartKnown")(
+  return Seam(TheNrvRecordFuncs().NrvIsLibPartKnown, "NrvIsLibPartKnown")(
       LibPartFullName, ORXKEY, DefBasedFullName);
 }
 
 bool NRV4CAD3D::IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                               Variant& ConfigORXKEY) {
-  return RecordFunc(&NrvRecordSeams::NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
+  return Seam(TheNrvRecordFuncs().NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
                                                                           ConfigName, ConfigORXKEY);
 }
 
@@ -56,28 +56,28 @@ std::string NRV4CAD3D::SelectDocument(std::int32_t WndStyle, const std::string& 
                                       const std::string& ModelessWndFolderName,
                                       const std::string& ModelessWndGUIViewConfigId,
                                       std::string& SelectedConfig) {
-  return RecordFunc(&NrvRecordSeams::NrvSelectDocument, "NrvSelectDocument")(
+  return Seam(TheNrvRecordFuncs().NrvSelectDocument, "NrvSelectDocument")(
       WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle, ModelessWndCustomFunc,
       ModelessWndCustFnArgs, ModelessWndCustFnContext, ModelessWndFolderName,
       ModelessWndGUIViewConfigId, SelectedConfig);
 }
 
 bool NRV4CAD3D::IsFileInUse(const std::string& FullFileName) {
-  return RecordFunc(&NrvRecordSeams::NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
+  return Seam(TheNrvRecordFuncs().NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
 }
 
 std::string NRV4CAD3D::GetORXKEY(const std::string& FullFileName, bool IsInContext) {
   std::string fileName = FullFileName;
-  return RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, IsInContext);
+  return Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, IsInContext);
 }
 
 std::string NRV4CAD3D::GetLibraryPartORXKEY(const std::string& FullFileName) {
-  return RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
+  return Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(FullFileName);
 }
 
 std::string NRV4CAD3D::GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                        bool IsInContext) {
-  return RecordFunc(&NrvRecordSeams::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
+  return Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
                                                                               IsInContext);
 }
 

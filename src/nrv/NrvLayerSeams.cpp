@@ -1,28 +1,20 @@
 #include "nrv/NrvLayerSeams.h"
 
-#include "platform/automation/Error.h"
-
 namespace nrvsw {
 
 NrvCallLayerSeams& TheNrvCallLayer() {
-  static auto* hooks = new NrvCallLayerSeams;
-  return *hooks;
+  static auto* table = new NrvCallLayerSeams;
+  return *table;
 }
 
 NrvRecordSeams& TheNrvRecordFuncs() {
-  static auto* hooks = new NrvRecordSeams;
-  return *hooks;
+  static auto* table = new NrvRecordSeams;
+  return *table;
 }
 
 NrvDialogSeams& TheNrvDialogs() {
-  static auto* hooks = new NrvDialogSeams;
-  return *hooks;
+  static auto* table = new NrvDialogSeams;
+  return *table;
 }
-
-namespace detail {
-void RaiseMissingProcedure(const char* name) {
-  platform::automation::RaiseNotSupported("NRV4CAD3D", name);
-}
-}  // namespace detail
 
 }  // namespace nrvsw

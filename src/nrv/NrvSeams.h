@@ -15,16 +15,11 @@
 namespace nrvsw {
 
 struct NrvSeams {
+  static constexpr const char* kErrorSource = "nrvsw";
   using Variant = platform::automation::Variant;
-
-  // The application's text table as a whole (AppGetTextRessource, AppSetTextRessource).
-  std::function<Variant()> AppTextRessource;
-  std::function<void(const Variant& Texts)> SetAppTextRessource;
-  // The application core's reactions to a new connection and to Norvane's end.
-  std::function<void()> AppOnConnection;
-  std::function<void()> AppOnNorvaneShutDown;
-  // The session object's function dispatch (error 91 while there is none).
-  std::function<std::int32_t(const std::string& FuncName, Variant& FuncArgs)> CadCallFunc;
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(NrvSeams, Name, __VA_ARGS__)
+#include "nrv/NrvSeams.def"
+#undef NRV_SEAM
 };
 
 NrvSeams& TheNrvSeams();

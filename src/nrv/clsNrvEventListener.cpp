@@ -218,7 +218,7 @@ void clsNrvEventListener::Events_NrvErrRaised(Variant& NrvApiError, const std::s
 }
 
 void clsNrvEventListener::Events_NorvaneTerminate() {
-  if (!Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+  if (!AppExists()) {
     platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
   }
   Seam(TheNrvSeams().AppOnNorvaneShutDown, "AppOnNorvaneShutDown")();

@@ -144,9 +144,7 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     const std::string tail = kCrLf + std::string(kCrLf) + ConnText(9) + kCrLf;
     // Unattended, or with nobody to answer, a box would answer its default button, Retry, and
     // the DDE connect would try again for ever: the failure ends as Cancel without a box.
-    const bool unattended =
-        Seam(TheFoundationSeams().AppIsUnattended, "AppIsUnattended")() ||
-        !platform::ui::AnybodyCanAnswer();
+    const bool unattended = AppIsUnattended() || !platform::ui::AnybodyCanAnswer();
     if (Silent || unattended) {
       answer = kCancel;
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {

@@ -90,7 +90,7 @@ bool WriteSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std:
         !ContextFileName.empty()) {
       std::string fileName = ContextFileName;
       ContextORXKEY =
-          RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+          Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     }
     const bool anyRecord = ContextORXKEY == "*" || ContextORXKEY == "?";
     if (mainVersion == 5 && Context == NrvRecord && !ContextORXKEY.empty() && !anyRecord) {

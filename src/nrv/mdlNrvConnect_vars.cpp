@@ -214,7 +214,7 @@ void NrvResetGlobals() {
 
 void NrvOnShutDown() {
   L().IsShutDown = true;
-  if (!L().IsOxaAddIn) CallLayer(&NrvCallLayerSeams::NrvDisConnect, "NrvDisConnect")(NrvCurConnection);
+  if (!L().IsOxaAddIn) Seam(TheNrvCallLayer().NrvDisConnect, "NrvDisConnect")(NrvCurConnection);
 }
 
 void SetCurConnDefaultType(std::int32_t connectionType) { L().CurConnDefaultType = connectionType; }

@@ -71,7 +71,7 @@ void NrvGetWindowProcessInfo() {
   try {
     auto& s = detail::NrvState();
     auto& l = s.locals;
-    if (Seam(TheFoundationSeams().AppExists, "AppExists")()) {
+    if (AppExists()) {
       l.App_WndTitle = ThisLibrary().libraryName;  // the application object's Title
       l.App_ThreadID = platform::win::GetCurrentThreadId();
     }

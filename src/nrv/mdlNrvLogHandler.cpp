@@ -158,11 +158,10 @@ std::int32_t NRV_MsgToUser(const Variant& message, const std::string& module,
       caption = CStr(title);
     } else {
       auto connection = Tracer().connection;
-      const FoundationSeams& app = TheFoundationSeams();
-      if (!connection || !Seam(app.AppExists, "AppExists")()) {
+      if (!connection || !AppExists()) {
         platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
       }
-      caption = Seam(app.AppText, "AppText")(connection->IsOxaAddIn() ? 92 : 93);
+      caption = AppGetText(connection->IsOxaAddIn() ? 92 : 93);
     }
     if ((buttons & vbMsgBoxSetForeground) == 0) buttons |= vbMsgBoxSetForeground;
     const std::string text = CStr(message);

@@ -63,7 +63,7 @@ void SendImportPairs(std::int32_t TargetKind, const Variant& Pairs, const std::s
     case kField: NrvSetRecordFields(Pairs, RecordKey, FolderType, "", ""); break;
     // Through the record hook, as the connection object's own member goes.
     case kPartField:
-      RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
+      Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
           Pairs, RecordKey, FolderType);
       break;
     case kCallProc: NrvCallProcs(Pairs, RecordKey, FolderType, ""); break;

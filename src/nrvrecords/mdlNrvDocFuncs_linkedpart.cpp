@@ -64,7 +64,7 @@ void NrvSetLinkedPartFields(const Variant& FieldsArray, const std::string& DocCo
   try {
     if (FieldsArray.IsArray()) {
       // As the connection object's clients ask for the linked part.
-      number = RecordFunc(&NrvRecordSeams::NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
+      number = Seam(TheNrvRecordFuncs().NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
           DocConfigORXKEY, NrvDocFolder, revision);
     }
     if (!number.empty()) {

@@ -198,11 +198,11 @@ std::string NrvNewestVersion(const std::string& OrigFileName, const std::string&
       std::string name = OrigFileName;
       OrigORXKEY = KeyOrEmpty(
           IsLibraryPart
-              ? RecordFunc(&NrvRecordSeams::NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
-              : RecordFunc(&NrvRecordSeams::NrvGetORXKEY, "NrvGetORXKEY")(name, false));
+              ? Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
+              : Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(name, false));
       key = OrigConfigName.empty()
                 ? OrigORXKEY
-                : KeyOrEmpty(RecordFunc(&NrvRecordSeams::NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(
+                : KeyOrEmpty(Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(
                       OrigORXKEY, OrigConfigName, false));
     }
     CurVersionORXKEY = NrvPrep("call FindCurrentRevision " + key, "#", NrvGlobal, false);

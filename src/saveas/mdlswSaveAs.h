@@ -14,6 +14,7 @@
 
 #include "dialogs/mdlswSaveAs_selectfile.h"
 #include "platform/automation/Variant.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
@@ -231,18 +232,10 @@ void InstallReferenceRepair();
 
 // --- the save-as run ---
 
-// Saves the start document (or the components selected in it, SelType 20) with everything it
-// references into Norvane: a check pass lists what Norvane does not know and asks, a save pass
-// creates the records, references are pointed at the new files and the start document is
-// reopened under its new name. Several arguments are written back.
-bool SW_SaveAsToNorvane(platform::automation::ObjectRef& StartDocument, std::string& StartDocName,
-                        std::int32_t& SelType, bool CopyKnownDocs, bool SaveAsAnyDocs,
-                        bool CheckKnownOnly, bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
-                        bool HandleExtRefdFiles, const platform::automation::Variant& TraverseDown,
-                        std::int32_t& TraverseStopLevel);
+// SW_SaveAsToNorvane: declared in session/mdlswFuncCalls_filerows_seams.h, where the session
+// calls it.
 // Switch Norvane's save dialogs into and out of the series mode of a save pass (not for copies).
 void EnableSaveAllKnobAndSaveAsDialogs(bool DoSaveAsCopy);
 void DisableSaveAllKnobAndSaveAsDialogs(bool DoSaveAsCopy);
-void InstallSaveAsRun();
 
 }  // namespace nrvsw

@@ -63,7 +63,7 @@ void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
         HandToNorvaneSide(MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart,
                           CreateDataSheet);
       } else {
-        RecordFunc(&NrvRecordSeams::NrvSaveAsDocSec, "NrvSaveAsDocSec")(
+        Seam(TheNrvRecordFuncs().NrvSaveAsDocSec, "NrvSaveAsDocSec")(
             MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart, CreateDataSheet, "");
       }
     }

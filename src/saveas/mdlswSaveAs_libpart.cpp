@@ -86,7 +86,7 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
     Variant fields = DefinitionValues(Document, fileName, kObjectLibraryPart, kTargetField,
                                       DefaultRecordFields(DefBasedFullName), OldFileLoadStatus);
     std::string shortDescription = shortName, longDescription, ident, recordKey;
-    result = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+    result = Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
         mode == kWithDialog ? NrvModal : NrvNoDialog, fileName, fileType, fileType,
         shortDescription, longDescription, ident, recordKey, fields);
     Existing(gSldWorks4EDM).Front();

@@ -151,7 +151,7 @@ void CopyKnownRecord(NotifyRun& r) {
   std::string shortDescription, longDescription, ident;
   Variant customFields;
   const Variant missing = Variant::Missing();
-  r.NrvSaveAsName = RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
+  r.NrvSaveAsName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
       NrvModal, r.OrigFileName, "", "", "", r.OrigORXKEY, false, shortDescription,
       longDescription, ident, r.ORXKEY, missing, missing, missing, customFields, missing, "");
   r.KeyFromRecordFunc = true;
@@ -185,7 +185,7 @@ void NameForUnknownDocument(NotifyRun& r) {
   if (r.NrvSaveAsName.empty() || r.NrvSaveAsName == r.OrigFileName) {
     r.OrigFileNameExtended = ExtendedOrigFileName(r.OrigFileName, r.OrigFileCreateDate);
     std::string longDescription;
-    r.NrvSaveAsName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+    r.NrvSaveAsName = Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
         NrvModal, r.OrigFileNameExtended.empty() ? r.OrigFileName : r.OrigFileNameExtended,
         r.NrvFileType, "", r.ShortDescription, longDescription, r.DocID, r.ORXKEY, fields);
     r.KeyFromRecordFunc = true;

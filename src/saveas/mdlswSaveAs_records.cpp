@@ -72,7 +72,7 @@ void WriteLinkedPartValues(ObjectRef& Document, const std::string& FileName,
   const Variant values =
       DefinitionValues(Document, FileName, ObjectType, kTargetPartField, Variant(), DocWasOpen);
   if (!HasValues(values)) return;
-  RecordFunc(&NrvRecordSeams::NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
+  Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
                                                                                Folder);
 }
 

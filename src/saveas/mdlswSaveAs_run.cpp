@@ -213,17 +213,4 @@ bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName,
   return run.ParentSuccess;
 }
 
-void InstallSaveAsRun() {
-  TheFileRowSeams().SW_SaveAsToNorvane =
-      [](ObjectRef& StartDocument, std::string& StartDocName, std::int32_t& SelType, bool& CopyKnownDocs,
-         bool& SaveAsAnyDocs, bool& CheckKnownOnly, bool& SuppressAllOKMsg,
-         bool& ReplaceRefsToSavedAsDocs, bool& HandleExtRefdFiles, Variant& TraverseDown,
-         std::int32_t& TraverseStopLevel) {
-        return SW_SaveAsToNorvane(StartDocument, StartDocName, SelType, CopyKnownDocs,
-                                  SaveAsAnyDocs, CheckKnownOnly, SuppressAllOKMsg,
-                                  ReplaceRefsToSavedAsDocs, HandleExtRefdFiles, TraverseDown,
-                                  TraverseStopLevel);
-      };
-}
-
 }  // namespace nrvsw

@@ -155,7 +155,7 @@ void MakeNewVersion(SingleSave& s, std::int32_t style) {
   if (!NewVersionConditionMet(NewVersionCondition(s.FileType), s.OrigFileName)) return;
   std::string origKey, longDescription, ident;
   Variant setFields;
-  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvNewDocumentVersion, "NrvNewDocumentVersion")(
+  s.NewFileName = Seam(TheNrvRecordFuncs().NrvNewDocumentVersion, "NrvNewDocumentVersion")(
       style, s.OrigFileName, origKey, s.ShortDescription, longDescription, ident,
       s.RecordKey, setFields);
 }
@@ -164,7 +164,7 @@ void MakeCopy(SingleSave& s, std::int32_t style) {
   std::string origKey, longDescription, ident;
   Variant customFields;
   const Variant missing = Variant::Missing();
-  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvCopyDocument, "NrvCopyDocument")(
+  s.NewFileName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
       style, s.OrigFileName, "", "", "", origKey, false, s.ShortDescription, longDescription,
       ident, s.RecordKey, missing, missing, missing, customFields, missing, "");
 }
@@ -176,7 +176,7 @@ void MakeNewRecord(SingleSave& s, std::int32_t style, const std::string& extensi
                                     Variant(), s.OldFileLoadStatus);
   s.OrigFileNameExtended = ExtendedOrigFileName(s.OrigFileName, s.OrigFileCreateDate);
   std::string longDescription, ident;
-  s.NewFileName = RecordFunc(&NrvRecordSeams::NrvNewDocument, "NrvNewDocument")(
+  s.NewFileName = Seam(TheNrvRecordFuncs().NrvNewDocument, "NrvNewDocument")(
       style, s.OrigFileNameExtended.empty() ? s.OrigFileName : s.OrigFileNameExtended, extension,
       "", s.ShortDescription, longDescription, ident, s.RecordKey, fields);
 }

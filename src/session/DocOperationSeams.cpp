@@ -1,7 +1,5 @@
 #include "session/DocOperationSeams.h"
 
-#include "platform/automation/Error.h"
-
 namespace nrvsw {
 
 DocOperationSeams& TheDocOperations() {
@@ -9,11 +7,4 @@ DocOperationSeams& TheDocOperations() {
   return *slots;
 }
 
-namespace detail {
-
-void RaiseEmptyDocOperation(const char* procedure) {
-  platform::automation::RaiseNotSupported("clsSldWorks4EDM", procedure);
-}
-
-}  // namespace detail
 }  // namespace nrvsw

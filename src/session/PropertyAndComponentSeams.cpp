@@ -1,7 +1,5 @@
 #include "session/PropertyAndComponentSeams.h"
 
-#include "platform/automation/Error.h"
-
 namespace nrvsw {
 
 PropertyAndComponentSeams& ThePropertyAndComponentSeams() {
@@ -9,11 +7,4 @@ PropertyAndComponentSeams& ThePropertyAndComponentSeams() {
   return *slots;
 }
 
-namespace detail {
-
-void RaiseEmptyPropertyOrComponentSlot(const char* procedure) {
-  platform::automation::RaiseNotSupported("clsSldWorks4EDM", procedure);
-}
-
-}  // namespace detail
 }  // namespace nrvsw

@@ -11,10 +11,6 @@ SessionFunctionSeams& TheSessionFunctionSeams() {
 
 namespace detail {
 
-void RaiseEmptySessionSlot(const char* procedure) {
-  platform::automation::RaiseNotSupported("clsSldWorks4EDM", procedure);
-}
-
 platform::automation::ObjectRef NewSwDocMgr() {
   const auto& slot = TheSessionFunctionSeams().NewSwDocMgr;
   if (!slot) platform::automation::Raise(platform::automation::err::kCannotCreateObject);

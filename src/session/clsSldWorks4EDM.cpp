@@ -270,7 +270,7 @@ Long clsSldWorks4EDM::ActiveDocType() { return CLng(SW_GetSessionValue("ActiveDo
 
 std::string clsSldWorks4EDM::ActiveConfigurationName(const Variant& Document, bool& IsDerived,
                                                      std::string& ParentConfigName) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetActiveConfigurationName,
+  return Seam(TheSessionFunctionSeams().SW_GetActiveConfigurationName,
                              "SW_GetActiveConfigurationName")(Document, IsDerived,
                                                               ParentConfigName);
 }

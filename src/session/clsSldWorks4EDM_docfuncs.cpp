@@ -20,7 +20,7 @@ Variant clsSldWorks4EDM::CustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool /*OnWriteCreateNewInfo*/, bool /*OnWriteCompareType*/,
                                     bool /*OnWriteReplaceType*/) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReadCustomInfo,
+  return Seam(ThePropertyAndComponentSeams().SW_ReadCustomInfo,
                                          "SW_ReadCustomInfo")(Model, InfoKey, InfoType, Config,
                                                               true);
 }
@@ -30,7 +30,7 @@ void clsSldWorks4EDM::SetCustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool OnWriteCreateNewInfo, bool OnWriteCompareType,
                                     bool OnWriteReplaceType, const Variant& InfoValue) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteCustomInfo,
+  Seam(ThePropertyAndComponentSeams().WriteCustomInfo,
                                   "WriteCustomInfo")(Model, InfoKey, InfoValue, InfoType, Config,
                                                      OnWriteCreateNewInfo, OnWriteCompareType,
                                                      OnWriteReplaceType);
@@ -38,25 +38,25 @@ void clsSldWorks4EDM::SetCustomInfo(const ObjectRef& Model, const std::string& I
 
 // The evaluated values.
 Variant clsSldWorks4EDM::CustomInfos(const ObjectRef& Model, const std::string& Config) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().ReadCustomInfos,
+  return Seam(ThePropertyAndComponentSeams().ReadCustomInfos,
                                          "ReadCustomInfos")(Model, Config, true);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetCustomInfos(const ObjectRef& Model, const std::string& Config,
                                      const Variant& Infos) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteCustomInfos,
+  Seam(ThePropertyAndComponentSeams().WriteCustomInfos,
                                   "WriteCustomInfos")(Model, Infos, Config, false, 0);
 }
 
 Variant clsSldWorks4EDM::SummaryInfos(const ObjectRef& Model) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().ReadSummaryInfos,
+  return Seam(ThePropertyAndComponentSeams().ReadSummaryInfos,
                                          "ReadSummaryInfos")(Model);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetSummaryInfos(const ObjectRef& Model, const Variant& Infos) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().WriteSummaryInfos,
+  Seam(ThePropertyAndComponentSeams().WriteSummaryInfos,
                                   "WriteSummaryInfos")(Model, Infos, false, 0);
 }
 
@@ -67,7 +67,7 @@ bool clsSldWorks4EDM::ExportDocInfosToNORVANE(const ObjectRef& ModelDoc,
                                               const Variant& DefaultImportInfos,
                                               bool DocWasOpenBefore, bool DocWasVisibleBefore,
                                               bool Silent) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE,
+  return Seam(ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE,
                                          "SW_ExportDocInfosToNORVANE")(
       ModelDoc, DocFullName, Config, EDM_ImportActionType, EDM_ImportObjectType,
       EDM_ImportTargetType, DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
@@ -78,7 +78,7 @@ bool clsSldWorks4EDM::UpDateDocInfos(const ObjectRef& ModelDoc, const std::strin
                                      bool IsInContext, bool DocWasOpenBefore, bool Silent,
                                      bool RebuildDocOnUpDates, std::int16_t LogFileNr,
                                      bool NoLoopConfigs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateDocInfos,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateDocInfos,
                                          "SW_UpDateDocInfos")(
       ModelDoc, DocFullName, Config, DocORXKEY, IsInContext, DocWasOpenBefore, Silent,
       RebuildDocOnUpDates, LogFileNr, NoLoopConfigs);
@@ -89,7 +89,7 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
     const std::string& FullFileName, const std::string& RefdConfig, const std::string& ORXKEY,
     const Variant& IsNrvConfig, const Variant& IsLibraryPart, const ObjectRef& TopLevelAssy,
     const std::string& TopLevelAssyRefdConfig) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateSingleCompName,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateSingleCompName,
                                          "SW_UpDateSingleCompName")(
       Component, DocType, NewCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig, IsLibraryPart,
       TopLevelAssy, TopLevelAssyRefdConfig);
@@ -97,7 +97,7 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
 
 bool clsSldWorks4EDM::UpDateComponentsBySingleName(const ObjectRef& SuperDoc,
                                                    const std::string& UpDateComponent) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompNames,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames,
                                          "SW_UpDateCompNames")(SuperDoc, UpDateComponent);
 }
 
@@ -105,7 +105,7 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
                                               const std::string& SuperDocName, Long SelType,
                                               bool UpDateCompNames, bool UpDateFileProps,
                                               bool UpDateInAllOpenDocs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateSelectedComponent,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateSelectedComponent,
                                          "SW_UpDateSelectedComponent")(
       SuperDoc, SuperDocName, SelType, UpDateCompNames, UpDateFileProps, UpDateInAllOpenDocs);
 }
@@ -113,19 +113,19 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
 bool clsSldWorks4EDM::UpDateCompName(const std::string& CompFileName,
                                      const std::string& SuperDocFileName,
                                      bool UpDateInAllOpenDocs) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompName,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompName,
                                          "SW_UpDateCompName")(CompFileName, SuperDocFileName,
                                                               UpDateInAllOpenDocs);
 }
 
 // An empty component file name renames all components.
 bool clsSldWorks4EDM::UpdateComponentNames(const ObjectRef& SuperDoc) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_UpDateCompNames,
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames,
                                          "SW_UpDateCompNames")(SuperDoc, "");
 }
 
 bool clsSldWorks4EDM::UpDateFeatureNames(const ObjectRef& Part, const Variant& FeatureUpDateInfos) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_UpDateFeatureNames, "SW_UpDateFeatureNames")(
+  return Seam(TheSessionFunctionSeams().SW_UpDateFeatureNames, "SW_UpDateFeatureNames")(
       Part, FeatureUpDateInfos);
 }
 
@@ -137,7 +137,7 @@ bool clsSldWorks4EDM::UpdateDocument(const std::string& FullFileName, Long FileO
                                      bool UpdateOpenWriteableDocsOnly, bool RebuildUpdateDocs,
                                      bool SaveUpdateDocs, bool ForceVisibilityOnUpDate,
                                      const std::string& LogFile) {
-  return detail::DocOperation(TheDocOperations().SW_UpdateDocument, "SW_UpdateDocument")(
+  return Seam(TheDocOperations().SW_UpdateDocument, "SW_UpdateDocument")(
       FullFileName, FileOpenOptions, FileSaveOptions, UpdateReferencedFiles, UpdateCustomInfos,
       UpdateConfigInfos, UpdateComponentNames, UpdateActiveConfigOnly,
       UpdateDocCompNameInAllOpenDocs, UpdateOpenWriteableDocsOnly, RebuildUpdateDocs,
@@ -149,7 +149,7 @@ ObjectRef clsSldWorks4EDM::NewDoc(const std::string& FullFileName, Long DocType,
                                   const std::string& DocTemplate, Long DwgTemplateType,
                                   const std::string& CustomDwgTemplate, Long DwgPaperSize,
                                   double DwgPaperWidth, double DwgPaperHeight, bool RapidDraft) {
-  return detail::DocOperation(TheDocOperations().SW_NewDoc, "SW_NewDoc")(
+  return Seam(TheDocOperations().SW_NewDoc, "SW_NewDoc")(
       FullFileName, DocType, SelectTemplate, DocTemplateTypes, DocTemplate, DwgTemplateType,
       CustomDwgTemplate, DwgPaperSize, DwgPaperWidth, DwgPaperHeight, RapidDraft);
 }
@@ -158,7 +158,7 @@ ObjectRef clsSldWorks4EDM::NewDoc2(const std::string& FullFileName, Long DocType
                                    bool SelectTemplate, const std::string& DocTemplate,
                                    Long DwgTemplateType, const std::string& CustomDwgTemplate,
                                    Long DwgPaperSize, double DwgPaperWidth, double DwgPaperHeight) {
-  return detail::DocOperation(TheDocOperations().SW_NewDoc2, "SW_NewDoc2")(
+  return Seam(TheDocOperations().SW_NewDoc2, "SW_NewDoc2")(
       FullFileName, DocType, SelectTemplate, DocTemplate, DwgTemplateType, CustomDwgTemplate,
       DwgPaperSize, DwgPaperWidth, DwgPaperHeight);
 }
@@ -172,7 +172,7 @@ ObjectRef clsSldWorks4EDM::OpenDoc(const std::string& FullFileName, const std::s
                                    Variant& DocDependencies, Variant& ExtReferences, bool GetNewDoc,
                                    bool RebuildDoc, bool CheckOpenByOtherUser,
                                    bool ForceLocalExecute, bool GraphicsRedraw) {
-  return detail::DocOperation(TheDocOperations().SW_OpenDoc, "SW_OpenDoc")(
+  return Seam(TheDocOperations().SW_OpenDoc, "SW_OpenDoc")(
       FullFileName, Config, Options, Visible, Activate, TraverseDependencies,
       ForceUseFolderSearchRules, WasOpenBefore, WasVisibleBefore, GetOnlyOpenDoc, ForceNoUpDates,
       UpDateInfos, UpDateComps, SelectConfig, GetReadOnlyInfo, DocDependencies, ExtReferences,
@@ -183,7 +183,7 @@ bool clsSldWorks4EDM::InsertDoc(const std::string& InsertDocFullName, const std:
                                 const ObjectRef& DocToInsert, const ObjectRef& TargetDoc,
                                 bool NamedView, bool SelectConfig, bool InsertNewDoc,
                                 bool UseAlwaysDefaultInsertionPoint) {
-  return detail::DocOperation(TheDocOperations().SW_InsertDoc, "SW_InsertDoc")(
+  return Seam(TheDocOperations().SW_InsertDoc, "SW_InsertDoc")(
       InsertDocFullName, ConfigName, DocToInsert, TargetDoc, NamedView, SelectConfig, InsertNewDoc,
       UseAlwaysDefaultInsertionPoint);
 }
@@ -193,7 +193,7 @@ std::string clsSldWorks4EDM::NewDrawingDataSheetFromModel(const ObjectRef& Drawi
                                                           const std::string& SwDrawingTitle,
                                                           bool CopyFamilyDataSheetOnMultiConfigs,
                                                           bool Silent) {
-  return detail::DocOperation(TheDocOperations().SW_NewDrawingDataSheetFromModel,
+  return Seam(TheDocOperations().SW_NewDrawingDataSheetFromModel,
                               "SW_NewDrawingDataSheetFromModel")(
       Drawing, SwDrawingFullName, SwDrawingTitle, CopyFamilyDataSheetOnMultiConfigs, Silent);
 }
@@ -203,14 +203,14 @@ ObjectRef clsSldWorks4EDM::NewDrawingFromModel(const ObjectRef& Model,
                                                const std::string& ModelConfig,
                                                const std::string& ModelORXKEY, bool IsLibraryPart,
                                                bool Silent) {
-  return detail::DocOperation(TheDocOperations().SW_NewDrawingFromModel, "SW_NewDrawingFromModel")(
+  return Seam(TheDocOperations().SW_NewDrawingFromModel, "SW_NewDrawingFromModel")(
       Model, ModelFullName, ModelConfig, ModelORXKEY, IsLibraryPart, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                            const std::string& SuperDocName,
                                                            Long SelType, bool Silent) {
-  return detail::PropertyOrComponentSlot(
+  return Seam(
       ThePropertyAndComponentSeams().SW_NewDrawingFromSelectedComponent,
       "SW_NewDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
@@ -220,7 +220,7 @@ ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
                                                 const std::string& ModelConfig,
                                                 const std::string& ModelORXKEY, bool IsLibraryPart,
                                                 bool Silent) {
-  return detail::DocOperation(TheDocOperations().SW_OpenDrawingFromModel,
+  return Seam(TheDocOperations().SW_OpenDrawingFromModel,
                               "SW_OpenDrawingFromModel")(Model, ModelFullName, ModelConfig,
                                                          ModelORXKEY, IsLibraryPart, Silent);
 }
@@ -228,7 +228,7 @@ ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
 ObjectRef clsSldWorks4EDM::OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent) {
-  return detail::PropertyOrComponentSlot(
+  return Seam(
       ThePropertyAndComponentSeams().SW_OpenDrawingFromSelectedComponent,
       "SW_OpenDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
@@ -242,7 +242,7 @@ bool clsSldWorks4EDM::PrintDocument(
     const std::string& RightHeader, const std::string& LeftFooter, const std::string& CenterFooter,
     const std::string& RightFooter, bool SetFullHeader, bool SetFullFooter,
     Long PageSetupSetResolution, const Variant& RangesArray) {
-  return detail::DocOperation(TheDocOperations().SW_PrintDocument, "SW_PrintDocument")(
+  return Seam(TheDocOperations().SW_PrintDocument, "SW_PrintDocument")(
       DocumentToPrint, PrintDocFullName, PrinterName, PrintToFileName, FromPage, ToPage, numCopies,
       collate, PageSetupToUse, PrintOrientation, PrintScaleToFit, PrintScale, PaperSource,
       PaperSize, PaperLength, PaperWidth, LeftHeader, CenterHeader, RightHeader, LeftFooter,
@@ -253,49 +253,49 @@ bool clsSldWorks4EDM::PrintDocByIniDefs(const ObjectRef& PrintDoc,
                                         const std::string& PrintDocFullName,
                                         const std::string& IniFileName,
                                         const std::string& PrintToFileName) {
-  return detail::DocOperation(TheDocOperations().SW_PrintDocByIniDefs, "SW_PrintDocByIniDefs")(
+  return Seam(TheDocOperations().SW_PrintDocByIniDefs, "SW_PrintDocByIniDefs")(
       PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
 }
 
 bool clsSldWorks4EDM::LoadFile3(const std::string& fileName, const std::string& ArgString) {
-  return detail::DocOperation(TheDocOperations().SW_LoadFile3, "SW_LoadFile3")(fileName, ArgString);
+  return Seam(TheDocOperations().SW_LoadFile3, "SW_LoadFile3")(fileName, ArgString);
 }
 
 ObjectRef clsSldWorks4EDM::LoadFile4(const std::string& fileName, const std::string& ArgString) {
-  return detail::DocOperation(TheDocOperations().SW_LoadFile4, "SW_LoadFile4")(fileName, ArgString);
+  return Seam(TheDocOperations().SW_LoadFile4, "SW_LoadFile4")(fileName, ArgString);
 }
 
 bool clsSldWorks4EDM::GraphicsRedraw(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                      const std::string& DocORXKEY) {
-  return detail::DocOperation(TheDocOperations().SW_GraphicsRedraw, "SW_GraphicsRedraw")(
+  return Seam(TheDocOperations().SW_GraphicsRedraw, "SW_GraphicsRedraw")(
       ModelDoc, DocFullName, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::RebuildDoc(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                  const std::string& DocORXKEY) {
-  return detail::DocOperation(TheDocOperations().SW_RebuildDoc, "SW_RebuildDoc")(
+  return Seam(TheDocOperations().SW_RebuildDoc, "SW_RebuildDoc")(
       ModelDoc, DocFullName, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::SaveDoc(const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
                               Long& FileSaveWarning) {
-  return detail::DocOperation(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(
+  return Seam(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(
       swDoc, FileSaveOptions, FileSaveError, FileSaveWarning);
 }
 
 void clsSldWorks4EDM::CloseDoc(const std::string& DocName, const ObjectRef& swDoc) {
-  detail::DocOperation(TheDocOperations().SW_CloseDoc, "SW_CloseDoc")(DocName, swDoc);
+  Seam(TheDocOperations().SW_CloseDoc, "SW_CloseDoc")(DocName, swDoc);
 }
 
 void clsSldWorks4EDM::QuitDoc(const std::string& DocName, const ObjectRef& swDoc) {
-  detail::DocOperation(TheDocOperations().SW_QuitDoc, "SW_QuitDoc")(DocName, swDoc);
+  Seam(TheDocOperations().SW_QuitDoc, "SW_QuitDoc")(DocName, swDoc);
 }
 
 bool clsSldWorks4EDM::InsertObjectFromFileOverBOM(const std::string& ObjectFile,
                                                   const ObjectRef& TargetDrawing,
                                                   const std::string& SheetName,
                                                   const std::string& ViewName) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_InsertObjectFromFileOverBOM,
+  return Seam(TheSessionFunctionSeams().SW_InsertObjectFromFileOverBOM,
                              "SW_InsertObjectFromFileOverBOM")(ObjectFile, TargetDrawing, SheetName,
                                                                ViewName);
 }
@@ -304,7 +304,7 @@ Long clsSldWorks4EDM::GetConfigurationCount(const ObjectRef& Document, bool Igno
                                             Variant& ConfigNames, Variant& DerivedConfigs,
                                             Variant& DerivedParentConfigs,
                                             const Variant& ExcludeNameConfigs) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetConfigurationCount,
+  return Seam(TheSessionFunctionSeams().SW_GetConfigurationCount,
                              "SW_GetConfigurationCount")(Document, IgnoreDerivedConfigs,
                                                          ConfigNames, DerivedConfigs,
                                                          DerivedParentConfigs, ExcludeNameConfigs);
@@ -314,7 +314,7 @@ Variant clsSldWorks4EDM::GetConfigurationNames(const ObjectRef& Document, bool I
                                                Long& ConfigCount, Variant& DerivedConfigs,
                                                Variant& DerivedParentConfigs,
                                                const Variant& ExcludeNameConfigs) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetConfigurationNames,
+  return Seam(TheSessionFunctionSeams().SW_GetConfigurationNames,
                              "SW_GetConfigurationNames")(Document, IgnoreDerivedConfigs,
                                                          ConfigCount, DerivedConfigs,
                                                          DerivedParentConfigs, ExcludeNameConfigs);
@@ -325,7 +325,7 @@ bool clsSldWorks4EDM::SetNotifySaveAsName(const std::string& NotifyFileName,
                                           const ObjectRef& Document, Long DocType) {
   ObjectRef document = Document;
   Long docType = DocType;
-  return FileRowSlot(&FileRowSeams::SW_SetNotifySaveAsName, "SW_SetNotifySaveAsName")(
+  return Seam(TheFileRowSeams().SW_SetNotifySaveAsName, "SW_SetNotifySaveAsName")(
       NotifyFileName, document, docType);
 }
 
@@ -338,24 +338,16 @@ bool clsSldWorks4EDM::SaveAsToNorvane(const ObjectRef& StartDocument,
   ObjectRef startDocument = StartDocument;
   std::string startDocName = StartDocName;
   Long selType = SelType;
-  bool copyKnownDocs = CopyKnownDocs;
-  bool saveAsAnyDocs = SaveAsAnyDocs;
-  bool checkKnownOnly = CheckKnownOnly;
-  bool suppressAllOKMsg = SuppressAllOKMsg;
-  bool replaceRefsToSavedAsDocs = ReplaceRefsToSavedAsDocs;
-  bool handleExtRefdFiles = HandleExtRefdFiles;
-  Variant traverseDown = TraverseDown;
   Long traverseStopLevel = TraverseStopLevel;
-  return FileRowSlot(&FileRowSeams::SW_SaveAsToNorvane, "SW_SaveAsToNorvane")(
-      startDocument, startDocName, selType, copyKnownDocs, saveAsAnyDocs, checkKnownOnly,
-      suppressAllOKMsg, replaceRefsToSavedAsDocs, handleExtRefdFiles, traverseDown,
-      traverseStopLevel);
+  return SW_SaveAsToNorvane(startDocument, startDocName, selType, CopyKnownDocs, SaveAsAnyDocs,
+                            CheckKnownOnly, SuppressAllOKMsg, ReplaceRefsToSavedAsDocs,
+                            HandleExtRefdFiles, TraverseDown, traverseStopLevel);
 }
 
 void clsSldWorks4EDM::CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  FileRowSlot(&FileRowSeams::SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
+  Seam(TheFileRowSeams().SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
                                                                                       appendData);
 }
 
@@ -374,7 +366,7 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
   bool doSaveAsCopy = DoSaveAsCopy;
   bool updateComponentNames = UpdateComponentNames;
   bool upDateFeatureNames = UpDateFeatureNames;
-  return FileRowSlot(&FileRowSeams::SW_DoAfterSaveAsCleanRefs, "SW_DoAfterSaveAsCleanRefs")(
+  return Seam(TheFileRowSeams().SW_DoAfterSaveAsCleanRefs, "SW_DoAfterSaveAsCleanRefs")(
       saveAsStartDoc, saveAsStartDocName, activeConfiguration, startDocWasOpen, docIsLibraryPart,
       doTraverseDown, doSaveAsCopy, updateComponentNames, upDateFeatureNames);
 }
@@ -382,14 +374,14 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
 void clsSldWorks4EDM::PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  FileRowSlot(&FileRowSeams::SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy,
+  Seam(TheFileRowSeams().SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy,
                                                                                 appendData);
 }
 
 bool clsSldWorks4EDM::SaveAsAny(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                 const std::string& SaveAsFileName, Long SaveAsVersion,
                                 Long SaveAsOptions, const std::string& SheetName) {
-  return detail::DocOperation(TheDocOperations().SW_SaveAsAny, "SW_SaveAsAny")(
+  return Seam(TheDocOperations().SW_SaveAsAny, "SW_SaveAsAny")(
       DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion, SaveAsOptions, SheetName);
 }
 
@@ -397,7 +389,7 @@ bool clsSldWorks4EDM::PublishKVX(const ObjectRef& DocToSaveAs, const std::string
                                  Long FileOpenOptions, const std::string& Config,
                                  const std::string& SaveAsFullFileName, Long StartDialogDelay,
                                  Long FillDialogDelay, Long CloseKVXDelay, bool WasOpenBefore) {
-  return detail::DocOperation(TheDocOperations().SW_PublishKVX, "SW_PublishKVX")(
+  return Seam(TheDocOperations().SW_PublishKVX, "SW_PublishKVX")(
       DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName, StartDialogDelay,
       FillDialogDelay, CloseKVXDelay, WasOpenBefore);
 }
@@ -408,7 +400,7 @@ bool clsSldWorks4EDM::StartPublishKVXDialog(const ObjectRef& DocToClose,
                                             const std::string& DocToCloseConfig,
                                             Long DialogStartDelay, Long KVXCloseRetard,
                                             bool MustCloseDoc) {
-  return detail::DocOperation(TheDocOperations().SW_StartPublishKVXDialog,
+  return Seam(TheDocOperations().SW_StartPublishKVXDialog,
                               "SW_StartPublishKVXDialog")(
       DocToClose, DocToCloseName, DocToCloseOpenOptions, DocToCloseConfig, DialogStartDelay,
       KVXCloseRetard, MustCloseDoc);
@@ -418,14 +410,14 @@ bool clsSldWorks4EDM::PublishKVXNoDialog(const ObjectRef& DocToSaveAs,
                                          const std::string& DocToSaveAsName, Long FileOpenOptions,
                                          const std::string& Config,
                                          const std::string& SaveAsFullFileName) {
-  return detail::DocOperation(TheDocOperations().SW_PublishKVXNoDialog, "SW_PublishKVXNoDialog")(
+  return Seam(TheDocOperations().SW_PublishKVXNoDialog, "SW_PublishKVXNoDialog")(
       DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName);
 }
 
 bool clsSldWorks4EDM::PrintOutKVX(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                   Long FileOpenOptions, const std::string& Config,
                                   const std::string& SaveAsFullFileName) {
-  return detail::DocOperation(TheDocOperations().SW_PrintOutKVX, "SW_PrintOutKVX")(
+  return Seam(TheDocOperations().SW_PrintOutKVX, "SW_PrintOutKVX")(
       DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName);
 }
 
@@ -439,7 +431,7 @@ void clsSldWorks4EDM::SaveAsNrvDocSec(const ObjectRef& MainDoc, const std::strin
   std::string mainDocORXKEY = MainDocORXKEY;
   bool isLibraryPart = IsLibraryPart;
   bool createDataSheet = CreateDataSheet;
-  FileRowSlot(&FileRowSeams::SW_SaveAsNrvDocSec, "SW_SaveAsNrvDocSec")(
+  Seam(TheFileRowSeams().SW_SaveAsNrvDocSec, "SW_SaveAsNrvDocSec")(
       mainDoc, mainDocFullName, mainDocConfig, mainDocORXKEY, isLibraryPart, createDataSheet);
 }
 
@@ -448,7 +440,7 @@ ObjectRef clsSldWorks4EDM::SaveSelectedComponentAsNrvDocSec(const ObjectRef& Sup
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent,
                                                             bool CreateDataSheet) {
-  detail::PropertyOrComponentSlot(
+  Seam(
       ThePropertyAndComponentSeams().SW_SaveSelectedComponentAsNrvDocSec,
       "SW_SaveSelectedComponentAsNrvDocSec")(SuperDoc, SuperDocName, SelType, Silent,
                                              CreateDataSheet);
@@ -457,29 +449,29 @@ ObjectRef clsSldWorks4EDM::SaveSelectedComponentAsNrvDocSec(const ObjectRef& Sup
 
 bool clsSldWorks4EDM::IsStructureElement(const ObjectRef& Child, Long SuppressionCheckMask,
                                          Long VisibilityCheckMask) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_IsStructureElement, "SW_IsStructureElement")(
+  return Seam(TheSessionFunctionSeams().SW_IsStructureElement, "SW_IsStructureElement")(
       Child, SuppressionCheckMask, VisibilityCheckMask);
 }
 
 bool clsSldWorks4EDM::DocStructureToNorvane(const ObjectRef& StartDocument,
                                             const std::string& StartDocName, bool TraverseDown) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocStructureToNorvane,
+  return Seam(TheSessionFunctionSeams().SW_DocStructureToNorvane,
                              "SW_DocStructureToNorvane")(StartDocument, StartDocName, TraverseDown);
 }
 
 bool clsSldWorks4EDM::BOMtoNORVANE(const ObjectRef& BOMDrawing) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE,
+  return Seam(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE,
                              "SW_BOM_InfosToNORVANE")(BOMDrawing);
 }
 
 bool clsSldWorks4EDM::DocConfigsAllNewToNorvane(const ObjectRef& Document,
                                                 const std::string& SaveAsSetFullFileName) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane,
+  return Seam(TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane,
                              "SW_DocConfigsAllNewToNorvane")(Document, SaveAsSetFullFileName);
 }
 
 bool clsSldWorks4EDM::DocConfigsStoredChangesToNORVANE(const ObjectRef& Document) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigsStoredChangesToNORVANE,
+  return Seam(TheSessionFunctionSeams().SW_DocConfigsStoredChangesToNORVANE,
                              "SW_DocConfigsStoredChangesToNORVANE")(Document);
 }
 
@@ -488,7 +480,7 @@ std::string clsSldWorks4EDM::DocConfigSingleChangeToNORVANE(const std::string& O
                                                             const std::string& ParentConfigName,
                                                             const ObjectRef& Document,
                                                             const std::string& DocORXKEY) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigSingleChangeToNORVANE,
+  return Seam(TheSessionFunctionSeams().SW_DocConfigSingleChangeToNORVANE,
                              "SW_DocConfigSingleChangeToNORVANE")(
       OldConfigName, NewConfigName, ParentConfigName, Document, DocORXKEY);
 }
@@ -497,7 +489,7 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
                                                  const std::string& NewConfigName,
                                                  const std::string& ParentConfigName,
                                                  const ObjectRef& Document) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_DocConfigStoreSingleChange,
+  return Seam(TheSessionFunctionSeams().SW_DocConfigStoreSingleChange,
                              "SW_DocConfigStoreSingleChange")(OldConfigName, NewConfigName,
                                                               ParentConfigName, Document);
 }
@@ -505,14 +497,14 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
 Variant clsSldWorks4EDM::GetFirstConfigInfo(const ObjectRef& Document,
                                             const std::string& SecondConfigName,
                                             Variant& ConfigNames) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetFirstConfigInfo, "SW_GetFirstConfigInfo")(
+  return Seam(TheSessionFunctionSeams().SW_GetFirstConfigInfo, "SW_GetFirstConfigInfo")(
       Document, SecondConfigName, ConfigNames);
 }
 
 Variant clsSldWorks4EDM::SelectConfiguration(const Variant& Document,
                                              bool EmptyStringOnSingleConfig,
                                              bool EmptyStringOnActiveConfigSelect, bool NoDialog) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_SelectConfiguration,
+  return Seam(TheSessionFunctionSeams().SW_SelectConfiguration,
                              "SW_SelectConfiguration")(Document, EmptyStringOnSingleConfig,
                                                        EmptyStringOnActiveConfigSelect, NoDialog);
 }
@@ -520,29 +512,29 @@ Variant clsSldWorks4EDM::SelectConfiguration(const Variant& Document,
 bool clsSldWorks4EDM::SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgTemplateType,
                                         Long& DwgPaperSize, double& DwgPaperWidth,
                                         double& DwgPaperHeight) {
-  return detail::DocOperation(TheDocOperations().SW_SelectSheetFormat, "SW_SelectSheetFormat")(
+  return Seam(TheDocOperations().SW_SelectSheetFormat, "SW_SelectSheetFormat")(
       DwgTemplateFile, DwgTemplateType, DwgPaperSize, DwgPaperWidth, DwgPaperHeight);
 }
 
 Variant clsSldWorks4EDM::GetPartDependencies(const ObjectRef& PartDocument) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetPartDependencies,
+  return Seam(TheSessionFunctionSeams().SW_GetPartDependencies,
                              "SW_GetPartDependencies")(PartDocument);
 }
 
 Variant clsSldWorks4EDM::GetDrawingChildDocuments(const ObjectRef& DrawingDoc) {
-  return detail::SessionSlot(TheSessionFunctionSeams().SW_GetDrawingChildDocuments,
+  return Seam(TheSessionFunctionSeams().SW_GetDrawingChildDocuments,
                              "SW_GetDrawingChildDocuments")(DrawingDoc);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMLink(const ObjectRef& EditLinkDoc,
                                          const std::string& EditLinkDocName, Long SelType) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink,
+  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink,
                                   "SW_EditSelCompEDMLink")(EditLinkDoc, EditLinkDocName, SelType);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
                                            const std::string& EditRecordDocName, Long SelType) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord,
+  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord,
                                   "SW_EditSelCompEDMRecord")(EditRecordDoc, EditRecordDocName,
                                                              SelType);
 }
@@ -550,7 +542,7 @@ void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
 void clsSldWorks4EDM::OnEDMRecordChange(const std::string& ChangeFileName,
                                         const std::string& SuperDocFileName,
                                         const std::string& ContextORXKEY, Long WaitDelay) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_OnEDMRecordChange,
+  Seam(ThePropertyAndComponentSeams().SW_OnEDMRecordChange,
                                   "SW_OnEDMRecordChange")(ChangeFileName, SuperDocFileName,
                                                           ContextORXKEY, WaitDelay);
 }
@@ -561,7 +553,7 @@ void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
                                                bool NewVersion, const Variant& ReplaceAllInstances,
                                                const Variant& ReAttachMates,
                                                Long SelectFileTemplateTypes) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent,
+  Seam(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent,
                                   "SW_ReplaceSelectedComponent")(
       SuperDoc, SuperDocName, ConfigSelect, ReplaceByNewestVersion, ReplaceByCopy, NewVersion,
       ReplaceAllInstances, ReAttachMates, SelectFileTemplateTypes);
@@ -571,7 +563,7 @@ void clsSldWorks4EDM::ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRe
                                        const std::string& NewCompFileName,
                                        const std::string& NewCompConfigName, bool ConfigSelect,
                                        const std::string& ContextORXKEY) {
-  detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceComponent,
+  Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent,
                                   "SW_ReplaceComponent")(
       SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect, ContextORXKEY);
 }
@@ -581,7 +573,7 @@ bool clsSldWorks4EDM::ReplaceComponent2(const ObjectRef& SuperDoc,
                                         const std::string& NewCompConfigName,
                                         bool ReplaceAllInstances, bool ReAttachMates,
                                         const std::string& ContextORXKEY) {
-  return detail::PropertyOrComponentSlot(ThePropertyAndComponentSeams().SW_ReplaceComponent2,
+  return Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent2,
                                          "SW_ReplaceComponent2")(
       SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances, ReAttachMates,
       ContextORXKEY);
@@ -593,7 +585,7 @@ bool clsSldWorks4EDM::ReplaceReference(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
-  return FileRowSlot(&FileRowSeams::SW_ReplaceReference, "SW_ReplaceReference")(
+  return Seam(TheFileRowSeams().SW_ReplaceReference, "SW_ReplaceReference")(
       fullFileName, oldReference, newReference);
 }
 
@@ -604,7 +596,7 @@ bool clsSldWorks4EDM::ReplaceReference2(const std::string& FullFileName,
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return FileRowSlot(&FileRowSeams::SW_ReplaceReference2, "SW_ReplaceReference2")(
+  return Seam(TheFileRowSeams().SW_ReplaceReference2, "SW_ReplaceReference2")(
       fullFileName, oldReference, newReference, checkReplaceSuccess);
 }
 
@@ -614,14 +606,14 @@ bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string referenceSearchPath = ReferenceSearchPath;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return FileRowSlot(&FileRowSeams::SW_UpDateReferences, "SW_UpDateReferences")(
+  return Seam(TheFileRowSeams().SW_UpDateReferences, "SW_UpDateReferences")(
       fullFileName, referenceSearchPath, checkReplaceSuccess);
 }
 
 bool clsSldWorks4EDM::RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) {
   std::string rectifyDocName = RectifyDocName;
   bool traverseDown = TraverseDown;
-  return FileRowSlot(&FileRowSeams::SW_RectifyReferences, "SW_RectifyReferences")(
+  return Seam(TheFileRowSeams().SW_RectifyReferences, "SW_RectifyReferences")(
       rectifyDocName, traverseDown);
 }
 

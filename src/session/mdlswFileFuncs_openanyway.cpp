@@ -44,7 +44,7 @@ ObjectRef AsDocument(const Variant& value) {
 ObjectRef OpenOrActivated(const std::string& name) {
   ObjectRef doc = AsDocument(CallMethod(gSwApp, "GetOpenDocumentByName", name));
   if (doc) return doc;
-  return detail::DocOperation(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true,
+  return Seam(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true,
                                                                                    true, 0);
 }
 
@@ -84,7 +84,7 @@ ObjectRef GetOpenFileAnyway(std::string DocName, const std::string& OpenDocConfi
       if (!doc && SearchOtherPaths) {
         checkFileName = GetValidFilePath(checkFileName);
         if (!checkFileName.empty()) {
-          doc = detail::DocOperation(TheDocOperations().SW_GetOpenDocumentByName,
+          doc = Seam(TheDocOperations().SW_GetOpenDocumentByName,
                                      "SW_GetOpenDocumentByName")(checkFileName);
         }
       }

@@ -27,7 +27,7 @@ ObjectRef OpenDocMgrDocument(FuncCall& call, const std::string& FullFileName,
                              const std::string& Config, Long Options) {
   if (!Existing(gSldWorks4EDM).DocumentManager()) return nullptr;
   auto document = std::make_shared<ObjectRef>(
-      FileRowSlot(&FileRowSeams::SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
+      Seam(TheFileRowSeams().SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
           FullFileName, Config, Options, true, false, false, Variant::Missing()));
   call.OnEnd = [document] { document->reset(); };
   return *document;
@@ -47,7 +47,7 @@ void ExportDocInfosRow(FuncCall& call) {
   Long actionType = call.Int32(3, 0);
   Long objectType = call.Int32(4, -1);
   Long targetType = call.Int32(5, -1);
-  call.Success = FileRowSlot(&FileRowSeams::SW_DocMgr_ExportDocInfosToNORVANE,
+  call.Success = Seam(TheFileRowSeams().SW_DocMgr_ExportDocInfosToNORVANE,
                              "SW_DocMgr_ExportDocInfosToNORVANE")(
       document, fullFileName, config, actionType, objectType, targetType, Variant::Missing(),
       silent);
@@ -57,7 +57,7 @@ void DocConfigsAllNewRow(FuncCall& call) {
   ObjectRef document = OpenDocMgrDocument(call, call.Text(0), "", kOpenReadOnly);
   if (!document) return;
   std::string saveAsSetName = call.Text(1);
-  call.Success = FileRowSlot(&FileRowSeams::SW_DocMgr_DocConfigsAllNewToNorvane,
+  call.Success = Seam(TheFileRowSeams().SW_DocMgr_DocConfigsAllNewToNorvane,
                              "SW_DocMgr_DocConfigsAllNewToNorvane")(document, saveAsSetName);
 }
 
@@ -67,7 +67,7 @@ void DocStructureRow(FuncCall& call) {
   if (!document) return;
   bool traverseDown = call.Bool(1, false);
   call.Success =
-      FileRowSlot(&FileRowSeams::SW_DocMgr_DocStructureToNorvane,
+      Seam(TheFileRowSeams().SW_DocMgr_DocStructureToNorvane,
                   "SW_DocMgr_DocStructureToNorvane")(document, fullFileName, traverseDown);
 }
 

@@ -109,7 +109,7 @@ void SaveAsNrvDocSecRow(FuncCall& call) {
 // Whether Norvane renames the browser entries of a file of this kind itself.
 bool BrowserNamesUpdatedFor(const std::string& FullFileName) {
   const std::string nrvType =
-      RecordFunc(&NrvRecordSeams::NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+      Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
           GetFileExtension(FullFileName), false, false, false);
   return Existing(gNRV4CAD3D).AutomaticBrowserNameUpdate(nrvType, "", -1, "") == 1;
 }

@@ -1,7 +1,5 @@
 #include "session/mdlswFuncCalls_filerows_seams.h"
 
-#include "platform/automation/Error.h"
-
 namespace nrvsw {
 
 FileRowSeams& TheFileRowSeams() {
@@ -9,11 +7,4 @@ FileRowSeams& TheFileRowSeams() {
   return *neighbours;
 }
 
-namespace detail {
-
-void RaiseEmptyFileRowSlot(const char* procedure) {
-  platform::automation::RaiseNotSupported("mdlswFuncCalls", procedure);
-}
-
-}  // namespace detail
 }  // namespace nrvsw

@@ -9,75 +9,33 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Seam.h"
 #include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
 struct FileRowSeams {
+  static constexpr const char* kErrorSource = "mdlswFuncCalls";
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
-
-  // Save into Norvane and reference repair.
-  std::function<void(bool& SaveAsCopy, bool& AppendData)> SW_CleanRefsAfterSaveAs;
-  std::function<bool(ObjectRef& SaveAsStartDoc, std::string& SaveAsStartDocName,
-                     ObjectRef& ActiveConfiguration, bool& StartDocWasOpen,
-                     bool& DocIsLibraryPart, bool& DoTraverseDown, bool& DoSaveAsCopy,
-                     bool& UpdateComponentNames, bool& UpDateFeatureNames)>
-      SW_DoAfterSaveAsCleanRefs;
-  std::function<void(bool& SaveAsCopy, bool& AppendData)> SW_PrintSaveAsReport;
-  std::function<bool(std::string& RectifyDocName, bool& TraverseDown)> SW_RectifyReferences;
-  std::function<bool(std::string& FullFileName, std::string& OldReference,
-                     std::string& NewReference)>
-      SW_ReplaceReference;
-  std::function<bool(std::string& FullFileName, std::string& OldReference,
-                     std::string& NewReference, bool& CheckReplaceSuccess)>
-      SW_ReplaceReference2;
-  std::function<void(ObjectRef& MainDoc, std::string& MainDocFullName, std::string& MainDocConfig,
-                     std::string& MainDocORXKEY, bool& IsLibraryPart, bool& CreateDataSheet)>
-      SW_SaveAsNrvDocSec;
-  std::function<bool(ObjectRef& StartDocument, std::string& StartDocName, Long& SelType,
-                     bool& CopyKnownDocs, bool& SaveAsAnyDocs, bool& CheckKnownOnly,
-                     bool& SuppressAllOKMsg, bool& ReplaceRefsToSavedAsDocs,
-                     bool& HandleExtRefdFiles, Variant& TraverseDown, Long& TraverseStopLevel)>
-      SW_SaveAsToNorvane;
-  std::function<bool(std::string NotifyFileName, ObjectRef& Document, Long& DocType)>
-      SW_SetNotifySaveAsName;
-  // Fills the record's original-file-name field when it is empty; success as a variant.
-  std::function<Variant(const std::string& FullFileName)> SW_UpDateOrigFileField;
-  std::function<bool(std::string& FullFileName, std::string& ReferenceSearchPath,
-                     bool& CheckReplaceSuccess)>
-      SW_UpDateReferences;
-
-  // Document functions without the CAD system.
-  std::function<bool(ObjectRef& Document, std::string& SaveAsSetFullFileName)>
-      SW_DocMgr_DocConfigsAllNewToNorvane;
-  std::function<bool(ObjectRef& Document, std::string& FullFileName, bool& TraverseDown)>
-      SW_DocMgr_DocStructureToNorvane;
-  std::function<bool(ObjectRef& Document, std::string& DocFullName, std::string& Config,
-                     Long& ImportActionType, Long& ImportObjectType, Long& ImportTargetType,
-                     const Variant& DefaultValues, bool& Silent)>
-      SW_DocMgr_ExportDocInfosToNORVANE;
-  // Options: bit value 1 silent, 2 read-only. The Document Manager document, or Nothing.
-  std::function<ObjectRef(const std::string& FullFileName, const std::string& Config,
-                          Long Options, bool ForceNoUpDates, bool UpDateInfos, bool UpDateComps,
-                          const Variant& References)>
-      SW_DocMgr_OpenDoc;
+#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(FileRowSeams, Name, __VA_ARGS__)
+#include "session/FileRowSeams.def"
+#undef NRV_SEAM
 };
 
 FileRowSeams& TheFileRowSeams();
 
-namespace detail {
-[[noreturn]] void RaiseEmptyFileRowSlot(const char* procedure);
-}  // namespace detail
-
-// The procedure of a filled slot; error 438 naming the procedure for an empty one.
-template <typename F>
-const F& FileRowSlot(F FileRowSeams::*slot, const char* procedure) {
-  const F& filled = TheFileRowSeams().*slot;
-  if (!filled) detail::RaiseEmptyFileRowSlot(procedure);
-  return filled;
-}
+// Saves the start document (or the components selected in it, SelType 20) with everything it
+// references into Norvane: a check pass lists what Norvane does not know and asks, a save pass
+// creates the records, references are pointed at the new files and the start document is
+// reopened under its new name. Several arguments are written back. Defined by the save
+// (saveas/mdlswSaveAs_run.cpp), resolved when the library links.
+bool SW_SaveAsToNorvane(platform::automation::ObjectRef& StartDocument, std::string& StartDocName,
+                        Long& SelType, bool CopyKnownDocs, bool SaveAsAnyDocs, bool CheckKnownOnly,
+                        bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
+                        bool HandleExtRefdFiles, const platform::automation::Variant& TraverseDown,
+                        Long& TraverseStopLevel);
 
 }  // namespace nrvsw

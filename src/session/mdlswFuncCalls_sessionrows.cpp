@@ -37,7 +37,7 @@ void InstallSessionFuncRows() {
   });
   // A test routine: it never reports success.
   RegisterFuncRow("SETCOPYTESTFIELDS", [](FuncCall& call) {
-    RecordFunc(&NrvRecordSeams::NrvSetSysCopyTestFields, "NrvSetSysCopyTestFields")(call.Text(0));
+    Seam(TheNrvRecordFuncs().NrvSetSysCopyTestFields, "NrvSetSysCopyTestFields")(call.Text(0));
   });
   RegisterFuncRow("ONEDMRECORDCHANGE", [](FuncCall& call) {
     const std::string changeFile = call.Text(0);

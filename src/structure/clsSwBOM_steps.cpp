@@ -61,7 +61,7 @@ bool ImportFromView(Header& h, const ObjectRef& BOM, const ObjectRef& BOMView,
     if (DrwViewModel) {
       h.ModelPartNo = PropertyText(DrwViewModel, "PART_NO", ModelConfigName);
       BOM_Infos = readTable(BOM);
-      Success = RecordFunc(&NrvRecordSeams::NrvImportBOM, "NrvImportBOM")(
+      Success = Seam(TheNrvRecordFuncs().NrvImportBOM, "NrvImportBOM")(
           BOM_Infos, h.DrwName, h.DrwPartNo, ModelName, h.ModelPartNo);
     }
   }

@@ -5,6 +5,7 @@
 #include "foundation/library_fixture.h"
 #include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using Long = std::int32_t;
 class NrvSideSessionObjectTest : public ::testing::Test, protected nrvtest::world::LibraryWorld {
  protected:
   NrvSideSessionObjectTest() { ThisApp = std::make_shared<clsApp>(); }
-  ~NrvSideSessionObjectTest() override { TheSessionFunctionSeams() = SessionFunctionSeams(); }
+  nrvtest::RestoreOnExit restore_{TheSessionFunctionSeams()};
   std::shared_ptr<clsSldWorks4EDM> session = clsSldWorks4EDM::New();
 };
 

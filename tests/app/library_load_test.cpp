@@ -5,29 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSeams.h"
-#include "configs/ConfigsSeams.h"
-#include "definitions/DefinitionsSeams.h"
-#include "docmgrfuncs/mdlswDocMgrDocMainFuncs.h"
-#include "docops/SingleDocumentSave.h"
-#include "foundation/FoundationSeams.h"
+#include "foundation/library_fixture.h"
 #include "foundation/served_classes.h"
 #include "library_load.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvLayerSeams.h"
-#include "nrv/NrvSeams.h"
 #include "platform/automation/Dispatch.h"
+#include "platform/automation/Error.h"
 #include "seam_tables.h"
-#include "session/DocOperationSeams.h"
-#include "session/PropertyAndComponentSeams.h"
-#include "session/SessionFunctionSeams.h"
-#include "session/mdlswFuncCalls_filerows_seams.h"
-#include "structure/mdlswTraversals_seams.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
 TEST(LibraryLoadTest, InstallsTheConnectionObjectAndItsListener) {
-  nrvsw::AppSeams saved = nrvsw::TheAppSeams();
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
   nrvsw::InstallSharedClasses();
   auto connection = nrvsw::detail::NewNRV4CAD3D();
   ASSERT_TRUE(connection);
@@ -36,58 +26,107 @@ TEST(LibraryLoadTest, InstallsTheConnectionObjectAndItsListener) {
   EXPECT_EQ(object->TypeName(), "NRV4CAD3D");
   EXPECT_TRUE(nrvsw::detail::NewNrvEventListener(connection));
   connection->Finish();
-  nrvsw::TheAppSeams() = saved;
+}
+
+// The add-in's start (the shared installs and the add-in's own) leaves no entry of any seam table
+// empty; a failure names the empty entries.
+TEST(LibraryLoadTest, TheAddInsStartLeavesNoSeamEntryEmpty) {
+  nrvtest::RestoreOnExit restore;
+#define NRV_EMPTY_TABLE(Table, Accessor) restore.Keep(nrvsw::Accessor()) = nrvsw::Table();
+  NRV_SEAM_TABLES(NRV_EMPTY_TABLE)
+#undef NRV_EMPTY_TABLE
+  std::size_t entries = 0;
+  for (const auto& table : nrvsw::SeamTables()) entries += table.entries.size();
+  ASSERT_EQ(nrvsw::EmptySeamEntries().size(), entries);
+  nrvsw::RunSharedInstalls();
+  nrvsw::InstallOwnClasses();
+  EXPECT_EQ(nrvsw::EmptySeamEntries(), std::vector<std::string>());
 }
 
 }  // namespace
 
 namespace {
 
-// A table emptied for the time of a test and put back after it.
-template <typename Table>
-class Emptied {
- public:
-  explicit Emptied(Table& table) : table_(table), saved_(table) { table_ = Table(); }
-  ~Emptied() { table_ = saved_; }
-
- private:
-  Table& table_;
-  Table saved_;
+class SeamCheckTest : public nrvtest::LibraryTest {
+ protected:
+  // Every table filled as the add-in's start fills it, and put back when the test ends.
+  SeamCheckTest() {
+#define NRV_KEEP_TABLE(Table, Accessor) restore_.Keep(nrvsw::Accessor());
+    NRV_SEAM_TABLES(NRV_KEEP_TABLE)
+#undef NRV_KEEP_TABLE
+    nrvsw::RunSharedInstalls();
+    nrvsw::InstallOwnClasses();
+  }
+  nrvtest::RestoreOnExit restore_;
 };
 
-// The add-in's start (the shared installs and the add-in's own, which run before the class
-// factory serves its first object) leaves no entry of any seam table empty; a failure names the
-// empty entries.
-TEST(LibraryLoadTest, TheAddInsStartLeavesNoSeamEntryEmpty) {
-  Emptied foundation(nrvsw::TheFoundationSeams());
-  Emptied definitions(nrvsw::TheDefinitionsSeams());
-  Emptied nrv(nrvsw::TheNrvSeams());
-  Emptied callLayer(nrvsw::TheNrvCallLayer());
-  Emptied records(nrvsw::TheNrvRecordFuncs());
-  Emptied dialogs(nrvsw::TheNrvDialogs());
-  Emptied app(nrvsw::TheAppSeams());
-  Emptied session(nrvsw::TheSessionFunctionSeams());
-  Emptied docOperations(nrvsw::TheDocOperations());
-  Emptied properties(nrvsw::ThePropertyAndComponentSeams());
-  Emptied fileRows(nrvsw::TheFileRowSeams());
-  Emptied configs(nrvsw::TheConfigsSeams());
-  Emptied docOps(nrvsw::TheDocOpsSeams());
-  Emptied traversal(nrvsw::TheTraversalSeams());
-  Emptied docMgrOpen(nrvsw::TheDocMgrOpenSeams());
-  ASSERT_EQ(nrvsw::EmptySeamEntries().size(), [] {
-    std::size_t entries = 0;
-    for (const auto& table : nrvsw::SeamTables()) entries += table.entries.size();
-    return entries;
-  }());
-  nrvsw::RunSharedInstalls();
-  EXPECT_FALSE(nrvsw::NewServedObject(""));
-  EXPECT_EQ(nrvsw::EmptySeamEntries(), std::vector<std::string>());
+// The check at the end of the start names each entry left empty in an error line, and only those;
+// a later call through the entry raises 438 naming it.
+TEST_F(SeamCheckTest, AnEntryLeftEmptyIsLoggedAndItsCallRaises438) {
+  constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
+  workspace_.MakeFolders("C:\\Logs");
+  OpenLog(kLog);
+  nrvsw::CheckSeamsFilled();
+  EXPECT_EQ(FileText(kLog).find("Seam entry"), std::string::npos);
+
+  nrvsw::TheFileRowSeams().SW_UpDateReferences = nullptr;
+  nrvsw::CheckSeamsFilled();
+  const std::string log = FileText(kLog);
+  EXPECT_NE(log.find("library_load.CheckSeamsFilled[Error -X-]" + nrvtest::kSep +
+                     "Seam entry left empty at the start: FileRowSeams.SW_UpDateReferences\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Seam entry"), log.rfind("Seam entry"));
 }
 
-// The check's entry lists name every member of their table (all members are std::function).
-TEST(LibraryLoadTest, SeamEntryListsCoverTheirTables) {
-  for (const nrvsw::SeamTable& table : nrvsw::SeamTables()) {
-    EXPECT_EQ(table.entries.size() * sizeof(std::function<void()>), table.size) << table.name;
+// An empty entry's error carries the source its table has always given it.
+TEST_F(SeamCheckTest, AnEmptyEntrysErrorNamesItAndItsTablesSource) {
+  struct Case {
+    std::function<void()> empty;
+    std::function<void()> call;
+    std::string source;
+    std::string entry;
+  };
+  using platform::automation::ObjectRef;
+  using platform::automation::Variant;
+  const std::vector<Case> cases = {
+      {[] { nrvsw::TheDefinitionsSeams().ConnectType = nullptr; },
+       [] { nrvsw::Seam(nrvsw::TheDefinitionsSeams().ConnectType, "ConnectType")(); }, "nrvsw",
+       "ConnectType"},
+      {[] { nrvsw::TheNrvRecordFuncs().NrvIsFileInUse = nullptr; },
+       [] { nrvsw::Seam(nrvsw::TheNrvRecordFuncs().NrvIsFileInUse, "NrvIsFileInUse")("x"); },
+       "NRV4CAD3D", "NrvIsFileInUse"},
+      {[] { nrvsw::TheAppSeams().GetDocTypeFlag = nullptr; },
+       [] { nrvsw::detail::GetDocTypeFlag(1); }, "GetDocTypeFlag", "GetDocTypeFlag"},
+      {[] { nrvsw::TheDocOperations().SW_LoadFile3 = nullptr; },
+       [] { nrvsw::Seam(nrvsw::TheDocOperations().SW_LoadFile3, "SW_LoadFile3")("a", "b"); },
+       "clsSldWorks4EDM", "SW_LoadFile3"},
+      {[] { nrvsw::TheFileRowSeams().SW_UpDateOrigFileField = nullptr; },
+       [] {
+         nrvsw::Seam(nrvsw::TheFileRowSeams().SW_UpDateOrigFileField,
+                     "SW_UpDateOrigFileField")("a");
+       },
+       "mdlswFuncCalls", "SW_UpDateOrigFileField"},
+      {[] { nrvsw::TheTraversalSeams().GetAllExtRefsInfo = nullptr; },
+       [] { nrvsw::detail::GetAllExtRefsInfo(ObjectRef()); }, "mdlswTraversals",
+       "GetAllExtRefsInfo"},
+      {[] { nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos = nullptr; },
+       [] {
+         nrvsw::Seam(nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos,
+                     "SW_DocMgr_UpDateDocInfos")(nullptr, "", "", "", false, false, false);
+       },
+       "mdlswDocMgrDocMainFuncs", "SW_DocMgr_UpDateDocInfos"},
+  };
+  for (const Case& c : cases) {
+    c.empty();
+    try {
+      c.call();
+      ADD_FAILURE() << c.entry << " raised nothing";
+    } catch (const platform::automation::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 438) << c.entry;
+      EXPECT_EQ(e.Source(), c.source) << c.entry;
+      EXPECT_EQ(e.Description(), "Object doesn't support this property or method: " + c.entry);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/mdlAppGlobals.h"
 #include "app/app_fixture.h"
 #include "platform/win/Disk.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ TEST_F(StartStopTest, AStartAfterAStopRunsInFull) {
 }
 
 TEST_F(StartStopTest, WithoutAConnectionObjectTheStartEndsAndTheStopStillWritesTheFooter) {
+  nrvtest::RestoreOnExit restore{TheAppSeams().NewNRV4CAD3D};
   TheAppSeams().NewNRV4CAD3D = nullptr;  // the class cannot be created
   ThisApp->Start();
   EXPECT_EQ(gNRV4CAD3D, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Unicode.h"
 #include "platform/automation/Variant.h"
+#include "support/error_of.h"
 
 namespace pa = platform::automation;
 using pa::CompareMode;
@@ -19,15 +20,7 @@ namespace {
 constexpr CompareMode kBinary = CompareMode::Binary;
 constexpr CompareMode kText = CompareMode::Text;
 
-// The run-time error number that `f` raises, 0 when it raises none.
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const pa::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 std::vector<std::string> Elements(const Variant& v) {
   std::vector<std::string> out;

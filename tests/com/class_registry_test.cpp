@@ -14,6 +14,7 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Workspace.h"
 #include "support/temp_workspace.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ constexpr Guid kNotServed = Guid::Literal("{0B4E5A2C-7D11-4C4B-9D0E-5B0C2A7F3E11
 constexpr Guid kMissing = Guid::Literal("{6F1C2D3E-4A5B-4C6D-8E7F-901A2B3C4D5E}");
 const char* const kLibrary = "C:\\Program Files\\TestAddIn\\TestAddIn.dll";
 
-std::int32_t ErrorOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 class ClassRegistryTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "session/mdlswSession_state.h"
 #include "sldworks/sldworks_fixtures.h"
 #include "support/restore_on_exit.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest {
 
@@ -48,16 +49,14 @@ class FrameAndMachine {
       componentsWorld_.app->CloseDoc(name);
     };
     // Opened as the type of its extension.
-    nrvsw::TheDocOperations().SW_OpenDoc =
-        [this](const std::string& name, const std::string& config, std::int32_t options, bool, bool,
-               bool, bool, bool& wasOpen, bool& wasVisible, bool, bool, bool, bool, bool, bool,
-               Variant&, Variant&, bool, bool, bool, bool, bool) {
-          componentsWorld_.opened.push_back(name);
-          wasOpen = wasVisible = false;
-          int errors = 0, warnings = 0;
-          return ObjectRef(componentsWorld_.app->OpenDoc6(
-              name, nrvsw::GetDocTypeByFileName(name), options, config, errors, warnings));
-        };
+    nrvsw::TheDocOperations().SW_OpenDoc = nrvtest::OpenDocDouble([this](nrvtest::OpenArgs& a) {
+      componentsWorld_.opened.push_back(a.FullFileName);
+      a.WasOpenBefore = a.WasVisibleBefore = false;
+      int errors = 0, warnings = 0;
+      return ObjectRef(componentsWorld_.app->OpenDoc6(a.FullFileName,
+                                                      nrvsw::GetDocTypeByFileName(a.FullFileName),
+                                                      a.Options, a.Config, errors, warnings));
+    });
     SetRevision("14.0.0");
   }
 

@@ -2,6 +2,7 @@
 
 #include "components/components_fixture.h"
 #include "session/PropertyAndComponentSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -60,12 +61,12 @@ TEST_F(ComponentNamesTest, ClosingBracketBeforeOpeningOneIsReportedAndGivesNoNam
 }
 
 TEST_F(ComponentNamesTest, TheEventRoadReachesTheNameProcedures) {
+  nrvtest::RestoreOnExit restore{nrvsw::ThePropertyAndComponentSeams()};
   nrvsw::InstallCompFuncs();
   auto& slots = nrvsw::ThePropertyAndComponentSeams();
   std::string instance;
   EXPECT_EQ(slots.CutInstanceNumber("Bracket-2", false, instance), "Bracket");
   EXPECT_EQ(slots.GetComponentsPathNameFromAssembly(kFrame, "SubFrame"), "C:\\Work\\SubFrame.sldasm");
-  nrvsw::ThePropertyAndComponentSeams() = nrvsw::PropertyAndComponentSeams();
 }
 
 }  // namespace

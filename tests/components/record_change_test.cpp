@@ -3,6 +3,7 @@
 #include "components/selection_commands_fixture.h"
 #include "platform/automation/Clock.h"
 #include "session/PropertyAndComponentSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -104,10 +105,11 @@ TEST_F(RecordChangeTest, AnErrorIsReportedAndTheOpenedFileClosed) {
 
 // The session object's member reaches the follow-up through the slot that the module fills.
 TEST_F(RecordChangeTest, TheSessionsSlotLeadsToTheFollowUp) {
-  const nrvsw::PropertyAndComponentSeams before = nrvsw::ThePropertyAndComponentSeams();
-  nrvsw::InstallCompFuncs();
-  nrvsw::ThePropertyAndComponentSeams().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
-  nrvsw::ThePropertyAndComponentSeams() = before;
+  {
+    nrvtest::RestoreOnExit restore{nrvsw::ThePropertyAndComponentSeams()};
+    nrvsw::InstallCompFuncs();
+    nrvsw::ThePropertyAndComponentSeams().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
+  }
   EXPECT_EQ(calls,
             Lines{"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/replace_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(ReplaceCallsTest, TheNewerCallWithoutRenamingOrSelection) {
 
 TEST_F(ReplaceCallsTest, AnErrorInTheRenamingKeepsTheReplacementsResult) {
   KnowAssembly();
+  nrvtest::RestoreOnExit restore{nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName};
   nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName = nullptr;  // raises 438
   const ModelDocPtr frame = Open(kFrame);
   EXPECT_TRUE(Older(frame, kFlange));

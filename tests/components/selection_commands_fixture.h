@@ -176,7 +176,7 @@ class SelectionCommandsTest : public ComponentsTest {
   std::shared_ptr<CommandSession> session;
 
  private:
-  nrvsw::NrvRecordSeams::RecordDialogFunc Editor(const std::string& member) {
+  std::function<nrvsw::NrvRecordSeams::RecordDialogFunc> Editor(const std::string& member) {
     return [this, member](std::int32_t style, const std::string& file, std::string& key,
                           const std::string& superDoc, bool library) {
       calls.push_back(member + " " + std::to_string(style) + "|" + file + "|" + key + "|" +

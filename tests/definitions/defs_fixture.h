@@ -19,6 +19,7 @@
 #include "foundation/library_fixture.h"
 #include "platform/automation/Convert.h"
 #include "support/defs_doubles.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -69,6 +70,7 @@ class DefinitionFiles {
 
   explicit DefinitionFiles(TempWorkspace& workspace) : defsWorkspace_(workspace) {
     ResetDefs();
+    restoreEvaluator_.Keep(nrvsw::TheDefinitionsSeams().ObjectValueByCallString) = nullptr;
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     nrvsw::gConnectType = 1;
     connection_ = std::make_shared<DefsConnectionDouble>();
@@ -85,7 +87,6 @@ class DefinitionFiles {
 
   static void ResetDefs() {
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-    nrvsw::TheDefinitionsSeams().ObjectValueByCallString = nullptr;
   }
 
   void PutFixture(const std::string& fixture, const std::string& path) {
@@ -109,6 +110,7 @@ class DefinitionFiles {
   }
 
  private:
+  RestoreOnExit restoreEvaluator_;
   TempWorkspace& defsWorkspace_;
 
  public:

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_objects.h"
 #include "dialogs/frmAppInfo.h"
 #include "platform/ui/Form.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -82,11 +83,11 @@ TEST_F(AboutBoxTest, TheStopOfTheAddInEndsTheBoxByItsName) {
   auto& box = nrvsw::AppInfoForm();
   box.Load();
   const platform::win::Hwnd window = box.hWnd();
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
   nrvsw::InstallDialogs();
   nrvsw::TheAppSeams().UnloadForm("frmAppInfo");
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmAppInfo>("frmAppInfo"));
-  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "nrv/mdlNrvErrorHandler.h"
 #include "platform/ui/Form.h"
 #include "platform/win/WindowTable.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(NrvNewTest, AfterAFailedCloseTheNextCloseGoesThroughWithTheValuesAsTheySt
 }
 
 TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
   nrvsw::InstallDialogs();
   auto& dialog = Dialog();
   dialog.SetForm(kFile, "4711", "", kKey);
@@ -123,7 +125,6 @@ TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmNrvNew>("frmNrvNew"));
   nrvsw::TheNrvDialogs() = nrvsw::NrvDialogSeams{};
-  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/dialog_objects.h"
 #include "dialogs/frmRebuildOptionsDialog.h"
 #include "dialogs/frmSwModelViews.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(RebuildOptionsTest, TheUnloadSlotEndsADialogsWindowAndItsObjectButKeepsTh
   auto& views = nrvsw::SwModelViewsForm();
   views.Load();
   const platform::win::Hwnd window = views.hWnd();
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
   nrvsw::InstallDialogs();
   nrvsw::TheAppSeams().UnloadForm("frmSwModelViews");
   EXPECT_FALSE(platform::win::IsWindow(window));
@@ -66,7 +68,6 @@ TEST_F(RebuildOptionsTest, TheUnloadSlotEndsADialogsWindowAndItsObjectButKeepsTh
   EXPECT_FALSE(
       nrvtest::MadeAnewOnNextUse<nrvsw::frmRebuildOptionsDialog>("frmRebuildOptionsDialog"));
   EXPECT_EQ(nrvsw::RebuildOptionsDialogForm().RebuildOption, 3);
-  nrvsw::TheAppSeams().UnloadForm = nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "docmgrfuncs/docinfos_write_fixture.h"
 #include "support/app_connection_double.h"
 #include "support/app_neighbour_doubles.h"
+#include "support/restore_on_exit.h"
 
 namespace dmtest {
 namespace {
@@ -34,6 +35,7 @@ class RecordConnection : public nrvtest::AppConnectionDouble {
 
 class UpdateTest : public DocInfosWriteTest {
  protected:
+  nrvtest::RestoreOnExit restoreNeighbours_{nrvsw::TheAppSeams(), nrvsw::TheDocMgrOpenSeams()};
   UpdateTest() {
     nrvsw::gNRV4CAD3D = norvane_;
     nrvsw::ThisApp->SetEDM_MainVersion(5);
@@ -52,7 +54,7 @@ class UpdateTest : public DocInfosWriteTest {
     ClearLog();
   }
   ~UpdateTest() override {
-    ResetNeighbours();
+    nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
     nrvsw::gNRV4CAD3D = nullptr;
   }

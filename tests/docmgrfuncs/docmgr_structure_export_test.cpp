@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "docmgrfuncs/doc_structure_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace dmtest {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(DocMgrStructureExportTest, NoDocumentFailsWithTheCallersFileName) {
 }
 
 TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheFileRowSeams()};
   nrvsw::InstallDocMgrDocFuncs();
   ObjectRef document = nrvsw::DmDocumentObject(Document("Bolt.sldprt"));
   std::string file;
@@ -95,7 +97,6 @@ TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
                                                                            traverseDown));
   ASSERT_EQ(Imported().size(), 1u);
   EXPECT_EQ(Imported()[0].rfind("C:\\Work\\Bolt.sldprt|", 0), 0u);
-  nrvsw::TheFileRowSeams() = nrvsw::FileRowSeams();
 }
 
 }  // namespace

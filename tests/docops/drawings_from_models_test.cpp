@@ -7,6 +7,7 @@
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "support/app_session_double.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -149,6 +150,7 @@ TEST_F(DrawingFromModelTest, AnUnsavedDrawingIsFoundByItsTitle) {
 }
 
 TEST_F(DrawingFromModelTest, WithoutTheViewListNoRecordIsMadeAndTheErrorReported) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheSessionFunctionSeams().SW_GetDrawingChildDocuments};
   nrvsw::TheSessionFunctionSeams().SW_GetDrawingChildDocuments = nullptr;
   auto drawing = OpenDrawing("C:\\Work\\Welle.slddrw");
   std::string name, title;

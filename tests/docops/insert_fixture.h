@@ -12,6 +12,7 @@
 #include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
 #include "support/restore_on_exit.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest {
 
@@ -38,18 +39,16 @@ class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocum
     Write(kDrawing, Drawing(false));
 
     auto& slots = nrvsw::TheDocOperations();
-    slots.SW_OpenDoc = [this](const std::string& name, const std::string& config,
-                              std::int32_t options, bool, bool, bool, bool, bool& wasOpen,
-                              bool& wasVisible, bool, bool, bool, bool, bool, bool, Variant&,
-                              Variant&, bool, bool, bool, bool, bool) {
-      calls.push_back("OpenDoc " + name + "|" + config + "|" + std::to_string(options));
+    slots.SW_OpenDoc = nrvtest::OpenDocDouble([this](nrvtest::OpenArgs& a) {
+      const std::string& name = a.FullFileName;
+      calls.push_back("OpenDoc " + name + "|" + a.Config + "|" + std::to_string(a.Options));
       const auto open = app->GetOpenDocumentByName(name);
-      wasOpen = open != nullptr;
-      wasVisible = open && open->IsShown();
+      a.WasOpenBefore = open != nullptr;
+      a.WasVisibleBefore = open && open->IsShown();
       int errors = 0, warnings = 0;
       const int type = static_cast<int>(platform::sldworks::model::DocTypeOfPath(name));
-      return ObjectRef(app->OpenDoc6(name, type, options & 63, config, errors, warnings));
-    };
+      return ObjectRef(app->OpenDoc6(name, type, a.Options & 63, a.Config, errors, warnings));
+    });
     slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t, bool, const std::string&,
                               std::int32_t, const std::string&, std::int32_t, double, double) {
       calls.push_back("NewDoc2 " + name);

@@ -11,34 +11,9 @@
 #include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
 #include "support/restore_on_exit.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest {
-
-struct OpenArgs {
-  explicit OpenArgs(std::string name = "") : FullFileName(std::move(name)) {}
-  std::string FullFileName;
-  std::string Config;
-  std::int32_t Options = 0;
-  bool Visible = true;
-  bool Activate = true;
-  bool TraverseDependencies = false;
-  bool ForceUseFolderSearchRules = false;
-  bool WasOpenBefore = false;
-  bool WasVisibleBefore = false;
-  bool GetOnlyOpenDoc = false;
-  bool ForceNoUpDates = false;
-  bool UpDateInfos = false;
-  bool UpDateComps = false;
-  bool SelectConfig = false;
-  bool GetReadOnlyInfo = false;
-  platform::automation::Variant DocDependencies = platform::automation::Variant::Missing();
-  platform::automation::Variant ExtReferences = platform::automation::Variant::Missing();
-  bool GetNewDoc = false;
-  bool RebuildDoc = false;
-  bool CheckOpenByOtherUser = false;
-  bool ForceLocalExecute = true;
-  bool GraphicsRedraw = false;
-};
 
 // Part: SW_OpenDoc's calls as the tests make them, and its neighbours as recording doubles: the
 // session's configuration choice (answered by `configAnswer`, noted in `configChoices`), the

@@ -8,6 +8,7 @@
 #include "platform/automation/Members.h"
 #include "print/print_document_fixture.h"
 #include "session/DocOperationSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -316,14 +317,13 @@ TEST_F(PrintByDefinitionsTest, HandedOverWithTheDocumentsPathAndTheFiveArguments
 }
 
 TEST_F(PrintByDefinitionsTest, TheSessionsSlotPrintsByDefinitions) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations(), nrvsw::TheAppSeams()};
   nrvsw::InstallPrintProcedures();
   PutDrawingRows();
   const auto& print = nrvsw::TheDocOperations().SW_PrintDocByIniDefs;
   ASSERT_TRUE(print);
   EXPECT_TRUE(print(sheets, kSheetsFile, kIniFile, ""));
   EXPECT_EQ(Jobs().size(), 3u);
-  nrvsw::TheDocOperations().SW_PrintDocByIniDefs = nullptr;
-  nrvsw::TheDocOperations().SW_PrintDocument = nullptr;
 }
 
 }  // namespace

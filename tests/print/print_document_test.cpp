@@ -7,6 +7,7 @@
 #include "platform/sldworks/Sheet.h"
 #include "print/print_document_fixture.h"
 #include "session/DocOperationSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(PrintDocumentTest, WithoutADocumentNothingIsPrintedHere) {
 }
 
 TEST_F(PrintDocumentTest, TheSessionsSlotPrints) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations(), nrvsw::TheAppSeams()};
   nrvsw::InstallPrintProcedures();
   const auto& print = nrvsw::TheDocOperations().SW_PrintDocument;
   ASSERT_TRUE(print);
@@ -83,7 +85,6 @@ TEST_F(PrintDocumentTest, TheSessionsSlotPrints) {
                     "", "", "", "", false, false, 0, Variant::Missing()));
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].printer, "Buero A4");
-  nrvsw::TheDocOperations().SW_PrintDocument = nullptr;
 }
 
 // ---------------------------------------------------------------- printers

@@ -13,6 +13,7 @@
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/print_document_fixture.h"
 #include "session/DocOperationSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -226,10 +227,10 @@ TEST_F(SaveAsAnyTest, WithoutOptionBitOneTheErrorIsShown) {
 }
 
 TEST_F(SaveAsAnyTest, TheSessionsSlotSaves) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations()};
   nrvsw::InstallSaveAsAny();
   EXPECT_TRUE(nrvsw::TheDocOperations().SW_SaveAsAny(part, "", "C:\\Export\\Bracket.stl", 0, 1, ""));
   EXPECT_TRUE(Exists("C:\\Export\\Bracket.stl"));
-  nrvsw::TheDocOperations().SW_SaveAsAny = nullptr;
 }
 
 // ---------------------------------------------------------------- hand-over

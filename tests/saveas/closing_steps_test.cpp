@@ -7,6 +7,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "structure/save_walk_fixture.h"
 #include "support/restore_on_exit.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest {
 namespace {
@@ -32,15 +33,14 @@ class ClosingSteps : public SaveWalkTest {
       return saveAnswer;
     };
     // Only an open document is handed out when asked so; else the file is opened.
-    ops.SW_OpenDoc = [this](const std::string& name, const std::string&, std::int32_t, bool, bool,
-                            bool, bool, bool& wasOpen, bool&, bool onlyOpen, bool, bool, bool,
-                            bool, bool, Variant&, Variant&, bool, bool, bool, bool, bool) {
-      wasOpen = IsOpen(name);
-      if (onlyOpen && !wasOpen) return ObjectRef();
-      steps.push_back(std::string(wasOpen ? "found " : "opened ") + name);
-      return ObjectRef(wasOpen ? app->GetOpenDocumentByName(name)
-                               : Open(name, nrvsw::GetDocTypeByFileName(name)));
-    };
+    ops.SW_OpenDoc = nrvtest::OpenDocDouble([this](nrvtest::OpenArgs& a) {
+      const std::string& name = a.FullFileName;
+      a.WasOpenBefore = IsOpen(name);
+      if (a.GetOnlyOpenDoc && !a.WasOpenBefore) return ObjectRef();
+      steps.push_back(std::string(a.WasOpenBefore ? "found " : "opened ") + name);
+      return ObjectRef(a.WasOpenBefore ? app->GetOpenDocumentByName(name)
+                                       : Open(name, nrvsw::GetDocTypeByFileName(name)));
+    });
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames =
         [this](const ObjectRef& doc, const std::string&) {
           steps.push_back("names " + PathOf(doc));

@@ -13,6 +13,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "structure/save_walk_fixture.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest {
 namespace {
@@ -42,14 +43,11 @@ class ReplaceReferences : public SaveWalkTest {
       closed.push_back(name);
       app->CloseDoc(name);
     };
-    nrvsw::TheDocOperations().SW_OpenDoc =
-        [this](const std::string& name, const std::string&, std::int32_t, bool, bool, bool, bool,
-               bool& wasOpen, bool&, bool, bool, bool, bool, bool, bool, Variant&, Variant&, bool,
-               bool, bool, bool, bool) {
-          reopened.push_back(name);
-          wasOpen = false;
-          return ObjectRef(Open(name));
-        };
+    nrvsw::TheDocOperations().SW_OpenDoc = nrvtest::OpenDocDouble([this](nrvtest::OpenArgs& a) {
+      reopened.push_back(a.FullFileName);
+      a.WasOpenBefore = false;
+      return ObjectRef(Open(a.FullFileName));
+    });
   }
   ~ReplaceReferences() override {
     for (const char* list : kLists) nrvsw::ClearEnum(list, 0);

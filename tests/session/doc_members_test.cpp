@@ -7,6 +7,8 @@
 #include "session/mdlswFuncCalls_filerows_seams.h"
 #include "session/session_fixture.h"
 #include "platform/automation/Error.h"
+#include "support/restore_on_exit.h"
+#include "support/open_doc_double.h"
 
 namespace {
 
@@ -19,11 +21,8 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 
 class DocMembersTest : public nrvtest::SessionTest {
  protected:
-  ~DocMembersTest() override {
-    ThePropertyAndComponentSeams() = PropertyAndComponentSeams();
-    TheDocOperations() = DocOperationSeams();
-    TheFileRowSeams() = FileRowSeams();
-  }
+  nrvtest::RestoreOnExit restore_{ThePropertyAndComponentSeams(), TheDocOperations(),
+                                  TheFileRowSeams()};
   ObjectRef model = std::make_shared<platform::automation::Dispatch>();
   std::vector<std::string> calls;
 };
@@ -105,15 +104,12 @@ TEST_F(DocMembersTest, ResultsWrittenByTheProcedureReachTheCaller) {
     warning = 2;
     return false;
   };
-  TheDocOperations().SW_OpenDoc =
-      [this](const std::string&, const std::string&, Long, bool, bool, bool, bool, bool& wasOpen,
-             bool& wasVisible, bool, bool, bool, bool, bool, bool, Variant& deps, Variant&, bool,
-             bool, bool, bool, bool) {
-        wasOpen = true;
-        wasVisible = false;
-        deps = Variant("C:\\Work\\Achse.sldprt");
-        return model;
-      };
+  TheDocOperations().SW_OpenDoc = nrvtest::OpenDocDouble([this](nrvtest::OpenArgs& a) {
+    a.WasOpenBefore = true;
+    a.WasVisibleBefore = false;
+    a.DocDependencies = Variant("C:\\Work\\Achse.sldprt");
+    return model;
+  });
   auto& session = NewSession();
   Long error = 0, warning = 0;
   EXPECT_FALSE(session.SaveDoc(model, 4, error, warning));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "session/func_filerows_fixture.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(DocMgrRowsTest, FailureWithoutAccessObjectUnopenedFileOrFailedProcedure) 
 }
 
 TEST_F(DocMgrRowsTest, AnEmptyProcedureSlotEndsTheFunctionNamingIt) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane};
   nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane = nullptr;
   EXPECT_EQ(Run("DOCMGRDOCSTRUCTURETONORVANE", List({"C:\\a.sldasm"})), -1);
   EXPECT_NE(Log().find("SW_DocMgr_DocStructureToNorvane"), std::string::npos);

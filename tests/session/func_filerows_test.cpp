@@ -8,6 +8,7 @@
 #include "platform/win/FileAttributes.h"
 #include "session/func_filerows_fixture.h"
 #include "support/error_of.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(FileRowsTest, UpdateDocumentTakesTheBrowserNameSettingOfTheFileType) {
 }
 
 TEST_F(FileRowsTest, UpdateDocumentFailsWhileNorvaneCannotNameTheFileType) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension};
   nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension = nullptr;
   EXPECT_EQ(Run("UPDATEDOCUMENT", List({"C:\\a.sldasm"})), -1);
   EXPECT_TRUE(Made().empty());

@@ -28,6 +28,7 @@
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
 #include "sldworks/sldworks_fixtures.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ const char* const kAddInLibrary = "C:\\Program Files\\TestAddIn\\TestAddIn.dll";
 
 std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
-std::int32_t ErrorOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

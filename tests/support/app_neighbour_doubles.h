@@ -1,7 +1,8 @@
 #pragma once
 // Doubles of the CAD session's procedures that the application core's rules call: the named
 // run-time lists (keys without regard to case), the file-type helpers with their tables, and the
-// lookup of open CAD documents. Install() fills the application core's slots (header only).
+// lookup of open CAD documents. Install() fills the application core's slots, which are put back
+// when the double goes (header only).
 #include <map>
 #include <string>
 #include <utility>
@@ -12,10 +13,15 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
 #include "app/clsISldWorks4EDM.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
 class RunTimeListsDouble {
+  // First, so that the entries Install() fills, which capture this double, are put back after its
+  // members are gone.
+  RestoreOnExit restore_;
+
  public:
   using Variant = platform::automation::Variant;
   // Entries by list, each list by upper-cased key.
@@ -25,7 +31,7 @@ class RunTimeListsDouble {
   std::map<std::string, platform::automation::ObjectRef> openDocuments;
 
   void Install() {
-    auto& n = nrvsw::TheAppSeams();
+    auto& n = restore_.Keep(nrvsw::TheAppSeams());
     n.AddToEnum = [this](const std::string& list, std::int32_t kind, const Variant& item,
                          bool replace, std::int32_t) {
       const std::string key = KeyOf(kind, item);

@@ -6,6 +6,7 @@
 #include "platform/swdocmgr/Application.h"
 #include "platform/swdocmgr/Document.h"
 #include "swdocmgr/docmgr_fixture.h"
+#include "support/error_of.h"
 
 namespace dmtest {
 namespace {
@@ -13,14 +14,7 @@ namespace {
 using platform::automation::Guid;
 using platform::automation::RuntimeError;
 
-std::int32_t ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using nrvtest::ErrorOf;
 
 TEST_F(DocMgrTest, ClassFactoryIsCreatedByItsClassIdAndCanFail) {
   auto factory = dm::CreateClassFactory(Guid::Literal("{00ab5d8d-2b8f-416b-9761-92facc8872be}"));

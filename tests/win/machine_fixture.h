@@ -9,6 +9,7 @@
 #include "platform/automation/Error.h"
 #include "support/pinned_runtime.h"
 #include "support/temp_workspace.h"
+#include "support/error_of.h"
 
 namespace nrvtest {
 
@@ -31,15 +32,5 @@ class MachineTest : public ::testing::Test {
   PinnedRuntime runtime_;
   TempWorkspace workspace_{kMachineIni};
 };
-
-// The number of the run-time error that `step` raises, 0 when it raises none.
-inline std::int32_t ErrorOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const platform::automation::RuntimeError& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 }  // namespace nrvtest

@@ -23,8 +23,11 @@ namespace nrvtest::world {
 class AppCore {
  public:
   AppCore(AppObject& app, TempWorkspace& workspace)
-      : restoreRecordFuncs_(nrvsw::TheNrvRecordFuncs()), coreApp_(app), coreWorkspace_(workspace) {
+      : restoreSeams_(nrvsw::TheNrvRecordFuncs(), nrvsw::TheAppSeams()),
+        coreApp_(app),
+        coreWorkspace_(workspace) {
     ResetCore();
+    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();  // put back by restoreSeams_
     nrvsw::TheAppSeams().NewSldWorks4EDM = [&app] {
       auto session = std::make_shared<AppSessionDouble>(app.journal);
       session->addInSession = nrvsw::detail::AppGlobals().CAD_IsAddInSession;
@@ -47,7 +50,6 @@ class AppCore {
   static void ResetCore() {
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();
     nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-    nrvsw::TheNrvRecordFuncs() = nrvsw::NrvRecordSeams();
     nrvsw::DiagnosticLogFuncNames.clear();
     nrvsw::RegistryAccess = nullptr;
     nrvsw::RegClassesRoot = nullptr;
@@ -73,7 +75,7 @@ class AppCore {
   }
 
  private:
-  RestoreOnExit restoreRecordFuncs_;
+  RestoreOnExit restoreSeams_;
   AppObject& coreApp_;
   TempWorkspace& coreWorkspace_;
 

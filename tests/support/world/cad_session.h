@@ -16,6 +16,7 @@
 #include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 #include "support/temp_workspace.h"
+#include "support/open_doc_double.h"
 
 namespace nrvtest::world {
 
@@ -33,17 +34,13 @@ class CadSession {
     slots.SW_GetOpenDocumentByName = [this](const std::string& name) {
       return platform::automation::ObjectRef(app->GetOpenDocumentByName(name));
     };
-    slots.SW_OpenDoc = [this](const std::string& name, const std::string& config,
-                              std::int32_t options, bool, bool, bool, bool, bool& wasOpen,
-                              bool& wasVisible, bool, bool, bool, bool, bool, bool,
-                              platform::automation::Variant&, platform::automation::Variant&, bool,
-                              bool, bool, bool, bool) {
-      opened.push_back(name + "|" + std::to_string(options));
-      wasOpen = wasVisible = false;
+    slots.SW_OpenDoc = OpenDocDouble([this](OpenArgs& a) {
+      opened.push_back(a.FullFileName + "|" + std::to_string(a.Options));
+      a.WasOpenBefore = a.WasVisibleBefore = false;
       int errors = 0, warnings = 0;
-      return platform::automation::ObjectRef(app->OpenDoc6(name, 1, options, config, errors,
-                                                           warnings));
-    };
+      return platform::automation::ObjectRef(
+          app->OpenDoc6(a.FullFileName, 1, a.Options, a.Config, errors, warnings));
+    });
   }
   ~CadSession() { platform::sldworks::ClearInjectedFailures(); }
   CadSession(const CadSession&) = delete;
