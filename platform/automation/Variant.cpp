@@ -217,26 +217,43 @@ std::int32_t SafeArray::UBound(int dimension) const {
   return bounds_[dimension - 1].upper();
 }
 
+namespace {
+// The position of a subscript inside one dimension; error 9 outside it.
+std::size_t Relative(std::int32_t subscript, const ArrayBound& bound) {
+  const std::int64_t rel = std::int64_t{subscript} - bound.lower;
+  if (rel < 0 || rel >= bound.count) OutOfRange();
+  return static_cast<std::size_t>(rel);
+}
+}  // namespace
+
+std::size_t SafeArray::Offset(std::int32_t i) const {
+  if (bounds_.size() != 1) OutOfRange();
+  return Relative(i, bounds_[0]);
+}
+
+std::size_t SafeArray::Offset(std::int32_t i, std::int32_t j) const {
+  if (bounds_.size() != 2) OutOfRange();
+  return Relative(i, bounds_[0]) +
+         Relative(j, bounds_[1]) * static_cast<std::size_t>(bounds_[0].count);
+}
+
 std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const {
   if (subscripts.size() != bounds_.size()) OutOfRange();
   std::size_t offset = 0;
   std::size_t stride = 1;
   for (std::size_t d = 0; d < bounds_.size(); ++d) {
-    const ArrayBound& b = bounds_[d];
-    std::int64_t rel = std::int64_t{subscripts[d]} - b.lower;
-    if (rel < 0 || rel >= b.count) OutOfRange();
-    offset += static_cast<std::size_t>(rel) * stride;
-    stride *= static_cast<std::size_t>(b.count);
+    offset += Relative(subscripts[d], bounds_[d]) * stride;
+    stride *= static_cast<std::size_t>(bounds_[d].count);
   }
   return offset;
 }
 
 const Variant& SafeArray::At(std::int32_t i) const {
-  const std::size_t offset = Offset({i});
+  const std::size_t offset = Offset(i);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const {
-  const std::size_t offset = Offset({i, j});
+  const std::size_t offset = Offset(i, j);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const {
@@ -244,8 +261,15 @@ const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const 
   return Elements()[offset];
 }
 
+void SafeArray::Set(std::int32_t i, Variant value) { Store(Offset(i), std::move(value)); }
+void SafeArray::Set(std::int32_t i, std::int32_t j, Variant value) {
+  Store(Offset(i, j), std::move(value));
+}
 void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) {
-  const std::size_t offset = Offset(subscripts);
+  Store(Offset(subscripts), std::move(value));
+}
+
+void SafeArray::Store(std::size_t offset, Variant value) {
   if (HoldsDoubles()) {
     const double number = ConvertTo(value, elementType_).AsDouble();
     doubles_[offset] = number;
@@ -259,14 +283,10 @@ void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) 
     slot = ConvertTo(value, elementType_);
   }
 }
-void SafeArray::Set(std::int32_t i, Variant value) { Set(std::vector<std::int32_t>{i}, std::move(value)); }
-void SafeArray::Set(std::int32_t i, std::int32_t j, Variant value) {
-  Set(std::vector<std::int32_t>{i, j}, std::move(value));
-}
 
 Variant& SafeArray::Ref(std::int32_t i) {
   if (elementType_ != VarType::Variant) TypeMismatch();
-  return elements_[Offset({i})];
+  return elements_[Offset(i)];
 }
 
 Variant SafeArray::DefaultElement() const {
