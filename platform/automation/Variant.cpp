@@ -224,17 +224,24 @@ std::size_t Relative(std::int32_t subscript, const ArrayBound& bound) {
   if (rel < 0 || rel >= bound.count) OutOfRange();
   return static_cast<std::size_t>(rel);
 }
-}  // namespace
 
-std::size_t SafeArray::Offset(std::int32_t i) const {
-  if (bounds_.size() != 1) OutOfRange();
-  return Relative(i, bounds_[0]);
+// The positions of one and two subscripts. Reading an element takes them here, inside this file,
+// so that a walk over an array calls nothing of the library beyond the element access itself.
+std::size_t OffsetOf(const ArrayBounds& bounds, std::int32_t i) {
+  if (bounds.size() != 1) OutOfRange();
+  return Relative(i, bounds[0]);
 }
 
+std::size_t OffsetOf(const ArrayBounds& bounds, std::int32_t i, std::int32_t j) {
+  if (bounds.size() != 2) OutOfRange();
+  return Relative(i, bounds[0]) +
+         Relative(j, bounds[1]) * static_cast<std::size_t>(bounds[0].count);
+}
+}  // namespace
+
+std::size_t SafeArray::Offset(std::int32_t i) const { return OffsetOf(bounds_, i); }
 std::size_t SafeArray::Offset(std::int32_t i, std::int32_t j) const {
-  if (bounds_.size() != 2) OutOfRange();
-  return Relative(i, bounds_[0]) +
-         Relative(j, bounds_[1]) * static_cast<std::size_t>(bounds_[0].count);
+  return OffsetOf(bounds_, i, j);
 }
 
 std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const {
@@ -249,11 +256,11 @@ std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const
 }
 
 const Variant& SafeArray::At(std::int32_t i) const {
-  const std::size_t offset = Offset(i);
+  const std::size_t offset = OffsetOf(bounds_, i);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const {
-  const std::size_t offset = Offset(i, j);
+  const std::size_t offset = OffsetOf(bounds_, i, j);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const {
@@ -286,7 +293,7 @@ void SafeArray::Store(std::size_t offset, Variant value) {
 
 Variant& SafeArray::Ref(std::int32_t i) {
   if (elementType_ != VarType::Variant) TypeMismatch();
-  return elements_[Offset(i)];
+  return elements_[OffsetOf(bounds_, i)];
 }
 
 Variant SafeArray::DefaultElement() const {
