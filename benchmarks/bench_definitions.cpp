@@ -1,4 +1,5 @@
-// Reading a definition file of 2,000 items against a bare read of the same bytes split into lines.
+// Reading a definition file of 2,000 items against a bare read of the same bytes split into lines,
+// and selecting a menu section of 200 and of 2,000 items against copying the same items.
 #include <fstream>
 #include <sstream>
 
@@ -64,8 +65,59 @@ void ReadBare(benchmark::State& state) {
   }
 }
 
+// A GUI section of `items` DefItems as the reader gives them: pull-down menus, each with its name
+// and ten items of caption, function and hint text.
+Variant MenuSection(int items) {
+  std::vector<Variant> defs;
+  for (int menu = 1; static_cast<int>(defs.size()) < items; ++menu) {
+    const Variant menuKey = nrvtest::List({"PD-Menu", std::to_string(menu)});
+    defs.push_back(nrvtest::List({menuKey, "Name", "Menü " + std::to_string(menu)}));
+    for (int item = 1; item <= 10; ++item) {
+      const Variant itemKey = nrvtest::List({"Item", std::to_string(item)});
+      for (const char* key : {"Caption", "Function", "HintText"}) {
+        if (static_cast<int>(defs.size()) == items) break;
+        defs.push_back(nrvtest::List({menuKey, itemKey, key, std::string(key) + " " +
+                                                                 std::to_string(item)}));
+      }
+    }
+  }
+  return Variant(platform::automation::SafeArray::Of(std::move(defs)));
+}
+
+// The selection of the pull-down menus as the definitions store makes it: patterns per level,
+// joined by common key.
+template <int Items>
+void SelectSystem(benchmark::State& state) {
+  DefsWorld world;
+  const Variant defs = MenuSection(Items);
+  const Variant menus = nrvtest::List({"PD-Menu"});
+  const Variant menuKeys =
+      nrvtest::List({"Caption", "Name", "Parent", "ParentIndex", "Position", "Item"});
+  const Variant itemKeys =
+      nrvtest::List({"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        nrvsw::AppGetSpecificDefs(defs, menus, menuKeys, itemKeys, true, false));
+  }
+}
+
+template <int Items>
+void SelectBare(benchmark::State& state) {
+  const Variant defs = MenuSection(Items);
+  for (auto _ : state) {
+    std::vector<Variant> copy;
+    for (const Variant& item : defs.AsArray().Elements()) copy.push_back(item);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
+constexpr const char* kSelect200 = "selection of a menu section of 200 items / copy";
+constexpr const char* kSelect2000 = "selection of a menu section of 2,000 items / copy";
+
 const int kRows = (nrvbench::Row("definition file of 2,000 items / read and split", 10, ReadSystem,
                                  ReadBare),
-                   0);
+                   nrvbench::Row(kSelect200, 0, SelectSystem<200>, SelectBare<200>),
+                   nrvbench::Row(kSelect2000, 0, SelectSystem<2000>, SelectBare<2000>),
+                   nrvbench::Growth({kSelect200, kSelect2000, 200, 2000, 1.3}), 0);
 
 }  // namespace

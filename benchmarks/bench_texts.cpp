@@ -1,5 +1,5 @@
 // The runtime's text functions against the standard library: InStr and Mid, comparison without
-// regard to case, Format, and the copy of a Variant array.
+// regard to case, Format, the copy of a Variant array and the reading of its elements.
 #include <cstdio>
 #include <strings.h>
 
@@ -97,6 +97,31 @@ void ArrayCopyBare(benchmark::State& state) {
   }
 }
 
+constexpr std::int32_t kLongs = 1000;
+
+void ArrayReadSystem(benchmark::State& state) {
+  SafeArray array(VarType::Variant, {{0, kLongs}});
+  for (std::int32_t i = 0; i < kLongs; ++i) array.Set(i, Variant::Long(i));
+  const Variant value(std::move(array));
+  for (auto _ : state) {
+    const SafeArray& longs = value.AsArray();
+    const std::int32_t upper = longs.UBound();
+    std::int64_t sum = 0;
+    for (std::int32_t i = longs.LBound(); i <= upper; ++i) sum += longs.At(i).AsLong();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void ArrayReadBare(benchmark::State& state) {
+  std::vector<Variant> longs;
+  for (std::int32_t i = 0; i < kLongs; ++i) longs.push_back(Variant::Long(i));
+  for (auto _ : state) {
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < longs.size(); ++i) sum += longs[i].AsLong();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 const int kRows =
     (nrvbench::Row("InStr + Mid on German text / find + substr", 5, InStrMidSystem, InStrMidBare),
      nrvbench::Row("comparison without regard to case / strncasecmp", 5, NoCaseSystem, NoCaseBare),
@@ -105,6 +130,8 @@ const int kRows =
                    DateFormatBare),
      nrvbench::Row("copy of a Variant array of 1,000 Doubles / vector", 3, ArrayCopySystem,
                    ArrayCopyBare),
+     nrvbench::Row("reading a Variant array of 1,000 Longs / vector index loop", 3,
+                   ArrayReadSystem, ArrayReadBare),
      0);
 
 }  // namespace

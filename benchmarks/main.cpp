@@ -15,6 +15,11 @@ std::vector<RatioRow>& RowList() {
   return rows;
 }
 
+std::vector<GrowthCheck>& GrowthList() {
+  static std::vector<GrowthCheck> checks;
+  return checks;
+}
+
 // The console report, keeping each benchmark's time per iteration (the median with repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -57,7 +62,29 @@ void PrintRatios(const std::map<std::string, double>& times) {
     }
   }
 }
+
+// Each growth check's time per item at both sizes and the growth beside its goal.
+void PrintGrowth(const std::map<std::string, double>& times) {
+  if (GrowthList().empty()) return;
+  std::printf("\n%-58s %12s %12s %8s %6s\n", "growth of the time per item (few -> many)",
+              "few ns/item", "many ns/item", "growth", "goal");
+  for (const GrowthCheck& check : GrowthList()) {
+    const auto few = times.find(check.fewRow + "/system");
+    const auto many = times.find(check.manyRow + "/system");
+    if (few == times.end() || many == times.end() || few->second <= 0) continue;
+    const double fewPerItem = few->second / check.fewItems;
+    const double manyPerItem = many->second / check.manyItems;
+    const double growth = manyPerItem / fewPerItem;
+    std::printf("%-58s %12.1f %12.1f %7.2fx %5.2fx %s\n", check.manyRow.c_str(), fewPerItem,
+                manyPerItem, growth, check.goal, growth <= check.goal ? "met" : "MISSED");
+  }
+}
 }  // namespace
+
+int Growth(const GrowthCheck& check) {
+  GrowthList().push_back(check);
+  return 0;
+}
 
 int Row(const std::string& name, double goal, BenchFn system, BenchFn bare, double withinNs) {
   RowList().push_back({name, goal, withinNs});
@@ -77,6 +104,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   nrvbench::PrintRatios(reporter.finished.times);
+  nrvbench::PrintGrowth(reporter.finished.times);
   nrvbench::PrintAssemblyTable(reporter.finished);
   return 0;
 }

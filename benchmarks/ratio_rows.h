@@ -30,6 +30,17 @@ struct RatioRow {
 int Row(const std::string& name, double goal, BenchFn system, BenchFn bare, double withinNs = 0);
 const std::vector<RatioRow>& Rows();
 
+// The growth of the system's time per item from one row to another that does the same work on
+// more items; the report prints it beside its goal.
+struct GrowthCheck {
+  std::string fewRow;
+  std::string manyRow;
+  double fewItems = 0;
+  double manyItems = 0;
+  double goal = 0;
+};
+int Growth(const GrowthCheck& check);
+
 // A test fixture of tests/ held as a world for a benchmark: its constructor builds the world, its
 // destructor takes it down.
 template <class Fixture>

@@ -217,26 +217,50 @@ std::int32_t SafeArray::UBound(int dimension) const {
   return bounds_[dimension - 1].upper();
 }
 
+namespace {
+// The position of a subscript inside one dimension; error 9 outside it.
+std::size_t Relative(std::int32_t subscript, const ArrayBound& bound) {
+  const std::int64_t rel = std::int64_t{subscript} - bound.lower;
+  if (rel < 0 || rel >= bound.count) OutOfRange();
+  return static_cast<std::size_t>(rel);
+}
+
+// The positions of one and two subscripts. Reading an element takes them here, inside this file,
+// so that a walk over an array calls nothing of the library beyond the element access itself.
+std::size_t OffsetOf(const ArrayBounds& bounds, std::int32_t i) {
+  if (bounds.size() != 1) OutOfRange();
+  return Relative(i, bounds[0]);
+}
+
+std::size_t OffsetOf(const ArrayBounds& bounds, std::int32_t i, std::int32_t j) {
+  if (bounds.size() != 2) OutOfRange();
+  return Relative(i, bounds[0]) +
+         Relative(j, bounds[1]) * static_cast<std::size_t>(bounds[0].count);
+}
+}  // namespace
+
+std::size_t SafeArray::Offset(std::int32_t i) const { return OffsetOf(bounds_, i); }
+std::size_t SafeArray::Offset(std::int32_t i, std::int32_t j) const {
+  return OffsetOf(bounds_, i, j);
+}
+
 std::size_t SafeArray::Offset(const std::vector<std::int32_t>& subscripts) const {
   if (subscripts.size() != bounds_.size()) OutOfRange();
   std::size_t offset = 0;
   std::size_t stride = 1;
   for (std::size_t d = 0; d < bounds_.size(); ++d) {
-    const ArrayBound& b = bounds_[d];
-    std::int64_t rel = std::int64_t{subscripts[d]} - b.lower;
-    if (rel < 0 || rel >= b.count) OutOfRange();
-    offset += static_cast<std::size_t>(rel) * stride;
-    stride *= static_cast<std::size_t>(b.count);
+    offset += Relative(subscripts[d], bounds_[d]) * stride;
+    stride *= static_cast<std::size_t>(bounds_[d].count);
   }
   return offset;
 }
 
 const Variant& SafeArray::At(std::int32_t i) const {
-  const std::size_t offset = Offset({i});
+  const std::size_t offset = OffsetOf(bounds_, i);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(std::int32_t i, std::int32_t j) const {
-  const std::size_t offset = Offset({i, j});
+  const std::size_t offset = OffsetOf(bounds_, i, j);
   return Elements()[offset];
 }
 const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const {
@@ -244,8 +268,15 @@ const Variant& SafeArray::At(const std::vector<std::int32_t>& subscripts) const 
   return Elements()[offset];
 }
 
+void SafeArray::Set(std::int32_t i, Variant value) { Store(Offset(i), std::move(value)); }
+void SafeArray::Set(std::int32_t i, std::int32_t j, Variant value) {
+  Store(Offset(i, j), std::move(value));
+}
 void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) {
-  const std::size_t offset = Offset(subscripts);
+  Store(Offset(subscripts), std::move(value));
+}
+
+void SafeArray::Store(std::size_t offset, Variant value) {
   if (HoldsDoubles()) {
     const double number = ConvertTo(value, elementType_).AsDouble();
     doubles_[offset] = number;
@@ -259,14 +290,10 @@ void SafeArray::Set(const std::vector<std::int32_t>& subscripts, Variant value) 
     slot = ConvertTo(value, elementType_);
   }
 }
-void SafeArray::Set(std::int32_t i, Variant value) { Set(std::vector<std::int32_t>{i}, std::move(value)); }
-void SafeArray::Set(std::int32_t i, std::int32_t j, Variant value) {
-  Set(std::vector<std::int32_t>{i, j}, std::move(value));
-}
 
 Variant& SafeArray::Ref(std::int32_t i) {
   if (elementType_ != VarType::Variant) TypeMismatch();
-  return elements_[Offset({i})];
+  return elements_[OffsetOf(bounds_, i)];
 }
 
 Variant SafeArray::DefaultElement() const {

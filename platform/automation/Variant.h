@@ -247,7 +247,13 @@ class SafeArray {
  private:
   bool HoldsDoubles() const { return elementType_ == VarType::Double; }
   const std::vector<Variant>& BuildView() const;
+  // The storage position of an element; error 9 for a subscript outside its bounds or a count of
+  // subscripts other than the array's dimensions. One and two subscripts, as nearly every access
+  // has, need no list of them.
+  std::size_t Offset(std::int32_t i) const;
+  std::size_t Offset(std::int32_t i, std::int32_t j) const;
   std::size_t Offset(const std::vector<std::int32_t>& subscripts) const;
+  void Store(std::size_t offset, Variant value);
   Variant DefaultElement() const;
 
   VarType elementType_;

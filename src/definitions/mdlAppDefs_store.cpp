@@ -8,7 +8,9 @@
 #include "definitions/mdlAppDefs.h"
 #include "definitions/mdlAppDefs_state.h"
 #include "definitions/mdlAppIniFile.h"
+#include "foundation/Err.h"
 #include "foundation/FoundationSeams.h"
+#include "foundation/mdlAppErrorHandler.h"
 #include "foundation/mdlAppLogHandler.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
@@ -87,11 +89,13 @@ Variant TempPrintGrid(const Variant& tempDefs, std::int32_t section) {
   return entry;
 }
 
-// The paths that one request used, for its exit line.
+// The paths that one request used, for its exit line, and the file that read as older than the
+// current version.
 struct RequestFiles {
   std::string IniDefsFile;
   std::string GuiDefsFile;
   std::string OldDefsFile;
+  std::string ReadAsOld;
 };
 
 bool Connected() {
@@ -140,21 +144,28 @@ bool ReadDefinitionKind(std::string& currentFile, std::string (*locate)(), Varia
   }
   defs = ReadDefsFile(readFrom, store);
   readed = store.DefsVersion >= CurrentDefsVersion;
-  if (readed) return false;
-  // A current file that reads as old has no old combined file to convert: converting it in
-  // place would overwrite the other current file without a backup. Take it as it is, once.
-  if (files.IniDefsFile.empty()) files.IniDefsFile = TransferDataFile();
-  if (readFrom == currentFile && !FileExists(OldDefsFileBeside(files.IniDefsFile))) {
-    detail::DefsLog(NrvLogHiddenMsg,
-                    detail::JoinParts({"Definitions file reads as older than the current version; "
-                                       "no old definitions file to convert, read as it stands",
-                                       detail::QuotedPart("File", readFrom),
-                                       detail::Part("DefsVersion", store.DefsVersion)}),
-                    detail::kDefsModule, kProc);
-    readed = true;
-    return false;
-  }
-  return true;
+  if (!readed) files.ReadAsOld = readFrom;
+  return !readed;
+}
+
+// The conversion reads the old file first and would find nothing: a current file that reads as
+// old (a file without a version line, say) with no old combined file beside it. Converting that
+// file itself would overwrite the other current file without a backup.
+bool NothingToConvertFrom(const RequestFiles& files, double version) {
+  return !files.IniDefsFile.empty() && !files.GuiDefsFile.empty() && !files.OldDefsFile.empty() &&
+         version <= LastConvertibleDefsVersion && !FileExists(files.OldDefsFile);
+}
+
+// Reported as the conversion reports an old file that it cannot find (the error line and the
+// file-error box), naming both files, so that the user learns which file to mend.
+void ReportNothingToConvertFrom(const RequestFiles& files, double version) {
+  using platform::automation::err::kFileNotFound;
+  Err().Set(platform::automation::RuntimeError(
+      kFileNotFound, {},
+      platform::automation::ErrorDescription(kFileNotFound) + ": \"" + files.OldDefsFile +
+          "\", to convert \"" + files.ReadAsOld + "\" (" + detail::Part("DefsVersion", version) +
+          ")"));
+  CentralErrorHandler(detail::kDefsModule, kProc);
 }
 
 // Finds and reads the files that the request needs, converting old ones; repeats after each
@@ -182,6 +193,10 @@ void ReadDefinitionFiles(bool needIni, bool needGui, RequestFiles& files) {
     if (files.IniDefsFile.empty()) files.IniDefsFile = TransferDataFile();
     if (files.GuiDefsFile.empty()) files.GuiDefsFile = DefineGuiFile();
     if (files.OldDefsFile.empty()) files.OldDefsFile = OldDefsFileBeside(files.IniDefsFile);
+    if (NothingToConvertFrom(files, store.DefsVersion)) {
+      ReportNothingToConvertFrom(files, store.DefsVersion);
+      return;
+    }
     Variant markers = Vocabulary().StartIgnoreStrings;
     double isVersion = store.DefsVersion;
     if (!App().ConvertDefFile(files.IniDefsFile, files.GuiDefsFile, markers, isVersion,

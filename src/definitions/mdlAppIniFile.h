@@ -19,6 +19,9 @@ namespace nrvsw {
 
 // The version of the definition files this system reads and writes.
 inline constexpr double CurrentDefsVersion = 2.1;
+// The latest version that the conversion takes; files of a later version below the current one are
+// not converted.
+inline constexpr double LastConvertibleDefsVersion = 1.9;
 
 // ---- Reading -------------------------------------------------------------------------------
 

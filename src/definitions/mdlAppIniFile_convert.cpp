@@ -22,7 +22,6 @@ using platform::automation::Variant;
 namespace {
 
 constexpr double kFirstVersionWithTag = 1.1;
-constexpr double kLastOldVersion = 1.9;
 constexpr const char* kStep1 = "ConvertDefFile_0_To_1_1";
 constexpr const char* kStep2 = "ConvertDefFile_1_X_To_2_0";
 
@@ -139,7 +138,7 @@ bool AppConvertDefFile(std::string& IniDefsFile, std::string& GuiDefsFile,
         ConvertSuccess = ConvertDefFile_1_X_To_2_0(IniDefsFile, GuiDefsFile, OldDefsFile,
                                                    StartIgnoreStrings, IsVersion, true);
       }
-    } else if (pathsGiven && IsVersion <= kLastOldVersion) {
+    } else if (pathsGiven && IsVersion <= LastConvertibleDefsVersion) {
       ConvertSuccess = ConvertDefFile_1_X_To_2_0(IniDefsFile, GuiDefsFile, OldDefsFile,
                                                  StartIgnoreStrings, IsVersion, false);
     }

@@ -1,5 +1,9 @@
 // Selecting DefItems by key patterns, joining them by common key, and taking groups apart.
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "definitions/DefsShapes.h"
@@ -42,6 +46,110 @@ void Warn(const std::string& text) {
                   "IsParentDefItem");
 }
 
+bool IsOneDimensional(const Variant& value) { return value.AsArray().Dimensions() == 1; }
+
+// Appends a text folded to upper case, behind its length, so that keys of several texts stay
+// apart: two folded texts are equal exactly when EqualsNoCase holds for the texts.
+void AppendFolded(std::string& key, std::string_view text) {
+  const std::string folded = platform::automation::UpperCase(text);
+  key += std::to_string(folded.size());
+  key += ':';
+  key += folded;
+}
+
+// A KeyItem read as plain text: a text, or a pair of a text and a text or Empty (no qualifier).
+// Items with other KeyItems are compared by IsDefArrayItem and GetNextItemPos themselves, which
+// read them with the runtime's conversions and report what they cannot read.
+bool PlainKeyItem(const Variant& keyItem, const Variant*& name, const Variant*& qualifier) {
+  name = &keyItem;
+  qualifier = nullptr;
+  if (keyItem.IsArray()) {
+    if (!IsFilledArray(keyItem) || !IsOneDimensional(keyItem) || detail::Upper(keyItem) != 1) {
+      return false;
+    }
+    name = &detail::At(keyItem, detail::Lower(keyItem));
+    qualifier = &detail::At(keyItem, 1);
+    if (qualifier->IsEmpty()) qualifier = nullptr;
+  }
+  return name->IsString() && (qualifier == nullptr || qualifier->IsString());
+}
+
+// The key levels of a DefItem as IsDefArrayItem compares them, as one text: the item's bounds,
+// then per level the name and the qualifier, if any, without regard to case. False when a level is
+// not plain text.
+bool ComparisonKey(const Variant& item, std::string& key) {
+  if (!IsOneDimensional(item)) return false;
+  const std::int32_t lower = detail::Lower(item);
+  const std::int32_t upper = detail::Upper(item);
+  key = std::to_string(lower) + ':' + std::to_string(upper);
+  for (std::int32_t index = lower; index < upper; ++index) {
+    const Variant* name = nullptr;
+    const Variant* qualifier = nullptr;
+    if (!PlainKeyItem(detail::At(item, index), name, qualifier)) return false;
+    AppendFolded(key, name->AsString());
+    key += qualifier == nullptr ? '-' : '+';
+    if (qualifier != nullptr) AppendFolded(key, qualifier->AsString());
+  }
+  return true;
+}
+
+// The members of the groups of a list: for each key that GetNextItemPos compares (the level-1
+// name and, when asked, qualifier, without regard to case) the positions from Start on of the
+// elements that it finds, in order. Read in one pass, so that gathering a group costs its members
+// and not a search through the rest of the list for each one. Not built when such a key is not
+// plain text: GetNextItemPos then searches, and reports what it cannot read.
+class GroupMembers {
+ public:
+  GroupMembers(const Variant& list, std::int32_t start, bool compareQualifiers) {
+    if (!IsOneDimensional(list)) return;
+    lower_ = detail::Lower(list);
+    const std::int32_t upper = detail::Upper(list);
+    place_.assign(static_cast<std::size_t>(upper - lower_ + 1), Place{});
+    std::unordered_map<std::string, std::size_t> groupOfKey;
+    std::string key;
+    for (std::int32_t i = std::max(lower_, start); i <= upper; ++i) {
+      const Variant& element = detail::At(list, i);
+      if (!IsFilledArray(element) || detail::Lower(element) > 0 || detail::Upper(element) <= 0) {
+        continue;
+      }
+      const Variant* name = nullptr;
+      const Variant* qualifier = nullptr;
+      if (!IsOneDimensional(element) ||
+          !PlainKeyItem(detail::At(element, detail::Lower(element)), name, qualifier)) {
+        return;
+      }
+      key.clear();
+      AppendFolded(key, name->AsString());
+      // An absent qualifier counts as the empty text.
+      if (compareQualifiers) AppendFolded(key, qualifier ? qualifier->AsString() : std::string());
+      const auto [entry, added] = groupOfKey.try_emplace(key, members_.size());
+      if (added) members_.emplace_back();
+      auto& members = members_[entry->second];
+      place_[static_cast<std::size_t>(i - lower_)] = Place{entry->second, members.size()};
+      members.push_back(i);
+    }
+    built_ = true;
+  }
+
+  bool Built() const { return built_; }
+
+  // The members of the group that the element at `first` starts: it and those after it.
+  std::span<const std::int32_t> From(std::int32_t first) const {
+    const Place& place = place_[static_cast<std::size_t>(first - lower_)];
+    return std::span<const std::int32_t>(members_[place.group]).subspan(place.rank);
+  }
+
+ private:
+  struct Place {
+    std::size_t group = 0;
+    std::size_t rank = 0;
+  };
+  bool built_ = false;
+  std::int32_t lower_ = 0;
+  std::vector<Place> place_;
+  std::vector<std::vector<std::int32_t>> members_;
+};
+
 }  // namespace
 
 Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
@@ -57,6 +165,12 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
       if (hasPattern[i] && firstLevel == 0) firstLevel = static_cast<std::int32_t>(i) + 1;
     }
     Variant result;
+    // The kept elements by key, so that each element is compared with what is kept once and not
+    // with every kept element in turn; once an element's key is not plain text, IsDefArrayItem
+    // compares.
+    std::unordered_map<std::string, std::int32_t> keptByKey;
+    bool keyed = true;
+    std::string key;
     if (IsFilledArray(Defs)) {
       for (std::int32_t i = detail::Lower(Defs); i <= detail::Upper(Defs); ++i) {
         const Variant& element = detail::At(Defs, i);
@@ -64,7 +178,16 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
         const std::int32_t upper = detail::Upper(element);
         if (firstLevel == 0 ? upper > 1 : upper < firstLevel) continue;
         std::int32_t position = -1;
-        if (IsDefArrayItem(result, element, position)) {
+        keyed = keyed && ComparisonKey(element, key);
+        bool kept = false;
+        if (keyed) {
+          const auto found = keptByKey.find(key);
+          kept = found != keptByKey.end();
+          if (kept) position = found->second;
+        } else {
+          kept = IsDefArrayItem(result, element, position);
+        }
+        if (kept) {
           result.AsArray().Set(position, element);
           continue;
         }
@@ -78,7 +201,9 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
             passes = IsPatternConform(name, *patterns[static_cast<std::size_t>(level - 1)]);
           }
         }
-        if (passes) AddItemToArray(result, element);
+        if (!passes) continue;
+        AddItemToArray(result, element);
+        if (keyed) keptByKey.emplace(key, detail::Upper(result));
       }
     }
     if (JoinByCommonKey) result = JoinDefItemsByCommonKey(result, 0, true);
@@ -171,6 +296,7 @@ Variant JoinDefItemsByCommonKey(const Variant& List, std::int32_t Start, bool Co
     const std::int32_t lower = detail::Lower(List);
     const std::int32_t upper = detail::Upper(List);
     std::vector<bool> marked(static_cast<std::size_t>(upper - lower + 1), false);
+    const GroupMembers members(List, Start, CompareQualifiers);
     std::vector<Variant> result;
     for (std::int32_t i = lower; i <= upper; ++i) {
       if (i < Start) {
@@ -187,12 +313,8 @@ Variant JoinDefItemsByCommonKey(const Variant& List, std::int32_t Start, bool Co
         result.push_back(element);
         continue;
       }
-      std::string name;
-      std::string qualifier;
-      KeyOfElement(element, name, qualifier);
       std::vector<Variant> group{detail::At(element, detail::Lower(element))};
-      std::int32_t member = i;
-      while (member <= upper) {
+      const auto gather = [&](std::int32_t member) {
         const Variant& item = detail::At(List, member);
         marked[static_cast<std::size_t>(member - lower)] = true;
         if (detail::Upper(item) - detail::Lower(item) > 1) {
@@ -200,8 +322,18 @@ Variant JoinDefItemsByCommonKey(const Variant& List, std::int32_t Start, bool Co
         } else {
           group.push_back(item);
         }
-        std::int32_t from = member + 1;
-        member = GetNextItemPos(name, qualifier, List, Start, from, CompareQualifiers);
+      };
+      if (members.Built()) {
+        for (const std::int32_t member : members.From(i)) gather(member);
+      } else {
+        std::string name;
+        std::string qualifier;
+        KeyOfElement(element, name, qualifier);
+        for (std::int32_t member = i; member <= upper;) {
+          gather(member);
+          std::int32_t from = member + 1;
+          member = GetNextItemPos(name, qualifier, List, Start, from, CompareQualifiers);
+        }
       }
       result.push_back(
           JoinDefItemsByCommonKey(Variant(SafeArray::Of(std::move(group))), 1, CompareQualifiers));

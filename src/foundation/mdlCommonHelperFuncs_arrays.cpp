@@ -101,23 +101,28 @@ void AddItemToArray(Variant& list, const Variant& item) {
   try {
     const bool growable = list.IsArray() || list.IsEmpty() || list.IsMissing() || list.IsNull();
     if (!growable) return;
-    Variant grown;
-    if (HasElements(list)) {
-      const SafeArray& old = list.AsArray();
-      if (old.Dimensions() != 1) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
-      // ReDim Preserve to 0 .. UBound + 1: the elements keep their places in storage order.
-      SafeArray array(old.ElementType(), {ArrayBound{0, old.UBound(1) + 2}});
-      const auto& elements = old.Elements();
-      for (std::size_t i = 0; i < elements.size(); ++i) {
-        array.Set(static_cast<std::int32_t>(i), elements[i]);
-      }
-      grown = Variant(std::move(array));
-    } else {
-      grown = Variant(SafeArray(VarType::Variant, {ArrayBound{0, 1}}));
+    Variant value = item;  // the item may be the list itself or one of its elements
+    if (!HasElements(list)) {
+      SafeArray one(VarType::Variant, {ArrayBound{0, 1}});
+      one.Set(0, std::move(value));
+      list = Variant(std::move(one));
+      return;
     }
-    SafeArray& array = grown.AsArray();
-    array.Set(array.UBound(1), item);
-    list = std::move(grown);
+    // ReDim Preserve to 0 .. UBound + 1, in place: the elements keep their places in storage
+    // order, and a list grown item by item is not copied for each item.
+    SafeArray& array = list.AsArray();
+    if (array.Dimensions() != 1) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
+    const ArrayBound before{array.LBound(1), static_cast<std::int32_t>(array.ElementCount())};
+    const std::int32_t upper = array.UBound(1) + 1;
+    // Bounds that hold fewer elements than the list leave no room to keep them all.
+    if (upper + 1 < before.count) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
+    array.ReDimPreserve({ArrayBound{0, upper + 1}});
+    try {
+      array.Set(upper, std::move(value));
+    } catch (...) {
+      array.ReDimPreserve({before});  // an item the list cannot hold leaves the list as it was
+      throw;
+    }
   } catch (...) {
     ReportHelperError("AddItemToArray");
   }

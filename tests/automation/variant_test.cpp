@@ -8,6 +8,7 @@
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Error.h"
 #include "support/pinned_runtime.h"
+#include "support/allocations/allocation_count.h"
 #include "support/error_of.h"
 
 namespace {
@@ -95,6 +96,30 @@ TEST_F(Variants, BoundsInOneAndTwoDimensions) {
   EXPECT_EQ(b.LBound(), 0);
   EXPECT_EQ(b.UBound(), 2);
   EXPECT_EQ(b.At(2).AsString(), "c");
+}
+
+// Walks over lists read and write every element: by one or two subscripts that costs no heap
+// block per element, in variant arrays, typed arrays and Double arrays alike.
+TEST_F(Variants, ElementsByOneOrTwoSubscriptsAreReachedWithoutAllocating) {
+  SafeArray list = SafeArray::Of({1, 2, 3});
+  SafeArray grid(VarType::Variant, {{1, 3}, {0, 2}});
+  SafeArray longs(VarType::Long, {{0, 2}});
+  SafeArray doubles(VarType::Double, {{0, 2}});
+  doubles.At(0);  // the Double array's view of its numbers, built once
+  const Variant five(5);
+  nrvtest::AllocationCount count;
+  std::int32_t sum = 0;
+  for (std::int32_t i = 0; i <= 2; ++i) sum += list.At(i).AsLong();
+  list.Set(1, five);
+  list.Ref(2) = five;
+  grid.Set(3, 1, five);
+  sum += grid.At(3, 1).AsLong();
+  longs.Set(1, five);
+  sum += longs.At(1).AsLong();
+  doubles.Set(1, five);
+  EXPECT_EQ(count.Allocations(), 0u);
+  EXPECT_EQ(sum, 16);
+  EXPECT_EQ(doubles.At(1).AsDouble(), 5.0);
 }
 
 // One or two dimensions keep their bounds inline, more keep them apart: copies, moves and ReDim

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "definitions/defs_fixture.h"
+#include "support/allocations/allocation_count.h"
 
 namespace {
 
 using namespace nrvsw;
 using nrvtest::List;
 using nrvtest::Show;
+using platform::automation::SafeArray;
 using platform::automation::Variant;
 
 class SelectionTest : public nrvtest::DefsTest {};
@@ -71,6 +73,76 @@ TEST_F(SelectionTest, JoiningGroupsItemsByCommonKeyWithQualifiers) {
             "((\"B\", \"2\"), (\"C\", \"3\"))");
   EXPECT_TRUE(AppGetSpecificDefs(defs, List({"UpDate"}), kNone, kNone, true, true).IsEmpty());
   EXPECT_TRUE(CutCommonKeyFromDefsArray(List({"a", "b"}), 2).IsEmpty());
+}
+
+// Keys compare as IsDefArrayItem and GetNextItemPos compare them, whatever form they have: names
+// and qualifiers without regard to case (Latin-1 letters too), an absent qualifier apart from an
+// empty one when items replace each other but not when groups gather, and keys that are no plain
+// text (a number as qualifier) alike.
+TEST_F(SelectionTest, KeysCompareAlikeWhateverTheirForm) {
+  struct Case {
+    const char* what;
+    Variant defs;
+    bool join;
+    std::string expected;
+  } cases[] = {
+      {"Latin-1 letters fold", List({List({List({"A", "Grün"}), "1"}), List({"A", "2"}),
+                                     List({List({"a", "GRÜN"}), "3"})}),
+       false, "(((\"a\", \"GRÜN\"), \"3\"), (\"A\", \"2\"))"},
+      {"absent, empty and given qualifiers differ",
+       List({List({"A", "1"}), List({List({"A", ""}), "2"}), List({List({"A", "x"}), "3"})}), false,
+       "((\"A\", \"1\"), ((\"A\", \"\"), \"2\"), ((\"A\", \"x\"), \"3\"))"},
+      {"a number as qualifier, then plain keys",
+       List({List({List({"A", 5}), "1"}), List({"A", "2"}), List({List({"a", 5}), "3"}),
+             List({"a", "4"})}),
+       false, "(((\"a\", 5), \"3\"), (\"a\", \"4\"))"},
+      {"absent and empty qualifier gather into one group",
+       List({List({"A", "B", "1"}), List({List({"a", ""}), "C", "2"})}), true,
+       "((\"A\", (\"B\", \"1\"), (\"C\", \"2\")))"},
+      {"groups of a number as qualifier",
+       List({List({List({"A", 1}), "Caption", "x"}), List({"A", "B", "z"}),
+             List({List({"a", 1}), "Name", "y"})}),
+       true,
+       "(((\"A\", 1), (\"Caption\", \"x\"), (\"Name\", \"y\")), (\"A\", (\"B\", \"z\")))"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Show(AppGetSpecificDefs(c.defs, List({"A"}), kNone, kNone, c.join, false)), c.expected)
+        << c.what;
+  }
+}
+
+// A menu section whose keys are long texts, so that each copy of a key shows as a heap block:
+// what the selection allocates grows with the items, not with the items kept before them (each
+// item is compared with what is kept once, a group gathers its members in one pass, the list of
+// what is kept grows in place).
+TEST_F(SelectionTest, SelectingTakesWorkInProportionToTheItems) {
+  const auto menu = [](int items) {
+    std::vector<Variant> defs;
+    const Variant menuKey = List({"PullDownMenuOfTheCompany", "1"});
+    for (int i = 1; i <= items; ++i) {
+      const Variant itemKey = List({"ItemOfThePullDownMenu", std::to_string(i)});
+      for (const char* attribute : {"CaptionOfTheItem", "FunctionOfTheItem", "HintTextOfTheItem"}) {
+        defs.push_back(List({menuKey, itemKey, attribute, "Wert"}));
+      }
+    }
+    return Variant(SafeArray::Of(std::move(defs)));
+  };
+  const Variant pattern = List({"PullDownMenuOfTheCompany"});
+  const auto allocations = [&](const Variant& defs) {
+    nrvtest::AllocationCount count;
+    const Variant selection = AppGetSpecificDefs(defs, pattern, kNone, kNone, true, false);
+    const std::size_t counted = count.Allocations();
+    // One group of the menu: its key, then each item's group of its three entries, in order.
+    EXPECT_EQ(UBound(selection.AsArray().At(0)), UBound(defs) / 3 + 1);
+    EXPECT_EQ(Show(selection.AsArray().At(0).AsArray().At(UBound(defs) / 3 + 1)).find(
+                  "((\"ItemOfThePullDownMenu\", \"" + std::to_string(UBound(defs) / 3 + 1) + "\"), "
+                  "(\"CaptionOfTheItem\", \"Wert\"), (\"FunctionOfTheItem\", \"Wert\"), "),
+              0u);
+    return counted;
+  };
+  const std::size_t few = allocations(menu(25));
+  const std::size_t many = allocations(menu(100));
+  EXPECT_LE(many, 5 * few) << few << " blocks for 25 items, " << many << " for 100";
 }
 
 TEST_F(SelectionTest, IsParentDefItemTakesGroupsApart) {

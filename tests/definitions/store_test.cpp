@@ -142,32 +142,49 @@ TEST_F(StoreTest, FilesThatStillReadAsOldAfterConversionEndTheRequest) {
   EXPECT_FALSE(detail::DefsStore().IniDefsFileReaded);
 }
 
-// Converting would overwrite the other current file without a backup: no conversion, no box, one
-// line, and the request goes on with what the files give (the reader takes nothing from a file
-// that reads as old; the GUI file is current).
-TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsNotConverted) {
-  App_SetLogMode(NrvLogHiddenMsg + NrvLogProcEntry);
+// A current file that reads as old (one without any version line, say) with no old combined file
+// beside it: the conversion would find nothing to read, and converting the file itself would
+// overwrite the other current file without a backup. The request reports the file error as the
+// conversion does (the error line, which log mode 0 writes too, and the critical file-error box),
+// naming both files, answers Empty and marks nothing read: the mended file is read next time.
+TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsReportedAndStaysUnread) {
   ThisApp->SetCAD_IsAddInSession(true);
-  for (const auto& versionLine :
-       {std::string("<NORVANE-SOLIDWORKS-Defs Version=1.5 >"), std::string("// no version")}) {
+  struct Case {
+    std::string versionLine, version;
+  } cases[] = {{"// no version line", "1"}, {"<NORVANE-SOLIDWORKS-Defs Version=1.5 >", "1,5"}};
+  for (const auto& c : cases) {
     ResetDefs();
+    App_SetLogMode(0);
     detail::LogHandler().LogBuffer.clear();
     platform::ui::ClearShownMessageBoxes();
-    PutLines(kIni, {versionLine, "[Session]", "SW_LogMode = 3"});
+    PutLines(kIni, {c.versionLine, "[Session]", "SW_LogMode = 3"});
     PutFixture("NrvSW.mnu", kMnu);
     const std::string mnu = workspace_.ReadFile(kMnu);
-    for (int request = 0; request < 2; ++request) {
-      EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)),
-                "((\"UseBitMapsFromResourceFile\", \"1\"))")
-          << versionLine;
+    const std::string named = "File not found: \"C:\\Norvane\\Templates\\NrvSW.Def\", to convert "
+                              "\"C:\\Norvane\\Templates\\NrvSW.ini\" (DefsVersion=" +
+                              c.version + ")";
+    for (std::size_t request = 1; request <= 2; ++request) {
+      EXPECT_TRUE(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc).IsEmpty())
+          << c.versionLine;
+      ASSERT_EQ(user_.Shown().size(), request) << c.versionLine;
+      const auto& box = user_.Shown().back();
+      EXPECT_EQ(box.text.rfind(named + ":\r\n", 0), 0u) << box.text;  // the box's heading
+      EXPECT_EQ(box.style & vbCritical, vbCritical);
+      EXPECT_EQ(KeptLinesWith("mdlAppDefs.AppGetDefs[Error -X-]"), request);
+      EXPECT_EQ(KeptLinesWith("'" + named + "'"), request);
     }
-    EXPECT_TRUE(user_.Shown().empty());
+    EXPECT_FALSE(detail::DefsStore().IniDefsFileReaded);
+    EXPECT_FALSE(detail::DefsStore().GuiDefsFileReaded);
     EXPECT_EQ(KeptLinesWith("AppConvertDefFile[begin"), 0u);
-    EXPECT_EQ(KeptLinesWith("no old definitions file to convert, read as it stands" +
-                            nrvtest::kSep + "File=\"C:\\Norvane\\Templates\\NrvSW.ini\""),
-              1u);
     EXPECT_EQ(workspace_.ReadFile(kMnu), mnu);
     EXPECT_FALSE(FileExists("C:\\Norvane\\Templates\\NrvSW_OLD.ini"));
+
+    PutFixture("NrvSW.ini", kIni);
+    EXPECT_NE(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)).find("SW_LogMode"),
+              std::string::npos);
+    EXPECT_TRUE(detail::DefsStore().IniDefsFileReaded);
+    EXPECT_TRUE(detail::DefsStore().GuiDefsFileReaded);
+    EXPECT_EQ(user_.Shown().size(), 2u);
   }
 }
 

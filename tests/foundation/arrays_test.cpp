@@ -5,6 +5,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "platform/automation/Dispatch.h"
+#include "support/allocations/allocation_count.h"
 
 namespace {
 
@@ -80,6 +81,43 @@ TEST_F(ArraysTest, AddItemToArrayGrowsListsAndLeavesScalars) {
   AddItemToArray(longs, Variant("no number"));
   EXPECT_EQ(longs.AsArray().ElementCount(), 2u);
   EXPECT_EQ(Err().Number(), 0);  // the handler read and cleared it
+}
+
+// The list is re-dimensioned to 0 .. old upper bound + 1 with its elements kept in storage order:
+// a list from 1 holds them at 0 and 1 afterwards, index 2 Empty. The item may be the list itself.
+TEST_F(ArraysTest, AddItemToArrayRebasesAtZeroAndTakesTheListItself) {
+  Variant fromOne(SafeArray(VarType::Variant, {ArrayBound{1, 2}}));
+  fromOne.AsArray().Set(1, Variant("a"));
+  fromOne.AsArray().Set(2, Variant("b"));
+  AddItemToArray(fromOne, Variant("c"));
+  const SafeArray& rebased = fromOne.AsArray();
+  ASSERT_EQ(rebased.LBound(1), 0);
+  ASSERT_EQ(rebased.UBound(1), 3);
+  EXPECT_EQ(rebased.At(0).AsString(), "a");
+  EXPECT_EQ(rebased.At(1).AsString(), "b");
+  EXPECT_TRUE(rebased.At(2).IsEmpty());
+  EXPECT_EQ(rebased.At(3).AsString(), "c");
+
+  Variant list = List({"a"});
+  AddItemToArray(list, list);
+  ASSERT_EQ(list.AsArray().UBound(1), 1);
+  EXPECT_EQ(Texts(list.AsArray().At(1)), std::vector<std::string>{"a"});
+}
+
+// A list grows where it lies: appending copies none of the elements already in it (here nested
+// lists), so that a list built item by item costs a step per item, not one per item kept.
+TEST_F(ArraysTest, AddItemToArrayCopiesNoElementOfTheList) {
+  Variant list;
+  for (int i = 0; i < 200; ++i) AddItemToArray(list, List({"Key", i}));
+  {
+    nrvtest::AllocationCount count;
+    AddItemToArray(list, Variant(7));
+    // At most the new bounds and, now and then, a larger block for the elements.
+    EXPECT_LE(count.Allocations(), 2u);
+  }
+  ASSERT_EQ(list.AsArray().UBound(1), 200);
+  EXPECT_EQ(list.AsArray().At(199).AsArray().At(1).AsLong(), 199);
+  EXPECT_EQ(list.AsArray().At(200).AsLong(), 7);
 }
 
 TEST_F(ArraysTest, JoinArrays) {
