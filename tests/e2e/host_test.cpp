@@ -317,13 +317,15 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
 // A damaged definitions file reaches the system, whose report shows: the run fails and its last
 // error line names the file.
 TEST_F(HostTest, AGarbledDefinitionsFileFailsTheRunNamingTheFile) {
-  GTEST_SKIP() << "needs the system's report of a damaged definitions file (src/definitions), merged apart";
   for (const char* file : {"NrvSW.ini", "NrvSW.mnu"}) {
     const fs::path workspace = ExampleCopy();
     WriteText(workspace / "drives" / "C" / "Norvane" / "templates.deu" / file, "\x01\x02 [[[ garbled\r\n==\r\n");
-    EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitCallFailed) << file << out.str();
-    EXPECT_NE(err.str().find("last error line: "), std::string::npos) << file << err.str();
-    EXPECT_NE(err.str().find(std::string("C:\\Norvane\\templates.deu\\") + file), std::string::npos) << err.str();
+    int code = 0;
+    const std::string text = nrvtest::RunHostProgram({"--workspace", workspace.string()}, code);
+    EXPECT_EQ(code, nrvhost::kExitCallFailed) << file << text;
+    const auto line = text.find("last error line: ");
+    ASSERT_NE(line, std::string::npos) << file << text;
+    EXPECT_NE(text.find(std::string("C:\\Norvane\\templates.deu\\") + file, line), std::string::npos) << text;
     fs::remove_all(workspace);
   }
 }
