@@ -3,11 +3,15 @@
 # of once per file.
 #
 # Files of one folder define helpers of the same name (kModule, anonymous-namespace functions and
-# types), and headers that are never included together declare the same name. kModule is renamed
-# per file by the unity source itself. Every other name that a file or the project headers it
-# includes declare at column 0 keeps the file out of a batch where that name is declared elsewhere,
-# so a new or changed file finds a batch it fits by itself: nothing needs to be listed anywhere.
+# types), and headers that are never included together declare the same name. kModule and kProc
+# are renamed per file by the unity source itself. Every other name that a file or the project
+# headers it includes declare at column 0 keeps the file out of a batch where that name is declared
+# elsewhere, so a new or changed file finds a batch it fits by itself: nothing needs to be listed
+# anywhere.
 # NRV_UNITY=OFF builds every file alone, which checks that each still compiles on its own.
+
+# Names each file of a batch defines for itself, renamed per file within the batch.
+set(_NRV_RENAMED_IN_BATCH kModule kProc)
 
 option(NRV_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(NRV_UNITY_BATCH_SIZE 8 CACHE STRING "Most source files in one unity batch")
@@ -44,9 +48,10 @@ function(_nrv_declared_names file out)
       continue()
     endif()
     # A using-declaration brings a name into the file's scope; it is recorded by the name it
-    # brings in, so that it clashes with another file's declaration of that name.
-    if(line MATCHES "^using +[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
-      list(APPEND names "${CMAKE_MATCH_1}")
+    # brings in and the entity it names, so that it clashes with another file's declaration of
+    # that name but not with another file's using-declaration of the same entity.
+    if(line MATCHES "^using +([A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)) *;")
+      list(APPEND names "${CMAKE_MATCH_2}@using ${CMAKE_MATCH_1}")
       continue()
     endif()
     if(line MATCHES "^using ")
@@ -59,10 +64,20 @@ function(_nrv_declared_names file out)
       endif()
     endif()
   endforeach()
-  list(REMOVE_ITEM names kModule operator "")
+  list(REMOVE_ITEM names ${_NRV_RENAMED_IN_BATCH} operator "")
   list(REMOVE_DUPLICATES names)
   set_property(GLOBAL PROPERTY "_nrv_names_${file}" "${names}")
   set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# A declared name as NAME@WHERE: where the file declares it, or for a using-declaration the entity
+# it names, which is the same wherever it stands.
+function(_nrv_name_entry name file out)
+  if(name MATCHES "@")
+    set(${out} "${name}" PARENT_SCOPE)
+  else()
+    set(${out} "${name}@${file}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The names that the project headers a file includes ("..." includes found beside it or under
@@ -90,7 +105,8 @@ function(_nrv_header_names file out)
         set(header "${root}/${name}")
         _nrv_declared_names("${header}" names)
         foreach(n IN LISTS names)
-          list(APPEND result "${n}@${header}")
+          _nrv_name_entry("${n}" "${header}" entry)
+          list(APPEND result "${entry}")
         endforeach()
         break()
       endif()
@@ -112,8 +128,10 @@ function(_nrv_batch_names file out)
   endforeach()
   _nrv_declared_names("${file}" own)
   foreach(n IN LISTS own)
-    if(NOT n IN_LIST declared_in_headers)
-      list(APPEND result "${n}@${file}")
+    string(REGEX REPLACE "@.*" "" bare "${n}")
+    if(NOT bare IN_LIST declared_in_headers)
+      _nrv_name_entry("${n}" "${file}" entry)
+      list(APPEND result "${entry}")
     endif()
   endforeach()
   set(${out} "${result}" PARENT_SCOPE)
@@ -219,7 +237,13 @@ function(nrv_unity_batches target)
     set(id 0)
     foreach(file IN LISTS batch_files_${b})
       file(RELATIVE_PATH relative "${unity_dir}" "${file}")
-      string(APPEND content "#define kModule kModule_${id}\n#include \"${relative}\"\n#undef kModule\n")
+      foreach(name IN LISTS _NRV_RENAMED_IN_BATCH)
+        string(APPEND content "#define ${name} ${name}_${id}\n")
+      endforeach()
+      string(APPEND content "#include \"${relative}\"\n")
+      foreach(name IN LISTS _NRV_RENAMED_IN_BATCH)
+        string(APPEND content "#undef ${name}\n")
+      endforeach()
       math(EXPR id "${id} + 1")
     endforeach()
     set(unity_file "${unity_dir}/${target}_${b}.cpp")
