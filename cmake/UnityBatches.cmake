@@ -8,7 +8,8 @@
 # headers it includes declare at column 0 keeps the file out of a batch where that name is declared
 # elsewhere, so a new or changed file finds a batch it fits by itself: nothing needs to be listed
 # anywhere.
-# NRV_UNITY=OFF builds every file alone, which checks that each still compiles on its own.
+# NRV_UNITY=OFF builds every file alone; the CTest entry compiles_alone checks the files of src/
+# and platform/ alone without it (cmake/CompilesAlone.cmake).
 
 # Names each file of a batch defines for itself, renamed per file within the batch.
 set(_NRV_RENAMED_IN_BATCH kModule kProc)
@@ -236,6 +237,9 @@ function(nrv_unity_batches target)
     set(content "// Unity batch ${b} of ${target}, written by cmake/UnityBatches.cmake.\n")
     set(id 0)
     foreach(file IN LISTS batch_files_${b})
+      if(id GREATER 0)
+        nrv_check_alone(${target} "${file}")
+      endif()
       file(RELATIVE_PATH relative "${unity_dir}" "${file}")
       foreach(name IN LISTS _NRV_RENAMED_IN_BATCH)
         string(APPEND content "#define ${name} ${name}_${id}\n")
