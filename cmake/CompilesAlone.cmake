@@ -38,9 +38,9 @@ function(nrv_check_alone target file)
   set(definitions "$<$<BOOL:${prop}>:-D$<JOIN:${prop},;-D>>")
   add_custom_command(
     OUTPUT "${stamp}"
-    COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} "${includes}" "${definitions}"
-            "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" -fsyntax-only -MD -MF "${stamp}.d"
-            -MT "${stamp}" "${file}"
+    COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} "${includes}"
+            "${definitions}" "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>"
+            -fsyntax-only -MD -MF "${stamp}.d" -MT "${stamp}" "${file}"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS "${file}"
     DEPFILE "${stamp}.d"
