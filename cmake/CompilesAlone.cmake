@@ -18,6 +18,9 @@ set(_NRV_IMPLICIT "^(${_NRV_IMPLICIT}|)$")
 
 # Called by the batcher for each file it puts after another in a batch of the target.
 function(nrv_check_alone target file)
+  if(NRV_FUZZ)
+    return()  # the fuzz build runs no suite; its libraries share files
+  endif()
   set(checked FALSE)
   foreach(root IN LISTS _NRV_ALONE_ROOTS)
     cmake_path(IS_PREFIX root "${file}" NORMALIZE under)
@@ -30,6 +33,10 @@ function(nrv_check_alone target file)
   endif()
   file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${file}")
   set(stamp "${PROJECT_BINARY_DIR}/compiles_alone/${relative}.ok")
+  get_property(stamps GLOBAL PROPERTY _NRV_ALONE_STAMPS)
+  if(stamp IN_LIST stamps)
+    return()  # a file of two targets is checked once
+  endif()
   # The compiler's own folders stay out, as in the build's commands (#include_next needs them
   # last); empty entries of the imported packages too.
   set(prop "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,${_NRV_IMPLICIT}>")
