@@ -3,18 +3,24 @@
 # of once per file.
 #
 # Files of one folder define helpers of the same name (kModule, anonymous-namespace functions and
-# types), and headers that are never included together declare the same name. kModule is renamed
-# per file by the unity source itself. Every other name that a file or the project headers it
-# includes declare at column 0 keeps the file out of a batch where that name is declared elsewhere,
-# so a new or changed file finds a batch it fits by itself: nothing needs to be listed anywhere.
-# NRV_UNITY=OFF builds every file alone, which checks that each still compiles on its own.
+# types), and headers that are never included together declare the same name. kModule and kProc
+# are renamed per file by the unity source itself. Every other name that a file or the project
+# headers it includes declare at column 0 keeps the file out of a batch where that name is declared
+# elsewhere, so a new or changed file finds a batch it fits by itself: nothing needs to be listed
+# anywhere.
+# NRV_UNITY=OFF builds every file alone; the CTest entry compiles_alone checks the files of src/
+# and platform/ alone without it (cmake/CompilesAlone.cmake).
+
+# Names each file of a batch defines for itself, renamed per file within the batch.
+set(_NRV_RENAMED_IN_BATCH kModule kProc)
 
 option(NRV_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(NRV_UNITY_BATCH_SIZE 8 CACHE STRING "Most source files in one unity batch")
 
 # The names a source file declares at namespace scope: the last identifier before "(", "=", "{",
-# "[" or ";" of each line that starts in column 0 (after an attribute), and the names of classes, structs, enums and
-# aliases. Qualified names (out-of-line members) and all-caps macro calls (TEST_F, ...) are left out.
+# "[" or ";" of each line that starts in column 0 (after an attribute), and the names of classes,
+# structs, enums and aliases. Qualified names (out-of-line members) and all-caps macro calls
+# (TEST_F, ...) are left out.
 function(_nrv_declared_names file out)
   get_property(cached GLOBAL PROPERTY "_nrv_names_${file}" SET)
   if(cached)
@@ -24,8 +30,24 @@ function(_nrv_declared_names file out)
   endif()
   file(STRINGS "${file}" lines REGEX "^[A-Za-z_[]")
   set(names)
+  set(functions)
+  set(namespace)
+  set(entities)  # NAMESPACE::NAME of each name, for a header
+  set(counted 0)
   foreach(line IN LISTS lines)
+    list(LENGTH names count)
+    if(count GREATER counted)
+      list(SUBLIST names ${counted} -1 added)
+      foreach(n IN LISTS added)
+        list(APPEND entities "${namespace}::${n}")
+      endforeach()
+      set(counted ${count})
+    endif()
     string(REGEX REPLACE "^\\[\\[[^]]*\\]\\] *" "" line "${line}")
+    if(line MATCHES "^namespace +([A-Za-z_][A-Za-z0-9_:]*) *{")
+      set(namespace "${CMAKE_MATCH_1}")
+      continue()
+    endif()
     if(line MATCHES "^(namespace|using namespace|template|return|public|private|protected|extern \"C\"|#)")
       continue()
     endif()
@@ -39,46 +61,120 @@ function(_nrv_declared_names file out)
       list(APPEND names "${CMAKE_MATCH_2}")
       continue()
     endif()
+    # An alias that source files define alike (using Lines = std::vector<std::string>;) is the
+    # same wherever it stands, and a second definition of it is allowed.
+    if(NOT file MATCHES "\\.h$" AND line MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *= *([^;]*);")
+      set(n "${CMAKE_MATCH_1}")
+      string(REPLACE " " "" aliased "${CMAKE_MATCH_2}")
+      list(APPEND names "${n}@alias ${aliased}")
+      continue()
+    endif()
     if(line MATCHES "^using +([A-Za-z_][A-Za-z0-9_]*) *=")
       list(APPEND names "${CMAKE_MATCH_1}")
       continue()
     endif()
     # A using-declaration brings a name into the file's scope; it is recorded by the name it
-    # brings in, so that it clashes with another file's declaration of that name.
-    if(line MATCHES "^using +[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*) *;")
-      list(APPEND names "${CMAKE_MATCH_1}")
+    # brings in and the entity it names, so that it clashes with another file's declaration of
+    # that name but not with another file's using-declaration of the same entity.
+    if(line MATCHES "^using +([A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)) *;")
+      set(n "${CMAKE_MATCH_2}")
+      _nrv_entity("${CMAKE_MATCH_1}" entity)
+      list(APPEND names "${n}@using ${entity}")
       continue()
     endif()
     if(line MATCHES "^using ")
       continue()
     endif()
-    if(line MATCHES "^([^(={[;]*)[(={[;]")
+    if(line MATCHES "^([^(={[;]*)([(={[;])")
       string(STRIP "${CMAKE_MATCH_1}" head)
+      set(delimiter "${CMAKE_MATCH_2}")
       if(NOT head MATCHES "::[A-Za-z_~][A-Za-z0-9_]*$" AND head MATCHES "[A-Za-z_][A-Za-z0-9_]*$")
         list(APPEND names "${CMAKE_MATCH_0}")
+        if(delimiter STREQUAL "(")
+          list(APPEND functions "${CMAKE_MATCH_0}")
+        endif()
       endif()
     endif()
   endforeach()
-  list(REMOVE_ITEM names kModule operator "")
+  list(LENGTH names count)
+  if(count GREATER counted)
+    list(SUBLIST names ${counted} -1 added)
+    foreach(n IN LISTS added)
+      list(APPEND entities "${namespace}::${n}")
+    endforeach()
+  endif()
+  list(REMOVE_ITEM names ${_NRV_RENAMED_IN_BATCH} operator "")
   list(REMOVE_DUPLICATES names)
+  # What a header declares, by the namespace the declaration stands in, for the using-declarations
+  # that name it.
+  if(file MATCHES "\\.h$")
+    foreach(qualified IN LISTS entities)
+      if(NOT qualified MATCHES "@")
+        _nrv_entity("${qualified}" entity)
+        set_property(GLOBAL APPEND PROPERTY "_nrv_entity_${entity}" "${file}")
+      endif()
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES functions)
+  set_property(GLOBAL PROPERTY "_nrv_functions_${file}" "${functions}")
   set_property(GLOBAL PROPERTY "_nrv_names_${file}" "${names}")
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# An entity by its name and the innermost namespace it stands in, which a using-declaration names
+# the same way however much of the outer namespaces it spells: platform::automation::Variant and
+# automation::Variant are automation::Variant.
+function(_nrv_entity qualified out)
+  string(REGEX REPLACE "^(.*::)?([A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*)$" "\\2" entity
+         "${qualified}")
+  string(REGEX REPLACE "^::" "" entity "${entity}")
+  set(${out} "${entity}" PARENT_SCOPE)
+endfunction()
+
+# A declared name as NAME@WHERE: where the file declares it, or for a using-declaration the entity
+# it names, which is the same wherever it stands: the one project header that declares it, else
+# the entity's name.
+function(_nrv_name_entry name file out)
+  if(name MATCHES "^([^@]*)@using (.*)$")
+    set(n "${CMAKE_MATCH_1}")
+    get_property(headers GLOBAL PROPERTY "_nrv_entity_${CMAKE_MATCH_2}")
+    list(REMOVE_DUPLICATES headers)
+    list(LENGTH headers count)
+    if(count EQUAL 1)
+      set(${out} "${n}@${headers}" PARENT_SCOPE)
+    else()
+      set(${out} "${name}" PARENT_SCOPE)
+    endif()
+  elseif(name MATCHES "@")
+    set(${out} "${name}" PARENT_SCOPE)
+  else()
+    set(${out} "${name}@${file}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The names that the project headers a file includes ("..." includes found beside it or under
-# one of the include roots) declare, each as NAME@HEADER.
+# one of the include roots) declare, and the functions that the headers they include declare
+# however deep (an overload there is what a neighbour's call could silently pick), each as
+# NAME@HEADER; in OUT_direct the names of the headers the file itself includes, in
+# OUT_functions the functions of all.
 set(_NRV_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
     ${PROJECT_SOURCE_DIR}/tools/nrvsw-host ${PROJECT_SOURCE_DIR}/benchmarks/generator)
 function(_nrv_header_names file out)
   get_property(cached GLOBAL PROPERTY "_nrv_closure_${file}" SET)
   if(cached)
     get_property(result GLOBAL PROPERTY "_nrv_closure_${file}")
+    get_property(direct GLOBAL PROPERTY "_nrv_direct_${file}")
+    get_property(below GLOBAL PROPERTY "_nrv_functions_closure_${file}")
     set(${out} "${result}" PARENT_SCOPE)
+    set(${out}_direct "${direct}" PARENT_SCOPE)
+    set(${out}_functions "${below}" PARENT_SCOPE)
     return()
   endif()
+  set_property(GLOBAL PROPERTY "_nrv_closure_${file}" "")  # a header that includes itself
   file(STRINGS "${file}" includes REGEX "^#include \"")
   get_filename_component(dir "${file}" DIRECTORY)
   set(result)
+  set(direct)
   foreach(line IN LISTS includes)
     if(NOT line MATCHES "^#include \"([^\"]+)\"")
       continue()
@@ -88,32 +184,53 @@ function(_nrv_header_names file out)
       if(EXISTS "${root}/${name}")
         cmake_path(NORMAL_PATH root OUTPUT_VARIABLE root)
         set(header "${root}/${name}")
+        cmake_path(NORMAL_PATH header)
         _nrv_declared_names("${header}" names)
         foreach(n IN LISTS names)
+          _nrv_name_entry("${n}" "${header}" entry)
+          list(APPEND direct "${entry}")
+        endforeach()
+        get_property(functions GLOBAL PROPERTY "_nrv_functions_${header}")
+        foreach(n IN LISTS functions)
           list(APPEND result "${n}@${header}")
         endforeach()
+        _nrv_header_names("${header}" below)
+        list(APPEND result ${below_functions})
         break()
       endif()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES result)
+  list(REMOVE_DUPLICATES direct)
+  set_property(GLOBAL PROPERTY "_nrv_functions_closure_${file}" "${result}")
+  list(APPEND result ${direct})
+  list(REMOVE_DUPLICATES result)
   set_property(GLOBAL PROPERTY "_nrv_closure_${file}" "${result}")
+  set_property(GLOBAL PROPERTY "_nrv_direct_${file}" "${direct}")
   set(${out} "${result}" PARENT_SCOPE)
+  set(${out}_direct "${direct}" PARENT_SCOPE)
+  get_property(below GLOBAL PROPERTY "_nrv_functions_closure_${file}")
+  set(${out}_functions "${below}" PARENT_SCOPE)
 endfunction()
 
 # What a source file brings into a unity batch: each name it and its headers declare, as
-# NAME@FILE. A name the file declares that one of its headers declares too is that header's.
+# NAME@FILE. A name the file declares that a header it includes itself declares too is that
+# header's (the definition of what the header declares); an overload of a name that only a header
+# further down declares keeps the file apart from that header's other includers, whom it would
+# serve instead of the header.
 function(_nrv_batch_names file out)
   _nrv_header_names("${file}" result)
   set(declared_in_headers)
-  foreach(entry IN LISTS result)
+  foreach(entry IN LISTS result_direct)
     string(REGEX REPLACE "@.*" "" n "${entry}")
     list(APPEND declared_in_headers "${n}")
   endforeach()
   _nrv_declared_names("${file}" own)
   foreach(n IN LISTS own)
-    if(NOT n IN_LIST declared_in_headers)
-      list(APPEND result "${n}@${file}")
+    string(REGEX REPLACE "@.*" "" bare "${n}")
+    if(NOT bare IN_LIST declared_in_headers)
+      _nrv_name_entry("${n}" "${file}" entry)
+      list(APPEND result "${entry}")
     endif()
   endforeach()
   set(${out} "${result}" PARENT_SCOPE)
@@ -218,8 +335,17 @@ function(nrv_unity_batches target)
     set(content "// Unity batch ${b} of ${target}, written by cmake/UnityBatches.cmake.\n")
     set(id 0)
     foreach(file IN LISTS batch_files_${b})
+      if(id GREATER 0)
+        nrv_check_alone(${target} "${file}")
+      endif()
       file(RELATIVE_PATH relative "${unity_dir}" "${file}")
-      string(APPEND content "#define kModule kModule_${id}\n#include \"${relative}\"\n#undef kModule\n")
+      foreach(name IN LISTS _NRV_RENAMED_IN_BATCH)
+        string(APPEND content "#define ${name} ${name}_${id}\n")
+      endforeach()
+      string(APPEND content "#include \"${relative}\"\n")
+      foreach(name IN LISTS _NRV_RENAMED_IN_BATCH)
+        string(APPEND content "#undef ${name}\n")
+      endforeach()
       math(EXPR id "${id} + 1")
     endforeach()
     set(unity_file "${unity_dir}/${target}_${b}.cpp")
@@ -233,8 +359,17 @@ function(nrv_unity_batches target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
-# Every target defined in a folder and the folders below it.
+# Every target defined in a folder and the folders below it. The project's headers are read first,
+# so that a using-declaration finds the header that declares what it names.
 function(nrv_unity_batches_in dir)
+  if(dir STREQUAL PROJECT_SOURCE_DIR)
+    foreach(root IN ITEMS src platform tests tools benchmarks)
+      file(GLOB_RECURSE headers "${PROJECT_SOURCE_DIR}/${root}/*.h")
+      foreach(header IN LISTS headers)
+        _nrv_declared_names("${header}" names)
+      endforeach()
+    endforeach()
+  endif()
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)

@@ -6,6 +6,10 @@
 build_packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev nlohmann-json3-dev
                 libsqlite3-dev ccache)
 
+# The check of the style (tools/format-code, the CTest entry `format`): one version, pinned, since
+# each formats some lines its own way.
+format_packages=(clang-format-14)
+
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
