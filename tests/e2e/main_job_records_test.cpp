@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The records as the host lists them: key, folder, file and ident, then every field, then the
-// structure rows.
+// The records as the host lists them: key, folder, file and ident (a row without trailing
+// blanks, as the host writes it), then every field, then the structure rows.
 constexpr const char* kRecords = R"(records created by the run: 6 record(s)
-1011  Folder_EngineeringDocument  C:\Work\Example\1011.sldprt  
+1011  Folder_EngineeringDocument  C:\Work\Example\1011.sldprt
     ORXKEY=1011
     ENTITY_TYPE=ORX.DOC.ENG
     FILE_TYPE=SLDPRT
@@ -32,7 +32,7 @@ constexpr const char* kRecords = R"(records created by the run: 6 record(s)
     IMPORT_USER=mueller
     CHANGE_DATE=05.01.2026
     IMPORT_DATE=05.01.2026
-1012  Folder_EngineeringDocument  C:\Work\Example\1012.sldasm  
+1012  Folder_EngineeringDocument  C:\Work\Example\1012.sldasm
     ORXKEY=1012
     ENTITY_TYPE=ORX.DOC.ENG
     FILE_TYPE=SLDASM
@@ -46,7 +46,7 @@ constexpr const char* kRecords = R"(records created by the run: 6 record(s)
     CHANGE_DATE=05.01.2026
     IMPORT_DATE=05.01.2026
     structure: 1011 x 2 'Default'
-1013  Folder_EngineeringDocument  C:\Work\Example\1013.sldprt  
+1013  Folder_EngineeringDocument  C:\Work\Example\1013.sldprt
     ORXKEY=1013
     ENTITY_TYPE=ORX.DOC.ENG
     FILE_TYPE=SLDPRT
@@ -59,7 +59,7 @@ constexpr const char* kRecords = R"(records created by the run: 6 record(s)
     IMPORT_USER=mueller
     CHANGE_DATE=05.01.2026
     IMPORT_DATE=05.01.2026
-1014  Folder_StandardPart  C:\Norvane\Library\Washer.sldprt  
+1014  Folder_StandardPart  C:\Norvane\Library\Washer.sldprt
     ORXKEY=1014
     ENTITY_TYPE=ORX.DOC.STD
     FILE_TYPE=STDSLDPRT
@@ -69,7 +69,7 @@ constexpr const char* kRecords = R"(records created by the run: 6 record(s)
     FILE_LINKNAME=@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\Washer.sldprt
     IMPORT_USER=mueller
     IMPORT_DATE=05.01.2026
-1015  Folder_EngineeringDocument  C:\Work\Example\1015.sldasm  
+1015  Folder_EngineeringDocument  C:\Work\Example\1015.sldasm
     ORXKEY=1015
     ENTITY_TYPE=ORX.DOC.ENG
     FILE_TYPE=SLDASM
@@ -86,7 +86,7 @@ constexpr const char* kRecords = R"(records created by the run: 6 record(s)
     structure: 1005 x 1 'Default'
     structure: 1013 x 2 'Default'
     structure: 1014 x 1 'Default'
-1016  Folder_EngineeringDocument  C:\Work\Example\1016.slddrw  
+1016  Folder_EngineeringDocument  C:\Work\Example\1016.slddrw
     ORXKEY=1016
     ENTITY_TYPE=ORX.DOC.ENG
     FILE_TYPE=SLDDRW
