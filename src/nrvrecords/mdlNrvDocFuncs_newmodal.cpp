@@ -30,19 +30,22 @@ constexpr const char* kStandardFields[] = {"FILE_TYPE", "SHORT_DESC", "LONG_DESC
 
 std::string Blanked(const std::string& fileTypes) { return Replace(fileTypes, "|", " "); }
 
-// Sends the set items one by one; stops at an error.
-void SetNewModal(const Variant& items) {
+std::uint32_t theRefusedCreations = 0;
+
+// Sends the set items one by one; stops at an error or at an item Norvane refused (false).
+bool SetNewModal(const Variant& items) {
   ProcScope scope(kNrvDocFuncsModule, "SetNewModal", {}, ScopeLines::None, NrvLogChannel());
   try {
-    if (IsEmptyOrUnDim(items)) return;
+    if (IsEmptyOrUnDim(items)) return true;
     const SafeArray& list = items.AsArray();
     for (std::int32_t i = list.LBound(1); i <= list.UBound(1); ++i) {
       if (list.At(i).IsArray()) continue;
-      NrvCallFunc("SetNewModal", list.At(i), NrvEngDoc, false);
+      if (NrvCallFunc("SetNewModal", list.At(i), NrvEngDoc, false) != 0) return false;
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }
+  return true;
 }
 
 // Reads the new record's standard fields and refreshes the values of the field pairs.
@@ -85,19 +88,21 @@ void GetNewModal(const std::string& ORXKEY, std::string& FileType, std::string& 
 }
 
 // Opens the buffer by the first flag set; ORXKEY is emptied for a copy, data sheet or version.
-void StartBuffer(const std::string& FileTypes, std::string& ORXKEY, bool IsCopy,
+// Norvane's answer: 0 when the buffer is open.
+std::int32_t StartBuffer(const std::string& FileTypes, std::string& ORXKEY, bool IsCopy,
                  bool IsCopyDatasheet, bool IsNewVersion, const std::string& ContextFileName) {
   if (!IsCopy && !IsCopyDatasheet && !IsNewVersion) {
-    NrvCallFunc("StartNewModal", Variant(Blanked(FileTypes)), NrvEngDoc, false);
-    return;
+    return NrvCallFunc("StartNewModal", Variant(Blanked(FileTypes)), NrvEngDoc, false);
   }
   const char* function = IsCopy            ? "StartCopyModal"
                          : IsCopyDatasheet ? "StartCopyDatasheetModal"
                                            : "StartNewVersionModal";
   const std::string argument = IsCopyDatasheet ? ORXKEY + " " + Blanked(FileTypes) : ORXKEY;
   std::string contextKey = ORXKEY;
-  NrvCallFunc(function, Variant(argument), NrvRecord, false, ContextFileName, &contextKey);
+  const std::int32_t answer =
+      NrvCallFunc(function, Variant(argument), NrvRecord, false, ContextFileName, &contextKey);
   ORXKEY.clear();
+  return answer;
 }
 
 // The key of the new record: by the library-part definitions when one standard-part type was
@@ -122,6 +127,8 @@ void FindNewKey(const std::string& fullName, const std::string& FileTypes,
 }
 
 }  // namespace
+
+std::uint32_t CreationsRefusedByNorvane() { return theRefusedCreations; }
 
 bool IsFieldPair(const Variant& element) {
   if (!element.IsArray()) return false;
@@ -178,10 +185,19 @@ std::string ORX_NewModalDialog(const std::string& FileTypes, std::string& FileTy
   std::string fullName;
   try {
     NrvCallFunc("___Environment", Variant(std::string(kNewDocFullName) + "="), NrvGlobal, false);
-    StartBuffer(FileTypes, ORXKEY, IsCopy, IsCopyDatasheet, IsNewVersion, ContextFileName);
-    SetNewModal(GetSetArray(FileType, ShortDescription, LongDescription, DocumentIdent, SetFields));
-    NrvCallFunc(ShowDialog ? "ConfirmNewModal" : "SaveNewModalNoDialog",
-                Variant(std::string(kNewDocFullName)), NrvEngDoc, false);
+    // A buffer Norvane did not open or an item it refused: no record with fields missing is
+    // saved, and the caller can tell Norvane's failure from the user's cancel. The dialog
+    // answers non-zero when the user cancels it; the silent save only when Norvane failed.
+    const bool filled =
+        StartBuffer(FileTypes, ORXKEY, IsCopy, IsCopyDatasheet, IsNewVersion, ContextFileName) == 0 &&
+        SetNewModal(GetSetArray(FileType, ShortDescription, LongDescription, DocumentIdent, SetFields));
+    if (!filled) {
+      ++theRefusedCreations;
+      return fullName;
+    }
+    const std::int32_t finished = NrvCallFunc(ShowDialog ? "ConfirmNewModal" : "SaveNewModalNoDialog",
+                                              Variant(std::string(kNewDocFullName)), NrvEngDoc, false);
+    if (!ShowDialog && finished != 0) ++theRefusedCreations;
     fullName = platform::automation::Trim(NrvPrep(kNewDocFullName, "$", NrvGlobal, false));
     if (fullName.empty()) return fullName;
     FindNewKey(fullName, FileTypes, FileType, ORXKEY, DefBasedFullName);

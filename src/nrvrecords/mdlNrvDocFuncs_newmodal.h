@@ -1,6 +1,7 @@
 #pragma once
 // The engine of the record creation functions: Norvane's new-record buffer opened, filled with
 // set items, finished by its dialog or silently, and the new record read back.
+#include <cstdint>
 #include <string>
 
 #include "platform/automation/Variant.h"
@@ -19,6 +20,11 @@ std::string ORX_NewModalDialog(const std::string& FileTypes, std::string& FileTy
                                platform::automation::Variant& SetFields, bool ShowDialog,
                                bool IsCopy, bool IsCopyDatasheet, bool IsNewVersion,
                                const std::string& ContextFileName, std::string& DefBasedFullName);
+
+// How many creations Norvane refused so far (the buffer not opened, an item, the dialog or the
+// silent save refused): each came back empty, as a cancelled dialog does, but did not save what
+// was asked. A caller compares the count before and after its creations.
+std::uint32_t CreationsRefusedByNorvane();
 
 // The set items: the pairs of SetFields in single quotes, then FILE_TYPE, SHORT_DESC, LONG_DESC
 // and IDENT in double quotes unless empty or given as a pair of that exact name. Empty when

@@ -5,6 +5,7 @@
 #include "app/mdlAppGlobals.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "foundation/Existing.h"
+#include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "saveas/mdlswSaveAs.h"
@@ -113,6 +114,9 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
                                     run.UpDateFeatureNames) &&
         run.ParentSuccess;
   }
+  // A file that Norvane refused a record is not saved, as after a cancelled dialog; but it was
+  // asked for, so the run did not succeed.
+  if (CreationsRefusedByNorvane() != run.RefusedCreationsBefore) run.ParentSuccess = false;
   run.LoopEnds = true;
   EndSaveDialogs(run);
 }

@@ -6,6 +6,7 @@
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
+#include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "saveas/mdlswSaveAs.h"
@@ -111,6 +112,7 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
   run.walk.CompInfos.clear();
   run.walk.AnyDocSavedAs = false;
   run.ParentSuccess = true;
+  run.RefusedCreationsBefore = CreationsRefusedByNorvane();
   if (resetFlags) {
     run.walk.AnyLightweightCompFound = false;
     run.walk.AnySuppressedCompFound = false;

@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The records as the host lists them: key, folder, file and ident, then every field, then the
-// structure rows.
+// The records as the host lists them: key, folder, file and ident (a row without trailing
+// blanks, as the host writes it), then every field, then the structure rows.
 constexpr const char* kRecords = R"(records created by the run: 6 record(s)
 1011  Folder_EngineeringDocument  C:\Work\Example\1011.sldprt
     ORXKEY=1011

@@ -37,6 +37,54 @@ const AllowedFinding kSilentCallbackTest = {{FaultKind::NorvaneExpression, "$_NR
                                             "a failed test of the callback object is silent; the add-in connects again "
                                             "and goes on"};
 
+// The Document Manager failing while the save reads an original's create date: by the rules a
+// date that cannot be read only narrows the identification, and the new record takes the
+// original's name without the date. The next save, which looks for the original by its name
+// and create date, does not find that record and files the original once more.
+const char* const kUndatedWhy =
+    "a create date that cannot be read leaves the original's name without it in the new record; "
+    "the next save looks for name and date and files the original anew";
+
+struct UndatedOriginal {
+  const char* file;  // in the example's folder
+  const char* date;  // its create date as the clean save records it
+};
+
+std::string OrigNameLine(const UndatedOriginal& original, bool dated) {
+  const std::string path = std::string("C:\\Work\\Example\\") + original.file;
+  return "record {" + path + "} FILE_ORIG_NAME=" + path + (dated ? std::string("_") + original.date : "");
+}
+
+std::string UndatedFindings(const std::vector<UndatedOriginal>& originals, bool more) {
+  std::string lacks, beyond;
+  for (const auto& original : originals) {
+    lacks += (lacks.empty() ? "" : "; ") + OrigNameLine(original, true);
+    beyond += (beyond.empty() ? "" : "; ") + OrigNameLine(original, false);
+  }
+  const std::string tail = more ? " ..." : "";
+  return "lacks: " + lacks + tail + "; has beyond: " + beyond + tail;
+}
+
+std::vector<AllowedFinding> UndatedOriginalFindings() {
+  const UndatedOriginal wheel{"Wheel.sldprt", "05122025090000"}, carriage{"Carriage.sldasm", "05122025100000"},
+      bolt{"Bolt.sldprt", "05122025090000"}, lift{"Lift.sldasm", "05122025110000"},
+      drawing{"Lift.slddrw", "06122025080000"};
+  std::vector<AllowedFinding> allowed;
+  // The Document Manager not there at all: no original has its date (the table shows four).
+  const std::string all = UndatedFindings({bolt, carriage, lift, drawing}, true);
+  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0}, "answered success, but " + all, kUndatedWhy});
+  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0}, "once more without the fault, " + all, kUndatedWhy});
+  // One original's document or date, read for its new record (every third read of the save).
+  const std::pair<std::int32_t, UndatedOriginal> reads[] = {{2, wheel}, {5, carriage}, {8, bolt}, {11, lift}, {14, drawing}};
+  for (const auto& [occurrence, original] : reads)
+    for (const char* member : {"GetDocument", "CreationDate"}) {
+      const NamedPoint point{FaultKind::DocMgrMember, member, "", occurrence};
+      allowed.push_back({point, "answered success, but " + UndatedFindings({original}, false), kUndatedWhy});
+      allowed.push_back({point, "once more without the fault, has beyond: " + OrigNameLine(original, false), kUndatedWhy});
+    }
+  return allowed;
+}
+
 void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
                          const std::vector<NamedPoint>& kept = {}) {
   const CampaignResult result = RunCampaign(job, allowed, kept);
@@ -66,8 +114,14 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "", 0, RunKind::Again},
 };
 
+std::vector<AllowedFinding> SaveFindingsAllowed() {
+  std::vector<AllowedFinding> allowed = {kSilentCallbackTest};
+  for (auto& finding : UndatedOriginalFindings()) allowed.push_back(std::move(finding));
+  return allowed;
+}
+
 TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
-  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift}, {kSilentCallbackTest},
+  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift}, SaveFindingsAllowed(),
                       kSaveRunsKept);
 }
 

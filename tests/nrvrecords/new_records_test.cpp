@@ -3,10 +3,13 @@
 // a cancel leaves.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
+#include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
 #include "session/SessionAppSeams.h"
@@ -96,6 +99,45 @@ TEST_F(NewRecords, ACancelledDialogReturnsNothingAndTracesTheSixLineMessage) {
   EXPECT_THAT(HiddenMessages("NrvNewDocument"),
               ElementsAre("T13\r\nT35\r\nT14 = $NewDocFullName\r\nT15 : T44\r\nT17 = "
                           "STDSLDPRT\r\nT42 = \"Rahmen\"\r\n"));
+}
+
+// Norvane refusing the buffer, an item or the silent save: no record with fields missing is
+// saved and the refusal is counted, so that the save can tell it from the user's cancel, which
+// is not counted.
+TEST_F(NewRecords, ARefusedCreationSavesNoPartialRecordAndIsCountedUnlikeACancel) {
+  struct Case {
+    const char* refused;
+    const char* argument;
+    std::int32_t style;
+    bool userSent;  // the items after the refused one
+    bool finished;  // the buffer is finished after all
+    bool counted;
+  };
+  const Case cases[] = {
+      {"StartNewModal", "SLDPRT", NrvNoDialog, false, false, true},
+      {"SetNewModal", "'IMPORT_DATE=05.01.2026'", NrvNoDialog, false, false, true},
+      {"SaveNewModalNoDialog", "NewDocFullName", NrvNoDialog, true, true, true},
+      {"ConfirmNewModal", "NewDocFullName", NrvModal, true, true, false},  // the user cancels
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    norvane->ClearCalls();
+    norvane->AnswerPrep("#SYSDATE", "05.01.2026");
+    norvane->AnswerCall(c.refused, c.argument, 1);
+    const std::uint32_t before = detail::CreationsRefusedByNorvane();
+    std::string shortDesc = "Rahmen", longDesc, ident, key;
+    Variant custom;
+    EXPECT_EQ(NrvNewDocument(c.style, "C:\\Work\\x.sldprt", "SLDPRT", "", shortDesc, longDesc, ident, key,
+                             custom),
+              "");
+    EXPECT_EQ(detail::CreationsRefusedByNorvane() - before, c.counted ? 1u : 0u);
+    const std::string finish = std::string(c.style == NrvModal ? "Call ConfirmNewModal" : "Call SaveNewModalNoDialog") +
+                               "|NewDocFullName";
+    const std::vector<std::string> heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), finish), c.finished ? 1 : 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Call SetNewModal|'IMPORT_USER='"), c.userSent ? 1 : 0);
+    norvane->AnswerCall(c.refused, c.argument, 0);
+  }
 }
 
 TEST_F(NewRecords, ACopyStartsFromTheOriginKeyAndGivesTheNewKeyOnlyAfterASave) {
