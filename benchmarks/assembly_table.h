@@ -9,7 +9,8 @@
 
 namespace nrvbench {
 
-// Wall times per iteration (ns), processor times and counters of the finished runs, by benchmark name.
+// Wall times per iteration (ns), processor times and counters of the finished runs, by benchmark
+// name.
 struct FinishedRuns {
   std::map<std::string, double> times;
   std::map<std::string, double> cpuTimes;  // the benchmark thread's processor time (ns)

@@ -34,7 +34,8 @@ void SetSetting(const fs::path& file, const std::string& section, const std::str
   std::string content = text.str();
   const std::string lineEnd = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   const auto head = content.find("[" + section + "]");
-  if (head == std::string::npos) throw std::runtime_error(file.string() + " has no [" + section + "]");
+  if (head == std::string::npos)
+    throw std::runtime_error(file.string() + " has no [" + section + "]");
   const auto bodyStart = content.find('\n', head) + 1;
   auto bodyEnd = content.find("\n[", bodyStart);
   bodyEnd = bodyEnd == std::string::npos ? content.size() : bodyEnd + 1;
@@ -43,7 +44,8 @@ void SetSetting(const fs::path& file, const std::string& section, const std::str
     const auto next = content.find('\n', at);
     const auto stop = next == std::string::npos ? content.size() : next + 1;
     const std::string current = content.substr(at, stop - at);
-    if (current.rfind(key, 0) == 0 && current.find_first_not_of(' ', key.size()) == current.find('=')) {
+    if (current.rfind(key, 0) == 0 &&
+        current.find_first_not_of(' ', key.size()) == current.find('=')) {
       content.replace(at, stop - at, line);
       std::ofstream(file, std::ios::binary) << content;
       return;
@@ -55,15 +57,17 @@ void SetSetting(const fs::path& file, const std::string& section, const std::str
 }
 
 // The run as an unattended import: the save-as run and the functions it calls back inside
-// SolidWorks, where the documents are open (the world has no Norvane-side library); Norvane imports silently and answers every uncertain find "yes", as a job would; the log
-// writes errors only, as in daily work (the log writer has benchmarks of its own); Norvane keeps
-// the new records' files in a vault folder.
+// SolidWorks, where the documents are open (the world has no Norvane-side library); Norvane imports
+// silently and answers every uncertain find "yes", as a job would; the log writes errors only, as
+// in daily work (the log writer has benchmarks of its own); Norvane keeps the new records' files in
+// a vault folder.
 void PrepareUnattendedRun(const fs::path& root) {
   const fs::path definitions = root / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini";
-  for (const char* function : {"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE",
-                               "CLEANREFSAFTERSAVEAS", "DOAFTERSAVEASCLEANREFS", "REPLACEREFERENCE",
-                               "PRINTSAVEASREPORT"})
-    SetSetting(definitions, "Session", std::string("Execute_") + function + "_InSwAddIn", " = ", "1");
+  for (const char* function :
+       {"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE",
+        "CLEANREFSAFTERSAVEAS", "DOAFTERSAVEASCLEANREFS", "REPLACEREFERENCE", "PRINTSAVEASREPORT"})
+    SetSetting(definitions, "Session", std::string("Execute_") + function + "_InSwAddIn", " = ",
+               "1");
   SetSetting(definitions, "Session", "SW_LogMode", " = ", "0");
   SetSetting(definitions, "Session", "OXA_LogMode", " = ", "0");
   const fs::path settings = root / "norvane" / "norvane.ini";
@@ -76,7 +80,8 @@ void PrepareUnattendedRun(const fs::path& root) {
 
 }  // namespace
 
-GeneratedWorkspace::GeneratedWorkspace(int components, bool known) : root_(NewScratchFolder("nrv-bench-template")) {
+GeneratedWorkspace::GeneratedWorkspace(int components, bool known)
+    : root_(NewScratchFolder("nrv-bench-template")) {
   fs::copy(NRV_EXAMPLE_WORKSPACE, root_, fs::copy_options::recursive);
   assembly_ = WriteAssembly(root_, components);
   if (known) WriteKnownRecords(root_, assembly_);

@@ -76,14 +76,16 @@ Minimums SaveMinimums(const AssemblyShape& shape) {
 }
 
 constexpr const char* kDerivation =
-    "Minimum calls per unique file (N components, S sub-assemblies, U = N/10 unique files, R distinct\n"
+    "Minimum calls per unique file (N components, S sub-assemblies, U = N/10 unique files, R "
+    "distinct\n"
     "child rows; each count divided by U):\n"
     "  export, all known  Norvane: per file (top included) one known-document check and one\n"
     "                     configuration-key check, the rest from the caches; per assembly one\n"
     "                     structure import (start, one element per row, end): 2(U+1) + 2(S+1) + R\n"
     "                     SolidWorks: file and referenced configuration of each component, the\n"
     "                     children of each assembly: 2N + S+1\n"
-    "  save, none known   Norvane: per file (top included) one known-document check, three searches\n"
+    "  save, none known   Norvane: per file (top included) one known-document check, three "
+    "searches\n"
     "                     by original name and one by file name and extension (identification),\n"
     "                     one new record: 6(U+1)\n"
     "                     SolidWorks: the walk as above, one save-as per file, open and close per\n"
@@ -124,7 +126,10 @@ void ResetCounts(CallsByName& byName) {
 
 CallCounts ReadCounts() {
   const auto& counts = platform::automation::theStandInCallCounts;
-  return {counts.solidWorksMembers, counts.norvaneCalls, counts.norvaneExpressions, counts.ddeTransactions,
+  return {counts.solidWorksMembers,
+          counts.norvaneCalls,
+          counts.norvaneExpressions,
+          counts.ddeTransactions,
           std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.total).count(),
           std::chrono::duration<double>(platform::norvane::theNorvaneAnswerTime.cpu).count()};
 }
@@ -146,7 +151,8 @@ void Report(benchmark::State& state, const AssemblyShape& shape, const CallCount
 
 // One door call per iteration, each on a fresh world. The calls are counted in the last iteration
 // (every iteration makes the same); the simulated Norvane's time is the mean of all.
-void RunDoor(benchmark::State& state, const char* walk, int components, bool known, const std::string& name,
+void RunDoor(benchmark::State& state, const char* walk, int components, bool known,
+             const std::string& name,
              const std::function<std::vector<std::string>(const std::string&)>& args,
              const Minimums& minimums) {
   const GeneratedWorkspace& workspace = Workspace(components, known);
@@ -180,20 +186,24 @@ void RunDoor(benchmark::State& state, const char* walk, int components, bool kno
 }
 
 void StructureExport(benchmark::State& state, int components) {
-  RunDoor(state, "export", components, true, "DOCSTRUCTURETONORVANE",
-          [](const std::string& top) { return std::vector<std::string>{top, "True"}; },
-          ExportMinimums(ShapeFor(components)));
+  RunDoor(
+      state, "export", components, true, "DOCSTRUCTURETONORVANE",
+      [](const std::string& top) {
+        return std::vector<std::string>{top, "True"};
+      },
+      ExportMinimums(ShapeFor(components)));
 }
 
 // A silent import run: no known copies, references replaced by the saved files, no closing
 // message, down the whole assembly.
 void SaveIntoNorvane(benchmark::State& state, int components) {
-  RunDoor(state, "save", components, false, "SAVEASTONORVANE",
-          [](const std::string& top) {
-            return std::vector<std::string>{top,    "0",     "False", "False", "False",
-                                            "True", "True",  "False", "True",  "0"};
-          },
-          SaveMinimums(ShapeFor(components)));
+  RunDoor(
+      state, "save", components, false, "SAVEASTONORVANE",
+      [](const std::string& top) {
+        return std::vector<std::string>{top,    "0",    "False", "False", "False",
+                                        "True", "True", "False", "True",  "0"};
+      },
+      SaveMinimums(ShapeFor(components)));
 }
 
 // ---------------------------------------------------------------- the bare walk
@@ -214,14 +224,16 @@ using LoadedModels = std::unordered_map<std::string, const model::Document*>;
 void BareWalk(benchmark::State& state, int components) {
   AssemblyWorld world(Workspace(components, true));
   LoadedModels loaded;
-  for (const auto& doc : world.World().SolidWorks()->App()->LoadedDocuments()) loaded[doc->Path()] = &doc->Model();
+  for (const auto& doc : world.World().SolidWorks()->App()->LoadedDocuments())
+    loaded[doc->Path()] = &doc->Model();
   const model::Document& top = *loaded.at(world.Assembly().topAssembly);
   int counted = 0;
   for (auto _ : state) {
     counted = CountComponents(top, loaded);
     benchmark::DoNotOptimize(counted);
   }
-  if (counted != components) state.SkipWithError("the bare walk counted another number of components");
+  if (counted != components)
+    state.SkipWithError("the bare walk counted another number of components");
   state.counters["components"] = counted;
 }
 
@@ -248,7 +260,8 @@ const int kRegistered = Register();
 // ---------------------------------------------------------------- the table
 
 // The 20 members or functions called most, per unique file.
-void PrintTopCalls(const char* host, const std::map<std::string, std::uint64_t>& calls, double uniqueFiles) {
+void PrintTopCalls(const char* host, const std::map<std::string, std::uint64_t>& calls,
+                   double uniqueFiles) {
   std::vector<std::pair<std::uint64_t, std::string>> sorted;
   for (const auto& [name, count] : calls) sorted.emplace_back(count, name);
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
@@ -262,7 +275,8 @@ void PrintTopCalls(const char* host, const std::map<std::string, std::uint64_t>&
 
 void PrintCallsByName() {
   for (const auto& [run, byName] : CallsByRun()) {
-    std::printf("\nCalls per unique file by member or function, the 20 most called: %s\n", run.c_str());
+    std::printf("\nCalls per unique file by member or function, the 20 most called: %s\n",
+                run.c_str());
     PrintTopCalls("SolidWorks", byName.solidWorks, byName.uniqueFiles);
     PrintTopCalls("Norvane", byName.norvane, byName.uniqueFiles);
   }
@@ -282,9 +296,12 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
   for (const char* walk : {"bare", "export", "save"})
     for (const int size : kSizes) any = any || runs.times.count(Name(walk, size));
   if (!any) return;
-  std::printf("\nAssemblies: microseconds per component (all; the simulated Norvane's own share; the rest:\n"
-              "the system with the SolidWorks and Document Manager stand-ins), ratio of all and of the rest\n"
-              "to the bare walk, calls per unique file (minimum)\n");
+  std::printf(
+      "\nAssemblies: microseconds per component (all; the simulated Norvane's own share; the "
+      "rest:\n"
+      "the system with the SolidWorks and Document Manager stand-ins), ratio of all and of the "
+      "rest\n"
+      "to the bare walk, calls per unique file (minimum)\n");
   std::printf("%-7s %6s %10s %9s %9s %9s %8s %15s %15s %6s %6s\n", "walk", "size", "all", "Norvane",
               "rest", "all/bare", "rest/b.", "SolidWorks", "Norvane", "DDE", "answer");
   // Per walk and size: microseconds per component, all and without the simulated Norvane.
@@ -305,17 +322,21 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
       perComponent[walk][size] = {all, rest};
       const auto bare = perComponent["bare"].find(size);
       const double bareUs = bare == perComponent["bare"].end() ? 0 : bare->second.first;
-      const double norvaneCalls = Counter(runs, name, "nrv_calls/file") + Counter(runs, name, "nrv_expr/file");
-      std::printf("%-7s %6d %10.1f %9.1f %9.1f %8.0fx %7.0fx %7.1f (%5.1f) %7.1f (%5.1f) %6.2f %6.0f\n", walk, size,
-                  all, norvane, rest, bareUs > 0 ? all / bareUs : 0, bareUs > 0 ? rest / bareUs : 0,
-                  Counter(runs, name, "sw/file"), Counter(runs, name, "min_sw/file"), norvaneCalls,
-                  Counter(runs, name, "min_nrv/file"), Counter(runs, name, "dde/file"), Counter(runs, name, "answer"));
+      const double norvaneCalls =
+          Counter(runs, name, "nrv_calls/file") + Counter(runs, name, "nrv_expr/file");
+      std::printf(
+          "%-7s %6d %10.1f %9.1f %9.1f %8.0fx %7.0fx %7.1f (%5.1f) %7.1f (%5.1f) %6.2f %6.0f\n",
+          walk, size, all, norvane, rest, bareUs > 0 ? all / bareUs : 0,
+          bareUs > 0 ? rest / bareUs : 0, Counter(runs, name, "sw/file"),
+          Counter(runs, name, "min_sw/file"), norvaneCalls, Counter(runs, name, "min_nrv/file"),
+          Counter(runs, name, "dde/file"), Counter(runs, name, "answer"));
     }
   }
   // The same in processor time: on a shared machine the wall times carry the other load.
   std::map<std::string, std::map<int, std::pair<double, double>>> cpuPerComponent;
-  std::printf("\nProcessor time of the benchmark thread, microseconds per component (all; the simulated\n"
-              "Norvane's own share; the rest)\n");
+  std::printf(
+      "\nProcessor time of the benchmark thread, microseconds per component (all; the simulated\n"
+      "Norvane's own share; the rest)\n");
   std::printf("%-7s %6s %10s %9s %9s\n", "walk", "size", "all", "Norvane", "rest");
   for (const char* walk : {"export", "save"}) {
     for (const int size : kSizes) {
@@ -329,18 +350,23 @@ void PrintAssemblyTable(const FinishedRuns& runs) {
     }
   }
   const auto printGrowth = [](const char* clock, const auto& table) {
-    std::printf("\nGrowth from 1,000 to 10,000 components, %s (time per component at 10,000 over 1,000;\n"
-                "1 is linear)\n", clock);
+    std::printf(
+        "\nGrowth from 1,000 to 10,000 components, %s (time per component at 10,000 over 1,000;\n"
+        "1 is linear)\n",
+        clock);
     for (const auto& [walk, sizes] : table) {
       if (!sizes.count(1000) || !sizes.count(10000)) continue;
       std::printf("  %-7s all %6.2f   without the simulated Norvane %6.2f\n", walk.c_str(),
-                  sizes.at(10000).first / sizes.at(1000).first, sizes.at(10000).second / sizes.at(1000).second);
+                  sizes.at(10000).first / sizes.at(1000).first,
+                  sizes.at(10000).second / sizes.at(1000).second);
     }
   };
   printGrowth("wall time", perComponent);
   printGrowth("processor time", cpuPerComponent);
-  std::printf("\nNorvane counts callback calls and evaluated expressions; DDE counts client transactions.\n%s",
-              kDerivation);
+  std::printf(
+      "\nNorvane counts callback calls and evaluated expressions; DDE counts client "
+      "transactions.\n%s",
+      kDerivation);
   PrintCallsByName();
 }
 

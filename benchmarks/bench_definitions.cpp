@@ -21,8 +21,12 @@ std::string DefinitionFile() {
       const std::string n = std::to_string(i);
       switch (i % 3) {
         case 0: text += "Wert" + n + " = \"(FLD:FELD" + n + ")\"   // Kommentar\r\n"; break;
-        case 1: text += "UpDate(EngDoc).CustomInfo(\"Größe" + n + "\").Value = \"(FLD:GR" + n + ")\"\r\n"; break;
-        default: text += "Import(EngDoc).CustomInfo(\"Maß" + n + "\").Field = \"MASS" + n + "\"\r\n"; break;
+        case 1:
+          text += "UpDate(EngDoc).CustomInfo(\"Größe" + n + "\").Value = \"(FLD:GR" + n + ")\"\r\n";
+          break;
+        default:
+          text += "Import(EngDoc).CustomInfo(\"Maß" + n + "\").Field = \"MASS" + n + "\"\r\n";
+          break;
       }
     }
   }
@@ -76,8 +80,8 @@ Variant MenuSection(int items) {
       const Variant itemKey = nrvtest::List({"Item", std::to_string(item)});
       for (const char* key : {"Caption", "Function", "HintText"}) {
         if (static_cast<int>(defs.size()) == items) break;
-        defs.push_back(nrvtest::List({menuKey, itemKey, key, std::string(key) + " " +
-                                                                 std::to_string(item)}));
+        defs.push_back(
+            nrvtest::List({menuKey, itemKey, key, std::string(key) + " " + std::to_string(item)}));
       }
     }
   }
@@ -114,10 +118,10 @@ void SelectBare(benchmark::State& state) {
 constexpr const char* kSelect200 = "selection of a menu section of 200 items / copy";
 constexpr const char* kSelect2000 = "selection of a menu section of 2,000 items / copy";
 
-const int kRows = (nrvbench::Row("definition file of 2,000 items / read and split", 10, ReadSystem,
-                                 ReadBare),
-                   nrvbench::Row(kSelect200, 0, SelectSystem<200>, SelectBare<200>),
-                   nrvbench::Row(kSelect2000, 0, SelectSystem<2000>, SelectBare<2000>),
-                   nrvbench::Growth({kSelect200, kSelect2000, 200, 2000, 1.3}), 0);
+const int kRows =
+    (nrvbench::Row("definition file of 2,000 items / read and split", 10, ReadSystem, ReadBare),
+     nrvbench::Row(kSelect200, 0, SelectSystem<200>, SelectBare<200>),
+     nrvbench::Row(kSelect2000, 0, SelectSystem<2000>, SelectBare<2000>),
+     nrvbench::Growth({kSelect200, kSelect2000, 200, 2000, 1.3}), 0);
 
 }  // namespace

@@ -33,8 +33,8 @@ struct LogWorld : nrvtest::LibraryTest {
   benchmark::DoNotOptimize(count);
 }
 
-[[gnu::noinline]] void BareLogMsg(std::int32_t condition, const char* text, const std::string& module,
-                                  const std::string& proc) {
+[[gnu::noinline]] void BareLogMsg(std::int32_t condition, const char* text,
+                                  const std::string& module, const std::string& proc) {
   benchmark::DoNotOptimize(condition);
   benchmark::DoNotOptimize(text);
   benchmark::DoNotOptimize(module.data());
@@ -100,9 +100,13 @@ void FilteredBare(benchmark::State& state) {
 }
 
 // The bytes of one written line, as the log writes them in layout 0.
-const std::string kLine =
-    std::string("[032]\0" "05.01.2026 09:00:00,000\0" "[NrvSWAddIn]\0" "mdlBench.Bench_Proc\0"
-                "Datei gelesen\0\r\n", 79);
+const std::string kLine = std::string(
+    "[032]\0"
+    "05.01.2026 09:00:00,000\0"
+    "[NrvSWAddIn]\0"
+    "mdlBench.Bench_Proc\0"
+    "Datei gelesen\0\r\n",
+    79);
 
 // Every level, the file kept open between lines (mode 127 would also reopen it after each line).
 void WrittenSystem(benchmark::State& state) {
@@ -114,7 +118,8 @@ void WrittenSystem(benchmark::State& state) {
 }
 
 // The host file behind a file of the simulated disk, made empty there.
-std::filesystem::path HostFileOf(const LogWorld& world, const std::string& windowsPath, const std::string& name) {
+std::filesystem::path HostFileOf(const LogWorld& world, const std::string& windowsPath,
+                                 const std::string& name) {
   platform::win::TheDisk().WriteBytes(windowsPath, "");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(world.Root()))
     if (entry.path().filename() == name) return entry.path();
@@ -153,8 +158,7 @@ const int kRows =
      nrvbench::Row("log line filtered out by the mode / bare call", 1.05, FilteredSystem,
                    FilteredBare, 1.0),
      // Written lines reach a third of the rate of bare writes, one system call a line, or more.
-     nrvbench::Row("written log line / write call, simulated disk", 3, WrittenSystem,
-                   WrittenBare),
+     nrvbench::Row("written log line / write call, simulated disk", 3, WrittenSystem, WrittenBare),
      nrvbench::Row("stand-in: simulated disk's open file / write call", 0, DiskWriteSystem,
                    WrittenBare),
      0);

@@ -130,8 +130,8 @@ const int kRows =
                    DateFormatBare),
      nrvbench::Row("copy of a Variant array of 1,000 Doubles / vector", 3, ArrayCopySystem,
                    ArrayCopyBare),
-     nrvbench::Row("reading a Variant array of 1,000 Longs / vector index loop", 3,
-                   ArrayReadSystem, ArrayReadBare),
+     nrvbench::Row("reading a Variant array of 1,000 Longs / vector index loop", 3, ArrayReadSystem,
+                   ArrayReadBare),
      0);
 
 }  // namespace

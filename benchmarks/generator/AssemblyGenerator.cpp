@@ -25,11 +25,17 @@ std::string Numbered(const char* stem, int number, const char* extension) {
   return name;
 }
 
-std::string WindowsPath(const std::string& fileName) { return std::string(kGeneratedFolder) + "\\" + fileName; }
+std::string WindowsPath(const std::string& fileName) {
+  return std::string(kGeneratedFolder) + "\\" + fileName;
+}
 
-fs::path HostFolder(const fs::path& workspaceRoot) { return workspaceRoot / "drives" / "C" / "Work" / "Generated"; }
+fs::path HostFolder(const fs::path& workspaceRoot) {
+  return workspaceRoot / "drives" / "C" / "Work" / "Generated";
+}
 
-std::string BaseName(const std::string& fileName) { return fileName.substr(0, fileName.rfind('.')); }
+std::string BaseName(const std::string& fileName) {
+  return fileName.substr(0, fileName.rfind('.'));
+}
 
 model::Document NewDocument(model::DocType type, const std::string& title, int number) {
   model::Document doc;
@@ -43,14 +49,17 @@ model::Document NewDocument(model::DocType type, const std::string& title, int n
   doc.activeConfiguration = "Default";
   model::Configuration config;
   config.name = "Default";
-  config.persistentId = {static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 8),
-                         static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(type)};
+  config.persistentId = {static_cast<std::uint8_t>(number >> 16),
+                         static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number),
+                         static_cast<std::uint8_t>(type)};
   doc.configurations.push_back(std::move(config));
   return doc;
 }
 
-// Component names carry the instance number per file within their assembly, as SolidWorks names them.
-void AddComponent(model::Document& assembly, const std::string& fileName, std::map<std::string, int>& instances) {
+// Component names carry the instance number per file within their assembly, as SolidWorks names
+// them.
+void AddComponent(model::Document& assembly, const std::string& fileName,
+                  std::map<std::string, int>& instances) {
   model::Component component;
   component.name = BaseName(fileName) + "-" + std::to_string(++instances[fileName]);
   component.file = WindowsPath(fileName);
@@ -108,7 +117,8 @@ GeneratedAssembly WriteAssembly(const fs::path& workspaceRoot, int components) {
   return generated;
 }
 
-void WriteKnownRecords(const fs::path& workspaceRoot, const GeneratedAssembly& assembly, int firstKey) {
+void WriteKnownRecords(const fs::path& workspaceRoot, const GeneratedAssembly& assembly,
+                       int firstKey) {
   std::ofstream seed(workspaceRoot / "norvane" / "records.ini", std::ios::binary | std::ios::app);
   int key = firstKey;
   for (const std::string& file : assembly.files) {

@@ -15,15 +15,17 @@ namespace nrvbench {
 // (sub-assemblies and parts); unique files are the distinct files they reference.
 struct AssemblyShape {
   int components = 0;
-  int subAssemblies = 0;     // each one file of its own, placed once in the top assembly
+  int subAssemblies = 0;  // each one file of its own, placed once in the top assembly
   int partsPerSubAssembly = 0;
-  int partPool = 0;          // distinct part files
+  int partPool = 0;  // distinct part files
   int UniqueFiles() const { return subAssemblies + partPool; }
   // Assemblies whose structure an export hands over: the top and each sub-assembly.
   int DistinctStructures() const { return subAssemblies + 1; }
   // The child rows of those structures: one per distinct file below each assembly (a sub-assembly
   // draws its parts in turn, so it holds as many distinct ones as it draws, at most the pool).
-  int StructureRows() const { return subAssemblies * std::min(partsPerSubAssembly, partPool) + subAssemblies; }
+  int StructureRows() const {
+    return subAssemblies * std::min(partsPerSubAssembly, partPool) + subAssemblies;
+  }
 };
 
 // The shape for `components`, a multiple of 100 (100, 1,000, 10,000, ...).
@@ -45,7 +47,7 @@ GeneratedAssembly WriteAssembly(const std::filesystem::path& workspaceRoot, int 
 // Appends to the workspace's record seed, for every generated file, a document record and the
 // record of its configuration "Default" (keys counted up from `firstKey`), so that Norvane knows
 // every file and every configuration the assembly uses.
-void WriteKnownRecords(const std::filesystem::path& workspaceRoot, const GeneratedAssembly& assembly,
-                       int firstKey = 50001);
+void WriteKnownRecords(const std::filesystem::path& workspaceRoot,
+                       const GeneratedAssembly& assembly, int firstKey = 50001);
 
 }  // namespace nrvbench

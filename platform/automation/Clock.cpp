@@ -41,7 +41,9 @@ std::int64_t SystemClock::UtcMicros() const {
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SystemClock::TickMillis() const { return (SteadyMicros() - startSteadyMicros_) / 1000; }
+std::int64_t SystemClock::TickMillis() const {
+  return (SteadyMicros() - startSteadyMicros_) / 1000;
+}
 
 void SystemClock::Sleep(std::int64_t millis) {
   if (millis > 0) std::this_thread::sleep_for(std::chrono::milliseconds(millis));

@@ -101,8 +101,7 @@ void* Collection::QueryInterface(const Guid& iid) {
 const MemberTable& Collection::Members() const {
   static const MemberTable table =
       MemberList<Collection>("Collection")
-          .Method("Add", {1, 3},
-                  [](Collection& c, Args& a) { c.Add(a[0], a[1], a[2], a[3]); })
+          .Method("Add", {1, 3}, [](Collection& c, Args& a) { c.Add(a[0], a[1], a[2], a[3]); })
           .Accessor("Item", {InvokeKind::Method, InvokeKind::PropertyGet}, {1, 0},
                     [](Collection& c, Args& a) { return c.Item(a[0]); })
           .Default()

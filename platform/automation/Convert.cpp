@@ -14,8 +14,8 @@
 namespace platform::automation {
 
 namespace {
-constexpr double kMinDate = -657434.0;            // 0100-01-01
-constexpr double kMaxDate = 2958466.0;            // just past 9999-12-31 23:59:59
+constexpr double kMinDate = -657434.0;  // 0100-01-01
+constexpr double kMaxDate = 2958466.0;  // just past 9999-12-31 23:59:59
 
 // The value of an expression, which a conversion accepts: Null raises 94; arrays, error values
 // (outside CStr) and Nothing cannot convert.
@@ -106,7 +106,8 @@ Currency CurrencyFromBinary(double value) {
   } else {
     scaled = 0;
   }
-  const __int128 signedScaled = value < 0 ? -static_cast<__int128>(scaled) : static_cast<__int128>(scaled);
+  const __int128 signedScaled =
+      value < 0 ? -static_cast<__int128>(scaled) : static_cast<__int128>(scaled);
   if (signedScaled < INT64_MIN || signedScaled > INT64_MAX) Raise(err::kOverflow);
   return Currency{static_cast<std::int64_t>(signedScaled)};
 }
@@ -117,12 +118,15 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-bool IsWord(std::string_view text, std::string_view word) { return EqualsNoCase(Trimmed(text), word); }
+bool IsWord(std::string_view text, std::string_view word) {
+  return EqualsNoCase(Trimmed(text), word);
+}
 
 std::string ErrorText(std::int32_t scode) {
   // An error value made from a runtime error number carries it in its low word.
   std::uint32_t u = static_cast<std::uint32_t>(scode);
-  std::int64_t number = (u & 0xFFFF0000u) == 0x800A0000u ? static_cast<std::int64_t>(u & 0xFFFFu) : scode;
+  std::int64_t number =
+      (u & 0xFFFF0000u) == 0x800A0000u ? static_cast<std::int64_t>(u & 0xFFFFu) : scode;
   return "Error " + std::to_string(number);
 }
 }  // namespace
@@ -153,7 +157,8 @@ std::string CStr(const Variant& v) {
     case VarType::Double: return detail::FloatText(x.AsDouble(), 15, locale);
     case VarType::Currency:
     case VarType::Decimal: {
-      Decimal d = x.Kind() == VarType::Currency ? detail::DecimalFromCurrency(x.AsCurrency()) : x.AsDecimal();
+      Decimal d = x.Kind() == VarType::Currency ? detail::DecimalFromCurrency(x.AsCurrency())
+                                                : x.AsDecimal();
       std::string text = detail::DecimalToPlainText(d);
       std::size_t point = text.find('.');
       if (point != std::string::npos) text.replace(point, 1, locale.decimalSeparator);
@@ -185,8 +190,12 @@ bool CBool(const Variant& v) {
 }
 
 std::uint8_t CByte(const Variant& v) { return static_cast<std::uint8_t>(ToWhole(v, 0, 255)); }
-std::int16_t CInt(const Variant& v) { return static_cast<std::int16_t>(ToWhole(v, INT16_MIN, INT16_MAX)); }
-std::int32_t CLng(const Variant& v) { return static_cast<std::int32_t>(ToWhole(v, INT32_MIN, INT32_MAX)); }
+std::int16_t CInt(const Variant& v) {
+  return static_cast<std::int16_t>(ToWhole(v, INT16_MIN, INT16_MAX));
+}
+std::int32_t CLng(const Variant& v) {
+  return static_cast<std::int32_t>(ToWhole(v, INT32_MIN, INT32_MAX));
+}
 
 float CSng(const Variant& v) {
   double d = ToDouble(Operand(v));
@@ -204,7 +213,8 @@ Currency CCur(const Variant& v) {
     case VarType::String: {
       detail::ParsedNumber n = ParseOrMismatch(x.AsString());
       if (n.isRadix) return Currency{n.whole * 10000};
-      return detail::CurrencyFromDecimal(detail::DecimalFromDigits(n.digits, n.exponent, n.negative));
+      return detail::CurrencyFromDecimal(
+          detail::DecimalFromDigits(n.digits, n.exponent, n.negative));
     }
     default: return CurrencyFromBinary(ToDouble(x));
   }

@@ -13,7 +13,8 @@ namespace platform::automation {
 namespace {
 std::string Padded(int value, int width) {
   std::string s = std::to_string(value);
-  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
+  if (static_cast<int>(s.size()) < width)
+    s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
   return s;
 }
 
@@ -66,17 +67,24 @@ std::string RenderPicture(double oleDate, std::string_view picture, bool padYear
     int n = static_cast<int>(run);
     switch (c) {
       case 'd':
-        if (n == 1 || n == 2) out += Padded(p.day, n);
-        else out += n == 3 ? locale.dayAbbreviations[weekday] : locale.dayNames[weekday];
+        if (n == 1 || n == 2)
+          out += Padded(p.day, n);
+        else
+          out += n == 3 ? locale.dayAbbreviations[weekday] : locale.dayNames[weekday];
         break;
       case 'M':
-        if (n == 1 || n == 2) out += Padded(p.month, n);
-        else out += n == 3 ? locale.monthAbbreviations[p.month - 1] : locale.monthNames[p.month - 1];
+        if (n == 1 || n == 2)
+          out += Padded(p.month, n);
+        else
+          out += n == 3 ? locale.monthAbbreviations[p.month - 1] : locale.monthNames[p.month - 1];
         break;
       case 'y':
-        if (n == 1) out += std::to_string(p.year % 100);
-        else if (n == 2) out += Padded(p.year % 100, 2);
-        else out += Padded(p.year, padYear ? 4 : 1);
+        if (n == 1)
+          out += std::to_string(p.year % 100);
+        else if (n == 2)
+          out += Padded(p.year % 100, 2);
+        else
+          out += Padded(p.year, padYear ? 4 : 1);
         break;
       case 'h': out += Padded(p.hour % 12 == 0 ? 12 : p.hour % 12, n > 1 ? 2 : 1); break;
       case 'H': out += Padded(p.hour, n > 1 ? 2 : 1); break;
@@ -121,7 +129,9 @@ struct Token {
   int value = 0;
 };
 
-bool IsLetterByte(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80; }
+bool IsLetterByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
 
 // Bytes of the blank beyond ASCII that starts at `at` (the no-break and ideographic spaces and
 // the other Unicode spaces), or 0.
@@ -129,8 +139,8 @@ std::size_t WideBlankLength(std::string_view s, std::size_t at) {
   if (static_cast<unsigned char>(s[at]) < 0x80) return 0;
   std::size_t length = 0;
   const char32_t c = DecodeUtf8At(s, at, length);
-  const bool blank = c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-                     c == 0x202F || c == 0x205F || c == 0x3000;
+  const bool blank = c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+                     c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
   return blank ? length : 0;
 }
 
@@ -153,7 +163,9 @@ bool Tokenize(std::string_view s, const Locale& locale, std::vector<Token>& toke
       i = j;
     } else if (IsLetterByte(c)) {
       std::size_t j = i;
-      while (j < s.size() && IsLetterByte(static_cast<unsigned char>(s[j])) && WideBlankLength(s, j) == 0) ++j;
+      while (j < s.size() && IsLetterByte(static_cast<unsigned char>(s[j])) &&
+             WideBlankLength(s, j) == 0)
+        ++j;
       tokens.push_back(Token{Token::Word, std::string(s.substr(i, j - i))});
       i = j;
     } else if (c == ':' || (c == '.' && pointInTimes)) {
@@ -189,7 +201,8 @@ bool IsDayWord(const Locale& locale, std::string_view word) {
   static const Locale english = Locale::English();
   for (const Locale* l : {&locale, &english}) {
     for (std::size_t k = 0; k < 7; ++k) {
-      if (EqualsNoCase(l->dayNames[k], word) || EqualsNoCase(l->dayAbbreviations[k], word)) return true;
+      if (EqualsNoCase(l->dayNames[k], word) || EqualsNoCase(l->dayAbbreviations[k], word))
+        return true;
     }
   }
   return false;
@@ -197,11 +210,11 @@ bool IsDayWord(const Locale& locale, std::string_view word) {
 
 // 0 for AM, 1 for PM, -1 for neither.
 int DesignatorOfWord(const Locale& locale, std::string_view word) {
-  if ((!locale.amDesignator.empty() && EqualsNoCase(word, locale.amDesignator)) || EqualsNoCase(word, "AM") ||
-      EqualsNoCase(word, "A"))
+  if ((!locale.amDesignator.empty() && EqualsNoCase(word, locale.amDesignator)) ||
+      EqualsNoCase(word, "AM") || EqualsNoCase(word, "A"))
     return 0;
-  if ((!locale.pmDesignator.empty() && EqualsNoCase(word, locale.pmDesignator)) || EqualsNoCase(word, "PM") ||
-      EqualsNoCase(word, "P"))
+  if ((!locale.pmDesignator.empty() && EqualsNoCase(word, locale.pmDesignator)) ||
+      EqualsNoCase(word, "PM") || EqualsNoCase(word, "P"))
     return 1;
   return -1;
 }
@@ -220,7 +233,8 @@ int FullYear(const Token& t) {
 bool LooksLikeYear(const Token& t) { return t.text.size() >= 3 || t.value > 31; }
 
 bool ValidDate(int year, int month, int day) {
-  return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+  return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= DaysInMonth(year, month);
 }
 
 // Order of day, month and year in the locale's short date pattern, e.g. "DMY".
@@ -236,7 +250,8 @@ std::string FieldOrder(const Locale& locale) {
 int CurrentYear() { return PartsFromOleDate(NowOleDate()).year; }
 
 // Reads the numbers in the order given by `fields` ('D', 'M', 'Y'; without 'Y' the current year).
-bool DateInOrder(const std::vector<Token>& numbers, std::string_view fields, int& year, int& month, int& day) {
+bool DateInOrder(const std::vector<Token>& numbers, std::string_view fields, int& year, int& month,
+                 int& day) {
   int y = fields.find('Y') == std::string_view::npos ? CurrentYear() : 0, m = 0, d = 1;
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (fields[k] == 'D') d = numbers[k].value;
@@ -250,8 +265,8 @@ bool DateInOrder(const std::vector<Token>& numbers, std::string_view fields, int
   return true;
 }
 
-bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int monthWord, int& year, int& month,
-                 int& day) {
+bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int monthWord, int& year,
+                 int& month, int& day) {
   if (monthWord) {
     month = monthWord;
     if (numbers.size() == 2) {
@@ -273,7 +288,8 @@ bool ResolveDate(const Locale& locale, const std::vector<Token>& numbers, int mo
   }
   const std::string order = FieldOrder(locale);
   if (numbers.size() == 3) {
-    if (numbers[0].text.size() >= 3) return DateInOrder(numbers, "YMD", year, month, day);  // ISO: year first
+    if (numbers[0].text.size() >= 3)
+      return DateInOrder(numbers, "YMD", year, month, day);  // ISO: year first
     // Like the runtime: the locale's order first, then the others in a fixed order.
     if (DateInOrder(numbers, order, year, month, day)) return true;
     for (std::string_view fields : {"MDY", "YMD", "YDM", "DMY"}) {
@@ -311,8 +327,8 @@ bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
   std::vector<Token> rest;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    bool colonTime = t.kind == Token::Number && i + 2 < tokens.size() && tokens[i + 1].kind == Token::Colon &&
-                     tokens[i + 2].kind == Token::Number;
+    bool colonTime = t.kind == Token::Number && i + 2 < tokens.size() &&
+                     tokens[i + 1].kind == Token::Colon && tokens[i + 2].kind == Token::Number;
     auto designatorAt = [&](std::size_t k) {
       while (k < tokens.size() && tokens[k].kind == Token::Other && tokens[k].text == " ") ++k;
       return k < tokens.size() && tokens[k].kind == Token::Word ? k : tokens.size();
@@ -324,7 +340,8 @@ bool ParseDate(std::string_view text, const Locale& locale, double& oleDate) {
       hour = t.value;
       minute = tokens[i + 2].value;
       after = i + 3;
-      if (after + 1 < tokens.size() && tokens[after].kind == Token::Colon && tokens[after + 1].kind == Token::Number) {
+      if (after + 1 < tokens.size() && tokens[after].kind == Token::Colon &&
+          tokens[after + 1].kind == Token::Number) {
         second = tokens[after + 1].value;
         after += 2;
       }

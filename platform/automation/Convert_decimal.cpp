@@ -153,7 +153,8 @@ Decimal RoundDecimal(const Decimal& d, int digits) {
     --w.scale;
   }
   bool odd = w.mantissa.w[0] & 1;
-  if (roundDigit > 5 || (roundDigit == 5 && (sticky || odd))) w.mantissa = AddWide(w.mantissa, Wide::From(1));
+  if (roundDigit > 5 || (roundDigit == 5 && (sticky || odd)))
+    w.mantissa = AddWide(w.mantissa, Wide::From(1));
   return FitDecimal(w);
 }
 
@@ -262,7 +263,8 @@ Currency CurrencyFromDecimal(const Decimal& d) {
   constexpr u128 kMaxPositive = static_cast<u128>(INT64_MAX);
   if (r.negative ? m > kMaxPositive + 1 : m > kMaxPositive) Raise(err::kOverflow);
   Currency c;
-  c.scaled = r.negative ? static_cast<std::int64_t>(-static_cast<__int128>(m)) : static_cast<std::int64_t>(m);
+  c.scaled = r.negative ? static_cast<std::int64_t>(-static_cast<__int128>(m))
+                        : static_cast<std::int64_t>(m);
   return c;
 }
 
@@ -312,7 +314,8 @@ std::string DecimalToPlainText(const Decimal& d) {
     --scale;
   }
   if (digits.empty()) return "0";
-  if (static_cast<int>(digits.size()) <= scale) digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
+  if (static_cast<int>(digits.size()) <= scale)
+    digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
   if (scale > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
   return d.negative ? "-" + digits : digits;
 }

@@ -33,7 +33,8 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
   return !prefix.empty() && s.substr(0, prefix.size()) == prefix;
 }
 bool EndsWith(std::string_view s, std::string_view suffix) {
-  return !suffix.empty() && s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+  return !suffix.empty() && s.size() >= suffix.size() &&
+         s.substr(s.size() - suffix.size()) == suffix;
 }
 
 // "&H1F" / "&O17" (the "&" already checked); the whole rest must be digits of the radix.
@@ -210,7 +211,8 @@ std::string FloatText(double value, int significantDigits, const Locale& locale)
   }
   if (e <= 0) return text + "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + n.digits;
   if (e >= size) return text + n.digits + std::string(static_cast<std::size_t>(e - size), '0');
-  return text + n.digits.substr(0, static_cast<std::size_t>(e)) + sep + n.digits.substr(static_cast<std::size_t>(e));
+  return text + n.digits.substr(0, static_cast<std::size_t>(e)) + sep +
+         n.digits.substr(static_cast<std::size_t>(e));
 }
 
 double RoundHalfEven(double value) {
@@ -284,8 +286,7 @@ double Val(std::string_view text) {
 bool IsNumeric(const Variant& v) {
   switch (v.Kind()) {
     case VarType::Empty:
-    case VarType::Boolean:
-      return true;
+    case VarType::Boolean: return true;
     case VarType::String: {
       detail::ParsedNumber n;
       if (!detail::ParseNumber(v.AsString(), CurrentLocale(), n)) return false;
@@ -296,8 +297,7 @@ bool IsNumeric(const Variant& v) {
       }
       return true;
     }
-    default:
-      return v.IsNumericKind();
+    default: return v.IsNumericKind();
   }
 }
 

@@ -28,12 +28,9 @@ std::int64_t Week1Start(int year, int firstDayOfWeek, int firstWeekOfYear) {
   const int offset = WeekdayFrom(jan1, firstDayOfWeek) - 1;  // days of that week before 1 January
   const std::int64_t start = jan1 - offset;
   switch (firstWeekOfYear) {
-    case vbFirstFourDays:
-      return offset <= 3 ? start : start + 7;
-    case vbFirstFullWeek:
-      return offset == 0 ? start : start + 7;
-    default:
-      return start;
+    case vbFirstFourDays: return offset <= 3 ? start : start + 7;
+    case vbFirstFullWeek: return offset == 0 ? start : start + 7;
+    default: return start;
   }
 }
 
@@ -106,7 +103,9 @@ DateParts DatePartsOf(double oleDate) {
   return p;
 }
 
-std::int64_t DaySerialOf(const DateParts& parts) { return DaySerial(parts.year, parts.month, parts.day); }
+std::int64_t DaySerialOf(const DateParts& parts) {
+  return DaySerial(parts.year, parts.month, parts.day);
+}
 
 int ResolveFirstDayOfWeek(int firstDayOfWeek) {
   if (firstDayOfWeek < 0 || firstDayOfWeek > 7) Raise(err::kInvalidProcedureCall);

@@ -17,9 +17,9 @@ Interval ParseInterval(std::string_view text) {
   static constexpr struct {
     std::string_view name;
     Interval interval;
-  } kIntervals[] = {{"yyyy", Interval::Year}, {"q", Interval::Quarter},  {"m", Interval::Month},
-                    {"y", Interval::DayOfYear}, {"d", Interval::Day},    {"w", Interval::Weekday},
-                    {"ww", Interval::Week},     {"h", Interval::Hour},   {"n", Interval::Minute},
+  } kIntervals[] = {{"yyyy", Interval::Year},   {"q", Interval::Quarter}, {"m", Interval::Month},
+                    {"y", Interval::DayOfYear}, {"d", Interval::Day},     {"w", Interval::Weekday},
+                    {"ww", Interval::Week},     {"h", Interval::Hour},    {"n", Interval::Minute},
                     {"s", Interval::Second}};
   for (const auto& entry : kIntervals) {
     if (EqualsNoCase(text, entry.name)) return entry.interval;
@@ -62,24 +62,16 @@ Variant DateAdd(std::string_view interval, double number, const Variant& date) {
   if (!(std::fabs(number) < 1e12)) Raise(err::kInvalidProcedureCall);
   const auto n = static_cast<std::int64_t>(std::trunc(number));
   switch (kind) {
-    case Interval::Year:
-      return AddMonths(start, n * 12);
-    case Interval::Quarter:
-      return AddMonths(start, n * 3);
-    case Interval::Month:
-      return AddMonths(start, n);
+    case Interval::Year: return AddMonths(start, n * 12);
+    case Interval::Quarter: return AddMonths(start, n * 3);
+    case Interval::Month: return AddMonths(start, n);
     case Interval::DayOfYear:
     case Interval::Day:
-    case Interval::Weekday:
-      return AddMillis(start, n, 0);
-    case Interval::Week:
-      return AddMillis(start, n * 7, 0);
-    case Interval::Hour:
-      return AddMillis(start, 0, n * 3600000);
-    case Interval::Minute:
-      return AddMillis(start, 0, n * 60000);
-    case Interval::Second:
-      return AddMillis(start, 0, n * 1000);
+    case Interval::Weekday: return AddMillis(start, n, 0);
+    case Interval::Week: return AddMillis(start, n * 7, 0);
+    case Interval::Hour: return AddMillis(start, 0, n * 3600000);
+    case Interval::Minute: return AddMillis(start, 0, n * 60000);
+    case Interval::Second: return AddMillis(start, 0, n * 1000);
   }
   Raise(err::kInvalidProcedureCall);
 }
@@ -96,56 +88,41 @@ std::int64_t DateDiff(std::string_view interval, const Variant& date1, const Var
   const std::int64_t hourA = dayA * 24 + a.hour;
   const std::int64_t hourB = dayB * 24 + b.hour;
   switch (kind) {
-    case Interval::Year:
-      return b.year - a.year;
+    case Interval::Year: return b.year - a.year;
     case Interval::Quarter:
-      return (std::int64_t{b.year} * 4 + (b.month - 1) / 3) - (std::int64_t{a.year} * 4 + (a.month - 1) / 3);
-    case Interval::Month:
-      return MonthIndex(b) - MonthIndex(a);
+      return (std::int64_t{b.year} * 4 + (b.month - 1) / 3) -
+             (std::int64_t{a.year} * 4 + (a.month - 1) / 3);
+    case Interval::Month: return MonthIndex(b) - MonthIndex(a);
     case Interval::DayOfYear:
-    case Interval::Day:
-      return dayB - dayA;
-    case Interval::Weekday:
-      return (dayB - dayA) / 7;
-    case Interval::Week:
-      return (WeekStart(dayB, first) - WeekStart(dayA, first)) / 7;
-    case Interval::Hour:
-      return hourB - hourA;
-    case Interval::Minute:
-      return (hourB * 60 + b.minute) - (hourA * 60 + a.minute);
+    case Interval::Day: return dayB - dayA;
+    case Interval::Weekday: return (dayB - dayA) / 7;
+    case Interval::Week: return (WeekStart(dayB, first) - WeekStart(dayA, first)) / 7;
+    case Interval::Hour: return hourB - hourA;
+    case Interval::Minute: return (hourB * 60 + b.minute) - (hourA * 60 + a.minute);
     case Interval::Second:
       return ((hourB * 60 + b.minute) * 60 + b.second) - ((hourA * 60 + a.minute) * 60 + a.second);
   }
   Raise(err::kInvalidProcedureCall);
 }
 
-int DatePart(std::string_view interval, const Variant& date, int firstDayOfWeek, int firstWeekOfYear) {
+int DatePart(std::string_view interval, const Variant& date, int firstDayOfWeek,
+             int firstWeekOfYear) {
   const Interval kind = ParseInterval(interval);
   const int first = ResolveFirstDayOfWeek(firstDayOfWeek);
   const int firstWeek = ResolveFirstWeekOfYear(firstWeekOfYear);
   const DateParts p = DatePartsOf(CDate(date));
   const std::int64_t serial = DaySerialOf(p);
   switch (kind) {
-    case Interval::Year:
-      return p.year;
-    case Interval::Quarter:
-      return (p.month - 1) / 3 + 1;
-    case Interval::Month:
-      return p.month;
-    case Interval::DayOfYear:
-      return static_cast<int>(serial - DaySerial(p.year, 1, 1) + 1);
-    case Interval::Day:
-      return p.day;
-    case Interval::Weekday:
-      return WeekdayFrom(serial, first);
-    case Interval::Week:
-      return WeekOfYear(serial, first, firstWeek);
-    case Interval::Hour:
-      return p.hour;
-    case Interval::Minute:
-      return p.minute;
-    case Interval::Second:
-      return p.second;
+    case Interval::Year: return p.year;
+    case Interval::Quarter: return (p.month - 1) / 3 + 1;
+    case Interval::Month: return p.month;
+    case Interval::DayOfYear: return static_cast<int>(serial - DaySerial(p.year, 1, 1) + 1);
+    case Interval::Day: return p.day;
+    case Interval::Weekday: return WeekdayFrom(serial, first);
+    case Interval::Week: return WeekOfYear(serial, first, firstWeek);
+    case Interval::Hour: return p.hour;
+    case Interval::Minute: return p.minute;
+    case Interval::Second: return p.second;
   }
   Raise(err::kInvalidProcedureCall);
 }

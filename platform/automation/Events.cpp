@@ -69,8 +69,8 @@ void ConnectionPoints::DisconnectAll() {
 }
 
 std::size_t ConnectionPoints::ListenerCount(const Guid& iid) const {
-  return static_cast<std::size_t>(std::count_if(
-      listeners_.begin(), listeners_.end(), [&iid](const auto& l) { return l->iid == iid; }));
+  return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                [&iid](const auto& l) { return l->iid == iid; }));
 }
 
 std::vector<Variant> ConnectionPoints::Raise(const Guid& iid, std::int32_t dispId, Args& args) {

@@ -69,7 +69,9 @@ void StopFaultPoints() {
   TheNumbering().answer = FaultAnswer::Refused;
 }
 
-void SetFaultPointHook(std::function<bool(const FaultPoint&)> hook) { TheNumbering().hook = std::move(hook); }
+void SetFaultPointHook(std::function<bool(const FaultPoint&)> hook) {
+  TheNumbering().hook = std::move(hook);
+}
 void SetFaultAnswer(FaultAnswer answer) { TheNumbering().answer = answer; }
 FaultAnswer CurrentFaultAnswer() { return TheNumbering().answer; }
 
@@ -86,7 +88,8 @@ const FaultPoint& FiredFaultPoint() {
 bool PassFaultPoint(FaultKind kind, std::string_view name, std::string_view detail) {
   Numbering& numbering = TheNumbering();
   const std::uint32_t ordinal = numbering.passed[static_cast<std::size_t>(kind)]++;
-  if (numbering.record) numbering.recorded.push_back({kind, ordinal, std::string(name), std::string(detail)});
+  if (numbering.record)
+    numbering.recorded.push_back({kind, ordinal, std::string(name), std::string(detail)});
   const bool armedHere = numbering.armed && !numbering.fired && numbering.armed->kind == kind &&
                          numbering.armed->ordinal == ordinal;
   if (!armedHere) {

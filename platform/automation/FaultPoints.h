@@ -19,29 +19,29 @@
 namespace platform::automation {
 
 enum class FaultKind : std::uint8_t {
-  SolidWorksMember,   // a COM error of SolidWorks (E_FAIL) at the member's entry
-  NorvaneCall,        // Norvane refuses the function
-  NorvaneExpression,  // Norvane refuses the expression
-  DdeTransaction,     // Norvane's DDE server does not process the transaction
-  DiskWrite,          // the disk is full (61) before the file is created or truncated
-  DiskRename,         // the file is locked by another party (70)
-  DiskCopy,           // the disk is full (61) before the target is written
-  DiskDelete,         // the file is read-only (75)
-  DocMgrMember,       // a COM error of the Document Manager (E_FAIL) at the member's entry
-  NorvaneRecordWrite, // Norvane's record store refuses a write
-  SolidWorksAnswer,   // a save of SolidWorks answers False with a generic save error
-  NorvaneErrorLevel,  // Norvane's function does nothing and answers a non-zero errorlevel
+  SolidWorksMember,    // a COM error of SolidWorks (E_FAIL) at the member's entry
+  NorvaneCall,         // Norvane refuses the function
+  NorvaneExpression,   // Norvane refuses the expression
+  DdeTransaction,      // Norvane's DDE server does not process the transaction
+  DiskWrite,           // the disk is full (61) before the file is created or truncated
+  DiskRename,          // the file is locked by another party (70)
+  DiskCopy,            // the disk is full (61) before the target is written
+  DiskDelete,          // the file is read-only (75)
+  DocMgrMember,        // a COM error of the Document Manager (E_FAIL) at the member's entry
+  NorvaneRecordWrite,  // Norvane's record store refuses a write
+  SolidWorksAnswer,    // a save of SolidWorks answers False with a generic save error
+  NorvaneErrorLevel,   // Norvane's function does nothing and answers a non-zero errorlevel
 };
 inline constexpr std::size_t kFaultKindCount = 12;
 inline constexpr std::array<FaultKind, kFaultKindCount> kFaultKinds = {
-    FaultKind::SolidWorksMember, FaultKind::NorvaneCall,       FaultKind::NorvaneExpression,
-    FaultKind::DdeTransaction,   FaultKind::DiskWrite,         FaultKind::DiskRename,
-    FaultKind::DiskCopy,         FaultKind::DiskDelete,        FaultKind::DocMgrMember,
+    FaultKind::SolidWorksMember,   FaultKind::NorvaneCall,      FaultKind::NorvaneExpression,
+    FaultKind::DdeTransaction,     FaultKind::DiskWrite,        FaultKind::DiskRename,
+    FaultKind::DiskCopy,           FaultKind::DiskDelete,       FaultKind::DocMgrMember,
     FaultKind::NorvaneRecordWrite, FaultKind::SolidWorksAnswer, FaultKind::NorvaneErrorLevel};
 const char* FaultKindName(FaultKind kind);
 inline bool IsDiskFault(FaultKind kind) {
-  return kind == FaultKind::DiskWrite || kind == FaultKind::DiskRename || kind == FaultKind::DiskCopy ||
-         kind == FaultKind::DiskDelete;
+  return kind == FaultKind::DiskWrite || kind == FaultKind::DiskRename ||
+         kind == FaultKind::DiskCopy || kind == FaultKind::DiskDelete;
 }
 
 // How a failing point fails: its host refuses the call, or its host is gone (a server that no

@@ -48,11 +48,25 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
 
 bool IsDateLetter(char c) {
   switch (c) {
-    case 'c': case 'C': case 'd': case 'D': case 'h': case 'H': case 'm': case 'M': case 'n':
-    case 'N': case 'q': case 'Q': case 's': case 'S': case 'w': case 'W': case 'y': case 'Y':
-      return true;
-    default:
-      return false;
+    case 'c':
+    case 'C':
+    case 'd':
+    case 'D':
+    case 'h':
+    case 'H':
+    case 'm':
+    case 'M':
+    case 'n':
+    case 'N':
+    case 'q':
+    case 'Q':
+    case 's':
+    case 'S':
+    case 'w':
+    case 'W':
+    case 'y':
+    case 'Y': return true;
+    default: return false;
   }
 }
 
@@ -79,7 +93,8 @@ PatternKind Classify(const std::vector<std::string_view>& sections) {
         text = true;
       } else if (c == '<' || c == '>' || c == '!') {
         caseOrFill = true;
-      } else if (IsDateLetter(c) || ((c == 'a' || c == 'A') && i + 2 < section.size() && section[i + 1] == '/') ||
+      } else if (IsDateLetter(c) ||
+                 ((c == 'a' || c == 'A') && i + 2 < section.size() && section[i + 1] == '/') ||
                  ((c == 't' || c == 'T') && section.substr(i).size() >= 5 &&
                   EqualsNoCase(section.substr(i, 5), "ttttt")) ||
                  ((c == 'a' || c == 'A') && section.substr(i).size() >= 4 &&
@@ -97,10 +112,13 @@ PatternKind Classify(const std::vector<std::string_view>& sections) {
 std::string FormatAsNumber(const Variant& value, const std::vector<std::string_view>& sections) {
   const Locale& locale = CurrentLocale();
   auto section = [&](std::size_t index) { return ParseNumberSection(sections[index]); };
-  if (value.IsNull()) return sections.size() >= 4 ? RenderNumber(section(3), {}, false, locale) : "";
+  if (value.IsNull())
+    return sections.size() >= 4 ? RenderNumber(section(3), {}, false, locale) : "";
   if (value.IsString() && !IsNumeric(value)) return value.AsString();
   const DecimalDigits number = DigitsOf(value);
-  auto present = [&](std::size_t index) { return sections.size() > index && !sections[index].empty(); };
+  auto present = [&](std::size_t index) {
+    return sections.size() > index && !sections[index].empty();
+  };
   if (number.IsZero()) return RenderNumber(section(present(2) ? 2 : 0), number, false, locale);
   if (number.negative) {
     // The negative section shows its own sign; without one the positive section gets a "-".
@@ -156,7 +174,8 @@ std::optional<std::string> FormatNamed(const Variant& value, std::string_view na
     if (value.IsString() && !IsNumeric(value)) return value.AsString();
     const VarType kind = value.Kind();
     if (kind == VarType::Empty) return CStr(Variant(0));
-    if (kind == VarType::String || kind == VarType::Date || kind == VarType::Boolean) return CStr(Variant(CDbl(value)));
+    if (kind == VarType::String || kind == VarType::Date || kind == VarType::Boolean)
+      return CStr(Variant(CDbl(value)));
     return CStr(value);
   }
   if (is("Currency")) {
@@ -203,7 +222,8 @@ std::optional<std::string> FormatNamed(const Variant& value, std::string_view na
 
 }  // namespace
 
-std::string Format(const Variant& value, std::string_view pattern, int firstDayOfWeek, int firstWeekOfYear) {
+std::string Format(const Variant& value, std::string_view pattern, int firstDayOfWeek,
+                   int firstWeekOfYear) {
   ResolveFirstDayOfWeek(firstDayOfWeek);  // out of range raises 5 whatever the pattern
   ResolveFirstWeekOfYear(firstWeekOfYear);
   if (value.IsArray()) Raise(err::kTypeMismatch);
@@ -213,12 +233,10 @@ std::string Format(const Variant& value, std::string_view pattern, int firstDayO
   if (auto named = FormatNamed(plain, pattern)) return *named;
   const std::vector<std::string_view> sections = SplitSections(pattern);
   switch (Classify(sections)) {
-    case PatternKind::Number:
-      return FormatAsNumber(plain, sections);
+    case PatternKind::Number: return FormatAsNumber(plain, sections);
     case PatternKind::Date:
       return FormatAsDate(plain, sections[0], firstDayOfWeek, firstWeekOfYear);
-    case PatternKind::Text:
-      return FormatAsText(plain, sections);
+    case PatternKind::Text: return FormatAsText(plain, sections);
   }
   return {};
 }

@@ -47,16 +47,16 @@ std::string ZeroPadded(std::int64_t value, int width);
 // decimal separator, parentheses around negative numbers and digit grouping, each vbTrue, vbFalse
 // or vbUseDefault. Raises 13 for a value that is no number and 5 for fewer than -1 digits.
 std::string FormatNumber(const Variant& value, int digitsAfterDecimal = -1,
-                         int includeLeadingDigit = vbUseDefault, int useParensForNegative = vbUseDefault,
-                         int groupDigits = vbUseDefault);
+                         int includeLeadingDigit = vbUseDefault,
+                         int useParensForNegative = vbUseDefault, int groupDigits = vbUseDefault);
 // As FormatNumber, the value times 100 followed by "%".
 std::string FormatPercent(const Variant& value, int digitsAfterDecimal = -1,
-                          int includeLeadingDigit = vbUseDefault, int useParensForNegative = vbUseDefault,
-                          int groupDigits = vbUseDefault);
+                          int includeLeadingDigit = vbUseDefault,
+                          int useParensForNegative = vbUseDefault, int groupDigits = vbUseDefault);
 // As FormatNumber with the locale's currency symbol, placement and currency digits.
 std::string FormatCurrency(const Variant& value, int digitsAfterDecimal = -1,
-                           int includeLeadingDigit = vbUseDefault, int useParensForNegative = vbUseDefault,
-                           int groupDigits = vbUseDefault);
+                           int includeLeadingDigit = vbUseDefault,
+                           int useParensForNegative = vbUseDefault, int groupDigits = vbUseDefault);
 // The date in one of the named formats vbGeneralDate .. vbShortTime; error 5 for another.
 std::string FormatDateTime(const Variant& value, int namedFormat = vbGeneralDate);
 

@@ -58,7 +58,8 @@ bool UsesTwelveHours(std::string_view section) {
 
 }  // namespace
 
-std::string RenderDate(double oleDate, std::string_view section, int firstDayOfWeek, int firstWeekOfYear) {
+std::string RenderDate(double oleDate, std::string_view section, int firstDayOfWeek,
+                       int firstWeekOfYear) {
   const Locale& locale = CurrentLocale();
   const DateParts p = DatePartsOf(oleDate);
   const std::int64_t serial = DaySerialOf(p);
@@ -113,16 +114,21 @@ std::string RenderDate(double oleDate, std::string_view section, int firstDayOfW
     }
     std::size_t n = 1;
     switch (letter) {
-      case 'c':
-        out += GeneralDateText(oleDate);
-        break;
+      case 'c': out += GeneralDateText(oleDate); break;
       case 'd':
         n = RunLength(section, i, 6);
         switch (n) {
           case 1: out += std::to_string(p.day); break;
           case 2: out += TwoDigits(p.day); break;
-          case 3: out += locale.dayAbbreviations[static_cast<std::size_t>(WeekdayOf(static_cast<double>(serial)) - 1)]; break;
-          case 4: out += locale.dayNames[static_cast<std::size_t>(WeekdayOf(static_cast<double>(serial)) - 1)]; break;
+          case 3:
+            out += locale.dayAbbreviations[static_cast<std::size_t>(
+                WeekdayOf(static_cast<double>(serial)) - 1)];
+            break;
+          case 4:
+            out +=
+                locale
+                    .dayNames[static_cast<std::size_t>(WeekdayOf(static_cast<double>(serial)) - 1)];
+            break;
           case 5: out += FormatDatePicture(oleDate, locale.shortDatePattern); break;
           default: out += FormatDatePicture(oleDate, locale.longDatePattern); break;
         }
@@ -145,9 +151,7 @@ std::string RenderDate(double oleDate, std::string_view section, int firstDayOfW
           out += n == 3 ? locale.monthAbbreviations[index] : locale.monthNames[index];
         }
         break;
-      case 'q':
-        out += std::to_string((p.month - 1) / 3 + 1);
-        break;
+      case 'q': out += std::to_string((p.month - 1) / 3 + 1); break;
       case 'y':
         n = RunLength(section, i, 4);
         if (n >= 4) {

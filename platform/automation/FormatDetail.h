@@ -37,9 +37,10 @@ struct NumberItem {
   enum class Part { Integer, Fraction, Exponent };
   Kind kind = Kind::Literal;
   Part part = Part::Integer;
-  std::string text;       // Literal: its text; Exponent: the letter ("E" or "e")
-  char placeholder = 0;   // Digit: '0' or '#'; Exponent: its sign '+' or '-'
-  bool afterComma = false;  // Literal: blanks right after a grouping comma, which show after its separator
+  std::string text;      // Literal: its text; Exponent: the letter ("E" or "e")
+  char placeholder = 0;  // Digit: '0' or '#'; Exponent: its sign '+' or '-'
+  bool afterComma =
+      false;  // Literal: blanks right after a grouping comma, which show after its separator
 };
 
 struct NumberSection {

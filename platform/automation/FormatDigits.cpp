@@ -24,7 +24,8 @@ DecimalDigits FromUnsigned(unsigned __int128 magnitude, bool negative, int scale
   DecimalDigits number;
   number.negative = negative;
   while (magnitude != 0) {
-    number.digits.insert(number.digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    number.digits.insert(number.digits.begin(),
+                         static_cast<char>('0' + static_cast<int>(magnitude % 10)));
     magnitude /= 10;
   }
   number.exponent = static_cast<int>(number.digits.size()) - scale;
@@ -35,7 +36,8 @@ DecimalDigits FromUnsigned(unsigned __int128 magnitude, bool negative, int scale
 
 DecimalDigits FromInteger(std::int64_t value) {
   const bool negative = value < 0;
-  const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const auto magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   return FromUnsigned(magnitude, negative, 0);
 }
 
@@ -50,34 +52,26 @@ DecimalDigits FromFloat(double value, int significant) {
 
 DecimalDigits DigitsOf(const Variant& value) {
   switch (value.Kind()) {
-    case VarType::Empty:
-      return {};
-    case VarType::Boolean:
-      return FromInteger(value.AsBool() ? -1 : 0);
-    case VarType::Byte:
-      return FromInteger(value.AsByte());
-    case VarType::Integer:
-      return FromInteger(value.AsInteger());
-    case VarType::Long:
-      return FromInteger(value.AsLong());
-    case VarType::Single:
-      return FromFloat(value.AsSingle(), 7);
-    case VarType::Double:
-      return FromFloat(value.AsDouble(), 15);
-    case VarType::Date:
-      return FromFloat(value.AsDate(), 15);
+    case VarType::Empty: return {};
+    case VarType::Boolean: return FromInteger(value.AsBool() ? -1 : 0);
+    case VarType::Byte: return FromInteger(value.AsByte());
+    case VarType::Integer: return FromInteger(value.AsInteger());
+    case VarType::Long: return FromInteger(value.AsLong());
+    case VarType::Single: return FromFloat(value.AsSingle(), 7);
+    case VarType::Double: return FromFloat(value.AsDouble(), 15);
+    case VarType::Date: return FromFloat(value.AsDate(), 15);
     case VarType::Currency: {
       const std::int64_t scaled = value.AsCurrency().scaled;
       const bool negative = scaled < 0;
-      const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+      const auto magnitude =
+          negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
       return FromUnsigned(magnitude, negative, 4);
     }
     case VarType::Decimal: {
       const Decimal& d = value.AsDecimal();
       return FromUnsigned(d.mantissa, d.negative, d.scale);
     }
-    default:
-      return FromFloat(CDbl(value), 15);
+    default: return FromFloat(CDbl(value), 15);
   }
 }
 

@@ -65,7 +65,7 @@ std::string Signed(const Plain& plain, const std::string& suffix, int useParens)
 // Windows currency layouts: "$" the symbol, "n" the number.
 constexpr std::array<const char*, 4> kPositiveCurrency = {"$n", "n$", "$ n", "n $"};
 constexpr std::array<const char*, 16> kNegativeCurrency = {
-    "($n)", "-$n", "$-n", "$n-", "(n$)", "-n$", "n-$", "n$-",
+    "($n)", "-$n",  "$-n",  "$n-",  "(n$)", "-n$",  "n-$",   "n$-",
     "-n $", "-$ n", "n $-", "$ n-", "$ -n", "n- $", "($ n)", "(n $)"};
 
 std::string Place(std::string_view layout, const std::string& symbol, const std::string& number) {
@@ -86,30 +86,32 @@ std::string Place(std::string_view layout, const std::string& symbol, const std:
 
 std::string FormatNumber(const Variant& value, int digitsAfterDecimal, int includeLeadingDigit,
                          int useParensForNegative, int groupDigits) {
-  const Plain plain = LayOut(value, digitsAfterDecimal, CurrentLocale().numberDigits, includeLeadingDigit,
-                             groupDigits, 0);
+  const Plain plain = LayOut(value, digitsAfterDecimal, CurrentLocale().numberDigits,
+                             includeLeadingDigit, groupDigits, 0);
   return Signed(plain, "", useParensForNegative);
 }
 
 std::string FormatPercent(const Variant& value, int digitsAfterDecimal, int includeLeadingDigit,
                           int useParensForNegative, int groupDigits) {
-  const Plain plain = LayOut(value, digitsAfterDecimal, CurrentLocale().numberDigits, includeLeadingDigit,
-                             groupDigits, 2);
+  const Plain plain = LayOut(value, digitsAfterDecimal, CurrentLocale().numberDigits,
+                             includeLeadingDigit, groupDigits, 2);
   return Signed(plain, "%", useParensForNegative);
 }
 
 std::string FormatCurrency(const Variant& value, int digitsAfterDecimal, int includeLeadingDigit,
                            int useParensForNegative, int groupDigits) {
   const Locale& locale = CurrentLocale();
-  const Plain plain = LayOut(value, digitsAfterDecimal, locale.currencyDigits, includeLeadingDigit,
-                             groupDigits, 0);
+  const Plain plain =
+      LayOut(value, digitsAfterDecimal, locale.currencyDigits, includeLeadingDigit, groupDigits, 0);
   const std::string_view positive =
-      kPositiveCurrency[static_cast<std::size_t>(locale.currencyPositiveFormat) % kPositiveCurrency.size()];
+      kPositiveCurrency[static_cast<std::size_t>(locale.currencyPositiveFormat) %
+                        kPositiveCurrency.size()];
   if (!plain.negative) return Place(positive, locale.currencySymbol, plain.text);
-  std::string negative =
-      kNegativeCurrency[static_cast<std::size_t>(locale.currencyNegativeFormat) % kNegativeCurrency.size()];
+  std::string negative = kNegativeCurrency[static_cast<std::size_t>(locale.currencyNegativeFormat) %
+                                           kNegativeCurrency.size()];
   const bool localeParens = negative.front() == '(';
-  if (useParensForNegative != vbUseDefault && Resolve(useParensForNegative, false) != localeParens) {
+  if (useParensForNegative != vbUseDefault &&
+      Resolve(useParensForNegative, false) != localeParens) {
     negative = localeParens ? "-" + std::string(positive) : "(" + std::string(positive) + ")";
   }
   return Place(negative, locale.currencySymbol, plain.text);
@@ -120,16 +122,11 @@ std::string FormatDateTime(const Variant& value, int namedFormat) {
   const double date = CDate(value);
   const Locale& locale = CurrentLocale();
   switch (namedFormat) {
-    case vbLongDate:
-      return FormatDatePicture(date, locale.longDatePattern);
-    case vbShortDate:
-      return FormatDatePicture(date, locale.shortDatePattern);
-    case vbLongTime:
-      return FormatDatePicture(date, locale.longTimePattern);
-    case vbShortTime:
-      return RenderDate(date, "hh:mm", 1, 1);
-    default:
-      return GeneralDateText(date);
+    case vbLongDate: return FormatDatePicture(date, locale.longDatePattern);
+    case vbShortDate: return FormatDatePicture(date, locale.shortDatePattern);
+    case vbLongTime: return FormatDatePicture(date, locale.longTimePattern);
+    case vbShortTime: return RenderDate(date, "hh:mm", 1, 1);
+    default: return GeneralDateText(date);
   }
 }
 

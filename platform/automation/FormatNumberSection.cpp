@@ -35,7 +35,8 @@ class IntegerFiller {
     const int k = seen_++;
     const int position = placeholders_ - 1 - k;  // digits to the right of this placeholder
     if (k == 0) {
-      for (int i = 0; i < length - placeholders_; ++i) Emit(digits_[static_cast<std::size_t>(i)], length - 1 - i, out);
+      for (int i = 0; i < length - placeholders_; ++i)
+        Emit(digits_[static_cast<std::size_t>(i)], length - 1 - i, out);
     }
     if (position < length) {
       Emit(digits_[static_cast<std::size_t>(length - 1 - position)], position, out);
@@ -48,7 +49,9 @@ class IntegerFiller {
   // after a grouping comma, so the separator keeps the comma's place).
   void EmitDueSeparator(std::string& out) {
     const int position = placeholders_ - 1 - seen_;
-    if (separator_ == nullptr || lastPosition_ < 0 || position < 0 || lastPosition_ / 3 <= position / 3) return;
+    if (separator_ == nullptr || lastPosition_ < 0 || position < 0 ||
+        lastPosition_ / 3 <= position / 3)
+      return;
     out += *separator_;
     separatorDone_ = true;
   }
@@ -56,12 +59,14 @@ class IntegerFiller {
   // Without placeholders (a pattern such as ".00") the digits stand before the decimal point.
   void FillAll(std::string& out) {
     const int length = static_cast<int>(digits_.size());
-    for (int i = 0; i < length; ++i) Emit(digits_[static_cast<std::size_t>(i)], length - 1 - i, out);
+    for (int i = 0; i < length; ++i)
+      Emit(digits_[static_cast<std::size_t>(i)], length - 1 - i, out);
   }
 
  private:
   void Emit(char digit, int position, std::string& out) {
-    if (separator_ != nullptr && lastPosition_ >= 0 && lastPosition_ / 3 > position / 3 && !separatorDone_)
+    if (separator_ != nullptr && lastPosition_ >= 0 && lastPosition_ / 3 > position / 3 &&
+        !separatorDone_)
       out += *separator_;
     separatorDone_ = false;
     out += digit;
@@ -79,7 +84,8 @@ class IntegerFiller {
 std::string IntegerDigits(const DecimalDigits& number) {
   std::string out;
   for (int i = 0; i < number.exponent; ++i) {
-    out += i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)] : '0';
+    out += i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)]
+                                                      : '0';
   }
   return out;
 }
@@ -117,8 +123,9 @@ NumberSection ParseNumberSection(std::string_view pattern) {
       item.part = part;
       item.placeholder = c;
       section.items.push_back(item);
-      (part == Part::Integer ? section.integerDigits
-                             : part == Part::Fraction ? section.fractionDigits : section.exponentDigits)++;
+      (part == Part::Integer    ? section.integerDigits
+       : part == Part::Fraction ? section.fractionDigits
+                                : section.exponentDigits)++;
       ++i;
     } else if (c == '.' && part == Part::Integer) {
       NumberItem item;
@@ -193,7 +200,8 @@ std::string RenderNumber(const NumberSection& section, DecimalDigits number, boo
   // "#" after the decimal point hides trailing zeros, up to the first "0" placeholder.
   std::vector<char> fraction;
   for (const auto& item : section.items) {
-    if (item.kind == Kind::Digit && item.part == Part::Fraction) fraction.push_back(item.placeholder);
+    if (item.kind == Kind::Digit && item.part == Part::Fraction)
+      fraction.push_back(item.placeholder);
   }
   int lastShown = static_cast<int>(fraction.size()) - 1;
   while (lastShown >= 0 && fraction[static_cast<std::size_t>(lastShown)] == '#' &&
@@ -209,9 +217,11 @@ std::string RenderNumber(const NumberSection& section, DecimalDigits number, boo
   std::string paddedExponent = exponent == 0 ? std::string() : exponentDigits;
   std::size_t exponentZeros = 0;
   for (const auto& item : section.items) {
-    if (item.kind == Kind::Digit && item.part == Part::Exponent && item.placeholder == '0') ++exponentZeros;
+    if (item.kind == Kind::Digit && item.part == Part::Exponent && item.placeholder == '0')
+      ++exponentZeros;
   }
-  if (paddedExponent.size() < exponentZeros) paddedExponent.insert(0, exponentZeros - paddedExponent.size(), '0');
+  if (paddedExponent.size() < exponentZeros)
+    paddedExponent.insert(0, exponentZeros - paddedExponent.size(), '0');
   IntegerFiller exponentFiller(paddedExponent, section.exponentDigits, nullptr);
 
   std::string out = minus ? "-" : "";

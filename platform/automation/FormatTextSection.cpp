@@ -26,7 +26,8 @@ std::string RenderText(std::string_view text, std::string_view section) {
       items.push_back({0, std::string(section.substr(i + 1, end - i - 1))});
       i = end == section.size() ? end : end + 1;
     } else if (c == '\\') {
-      const auto length = i + 1 < section.size() ? Utf8Length(static_cast<unsigned char>(section[i + 1])) : 0;
+      const auto length =
+          i + 1 < section.size() ? Utf8Length(static_cast<unsigned char>(section[i + 1])) : 0;
       items.push_back({0, std::string(section.substr(i + 1, length))});
       i += 1 + length;
     } else if (c == '@' || c == '&') {
@@ -76,7 +77,8 @@ std::string RenderText(std::string_view text, std::string_view section) {
     }
     ++k;
   }
-  if (count > placeholders) out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(placeholders)));
+  if (count > placeholders)
+    out += EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(placeholders)));
   return out;
 }
 

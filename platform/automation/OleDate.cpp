@@ -88,7 +88,8 @@ int WeekdayOf(double oleDate) {
 
 double OleDateFromMicros(std::int64_t micros) {
   std::int64_t millis = micros >= 0 ? micros / 1000 : -((-micros + 999) / 1000);
-  std::int64_t days = millis >= 0 ? millis / kMillisPerDay : -((-millis + kMillisPerDay - 1) / kMillisPerDay);
+  std::int64_t days =
+      millis >= 0 ? millis / kMillisPerDay : -((-millis + kMillisPerDay - 1) / kMillisPerDay);
   std::int64_t rest = millis - days * kMillisPerDay;
   return Join(days + kUnixEpochSerial, rest);
 }

@@ -55,7 +55,8 @@ Num NumOf(const Variant& x) {
 }
 
 Num Wider(Num a, Num b) {
-  if ((a == Num::Single && b == Num::Long) || (a == Num::Long && b == Num::Single)) return Num::Double;
+  if ((a == Num::Single && b == Num::Long) || (a == Num::Long && b == Num::Single))
+    return Num::Double;
   return static_cast<int>(a) > static_cast<int>(b) ? a : b;
 }
 
@@ -70,7 +71,8 @@ std::int64_t WholeOf(const Variant& x) {
 // A whole result in the smallest kind from `kind` up that holds it.
 Variant FitWhole(std::int64_t r, Num kind) {
   if (kind == Num::Byte && r >= 0 && r <= 255) return Variant::Byte(static_cast<std::uint8_t>(r));
-  if (kind <= Num::Integer && r >= INT16_MIN && r <= INT16_MAX) return Variant::Integer(static_cast<std::int16_t>(r));
+  if (kind <= Num::Integer && r >= INT16_MIN && r <= INT16_MAX)
+    return Variant::Integer(static_cast<std::int16_t>(r));
   if (r >= INT32_MIN && r <= INT32_MAX) return Variant::Long(static_cast<std::int32_t>(r));
   return Variant(static_cast<double>(r));
 }
@@ -133,7 +135,8 @@ Variant Arithmetic(Op op, const Variant& a, const Variant& b) {
     }
     case Num::Single: return FitSingle(Apply(op, CDbl(x), CDbl(y)));
     case Num::Double: return CheckedDouble(Apply(op, CDbl(x), CDbl(y)));
-    case Num::Currency: return Variant(detail::CurrencyFromDecimal(ApplyDecimal(op, CDec(x), CDec(y))));
+    case Num::Currency:
+      return Variant(detail::CurrencyFromDecimal(ApplyDecimal(op, CDec(x), CDec(y))));
     default: return Variant(ApplyDecimal(op, CDec(x), CDec(y)));
   }
 }
@@ -153,7 +156,8 @@ bool AnyNull(const Variant& a, const Variant& b) {
 
 // The operand of "\" and Mod: a whole number, Long unless it is a Byte or an Integer.
 Variant WholeOperand(const Variant& x) {
-  if (x.Kind() == VarType::Byte || x.Kind() == VarType::Integer || x.Kind() == VarType::Long) return x;
+  if (x.Kind() == VarType::Byte || x.Kind() == VarType::Integer || x.Kind() == VarType::Long)
+    return x;
   return Variant::Long(CLng(x));
 }
 }  // namespace
@@ -163,7 +167,8 @@ Variant Add(const Variant& a, const Variant& b) {
   Variant x = ValueOf(a);
   Variant y = ValueOf(b);
   // Two texts, or a text beside Empty, are joined.
-  if ((x.IsString() || x.IsEmpty()) && (y.IsString() || y.IsEmpty()) && (x.IsString() || y.IsString()))
+  if ((x.IsString() || x.IsEmpty()) && (y.IsString() || y.IsEmpty()) &&
+      (x.IsString() || y.IsString()))
     return Variant(CStr(x) + CStr(y));
   return Arithmetic(Op::Add, x, y);
 }
@@ -181,8 +186,11 @@ Variant Multiply(const Variant& a, const Variant& b) {
   if (y.Kind() == VarType::Date) y = Variant(y.AsDate());
   // Currency times a floating value (a date or a text included) is a Double, so that small
   // factors are not rounded to four decimals.
-  auto floating = [](const Variant& v) { return v.Kind() == VarType::Single || v.Kind() == VarType::Double; };
-  if ((x.Kind() == VarType::Currency && floating(y)) || (y.Kind() == VarType::Currency && floating(x)))
+  auto floating = [](const Variant& v) {
+    return v.Kind() == VarType::Single || v.Kind() == VarType::Double;
+  };
+  if ((x.Kind() == VarType::Currency && floating(y)) ||
+      (y.Kind() == VarType::Currency && floating(x)))
     return CheckedDouble(CDbl(x) * CDbl(y));
   return Arithmetic(Op::Mul, x, y);
 }
@@ -192,7 +200,8 @@ Variant Divide(const Variant& a, const Variant& b) {
   auto [x, y] = NumericPair(a, b);
   Num nx = NumOf(x);
   Num ny = NumOf(y);
-  if (nx == Num::Decimal || ny == Num::Decimal) return Variant(detail::DecimalDiv(CDec(x), CDec(y)));
+  if (nx == Num::Decimal || ny == Num::Decimal)
+    return Variant(detail::DecimalDiv(CDec(x), CDec(y)));
   double p = CDbl(x);
   double q = CDbl(y);
   if (q == 0) Raise(p == 0 ? err::kOverflow : err::kDivisionByZero);
@@ -286,7 +295,8 @@ Variant UnaryOp(Unary op, const Variant& v) {
     case VarType::Double: return Variant(ApplyUnary(op, x.AsDouble()));
     case VarType::Date: return CheckedDate(ApplyUnary(op, x.AsDate()));
     case VarType::Currency:
-      return Variant(detail::CurrencyFromDecimal(ApplyUnary(op, detail::DecimalFromCurrency(x.AsCurrency()))));
+      return Variant(
+          detail::CurrencyFromDecimal(ApplyUnary(op, detail::DecimalFromCurrency(x.AsCurrency()))));
     default: return Variant(ApplyUnary(op, x.AsDecimal()));
   }
 }
@@ -328,7 +338,8 @@ Variant Round(const Variant& v, int digits) {
   if (raw.IsNull()) return Variant::Null();
   Variant x = Numeric(raw);
   switch (x.Kind()) {
-    case VarType::Single: return Variant::Single(static_cast<float>(RoundFloating(x.AsSingle(), digits, 7)));
+    case VarType::Single:
+      return Variant::Single(static_cast<float>(RoundFloating(x.AsSingle(), digits, 7)));
     case VarType::Double: return Variant(RoundFloating(x.AsDouble(), digits, 15));
     case VarType::Date: return Variant::Date(RoundFloating(x.AsDate(), digits, 15));
     case VarType::Currency:

@@ -28,8 +28,8 @@ Class ClassOf(const Variant& v) {
 int Sign(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
 
 int CompareNumbers(const Variant& a, const Variant& b) {
-  bool exact = a.Kind() == VarType::Currency || a.Kind() == VarType::Decimal || b.Kind() == VarType::Currency ||
-               b.Kind() == VarType::Decimal;
+  bool exact = a.Kind() == VarType::Currency || a.Kind() == VarType::Decimal ||
+               b.Kind() == VarType::Currency || b.Kind() == VarType::Decimal;
   if (exact) {
     try {
       return detail::DecimalCompare(CDec(a), CDec(b));
@@ -39,7 +39,9 @@ int CompareNumbers(const Variant& a, const Variant& b) {
   }
   // A Single beside a Double or a date compares at the Single's precision.
   auto isSingle = [](const Variant& v) { return v.Kind() == VarType::Single; };
-  auto isDoubleOrDate = [](const Variant& v) { return v.Kind() == VarType::Double || v.Kind() == VarType::Date; };
+  auto isDoubleOrDate = [](const Variant& v) {
+    return v.Kind() == VarType::Double || v.Kind() == VarType::Date;
+  };
   if ((isSingle(a) && isDoubleOrDate(b)) || (isSingle(b) && isDoubleOrDate(a))) {
     float x = static_cast<float>(CDbl(a));
     float y = static_cast<float>(CDbl(b));
@@ -73,7 +75,8 @@ Variant Compare(const Variant& a, const Variant& b, CompareMode mode, CompareOpe
   Class cy = ClassOf(y);
   if (operands == CompareOperands::RightTyped && cy != Class::Empty) {
     if (cy == Class::Text) return Result(CompareTexts(CStr(x), y.AsString(), mode));
-    return Result(CompareNumbers(cx == Class::Empty ? Variant::Integer(0) : x, y));  // a text reads as a number
+    return Result(CompareNumbers(cx == Class::Empty ? Variant::Integer(0) : x,
+                                 y));  // a text reads as a number
   }
   if (cx == Class::Empty && cy == Class::Empty) return Result(0);
   if (cx == Class::Text || cy == Class::Text) {

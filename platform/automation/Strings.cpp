@@ -32,7 +32,9 @@ std::u32string Fold(std::u32string chars, CompareMode mode) {
   return chars;
 }
 
-std::u32string Chars(std::string_view text, CompareMode mode) { return Fold(DecodeUtf8(text), mode); }
+std::u32string Chars(std::string_view text, CompareMode mode) {
+  return Fold(DecodeUtf8(text), mode);
+}
 
 CharText Index(std::string_view text, CompareMode mode) {
   CharText t{Chars(text, mode), {}};
@@ -102,7 +104,9 @@ std::int32_t InStrByBlocks(std::size_t from, std::string_view rest, std::string_
 
 // Whether InStr goes to the blocks at once: for a binary search from the first character, the
 // usual call (a text shorter than a block or an empty text sought is left undecided there).
-bool ByBlocksFirst(std::int32_t start, CompareMode mode) { return start == 1 && mode == CompareMode::Binary; }
+bool ByBlocksFirst(std::int32_t start, CompareMode mode) {
+  return start == 1 && mode == CompareMode::Binary;
+}
 
 // InStr on the bytes; -1 where the bytes do not decide and the characters must be searched. The
 // text is read as characters only up to the start and, from there, through the first match.
@@ -133,7 +137,8 @@ std::int32_t InStrBytes(std::int32_t start, std::string_view text, std::string_v
     if (hit != rest.end()) at = static_cast<std::size_t>(hit - rest.begin());
   }
   // Without a match, "no match" holds for the characters when both texts are canonical.
-  if (at == std::string_view::npos) return FindSearchable(find, mode) && IsCanonicalUtf8(rest) ? 0 : -1;
+  if (at == std::string_view::npos)
+    return FindSearchable(find, mode) && IsCanonicalUtf8(rest) ? 0 : -1;
   // With one, the bytes before it and the match are checked in one read: canonical, with the match
   // starting a character, both are canonical (so an earlier match of the characters would be one
   // of the bytes), and the characters before the match are those of both less those of the match.
@@ -169,8 +174,8 @@ std::string ReplaceBytes(std::string_view text, std::string_view find, std::stri
 
 namespace {
 // Out of line, so that the usual call saves no registers for the others.
-[[gnu::noinline]] std::int32_t InStrAnyCall(std::int32_t start, std::string_view text, std::string_view find,
-                                            CompareMode mode) {
+[[gnu::noinline]] std::int32_t InStrAnyCall(std::int32_t start, std::string_view text,
+                                            std::string_view find, CompareMode mode) {
   if (start < 1) InvalidArgument();
   if (text.empty()) return 0;
   if (const std::int32_t at = InStrBytes(start, text, find, mode); at >= 0) return at;
@@ -192,12 +197,14 @@ std::int32_t InStrFromFirstUndecided(std::string_view text, std::string_view fin
 }
 }  // namespace
 
-std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
+std::int32_t InStr(std::int32_t start, std::string_view text, std::string_view find,
+                   CompareMode mode) {
   if (ByBlocksFirst(start, mode)) return FindCharPosition(text, find, InStrFromFirstUndecided);
   return InStrAnyCall(start, text, find, mode);
 }
 
-std::int32_t InStrRev(std::string_view text, std::string_view find, std::int32_t start, CompareMode mode) {
+std::int32_t InStrRev(std::string_view text, std::string_view find, std::int32_t start,
+                      CompareMode mode) {
   if (start == 0 || start < -1) InvalidArgument();
   if (text.empty()) return 0;
   std::u32string chars = Chars(text, mode);
@@ -241,7 +248,8 @@ void MidAssign(std::string& target, std::int32_t start, std::string_view replace
   MidAssign(target, start, INT32_MAX, replacement);
 }
 
-void MidAssign(std::string& target, std::int32_t start, std::int32_t length, std::string_view replacement) {
+void MidAssign(std::string& target, std::int32_t start, std::int32_t length,
+               std::string_view replacement) {
   std::int32_t count = Len(target);
   if (start < 1 || length < 0 || start > count) InvalidArgument();
   std::int32_t n = std::min({length, Len(replacement), count - start + 1});
@@ -271,7 +279,8 @@ std::string RTrim(std::string_view text) {
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
                     std::int32_t start, std::int32_t count, CompareMode mode) {
   if (start < 1 || count < -1) InvalidArgument();
-  if (start == 1 && mode == CompareMode::Binary && !find.empty() && BytesSearchable(text, find, mode)) {
+  if (start == 1 && mode == CompareMode::Binary && !find.empty() &&
+      BytesSearchable(text, find, mode)) {
     return ReplaceBytes(text, find, replacement, count);
   }
   CharText t = Index(text, mode);
@@ -292,7 +301,8 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
   return out;
 }
 
-Variant Split(std::string_view text, std::string_view delimiter, std::int32_t limit, CompareMode mode) {
+Variant Split(std::string_view text, std::string_view delimiter, std::int32_t limit,
+              CompareMode mode) {
   if (limit < -1) InvalidArgument();
   std::vector<std::string_view> parts;
   if (!text.empty() && limit != 0) {
@@ -308,7 +318,8 @@ Variant Split(std::string_view text, std::string_view delimiter, std::int32_t li
     parts.push_back(Slice(text, t, from, t.Count()));
   }
   SafeArray array(VarType::String, {ArrayBound{0, static_cast<std::int32_t>(parts.size())}});
-  for (std::size_t i = 0; i < parts.size(); ++i) array.Set(static_cast<std::int32_t>(i), Variant(parts[i]));
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    array.Set(static_cast<std::int32_t>(i), Variant(parts[i]));
   return Variant(std::move(array));
 }
 

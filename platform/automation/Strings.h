@@ -37,7 +37,8 @@ std::string Mid(std::string_view text, std::int32_t start, std::int32_t length);
 // The Mid statement: overwrites characters of `target` from `start` with those of `replacement`
 // (at most `length` of them); the length of `target` never changes.
 void MidAssign(std::string& target, std::int32_t start, std::string_view replacement);
-void MidAssign(std::string& target, std::int32_t start, std::int32_t length, std::string_view replacement);
+void MidAssign(std::string& target, std::int32_t start, std::int32_t length,
+               std::string_view replacement);
 
 // Blanks (U+0020) only; tabs and other white space stay.
 std::string Trim(std::string_view text);
@@ -47,7 +48,8 @@ std::string RTrim(std::string_view text);
 // Replaces up to `count` (-1: all) occurrences of `find`. As in the runtime, the result starts at
 // character `start`: the text before it is dropped.
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
-                    std::int32_t start = 1, std::int32_t count = -1, CompareMode mode = CompareMode::Binary);
+                    std::int32_t start = 1, std::int32_t count = -1,
+                    CompareMode mode = CompareMode::Binary);
 
 // A Variant holding a zero-based String() array of the parts; at most `limit` (-1: all) parts, the
 // last holding the rest. Split("") gives the empty array (0 to -1).
@@ -60,7 +62,8 @@ std::string Join(const std::vector<std::string>& list, std::string_view delimite
 std::string UCase(std::string_view text);
 std::string LCase(std::string_view text);
 // -1, 0 or 1.
-std::int32_t StrComp(std::string_view a, std::string_view b, CompareMode mode = CompareMode::Binary);
+std::int32_t StrComp(std::string_view a, std::string_view b,
+                     CompareMode mode = CompareMode::Binary);
 
 std::string Space(std::int32_t count);
 // `count` copies of the first character of `character` (error 5 when it is empty), or of the

@@ -81,18 +81,16 @@ bool InRange(const CharRange& r, char32_t c, CompareMode mode) {
 bool MatchesOne(const Token& token, char32_t c, CompareMode mode) {
   switch (token.kind) {
     case Token::Literal:
-      return c == token.literal || (mode == CompareMode::Text && FoldUpper(c) == FoldUpper(token.literal));
-    case Token::AnyChar:
-      return true;
-    case Token::Digit:
-      return c >= U'0' && c <= U'9';
+      return c == token.literal ||
+             (mode == CompareMode::Text && FoldUpper(c) == FoldUpper(token.literal));
+    case Token::AnyChar: return true;
+    case Token::Digit: return c >= U'0' && c <= U'9';
     case Token::List: {
       bool inList = false;
       for (const CharRange& r : token.ranges) inList = inList || InRange(r, c, mode);
       return inList != token.negated;
     }
-    case Token::Star:
-      break;
+    case Token::Star: break;
   }
   return false;
 }

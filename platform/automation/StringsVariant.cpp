@@ -55,10 +55,20 @@ Variant MidVar(const Variant& v, std::int32_t start, std::int32_t length) {
   return TextOrNull(v, [&](const std::string& s) { return Mid(s, start, length); });
 }
 
-Variant TrimVar(const Variant& v) { return TextOrNull(v, [](const std::string& s) { return Trim(s); }); }
-Variant LTrimVar(const Variant& v) { return TextOrNull(v, [](const std::string& s) { return LTrim(s); }); }
-Variant RTrimVar(const Variant& v) { return TextOrNull(v, [](const std::string& s) { return RTrim(s); }); }
-Variant UCaseVar(const Variant& v) { return TextOrNull(v, [](const std::string& s) { return UCase(s); }); }
-Variant LCaseVar(const Variant& v) { return TextOrNull(v, [](const std::string& s) { return LCase(s); }); }
+Variant TrimVar(const Variant& v) {
+  return TextOrNull(v, [](const std::string& s) { return Trim(s); });
+}
+Variant LTrimVar(const Variant& v) {
+  return TextOrNull(v, [](const std::string& s) { return LTrim(s); });
+}
+Variant RTrimVar(const Variant& v) {
+  return TextOrNull(v, [](const std::string& s) { return RTrim(s); });
+}
+Variant UCaseVar(const Variant& v) {
+  return TextOrNull(v, [](const std::string& s) { return UCase(s); });
+}
+Variant LCaseVar(const Variant& v) {
+  return TextOrNull(v, [](const std::string& s) { return LCase(s); });
+}
 
 }  // namespace platform::automation

@@ -17,10 +17,9 @@ namespace platform::automation {
 namespace {
 // Windows-1252 bytes 0x80..0x9F; 0 marks a byte the code page leaves undefined.
 constexpr char32_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
 namespace {
@@ -42,9 +41,11 @@ std::size_t Utf8CharLength(std::string_view s, std::size_t at) { return CharLeng
 char32_t DecodeUtf8At(std::string_view s, std::size_t at, std::size_t& length) {
   length = CharLengthAt(s, at);
   unsigned char b = static_cast<unsigned char>(s[at]);
-  if (length == 1) return b < 0x80 ? b : 0xFFFD;  // a malformed byte reads as the replacement character
+  if (length == 1)
+    return b < 0x80 ? b : 0xFFFD;  // a malformed byte reads as the replacement character
   char32_t c = b & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+  for (std::size_t k = 1; k < length; ++k)
+    c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
   return c;
 }
 
@@ -185,7 +186,9 @@ inline __m128i Load32(const char* p) {
 inline BlockBytes ClassifyShort(const char* p, std::size_t count) {
 #if defined(__SSE2__)
   if (count >= 8 && BlockScansOn()) {
-    const auto at = [](const char* q) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)); };
+    const auto at = [](const char* q) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q));
+    };
     return Merged(ClassifyVector(at(p)), ClassifyVector(at(p + count - 8)),
                   static_cast<unsigned>(count - 8));
   }
@@ -245,7 +248,8 @@ inline bool PairsComplete(const BlockBytes& b, std::uint32_t carried) {
 inline std::size_t BitCount(std::uint32_t bits) {
   static constexpr auto kCounts = [] {
     std::array<std::uint8_t, 256> counts{};
-    for (std::size_t v = 0; v < counts.size(); ++v) counts[v] = static_cast<std::uint8_t>(std::popcount(v));
+    for (std::size_t v = 0; v < counts.size(); ++v)
+      counts[v] = static_cast<std::uint8_t>(std::popcount(v));
     return counts;
   }();
   return std::size_t{kCounts[bits & 0xFF]} + kCounts[(bits >> 8) & 0xFF];
@@ -297,10 +301,9 @@ inline bool SweepSimpleBlocks(const char* p, std::size_t blocks, std::size_t& co
 
 #if defined(__SSE2__)
 // Loaded from kFreshLanes + k: a mask whose last k lanes are set (k = 0..16).
-constexpr std::uint8_t kFreshLanes[2 * kBlock] = {0,    0,    0,    0,    0,    0,    0,    0,
-                                                  0,    0,    0,    0,    0,    0,    0,    0,
-                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr std::uint8_t kFreshLanes[2 * kBlock] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 inline __m128i LoadBlock(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 
@@ -394,7 +397,8 @@ inline bool MatchesAt(const char* q, std::string_view find) {
 
 // The first of the places flagged in `candidates` (bit k: byte `at` + k) at which the bytes of
 // `find` stand, their first and last byte known to match; SIZE_MAX at none.
-inline std::size_t MatchAmong(const char* p, std::size_t at, std::uint32_t candidates, std::string_view find) {
+inline std::size_t MatchAmong(const char* p, std::size_t at, std::uint32_t candidates,
+                              std::string_view find) {
   for (; candidates != 0; candidates &= candidates - 1) {
     const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
     if (MatchesAt(p + place, find)) return place;
@@ -441,11 +445,14 @@ struct Lanes {
   static V AddSetLanes(V sums, V lanes) { return _mm_add_epi64(sums, _mm_sad_epu8(lanes, Zero())); }
   static std::size_t SetLanesIn(V sums) {
     return (static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
-            static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)))) / 255;
+            static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)))) /
+           255;
   }
   static std::uint32_t LowBits(std::size_t count) { return (std::uint32_t{1} << count) - 1; }
   static std::size_t PopCount(std::uint32_t bits) { return BitCount(bits); }
-  static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) { return automation::NthSetBit(bits, k); }
+  static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
+    return automation::NthSetBit(bits, k);
+  }
 };
 #include "platform/automation/Utf8BlockScans.h"
 #undef NRV_LANES_TARGET
@@ -463,7 +470,9 @@ constexpr std::uint8_t kFreshLanes[64] = {
 struct Lanes {
   using V = __m256i;
   static constexpr std::size_t kSize = 32;
-  NRV_LANES_TARGET static V Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+  NRV_LANES_TARGET static V Load(const void* p) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+  }
   NRV_LANES_TARGET static V Zero() { return _mm256_setzero_si256(); }
   NRV_LANES_TARGET static V Broadcast(char c) { return _mm256_set1_epi8(c); }
   NRV_LANES_TARGET static V And(V a, V b) { return _mm256_and_si256(a, b); }
@@ -482,24 +491,33 @@ struct Lanes {
   // The block moved up a lane, a zero byte before the text's first: the two halves of the block
   // are moved apart, so the low half's last byte is carried into the high half.
   NRV_LANES_TARGET static V Before(const char* p, std::size_t at, V x) {
-    return at == 0 ? _mm256_alignr_epi8(x, _mm256_permute2x128_si256(x, x, 0x08), 15) : Load(p + at - 1);
+    return at == 0 ? _mm256_alignr_epi8(x, _mm256_permute2x128_si256(x, x, 0x08), 15)
+                   : Load(p + at - 1);
   }
   NRV_LANES_TARGET static V Fresh(std::size_t count) { return Load(kFreshLanes + count); }
-  NRV_LANES_TARGET static std::uint32_t Bits(V x) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(x)); }
+  NRV_LANES_TARGET static std::uint32_t Bits(V x) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(x));
+  }
   NRV_LANES_TARGET static std::uint32_t NonZero(V x) { return ~Bits(Eq(x, Zero())); }
   NRV_LANES_TARGET static bool Any(V x) { return !_mm256_testz_si256(x, x); }
-  NRV_LANES_TARGET static V AddSetLanes(V sums, V lanes) { return _mm256_add_epi64(sums, _mm256_sad_epu8(lanes, Zero())); }
+  NRV_LANES_TARGET static V AddSetLanes(V sums, V lanes) {
+    return _mm256_add_epi64(sums, _mm256_sad_epu8(lanes, Zero()));
+  }
   NRV_LANES_TARGET static std::size_t SetLanesIn(V sums) {
-    return narrow::Lanes::SetLanesIn(_mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+    return narrow::Lanes::SetLanesIn(
+        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
   }
   NRV_LANES_TARGET static std::uint32_t LowBits(std::size_t count) {
     return static_cast<std::uint32_t>((std::uint64_t{1} << count) - 1);
   }
-  NRV_LANES_TARGET static std::size_t PopCount(std::uint32_t bits) { return static_cast<std::size_t>(_mm_popcnt_u32(bits)); }
+  NRV_LANES_TARGET static std::size_t PopCount(std::uint32_t bits) {
+    return static_cast<std::size_t>(_mm_popcnt_u32(bits));
+  }
   NRV_LANES_TARGET static std::size_t NthSetBit(std::uint32_t bits, std::size_t k) {
     const std::uint32_t low = bits & kBlockBits;
     const std::size_t inLow = PopCount(low);
-    return k < inLow ? automation::NthSetBit(low, k) : 16 + automation::NthSetBit(bits >> 16, k - inLow);
+    return k < inLow ? automation::NthSetBit(low, k)
+                     : 16 + automation::NthSetBit(bits >> 16, k - inLow);
   }
 };
 #include "platform/automation/Utf8BlockScans.h"
@@ -513,7 +531,8 @@ struct Lanes {
 inline bool SweepTwoByteText(const char* p, std::size_t from, std::size_t to, std::size_t& conts) {
 #if defined(__SSE2__)
   if (WideScans() && to >= wide::Lanes::kSize) return wide::SweepTwoByteText(p, from, to, conts);
-  if (BlockScansOn() && to >= narrow::Lanes::kSize) return narrow::SweepTwoByteText(p, from, to, conts);
+  if (BlockScansOn() && to >= narrow::Lanes::kSize)
+    return narrow::SweepTwoByteText(p, from, to, conts);
 #endif
   (void)p;
   (void)from;
@@ -535,8 +554,10 @@ inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b, std::size_t
 
 inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first, std::size_t last) {
 #if defined(__SSE2__)
-  if (WideScans() && s.size() >= wide::Lanes::kSize) return wide::WalkOneAndTwoByteText(s, first, last);
-  if (BlockScansOn() && s.size() >= narrow::Lanes::kSize) return narrow::WalkOneAndTwoByteText(s, first, last);
+  if (WideScans() && s.size() >= wide::Lanes::kSize)
+    return wide::WalkOneAndTwoByteText(s, first, last);
+  if (BlockScansOn() && s.size() >= narrow::Lanes::kSize)
+    return narrow::WalkOneAndTwoByteText(s, first, last);
 #endif
   (void)s;
   (void)first;
@@ -546,8 +567,8 @@ inline CharWalk WalkOneAndTwoByteText(std::string_view s, std::size_t first, std
 
 // Sweeps the whole blocks among the first `limit` bytes when they are all simple (see above):
 // then `i` is the byte after them and `chars` the characters in them; else both stay 0.
-inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_t& i, std::size_t& chars,
-                               std::uint32_t& carried) {
+inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_t& i,
+                               std::size_t& chars, std::uint32_t& carried) {
   std::size_t conts = 0;
   if (const std::size_t blocks = std::min(s.size(), limit) / kBlock;
       blocks > 0 && SweepSimpleBlocks(s.data(), blocks, conts, carried)) {
@@ -560,7 +581,8 @@ inline void SweepLeadingBlocks(std::string_view s, std::size_t limit, std::size_
 // returns its byte offset (the size when the text holds no more than `index` characters) and, in
 // `passed`, the characters before it.
 // Out of line, so that stepping over a few characters saves no registers.
-[[gnu::noinline]] std::size_t WalkChars(std::string_view s, std::size_t index, std::size_t& passed) {
+[[gnu::noinline]] std::size_t WalkChars(std::string_view s, std::size_t index,
+                                        std::size_t& passed) {
   if (const CharWalk walk = WalkOneAndTwoByteText(s, index, index); walk.walked) {
     passed = walk.passed;
     return walk.from;
@@ -624,11 +646,14 @@ inline std::size_t OffsetOfChar(std::string_view s, std::size_t index) {
 }
 }  // namespace
 
-std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) { return OffsetOfChar(s, index); }
+std::size_t ByteOffsetOfChar(std::string_view s, std::size_t index) {
+  return OffsetOfChar(s, index);
+}
 
 namespace {
 // Out of line, so that a slice by one walk saves no registers for the steps.
-[[gnu::noinline]] std::string_view CharSliceStepping(std::string_view s, std::size_t first, std::size_t count) {
+[[gnu::noinline]] std::string_view CharSliceStepping(std::string_view s, std::size_t first,
+                                                     std::size_t count) {
   const std::string_view rest = s.substr(OffsetOfChar(s, first));
   return rest.substr(0, OffsetOfChar(rest, count));
 }
@@ -641,7 +666,8 @@ std::string_view CharSlice(std::string_view s, std::size_t first, std::size_t co
 #if defined(__SSE2__)
     if (WideScans() && s.size() >= wide::Lanes::kSize) [[likely]]
       return wide::SliceOneAndTwoByteText(s, first, last);
-    if (BlockScansOn() && s.size() >= narrow::Lanes::kSize) return narrow::SliceOneAndTwoByteText(s, first, last);
+    if (BlockScansOn() && s.size() >= narrow::Lanes::kSize)
+      return narrow::SliceOneAndTwoByteText(s, first, last);
 #endif
   }
   return CharSliceStepping(s, first, count);
@@ -686,7 +712,8 @@ namespace {
       for (std::size_t k = 1; k <= extra; ++k)
         if (!IsContinuation(s, i + k)) return false;
       // Overlong three- and four-byte forms.
-      if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xF0 && byte(i + 1) < 0x90)) return false;
+      if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xF0 && byte(i + 1) < 0x90))
+        return false;
       i += extra + 1;
     }
   }
@@ -769,8 +796,10 @@ FoundChars FindCountingChars(std::string_view text, std::string_view find) {
   std::size_t places = 0;
   if (!Siftable(text, find, places)) return {};
 #if defined(__SSE2__)
-  if (WideScans() && places >= wide::Lanes::kSize) return wide::FindCountingCharsInBlocks(text, find);
-  if (BlockScansOn() && places >= narrow::Lanes::kSize) return narrow::FindCountingCharsInBlocks(text, find);
+  if (WideScans() && places >= wide::Lanes::kSize)
+    return wide::FindCountingCharsInBlocks(text, find);
+  if (BlockScansOn() && places >= narrow::Lanes::kSize)
+    return narrow::FindCountingCharsInBlocks(text, find);
 #endif
   return FindThenCountChars(text, find);
 }
@@ -904,9 +933,9 @@ constexpr std::uint64_t EachByte(std::uint8_t b) { return UINT64_C(0x01010101010
 
 // Eight ASCII bytes with a..z made upper case; no byte carries into the next, as none exceeds 0x7F.
 std::uint64_t AsciiUpperWord(std::uint64_t word) {
-  const std::uint64_t fromA = word + EachByte(0x80 - 'a');      // high bit: byte >= 'a'
+  const std::uint64_t fromA = word + EachByte(0x80 - 'a');        // high bit: byte >= 'a'
   const std::uint64_t beyondZ = word + EachByte(0x80 - 'z' - 1);  // high bit: byte > 'z'
-  return word - ((fromA & ~beyondZ & kHighBits) >> 2);          // 0x80 >> 2 is the 32 between cases
+  return word - ((fromA & ~beyondZ & kHighBits) >> 2);  // 0x80 >> 2 is the 32 between cases
 }
 
 // Skips the blocks at which both texts hold the same ASCII letters but for case: those the

@@ -44,8 +44,8 @@ NRV_LANES_TARGET inline V Completing(V x, V before) {
 // ASCII letters a..z made upper case; every other lane as it is.
 NRV_LANES_TARGET inline V AsciiUpper(V x) {
   // a..z moved to the bottom of the signed bytes, where one comparison finds them.
-  const V lower = Lanes::Less(Lanes::Add(x, Lanes::Bytes<0x80 - 'a'>()),
-                              Lanes::Bytes<0x80 + 'z' - 'a' + 1>());
+  const V lower =
+      Lanes::Less(Lanes::Add(x, Lanes::Bytes<0x80 - 'a'>()), Lanes::Bytes<0x80 + 'z' - 'a' + 1>());
   return Lanes::Xor(x, Lanes::And(lower, Lanes::Bytes<0x20>()));
 }
 
@@ -59,7 +59,7 @@ NRV_LANES_TARGET inline bool AsciiAgreesNoCase(V x, V y) {
 // ASCII text but for the case of letters: whole blocks, or all n where the last block, read to
 // end at n, agrees too.
 NRV_LANES_TARGET inline std::size_t EqualAsciiRunNoCase(const char* a, const char* b,
-                                                         std::size_t n) {
+                                                        std::size_t n) {
   std::size_t i = 0;
   for (; i + Lanes::kSize <= n; i += Lanes::kSize) {
     if (!AsciiAgreesNoCase(Lanes::Load(a + i), Lanes::Load(b + i))) return i;
@@ -231,7 +231,7 @@ NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V& high, V x, std::uint3
 // Reads the block at `walk.i`, which is not the text's first (0 < i < n); the last block ends
 // with the text, the bytes before `i` in it dropped.
 [[gnu::always_inline]] NRV_LANES_TARGET inline void ReadBlock(const char* p, std::size_t n,
-                                                               BlockWalk& walk, V& high) {
+                                                              BlockWalk& walk, V& high) {
   if (walk.i + Lanes::kSize <= n) {
     const V x = Lanes::Load(p + walk.i);
     TakeBlock(walk, high, x, Starts(x, Lanes::Load(p + walk.i - 1)));
@@ -276,17 +276,18 @@ NRV_LANES_TARGET inline void TakeBlock(BlockWalk& walk, V& high, V x, std::uint3
   // off, the whole blocks before that are counted without a decision per block. Laid out off the
   // path of a near character, the usual slice.
   while (first - walk.chars >= 4 * Lanes::kSize && n - walk.i >= Lanes::kSize) [[unlikely]] {
-    const std::size_t end = walk.i + std::min(first - walk.chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
-    V sums = Lanes::Zero();
-    for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
-      const V x = Lanes::Load(p + b);
-      sums = Lanes::AddSetLanes(sums, Completing(x, Lanes::Before(p, b, x)));
-      high = Lanes::Max(high, x);
+      const std::size_t end =
+          walk.i + std::min(first - walk.chars, n - walk.i) / Lanes::kSize * Lanes::kSize;
+      V sums = Lanes::Zero();
+      for (std::size_t b = walk.i; b < end; b += Lanes::kSize) {
+        const V x = Lanes::Load(p + b);
+        sums = Lanes::AddSetLanes(sums, Completing(x, Lanes::Before(p, b, x)));
+        high = Lanes::Max(high, x);
+      }
+      if (Lanes::Any(LongerLeads(high))) return {};
+      walk.chars += end - walk.i - Lanes::SetLanesIn(sums);
+      walk.i = end;
     }
-    if (Lanes::Any(LongerLeads(high))) return {};
-    walk.chars += end - walk.i - Lanes::SetLanesIn(sums);
-    walk.i = end;
-  }
   if (walk.i == 0) {
     const V x = Lanes::Load(p);
     TakeBlock(walk, high, x, Starts(x, Lanes::Before(p, 0, x)));

@@ -23,7 +23,8 @@ struct FoundChars {
 // end, holds ASCII and canonical two-byte characters alone and the match starts and ends with a
 // character; there a match of the bytes is one of the characters. A text shorter than sixteen
 // bytes is left undecided.
-[[gnu::visibility("hidden")]] FoundChars FindCountingChars(std::string_view text, std::string_view find);
+[[gnu::visibility("hidden")]] FoundChars FindCountingChars(std::string_view text,
+                                                           std::string_view find);
 
 // What InStr gives where FindCountingChars does not find the characters sought: `matchless` when
 // it decided that the bytes are not in the text.

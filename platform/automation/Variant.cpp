@@ -16,8 +16,10 @@ namespace {
 
 // --- Variant ---------------------------------------------------------------------------------
 
-Variant::ArrayBox::ArrayBox(SafeArray array) : array_(std::make_unique<SafeArray>(std::move(array))) {}
-Variant::ArrayBox::ArrayBox(const ArrayBox& other) : array_(std::make_unique<SafeArray>(*other.array_)) {}
+Variant::ArrayBox::ArrayBox(SafeArray array)
+    : array_(std::make_unique<SafeArray>(std::move(array))) {}
+Variant::ArrayBox::ArrayBox(const ArrayBox& other)
+    : array_(std::make_unique<SafeArray>(*other.array_)) {}
 Variant::ArrayBox& Variant::ArrayBox::operator=(const ArrayBox& other) {
   if (this != &other) array_ = std::make_unique<SafeArray>(*other.array_);
   return *this;
@@ -60,9 +62,9 @@ Variant Variant::Byte(std::uint8_t x) {
 
 VarType Variant::Kind() const {
   static constexpr VarType kByIndex[] = {
-      VarType::Empty,    VarType::Null,   VarType::Boolean, VarType::Integer, VarType::Long,
-      VarType::Single,   VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
-      VarType::String,   VarType::Object, VarType::Error,   VarType::Byte,    VarType::Array};
+      VarType::Empty,  VarType::Null,   VarType::Boolean,  VarType::Integer, VarType::Long,
+      VarType::Single, VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
+      VarType::String, VarType::Object, VarType::Error,    VarType::Byte,    VarType::Array};
   return kByIndex[data_.index()];
 }
 
@@ -87,10 +89,8 @@ bool Variant::IsNumericKind() const {
     case VarType::Double:
     case VarType::Currency:
     case VarType::Decimal:
-    case VarType::Byte:
-      return true;
-    default:
-      return false;
+    case VarType::Byte: return true;
+    default: return false;
   }
 }
 
@@ -172,7 +172,8 @@ ArrayBounds& ArrayBounds::operator=(ArrayBounds&& other) noexcept {
 
 SafeArray::SafeArray(VarType elementType) : elementType_(elementType) {}
 
-SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds) : elementType_(elementType) {
+SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds)
+    : elementType_(elementType) {
   ReDim(std::move(bounds));
 }
 
@@ -343,7 +344,8 @@ void SafeArray::ReDimPreserve(std::vector<ArrayBound> bounds) {
   if (bounds.back().count < 0) OutOfRange();
   // With every dimension but the last fixed, column order makes the kept elements a prefix.
   std::size_t slice = 1;
-  for (std::size_t d = 0; d + 1 < bounds.size(); ++d) slice *= static_cast<std::size_t>(bounds[d].count);
+  for (std::size_t d = 0; d + 1 < bounds.size(); ++d)
+    slice *= static_cast<std::size_t>(bounds[d].count);
   const std::size_t total = slice * static_cast<std::size_t>(bounds.back().count);
   if (HoldsDoubles()) doubles_.resize(total, 0.0);
   if (!HoldsDoubles() || viewBuilt_) elements_.resize(total, DefaultElement());

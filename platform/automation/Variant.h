@@ -71,7 +71,7 @@ class Variant {
   Variant() = default;  // Empty
   Variant(bool v) : data_(v) {}
   Variant(int v) : data_(static_cast<std::int32_t>(v)) {}  // Long
-  Variant(long v) = delete;  // say which width is meant
+  Variant(long v) = delete;                                // say which width is meant
   Variant(double v) : data_(v) {}
   Variant(const char* v) : data_(std::string(v)) {}
   Variant(std::string v) : data_(std::move(v)) {}
@@ -151,9 +151,9 @@ class Variant {
    private:
     std::unique_ptr<SafeArray> array_;
   };
-  using Data = std::variant<std::monostate, NullTag, bool, std::int16_t, std::int32_t, float, double,
-                            Currency, Decimal, DateValue, std::string, ObjectRef, ErrorValue,
-                            std::uint8_t, ArrayBox>;
+  using Data = std::variant<std::monostate, NullTag, bool, std::int16_t, std::int32_t, float,
+                            double, Currency, Decimal, DateValue, std::string, ObjectRef,
+                            ErrorValue, std::uint8_t, ArrayBox>;
   Data data_;
 };
 

@@ -37,12 +37,12 @@ std::string DefaultText(const std::string& key) {
 // afresh, recorded under its own path. The image stays in the OS process (its module state is
 // reset by the library's own stop), so `images` keeps the handle for the next load.
 struct State {
-  std::map<std::string, std::filesystem::path> hostLibraries;   // folded Windows path -> host file
-  std::map<std::string, LocalServerStarter> starters;           // folded program path -> starter
-  std::map<std::filesystem::path, void*> loaded;                // host file -> handle, this world
-  std::map<std::filesystem::path, void*> images;                // host file -> handle, this process
-  std::uint64_t loadedInReset = 0;                              // the machine reset `loaded` is of
-  std::map<std::string, MachineClassFactory> machineClasses;    // class id -> factory
+  std::map<std::string, std::filesystem::path> hostLibraries;  // folded Windows path -> host file
+  std::map<std::string, LocalServerStarter> starters;          // folded program path -> starter
+  std::map<std::filesystem::path, void*> loaded;               // host file -> handle, this world
+  std::map<std::filesystem::path, void*> images;               // host file -> handle, this process
+  std::uint64_t loadedInReset = 0;                             // the machine reset `loaded` is of
+  std::map<std::string, MachineClassFactory> machineClasses;   // class id -> factory
 };
 
 State& TheState() {
@@ -67,7 +67,8 @@ std::string Fold(std::string_view text) { return automation::UpperCase(text); }
 // The host file of a library path: a mapping first, else the file the disk maps the path to.
 std::optional<std::filesystem::path> HostFileOf(const std::string& windowsPath) {
   auto& state = TheState();
-  if (auto it = state.hostLibraries.find(Fold(windowsPath)); it != state.hostLibraries.end()) return it->second;
+  if (auto it = state.hostLibraries.find(Fold(windowsPath)); it != state.hostLibraries.end())
+    return it->second;
   try {
     win::detail::Location location = win::detail::Resolve(windowsPath);
     if (location.Exists()) return location.host;
@@ -162,7 +163,9 @@ std::optional<Guid> ResolveClass(std::string_view progIdOrClsid) {
   return ClsidFromProgId(progIdOrClsid);
 }
 
-std::string InprocServerOf(const Guid& clsid) { return DefaultText(ClassKey(clsid) + "\\InprocServer32"); }
+std::string InprocServerOf(const Guid& clsid) {
+  return DefaultText(ClassKey(clsid) + "\\InprocServer32");
+}
 
 void MapLibraryToHost(std::string_view windowsPath, std::filesystem::path hostFile) {
   TheState().hostLibraries[Fold(windowsPath)] = std::move(hostFile);

@@ -29,7 +29,7 @@ using automation::Guid;
 
 struct ClassRegistration {
   Guid clsid;
-  std::string progId;          // may be empty
+  std::string progId;  // may be empty
   std::string description;
   std::string inprocServer32;  // Windows path of the library; empty for a program's class
   std::string localServer32;   // Windows path of the program; empty for a library's class

@@ -38,7 +38,8 @@ std::uint32_t RegisterActiveObject(const automation::Guid& clsid, automation::Ob
 
 bool RevokeActiveObject(std::uint32_t cookie) {
   auto& entries = TheTable().entries;
-  auto it = std::find_if(entries.begin(), entries.end(), [cookie](const Entry& e) { return e.cookie == cookie; });
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [cookie](const Entry& e) { return e.cookie == cookie; });
   if (it == entries.end()) return false;
   // Released after the table is consistent again: the last reference may run clean-up.
   Entry gone = std::move(*it);

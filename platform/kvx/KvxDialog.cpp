@@ -24,8 +24,10 @@ class PublisherDialog {
     NotePublisher("Dialog opened");
     RestartTimeout();
     while (!closed_) {
-      if (!win::IsWindow(window_)) Close(DialogOutcome::Cancelled);  // closed from outside
-      else win::ProcessPendingMessages();
+      if (!win::IsWindow(window_))
+        Close(DialogOutcome::Cancelled);  // closed from outside
+      else
+        win::ProcessPendingMessages();
     }
     return outcome_;
   }
@@ -86,7 +88,8 @@ class PublisherDialog {
     if (fileName_.empty()) return;
     if (win::TheDisk().Exists(fileName_)) {
       yesFocused_ = false;
-      confirm_ = OpenWindow(kConfirmTitle, [this](const KeyStroke& key) { return OnConfirmKey(key); });
+      confirm_ =
+          OpenWindow(kConfirmTitle, [this](const KeyStroke& key) { return OnConfirmKey(key); });
       NotePublisher("Confirm " + fileName_);
       return;
     }
@@ -139,7 +142,8 @@ class PublisherDialog {
   void RestartTimeout() {
     if (timer_ != 0) win::KillTimer(0, timer_);
     const auto millis = PublisherSettings().dialogTimeoutMillis;
-    timer_ = win::SetTimer(0, 0, static_cast<std::uint32_t>(millis > 0 ? millis : 1), &PublisherDialog::OnTimeout);
+    timer_ = win::SetTimer(0, 0, static_cast<std::uint32_t>(millis > 0 ? millis : 1),
+                           &PublisherDialog::OnTimeout);
   }
 
   automation::ObjectRef document_;

@@ -30,7 +30,8 @@ void AddListLines(std::string& text, const char* label, const Variant& list, boo
   for (std::int32_t i = items.LBound(); i <= items.UBound(); ++i) {
     const Variant& item = items.At(i);
     text += std::string(label) + "=" +
-            (components ? CStr(automation::GetProperty(item.AsObject(), "Name2")) : CStr(item)) + "\r\n";
+            (components ? CStr(automation::GetProperty(item.AsObject(), "Name2")) : CStr(item)) +
+            "\r\n";
   }
 }
 
@@ -54,7 +55,8 @@ std::string KvxFileText(const automation::ObjectRef& document, const std::string
   return text;
 }
 
-bool WriteKvxFile(const std::string& target, const automation::ObjectRef& document, const std::string& way) {
+bool WriteKvxFile(const std::string& target, const automation::ObjectRef& document,
+                  const std::string& way) {
   if (target.empty() || !document) return false;
   const std::string text = KvxFileText(document, way);
   try {

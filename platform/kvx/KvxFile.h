@@ -9,6 +9,7 @@ namespace platform::kvx {
 
 std::string KvxFileText(const automation::ObjectRef& document, const std::string& way);
 // Writes the file; false (and nothing written) for an empty or unwritable target.
-bool WriteKvxFile(const std::string& target, const automation::ObjectRef& document, const std::string& way);
+bool WriteKvxFile(const std::string& target, const automation::ObjectRef& document,
+                  const std::string& way);
 
 }  // namespace platform::kvx

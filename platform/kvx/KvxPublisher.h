@@ -17,7 +17,8 @@ inline constexpr automation::Guid kKvxPublisherClsid =
 // The publisher's interface, in its published member order.
 class IKvxPublisher {
  public:
-  static constexpr automation::Guid kIid = automation::Guid::Literal("{0F6C2D84-3A57-4B9E-A1C0-7E25B84D96F3}");
+  static constexpr automation::Guid kIid =
+      automation::Guid::Literal("{0F6C2D84-3A57-4B9E-A1C0-7E25B84D96F3}");
 
   // After a set-up: writes the set-up document's KVX file at the target, without a window, and
   // forgets the set-up. Without one: opens the dialog for SolidWorks' active document and returns

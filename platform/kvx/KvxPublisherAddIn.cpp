@@ -25,7 +25,9 @@ bool IsOpen(const ObjectRef& app, const ObjectRef& document) {
   return open.IsObject() && open.AsObject() != nullptr;
 }
 
-class KvxPublisherAddIn : public automation::AutomationObject, public sldworks::SwAddin, public IKvxPublisher {
+class KvxPublisherAddIn : public automation::AutomationObject,
+                          public sldworks::SwAddin,
+                          public IKvxPublisher {
  public:
   void* QueryInterface(const automation::Guid& iid) override {
     if (iid == sldworks::SwAddin::kIid) return static_cast<sldworks::SwAddin*>(this);
@@ -70,12 +72,15 @@ class KvxPublisherAddIn : public automation::AutomationObject, public sldworks::
     return IsOpen(setUpApp_ ? setUpApp_ : app_, setUpDocument_) ? 1 : 0;
   }
 
-  void SetUp(const ObjectRef& swApp, const ObjectRef& document, const std::string& target) override {
+  void SetUp(const ObjectRef& swApp, const ObjectRef& document,
+             const std::string& target) override {
     setUpApp_ = swApp;
     setUpDocument_ = document;
     target_ = target;
-    NotePublisher("SetUp " + (document ? automation::CStr(CallMethod(document, "GetPathName")) : std::string()) +
-                  " -> " + target);
+    NotePublisher(
+        "SetUp " +
+        (document ? automation::CStr(CallMethod(document, "GetPathName")) : std::string()) +
+        " -> " + target);
   }
 
  private:

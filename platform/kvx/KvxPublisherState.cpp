@@ -24,9 +24,9 @@ void NotePublisher(std::string line) { State().journal.push_back(std::move(line)
 void ResetKvxPublisher() { State() = PublisherState{}; }
 
 void RegisterKvxPublisher(const std::string& libraryPath) {
-  sldworks::RegisterSolidWorksAddIn(sldworks::AddInRegistration{
-      kKvxPublisherClsid, "SwKVXPublisher.SwAddin", libraryPath, "KVX Publisher", "Publishes documents as KVX files",
-      true});
+  sldworks::RegisterSolidWorksAddIn(
+      sldworks::AddInRegistration{kKvxPublisherClsid, "SwKVXPublisher.SwAddin", libraryPath,
+                                  "KVX Publisher", "Publishes documents as KVX files", true});
 }
 
 }  // namespace platform::kvx

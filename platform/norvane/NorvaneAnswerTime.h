@@ -11,7 +11,8 @@ namespace platform::norvane {
 struct NorvaneAnswerTime {
   bool timed = false;
   std::chrono::nanoseconds total{0};
-  std::chrono::nanoseconds cpu{0};  // the answering thread's processor time, which other load leaves out
+  std::chrono::nanoseconds cpu{
+      0};  // the answering thread's processor time, which other load leaves out
 };
 
 // The calling thread's processor time so far.

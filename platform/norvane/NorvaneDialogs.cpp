@@ -63,8 +63,8 @@ void ApplyFieldLines(const std::string& answer, RecordFields& fields) {
 
 }  // namespace
 
-std::string ShowNewRecordDialog(const std::string& title,
-                                const std::vector<std::string>& fileTypes, RecordFields fields,
+std::string ShowNewRecordDialog(const std::string& title, const std::vector<std::string>& fileTypes,
+                                RecordFields fields,
                                 const std::function<std::string(const RecordFields&)>& save) {
   std::string types;
   for (const std::string& type : fileTypes) types += (types.empty() ? "" : " ") + type;

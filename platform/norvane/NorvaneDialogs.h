@@ -45,8 +45,8 @@ void ShowRecordWindow(const std::string& key, const std::string& viewConfig);
 using RecordFields = std::vector<std::pair<std::string, std::string>>;
 // The new-record dialog over the fields; on confirmation `save` makes the record from the fields
 // as the user left them and returns its key. Returns that key, empty after a cancel.
-std::string ShowNewRecordDialog(const std::string& title,
-                                const std::vector<std::string>& fileTypes, RecordFields fields,
+std::string ShowNewRecordDialog(const std::string& title, const std::vector<std::string>& fileTypes,
+                                RecordFields fields,
                                 const std::function<std::string(const RecordFields&)>& save);
 
 // A modal dialog (kind) on the record `key`: the user's field lines; none after a cancel.

@@ -66,20 +66,19 @@ void DefineDocumentNoticeFunctions(NorvaneInterpreter& norvane) {
     });
   }
   // The end of a series of new documents: Norvane leaves the series mode of its save dialogs.
-  norvane.DefineFunction("NewToNrvReady", [](const std::string& arguments,
-                                             const std::string& key) {
+  norvane.DefineFunction("NewToNrvReady", [](const std::string& arguments, const std::string& key) {
     Record("NewToNrvReady", key, arguments);
     return 0;
   });
-  norvane.DefineFunction("OpenDocParent", [&norvane](const std::string& arguments,
-                                                     const std::string& key) {
-    if (key.empty() || !norvane.Records()) {
-      automation::Raise(kNorvaneRefused, "Norvane", "OpenDocParent needs a record");
-    }
-    Record("OpenDocParent", key, arguments,
-           DataSheetRelative(*norvane.Records(), key, automation::Trim(arguments)));
-    return 0;
-  });
+  norvane.DefineFunction(
+      "OpenDocParent", [&norvane](const std::string& arguments, const std::string& key) {
+        if (key.empty() || !norvane.Records()) {
+          automation::Raise(kNorvaneRefused, "Norvane", "OpenDocParent needs a record");
+        }
+        Record("OpenDocParent", key, arguments,
+               DataSheetRelative(*norvane.Records(), key, automation::Trim(arguments)));
+        return 0;
+      });
   auto notice = [](std::string function, auto effect) {
     return [function, effect](const std::string& arguments, const std::string& key) {
       if (key.empty()) return 0;
@@ -89,19 +88,17 @@ void DefineDocumentNoticeFunctions(NorvaneInterpreter& norvane) {
     };
   };
   auto nothing = [](const std::string&) {};
-  norvane.DefineFunction("UpdateUserDateAndName",
-                         notice("UpdateUserDateAndName", [&norvane](const std::string& key) {
-                           if (!norvane.Records()) return;
-                           try {
-                             norvane.Records()->SetField({key}, "CHANGE_USER",
-                                                         norvane.Variable("USERID"));
-                             norvane.Records()->SetField(
-                                 {key}, "CHANGE_DATE",
-                                 automation::Format(automation::Now(), "dd.mm.yyyy"));
-                           } catch (const RecordsRefused& e) {
-                             automation::Raise(kNorvaneRefused, "Norvane", e.what());
-                           }
-                         }));
+  norvane.DefineFunction(
+      "UpdateUserDateAndName", notice("UpdateUserDateAndName", [&norvane](const std::string& key) {
+        if (!norvane.Records()) return;
+        try {
+          norvane.Records()->SetField({key}, "CHANGE_USER", norvane.Variable("USERID"));
+          norvane.Records()->SetField({key}, "CHANGE_DATE",
+                                      automation::Format(automation::Now(), "dd.mm.yyyy"));
+        } catch (const RecordsRefused& e) {
+          automation::Raise(kNorvaneRefused, "Norvane", e.what());
+        }
+      }));
   norvane.DefineFunction("OnAppSaveFile", notice("OnAppSaveFile", nothing));
   norvane.DefineFunction("OnAppCloseFile", notice("OnAppCloseFile", nothing));
   const std::string newStdPart = NewStdPartFunction(norvane);

@@ -11,8 +11,9 @@ std::optional<FieldDef> FieldInContext(NorvaneInterpreter& norvane, const char* 
                                        const std::vector<std::string>& args,
                                        const std::string& recordKey) {
   if (args.size() != 1) {
-    automation::Raise(kNorvaneSyntaxError, "Norvane",
-                      std::string("Norvane cannot read the text: ") + function + " takes one field");
+    automation::Raise(
+        kNorvaneSyntaxError, "Norvane",
+        std::string("Norvane cannot read the text: ") + function + " takes one field");
   }
   if (!norvane.Records() || recordKey.empty()) return std::nullopt;
   return norvane.Records()->FieldDefinition(recordKey, args.front());

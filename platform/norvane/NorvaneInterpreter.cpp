@@ -111,11 +111,11 @@ struct NorvaneInterpreter::Loop {
 
 NorvaneInterpreter::NorvaneInterpreter(NorvaneSettings settings)
     : settings_(std::move(settings)), variables_(settings_.InitialVariables()) {
-  DefineExpressionFunction("ORXKEYfromPATH", [this](const std::vector<std::string>& args,
-                                                    const std::string&) {
-    if (args.size() != 1) SyntaxError("ORXKEYfromPATH takes one path");
-    return records_ ? records_->KeyFromPath(args.front()) : std::string();
-  });
+  DefineExpressionFunction("ORXKEYfromPATH",
+                           [this](const std::vector<std::string>& args, const std::string&) {
+                             if (args.size() != 1) SyntaxError("ORXKEYfromPATH takes one path");
+                             return records_ ? records_->KeyFromPath(args.front()) : std::string();
+                           });
   DefineRecordFunctions(*this);
   DefineFieldFunctions(*this);
   DefineRecordBufferFunctions(*this);
@@ -159,14 +159,11 @@ std::vector<std::string> NorvaneInterpreter::Select(const std::string& folder,
 std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& recordKey) {
   std::string value;
   switch (e.kind) {
-    case ExprKind::Literal:
-      return e.text;
+    case ExprKind::Literal: return e.text;
     case ExprKind::Concat:
       for (const Expr& child : e.children) value += EvaluateTree(child, recordKey);
       return value;
-    case ExprKind::Variable:
-      value = Variable(e.text);
-      break;
+    case ExprKind::Variable: value = Variable(e.text); break;
     case ExprKind::Field:
       if (EqualsNoCase(e.text, "SYSDATE")) {
         value = automation::Format(automation::Now(), "dd.mm.yyyy");
@@ -182,13 +179,11 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
       }
       return value;
     }
-    case ExprKind::TypeValue:
-      return ValueOr(Find(settings_.types, e.text, e.key));
+    case ExprKind::TypeValue: return ValueOr(Find(settings_.types, e.text, e.key));
     case ExprKind::RecordTypeValue:
       if (!records_ || recordKey.empty()) return {};
       return ValueOr(Find(settings_.types, records_->DocumentType(recordKey), e.key));
-    case ExprKind::IniValue:
-      return ValueOr(Find(settings_.iniSections, e.text, e.key));
+    case ExprKind::IniValue: return ValueOr(Find(settings_.iniSections, e.text, e.key));
     case ExprKind::Where: {
       auto keys = Select(e.text, e.key);
       return keys.empty() ? std::string() : EvaluateTree(e.children.front(), keys.front());
@@ -217,8 +212,7 @@ std::string NorvaneInterpreter::EvaluateTree(const Expr& e, const std::string& r
     }
   }
   switch (e.modifier) {
-    case detail::Modifier::None:
-      break;
+    case detail::Modifier::None: break;
     case detail::Modifier::TrailingBackslash:
       if (!value.empty() && value.back() != '\\') value += '\\';
       break;
@@ -310,8 +304,7 @@ std::int32_t NorvaneInterpreter::RunLoop(const Loop& loop) {
   if (keys.empty()) return 0;
   auto [function, arguments] = SplitCommand(loop.command);
   if (EqualsNoCase(function, kChangeField)) return ChangeField(arguments, keys);
-  const std::string current =
-      !contextRecord_.empty() ? contextRecord_ : records_->CurrentRecord();
+  const std::string current = !contextRecord_.empty() ? contextRecord_ : records_->CurrentRecord();
   const bool currentInSet = std::find(keys.begin(), keys.end(), current) != keys.end();
   return Execute(loop.command, currentInSet ? current : keys.front());
 }
@@ -330,8 +323,7 @@ std::int32_t NorvaneInterpreter::ChangeField(std::string_view arguments,
   return 0;
 }
 
-std::int32_t NorvaneInterpreter::RunFunction(std::string_view function,
-                                             std::string_view arguments,
+std::int32_t NorvaneInterpreter::RunFunction(std::string_view function, std::string_view arguments,
                                              const std::string& recordKey) {
   auto it = functions_.find(std::string(function));
   if (it == functions_.end()) {

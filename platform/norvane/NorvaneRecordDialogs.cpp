@@ -62,8 +62,8 @@ std::int32_t ModalDialog(NorvaneInterpreter& norvane, const std::string& kind,
 std::vector<std::string> CallOnSaveItems(const std::string& request) {
   const std::string text = automation::Trim(request);
   constexpr std::string_view kOpen = "OXA_CALL(";
-  if (text.size() < kOpen.size() + 1 || !automation::EqualsNoCase(text.substr(0, kOpen.size()), kOpen) ||
-      text.back() != ')') {
+  if (text.size() < kOpen.size() + 1 ||
+      !automation::EqualsNoCase(text.substr(0, kOpen.size()), kOpen) || text.back() != ')') {
     return {};
   }
   return OxaCallWords(text.substr(kOpen.size(), text.size() - kOpen.size() - 1));

@@ -42,7 +42,8 @@ std::pair<std::string, std::string> KeyAndName(const std::string& arguments) {
   const std::string text = automation::Trim(arguments);
   const std::size_t blank = text.find(' ');
   std::string key = text.substr(0, blank);
-  std::string name = blank == std::string::npos ? std::string() : automation::Trim(text.substr(blank));
+  std::string name =
+      blank == std::string::npos ? std::string() : automation::Trim(text.substr(blank));
   if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
     name = name.substr(1, name.size() - 2);
   }
@@ -166,26 +167,25 @@ void DefineRecordFunctions(NorvaneInterpreter& norvane) {
                            norvane.SetVariable("XMLFullFileName", XmlFileName(norvane, arguments));
                            return 0;
                          });
-  norvane.DefineFunction("AssMgr2IsKnownInNORVANE",
-                         [&norvane](const std::string& arguments, const std::string&) {
-                           norvane.SetVariable("AssMgr2IsKnown",
-                                               std::to_string(KnownState(norvane, arguments)));
-                           return 0;
-                         });
+  norvane.DefineFunction(
+      "AssMgr2IsKnownInNORVANE", [&norvane](const std::string& arguments, const std::string&) {
+        norvane.SetVariable("AssMgr2IsKnown", std::to_string(KnownState(norvane, arguments)));
+        return 0;
+      });
   norvane.DefineFunction("SelectDocument",
                          [&norvane](const std::string& arguments, const std::string&) {
                            return SelectDocument(norvane, arguments);
                          });
-  norvane.DefineFunction("___RecordBuffer", [](const std::string& arguments,
-                                               const std::string& recordKey) {
-    const std::string text = automation::Trim(arguments);
-    const std::string prefix = "edit __CURRENT__";
-    if (!automation::EqualsNoCase(text.substr(0, prefix.size()), prefix)) {
-      SyntaxError("___RecordBuffer " + text);
-    }
-    ShowRecordWindow(recordKey, automation::Trim(text.substr(prefix.size())));
-    return 0;
-  });
+  norvane.DefineFunction(
+      "___RecordBuffer", [](const std::string& arguments, const std::string& recordKey) {
+        const std::string text = automation::Trim(arguments);
+        const std::string prefix = "edit __CURRENT__";
+        if (!automation::EqualsNoCase(text.substr(0, prefix.size()), prefix)) {
+          SyntaxError("___RecordBuffer " + text);
+        }
+        ShowRecordWindow(recordKey, automation::Trim(text.substr(prefix.size())));
+        return 0;
+      });
 }
 
 }  // namespace platform::norvane

@@ -65,7 +65,10 @@ class NorvaneRecords {
   // refuses them and knows no relations.
   using FieldValues = std::vector<std::pair<std::string, std::string>>;
   // The record's non-empty fields in the schema's spelling, ORXKEY first; none for an unknown key.
-  virtual FieldValues Fields(const std::string& key) { (void)key; return {}; }
+  virtual FieldValues Fields(const std::string& key) {
+    (void)key;
+    return {};
+  }
   // The field names of the record's folder in schema order (the standard fields, then the
   // folder's own); none for an unknown key.
   virtual std::vector<std::string> FieldNames(const std::string& key) {

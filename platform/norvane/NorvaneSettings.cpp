@@ -78,12 +78,14 @@ NoCaseMap NorvaneSettings::InitialVariables() const {
 NorvaneSettings ParseNorvaneSettings(std::string_view iniText) {
   const auto ini = win::IniDocument::Parse(iniText);
   const win::IniLines lines(iniText);
-  if (const auto fault = lines.LayoutFault()) throw std::invalid_argument(win::AtLine(kFile, fault->line, fault->what));
+  if (const auto fault = lines.LayoutFault())
+    throw std::invalid_argument(win::AtLine(kFile, fault->line, fault->what));
   NorvaneSettings settings;
   if (auto v = ini.Value(kNorvane, "MainVersion"))
     settings.mainVersion = ParseInt(lines, *v, "MainVersion");
   if (settings.mainVersion != 4 && settings.mainVersion != 5) {
-    Invalid(lines, "MainVersion", "MainVersion must be 4 or 5: " + std::to_string(settings.mainVersion));
+    Invalid(lines, "MainVersion",
+            "MainVersion must be 4 or 5: " + std::to_string(settings.mainVersion));
   }
   if (auto v = ini.Value(kNorvane, "ExtendedVersion"))
     settings.extendedVersion = ParseInt(lines, *v, "ExtendedVersion");
@@ -118,8 +120,8 @@ void ParseNorvaneTextFile(std::string_view text, std::map<std::int32_t, std::str
         line.data(), line.data() + (equals == std::string_view::npos ? 0 : equals), index);
     if (equals == std::string_view::npos || equals == 0 || ec != std::errc() ||
         stop != line.data() + equals) {
-      throw std::invalid_argument("line " + std::to_string(number) + ": not an \"index=text\" line: " +
-                                  std::string(line));
+      throw std::invalid_argument("line " + std::to_string(number) +
+                                  ": not an \"index=text\" line: " + std::string(line));
     }
     texts[index] = std::string(line.substr(equals + 1));
   }

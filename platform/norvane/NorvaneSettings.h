@@ -59,8 +59,8 @@ struct NorvaneSettings {
 // Reads norvane.ini text; std::invalid_argument ("norvane.ini line N: ...") for a line or value it
 // cannot use.
 NorvaneSettings ParseNorvaneSettings(std::string_view iniText);
-// Reads a text file's lines ("index=text") into `texts`; std::invalid_argument ("line N: ...") for a
-// bad line.
+// Reads a text file's lines ("index=text") into `texts`; std::invalid_argument ("line N: ...") for
+// a bad line.
 void ParseNorvaneTextFile(std::string_view text, std::map<std::int32_t, std::string>& texts);
 // The settings of the workspace at `root` (norvane/norvane.ini and norvane/texts/*.txt);
 // std::runtime_error when it has no norvane.ini; the std::invalid_argument of a bad file names it

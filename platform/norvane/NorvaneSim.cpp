@@ -138,14 +138,13 @@ void NorvaneProcess::DefineOwnFunctions() {
     words.erase(words.begin());
     return oxaCalls_.Run(progId, words);
   };
-  interpreter_.DefineFunction("Oxa_Call", [oxaCall](const std::string& arguments,
-                                                    const std::string&) {
-    return oxaCall(arguments);
-  });
-  interpreter_.DefineProcedure("swOxaCallProc", [oxaCall](const std::string& arguments,
-                                                          const std::string&) {
-    return std::to_string(oxaCall(arguments));
-  });
+  interpreter_.DefineFunction(
+      "Oxa_Call",
+      [oxaCall](const std::string& arguments, const std::string&) { return oxaCall(arguments); });
+  interpreter_.DefineProcedure("swOxaCallProc",
+                               [oxaCall](const std::string& arguments, const std::string&) {
+                                 return std::to_string(oxaCall(arguments));
+                               });
 }
 
 bool NorvaneProcess::IsRecordTopic(const std::string& topic) const {
@@ -181,7 +180,8 @@ void NorvaneProcess::Ended() {
 
 void NorvaneProcess::RaiseFault(const std::string& call) {
   if (automation::CurrentFaultAnswer() == automation::FaultAnswer::HostGone)
-    automation::Raise(kErrNorvaneEnded, "OxaCallback", "The RPC server is unavailable. (" + call + ")");
+    automation::Raise(kErrNorvaneEnded, "OxaCallback",
+                      "The RPC server is unavailable. (" + call + ")");
   automation::Raise(kNorvaneRefused, "Norvane", "Norvane refused " + call);
 }
 
@@ -213,10 +213,13 @@ std::int32_t NorvaneProcess::RunCall(const std::string& function, const std::str
   ThrowWhenEnded();
   heard_.push_back({NorvaneCall::Kind::Call, function, arguments, {}});
   ++automation::theStandInCallCounts.norvaneCalls;
-  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction) ++(*byFunction)["Call " + function];
-  if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments)) RaiseFault(function);
+  if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction)
+    ++(*byFunction)["Call " + function];
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneCall, function, arguments))
+    RaiseFault(function);
   // A function that fails answers its errorlevel and does nothing.
-  if (automation::FaultPointFails(automation::FaultKind::NorvaneErrorLevel, function, arguments)) return 1;
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneErrorLevel, function, arguments))
+    return 1;
   win::ProcessContextScope context(processId_);
   return WithRecords([&] { return interpreter_.Call(function, arguments); });
 }
@@ -228,7 +231,8 @@ std::string NorvaneProcess::RunPrep(const std::string& expression) {
   ++automation::theStandInCallCounts.norvaneExpressions;
   if (auto* byFunction = automation::theStandInCallCounts.norvaneByFunction)
     ++(*byFunction)["Prep " + expression.substr(0, expression.find_first_of("( ='\"", 1))];
-  if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression)) RaiseFault(expression);
+  if (automation::FaultPointFails(automation::FaultKind::NorvaneExpression, expression))
+    RaiseFault(expression);
   win::ProcessContextScope context(processId_);
   return WithRecords([&] { return interpreter_.Evaluate(expression); });
 }

@@ -25,7 +25,8 @@ namespace {
 // One prepared statement, taken from the connection's kept ones; values are bound, never pasted.
 class Statement {
  public:
-  Statement(PreparedStatements& prepared, const std::string& sql) : prepared_(prepared), db_(prepared.Db()) {
+  Statement(PreparedStatements& prepared, const std::string& sql)
+      : prepared_(prepared), db_(prepared.Db()) {
     stmt_ = prepared.Take(sql);
     if (stmt_ == nullptr) SqlFailed(db_, "prepare");
   }
@@ -110,16 +111,14 @@ int ReadOnlyAuthorizer(void* searchBeingCompiled, int action, const char*, const
   if (!*static_cast<const bool*>(searchBeingCompiled)) return SQLITE_OK;
   switch (action) {
     case SQLITE_SELECT:
-    case SQLITE_READ:
-      return SQLITE_OK;
+    case SQLITE_READ: return SQLITE_OK;
     case SQLITE_FUNCTION:
-      return name != nullptr &&
-                     (std::strcmp(name, kUpperFunction) == 0 || std::strcmp(name, kLikeFunction) == 0 ||
-                      std::strcmp(name, kReversedUpperFunction) == 0)
+      return name != nullptr && (std::strcmp(name, kUpperFunction) == 0 ||
+                                 std::strcmp(name, kLikeFunction) == 0 ||
+                                 std::strcmp(name, kReversedUpperFunction) == 0)
                  ? SQLITE_OK
                  : SQLITE_DENY;
-    default:
-      return SQLITE_DENY;
+    default: return SQLITE_DENY;
   }
 }
 
@@ -127,7 +126,8 @@ int ReadOnlyAuthorizer(void* searchBeingCompiled, int action, const char*, const
 // it cannot make.
 void WriteFaultPoint(std::string_view what, const std::string& key) {
   if (automation::FaultPointFails(automation::FaultKind::NorvaneRecordWrite, what, key))
-    throw RecordsRefused("Norvane's record store refused the write: " + std::string(what) + " " + key);
+    throw RecordsRefused("Norvane's record store refused the write: " + std::string(what) + " " +
+                         key);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -139,7 +139,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-RecordDatabase::RecordDatabase(sqlite3* db) : db_(db), prepared_(std::make_unique<PreparedStatements>(db)) {
+RecordDatabase::RecordDatabase(sqlite3* db)
+    : db_(db), prepared_(std::make_unique<PreparedStatements>(db)) {
   RegisterFunctions();
   // The stand-in's records need not outlive a crash of the machine itself: no flush to the
   // platter per write (the write-ahead log still guards against a crash of the process). With the
@@ -149,8 +150,9 @@ RecordDatabase::RecordDatabase(sqlite3* db) : db_(db), prepared_(std::make_uniqu
   Run(*prepared_, "PRAGMA synchronous = OFF");
   Run(*prepared_, "PRAGMA journal_mode = WAL");
   // Databases made before bills of materials were kept get their table here.
-  Run(*prepared_, "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
-           "field TEXT, value TEXT)");
+  Run(*prepared_,
+      "CREATE TABLE IF NOT EXISTS bom_lines (orxkey INTEGER, line INTEGER, position INTEGER, "
+      "field TEXT, value TEXT)");
 }
 
 RecordDatabase::~RecordDatabase() { Close(); }
@@ -178,16 +180,16 @@ std::shared_ptr<RecordDatabase> RecordDatabase::Open(const std::filesystem::path
   }
   // Relations and bills of materials are found by their records: each structure transfer
   // replaces an assembly's children, which without these would read every relation there is.
-  for (const char* index : {"CREATE INDEX IF NOT EXISTS relations_of_parent ON relations(parent)",
-                            "CREATE INDEX IF NOT EXISTS relations_of_child ON relations(child)",
-                            "CREATE INDEX IF NOT EXISTS bom_lines_of_record ON bom_lines(orxkey)"}) {
+  for (const char* index :
+       {"CREATE INDEX IF NOT EXISTS relations_of_parent ON relations(parent)",
+        "CREATE INDEX IF NOT EXISTS relations_of_child ON relations(child)",
+        "CREATE INDEX IF NOT EXISTS bom_lines_of_record ON bom_lines(orxkey)"}) {
     Run(*database->prepared_, index);
   }
   return database;
 }
 
-std::shared_ptr<RecordDatabase> RecordDatabase::OpenInWorkspace(
-    const std::filesystem::path& root) {
+std::shared_ptr<RecordDatabase> RecordDatabase::OpenInWorkspace(const std::filesystem::path& root) {
   const auto folder = root / "norvane";
   const auto databaseFile = folder / "records.db";
   const auto seedFile = folder / "records.ini";
@@ -240,8 +242,8 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
       // A field declared by two folders is one column; names passed the Norvane-name check.
       if (!FieldOf(BaseFoldersOf("Folder_All_Document"), field.name) &&
           !FieldOf(BaseFoldersOf("Folder_All_Part"), field.name)) {
-        Run(*prepared_, "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " +
-                     ColumnType(field.type));
+        Run(*prepared_,
+            "ALTER TABLE records ADD COLUMN " + Quoted(field.name) + " " + ColumnType(field.type));
       }
       Statement(*prepared_, "INSERT INTO folder_fields VALUES (?, ?, ?, ?)")
           .Text(folder.folder)
@@ -262,8 +264,9 @@ void RecordDatabase::Fill(const RecordSeed& seed) {
     }
   }
   for (const auto& r : seed.relations) {
-    Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
-                   "VALUES (?, ?, ?, ?, ?)")
+    Statement(*prepared_,
+              "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+              "VALUES (?, ?, ?, ?, ?)")
         .Text(r.kind)
         .Number(r.parent)
         .Number(r.child)
@@ -281,11 +284,13 @@ std::optional<FieldDef> RecordDatabase::FieldOf(const std::vector<std::string>& 
                                                 const std::string& name) {
   if (auto standard = StandardField(name)) return standard;
   for (const std::string& folder : baseFolders) {
-    Statement declared(*prepared_, "SELECT name, type, length FROM folder_fields WHERE folder = ? AND "
-                            "nrv_upper(name) = nrv_upper(?)");
+    Statement declared(*prepared_,
+                       "SELECT name, type, length FROM folder_fields WHERE folder = ? AND "
+                       "nrv_upper(name) = nrv_upper(?)");
     declared.Text(folder).Text(name);
     if (declared.Step()) {
-      return FieldDef{declared.Column(0), declared.Column(1).front(), std::stoi(declared.Column(2))};
+      return FieldDef{declared.Column(0), declared.Column(1).front(),
+                      std::stoi(declared.Column(2))};
     }
   }
   return std::nullopt;
@@ -343,7 +348,8 @@ std::string RecordDatabase::Field(const std::string& key, const std::string& nam
   if (folder.empty()) return {};
   auto field = FieldOf({folder}, name);
   if (!field) return {};
-  Statement read(*prepared_, "SELECT " + Quoted(field->name) + " FROM records WHERE \"ORXKEY\" = ?");
+  Statement read(*prepared_,
+                 "SELECT " + Quoted(field->name) + " FROM records WHERE \"ORXKEY\" = ?");
   read.Number(key);
   return read.Step() ? read.Column(0) : std::string();
 }
@@ -368,7 +374,8 @@ FieldDef RecordDatabase::FolderField(const std::string& folder, const std::strin
 void RecordDatabase::Write(const std::string& key, const FieldDef& field,
                            const std::string& value) {
   WriteFaultPoint("field " + field.name, key);
-  Statement write(*prepared_, "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
+  Statement write(*prepared_,
+                  "UPDATE records SET " + Quoted(field.name) + " = ? WHERE \"ORXKEY\" = ?");
   if (field.type == 'N') {
     value.empty() ? write.Null() : write.Number(value);
   } else {
@@ -420,16 +427,18 @@ std::optional<FieldDef> RecordDatabase::FieldDefinition(const std::string& key,
 void RecordDatabase::EnsureIndex(const char* function, const std::string& column) {
   const std::string name = (function ? std::string(function) : std::string("plain")) + "_" + column;
   if (!indexed_.insert(name).second) return;
-  const std::string indexed = function ? std::string(function) + "(" + Quoted(column) + ")" : Quoted(column);
+  const std::string indexed =
+      function ? std::string(function) + "(" + Quoted(column) + ")" : Quoted(column);
   Run(*prepared_, "CREATE INDEX IF NOT EXISTS " + Quoted(name) + " ON records(" + indexed + ")");
 }
 
 std::string RecordDatabase::KeyFromPath(const std::string& path) {
   if (db_ == nullptr) return {};
   EnsureIndex(kUpperFunction, "DOCNAME0");
-  Statement find(*prepared_, "SELECT \"ORXKEY\" FROM records WHERE nrv_upper(\"DOCNAME0\") = "
-                      "nrv_upper(?) AND NOT nrv_like(\"FILE_TYPE\", '%CONFIG') "
-                      "ORDER BY \"ORXKEY\" DESC LIMIT 1");
+  Statement find(*prepared_,
+                 "SELECT \"ORXKEY\" FROM records WHERE nrv_upper(\"DOCNAME0\") = "
+                 "nrv_upper(?) AND NOT nrv_like(\"FILE_TYPE\", '%CONFIG') "
+                 "ORDER BY \"ORXKEY\" DESC LIMIT 1");
   find.Text(path);
   return find.Step() ? find.Column(0) : std::string();
 }
@@ -495,7 +504,10 @@ void RecordDatabase::CreateRecord(const std::string& key, const std::string& fol
   for (const auto& [name, value] : fields) defs.push_back(FolderField(folder, name, value));
   InTransaction([&] {
     Statement(*prepared_, "INSERT INTO records (\"ORXKEY\") VALUES (?)").Number(key).Step();
-    Statement(*prepared_, "INSERT INTO record_folders VALUES (?, ?)").Number(key).Text(folder).Step();
+    Statement(*prepared_, "INSERT INTO record_folders VALUES (?, ?)")
+        .Number(key)
+        .Text(folder)
+        .Step();
     for (std::size_t i = 0; i < defs.size(); ++i) Write(key, defs[i], fields[i].second);
   });
 }
@@ -507,8 +519,9 @@ void RecordDatabase::AddRelation(const std::string& kind, const std::string& par
   if (!Exists(parent) || !Exists(child)) {
     throw RecordsRefused("a relation needs two records: " + parent + ", " + child);
   }
-  Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
-                 "VALUES (?, ?, ?, 1, '')")
+  Statement(*prepared_,
+            "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+            "VALUES (?, ?, ?, 1, '')")
       .Text(kind)
       .Number(parent)
       .Number(child)
@@ -518,7 +531,8 @@ void RecordDatabase::AddRelation(const std::string& kind, const std::string& par
 std::vector<std::string> RecordDatabase::RelatedRecords(const std::string& kind,
                                                         const std::string& parent) {
   if (db_ == nullptr || !IsRecordKey(parent)) return {};
-  Statement related(*prepared_, "SELECT child FROM relations WHERE kind = ? AND parent = ? ORDER BY id");
+  Statement related(*prepared_,
+                    "SELECT child FROM relations WHERE kind = ? AND parent = ? ORDER BY id");
   related.Text(kind).Number(parent);
   std::vector<std::string> children;
   while (related.Step()) children.push_back(related.Column(0));
@@ -559,8 +573,9 @@ void RecordDatabase::ReplaceBillOfMaterials(const std::string& key,
 
 std::vector<BomLine> RecordDatabase::BillOfMaterials(const std::string& key) {
   if (!Exists(key)) return {};
-  Statement read(*prepared_, "SELECT line, field, value FROM bom_lines WHERE orxkey = ? "
-                      "ORDER BY line, position");
+  Statement read(*prepared_,
+                 "SELECT line, field, value FROM bom_lines WHERE orxkey = ? "
+                 "ORDER BY line, position");
   read.Number(key);
   std::vector<BomLine> lines;
   std::string lastLine;
@@ -585,8 +600,9 @@ void RecordDatabase::ReplaceStructure(const std::string& parent,
         .Number(parent)
         .Step();
     for (const StructureChild& c : children) {
-      Statement(*prepared_, "INSERT INTO relations (kind, parent, child, quantity, configuration) "
-                     "VALUES ('Structure', ?, ?, ?, ?)")
+      Statement(*prepared_,
+                "INSERT INTO relations (kind, parent, child, quantity, configuration) "
+                "VALUES ('Structure', ?, ?, ?, ?)")
           .Number(parent)
           .Number(c.child)
           .Number(c.quantity)
@@ -598,8 +614,9 @@ void RecordDatabase::ReplaceStructure(const std::string& parent,
 
 std::vector<StructureChild> RecordDatabase::Structure(const std::string& parent) {
   if (!Exists(parent)) return {};
-  Statement read(*prepared_, "SELECT child, quantity, configuration FROM relations "
-                      "WHERE kind = 'Structure' AND parent = ? ORDER BY id");
+  Statement read(*prepared_,
+                 "SELECT child, quantity, configuration FROM relations "
+                 "WHERE kind = 'Structure' AND parent = ? ORDER BY id");
   read.Number(parent);
   std::vector<StructureChild> children;
   while (read.Step()) children.push_back({read.Column(0), read.Column(1), read.Column(2)});
@@ -617,10 +634,10 @@ void RecordDatabase::DeleteRecord(const std::string& key) {
   if (!Exists(key)) throw RecordsRefused("Norvane has no record " + key);
   WriteFaultPoint("deletion", key);
   InTransaction([&] {
-    for (const char* sql : {"DELETE FROM records WHERE \"ORXKEY\" = ?",
-                            "DELETE FROM record_folders WHERE orxkey = ?",
-                            "DELETE FROM bom_lines WHERE orxkey = ?",
-                            "DELETE FROM current_record WHERE orxkey = ?"}) {
+    for (const char* sql :
+         {"DELETE FROM records WHERE \"ORXKEY\" = ?", "DELETE FROM record_folders WHERE orxkey = ?",
+          "DELETE FROM bom_lines WHERE orxkey = ?",
+          "DELETE FROM current_record WHERE orxkey = ?"}) {
       Statement(*prepared_, sql).Number(key).Step();
     }
     Statement(*prepared_, "DELETE FROM relations WHERE parent = ? OR child = ?")

@@ -36,8 +36,7 @@ class RecordDatabase final : public NorvaneRecords {
   void BeginAnswer() override;
   void EndAnswer() override;
 
-  std::vector<std::string> Select(const std::string& folder,
-                                  const std::string& condition) override;
+  std::vector<std::string> Select(const std::string& folder, const std::string& condition) override;
   std::string Field(const std::string& key, const std::string& name) override;
   void SetField(const std::vector<std::string>& keys, const std::string& name,
                 const std::string& value) override;

@@ -9,8 +9,8 @@
 namespace platform::norvane {
 
 const std::vector<std::string>& BaseFolders() {
-  static const auto* folders = new std::vector<std::string>{
-      "Folder_EngineeringDocument", "Folder_StandardPart", "Folder_Part"};
+  static const auto* folders = new std::vector<std::string>{"Folder_EngineeringDocument",
+                                                            "Folder_StandardPart", "Folder_Part"};
   return *folders;
 }
 
@@ -26,21 +26,21 @@ std::vector<std::string> BaseFoldersOf(std::string_view folder) {
 const std::vector<FieldDef>& StandardFields() {
   static const auto* fields = [] {
     auto* list = new std::vector<FieldDef>{
-      {"ORXKEY", 'N'},          {"ENTITY_TYPE", 'C'},      {"FILE_TYPE", 'C'},
-      {"ELEMENT_TEXT", 'C'},    {"IDENT", 'C'},            {"REVISION", 'C'},
-      {"SHORT_DESC", 'C'},      {"LONG_DESC", 'C'},        {"DOCNAME0", 'C'},
-      {"FILE_NAME", 'C'},       {"FILE_EXT", 'C'},         {"FILE_ORIG_NAME", 'C'},
-      {"FILE_LINKNAME", 'C'},   {"FKORXKEY", 'N'},         {"CONFIG_NAME", 'C'},
-      {"COPY_OF_ORXKEY", 'C'},  {"OLD_DOC_ORXKEY", 'C'},   {"HasPart", 'C'},
-      {"OWNER_GROUP", 'C'},     {"STATUS_CHG_USER", 'C'},  {"CREATE_USER", 'C'},
-      {"CHANGE_USER", 'C'},     {"CHECKED_1_BY", 'C'},     {"CHECKED_2_BY", 'C'},
-      {"DELETE_INITIATOR", 'C'}, {"USERNAME", 'C'},        {"IMPORT_USER", 'C'},
-      {"STATUS_CHG_DATE", 'D'}, {"CREATE_DATE", 'D'},      {"CHANGE_DATE", 'D'},
-      {"CHECKED_1_DATE", 'D'},  {"CHECKED_2_DATE", 'D'},   {"S_DATE", 'D'},
-      {"DELETE_DATE", 'D'},     {"FILE_UTC", 'D'},         {"IMPORT_DATE", 'D'},
-      {"USERDATE", 'D'},        {"STATUSKEY", 'N'},        {"RIGHTS", 'N'},
-      {"FILE_SIZE", 'N'},       {"WEIGHT", 'N'},           {"CUSTOM_1_NUM", 'N'},
-      {"CUSTOM_2_NUM", 'N'},    {"CUSTOM_3_NUM", 'N'}};
+        {"ORXKEY", 'N'},           {"ENTITY_TYPE", 'C'},     {"FILE_TYPE", 'C'},
+        {"ELEMENT_TEXT", 'C'},     {"IDENT", 'C'},           {"REVISION", 'C'},
+        {"SHORT_DESC", 'C'},       {"LONG_DESC", 'C'},       {"DOCNAME0", 'C'},
+        {"FILE_NAME", 'C'},        {"FILE_EXT", 'C'},        {"FILE_ORIG_NAME", 'C'},
+        {"FILE_LINKNAME", 'C'},    {"FKORXKEY", 'N'},        {"CONFIG_NAME", 'C'},
+        {"COPY_OF_ORXKEY", 'C'},   {"OLD_DOC_ORXKEY", 'C'},  {"HasPart", 'C'},
+        {"OWNER_GROUP", 'C'},      {"STATUS_CHG_USER", 'C'}, {"CREATE_USER", 'C'},
+        {"CHANGE_USER", 'C'},      {"CHECKED_1_BY", 'C'},    {"CHECKED_2_BY", 'C'},
+        {"DELETE_INITIATOR", 'C'}, {"USERNAME", 'C'},        {"IMPORT_USER", 'C'},
+        {"STATUS_CHG_DATE", 'D'},  {"CREATE_DATE", 'D'},     {"CHANGE_DATE", 'D'},
+        {"CHECKED_1_DATE", 'D'},   {"CHECKED_2_DATE", 'D'},  {"S_DATE", 'D'},
+        {"DELETE_DATE", 'D'},      {"FILE_UTC", 'D'},        {"IMPORT_DATE", 'D'},
+        {"USERDATE", 'D'},         {"STATUSKEY", 'N'},       {"RIGHTS", 'N'},
+        {"FILE_SIZE", 'N'},        {"WEIGHT", 'N'},          {"CUSTOM_1_NUM", 'N'},
+        {"CUSTOM_2_NUM", 'N'},     {"CUSTOM_3_NUM", 'N'}};
     for (FieldDef& f : *list) f.length = DefaultFieldLength(f.type);
     return list;
   }();

@@ -50,8 +50,7 @@ std::vector<std::string> SplitList(std::string_view list) {
 
 class SeedReader {
  public:
-  explicit SeedReader(std::string_view text)
-      : lines_(text), ini_(win::IniDocument::Parse(text)) {}
+  explicit SeedReader(std::string_view text) : lines_(text), ini_(win::IniDocument::Parse(text)) {}
 
   RecordSeed Read() {
     // A record's text may hold any character, U+0000 too.
@@ -80,8 +79,8 @@ class SeedReader {
 
  private:
   static bool StartsWith(const std::string& s, std::string_view prefix) {
-    return s.size() > prefix.size() && EqualsNoCase(std::string_view(s).substr(0, prefix.size()),
-                                                    prefix);
+    return s.size() > prefix.size() &&
+           EqualsNoCase(std::string_view(s).substr(0, prefix.size()), prefix);
   }
 
   [[noreturn]] void FailAt(std::string_view section, std::string_view key,
@@ -114,12 +113,13 @@ class SeedReader {
       const std::size_t lengthColon =
           colon == std::string::npos ? std::string::npos : item.find(':', colon + 1);
       const std::string name = Trimmed(item.substr(0, colon));
-      const std::string type =
-          colon == std::string::npos ? "" : Trimmed(item.substr(colon + 1, lengthColon - colon - 1));
+      const std::string type = colon == std::string::npos
+                                   ? ""
+                                   : Trimmed(item.substr(colon + 1, lengthColon - colon - 1));
       const std::string length =
           lengthColon == std::string::npos ? "" : Trimmed(item.substr(lengthColon + 1));
-      const bool lengthOk = lengthColon == std::string::npos ||
-                            (IsKey(length) && length.size() <= 4);
+      const bool lengthOk =
+          lengthColon == std::string::npos || (IsKey(length) && length.size() <= 4);
       if (!detail::IsName(name) || (type != "C" && type != "N" && type != "D") || !lengthOk) {
         FailAt(section, "Fields",
                "a field is NAME:C, NAME:N or NAME:D with an optional :LENGTH, not " + item);
@@ -132,8 +132,9 @@ class SeedReader {
       }
       if (standard) continue;
       declared_[name] = type.front();
-      folder.fields.push_back({name, type.front(),
-                               length.empty() ? DefaultFieldLength(type.front()) : std::stoi(length)});
+      folder.fields.push_back(
+          {name, type.front(),
+           length.empty() ? DefaultFieldLength(type.front()) : std::stoi(length)});
     }
     seed_.folders.push_back(std::move(folder));
   }

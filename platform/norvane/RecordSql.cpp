@@ -47,8 +47,9 @@ void RegisterRecordFunctions(sqlite3* db) {
 }
 
 std::string RecordSearchSql(std::size_t folderCount, const std::string& condition) {
-  std::string sql = "SELECT \"ORXKEY\" FROM records WHERE EXISTS (SELECT 1 FROM record_folders "
-                    "WHERE record_folders.orxkey = records.\"ORXKEY\" AND folder IN (?";
+  std::string sql =
+      "SELECT \"ORXKEY\" FROM records WHERE EXISTS (SELECT 1 FROM record_folders "
+      "WHERE record_folders.orxkey = records.\"ORXKEY\" AND folder IN (?";
   for (std::size_t i = 1; i < folderCount; ++i) sql += ", ?";
   sql += "))";
   if (!condition.empty()) sql += " AND " + condition;

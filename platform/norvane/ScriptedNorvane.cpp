@@ -55,7 +55,9 @@ void ScriptedNorvane::AnswerCall(const std::string& fnName, const std::string& a
   callAnswers_[{fnName, arg1}] = result;
 }
 
-void ScriptedNorvane::RefuseExecute(const std::string& command) { refusedExecutes_.insert(command); }
+void ScriptedNorvane::RefuseExecute(const std::string& command) {
+  refusedExecutes_.insert(command);
+}
 
 std::shared_ptr<OxaCallback> ScriptedNorvane::NewCallback() {
   return std::make_shared<ScriptedCallback>(shared_from_this());
@@ -76,8 +78,8 @@ void ScriptedNorvane::End() {
   services_.clear();
 }
 
-void ScriptedNorvane::Record(NorvaneCall::Kind kind, const std::string& text,
-                             std::string_view arg1, std::string_view topic) {
+void ScriptedNorvane::Record(NorvaneCall::Kind kind, const std::string& text, std::string_view arg1,
+                             std::string_view topic) {
   // Made where it stays: every call of a run is recorded. A text that is one of the recorded
   // ones is read before the list grows.
   calls_.emplace_back(kind, text, arg1, topic);

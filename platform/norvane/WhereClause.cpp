@@ -103,8 +103,8 @@ std::vector<Token> Tokenize(std::string_view s) {
 }
 
 bool IsKeyword(const std::string& name) {
-  for (const char* k : {"AND", "OR", "NOT", "LIKE", "UPPER", "IN", "IS", "NULL", "BETWEEN",
-                        "SELECT", "EXISTS"}) {
+  for (const char* k :
+       {"AND", "OR", "NOT", "LIKE", "UPPER", "IN", "IS", "NULL", "BETWEEN", "SELECT", "EXISTS"}) {
     if (EqualsNoCase(name, k)) return true;
   }
   return false;
@@ -192,12 +192,8 @@ class Parser {
     Deeper(depth);
     const Token token = Peek();
     switch (token.kind) {
-      case Token::Kind::Text:
-        ++pos_;
-        return {WhereNode::Kind::Text, {}, token.text, {}};
-      case Token::Kind::Number:
-        ++pos_;
-        return {WhereNode::Kind::Number, {}, token.text, {}};
+      case Token::Kind::Text: ++pos_; return {WhereNode::Kind::Text, {}, token.text, {}};
+      case Token::Kind::Number: ++pos_; return {WhereNode::Kind::Number, {}, token.text, {}};
       case Token::Kind::Name: {
         ++pos_;
         if (EqualsNoCase(token.text, "UPPER")) {
@@ -213,8 +209,7 @@ class Parser {
         }
         return {WhereNode::Kind::Field, {}, token.text, {}};
       }
-      default:
-        Fail("an operand is missing", clause_);
+      default: Fail("an operand is missing", clause_);
     }
   }
 
@@ -231,10 +226,8 @@ class SqlWriter {
   std::string Write(const WhereNode& n) {
     switch (n.kind) {
       case WhereNode::Kind::Or:
-      case WhereNode::Kind::And:
-        return Chain(n, 0, n.children.size());
-      case WhereNode::Kind::Not:
-        return "(NOT " + Write(n.children[0]) + ")";
+      case WhereNode::Kind::And: return Chain(n, 0, n.children.size());
+      case WhereNode::Kind::Not: return "(NOT " + Write(n.children[0]) + ")";
       case WhereNode::Kind::Compare: {
         if (n.op == "=") {
           NoteUpperColumn(n.children[0], n.children[1]);
@@ -249,15 +242,15 @@ class SqlWriter {
       case WhereNode::Kind::NotLike: {
         if (n.kind == WhereNode::Kind::Like) {
           if (const std::string* column = UpperField(n.children[0])) {
-            if (std::string tail = FixedTail(n.children[1]); !tail.empty()) return SuffixLike(n, *column, tail);
+            if (std::string tail = FixedTail(n.children[1]); !tail.empty())
+              return SuffixLike(n, *column, tail);
           }
         }
         return LikeCall(n);
       }
       case WhereNode::Kind::Upper:
         return std::string(kUpperFunction) + "(" + Write(n.children[0]) + ")";
-      case WhereNode::Kind::Field:
-        return "\"" + column_(n.value) + "\"";
+      case WhereNode::Kind::Field: return "\"" + column_(n.value) + "\"";
       case WhereNode::Kind::Text:
       case WhereNode::Kind::Number:
         out_.parameters.push_back({n.kind == WhereNode::Kind::Number, n.value});
@@ -269,13 +262,14 @@ class SqlWriter {
  private:
   std::string LikeCall(const WhereNode& n) {
     const std::string value = Write(n.children[0]);  // first, as above
-    return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction + "(" + value + ", " +
-           Write(n.children[1]) + "))";
+    return std::string(n.kind == WhereNode::Kind::NotLike ? "(NOT " : "(") + kLikeFunction + "(" +
+           value + ", " + Write(n.children[1]) + "))";
   }
 
   // The column of UPPER(field); null for another operand.
   const std::string* UpperField(const WhereNode& n) {
-    if (n.kind != WhereNode::Kind::Upper || n.children[0].kind != WhereNode::Kind::Field) return nullptr;
+    if (n.kind != WhereNode::Kind::Upper || n.children[0].kind != WhereNode::Kind::Field)
+      return nullptr;
     columns_.push_back(column_(n.children[0].value));
     return &columns_.back();
   }
@@ -306,15 +300,18 @@ class SqlWriter {
     const std::string first = ReversedCharacters(tail);
     std::vector<std::pair<std::string, std::string>> ranges;
     const std::string& pattern = n.children[1].value;
-    const std::size_t wildcard = pattern.size() - tail.size() - 1;  // npos for a pattern without one
+    const std::size_t wildcard =
+        pattern.size() - tail.size() - 1;  // npos for a pattern without one
     if (wildcard != std::string::npos && pattern[wildcard] == '_') {
       // A "_" before the tail mostly stands for itself (the separator of a name and its date), and
       // the range of the tail alone holds every value with that separator: split it at that
       // character into below "_", "_" itself narrowed by the fixed text before it, and above "_".
       // Together the three are the whole range.
-      const std::size_t before = wildcard == 0 ? std::string::npos : pattern.find_last_of("%_", wildcard - 1);
+      const std::size_t before =
+          wildcard == 0 ? std::string::npos : pattern.find_last_of("%_", wildcard - 1);
       const std::size_t from = before == std::string::npos ? 0 : before + 1;
-      const std::string middle = first + "_" + ReversedCharacters(pattern.substr(from, wildcard - from));
+      const std::string middle =
+          first + "_" + ReversedCharacters(pattern.substr(from, wildcard - from));
       ranges = {{first, first + "_"}, {middle, middle + "\xFF"}, {first + "`", first + "\xFF"}};
     } else {
       ranges = {{first, first + "\xFF"}};  // "\xFF" is above every text that starts with it
@@ -337,8 +334,8 @@ class SqlWriter {
     if (end - first == 1) return Write(n.children[first]);
     const std::size_t middle = first + (end - first) / 2;
     const std::string left = Chain(n, first, middle);  // first, as above
-    return "(" + left + (n.kind == WhereNode::Kind::Or ? " OR " : " AND ") +
-           Chain(n, middle, end) + ")";
+    return "(" + left + (n.kind == WhereNode::Kind::Or ? " OR " : " AND ") + Chain(n, middle, end) +
+           ")";
   }
 
   const std::function<std::string(const std::string&)>& column_;

@@ -10,8 +10,9 @@ namespace {
 
 using automation::EqualsNoCase;
 
-const char* const kSystemMenus[] = {"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help",
-                                    "&Developer Tools", "Toolbars@&View"};
+const char* const kSystemMenus[] = {"&File",         "&Edit",   "&View", "&Insert",
+                                    "&Tools",        "&Window", "&Help", "&Developer Tools",
+                                    "Toolbars@&View"};
 
 bool IsSystemMenu(const std::string& path) {
   return std::any_of(std::begin(kSystemMenus), std::end(kSystemMenus),
@@ -41,8 +42,9 @@ std::string LocalizedMenuName(int menuId) {
 
 bool AppGui::MenuExists(int docType, const std::string& path) const {
   if (IsSystemMenu(path)) return true;
-  return std::any_of(menus_.begin(), menus_.end(),
-                     [&](const AppMenu& m) { return m.docType == docType && EqualsNoCase(m.path, path); });
+  return std::any_of(menus_.begin(), menus_.end(), [&](const AppMenu& m) {
+    return m.docType == docType && EqualsNoCase(m.path, path);
+  });
 }
 
 int AppGui::AddMenu(int docType, const std::string& path, int position) {
@@ -54,17 +56,22 @@ int AppGui::AddMenu(int docType, const std::string& path, int position) {
 }
 
 bool AppGui::RemoveMenu(int docType, const std::string& path, const std::string& callback) {
-  auto menu = std::find_if(menus_.begin(), menus_.end(),
-                           [&](const AppMenu& m) { return m.docType == docType && EqualsNoCase(m.path, path); });
+  auto menu = std::find_if(menus_.begin(), menus_.end(), [&](const AppMenu& m) {
+    return m.docType == docType && EqualsNoCase(m.path, path);
+  });
   if (menu != menus_.end()) {
     const std::string gone = menu->path;
-    std::erase_if(menus_, [&](const AppMenu& m) { return m.docType == docType && IsWithin(m.path, gone); });
-    std::erase_if(items_, [&](const AppMenuItem& i) { return i.docType == docType && IsWithin(i.menuPath, gone); });
+    std::erase_if(menus_,
+                  [&](const AppMenu& m) { return m.docType == docType && IsWithin(m.path, gone); });
+    std::erase_if(items_, [&](const AppMenuItem& i) {
+      return i.docType == docType && IsWithin(i.menuPath, gone);
+    });
     return true;
   }
   const auto split = SplitPath(path);  // named, as clang cannot capture a structured binding
   auto item = std::find_if(items_.begin(), items_.end(), [&](const AppMenuItem& i) {
-    return i.docType == docType && EqualsNoCase(i.caption, split.first) && EqualsNoCase(i.menuPath, split.second) &&
+    return i.docType == docType && EqualsNoCase(i.caption, split.first) &&
+           EqualsNoCase(i.menuPath, split.second) &&
            (callback.empty() || EqualsNoCase(i.callback, callback));
   });
   if (item == items_.end()) return false;
@@ -85,7 +92,8 @@ bool AppGui::AddMenuItem(AppMenuItem item, const std::string& itemPath) {
 const AppMenuItem* AppGui::FindMenuItem(int docType, const std::string& itemPath) const {
   auto [caption, menu] = SplitPath(itemPath);
   for (const AppMenuItem& i : items_)
-    if (i.docType == docType && !i.caption.empty() && EqualsNoCase(i.caption, caption) && EqualsNoCase(i.menuPath, menu))
+    if (i.docType == docType && !i.caption.empty() && EqualsNoCase(i.caption, caption) &&
+        EqualsNoCase(i.menuPath, menu))
       return &i;
   return nullptr;
 }
@@ -98,8 +106,8 @@ bool AppGui::AddPopupItem(AppPopupItem item) {
 
 bool AppGui::RemovePopupItem(const AppPopupItem& item) {
   auto it = std::find_if(popups_.begin(), popups_.end(), [&](const AppPopupItem& p) {
-    return p.docType == item.docType && p.cookie == item.cookie && p.selectType == item.selectType &&
-           p.caption == item.caption;
+    return p.docType == item.docType && p.cookie == item.cookie &&
+           p.selectType == item.selectType && p.caption == item.caption;
   });
   if (it == popups_.end()) return false;
   popups_.erase(it);
@@ -126,7 +134,9 @@ bool AppGui::AddToolbarCommand(int cookie, int toolbarId, AppToolbarCommand comm
 }
 
 bool AppGui::RemoveToolbar(int cookie, int toolbarId) {
-  return std::erase_if(toolbars_, [&](const AppToolbar& t) { return t.id == toolbarId && t.cookie == cookie; }) > 0;
+  return std::erase_if(toolbars_, [&](const AppToolbar& t) {
+           return t.id == toolbarId && t.cookie == cookie;
+         }) > 0;
 }
 
 bool AppGui::SetToolbarVisible(int cookie, int toolbarId, bool visible) {
@@ -148,13 +158,17 @@ std::vector<std::string> AppGui::Describe() const {
   for (const AppMenu& m : menus_) lines.push_back(doc(m.docType) + "Menu " + m.path);
   for (const AppMenuItem& i : items_)
     lines.push_back(doc(i.docType) + (i.caption.empty() ? "Separator @" + i.menuPath
-                                                        : "Item " + i.caption + "@" + i.menuPath + " -> " + i.callback));
+                                                        : "Item " + i.caption + "@" + i.menuPath +
+                                                              " -> " + i.callback));
   for (const AppPopupItem& p : popups_)
-    lines.push_back(doc(p.docType) + "PopupItem " + std::to_string(p.selectType) + " " + p.caption + " -> " + p.callback);
+    lines.push_back(doc(p.docType) + "PopupItem " + std::to_string(p.selectType) + " " + p.caption +
+                    " -> " + p.callback);
   for (const AppToolbar& t : toolbars_) {
-    lines.push_back("Toolbar " + std::to_string(t.id) + " " + t.title + (t.visible ? "" : " (hidden)"));
+    lines.push_back("Toolbar " + std::to_string(t.id) + " " + t.title +
+                    (t.visible ? "" : " (hidden)"));
     for (const AppToolbarCommand& c : t.commands)
-      lines.push_back("  " + std::to_string(c.index) + " " + (c.callback.empty() ? "Separator" : c.toolTip + " -> " + c.callback));
+      lines.push_back("  " + std::to_string(c.index) + " " +
+                      (c.callback.empty() ? "Separator" : c.toolTip + " -> " + c.callback));
   }
   return lines;
 }

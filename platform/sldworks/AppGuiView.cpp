@@ -38,7 +38,7 @@ bool Disabled(std::int32_t state) { return state == 0 || state == 2; }
 // A menu, a row or a separator of the menu bar.
 struct MenuNode {
   std::string caption;
-  std::string path;                 // a menu's own path
+  std::string path;                  // a menu's own path
   const AppMenuItem* row = nullptr;  // null for a menu
   std::vector<MenuNode> children;
 };
@@ -53,8 +53,9 @@ MenuNode* FindMenu(MenuNode& node, const std::string& path) {
 // An item with position p takes place p among its siblings as they stand; -1 (or beyond) goes last.
 void Place(MenuNode& parent, MenuNode node, int position) {
   auto& siblings = parent.children;
-  const auto at = position >= 0 && position < static_cast<int>(siblings.size()) ? siblings.begin() + position
-                                                                                 : siblings.end();
+  const auto at = position >= 0 && position < static_cast<int>(siblings.size())
+                      ? siblings.begin() + position
+                      : siblings.end();
   siblings.insert(at, std::move(node));
 }
 
@@ -70,7 +71,8 @@ MenuNode* ParentOf(MenuNode& bar, const std::string& parentPath) {
   if (EqualsNoCase(parentPath, toolbars)) {
     MenuNode* view = FindMenu(bar, toolbars.substr(toolbars.find('@') + 1));
     if (!view) return nullptr;
-    view->children.push_back(MenuNode{toolbars.substr(0, toolbars.find('@')), toolbars, nullptr, {}});
+    view->children.push_back(
+        MenuNode{toolbars.substr(0, toolbars.find('@')), toolbars, nullptr, {}});
     return &view->children.back();
   }
   return nullptr;
@@ -78,7 +80,8 @@ MenuNode* ParentOf(MenuNode& bar, const std::string& parentPath) {
 
 MenuNode MenuBar(const AppGui& gui, int docType) {
   MenuNode bar;
-  for (int id = 0; id < kBarMenus; ++id) bar.children.push_back(MenuNode{LocalizedMenuName(id), LocalizedMenuName(id), nullptr, {}});
+  for (int id = 0; id < kBarMenus; ++id)
+    bar.children.push_back(MenuNode{LocalizedMenuName(id), LocalizedMenuName(id), nullptr, {}});
   // Menus and rows in the order they were added, each placed among its siblings as they stood.
   struct Added {
     int order;
@@ -90,13 +93,15 @@ MenuNode MenuBar(const AppGui& gui, int docType) {
     if (m.docType == docType) added.push_back({m.added, &m, nullptr});
   for (const AppMenuItem& i : gui.MenuItems())
     if (i.docType == docType) added.push_back({i.added, nullptr, &i});
-  std::sort(added.begin(), added.end(), [](const Added& a, const Added& b) { return a.order < b.order; });
+  std::sort(added.begin(), added.end(),
+            [](const Added& a, const Added& b) { return a.order < b.order; });
   for (const Added& a : added) {
     if (a.menu) {
       const auto at = a.menu->path.find('@');
       const std::string parent = at == std::string::npos ? "" : a.menu->path.substr(at + 1);
       if (MenuNode* p = ParentOf(bar, parent))
-        Place(*p, MenuNode{a.menu->path.substr(0, at), a.menu->path, nullptr, {}}, a.menu->position);
+        Place(*p, MenuNode{a.menu->path.substr(0, at), a.menu->path, nullptr, {}},
+              a.menu->position);
     } else if (MenuNode* p = ParentOf(bar, a.row->menuPath)) {
       Place(*p, MenuNode{a.row->caption, "", a.row, {}}, a.row->position);
     }
@@ -113,14 +118,15 @@ class ViewWriter {
 
   // "[x] Caption  hint "..."  bitmap ...  -> callback  pick address" (the box only with an enable
   // method)
-  void Row(const std::string& indent, std::int32_t cookie, const std::string& caption, const std::string& enableMethod,
-           const std::string& hint, const std::string& bitmap, const std::string& callback,
-           const std::string& address) {
+  void Row(const std::string& indent, std::int32_t cookie, const std::string& caption,
+           const std::string& enableMethod, const std::string& hint, const std::string& bitmap,
+           const std::string& callback, const std::string& address) {
     const std::int32_t state = app_.AskItemState(cookie, enableMethod);
     if (state < 0) ++view_.failedEnableMethods;
     const bool box = state < 0 || state >= 2 ||
                      (!enableMethod.empty() && (!canBeChecked_ || canBeChecked_(enableMethod)));
-    std::string line = indent + (box ? StateBox(state) + " " : "") + caption + (Disabled(state) ? "  disabled" : "");
+    std::string line = indent + (box ? StateBox(state) + " " : "") + caption +
+                       (Disabled(state) ? "  disabled" : "");
     if (!hint.empty()) line += "  hint \"" + hint + "\"";
     if (!bitmap.empty()) line += "  bitmap " + bitmap;
     Line(line + "  -> " + callback + "  pick " + address);
@@ -149,7 +155,8 @@ class ViewWriter {
 };
 
 bool ShowsFor(const AppToolbar& toolbar, int docType) {
-  return toolbar.visible && docType >= 0 && docType <= 3 && (toolbar.docTemplateTypes & (1 << docType)) != 0;
+  return toolbar.visible && docType >= 0 && docType <= 3 &&
+         (toolbar.docTemplateTypes & (1 << docType)) != 0;
 }
 
 const AppToolbar* ShownToolbar(const AppGui& gui, int docType, const std::string& title) {
@@ -159,8 +166,9 @@ const AppToolbar* ShownToolbar(const AppGui& gui, int docType, const std::string
 }
 
 std::vector<AppToolbarCommand> ByIndex(std::vector<AppToolbarCommand> commands) {
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const AppToolbarCommand& a, const AppToolbarCommand& b) { return a.index < b.index; });
+  std::stable_sort(
+      commands.begin(), commands.end(),
+      [](const AppToolbarCommand& a, const AppToolbarCommand& b) { return a.index < b.index; });
   return commands;
 }
 
@@ -187,7 +195,8 @@ int ActiveDocumentType(const SldWorksApp& app) {
 
 bool HasAddedGui(const SldWorksApp& app) {
   const AppGui& gui = app.Gui();
-  return !gui.Menus().empty() || !gui.MenuItems().empty() || !gui.PopupItems().empty() || !gui.Toolbars().empty();
+  return !gui.Menus().empty() || !gui.MenuItems().empty() || !gui.PopupItems().empty() ||
+         !gui.Toolbars().empty();
 }
 
 AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeChecked) {
@@ -225,15 +234,17 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeCh
         writer.Line(indent + "---");
         continue;
       }
-      writer.Row(indent, t.cookie, c.toolTip, c.enableMethod, c.hint, "", c.callback,
-                 "button:" + std::to_string(docType) + ":" + t.title + ":" + std::to_string(c.index));
+      writer.Row(
+          indent, t.cookie, c.toolTip, c.enableMethod, c.hint, "", c.callback,
+          "button:" + std::to_string(docType) + ":" + t.title + ":" + std::to_string(c.index));
     }
   }
   if (!anyToolbar) writer.Line("  Toolbars: none");
 
   const OleMessageStates& ole = app.OleMessages();
-  writer.Line(std::string("OLE dialogs: server busy ") + (ole.serverBusyDialogEnabled ? "on" : "off") +
-              ", not responding " + (ole.notRespondingDialogEnabled ? "on" : "off"));
+  writer.Line(std::string("OLE dialogs: server busy ") +
+              (ole.serverBusyDialogEnabled ? "on" : "off") + ", not responding " +
+              (ole.notRespondingDialogEnabled ? "on" : "off"));
   return view;
 }
 
@@ -244,7 +255,8 @@ AppGuiPick PickAppGui(SldWorksApp& app, const std::string& address) {
   const auto first = address.find(':');
   const auto second = first == std::string::npos ? first : address.find(':', first + 1);
   int docType = 0;
-  if (second == std::string::npos || !ParseNumber(address.substr(first + 1, second - first - 1), docType))
+  if (second == std::string::npos ||
+      !ParseNumber(address.substr(first + 1, second - first - 1), docType))
     return pick;
   const std::string kind = address.substr(0, first);
   const std::string rest = address.substr(second + 1);
@@ -260,7 +272,8 @@ AppGuiPick PickAppGui(SldWorksApp& app, const std::string& address) {
     if (at == std::string::npos || !ParseNumber(rest.substr(0, at), type)) return pick;
     const std::string caption = rest.substr(at + 1);
     for (const AppPopupItem& p : gui.PopupItems()) {
-      if (p.docType != docType || p.selectType != type || !EqualsNoCase(p.caption, caption) || p.callback.empty())
+      if (p.docType != docType || p.selectType != type || !EqualsNoCase(p.caption, caption) ||
+          p.callback.empty())
         continue;
       pick.found = true;
       pick.callback = p.callback;

@@ -38,9 +38,9 @@ AppGuiView ViewAppGui(SldWorksApp& app, int docType, const CanBeChecked& canBeCh
 bool HasAddedGui(const SldWorksApp& app);
 
 struct AppGuiPick {
-  bool found = false;     // the address names an item that SolidWorks shows
-  std::string callback;   // what the item calls back
-  bool ran = false;       // its enable method allowed it and the callback ran
+  bool found = false;    // the address names an item that SolidWorks shows
+  std::string callback;  // what the item calls back
+  bool ran = false;      // its enable method allowed it and the callback ran
 };
 
 // Picks the item, as the user would: its enable method first, then its callback.

@@ -48,13 +48,13 @@ template <typename T>
 std::shared_ptr<T> HandOut(const TablePlace& place, md::TableKind kind) {
   const md::Table* table = TableAt(place);
   if (!table || table->kind != kind) return nullptr;
-  auto& slot = HandedOutTables()[{place.drawing.lock().get(), place.sheet, place.view, place.table, kind}];
+  auto& slot =
+      HandedOutTables()[{place.drawing.lock().get(), place.sheet, place.view, place.table, kind}];
   if (auto object = std::static_pointer_cast<T>(slot.lock())) return object;
   auto object = std::make_shared<T>(place);
   slot = object;
   return object;
 }
-
 
 int Rows(const md::Table& t) { return static_cast<int>(t.cells.size()); }
 int Columns(const md::Table& t) {
@@ -66,7 +66,8 @@ std::string Cell(const md::Table& t, int row, int column) {
   if (row < 0 || column < 0 || row >= Rows(t) || column >= Columns(t))
     automation::Raise(kSubscriptOutOfRange, "SldWorks");
   const auto& cells = t.cells[static_cast<std::size_t>(row)];
-  return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : std::string();
+  return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
+                                                         : std::string();
 }
 Variant Box(const md::Table& t) { return detail::DoubleArray({t.box.begin(), t.box.end()}); }
 
@@ -142,7 +143,8 @@ ObjectRef TableAnnotation::GetAnnotation() const {
 }
 
 void* TableAnnotation::QueryInterface(const automation::Guid& iid) {
-  if (iid == iid::kTableAnnotation || iid == iid::kBomTableAnnotation) return static_cast<TableAnnotation*>(this);
+  if (iid == iid::kTableAnnotation || iid == iid::kBomTableAnnotation)
+    return static_cast<TableAnnotation*>(this);
   return SwObject::QueryInterface(iid);
 }
 
@@ -152,7 +154,8 @@ const automation::MemberTable& TableAnnotation::Members() const {
     automation::MemberList<T> m("TableAnnotation");
     m.Get("RowCount", [](T& t, Args&) { return Variant(t.RowCount()); })
         .Get("ColumnCount", [](T& t, Args&) { return Variant(t.ColumnCount()); })
-        .Method("GetColumnTitle", {1, 0}, [](T& t, Args& a) { return Variant(t.GetColumnTitle(CLng(a[0]))); })
+        .Method("GetColumnTitle", {1, 0},
+                [](T& t, Args& a) { return Variant(t.GetColumnTitle(CLng(a[0]))); })
         .Get("Text", {2, 0}, [](T& t, Args& a) { return Variant(t.Text(CLng(a[0]), CLng(a[1]))); })
         .Get("Type", [](T& t, Args&) { return Variant(t.Type()); })
         .Get("BomFeature", [](T& t, Args&) { return Variant(t.BomFeature()); })
@@ -203,7 +206,8 @@ const automation::MemberTable& BomFeature::Members() const {
   static const automation::MemberList<F> table = [] {
     automation::MemberList<F> m("BomFeature");
     m.Get("Name", [](F& f, Args&) { return Variant(f.Name()); })
-        .Method("GetTableAnnotationCount", [](F& f, Args&) { return Variant(f.GetTableAnnotationCount()); })
+        .Method("GetTableAnnotationCount",
+                [](F& f, Args&) { return Variant(f.GetTableAnnotationCount()); })
         .Method("GetTableAnnotations", [](F& f, Args&) { return f.GetTableAnnotations(); });
     return m;
   }();
@@ -245,7 +249,8 @@ int BomTable::GetColumnCount() const {
 
 std::string BomTable::GetEntryText(int row, int column) const {
   Enter("GetEntryText");
-  if (!attached) automation::Raise(kInvalidCall, "SldWorks", "The BOM table is not attached to its worksheet");
+  if (!attached)
+    automation::Raise(kInvalidCall, "SldWorks", "The BOM table is not attached to its worksheet");
   return Cell(Data(), row, column);
 }
 
@@ -285,7 +290,8 @@ std::shared_ptr<BomTable> BomTableAt(const TablePlace& place) {
   return HandOut<BomTable>(place, md::TableKind::BomTable);
 }
 
-std::shared_ptr<BomFeature> BomFeatureNamed(const std::shared_ptr<ModelDoc2>& drawing, const std::string& name) {
+std::shared_ptr<BomFeature> BomFeatureNamed(const std::shared_ptr<ModelDoc2>& drawing,
+                                            const std::string& name) {
   auto& slot = HandedOutFeatures()[{drawing.get(), automation::UCase(name)}];
   if (auto feature = slot.lock()) return feature;
   auto feature = std::make_shared<BomFeature>(drawing, name);
@@ -295,18 +301,21 @@ std::shared_ptr<BomFeature> BomFeatureNamed(const std::shared_ptr<ModelDoc2>& dr
 
 namespace {
 // The tables of a drawing view (none for the sheet's own view).
-std::vector<TablePlace> PlacesOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet, int view) {
+std::vector<TablePlace> PlacesOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet,
+                                     int view) {
   std::vector<TablePlace> places;
   if (view < 0) return places;
   const auto& sheets = drawing->Model().sheets;
   const auto v = static_cast<std::size_t>(view);
   if (sheet >= sheets.size() || v >= sheets[sheet].views.size()) return places;
-  for (std::size_t t = 0; t < sheets[sheet].views[v].tables.size(); ++t) places.push_back({drawing, sheet, v, t});
+  for (std::size_t t = 0; t < sheets[sheet].views[v].tables.size(); ++t)
+    places.push_back({drawing, sheet, v, t});
   return places;
 }
 }  // namespace
 
-Variant TableAnnotationsOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet, int view) {
+Variant TableAnnotationsOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet,
+                               int view) {
   std::vector<ObjectRef> tables;
   for (const auto& place : PlacesOfView(drawing, sheet, view))
     if (auto table = TableAnnotationAt(place)) tables.push_back(table);
@@ -326,7 +335,8 @@ ObjectRef ViewOfTable(const ObjectRef& table) {
   if (auto* older = dynamic_cast<BomTable*>(table.get())) place = &older->Place();
   if (auto* feature = dynamic_cast<BomFeature*>(table.get())) {
     const Variant tables = feature->GetTableAnnotations();
-    if (tables.IsArray()) first = std::static_pointer_cast<TableAnnotation>(tables.AsArray().At(0).AsObject());
+    if (tables.IsArray())
+      first = std::static_pointer_cast<TableAnnotation>(tables.AsArray().At(0).AsObject());
     if (first) place = &first->Place();
   }
   const auto drawing = place ? place->drawing.lock() : nullptr;

@@ -21,16 +21,20 @@ class SelectionManager;
 
 // Selection types (swSelectType_e) of the bills of materials.
 namespace sel_type {
-inline constexpr int kBomTables = 54;       // the older BOM table
+inline constexpr int kBomTables = 54;  // the older BOM table
 inline constexpr int kBomFeatures = 97;
 inline constexpr int kTableAnnotations = 98;
 }  // namespace sel_type
 
 namespace iid {
-inline constexpr automation::Guid kTableAnnotation = automation::Guid::Literal("{1B5E4C31-7F2A-4E58-9C1D-3A6B8E0F2D47}");
-inline constexpr automation::Guid kBomTableAnnotation = automation::Guid::Literal("{6C2D9A84-1E3B-4F70-8B5A-D49E7C13F608}");
-inline constexpr automation::Guid kBomFeature = automation::Guid::Literal("{A7F31D52-94C6-4B0E-B2E8-5C07D16A39F4}");
-inline constexpr automation::Guid kBomTable = automation::Guid::Literal("{3E8B0C76-D5A1-42F9-A6C3-17F94E2B58D0}");
+inline constexpr automation::Guid kTableAnnotation =
+    automation::Guid::Literal("{1B5E4C31-7F2A-4E58-9C1D-3A6B8E0F2D47}");
+inline constexpr automation::Guid kBomTableAnnotation =
+    automation::Guid::Literal("{6C2D9A84-1E3B-4F70-8B5A-D49E7C13F608}");
+inline constexpr automation::Guid kBomFeature =
+    automation::Guid::Literal("{A7F31D52-94C6-4B0E-B2E8-5C07D16A39F4}");
+inline constexpr automation::Guid kBomTable =
+    automation::Guid::Literal("{3E8B0C76-D5A1-42F9-A6C3-17F94E2B58D0}");
 }  // namespace iid
 
 // Table annotation types (swTableAnnotationType_e) of a bill of materials.
@@ -53,7 +57,7 @@ class TableAnnotation : public SwObject {
   int ColumnCount() const;
   std::string GetColumnTitle(int column) const;  // row 0 of the table
   std::string Text(int row, int column) const;   // error 9 outside the table
-  int Type() const;                               // 2 for a BOM; 0 for other tables
+  int Type() const;                              // 2 for a BOM; 0 for other tables
   // The BOM feature of a BOM table annotation; null for other tables.
   automation::ObjectRef BomFeature() const;
   // Its annotation, which answers the table's box (GetExtent).
@@ -70,7 +74,8 @@ class TableAnnotation : public SwObject {
 
 class BomFeature : public SwObject {
  public:
-  BomFeature(std::shared_ptr<ModelDoc2> drawing, std::string name) : drawing_(std::move(drawing)), name_(std::move(name)) {}
+  BomFeature(std::shared_ptr<ModelDoc2> drawing, std::string name)
+      : drawing_(std::move(drawing)), name_(std::move(name)) {}
   std::string Name() const;
   int GetTableAnnotationCount() const;
   automation::Variant GetTableAnnotations() const;  // Empty without tables
@@ -92,8 +97,8 @@ class BomTable : public SwObject {
   // True and attached unless a test set another answer (False or Null: not attached).
   automation::Variant Attach3();
   bool Detach();
-  int GetRowCount() const;     // the highest row index
-  int GetColumnCount() const;  // the highest column index
+  int GetRowCount() const;                              // the highest row index
+  int GetColumnCount() const;                           // the highest column index
   std::string GetEntryText(int row, int column) const;  // error 9 outside, error 5 detached
   automation::Variant GetExtent() const;                // six numbers: two corner points
   const TablePlace& Place() const { return place_; }
@@ -115,12 +120,15 @@ class BomTable : public SwObject {
 // The objects of a drawing's tables (null when the place holds no such table).
 std::shared_ptr<TableAnnotation> TableAnnotationAt(const TablePlace& place);
 std::shared_ptr<BomTable> BomTableAt(const TablePlace& place);
-std::shared_ptr<BomFeature> BomFeatureNamed(const std::shared_ptr<ModelDoc2>& drawing, const std::string& name);
+std::shared_ptr<BomFeature> BomFeatureNamed(const std::shared_ptr<ModelDoc2>& drawing,
+                                            const std::string& name);
 
 // The members of a drawing view that list its tables: GetTableAnnotationCount,
 // GetTableAnnotations and GetBomTable (the older table; Nothing without one).
-automation::Variant TableAnnotationsOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet, int view);
-automation::ObjectRef BomTableOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet, int view);
+automation::Variant TableAnnotationsOfView(const std::shared_ptr<ModelDoc2>& drawing,
+                                           std::size_t sheet, int view);
+automation::ObjectRef BomTableOfView(const std::shared_ptr<ModelDoc2>& drawing, std::size_t sheet,
+                                     int view);
 // The drawing view that holds a table object of this file (a BOM feature: its first table); null
 // for other objects.
 automation::ObjectRef ViewOfTable(const automation::ObjectRef& table);

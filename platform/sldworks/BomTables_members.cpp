@@ -12,14 +12,18 @@ using automation::Variant;
 
 void AddViewTableMembers(automation::MemberList<View>& m) {
   m.Method("GetTableAnnotations",
-           [](View& v, Args&) { return TableAnnotationsOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex()); })
+           [](View& v, Args&) {
+             return TableAnnotationsOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex());
+           })
       .Method("GetTableAnnotationCount",
               [](View& v, Args&) {
-                const Variant tables = TableAnnotationsOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex());
+                const Variant tables =
+                    TableAnnotationsOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex());
                 return Variant(tables.IsArray() ? tables.AsArray().UBound(1) + 1 : 0);
               })
-      .Method("GetBomTable",
-              [](View& v, Args&) { return Variant(BomTableOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex())); });
+      .Method("GetBomTable", [](View& v, Args&) {
+        return Variant(BomTableOfView(v.Drawing(), v.SheetIndex(), v.ViewIndex()));
+      });
 }
 
 namespace {
@@ -32,9 +36,11 @@ Variant DrawingViewOf(SelectionManager& s, int index, int mark) {
 
 void AddSelectedDrawingViewMembers(automation::MemberList<SelectionManager>& m) {
   using S = SelectionManager;
-  m.Method("GetSelectedObjectsDrawingView2", {2, 0},
-           [](S& s, Args& a) { return DrawingViewOf(s, CLng(a[0]), CLng(a[1])); })
-      .Method("GetSelectedObjectsDrawingView", {1, 0}, [](S& s, Args& a) { return DrawingViewOf(s, CLng(a[0]), -1); });
+  m.Method("GetSelectedObjectsDrawingView2", {2, 0}, [](S& s, Args& a) {
+     return DrawingViewOf(s, CLng(a[0]), CLng(a[1]));
+   }).Method("GetSelectedObjectsDrawingView", {1, 0}, [](S& s, Args& a) {
+    return DrawingViewOf(s, CLng(a[0]), -1);
+  });
 }
 
 }  // namespace platform::sldworks

@@ -15,14 +15,19 @@ using automation::Args;
 using automation::Variant;
 namespace md = model;
 
-std::shared_ptr<Component2> Component2::Root(std::shared_ptr<ModelDoc2> assembly, std::string configuration) {
+std::shared_ptr<Component2> Component2::Root(std::shared_ptr<ModelDoc2> assembly,
+                                             std::string configuration) {
   auto root = std::make_shared<Component2>(std::move(assembly), std::move(configuration), "", "");
   root->root_ = true;
   return root;
 }
 
-Component2::Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration, std::string name, std::string prefix)
-    : owner_(std::move(owner)), configuration_(std::move(configuration)), name_(std::move(name)), prefix_(std::move(prefix)) {}
+Component2::Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration,
+                       std::string name, std::string prefix)
+    : owner_(std::move(owner)),
+      configuration_(std::move(configuration)),
+      name_(std::move(name)),
+      prefix_(std::move(prefix)) {}
 
 void* Component2::QueryInterface(const automation::Guid& iid) {
   if (iid == kIid) return static_cast<Component2*>(this);
@@ -35,7 +40,8 @@ md::Component& Component2::Data() {
   auto& components = config->components;
   // A member call reads the entry again and again: the place found last answers in one comparison
   // instead of a search through the whole assembly.
-  if (entryHint_ < components.size() && automation::EqualsNoCase(components[entryHint_].name, name_))
+  if (entryHint_ < components.size() &&
+      automation::EqualsNoCase(components[entryHint_].name, name_))
     return components[entryHint_];
   entryHint_ = kNoHint;
   md::Component* first = nullptr;
@@ -198,12 +204,15 @@ const automation::MemberTable& Component2::Members() const {
     m.Get("Name2", [](C& c, Args&) { return Variant(c.Name2()); })
         .Let("Name2", [](C& c, Args& a) { c.SetName2(automation::CStr(a[0])); })
         .Method("GetChildren", [](C& c, Args&) { return c.GetChildren(); })
-        .Get("ReferencedConfiguration", [](C& c, Args&) { return Variant(c.ReferencedConfiguration()); })
-        .Let("ReferencedConfiguration", [](C& c, Args& a) { c.SetReferencedConfiguration(automation::CStr(a[0])); })
+        .Get("ReferencedConfiguration",
+             [](C& c, Args&) { return Variant(c.ReferencedConfiguration()); })
+        .Let("ReferencedConfiguration",
+             [](C& c, Args& a) { c.SetReferencedConfiguration(automation::CStr(a[0])); })
         .Method("GetSuppression", [](C& c, Args&) { return Variant(c.GetSuppression()); })
         .Method("SetSuppression2", automation::Params{1, 0},
                 [](C& c, Args& a) { return Variant(c.SetSuppression2(automation::CLng(a[0]))); })
-        .Method("GetModelDoc2", [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetModelDoc2())); })
+        .Method("GetModelDoc2",
+                [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetModelDoc2())); })
         .Method("GetPathName", [](C& c, Args&) { return Variant(c.GetPathName()); })
         .Get("Visible", [](C& c, Args&) { return Variant(c.Visible()); })
         .Let("Visible", [](C& c, Args& a) { c.SetVisible(automation::CLng(a[0])); })

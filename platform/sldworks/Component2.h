@@ -19,12 +19,15 @@ class Component2 : public SwObject {
   static constexpr automation::Guid kIid = iid::kComponent2;
 
   // The root component of `configuration` of `assembly`.
-  static std::shared_ptr<Component2> Root(std::shared_ptr<ModelDoc2> assembly, std::string configuration);
+  static std::shared_ptr<Component2> Root(std::shared_ptr<ModelDoc2> assembly,
+                                          std::string configuration);
   // The component `name` of `configuration` of `owner`, named below `prefix` ("" or "Sub-1/").
-  Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration, std::string name, std::string prefix);
+  Component2(std::shared_ptr<ModelDoc2> owner, std::string configuration, std::string name,
+             std::string prefix);
 
   std::string Name2() const;
-  // Renames the component in every configuration of the document that holds it (ComponentEdits.cpp).
+  // Renames the component in every configuration of the document that holds it
+  // (ComponentEdits.cpp).
   void SetName2(const std::string& name);
   // The components one level below, in file order (an empty array for none).
   automation::Variant GetChildren();
@@ -44,7 +47,8 @@ class Component2 : public SwObject {
   int Solving() const;
   void SetSolving(int solving);
   bool IsRoot() const { return root_; }
-  // The placement in the assembly: SolidWorks' 16 transform values, 9 to 11 the origin (ComponentPlacement.cpp).
+  // The placement in the assembly: SolidWorks' 16 transform values, 9 to 11 the origin
+  // (ComponentPlacement.cpp).
   automation::Variant GetXform() const;
   // --- the component in its assembly's tree and selection (ComponentSelection.cpp)
   // The component one level up; null at the first level.

@@ -16,7 +16,8 @@ using automation::CLng;
 using automation::CStr;
 using automation::Variant;
 
-bool AssemblyDoc::CompConfigProperties4(int suppression, int solving, bool visible, bool useNamedConfiguration,
+bool AssemblyDoc::CompConfigProperties4(int suppression, int solving, bool visible,
+                                        bool useNamedConfiguration,
                                         const std::string& configurationName, bool excludeFromBom) {
   Enter("CompConfigProperties4");
   const SelectedItem* selected = nullptr;
@@ -26,7 +27,8 @@ bool AssemblyDoc::CompConfigProperties4(int suppression, int solving, bool visib
       break;
     }
   if (!selected) return false;
-  const std::string config = useNamedConfiguration ? configurationName : Model().activeConfiguration;
+  const std::string config =
+      useNamedConfiguration ? configurationName : Model().activeConfiguration;
   if (!model::FindConfiguration(Model(), config)) return false;
 
   // The component as the configuration holds it, at any level.
@@ -47,8 +49,8 @@ bool AssemblyDoc::CompConfigProperties4(int suppression, int solving, bool visib
 
 void AddComponentConfigPropertiesMembers(automation::MemberList<AssemblyDoc>& m) {
   m.Method("CompConfigProperties4", {6, 0}, [](AssemblyDoc& d, Args& a) {
-    return Variant(d.CompConfigProperties4(CLng(a[0]), CLng(a[1]), CBool(a[2]), CBool(a[3]), CStr(a[4]),
-                                           CBool(a[5])));
+    return Variant(d.CompConfigProperties4(CLng(a[0]), CLng(a[1]), CBool(a[2]), CBool(a[3]),
+                                           CStr(a[4]), CBool(a[5])));
   });
 }
 

@@ -21,10 +21,12 @@ namespace {
 
 // The instance number of `name` when it is "<stem>-<digits>"; 0 otherwise.
 int InstanceNumber(const std::string& name, const std::string& stem) {
-  if (name.size() <= stem.size() + 1 || name[stem.size()] != '-' || !EqualsNoCase(name.substr(0, stem.size()), stem))
+  if (name.size() <= stem.size() + 1 || name[stem.size()] != '-' ||
+      !EqualsNoCase(name.substr(0, stem.size()), stem))
     return 0;
   std::string digits = name.substr(stem.size() + 1);
-  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+  if (digits.size() > 9 ||
+      !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
     return 0;
   return std::stoi(digits);
 }
@@ -39,7 +41,8 @@ bool HasComponentNamed(const md::Document& model, const std::string& name) {
 }  // namespace
 
 std::shared_ptr<Component2> AddComponentToAssembly(ModelDoc2& assembly, const std::string& file,
-                                                   const std::string& configuration, double x, double y, double z) {
+                                                   const std::string& configuration, double x,
+                                                   double y, double z) {
   md::Document& model = assembly.Model();
   md::Configuration* active = md::FindConfiguration(model, model.activeConfiguration);
   auto app = assembly.App();
@@ -53,7 +56,8 @@ std::shared_ptr<Component2> AddComponentToAssembly(ModelDoc2& assembly, const st
   std::string stem = md::FileStemOf(component->Path());
   int number = 0;
   for (const md::Configuration& config : model.configurations)
-    for (const md::Component& c : config.components) number = std::max(number, InstanceNumber(c.name, stem));
+    for (const md::Component& c : config.components)
+      number = std::max(number, InstanceNumber(c.name, stem));
   md::Component entry;
   entry.name = stem + "-" + std::to_string(number + 1);
   entry.file = component->Path();
@@ -72,7 +76,8 @@ bool DeleteComponentFromAssembly(ModelDoc2& assembly, const std::string& name) {
   md::Configuration* active = md::FindConfiguration(model, model.activeConfiguration);
   if (!active) return false;
   auto& components = active->components;
-  auto it = std::find_if(components.begin(), components.end(), [&](const md::Component& c) { return EqualsNoCase(c.name, name); });
+  auto it = std::find_if(components.begin(), components.end(),
+                         [&](const md::Component& c) { return EqualsNoCase(c.name, name); });
   if (it == components.end()) return false;
   std::string gone = it->name;
   components.erase(it);
@@ -91,7 +96,8 @@ void Component2::SetName2(const std::string& given) {
   // nothing.
   if (given == prefix_ + Data().name) return;
   auto app = owner_->App();
-  const std::string name = app && app->RenamesComponentsInUpperCase() ? automation::UCase(given) : given;
+  const std::string name =
+      app && app->RenamesComponentsInUpperCase() ? automation::UCase(given) : given;
   std::string old = Data().name;
   if (name == old) return;
   // Names are unique in the assembly and cannot hold the separators of component paths.

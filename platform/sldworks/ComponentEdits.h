@@ -15,7 +15,8 @@ class Component2;
 // (metres). `configuration` is the referenced one; empty for the model's active one. Null when
 // `assembly` is no assembly with a configuration, or the file is no part or assembly that loads.
 std::shared_ptr<Component2> AddComponentToAssembly(ModelDoc2& assembly, const std::string& file,
-                                                   const std::string& configuration, double x, double y, double z);
+                                                   const std::string& configuration, double x,
+                                                   double y, double z);
 
 // Deletes the top-level component `name` from the active configuration of `assembly`; false when
 // it has none of that name. Models that nothing refers to any more leave the application.

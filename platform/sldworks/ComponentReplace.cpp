@@ -83,12 +83,14 @@ bool ReplaceComponents(ModelDoc2& assembly, const std::string& file,
     for (std::int32_t i = array.LBound(1); i <= array.UBound(1); ++i) {
       auto other = std::static_pointer_cast<Component2>(array.At(i).AsObject());
       const std::string name = other->Name2();
-      if (other->IsRoot() || LevelOf(name) != level || EqualsNoCase(name, selected->Name2())) continue;
+      if (other->IsRoot() || LevelOf(name) != level || EqualsNoCase(name, selected->Name2()))
+        continue;
       if (EqualsNoCase(other->GetPathName(), oldFile)) targets.push_back(other);
     }
   }
   bool replaced = false;
-  for (const auto& target : targets) replaced = target->ReplaceModel(file, configuration) || replaced;
+  for (const auto& target : targets)
+    replaced = target->ReplaceModel(file, configuration) || replaced;
   return replaced;
 }
 

@@ -45,8 +45,10 @@ bool Component2::Select2(bool append, int /*mark*/) {
 void AddComponentSelectionMembers(automation::MemberList<Component2>& m) {
   using C = Component2;
   m.Method("GetParent", [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetParent())); })
-      .Method("Select4", {3, 0}, [](C& c, Args& a) { return Variant(c.Select4(CBool(a[0]), a[1], a[2])); })
-      .Method("Select2", {2, 0}, [](C& c, Args& a) { return Variant(c.Select2(CBool(a[0]), CLng(a[1]))); });
+      .Method("Select4", {3, 0},
+              [](C& c, Args& a) { return Variant(c.Select4(CBool(a[0]), a[1], a[2])); })
+      .Method("Select2", {2, 0},
+              [](C& c, Args& a) { return Variant(c.Select2(CBool(a[0]), CLng(a[1]))); });
 }
 
 void AddComponentTreeMembers(automation::MemberList<AssemblyDoc>& m) {

@@ -39,7 +39,8 @@ void Configuration::SetName(const std::string& name) {
   std::string old = Data()->name;
   if (name == old) return;
   const md::Configuration* other = md::FindConfiguration(model, name);
-  if (name.empty() || (other && other != Data())) automation::Raise(automation::err::kInvalidProcedureCall);
+  if (name.empty() || (other && other != Data()))
+    automation::Raise(automation::err::kInvalidProcedureCall);
   for (md::Configuration& c : model.configurations) {
     if (c.name == old) c.name = name;
     if (c.parent == old) c.parent = name;
@@ -81,16 +82,21 @@ const automation::MemberTable& Configuration::Members() const {
     m.Get("Name", [](C& c, Args&) { return Variant(c.Name()); })
         .Let("Name", [](C& c, Args& a) { c.SetName(automation::CStr(a[0])); })
         .Method("IsDerived", [](C& c, Args&) { return Variant(c.IsDerived()); })
-        .Method("GetParent", [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetParent())); })
-        .Method("GetRootComponent3", automation::Params{1, 0},
-                [](C& c, Args& a) { return Variant(automation::ObjectRef(c.GetRootComponent3(automation::CBool(a[0])))); })
+        .Method("GetParent",
+                [](C& c, Args&) { return Variant(automation::ObjectRef(c.GetParent())); })
+        .Method(
+            "GetRootComponent3", automation::Params{1, 0},
+            [](C& c, Args& a) {
+              return Variant(automation::ObjectRef(c.GetRootComponent3(automation::CBool(a[0]))));
+            })
         .Get("Description", [](C& c, Args&) { return Variant(c.Description()); })
         .Let("Description", [](C& c, Args& a) { c.SetDescription(automation::CStr(a[0])); })
         .Get("Comment", [](C& c, Args&) { return Variant(c.Comment()); })
         .Let("Comment", [](C& c, Args& a) { c.SetComment(automation::CStr(a[0])); })
         .Get("AlternateName", [](C& c, Args&) { return Variant(c.AlternateName()); })
         .Let("AlternateName", [](C& c, Args& a) { c.SetAlternateName(automation::CStr(a[0])); })
-        .Get("ShowChildComponentsInBOM", [](C& c, Args&) { return Variant(c.ShowChildComponentsInBOM()); });
+        .Get("ShowChildComponentsInBOM",
+             [](C& c, Args&) { return Variant(c.ShowChildComponentsInBOM()); });
     return m;
   }();
   return table;
@@ -98,7 +104,8 @@ const automation::MemberTable& Configuration::Members() const {
 
 std::shared_ptr<Configuration> ConfigurationManager::ActiveConfiguration() {
   Enter("ActiveConfiguration");
-  const md::Configuration* config = md::FindConfiguration(doc_->Model(), doc_->Model().activeConfiguration);
+  const md::Configuration* config =
+      md::FindConfiguration(doc_->Model(), doc_->Model().activeConfiguration);
   return config ? std::make_shared<Configuration>(doc_, config->name) : nullptr;
 }
 
@@ -106,7 +113,8 @@ const automation::MemberTable& ConfigurationManager::Members() const {
   using C = ConfigurationManager;
   static const automation::MemberList<C> table = [] {
     automation::MemberList<C> m("ConfigurationManager");
-    m.Get("ActiveConfiguration", [](C& c, Args&) { return Variant(automation::ObjectRef(c.ActiveConfiguration())); });
+    m.Get("ActiveConfiguration",
+          [](C& c, Args&) { return Variant(automation::ObjectRef(c.ActiveConfiguration())); });
     return m;
   }();
   return table;

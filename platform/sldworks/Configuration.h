@@ -41,7 +41,8 @@ class Configuration : public SwObject {
  private:
   const model::Configuration* Data() const;
   // Changes one text of the configuration's data and marks the document changed.
-  void SetText(std::string_view member, std::string model::Configuration::*text, const std::string& value);
+  void SetText(std::string_view member, std::string model::Configuration::*text,
+               const std::string& value);
   std::shared_ptr<ModelDoc2> doc_;
   std::string name_;
 };

@@ -12,7 +12,8 @@ class ModelDoc2;
 // taken name, an unknown parent or a document without configurations (a drawing).
 bool AddConfigurationToDocument(ModelDoc2& doc, const std::string& name, const std::string& parent);
 
-// Deletes configuration `name`. The active one, and one that others derive from, are refused (false).
+// Deletes configuration `name`. The active one, and one that others derive from, are refused
+// (false).
 bool DeleteConfigurationFromDocument(ModelDoc2& doc, const std::string& name);
 
 }  // namespace platform::sldworks

@@ -34,7 +34,8 @@ bool Listed(const std::vector<std::string>& files, const std::string& file) {
   return false;
 }
 
-void Collect(const SldWorks& app, const md::Document& model, bool traverse, std::vector<std::string>& files) {
+void Collect(const SldWorks& app, const md::Document& model, bool traverse,
+             std::vector<std::string>& files) {
   for (const std::string& file : md::DistinctFiles(md::ReferencesOf(model))) {
     if (Listed(files, file)) continue;
     files.push_back(file);
@@ -50,7 +51,8 @@ bool IsReadOnlyFile(const std::string& file) {
 
 }  // namespace
 
-Variant DependencyList(const SldWorks& app, const md::Document& model, bool traverse, bool readOnlyInfo) {
+Variant DependencyList(const SldWorks& app, const md::Document& model, bool traverse,
+                       bool readOnlyInfo) {
   std::vector<std::string> files;
   Collect(app, model, traverse, files);
   if (files.empty()) return {};
@@ -72,10 +74,12 @@ void SldWorks::DocumentVisible(bool visible, int type) {
   if (type >= 0 && type < 4) documentVisible_[type] = visible;
 }
 
-bool SldWorks::DocumentVisibleFor(int type) const { return type < 0 || type >= 4 || documentVisible_[type]; }
+bool SldWorks::DocumentVisibleFor(int type) const {
+  return type < 0 || type >= 4 || documentVisible_[type];
+}
 
-Variant SldWorks::GetDocumentDependencies2(const std::string& fileName, bool traverse, bool /*searchRules*/,
-                                           bool readOnlyInfo) const {
+Variant SldWorks::GetDocumentDependencies2(const std::string& fileName, bool traverse,
+                                           bool /*searchRules*/, bool readOnlyInfo) const {
   Enter("GetDocumentDependencies2");
   auto model = ModelOf(*this, fileName);
   return model ? DependencyList(*this, *model, traverse, readOnlyInfo) : Variant();

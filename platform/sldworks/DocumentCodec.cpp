@@ -17,7 +17,9 @@ namespace {
 // Ordered, so that a rewritten file keeps the order of its members and reads like the original.
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& what) { throw DocumentFormatError("Not a document file: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw DocumentFormatError("Not a document file: " + what);
+}
 
 // ---- unknown members -------------------------------------------------------------------------
 
@@ -97,10 +99,11 @@ std::optional<double> ParseDate(const std::string& text) {
   if (text.empty()) return std::nullopt;
   automation::DateParts p;
   char sep = 0;
-  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &p.year, &p.month, &p.day, &sep, &p.hour,
-                      &p.minute, &p.second);
+  int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &p.year, &p.month, &p.day, &sep,
+                      &p.hour, &p.minute, &p.second);
   if (n != 3 && !(n == 7 && (sep == 'T' || sep == ' '))) Fail("date \"" + text + "\"");
-  if (p.month < 1 || p.month > 12 || p.day < 1 || p.day > 31 || p.hour > 23 || p.minute > 59 || p.second > 59)
+  if (p.month < 1 || p.month > 12 || p.day < 1 || p.day > 31 || p.hour > 23 || p.minute > 59 ||
+      p.second > 59)
     Fail("date \"" + text + "\"");
   return automation::OleDateFromParts(p);
 }
@@ -108,8 +111,8 @@ std::optional<double> ParseDate(const std::string& text) {
 std::string DateText(double oleDate) {
   automation::DateParts p = automation::PartsFromOleDate(oleDate);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
-                p.second);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
+                p.minute, p.second);
   return buf;
 }
 
@@ -120,7 +123,8 @@ std::vector<std::uint8_t> ParseHex(const std::string& text) {
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < text.size(); i += 2) {
     unsigned value = 0;
-    if (std::sscanf(text.substr(i, 2).c_str(), "%2x", &value) != 1) Fail("persistent id \"" + text + "\"");
+    if (std::sscanf(text.substr(i, 2).c_str(), "%2x", &value) != 1)
+      Fail("persistent id \"" + text + "\"");
     bytes.push_back(static_cast<std::uint8_t>(value));
   }
   return bytes;
@@ -197,7 +201,8 @@ SummaryInfo ReadSummary(const Json& j) {
   s.savedBy = Get<std::string>(j, "savedBy", "");
   s.created = ParseDate(Get<std::string>(j, "created", ""));
   s.saved = ParseDate(Get<std::string>(j, "saved", ""));
-  s.unknown = UnknownOf(j, {"title", "subject", "author", "keywords", "comment", "savedBy", "created", "saved"});
+  s.unknown = UnknownOf(
+      j, {"title", "subject", "author", "keywords", "comment", "savedBy", "created", "saved"});
   return s;
 }
 
@@ -221,8 +226,8 @@ Component ReadComponent(const Json& j) {
   c.excludeFromBom = Get<bool>(j, "excludeFromBom", false);
   c.solving = Get<int>(j, "solving", 0);
   GetNumbers(j, "transform", c.transform);
-  c.unknown = UnknownOf(j, {"name", "file", "configuration", "suppression", "visible", "excludeFromBom",
-                            "solving", "transform"});
+  c.unknown = UnknownOf(j, {"name", "file", "configuration", "suppression", "visible",
+                            "excludeFromBom", "solving", "transform"});
   return c;
 }
 
@@ -265,7 +270,9 @@ std::optional<Material> ReadMaterial(const Json& owner) {
 
 void WriteMassAndMaterial(Json& owner, const Configuration& c) {
   if (c.mass) {
-    Json j = {{"density", c.mass->density}, {"volume", c.mass->volume}, {"surfaceArea", c.mass->surfaceArea}};
+    Json j = {{"density", c.mass->density},
+              {"volume", c.mass->volume},
+              {"surfaceArea", c.mass->surfaceArea}};
     PutUnknown(j, c.mass->unknown);
     owner["mass"] = std::move(j);
   }
@@ -292,9 +299,9 @@ Configuration ReadConfiguration(const Json& j) {
   c.mass = ReadMass(j);
   c.material = ReadMaterial(j);
   c.showChildComponentsInBom = Get<bool>(j, "showChildComponentsInBom", true);
-  c.unknown = UnknownOf(j, {"name", "parent", "derived", "description", "persistentId", "customProperties",
-                            "components", "comment", "alternateName", "mass", "material",
-                            "showChildComponentsInBom"});
+  c.unknown = UnknownOf(j, {"name", "parent", "derived", "description", "persistentId",
+                            "customProperties", "components", "comment", "alternateName", "mass",
+                            "material", "showChildComponentsInBom"});
   return c;
 }
 
@@ -389,12 +396,14 @@ View ReadView(const Json& j) {
   if (const Json* list = Array(j, "tables"))
     for (const Json& item : *list) v.tables.push_back(ReadTable(item));
   v.displayMode = Get<int>(j, "displayMode", 0);
-  v.unknown = UnknownOf(j, {"name", "type", "model", "configuration", "position", "tables", "displayMode"});
+  v.unknown =
+      UnknownOf(j, {"name", "type", "model", "configuration", "position", "tables", "displayMode"});
   return v;
 }
 
 Json WriteView(const View& v) {
-  Json j = {{"name", v.name}, {"type", v.type}, {"model", v.model}, {"configuration", v.configuration}};
+  Json j = {
+      {"name", v.name}, {"type", v.type}, {"model", v.model}, {"configuration", v.configuration}};
   j["position"] = Numbers(v.position);
   if (!v.tables.empty()) {
     Json list = Json::array();
@@ -423,9 +432,9 @@ PageSetup ReadPageSetup(const Json& j) {
   p.paperWidth = Get<double>(j, "paperWidth", p.paperWidth);
   p.paperSource = Get<int>(j, "paperSource", p.paperSource);
   p.resolution = Get<int>(j, "resolution", p.resolution);
-  p.unknown = UnknownOf(j, {"scaleToFit", "scale", "orientation", "leftHeader", "centerHeader", "rightHeader",
-                            "leftFooter", "centerFooter", "rightFooter", "paperSize", "paperLength", "paperWidth",
-                            "paperSource", "resolution"});
+  p.unknown = UnknownOf(j, {"scaleToFit", "scale", "orientation", "leftHeader", "centerHeader",
+                            "rightHeader", "leftFooter", "centerFooter", "rightFooter", "paperSize",
+                            "paperLength", "paperWidth", "paperSource", "resolution"});
   return p;
 }
 
@@ -463,8 +472,8 @@ Sheet ReadSheet(const Json& j) {
   if (const Json* list = Array(j, "views"))
     for (const Json& item : *list) s.views.push_back(ReadView(item));
   s.pageSetup = ReadOptionalPageSetup(j);
-  s.unknown = UnknownOf(j, {"name", "paperSize", "templateType", "templateName", "scale", "firstAngle", "width",
-                            "height", "views", "pageSetup"});
+  s.unknown = UnknownOf(j, {"name", "paperSize", "templateType", "templateName", "scale",
+                            "firstAngle", "width", "height", "views", "pageSetup"});
   return s;
 }
 
@@ -506,8 +515,9 @@ Document ReadDocument(const Json& j) {
     for (const Json& item : *list) d.sheets.push_back(ReadSheet(item));
   d.printer = Get<std::string>(j, "printer", "");
   d.pageSetup = ReadOptionalPageSetup(j);
-  d.unknown = UnknownOf(j, {"type", "fileVersion", "toolboxPart", "summary", "customProperties", "activeConfiguration",
-                            "configurations", "features", "modelViews", "activeSheet", "sheets", "printer", "pageSetup"});
+  d.unknown = UnknownOf(j, {"type", "fileVersion", "toolboxPart", "summary", "customProperties",
+                            "activeConfiguration", "configurations", "features", "modelViews",
+                            "activeSheet", "sheets", "printer", "pageSetup"});
   return d;
 }
 
@@ -595,8 +605,6 @@ Document ParseDocument(std::string_view text) {
   return doc;
 }
 
-std::string WriteDocument(const Document& doc) {
-  return WriteDocumentJson(doc).dump(2) + "\n";
-}
+std::string WriteDocument(const Document& doc) { return WriteDocumentJson(doc).dump(2) + "\n"; }
 
 }  // namespace platform::sldworks::model

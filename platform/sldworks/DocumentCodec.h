@@ -36,9 +36,9 @@ class WrittenText {
   const std::string& Text() const { return text_; }
 
   struct Place {
-    std::size_t start = 0;   // of the string, its quotes included
+    std::size_t start = 0;  // of the string, its quotes included
     std::size_t length = 0;
-    std::string value;       // its escapes undone
+    std::string value;  // its escapes undone
   };
 
  private:

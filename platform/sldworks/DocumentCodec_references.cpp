@@ -31,10 +31,12 @@ bool IsKey(const Step& step, std::string_view key) { return !step.element && ste
 bool IsReference(const std::vector<Step>& path) {
   const std::size_t n = path.size();
   if (n == 5 && path[1].element && path[3].element) {
-    if (IsKey(path[0], "configurations") && IsKey(path[2], "components") && IsKey(path[4], "file")) return true;
+    if (IsKey(path[0], "configurations") && IsKey(path[2], "components") && IsKey(path[4], "file"))
+      return true;
     if (IsKey(path[0], "sheets") && IsKey(path[2], "views") && IsKey(path[4], "model")) return true;
   }
-  if (n < 3 || n % 2 == 0 || !IsKey(path[0], "features") || !IsKey(path[n - 1], "parentFile")) return false;
+  if (n < 3 || n % 2 == 0 || !IsKey(path[0], "features") || !IsKey(path[n - 1], "parentFile"))
+    return false;
   for (std::size_t i = 1; i + 1 < n; i += 2)
     if (!path[i].element || (i > 1 && !IsKey(path[i - 1], "subFeatures"))) return false;
   return n == 3 || IsKey(path[n - 3], "subFeatures");
@@ -46,7 +48,8 @@ bool MayHoldReference(const std::vector<Step>& path) {
   if (n == 0) return true;
   const bool components = IsKey(path[0], "configurations");
   if (components || IsKey(path[0], "sheets")) {
-    const char* const steps[] = {"", "", components ? "components" : "views", "", components ? "file" : "model"};
+    const char* const steps[] = {"", "", components ? "components" : "views", "",
+                                 components ? "file" : "model"};
     if (n > 5) return false;
     for (std::size_t i = 1; i < n; ++i)
       if (i % 2 ? !path[i].element : !IsKey(path[i], steps[i])) return false;
@@ -54,7 +57,8 @@ bool MayHoldReference(const std::vector<Step>& path) {
   }
   if (!IsKey(path[0], "features")) return false;
   for (std::size_t i = 1; i < n; ++i) {
-    if (i % 2 ? !path[i].element : !IsKey(path[i], "subFeatures") && !(i + 1 == n && IsKey(path[i], "parentFile")))
+    if (i % 2 ? !path[i].element
+              : !IsKey(path[i], "subFeatures") && !(i + 1 == n && IsKey(path[i], "parentFile")))
       return false;
   }
   return true;
@@ -63,7 +67,8 @@ bool MayHoldReference(const std::vector<Step>& path) {
 // One pass over the text, finding the places of its references.
 class ReferenceFinder {
  public:
-  ReferenceFinder(std::string_view text, std::vector<WrittenText::Place>& places) : in_(text), places_(places) {}
+  ReferenceFinder(std::string_view text, std::vector<WrittenText::Place>& places)
+      : in_(text), places_(places) {}
 
   // False for a text that is not one JSON object.
   bool Run() {
@@ -75,7 +80,9 @@ class ReferenceFinder {
 
  private:
   void SkipBlanks() {
-    while (at_ < in_.size() && (in_[at_] == ' ' || in_[at_] == '\n' || in_[at_] == '\r' || in_[at_] == '\t')) ++at_;
+    while (at_ < in_.size() &&
+           (in_[at_] == ' ' || in_[at_] == '\n' || in_[at_] == '\r' || in_[at_] == '\t'))
+      ++at_;
   }
 
   bool Value() {
@@ -83,17 +90,10 @@ class ReferenceFinder {
     if (++depth_ > kMaxDepth) return false;
     bool ok = false;
     switch (in_[at_]) {
-      case '{':
-        ok = Object();
-        break;
-      case '[':
-        ok = List();
-        break;
-      case '"':
-        ok = StringValue();
-        break;
-      default:
-        ok = Scalar();
+      case '{': ok = Object(); break;
+      case '[': ok = List(); break;
+      case '"': ok = StringValue(); break;
+      default: ok = Scalar();
     }
     --depth_;
     return ok;
@@ -177,8 +177,8 @@ class ReferenceFinder {
 
   bool Scalar() {
     const std::size_t start = at_;
-    while (at_ < in_.size() && in_[at_] != ',' && in_[at_] != '}' && in_[at_] != ']' && in_[at_] != ' ' &&
-           in_[at_] != '\n' && in_[at_] != '\r' && in_[at_] != '\t')
+    while (at_ < in_.size() && in_[at_] != ',' && in_[at_] != '}' && in_[at_] != ']' &&
+           in_[at_] != ' ' && in_[at_] != '\n' && in_[at_] != '\r' && in_[at_] != '\t')
       ++at_;
     return at_ > start;
   }
@@ -226,8 +226,7 @@ class ReferenceFinder {
           automation::AppendUtf8(value, static_cast<char32_t>(code));
           break;
         }
-        default:
-          return false;
+        default: return false;
       }
     }
   }

@@ -28,7 +28,7 @@ constexpr int kExportAllSheetsToggle = 21;
 
 constexpr std::array kDrawingFormats{"pdf", "dxf", "dwg", "tif", "tiff", "jpg", "png", "bmp"};
 constexpr std::array kModelFormats{"step", "stp", "igs", "iges", "x_t", "sat", "stl",
-                                   "wrl", "pdf", "tif", "tiff", "jpg", "png", "bmp"};
+                                   "wrl",  "pdf", "tif", "tiff", "jpg", "png", "bmp"};
 
 std::string ExtensionOf(std::string_view fileName) {
   const auto dot = fileName.find_last_of(".\\/");
@@ -59,11 +59,12 @@ bool ExportsAllSheets(const ModelDoc2& doc) {
 }
 
 void WriteSheet(std::ostringstream& out, const md::Sheet& sheet) {
-  out << "Sheet: " << sheet.name << "; Paper: " << sheet.paperSize << "; Scale: " << sheet.scaleNumerator
-      << ':' << sheet.scaleDenominator << "\r\n";
+  out << "Sheet: " << sheet.name << "; Paper: " << sheet.paperSize
+      << "; Scale: " << sheet.scaleNumerator << ':' << sheet.scaleDenominator << "\r\n";
 }
 
-std::string ExportText(const ModelDoc2& doc, const std::string& extension, int version, int options) {
+std::string ExportText(const ModelDoc2& doc, const std::string& extension, int version,
+                       int options) {
   const md::Document& model = doc.Model();
   std::ostringstream out;
   out << "Export: " << automation::UCase(extension) << "\r\n"
@@ -73,7 +74,8 @@ std::string ExportText(const ModelDoc2& doc, const std::string& extension, int v
       << "Title: " << doc.Title() << "\r\n"
       << "Version: " << version << "\r\n"
       << "Options: " << options << "\r\n"
-      << "Time: " << automation::FormatDatePicture(automation::NowOleDate(), "yyyy-mm-dd hh:nn:ss") << "\r\n";
+      << "Time: " << automation::FormatDatePicture(automation::NowOleDate(), "yyyy-mm-dd hh:nn:ss")
+      << "\r\n";
   if (model.type == md::DocType::Drawing) {
     const bool all = ExportsAllSheets(doc);
     for (const md::Sheet& sheet : model.sheets) {
@@ -108,9 +110,12 @@ std::vector<SaveFailure>& SaveFailures() {
 
 }  // namespace
 
-bool IsExportTarget(std::string_view fileName) { return md::DocTypeOfPath(fileName) == md::DocType::None; }
+bool IsExportTarget(std::string_view fileName) {
+  return md::DocTypeOfPath(fileName) == md::DocType::None;
+}
 
-bool ExportDocument(ModelDoc2& doc, const std::string& newName, int version, int options, int& errors) {
+bool ExportDocument(ModelDoc2& doc, const std::string& newName, int version, int options,
+                    int& errors) {
   const std::string extension = ExtensionOf(newName);
   if (!Offered(doc.Model().type, extension)) {
     errors = save_error::kFormatNotAvailable;

@@ -17,7 +17,8 @@ bool IsExportTarget(std::string_view fileName);
 // Writes the export of `doc` at `newName`; false with the save error bits (swFileSaveError_e) in
 // `errors` when the format is not offered for the document's type or the file cannot be written.
 // The document keeps its path, dirty flag and lock.
-bool ExportDocument(ModelDoc2& doc, const std::string& newName, int version, int options, int& errors);
+bool ExportDocument(ModelDoc2& doc, const std::string& newName, int version, int options,
+                    int& errors);
 
 // Tests make the save of one target fail with the given error bits, as often as `times` says
 // (-1: for ever). Targets compare without regard to case, as full paths.

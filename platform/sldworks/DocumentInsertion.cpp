@@ -9,7 +9,9 @@ namespace md = model;
 
 bool InsertBasePart(ModelDoc2& part, const std::string& file) {
   auto app = part.App();
-  if (!app || part.Model().type != md::DocType::Part || md::DocTypeOfPath(file) != md::DocType::Part) return false;
+  if (!app || part.Model().type != md::DocType::Part ||
+      md::DocTypeOfPath(file) != md::DocType::Part)
+    return false;
   const auto base = app->LoadReference(file);
   if (!base || base.get() == &part) return false;
   md::Feature feature;

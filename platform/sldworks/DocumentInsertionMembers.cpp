@@ -21,13 +21,15 @@ Variant detail::SelectionManagerOf(ModelDoc2& doc) {
 }
 
 void AddPartInsertionMembers(automation::MemberList<PartDoc>& m) {
-  m.Method("InsertBasePart", Params{1, 0}, [](PartDoc& d, Args& a) { return Variant(InsertBasePart(d, CStr(a[0]))); });
+  m.Method("InsertBasePart", Params{1, 0},
+           [](PartDoc& d, Args& a) { return Variant(InsertBasePart(d, CStr(a[0]))); });
 }
 
 void AddAssemblyInsertionMembers(automation::MemberList<AssemblyDoc>& m) {
   m.Method("AddComponent2", Params{4, 0},
            [](AssemblyDoc& d, Args& a) {
-             return Variant(ObjectRef(AddComponentToAssembly(d, CStr(a[0]), "", CDbl(a[1]), CDbl(a[2]), CDbl(a[3]))));
+             return Variant(ObjectRef(
+                 AddComponentToAssembly(d, CStr(a[0]), "", CDbl(a[1]), CDbl(a[2]), CDbl(a[3]))));
            })
       .Method("EditPart2", Params{3, 0},
               [](AssemblyDoc& d, Args& a) {
@@ -43,13 +45,15 @@ void AddDrawingInsertionMembers(automation::MemberList<DrawingDoc>& m) {
   m.Method("GetInsertionPoint", [](DrawingDoc& d, Args&) { return GetInsertionPoint(d); })
       .Method("CreateDrawViewFromModelView", Params{5, 0},
               [](DrawingDoc& d, Args& a) {
-                return Variant(ObjectRef(
-                    CreateDrawViewFromModelView(d, CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4]))));
+                return Variant(ObjectRef(CreateDrawViewFromModelView(
+                    d, CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4]))));
               })
-      .Method("Create1stAngleViews2", Params{1, 0},
-              [](DrawingDoc& d, Args& a) { return Variant(CreateStandardViews(d, CStr(a[0]), true)); })
-      .Method("Create3rdAngleViews2", Params{1, 0},
-              [](DrawingDoc& d, Args& a) { return Variant(CreateStandardViews(d, CStr(a[0]), false)); });
+      .Method(
+          "Create1stAngleViews2", Params{1, 0},
+          [](DrawingDoc& d, Args& a) { return Variant(CreateStandardViews(d, CStr(a[0]), true)); })
+      .Method("Create3rdAngleViews2", Params{1, 0}, [](DrawingDoc& d, Args& a) {
+        return Variant(CreateStandardViews(d, CStr(a[0]), false));
+      });
 }
 
 }  // namespace platform::sldworks

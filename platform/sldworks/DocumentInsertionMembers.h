@@ -29,9 +29,11 @@ void AddGeneralInsertionMembers(automation::MemberList<Self>& m) {
   m.Get("SelectionManager", [](Self& d, Args&) { return detail::SelectionManagerOf(d); })
       .Method("SelectByID", {5, 0},
               [](Self& d, Args& a) {
-                return Variant(SelectByID(d, CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4])));
+                return Variant(
+                    SelectByID(d, CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4])));
               })
-      .Method("ClearSelection2", {1, 0}, [](Self& d, Args& a) { return Variant(ClearSelection2(d, CBool(a[0]))); })
+      .Method("ClearSelection2", {1, 0},
+              [](Self& d, Args& a) { return Variant(ClearSelection2(d, CBool(a[0]))); })
       .Method("GetModelViewNames", [](Self& d, Args&) { return GetModelViewNames(d); })
       .Method("EditRebuild", [](Self& d, Args&) { EditRebuild(d); });
 }

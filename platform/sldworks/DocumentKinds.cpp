@@ -49,7 +49,8 @@ int DrawingDoc::CurrentSheetIndex() const {
 std::shared_ptr<Sheet> DrawingDoc::GetCurrentSheet() {
   Enter("GetCurrentSheet");
   int index = CurrentSheetIndex();
-  return index < 0 ? nullptr : std::make_shared<Sheet>(SharedSelf(), static_cast<std::size_t>(index));
+  return index < 0 ? nullptr
+                   : std::make_shared<Sheet>(SharedSelf(), static_cast<std::size_t>(index));
 }
 
 int DrawingDoc::GetSheetCount() const {
@@ -88,7 +89,8 @@ void DrawingDoc::SheetPrevious() {
 std::shared_ptr<View> DrawingDoc::GetFirstView() {
   Enter("GetFirstView");
   int index = CurrentSheetIndex();
-  return index < 0 ? nullptr : std::make_shared<View>(SharedSelf(), static_cast<std::size_t>(index), -1);
+  return index < 0 ? nullptr
+                   : std::make_shared<View>(SharedSelf(), static_cast<std::size_t>(index), -1);
 }
 
 // ---- member tables ---------------------------------------------------------------------------
@@ -105,46 +107,61 @@ template <typename Self>
 MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
   m.Method("GetPathName", [](Self& d, Args&) { return Variant(d.GetPathName()); })
       .Method("GetTitle", [](Self& d, Args&) { return Variant(d.GetTitle()); })
-      .Method("SetTitle2", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.SetTitle2(CStr(a[0]))); })
+      .Method("SetTitle2", Params{1, 0},
+              [](Self& d, Args& a) { return Variant(d.SetTitle2(CStr(a[0]))); })
       .Method("GetType", [](Self& d, Args&) { return Variant(d.GetType()); })
       .Method("GetNext", [](Self& d, Args&) { return Obj(d.GetNext()); })
       .Get("Extension", [](Self& d, Args&) { return Obj(d.Extension()); })
       .Get("Printer", [](Self& d, Args&) { return Variant(d.Printer()); })
       .Let("Printer", [](Self& d, Args& a) { d.SetPrinter(CStr(a[0])); })
       .Get("PageSetup", [](Self& d, Args&) { return Obj(d.GetPageSetup()); })
-      .Method("PrintOut2", Params{8, 0},
-              [](Self& d, Args& a) {
-                return Variant(d.PrintOut2(CLng(a[0]), CLng(a[1]), CLng(a[2]), CBool(a[3]), CStr(a[4]),
-                                           automation::CDbl(a[5]), CBool(a[6]), CStr(a[7])));
-              })
+      .Method(
+          "PrintOut2", Params{8, 0},
+          [](Self& d, Args& a) {
+            return Variant(d.PrintOut2(CLng(a[0]), CLng(a[1]), CLng(a[2]), CBool(a[3]), CStr(a[4]),
+                                       automation::CDbl(a[5]), CBool(a[6]), CStr(a[7])));
+          })
       .Get("Visible", [](Self& d, Args&) { return Variant(d.Visible()); })
       .Let("Visible", [](Self& d, Args& a) { d.SetVisible(CBool(a[0])); })
       .Method("GetSaveFlag", [](Self& d, Args&) { return Variant(d.GetSaveFlag()); })
       .Method("IsOpenedReadOnly", [](Self& d, Args&) { return Variant(d.IsOpenedReadOnly()); })
       .Method("IsOpenedViewOnly", [](Self& d, Args&) { return Variant(d.IsOpenedViewOnly()); })
       .Method("GetConfigurationNames", [](Self& d, Args&) { return d.GetConfigurationNames(); })
-      .Method("GetConfigurationCount", [](Self& d, Args&) { return Variant(d.GetConfigurationCount()); })
-      .Method("GetActiveConfiguration", [](Self& d, Args&) { return Obj(d.GetActiveConfiguration()); })
+      .Method("GetConfigurationCount",
+              [](Self& d, Args&) { return Variant(d.GetConfigurationCount()); })
+      .Method("GetActiveConfiguration",
+              [](Self& d, Args&) { return Obj(d.GetActiveConfiguration()); })
       .Method("GetConfigurationByName", Params{1, 0},
               [](Self& d, Args& a) { return Obj(d.GetConfigurationByName(CStr(a[0]))); })
-      .Method("ShowConfiguration2", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ShowConfiguration2(CStr(a[0]))); })
+      .Method("ShowConfiguration2", Params{1, 0},
+              [](Self& d, Args& a) { return Variant(d.ShowConfiguration2(CStr(a[0]))); })
       .Get("ConfigurationManager", [](Self& d, Args&) { return Obj(d.GetConfigurationManager()); })
-      .Method("GetCustomInfoNames2", Params{1, 0}, [](Self& d, Args& a) { return d.GetCustomInfoNames2(CStr(a[0])); })
+      .Method("GetCustomInfoNames2", Params{1, 0},
+              [](Self& d, Args& a) { return d.GetCustomInfoNames2(CStr(a[0])); })
       .Method("GetCustomInfoCount2", Params{1, 0},
               [](Self& d, Args& a) { return Variant(d.GetCustomInfoCount2(CStr(a[0]))); })
-      .Method("GetCustomInfoCount", [](Self& d, Args&) { return Variant(d.GetCustomInfoCount2("")); })
-      .Method("GetCustomInfoType3", Params{2, 0},
-              [](Self& d, Args& a) { return Variant(d.GetCustomInfoType3(CStr(a[0]), CStr(a[1]))); })
-      .Get("CustomInfo2", Params{2, 0}, [](Self& d, Args& a) { return Variant(d.CustomInfo2(CStr(a[0]), CStr(a[1]))); })
-      .Let("CustomInfo2", Params{2, 0}, [](Self& d, Args& a) { d.SetCustomInfo2(CStr(a[0]), CStr(a[1]), CStr(a[2])); })
-      .Method("GetCustomInfoValue", Params{2, 0},
-              [](Self& d, Args& a) { return Variant(d.GetCustomInfoValue(CStr(a[0]), CStr(a[1]))); })
+      .Method("GetCustomInfoCount",
+              [](Self& d, Args&) { return Variant(d.GetCustomInfoCount2("")); })
+      .Method(
+          "GetCustomInfoType3", Params{2, 0},
+          [](Self& d, Args& a) { return Variant(d.GetCustomInfoType3(CStr(a[0]), CStr(a[1]))); })
+      .Get("CustomInfo2", Params{2, 0},
+           [](Self& d, Args& a) { return Variant(d.CustomInfo2(CStr(a[0]), CStr(a[1]))); })
+      .Let("CustomInfo2", Params{2, 0},
+           [](Self& d, Args& a) { d.SetCustomInfo2(CStr(a[0]), CStr(a[1]), CStr(a[2])); })
+      .Method(
+          "GetCustomInfoValue", Params{2, 0},
+          [](Self& d, Args& a) { return Variant(d.GetCustomInfoValue(CStr(a[0]), CStr(a[1]))); })
       .Method("AddCustomInfo3", Params{4, 0},
-              [](Self& d, Args& a) { return Variant(d.AddCustomInfo3(CStr(a[0]), CStr(a[1]), CLng(a[2]), CStr(a[3]))); })
+              [](Self& d, Args& a) {
+                return Variant(d.AddCustomInfo3(CStr(a[0]), CStr(a[1]), CLng(a[2]), CStr(a[3])));
+              })
       .Method("DeleteCustomInfo2", Params{2, 0},
               [](Self& d, Args& a) { return Variant(d.DeleteCustomInfo2(CStr(a[0]), CStr(a[1]))); })
-      .Get("SummaryInfo", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.SummaryInfo(CLng(a[0]))); })
-      .Let("SummaryInfo", Params{1, 0}, [](Self& d, Args& a) { d.SetSummaryInfo(CLng(a[0]), CStr(a[1])); })
+      .Get("SummaryInfo", Params{1, 0},
+           [](Self& d, Args& a) { return Variant(d.SummaryInfo(CLng(a[0]))); })
+      .Let("SummaryInfo", Params{1, 0},
+           [](Self& d, Args& a) { d.SetSummaryInfo(CLng(a[0]), CStr(a[1])); })
       .Method("Save3", Params{3, 0},
               [](Self& d, Args& a) {
                 int errors = 0, warnings = 0;
@@ -166,16 +183,21 @@ MemberList<Self>& AddModelDocMembers(MemberList<Self>& m) {
               [](Self& d, Args& a) { return Variant(d.SetSaveAsFileName(CStr(a[0]))); })
       .Method("FirstFeature", [](Self& d, Args&) { return Obj(d.FirstFeature()); })
       .Method("Rebuild", Params{1, 0}, [](Self& d, Args& a) { d.Rebuild(CLng(a[0])); })
-      .Method("ForceRebuild3", Params{1, 0}, [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); })
+      .Method("ForceRebuild3", Params{1, 0},
+              [](Self& d, Args& a) { return Variant(d.ForceRebuild3(CBool(a[0]))); })
       .Method("EditRebuild3", [](Self& d, Args&) { return Variant(d.EditRebuild3()); })
       .Method("GraphicsRedraw2", [](Self& d, Args&) { d.GraphicsRedraw2(); })
       .Method("GetDependencies2", Params{3, 0},
-              [](Self& d, Args& a) { return d.GetDependencies2(CBool(a[0]), CBool(a[1]), CBool(a[2])); })
-      .Method("GetExternalReferenceName", [](Self& d, Args&) { return Variant(d.GetExternalReferenceName()); })
+              [](Self& d, Args& a) {
+                return d.GetDependencies2(CBool(a[0]), CBool(a[1]), CBool(a[2]));
+              })
+      .Method("GetExternalReferenceName",
+              [](Self& d, Args&) { return Variant(d.GetExternalReferenceName()); })
       .Method("ListExternalFileReferencesCount",
               [](Self& d, Args&) { return Variant(d.ListExternalFileReferencesCount()); })
-      .Method("ListExternalFileReferences", Params{7, 0},
-              [](Self& d, Args& a) { HandOutExternalFileReferences(d.ListExternalFileReferences(), a); });
+      .Method("ListExternalFileReferences", Params{7, 0}, [](Self& d, Args& a) {
+        HandOutExternalFileReferences(d.ListExternalFileReferences(), a);
+      });
   AddExternalReferences2Members(m);
   return m;
 }
@@ -190,8 +212,9 @@ const MemberTable& PartDoc::Members() const {
         .Let("MaterialIdName", [](PartDoc& d, Args& a) { d.SetMaterialIdName(CStr(a[0])); })
         .Get("MaterialUserName", [](PartDoc& d, Args&) { return Variant(d.MaterialUserName()); })
         .Let("MaterialUserName", [](PartDoc& d, Args& a) { d.SetMaterialUserName(CStr(a[0])); })
-        .Method("SetMaterialPropertyName2", Params{3, 0},
-                [](PartDoc& d, Args& a) { d.SetMaterialPropertyName2(CStr(a[0]), CStr(a[1]), CStr(a[2])); });
+        .Method("SetMaterialPropertyName2", Params{3, 0}, [](PartDoc& d, Args& a) {
+          d.SetMaterialPropertyName2(CStr(a[0]), CStr(a[1]), CStr(a[2]));
+        });
     AddGeneralInsertionMembers(m);
     AddPartInsertionMembers(m);
     return m;
@@ -202,8 +225,9 @@ const MemberTable& PartDoc::Members() const {
 const MemberTable& AssemblyDoc::Members() const {
   static const MemberList<AssemblyDoc> table = [] {
     MemberList<AssemblyDoc> m("AssemblyDoc");
-    AddModelDocMembers(m).Method("GetComponents", Params{1, 0},
-                                 [](AssemblyDoc& d, Args& a) { return d.GetComponents(CBool(a[0])); });
+    AddModelDocMembers(m).Method("GetComponents", Params{1, 0}, [](AssemblyDoc& d, Args& a) {
+      return d.GetComponents(CBool(a[0]));
+    });
     AddGeneralInsertionMembers(m);
     AddAssemblyInsertionMembers(m);
     AddComponentTreeMembers(m);
@@ -221,7 +245,8 @@ const MemberTable& DrawingDoc::Members() const {
         .Method("GetCurrentSheet", [](DrawingDoc& d, Args&) { return Obj(d.GetCurrentSheet()); })
         .Method("GetSheetCount", [](DrawingDoc& d, Args&) { return Variant(d.GetSheetCount()); })
         .Method("GetSheetNames", [](DrawingDoc& d, Args&) { return d.GetSheetNames(); })
-        .Method("ActivateSheet", Params{1, 0}, [](DrawingDoc& d, Args& a) { return Variant(d.ActivateSheet(CStr(a[0]))); })
+        .Method("ActivateSheet", Params{1, 0},
+                [](DrawingDoc& d, Args& a) { return Variant(d.ActivateSheet(CStr(a[0]))); })
         .Method("SheetNext", [](DrawingDoc& d, Args&) { d.SheetNext(); })
         .Method("SheetPrevious", [](DrawingDoc& d, Args&) { d.SheetPrevious(); })
         .Method("GetFirstView", [](DrawingDoc& d, Args&) { return Obj(d.GetFirstView()); });

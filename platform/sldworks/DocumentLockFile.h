@@ -12,7 +12,9 @@ class DocumentLockFile {
   // Writes the lock file of the document (a full Windows path) for the current party.
   explicit DocumentLockFile(const std::string& documentPath);
   ~DocumentLockFile() { Remove(); }
-  DocumentLockFile(DocumentLockFile&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+  DocumentLockFile(DocumentLockFile&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+  }
   DocumentLockFile& operator=(DocumentLockFile&& other) noexcept;
   DocumentLockFile(const DocumentLockFile&) = delete;
   DocumentLockFile& operator=(const DocumentLockFile&) = delete;

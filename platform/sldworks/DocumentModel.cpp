@@ -27,7 +27,8 @@ void AddFeatureReferences(const std::vector<Feature>& features, std::vector<Refe
 CustomProperty* FindProperty(std::vector<CustomProperty>& properties, std::string_view name) {
   return FindByName(properties, name);
 }
-const CustomProperty* FindProperty(const std::vector<CustomProperty>& properties, std::string_view name) {
+const CustomProperty* FindProperty(const std::vector<CustomProperty>& properties,
+                                   std::string_view name) {
   return FindByName(properties, name);
 }
 Configuration* FindConfiguration(Document& doc, std::string_view name) {
@@ -52,9 +53,11 @@ std::vector<Reference> ReferencesOf(const Document& doc) {
 
 namespace {
 
-bool AnyFeatureFile(const std::vector<Feature>& features, const std::function<bool(const std::string&)>& test) {
+bool AnyFeatureFile(const std::vector<Feature>& features,
+                    const std::function<bool(const std::string&)>& test) {
   for (const Feature& feature : features)
-    if ((!feature.parentFile.empty() && test(feature.parentFile)) || AnyFeatureFile(feature.subFeatures, test))
+    if ((!feature.parentFile.empty() && test(feature.parentFile)) ||
+        AnyFeatureFile(feature.subFeatures, test))
       return true;
   return false;
 }
@@ -85,7 +88,8 @@ std::vector<std::string> DistinctFiles(const std::vector<Reference>& references)
 DocType DocTypeOfPath(std::string_view path) {
   auto slash = path.find_last_of("\\/");
   auto dot = path.rfind('.');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return DocType::None;
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return DocType::None;
   std::string_view ext = path.substr(dot + 1);
   if (EqualsNoCase(ext, "sldprt") || EqualsNoCase(ext, "prtdot")) return DocType::Part;
   if (EqualsNoCase(ext, "sldasm") || EqualsNoCase(ext, "asmdot")) return DocType::Assembly;

@@ -102,7 +102,7 @@ struct Configuration {
   std::string description;
   std::vector<std::uint8_t> persistentId;
   std::vector<CustomProperty> customProperties;
-  std::vector<Component> components;  // assemblies only
+  std::vector<Component> components;     // assemblies only
   bool showChildComponentsInBom = true;  // assemblies: a BOM lists the children of sub-assemblies
   // Texts, mass data and material (mass and material absent in files without them).
   std::string comment;
@@ -116,8 +116,8 @@ struct Configuration {
 
 struct Feature {
   std::string name;
-  std::string typeName;    // as GetTypeName2 answers ("Stock", "MirrorStock", ...)
-  std::string parentFile;  // the parent part of a derived or mirrored part
+  std::string typeName;     // as GetTypeName2 answers ("Stock", "MirrorStock", ...)
+  std::string parentFile;   // the parent part of a derived or mirrored part
   int referenceStatus = 1;  // the parent reference's status in the newer reference lists
   std::vector<Feature> subFeatures;
   std::string unknown;
@@ -144,7 +144,7 @@ struct Table {
 
 struct View {
   std::string name;
-  int type = 7;  // swDrawingViewTypes_e; 7 is a named (model) view
+  int type = 7;               // swDrawingViewTypes_e; 7 is a named (model) view
   std::string model;          // Windows path of the referenced model; empty for none
   std::string configuration;  // referenced configuration
   std::array<double, 2> position{};
@@ -175,8 +175,8 @@ struct PageSetup {
 
 struct Sheet {
   std::string name;
-  int paperSize = 0;     // swDwgPaperSizes_e
-  int templateType = 0;  // swDwgTemplates_e
+  int paperSize = 0;         // swDwgPaperSizes_e
+  int templateType = 0;      // swDwgTemplates_e
   std::string templateName;  // sheet format file (.slddrt)
   double scaleNumerator = 1;
   double scaleDenominator = 1;
@@ -207,7 +207,7 @@ struct Document {
   std::string activeConfiguration;
   std::vector<Feature> features;
   std::vector<std::string> modelViews;  // the named views kept in a part or assembly
-  std::vector<Sheet> sheets;  // drawings
+  std::vector<Sheet> sheets;            // drawings
   std::string activeSheet;
   std::string printer;  // device name; empty for the machine's default printer
   std::optional<PageSetup> pageSetup;
@@ -218,7 +218,8 @@ struct Document {
 
 // Finds by name without regard to case, as SolidWorks does; null when absent.
 CustomProperty* FindProperty(std::vector<CustomProperty>& properties, std::string_view name);
-const CustomProperty* FindProperty(const std::vector<CustomProperty>& properties, std::string_view name);
+const CustomProperty* FindProperty(const std::vector<CustomProperty>& properties,
+                                   std::string_view name);
 Configuration* FindConfiguration(Document& doc, std::string_view name);
 const Configuration* FindConfiguration(const Document& doc, std::string_view name);
 Sheet* FindSheet(Document& doc, std::string_view name);

@@ -13,7 +13,8 @@ std::shared_ptr<ModelDoc2> SldWorks::GetFirstDocument() const {
 }
 
 std::shared_ptr<ModelDoc2> SldWorks::NextLoaded(const ModelDoc2& doc) const {
-  auto it = std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d.get() == &doc; });
+  auto it =
+      std::find_if(docs_.begin(), docs_.end(), [&](const auto& d) { return d.get() == &doc; });
   if (it == docs_.end() || ++it == docs_.end()) return nullptr;
   return *it;
 }

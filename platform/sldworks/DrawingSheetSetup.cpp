@@ -11,9 +11,10 @@ namespace platform::sldworks {
 
 namespace md = model;
 
-bool DrawingDoc::SetupSheet4(const std::string& sheetName, int paperSize, int templateType, double scaleNumerator,
-                             double scaleDenominator, bool firstAngle, const std::string& templateName, double width,
-                             double height, const std::string& /*propertyViewName*/) {
+bool DrawingDoc::SetupSheet4(const std::string& sheetName, int paperSize, int templateType,
+                             double scaleNumerator, double scaleDenominator, bool firstAngle,
+                             const std::string& templateName, double width, double height,
+                             const std::string& /*propertyViewName*/) {
   Enter("SetupSheet4");
   md::Sheet* sheet = nullptr;
   for (md::Sheet& s : Model().sheets)
@@ -53,8 +54,9 @@ void AddSheetSetupMembers(automation::MemberList<DrawingDoc>& m) {
   using automation::CLng;
   using automation::CStr;
   m.Method("SetupSheet4", automation::Params{10, 0}, [](DrawingDoc& d, Args& a) {
-    return automation::Variant(d.SetupSheet4(CStr(a[0]), CLng(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4]), CBool(a[5]),
-                                             CStr(a[6]), CDbl(a[7]), CDbl(a[8]), CStr(a[9])));
+    return automation::Variant(d.SetupSheet4(CStr(a[0]), CLng(a[1]), CLng(a[2]), CDbl(a[3]),
+                                             CDbl(a[4]), CBool(a[5]), CStr(a[6]), CDbl(a[7]),
+                                             CDbl(a[8]), CStr(a[9])));
   });
 }
 

@@ -62,7 +62,9 @@ int CurrentSheet(ModelDoc2& drawing) {
 
 Variant GetInsertionPoint(ModelDoc2& drawing) { return drawing.UserState().insertionPoint; }
 
-void SetInsertionPoint(ModelDoc2& drawing, const Variant& point) { drawing.UserState().insertionPoint = point; }
+void SetInsertionPoint(ModelDoc2& drawing, const Variant& point) {
+  drawing.UserState().insertionPoint = point;
+}
 
 Variant GetModelViewNames(const ModelDoc2& model) {
   const auto& names = model.Model().modelViews;
@@ -70,13 +72,15 @@ Variant GetModelViewNames(const ModelDoc2& model) {
 }
 
 std::shared_ptr<View> CreateDrawViewFromModelView(ModelDoc2& drawing, const std::string& file,
-                                                  const std::string& viewName, double x, double y, double /*z*/) {
+                                                  const std::string& viewName, double x, double y,
+                                                  double /*z*/) {
   const int sheet = CurrentSheet(drawing);
   if (sheet < 0) return nullptr;
   const auto model = ViewModel(drawing, file);
   if (!model) return nullptr;
   const auto& names = model->Model().modelViews;
-  if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, viewName); }))
+  if (std::none_of(names.begin(), names.end(),
+                   [&](const std::string& n) { return EqualsNoCase(n, viewName); }))
     return nullptr;
   const int index = AddView(drawing, sheet, *model, view_type::kNamed, x, y);
   return std::make_shared<View>(drawing.SharedSelf(), static_cast<std::size_t>(sheet), index);
@@ -99,7 +103,8 @@ bool CreateStandardViews(ModelDoc2& drawing, const std::string& file, bool first
 void View::SetReferencedConfiguration(const std::string& configuration) {
   Enter("ReferencedConfiguration");
   if (!Data()) return;
-  drawing_->Model().sheets[sheet_].views[static_cast<std::size_t>(view_)].configuration = configuration;
+  drawing_->Model().sheets[sheet_].views[static_cast<std::size_t>(view_)].configuration =
+      configuration;
   drawing_->MarkDirty();
 }
 

@@ -30,7 +30,8 @@ automation::Variant GetModelViewNames(const ModelDoc2& model);
 // A named view of the model (one of its model views, without regard to case) at x, y on the
 // current sheet; null when the drawing has no sheet or the model or the view is not there.
 std::shared_ptr<View> CreateDrawViewFromModelView(ModelDoc2& drawing, const std::string& file,
-                                                  const std::string& viewName, double x, double y, double z);
+                                                  const std::string& viewName, double x, double y,
+                                                  double z);
 // The three standard views (front, top and a side view) in first- or third-angle arrangement;
 // false when the drawing has no sheet or the model is not there.
 bool CreateStandardViews(ModelDoc2& drawing, const std::string& file, bool firstAngle);

@@ -18,11 +18,11 @@ template <typename Self>
 void AddExternalReferences2Members(automation::MemberList<Self>& m) {
   using automation::Args;
   using automation::Variant;
-  m.Method("ListExternalFileReferencesCount2",
-           [](Self& d, Args&) { return Variant(ListExternalFileReferencesCount2(d)); })
-      .Method("ListExternalFileReferences2", automation::Params{7, 0}, [](Self& d, Args& a) {
-        HandOutExternalFileReferences(ListExternalFileReferences2(d), a);
-      });
+  m.Method("ListExternalFileReferencesCount2", [](Self& d, Args&) {
+     return Variant(ListExternalFileReferencesCount2(d));
+   }).Method("ListExternalFileReferences2", automation::Params{7, 0}, [](Self& d, Args& a) {
+    HandOutExternalFileReferences(ListExternalFileReferences2(d), a);
+  });
 }
 
 }  // namespace platform::sldworks

@@ -50,7 +50,8 @@ void ClearInjectedFailures() {
   SaveAsAnswer() = 0;
 }
 
-void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName, std::string_view member) {
+void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName,
+                          std::string_view member) {
   auto& rules = Rules();
   for (auto it = rules.begin(); it != rules.end(); ++it) {
     InjectedFailure& rule = it->failure;

@@ -15,9 +15,10 @@ namespace platform::sldworks {
 
 struct InjectedFailure {
   const automation::Dispatch* object = nullptr;  // one object, or null for every object
-  // The class ("PartDoc", "Component2", ...; "ModelDoc2" for every document); empty for every class.
+  // The class ("PartDoc", "Component2", ...; "ModelDoc2" for every document); empty for every
+  // class.
   std::string typeName;
-  std::string member;    // the member, without regard to case; empty for every member
+  std::string member;  // the member, without regard to case; empty for every member
   std::int32_t number = 0;
   int times = -1;  // how many calls raise before the rule is used up; -1 for ever
 };
@@ -35,6 +36,7 @@ std::int32_t SaveAsSuccessAnswer();
 
 // Raises the error of the first rule that matches a call of `member` on `object` of class
 // `typeName` (and counts the call against that rule). Every member of the stand-in calls it first.
-void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName, std::string_view member);
+void CheckInjectedFailure(const automation::Dispatch& object, std::string_view typeName,
+                          std::string_view member);
 
 }  // namespace platform::sldworks

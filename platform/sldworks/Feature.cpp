@@ -85,7 +85,8 @@ automation::ObjectRef Feature::GetSpecificFeature2() {
   const md::Feature& data = Data();
   if (data.typeName != "PartConfiguration" && data.typeName != "Configuration") return nullptr;
   if (!md::FindConfiguration(doc_->Model(), data.name)) return nullptr;
-  return std::make_shared<Configuration>(doc_, md::FindConfiguration(doc_->Model(), data.name)->name);
+  return std::make_shared<Configuration>(doc_,
+                                         md::FindConfiguration(doc_->Model(), data.name)->name);
 }
 
 const automation::MemberTable& Feature::Members() const {
@@ -95,10 +96,14 @@ const automation::MemberTable& Feature::Members() const {
     m.Get("Name", [](F& f, Args&) { return Variant(f.Name()); })
         .Let("Name", [](F& f, Args& a) { f.SetName(automation::CStr(a[0])); })
         .Method("GetTypeName2", [](F& f, Args&) { return Variant(f.GetTypeName2()); })
-        .Method("GetNextFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextFeature())); })
-        .Method("GetFirstSubFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetFirstSubFeature())); })
-        .Method("GetNextSubFeature", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextSubFeature())); })
-        .Method("GetSpecificFeature2", [](F& f, Args&) { return Variant(f.GetSpecificFeature2()); });
+        .Method("GetNextFeature",
+                [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextFeature())); })
+        .Method("GetFirstSubFeature",
+                [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetFirstSubFeature())); })
+        .Method("GetNextSubFeature",
+                [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetNextSubFeature())); })
+        .Method("GetSpecificFeature2",
+                [](F& f, Args&) { return Variant(f.GetSpecificFeature2()); });
     return m;
   }();
   return table;

@@ -15,7 +15,8 @@ bool RemoveFrom(Map& map, const std::string& key, const ModelDoc2& doc) {
   const auto it = map.find(key);
   if (it == map.end()) return false;
   auto& docs = it->second;
-  const auto kept = std::remove_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
+  const auto kept =
+      std::remove_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
   const bool removed = kept != docs.end();
   docs.erase(kept, docs.end());
   if (docs.empty()) map.erase(it);
@@ -45,11 +46,13 @@ bool LoadedPathIndex::Remove(const ModelDoc2& doc, const std::string& path) {
   return removed;
 }
 
-const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::Find(const std::string& path) const {
+const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::Find(
+    const std::string& path) const {
   return FindIn(byPath_, automation::UpperCase(path));
 }
 
-const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::FindByFileName(const std::string& name) const {
+const std::vector<std::shared_ptr<ModelDoc2>>* LoadedPathIndex::FindByFileName(
+    const std::string& name) const {
   return FindIn(byFileName_, automation::UpperCase(name));
 }
 

@@ -31,7 +31,8 @@ using win::FileNameOf;
 
 namespace {
 
-// The date as the long date and long time of the user's locale ("Montag, 3. November 2025 08:15:00").
+// The date as the long date and long time of the user's locale ("Montag, 3. November 2025
+// 08:15:00").
 std::string LongDateText(const std::optional<double>& date) {
   if (!date) return "";
   const auto& locale = automation::CurrentLocale();
@@ -53,11 +54,13 @@ std::string PropertyOwnerName(const md::Document& model, const std::string& conf
 
 }  // namespace
 
-std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::string path, md::Document model) {
+std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::string path,
+                                           md::Document model) {
   // A file that names no active configuration, or one it lacks, shows its first.
   if (!model.configurations.empty() && !md::FindConfiguration(model, model.activeConfiguration))
     model.activeConfiguration = model.configurations.front().name;
-  if (!model.sheets.empty() && !md::FindSheet(model, model.activeSheet)) model.activeSheet = model.sheets.front().name;
+  if (!model.sheets.empty() && !md::FindSheet(model, model.activeSheet))
+    model.activeSheet = model.sheets.front().name;
   switch (model.type) {
     case md::DocType::Part:
       return std::make_shared<PartDoc>(std::move(app), std::move(path), std::move(model));
@@ -65,8 +68,7 @@ std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::str
       return std::make_shared<AssemblyDoc>(std::move(app), std::move(path), std::move(model));
     case md::DocType::Drawing:
       return std::make_shared<DrawingDoc>(std::move(app), std::move(path), std::move(model));
-    case md::DocType::None:
-      break;
+    case md::DocType::None: break;
   }
   throw md::DocumentFormatError("A document needs a type");
 }
@@ -74,10 +76,11 @@ std::shared_ptr<ModelDoc2> ModelDoc2::Make(std::weak_ptr<SldWorks> app, std::str
 ModelDoc2::ModelDoc2(std::weak_ptr<SldWorks> app, std::string path, md::Document model)
     : app_(std::move(app)), path_(std::move(path)), model_(std::move(model)) {
   using namespace event_iid;
-  const automation::Guid& events = model_.type == md::DocType::Assembly ? kAssemblyDocEvents
+  const automation::Guid& events = model_.type == md::DocType::Assembly  ? kAssemblyDocEvents
                                    : model_.type == md::DocType::Drawing ? kDrawingDocEvents
                                                                          : kPartDocEvents;
-  events_ = std::make_unique<automation::ConnectionPoints>(std::initializer_list<automation::Guid>{events});
+  events_ = std::make_unique<automation::ConnectionPoints>(
+      std::initializer_list<automation::Guid>{events});
 }
 
 ModelDoc2::~ModelDoc2() = default;
@@ -89,8 +92,10 @@ std::shared_ptr<ModelDoc2> ModelDoc2::SharedSelf() {
 void* ModelDoc2::QueryInterface(const automation::Guid& iid) {
   if (iid == ModelDoc2::kIid) return static_cast<ModelDoc2*>(this);
   if (iid == PartDoc::kIid && model_.type == md::DocType::Part) return static_cast<PartDoc*>(this);
-  if (iid == AssemblyDoc::kIid && model_.type == md::DocType::Assembly) return static_cast<AssemblyDoc*>(this);
-  if (iid == DrawingDoc::kIid && model_.type == md::DocType::Drawing) return static_cast<DrawingDoc*>(this);
+  if (iid == AssemblyDoc::kIid && model_.type == md::DocType::Assembly)
+    return static_cast<AssemblyDoc*>(this);
+  if (iid == DrawingDoc::kIid && model_.type == md::DocType::Drawing)
+    return static_cast<DrawingDoc*>(this);
   if (iid == automation::ConnectionPoints::kIid) return events_.get();
   return SwObject::QueryInterface(iid);
 }
@@ -153,7 +158,8 @@ void ModelDoc2::SetOpenState(bool userOpen, bool readOnly, bool viewOnly) {
   userOpen_ = userOpen;
   readOnly_ = readOnly;
   viewOnly_ = viewOnly;
-  if (userOpen && !wasOpen && views_.empty()) views_.push_back(std::make_shared<ModelView>(SharedSelf()));
+  if (userOpen && !wasOpen && views_.empty())
+    views_.push_back(std::make_shared<ModelView>(SharedSelf()));
   if (!userOpen && wasOpen) CloseViews();
 }
 
@@ -259,7 +265,8 @@ std::string ModelDoc2::CustomInfo2(const std::string& config, const std::string&
   return p ? p->value : std::string();
 }
 
-void ModelDoc2::SetCustomInfo2(const std::string& config, const std::string& name, const std::string& value) {
+void ModelDoc2::SetCustomInfo2(const std::string& config, const std::string& name,
+                               const std::string& value) {
   Enter("CustomInfo2");
   auto* props = PropertiesOf(config);
   md::CustomProperty* p = props ? md::FindProperty(*props, name) : nullptr;
@@ -270,23 +277,27 @@ void ModelDoc2::SetCustomInfo2(const std::string& config, const std::string& nam
   p->evaluated = value;
   dirty_ = true;
   if (auto app = App())
-    app->OnCustomPropertyChanged(*this, p->name, PropertyOwnerName(model_, config), oldValue, value, p->type);
+    app->OnCustomPropertyChanged(*this, p->name, PropertyOwnerName(model_, config), oldValue, value,
+                                 p->type);
 }
 
-std::string ModelDoc2::GetCustomInfoValue(const std::string& config, const std::string& name) const {
+std::string ModelDoc2::GetCustomInfoValue(const std::string& config,
+                                          const std::string& name) const {
   Enter("GetCustomInfoValue");
   const auto* props = PropertiesOf(config);
   const md::CustomProperty* p = props ? md::FindProperty(*props, name) : nullptr;
   return p ? p->evaluated : std::string();
 }
 
-bool ModelDoc2::AddCustomInfo3(const std::string& config, const std::string& name, int type, const std::string& value) {
+bool ModelDoc2::AddCustomInfo3(const std::string& config, const std::string& name, int type,
+                               const std::string& value) {
   Enter("AddCustomInfo3");
   auto* props = PropertiesOf(config);
   if (!props || name.empty() || md::FindProperty(*props, name)) return false;
   props->push_back({name, type, value, value, ""});
   dirty_ = true;
-  if (auto app = App()) app->OnCustomPropertyAdded(*this, name, PropertyOwnerName(model_, config), value, type);
+  if (auto app = App())
+    app->OnCustomPropertyAdded(*this, name, PropertyOwnerName(model_, config), value, type);
   return true;
 }
 
@@ -299,7 +310,8 @@ bool ModelDoc2::DeleteCustomInfo2(const std::string& config, const std::string& 
   props->erase(props->begin() + (p - props->data()));
   dirty_ = true;
   if (auto app = App())
-    app->OnCustomPropertyDeleted(*this, gone.name, PropertyOwnerName(model_, config), gone.value, gone.type);
+    app->OnCustomPropertyDeleted(*this, gone.name, PropertyOwnerName(model_, config), gone.value,
+                                 gone.type);
   return true;
 }
 
@@ -333,7 +345,11 @@ void ModelDoc2::SetSummaryInfo(int field, const std::string& value) {
     case 2: target = &s.author; break;
     case 3: target = &s.keywords; break;
     case 4: target = &s.comment; break;
-    case 5: case 6: case 7: case 8: case 9: return;  // kept by SolidWorks on save, not writable
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: return;  // kept by SolidWorks on save, not writable
     default: automation::Raise(automation::err::kInvalidProcedureCall);
   }
   if (*target == value) return;
@@ -355,7 +371,8 @@ bool ModelDoc2::WriteFile(const std::string& path, int& errors) {
   try {
     disk.WriteBytes(path, md::WriteDocument(stamped));
   } catch (const automation::RuntimeError& e) {
-    errors |= e.Number() == automation::err::kPermissionDenied ? save_error::kFileLock : save_error::kGeneric;
+    errors |= e.Number() == automation::err::kPermissionDenied ? save_error::kFileLock
+                                                               : save_error::kGeneric;
     return false;
   }
   model_ = std::move(stamped);
@@ -384,8 +401,8 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
       for (const std::string& file : md::DistinctFiles(md::ReferencesOf(model_))) {
         auto ref = app->FindLoaded(file);
         int e = 0;
-        if (ref && ref.get() != this && ref->dirty_ && !ref->readOnly_ && !ref->viewOnly_ && !ref->path_.empty() &&
-            ref->WriteFile(ref->path_, e))
+        if (ref && ref.get() != this && ref->dirty_ && !ref->readOnly_ && !ref->viewOnly_ &&
+            !ref->path_.empty() && ref->WriteFile(ref->path_, e))
           ref->dirty_ = false;
       }
     }
@@ -399,7 +416,8 @@ bool ModelDoc2::Save3(int options, int& errors, int& warnings) {
   return true;
 }
 
-bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, int& errors, int& warnings) {
+bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, int& errors,
+                        int& warnings) {
   Enter("SaveAs4");
   errors = 0;
   warnings = 0;
@@ -428,7 +446,8 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
     errors = save_error::kGeneric;
     return false;
   }
-  if (automation::EqualsNoCase(full, path_)) return Save3(options & ~save_option::kCopy, errors, warnings);
+  if (automation::EqualsNoCase(full, path_))
+    return Save3(options & ~save_option::kCopy, errors, warnings);
   // Another loaded document already is that file.
   if (app && app->FindLoaded(full)) {
     errors = save_error::kGeneric;
@@ -455,7 +474,8 @@ bool ModelDoc2::SaveAs4(const std::string& newName, int version, int options, in
   // The document now is the new file, writable, and the old file is free again.
   SetLock(win::FileLock());
   const std::string oldPath = std::exchange(path_, full);
-  if (app) app->DocumentPathChanged(std::static_pointer_cast<ModelDoc2>(shared_from_this()), oldPath);
+  if (app)
+    app->DocumentPathChanged(std::static_pointer_cast<ModelDoc2>(shared_from_this()), oldPath);
   readOnly_ = false;
   viewOnly_ = false;
   try {

@@ -34,7 +34,8 @@ class ModelDoc2 : public SwObject {
   static constexpr automation::Guid kIid = iid::kModelDoc2;
 
   // A document of the model's type (PartDoc, AssemblyDoc or DrawingDoc).
-  static std::shared_ptr<ModelDoc2> Make(std::weak_ptr<SldWorks> app, std::string path, model::Document model);
+  static std::shared_ptr<ModelDoc2> Make(std::weak_ptr<SldWorks> app, std::string path,
+                                         model::Document model);
   ~ModelDoc2() override;
 
   // --- identity and state
@@ -60,11 +61,13 @@ class ModelDoc2 : public SwObject {
   // --- custom properties: `config` names a configuration; empty for the document's own
   automation::Variant GetCustomInfoNames2(const std::string& config) const;  // strings, or Empty
   int GetCustomInfoCount2(const std::string& config) const;
-  int GetCustomInfoType3(const std::string& config, const std::string& name) const;  // 0 when missing
+  int GetCustomInfoType3(const std::string& config,
+                         const std::string& name) const;  // 0 when missing
   std::string CustomInfo2(const std::string& config, const std::string& name) const;
   void SetCustomInfo2(const std::string& config, const std::string& name, const std::string& value);
   std::string GetCustomInfoValue(const std::string& config, const std::string& name) const;
-  bool AddCustomInfo3(const std::string& config, const std::string& name, int type, const std::string& value);
+  bool AddCustomInfo3(const std::string& config, const std::string& name, int type,
+                      const std::string& value);
   bool DeleteCustomInfo2(const std::string& config, const std::string& name);
 
   // --- summary fields 0..9 (swSummInfoField_e); 5 to 9 are kept by SolidWorks itself
@@ -92,8 +95,8 @@ class ModelDoc2 : public SwObject {
   std::shared_ptr<PageSetup> GetPageSetup();
   // Pages `from` to `to` (all when `from` is below 1); into the file when `printToFile` is set
   // and a file name given. False when nothing was printed.
-  bool PrintOut2(int from, int to, int copies, bool collate, const std::string& printer, double scale,
-                 bool printToFile, const std::string& fileName);
+  bool PrintOut2(int from, int to, int copies, bool collate, const std::string& printer,
+                 double scale, bool printToFile, const std::string& fileName);
 
   // --- dependencies and external references (ModelDoc2_references.cpp), derived from the
   // references of the model. External file references are those that features hold (derived and
@@ -228,7 +231,8 @@ class PartDoc : public ModelDoc2 {
   std::string MaterialUserName() const;
   void SetMaterialUserName(const std::string& name);
   // An empty configuration name is the active configuration; an unknown one changes nothing.
-  void SetMaterialPropertyName2(const std::string& config, const std::string& database, const std::string& name);
+  void SetMaterialPropertyName2(const std::string& config, const std::string& database,
+                                const std::string& name);
   const automation::MemberTable& Members() const override;
 };
 
@@ -262,9 +266,10 @@ class DrawingDoc : public ModelDoc2 {
   // Sets up the named sheet (DrawingSheetSetup.cpp): paper size and sheet format as PaperSizes.h
   // numbers them, scale, projection and the sheet-format file of type 12. False for an unknown
   // sheet, an unreadable sheet-format file or a user-defined size without width and height.
-  bool SetupSheet4(const std::string& sheetName, int paperSize, int templateType, double scaleNumerator,
-                   double scaleDenominator, bool firstAngle, const std::string& templateName, double width,
-                   double height, const std::string& propertyViewName);
+  bool SetupSheet4(const std::string& sheetName, int paperSize, int templateType,
+                   double scaleNumerator, double scaleDenominator, bool firstAngle,
+                   const std::string& templateName, double width, double height,
+                   const std::string& propertyViewName);
   const automation::MemberTable& Members() const override;
 
   int CurrentSheetIndex() const;  // -1 without sheets

@@ -66,22 +66,24 @@ bool IsInstalled(const std::string& device) {
 
 void AddSetupFields(win::PrintFields& fields, const char* source, const model::PageSetup& p,
                     const std::string& printer) {
-  fields.insert(fields.end(), {{"PageSetup", source},
-                               {"PaperSize", std::to_string(p.paperSize)},
-                               {"FormName", win::PrinterFormName(printer, static_cast<std::int16_t>(p.paperSize))},
-                               {"PaperLength", Number(p.paperLength)},
-                               {"PaperWidth", Number(p.paperWidth)},
-                               {"Orientation", std::to_string(p.orientation)},
-                               {"ScaleToFit", YesNo(p.scaleToFit)},
-                               {"Scale", Number(p.scale)},
-                               {"PaperSource", std::to_string(p.paperSource)},
-                               {"Resolution", std::to_string(p.resolution)},
-                               {"LeftHeader", p.leftHeader},
-                               {"CenterHeader", p.centerHeader},
-                               {"RightHeader", p.rightHeader},
-                               {"LeftFooter", p.leftFooter},
-                               {"CenterFooter", p.centerFooter},
-                               {"RightFooter", p.rightFooter}});
+  fields.insert(
+      fields.end(),
+      {{"PageSetup", source},
+       {"PaperSize", std::to_string(p.paperSize)},
+       {"FormName", win::PrinterFormName(printer, static_cast<std::int16_t>(p.paperSize))},
+       {"PaperLength", Number(p.paperLength)},
+       {"PaperWidth", Number(p.paperWidth)},
+       {"Orientation", std::to_string(p.orientation)},
+       {"ScaleToFit", YesNo(p.scaleToFit)},
+       {"Scale", Number(p.scale)},
+       {"PaperSource", std::to_string(p.paperSource)},
+       {"Resolution", std::to_string(p.resolution)},
+       {"LeftHeader", p.leftHeader},
+       {"CenterHeader", p.centerHeader},
+       {"RightHeader", p.rightHeader},
+       {"LeftFooter", p.leftFooter},
+       {"CenterFooter", p.centerFooter},
+       {"RightFooter", p.rightFooter}});
 }
 
 bool IsWanted(int page, const PageRanges& ranges) {
@@ -125,12 +127,13 @@ bool Spool(ModelDoc2& doc, const PrintRequest& request) {
       const int page = static_cast<int>(i) + 1;
       if (!IsWanted(page, request.pages)) continue;
       model::Sheet& sheet = data.sheets[i];
-      win::PrintFields fields{{"Page", std::to_string(page)},
-                              {"Sheet", sheet.name},
-                              {"SheetPaperSize", std::to_string(sheet.paperSize)},
-                              {"SheetScale", Number(sheet.scaleNumerator) + ":" + Number(sheet.scaleDenominator)},
-                              {"SheetWidth", Number(sheet.width)},
-                              {"SheetHeight", Number(sheet.height)}};
+      win::PrintFields fields{
+          {"Page", std::to_string(page)},
+          {"Sheet", sheet.name},
+          {"SheetPaperSize", std::to_string(sheet.paperSize)},
+          {"SheetScale", Number(sheet.scaleNumerator) + ":" + Number(sheet.scaleDenominator)},
+          {"SheetWidth", Number(sheet.width)},
+          {"SheetHeight", Number(sheet.height)}};
       setupOf(&sheet, fields);
       job.pages.push_back(std::move(fields));
     }
@@ -185,13 +188,15 @@ void ModelDoc2::SetPrinter(const std::string& device) {
 std::shared_ptr<PageSetup> ModelDoc2::GetPageSetup() {
   Enter("PageSetup");
   auto self = SharedSelf();
-  return std::make_shared<PageSetup>([self]() -> model::PageSetup& { return Filled(self->Model().pageSetup); }, self);
+  return std::make_shared<PageSetup>(
+      [self]() -> model::PageSetup& { return Filled(self->Model().pageSetup); }, self);
 }
 
-bool ModelDoc2::PrintOut2(int from, int to, int copies, bool collate, const std::string& printer, double scale,
-                          bool printToFile, const std::string& fileName) {
+bool ModelDoc2::PrintOut2(int from, int to, int copies, bool collate, const std::string& printer,
+                          double scale, bool printToFile, const std::string& fileName) {
   Enter("PrintOut2");
-  return Spool(*this, {FromTo(from, to), copies, collate, printer, printToFile ? fileName : std::string(), scale});
+  return Spool(*this, {FromTo(from, to), copies, collate, printer,
+                       printToFile ? fileName : std::string(), scale});
 }
 
 // ---- ModelDocExtension -----------------------------------------------------------------------
@@ -208,14 +213,14 @@ std::shared_ptr<PageSetup> ModelDocExtension::AppPageSetup() {
       nullptr);
 }
 
-bool ModelDocExtension::PrintOut2(const Variant& pages, int copies, bool collate, const std::string& printer,
-                                  const std::string& printToFileName) {
+bool ModelDocExtension::PrintOut2(const Variant& pages, int copies, bool collate,
+                                  const std::string& printer, const std::string& printToFileName) {
   Enter("PrintOut2");
   return Spool(*doc_, {RangesOf(pages), copies, collate, printer, printToFileName});
 }
 
-bool ModelDocExtension::PrintOut(int from, int to, int copies, bool collate, const std::string& printer,
-                                 const std::string& printToFileName) {
+bool ModelDocExtension::PrintOut(int from, int to, int copies, bool collate,
+                                 const std::string& printer, const std::string& printToFileName) {
   Enter("PrintOut");
   return Spool(*doc_, {FromTo(from, to), copies, collate, printer, printToFileName});
 }

@@ -63,8 +63,8 @@ bool ModelDoc2::MayReferenceFileNamed(std::size_t upperFileNameHash) const {
   if (namesAtEdit_ != modelEdits_) {
     referencedNameHashes_.clear();
     model::AnyReferencedFile(model_, [&](const std::string& file) {
-      referencedNameHashes_.insert(
-          std::hash<std::string>{}(automation::UpperCase(std::string_view(file).substr(file.find_last_of('\\') + 1))));
+      referencedNameHashes_.insert(std::hash<std::string>{}(
+          automation::UpperCase(std::string_view(file).substr(file.find_last_of('\\') + 1))));
       return false;
     });
     namesAtEdit_ = modelEdits_;

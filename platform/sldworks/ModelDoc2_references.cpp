@@ -13,7 +13,8 @@ namespace md = model;
 
 namespace {
 
-void CollectFeatureReferences(const std::vector<md::Feature>& features, std::vector<const md::Feature*>& out) {
+void CollectFeatureReferences(const std::vector<md::Feature>& features,
+                              std::vector<const md::Feature*>& out) {
   for (const md::Feature& f : features) {
     if (!f.parentFile.empty()) out.push_back(&f);
     CollectFeatureReferences(f.subFeatures, out);
@@ -27,8 +28,10 @@ std::vector<const md::Feature*> FeatureReferences(const md::Document& model) {
 }
 
 Variant LongArray(const std::vector<int>& values) {
-  automation::SafeArray array(automation::VarType::Long, {{0, static_cast<std::int32_t>(values.size())}});
-  for (std::size_t i = 0; i < values.size(); ++i) array.Set(static_cast<std::int32_t>(i), Variant(values[i]));
+  automation::SafeArray array(automation::VarType::Long,
+                              {{0, static_cast<std::int32_t>(values.size())}});
+  for (std::size_t i = 0; i < values.size(); ++i)
+    array.Set(static_cast<std::int32_t>(i), Variant(values[i]));
   return Variant(std::move(array));
 }
 
@@ -64,8 +67,12 @@ ModelDoc2::ExternalFileReferences ModelDoc2::ListExternalFileReferences() const 
     entities.emplace_back();
     featComps.push_back(f->name + "@" + GetTitle());
   }
-  return {detail::StringArray(models),   detail::StringArray(components), detail::StringArray(features),
-          detail::StringArray(dataTypes), LongArray(states),              detail::StringArray(entities),
+  return {detail::StringArray(models),
+          detail::StringArray(components),
+          detail::StringArray(features),
+          detail::StringArray(dataTypes),
+          LongArray(states),
+          detail::StringArray(entities),
           detail::StringArray(featComps)};
 }
 

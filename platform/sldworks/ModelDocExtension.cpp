@@ -46,24 +46,26 @@ const automation::MemberTable& ModelDocExtension::Members() const {
   using E = ModelDocExtension;
   static const automation::MemberList<E> table = [] {
     automation::MemberList<E> m("ModelDocExtension");
-    m.Method("CreateMassProperty", [](E& e, Args&) { return Variant(automation::ObjectRef(e.CreateMassProperty())); })
+    m.Method("CreateMassProperty",
+             [](E& e, Args&) { return Variant(automation::ObjectRef(e.CreateMassProperty())); })
         .Get("Document", [](E& e, Args&) { return Variant(automation::ObjectRef(e.Document())); })
         .Get("UsePageSetup", [](E& e, Args&) { return Variant(e.UsePageSetup()); })
         .Let("UsePageSetup", [](E& e, Args& a) { e.SetUsePageSetup(automation::CLng(a[0])); })
-        .Get("AppPageSetup", [](E& e, Args&) { return Variant(automation::ObjectRef(e.AppPageSetup())); })
+        .Get("AppPageSetup",
+             [](E& e, Args&) { return Variant(automation::ObjectRef(e.AppPageSetup())); })
         .Method("PrintOut2", automation::Params{5, 0},
                 [](E& e, Args& a) {
                   return Variant(e.PrintOut2(a[0], automation::CLng(a[1]), automation::CBool(a[2]),
                                              automation::CStr(a[3]), automation::CStr(a[4])));
                 })
-        .Method("PrintOut", automation::Params{6, 0}, [](E& e, Args& a) {
-          return Variant(e.PrintOut(automation::CLng(a[0]), automation::CLng(a[1]), automation::CLng(a[2]),
-                                    automation::CBool(a[3]), automation::CStr(a[4]), automation::CStr(a[5])));
-        })
-        .Method("GetPersistReference3", automation::Params{1, 0},
+        .Method("PrintOut", automation::Params{6, 0},
                 [](E& e, Args& a) {
-                  return e.GetPersistReference3(automation::ObjectIn(a[0]));
+                  return Variant(e.PrintOut(automation::CLng(a[0]), automation::CLng(a[1]),
+                                            automation::CLng(a[2]), automation::CBool(a[3]),
+                                            automation::CStr(a[4]), automation::CStr(a[5])));
                 })
+        .Method("GetPersistReference3", automation::Params{1, 0},
+                [](E& e, Args& a) { return e.GetPersistReference3(automation::ObjectIn(a[0])); })
         .Method("GetObjectFromPersistReference3", automation::Params{1, 1}, [](E& e, Args& a) {
           int errorCode = 0;
           Variant found(e.GetObjectFromPersistReference3(a[0], errorCode));

@@ -31,15 +31,15 @@ class ModelDocExtension : public SwObject {
   // name of the document that holds that level ("Frame-1@Machine/Bolt-3@Frame"). Without append
   // the component becomes the whole selection. False (selection unchanged) when a level does not
   // fit or for another type.
-  bool SelectByID2(const std::string& name, const std::string& type, double x, double y, double z, bool append,
-                   int mark, const automation::Variant& callout, int selectOption);
+  bool SelectByID2(const std::string& name, const std::string& type, double x, double y, double z,
+                   bool append, int mark, const automation::Variant& callout, int selectOption);
 
   // --- printing (ModelDoc2_printing.cpp)
   // The application's page set-up, one for the session.
   std::shared_ptr<PageSetup> AppPageSetup();
   // `pages`: Empty for all, one page number, or first and last pages laid flat in pairs.
-  bool PrintOut2(const automation::Variant& pages, int copies, bool collate, const std::string& printer,
-                 const std::string& printToFileName);
+  bool PrintOut2(const automation::Variant& pages, int copies, bool collate,
+                 const std::string& printer, const std::string& printToFileName);
   // Pages `from` to `to`; all when `from` is below 1.
   bool PrintOut(int from, int to, int copies, bool collate, const std::string& printer,
                 const std::string& printToFileName);
@@ -51,7 +51,8 @@ class ModelDocExtension : public SwObject {
   automation::Variant GetPersistReference3(const automation::ObjectRef& object);
   // The object the identifier stands for, or null; errorCode 0 found, 1 not an identifier of this
   // document, 2 the object is gone.
-  automation::ObjectRef GetObjectFromPersistReference3(const automation::Variant& persistId, int& errorCode);
+  automation::ObjectRef GetObjectFromPersistReference3(const automation::Variant& persistId,
+                                                       int& errorCode);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

@@ -66,7 +66,8 @@ Bytes NewConfigurationId(const md::Document& doc) {
 Variant ModelDocExtension::GetPersistReference3(const ObjectRef& object) {
   Enter("GetPersistReference3");
   if (!object) return Variant();
-  if (object.get() == static_cast<automation::Dispatch*>(doc_.get())) return ByteArray({kDocumentKind});
+  if (object.get() == static_cast<automation::Dispatch*>(doc_.get()))
+    return ByteArray({kDocumentKind});
   if (auto* config = dynamic_cast<Configuration*>(object.get())) {
     if (config->Document() != doc_) return Variant();
     md::Configuration* data = md::FindConfiguration(doc_->Model(), config->Name());
@@ -86,7 +87,8 @@ Variant ModelDocExtension::GetPersistReference3(const ObjectRef& object) {
   return Variant();
 }
 
-ObjectRef ModelDocExtension::GetObjectFromPersistReference3(const Variant& persistId, int& errorCode) {
+ObjectRef ModelDocExtension::GetObjectFromPersistReference3(const Variant& persistId,
+                                                            int& errorCode) {
   Enter("GetObjectFromPersistReference3");
   errorCode = kNotAnIdentifier;
   Bytes bytes;
@@ -104,13 +106,12 @@ ObjectRef ModelDocExtension::GetObjectFromPersistReference3(const Variant& persi
       if (bytes.size() != 1) return nullptr;
       errorCode = kFound;
       return doc_;
-    case kConfigurationKind:
-      errorCode = kGone;
-      return nullptr;
+    case kConfigurationKind: errorCode = kGone; return nullptr;
     case kFeatureKind: {
       if (bytes.size() < 3 || bytes.size() % 2 != 1) return nullptr;
       std::vector<std::size_t> path;
-      for (std::size_t i = 1; i < bytes.size(); i += 2) path.push_back(bytes[i] | (bytes[i + 1] << 8));
+      for (std::size_t i = 1; i < bytes.size(); i += 2)
+        path.push_back(bytes[i] | (bytes[i + 1] << 8));
       // Walks the lists, so that a feature that is gone is told apart from one that is there.
       const std::vector<md::Feature>* list = &model.features;
       for (std::size_t level = 0; level < path.size(); ++level) {
@@ -123,8 +124,7 @@ ObjectRef ModelDocExtension::GetObjectFromPersistReference3(const Variant& persi
       errorCode = kFound;
       return std::make_shared<Feature>(doc_, std::move(path));
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -38,9 +38,9 @@ std::shared_ptr<Component2> ComponentOfSelectID(ModelDoc2& assembly, const std::
 
 }  // namespace
 
-bool ModelDocExtension::SelectByID2(const std::string& name, const std::string& type, double x, double y,
-                                    double z, bool append, int /*mark*/, const Variant& /*callout*/,
-                                    int /*selectOption*/) {
+bool ModelDocExtension::SelectByID2(const std::string& name, const std::string& type, double x,
+                                    double y, double z, bool append, int /*mark*/,
+                                    const Variant& /*callout*/, int /*selectOption*/) {
   Enter("SelectByID2");
   if (!EqualsNoCase(type, "COMPONENT")) return false;
   const auto component = ComponentOfSelectID(*doc_, name);
@@ -58,8 +58,8 @@ void AddExtensionSelectionMembers(automation::MemberList<ModelDocExtension>& m) 
   using automation::CLng;
   using automation::CStr;
   m.Method("SelectByID2", {9, 0}, [](E& e, Args& a) {
-    return Variant(e.SelectByID2(CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4]), CBool(a[5]),
-                                 CLng(a[6]), a[7], CLng(a[8])));
+    return Variant(e.SelectByID2(CStr(a[0]), CStr(a[1]), CDbl(a[2]), CDbl(a[3]), CDbl(a[4]),
+                                 CBool(a[5]), CLng(a[6]), a[7], CLng(a[8])));
   });
 }
 

@@ -13,10 +13,12 @@ namespace platform::sldworks {
 class ModelDoc2;
 
 namespace iid {
-inline constexpr automation::Guid kModelView = automation::Guid::Literal("{83A33D90-27C5-11CE-BFD4-00400513BB57}");
+inline constexpr automation::Guid kModelView =
+    automation::Guid::Literal("{83A33D90-27C5-11CE-BFD4-00400513BB57}");
 }  // namespace iid
 namespace event_iid {
-inline constexpr automation::Guid kModelViewEvents = automation::Guid::Literal("{D2E6D4C1-8A3B-4E7F-9C05-61B7A2F83D94}");
+inline constexpr automation::Guid kModelViewEvents =
+    automation::Guid::Literal("{D2E6D4C1-8A3B-4E7F-9C05-61B7A2F83D94}");
 }  // namespace event_iid
 namespace model_view_event {
 inline constexpr std::int32_t kDestroyNotify = 1;  // ()

@@ -19,8 +19,11 @@ using automation::Variant;
 namespace {
 
 // The inserted objects of each loaded document; an entry goes with its document.
-std::map<const ModelDoc2*, std::pair<std::weak_ptr<ModelDoc2>, std::vector<InsertedObject>>>& Inserted() {
-  static std::map<const ModelDoc2*, std::pair<std::weak_ptr<ModelDoc2>, std::vector<InsertedObject>>> objects;
+std::map<const ModelDoc2*, std::pair<std::weak_ptr<ModelDoc2>, std::vector<InsertedObject>>>&
+Inserted() {
+  static std::map<const ModelDoc2*,
+                  std::pair<std::weak_ptr<ModelDoc2>, std::vector<InsertedObject>>>
+      objects;
   return objects;
 }
 
@@ -39,8 +42,10 @@ class OleObject : public SwObject {
 
 }  // namespace
 
-std::shared_ptr<automation::AutomationObject> InsertObjectFromFile(ModelDoc2& doc, const std::string& file, bool link,
-                                                                   int style, double x, double y, double z) {
+std::shared_ptr<automation::AutomationObject> InsertObjectFromFile(ModelDoc2& doc,
+                                                                   const std::string& file,
+                                                                   bool link, int style, double x,
+                                                                   double y, double z) {
   if (!win::TheDisk().Exists(file)) return nullptr;
   auto& entry = Inserted()[&doc];
   if (entry.first.lock().get() != &doc) entry = {doc.SharedSelf(), {}};
@@ -57,14 +62,15 @@ std::vector<InsertedObject> InsertedObjects(const ModelDoc2& doc) {
 
 void AddObjectInsertionMembers(automation::MemberList<DrawingDoc>& m) {
   m.Method("InsertObjectFromFile", {5, 0}, [](DrawingDoc& d, Args& a) {
-    return Variant(InsertObjectFromFile(d, CStr(a[0]), CBool(a[1]), 0, CDbl(a[2]), CDbl(a[3]), CDbl(a[4])) != nullptr);
+    return Variant(InsertObjectFromFile(d, CStr(a[0]), CBool(a[1]), 0, CDbl(a[2]), CDbl(a[3]),
+                                        CDbl(a[4])) != nullptr);
   });
 }
 
 void AddObjectInsertionMembers(automation::MemberList<ModelDocExtension>& m) {
   m.Method("InsertObjectFromFile", {6, 0}, [](ModelDocExtension& e, Args& a) {
-    return Variant(automation::ObjectRef(InsertObjectFromFile(*e.Document(), CStr(a[0]), CBool(a[1]), CLng(a[2]),
-                                                              CDbl(a[3]), CDbl(a[4]), CDbl(a[5]))));
+    return Variant(automation::ObjectRef(InsertObjectFromFile(
+        *e.Document(), CStr(a[0]), CBool(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4]), CDbl(a[5]))));
   });
 }
 

@@ -23,8 +23,10 @@ struct InsertedObject {
 };
 
 // Null (or False) when the file is not on the disk.
-std::shared_ptr<automation::AutomationObject> InsertObjectFromFile(ModelDoc2& doc, const std::string& file, bool link,
-                                                                   int style, double x, double y, double z);
+std::shared_ptr<automation::AutomationObject> InsertObjectFromFile(ModelDoc2& doc,
+                                                                   const std::string& file,
+                                                                   bool link, int style, double x,
+                                                                   double y, double z);
 // What the document received, in order.
 std::vector<InsertedObject> InsertedObjects(const ModelDoc2& doc);
 

@@ -41,10 +41,18 @@ class OleMessageAddIn final : public automation::Dispatch,
     return true;
   }
 
-  void DisableNotRespondingDialog() override { States("DisableNotRespondingDialog").notRespondingDialogEnabled = false; }
-  void EnableNotRespondingDialog() override { States("EnableNotRespondingDialog").notRespondingDialogEnabled = true; }
-  void DisableServerBusyDialog() override { States("DisableServerBusyDialog").serverBusyDialogEnabled = false; }
-  void EnableServerBusyDialog() override { States("EnableServerBusyDialog").serverBusyDialogEnabled = true; }
+  void DisableNotRespondingDialog() override {
+    States("DisableNotRespondingDialog").notRespondingDialogEnabled = false;
+  }
+  void EnableNotRespondingDialog() override {
+    States("EnableNotRespondingDialog").notRespondingDialogEnabled = true;
+  }
+  void DisableServerBusyDialog() override {
+    States("DisableServerBusyDialog").serverBusyDialogEnabled = false;
+  }
+  void EnableServerBusyDialog() override {
+    States("EnableServerBusyDialog").serverBusyDialogEnabled = true;
+  }
   void Reserved() override { States("Reserved"); }
   void SetRetryReply(std::int32_t reply) override { States("SetRetryReply").retryReply = reply; }
 
@@ -61,7 +69,8 @@ class OleMessageAddIn final : public automation::Dispatch,
 };
 
 const bool kProvided = [] {
-  com::ProvideMachineClass(kOleMessageAddInClsid, [] { return std::make_shared<OleMessageAddIn>(); });
+  com::ProvideMachineClass(kOleMessageAddInClsid,
+                           [] { return std::make_shared<OleMessageAddIn>(); });
   return true;
 }();
 

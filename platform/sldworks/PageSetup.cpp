@@ -19,7 +19,8 @@ const model::PageSetup& PageSetup::Read(std::string_view member) const {
   return values_();
 }
 
-void PageSetup::Change(std::string_view member, const std::function<void(model::PageSetup&)>& change) {
+void PageSetup::Change(std::string_view member,
+                       const std::function<void(model::PageSetup&)>& change) {
   Enter(member);
   change(values_());
   if (owner_) owner_->MarkDirty();
@@ -41,12 +42,14 @@ namespace {
 // A property read and set as given: `read` turns the field into a variant, `write` a variant into
 // the field's type.
 template <typename T>
-void Property(MemberList<PageSetup>& m, const char* name, T Values::*field, T (*write)(const Variant&)) {
-  m.Get(name, [name, field](PageSetup& p, Args&) { return Variant(p.Read(name).*field); })
-      .Let(name, [name, field, write](PageSetup& p, Args& a) {
-        T value = write(a[0]);
-        p.Change(name, [field, &value](Values& v) { v.*field = value; });
-      });
+void Property(MemberList<PageSetup>& m, const char* name, T Values::*field,
+              T (*write)(const Variant&)) {
+  m.Get(name, [name, field](PageSetup& p, Args&) {
+     return Variant(p.Read(name).*field);
+   }).Let(name, [name, field, write](PageSetup& p, Args& a) {
+    T value = write(a[0]);
+    p.Change(name, [field, &value](Values& v) { v.*field = value; });
+  });
 }
 
 bool ToBool(const Variant& v) { return automation::CBool(v); }
@@ -72,9 +75,11 @@ const automation::MemberTable& PageSetup::Members() const {
     Property(m, "PrinterPaperLength", &Values::paperLength, ToDouble);
     Property(m, "PrinterPaperWidth", &Values::paperWidth, ToDouble);
     Property(m, "PrinterPaperSource", &Values::paperSource, ToLong);
-    m.Get("PrintResolution", [](PageSetup& p, Args&) { return Variant(p.PrintResolution()); })
-        .Method("SetPrintResolution", Params{2, 0},
-                [](PageSetup& p, Args& a) { return Variant(p.SetPrintResolution(ToLong(a[0]), ToLong(a[1]))); });
+    m.Get("PrintResolution", [](PageSetup& p, Args&) {
+       return Variant(p.PrintResolution());
+     }).Method("SetPrintResolution", Params{2, 0}, [](PageSetup& p, Args& a) {
+      return Variant(p.SetPrintResolution(ToLong(a[0]), ToLong(a[1])));
+    });
     return m;
   }();
   return table;

@@ -14,9 +14,11 @@ constexpr char kIdSeparator = '|';
 // the document has no such configuration.
 bool AssignMaterial(md::Document& model, const std::string& config, const std::string& database,
                     const std::string& name) {
-  const std::string_view wanted = config.empty() ? std::string_view(model.activeConfiguration) : config;
+  const std::string_view wanted =
+      config.empty() ? std::string_view(model.activeConfiguration) : config;
   md::Configuration* c = md::FindConfiguration(model, wanted);
-  if (!c || (c->material && c->material->database == database && c->material->name == name)) return false;
+  if (!c || (c->material && c->material->database == database && c->material->name == name))
+    return false;
   if (!c->material) c->material.emplace();
   c->material->database = database;
   c->material->name = name;

@@ -12,13 +12,16 @@ std::string PreviewPicture::Name() const {
 const automation::MemberTable& PreviewPicture::Members() const {
   static const automation::MemberList<PreviewPicture> table = [] {
     automation::MemberList<PreviewPicture> m("Picture");
-    m.Get("Name", [](PreviewPicture& p, automation::Args&) { return automation::Variant(p.Name()); }).Default();
+    m.Get("Name", [](PreviewPicture& p, automation::Args&) {
+       return automation::Variant(p.Name());
+     }).Default();
     return m;
   }();
   return table;
 }
 
-std::shared_ptr<PreviewPicture> MakePreviewPicture(const std::string& file, const std::string& configuration) {
+std::shared_ptr<PreviewPicture> MakePreviewPicture(const std::string& file,
+                                                   const std::string& configuration) {
   std::string name = "Preview of " + file;
   if (!configuration.empty()) name += " [" + configuration + "]";
   return std::make_shared<PreviewPicture>(std::move(name));

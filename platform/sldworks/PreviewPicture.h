@@ -20,6 +20,7 @@ class PreviewPicture : public SwObject {
   std::string name_;
 };
 
-std::shared_ptr<PreviewPicture> MakePreviewPicture(const std::string& file, const std::string& configuration);
+std::shared_ptr<PreviewPicture> MakePreviewPicture(const std::string& file,
+                                                   const std::string& configuration);
 
 }  // namespace platform::sldworks

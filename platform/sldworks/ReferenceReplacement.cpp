@@ -50,7 +50,8 @@ LastWritten& TheLastWritten() {
 }
 
 // The file's text with the reference replaced; nullopt when nothing referenced the old document.
-std::optional<md::WrittenText> Replaced(const std::string& text, const std::string& referencedDocument,
+std::optional<md::WrittenText> Replaced(const std::string& text,
+                                        const std::string& referencedDocument,
                                         const std::string& newReference) {
   if (std::optional<md::WrittenText> kept = TheLastWritten().Take(text)) {
     if (swdocmgr::refs::Replace(*kept, referencedDocument, newReference)) return kept;
@@ -59,7 +60,8 @@ std::optional<md::WrittenText> Replaced(const std::string& text, const std::stri
   }
   md::Document doc = md::ParseDocument(text);
   if (!swdocmgr::refs::Replace(doc, referencedDocument, newReference)) return std::nullopt;
-  if (std::optional<md::WrittenText> read = md::WrittenText::Read(md::WriteDocument(doc))) return read;
+  if (std::optional<md::WrittenText> read = md::WrittenText::Read(md::WriteDocument(doc)))
+    return read;
   throw md::DocumentFormatError("The writer's own text cannot be read");
 }
 
@@ -74,7 +76,8 @@ bool ReplaceReferencedDocument(const SldWorks& app, const std::string& referenci
   auto& disk = win::TheDisk();
   if (!disk.Exists(referencingDocument)) return false;
   try {
-    std::optional<md::WrittenText> text = Replaced(disk.ReadBytes(referencingDocument), referencedDocument, newReference);
+    std::optional<md::WrittenText> text =
+        Replaced(disk.ReadBytes(referencingDocument), referencedDocument, newReference);
     if (!text) return false;
     disk.WriteBytes(referencingDocument, text->Text());
     TheLastWritten().Keep(std::move(*text));
@@ -86,10 +89,12 @@ bool ReplaceReferencedDocument(const SldWorks& app, const std::string& referenci
   }
 }
 
-bool SldWorks::ReplaceReferencedDocument(const std::string& referencingDocument, const std::string& referencedDocument,
+bool SldWorks::ReplaceReferencedDocument(const std::string& referencingDocument,
+                                         const std::string& referencedDocument,
                                          const std::string& newReference) const {
   Enter("ReplaceReferencedDocument");
-  return sldworks::ReplaceReferencedDocument(*this, referencingDocument, referencedDocument, newReference);
+  return sldworks::ReplaceReferencedDocument(*this, referencingDocument, referencedDocument,
+                                             newReference);
 }
 
 }  // namespace platform::sldworks

@@ -25,7 +25,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 // The main window: a close request ends SolidWorks as the user closing it would.
-std::intptr_t MainWindowProc(win::Hwnd window, std::uint32_t message, std::intptr_t wParam, std::intptr_t lParam) {
+std::intptr_t MainWindowProc(win::Hwnd window, std::uint32_t message, std::intptr_t wParam,
+                             std::intptr_t lParam) {
   if (message != win::WM_CLOSE) return win::DefWindowProcA(window, message, wParam, lParam);
   for (const auto& process : Started()) {
     if (process->MainWindow() == window && process->IsRunning()) {
@@ -39,7 +40,8 @@ std::intptr_t MainWindowProc(win::Hwnd window, std::uint32_t message, std::intpt
 
 }  // namespace
 
-std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup, StartedBy start) {
+std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetup& setup,
+                                                            StartedBy start) {
   std::shared_ptr<SolidWorksProcess> process(new SolidWorksProcess());
   std::weak_ptr<SolidWorksProcess> weak = process;
   win::ProcessSpec details;
@@ -76,10 +78,13 @@ std::shared_ptr<SolidWorksProcess> SolidWorksProcess::Start(const SolidWorksSetu
   if (!setup.neverRegisters) {
     const auto registerApp = [weak] {
       auto p = weak.lock();
-      if (p && p->IsRunning() && p->rotCookie_ == 0) p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
+      if (p && p->IsRunning() && p->rotCookie_ == 0)
+        p->rotCookie_ = com::RegisterActiveObject(kSldWorksClsid, p->app_);
     };
-    if (start == StartedBy::Program) registerApp();
-    else win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, registerApp);
+    if (start == StartedBy::Program)
+      registerApp();
+    else
+      win::PostThreadWork(record->threadIds.front(), setup.registrationDelayMillis, registerApp);
   }
   if (setup.endAfterMillis > 0) {
     win::PostThreadWork(record->threadIds.front(), setup.endAfterMillis, [weak] {
@@ -100,7 +105,9 @@ bool SolidWorksProcess::IsRunning() const { return win::IsProcessRunning(process
 
 void SolidWorksProcess::Hang(std::int32_t number) { app_->LoseServer(number); }
 
-void SolidWorksProcess::Die(std::uint32_t exitCode) { win::ExitSimulatedProcess(processId_, exitCode); }
+void SolidWorksProcess::Die(std::uint32_t exitCode) {
+  win::ExitSimulatedProcess(processId_, exitCode);
+}
 
 void SolidWorksProcess::Ended() {
   if (rotCookie_ != 0) com::RevokeActiveObject(rotCookie_);
@@ -110,7 +117,8 @@ void SolidWorksProcess::Ended() {
 }
 
 void InstallSolidWorks(const SolidWorksSetup& setup) {
-  com::RegisterClass(com::ClassRegistration{kSldWorksClsid, kSldWorksProgId, "SldWorks Application", "", setup.exeFileName});
+  com::RegisterClass(com::ClassRegistration{kSldWorksClsid, kSldWorksProgId, "SldWorks Application",
+                                            "", setup.exeFileName});
   com::RegisterLocalServerStarter(setup.exeFileName, [setup](const automation::Guid&) {
     automation::ObjectRef app = SolidWorksProcess::Start(setup)->App();
     return app;
@@ -126,8 +134,10 @@ void ResetSolidWorks() {
   std::vector<std::shared_ptr<SolidWorksProcess>> gone;
   gone.swap(Started());
   for (const auto& p : gone) {
-    if (p->IsRunning()) p->Die(0);
-    else p->App()->Abandon();
+    if (p->IsRunning())
+      p->Die(0);
+    else
+      p->App()->Abandon();
   }
   // The lost-server rules of the ended applications name them by address, which a later object
   // may get.

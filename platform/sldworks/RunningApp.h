@@ -17,7 +17,8 @@ namespace platform::sldworks {
 class SldWorksApp;
 
 inline constexpr const char* kSldWorksProgId = "SldWorks.Application";
-inline constexpr automation::Guid kSldWorksClsid = automation::Guid::Literal("{4A2A7E0C-35D4-4B6E-9E31-1C5C0F2B8D61}");
+inline constexpr automation::Guid kSldWorksClsid =
+    automation::Guid::Literal("{4A2A7E0C-35D4-4B6E-9E31-1C5C0F2B8D61}");
 
 struct SolidWorksSetup {
   std::string exeFileName = "C:\\Program Files\\SolidWorks\\SldWorks.exe";

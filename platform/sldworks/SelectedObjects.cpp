@@ -59,7 +59,8 @@ void AddSelectedObjectMembers(automation::MemberList<SelectionManager>& m) {
   using S = SelectionManager;
   m.Method("GetSelectedObject6", {2, 0},
            [](S& s, Args& a) { return Variant(s.GetSelectedObject6(CLng(a[0]), CLng(a[1]))); })
-      .Method("GetSelectedObjectCount", [](S& s, Args&) { return Variant(s.GetSelectedObjectCount()); })
+      .Method("GetSelectedObjectCount",
+              [](S& s, Args&) { return Variant(s.GetSelectedObjectCount()); })
       .Method("GetSelectedObjectType2", {1, 0},
               [](S& s, Args& a) { return Variant(s.GetSelectedObjectType2(CLng(a[0]))); })
       .Method("GetSelectedObject5", {1, 0},

@@ -16,7 +16,9 @@ using automation::CLng;
 using automation::EqualsNoCase;
 using automation::Variant;
 
-void Select(ModelDoc2& doc, SelectedItem item) { doc.UserState().selection.items.push_back(std::move(item)); }
+void Select(ModelDoc2& doc, SelectedItem item) {
+  doc.UserState().selection.items.push_back(std::move(item));
+}
 
 std::shared_ptr<Component2> FindComponent(ModelDoc2& assembly, const std::string& name) {
   auto* asm_ = dynamic_cast<AssemblyDoc*>(&assembly);
@@ -30,13 +32,16 @@ std::shared_ptr<Component2> FindComponent(ModelDoc2& assembly, const std::string
   return nullptr;
 }
 
-bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x, double y, double z) {
+bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x,
+                double y, double z) {
   if (!EqualsNoCase(type, "COMPONENT")) return false;
   const auto at = name.rfind('@');
-  if (at == std::string::npos || !EqualsNoCase(name.substr(at + 1), model::FileStemOf(doc.Title()))) return false;
+  if (at == std::string::npos || !EqualsNoCase(name.substr(at + 1), model::FileStemOf(doc.Title())))
+    return false;
   const auto component = FindComponent(doc, name.substr(0, at));
   if (!component) return false;
-  doc.UserState().selection.items = {SelectedItem{sel_type::kComponents, {x, y, z}, component->Name2()}};
+  doc.UserState().selection.items = {
+      SelectedItem{sel_type::kComponents, {x, y, z}, component->Name2()}};
   return true;
 }
 
@@ -70,7 +75,8 @@ int SelectionManager::GetSelectedObjectType3(int index, int /*mark*/) const {
   return item ? item->type : sel_type::kNothing;
 }
 
-std::shared_ptr<Component2> SelectionManager::GetSelectedObjectsComponent3(int index, int /*mark*/) const {
+std::shared_ptr<Component2> SelectionManager::GetSelectedObjectsComponent3(int index,
+                                                                           int /*mark*/) const {
   Enter("GetSelectedObjectsComponent3");
   const SelectedItem* item = Item(index);
   return item ? FindComponent(*doc_, item->component) : nullptr;
@@ -84,10 +90,12 @@ const automation::MemberTable& SelectionManager::Members() const {
              [](S& s, Args& a) { return Variant(s.GetSelectedObjectCount2(CLng(a[0]))); })
         .Method("GetSelectionPoint2", {2, 0},
                 [](S& s, Args& a) { return s.GetSelectionPoint2(CLng(a[0]), CLng(a[1])); })
-        .Method("GetSelectedObjectType3", {2, 0},
-                [](S& s, Args& a) { return Variant(s.GetSelectedObjectType3(CLng(a[0]), CLng(a[1]))); })
+        .Method(
+            "GetSelectedObjectType3", {2, 0},
+            [](S& s, Args& a) { return Variant(s.GetSelectedObjectType3(CLng(a[0]), CLng(a[1]))); })
         .Method("GetSelectedObjectsComponent3", {2, 0}, [](S& s, Args& a) {
-          return Variant(automation::ObjectRef(s.GetSelectedObjectsComponent3(CLng(a[0]), CLng(a[1]))));
+          return Variant(
+              automation::ObjectRef(s.GetSelectedObjectsComponent3(CLng(a[0]), CLng(a[1]))));
         });
     AddSelectedObjectMembers(m);
     AddSelectedDrawingViewMembers(m);

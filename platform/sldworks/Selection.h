@@ -30,7 +30,8 @@ struct SelectedItem {
   std::string component;      // the component's Name2 for a component, or the component that
                               // owns a configuration (empty for the document's own); else empty
   std::string configuration = {};  // a configuration's name; empty otherwise
-  automation::ObjectRef object = nullptr;  // the item itself where it is no component or configuration
+  automation::ObjectRef object =
+      nullptr;  // the item itself where it is no component or configuration
 };
 
 struct Selection {
@@ -43,7 +44,8 @@ void Select(ModelDoc2& doc, SelectedItem item);
 // Selects by name as SelectByID does: the selection becomes that one item. A component is named
 // by its Name2, "@" and the base name of the document ("Bracket-1@Frame"); type "COMPONENT".
 // False when nothing of that name and type is found (the selection is then unchanged).
-bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x, double y, double z);
+bool SelectByID(ModelDoc2& doc, const std::string& name, const std::string& type, double x,
+                double y, double z);
 // Clears the selection (`all` is accepted for every item alike); true.
 bool ClearSelection2(ModelDoc2& doc, bool all);
 
@@ -61,7 +63,8 @@ class SelectionManager : public SwObject {
   automation::Variant GetSelectionPoint2(int index, int mark) const;
   int GetSelectedObjectType3(int index, int mark) const;  // kNothing out of range
   std::shared_ptr<Component2> GetSelectedObjectsComponent3(int index, int mark) const;
-  // The item itself: the component, or the configuration; Nothing for other kinds (SelectedObjects.cpp).
+  // The item itself: the component, or the configuration; Nothing for other kinds
+  // (SelectedObjects.cpp).
   automation::ObjectRef GetSelectedObject6(int index, int mark) const;
   // The older queries without a mark, which read the same items.
   int GetSelectedObjectCount() const;

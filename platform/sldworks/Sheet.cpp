@@ -19,7 +19,8 @@ constexpr int kSheetViewType = 1;
 
 // ---- Sheet -----------------------------------------------------------------------------------
 
-Sheet::Sheet(std::shared_ptr<ModelDoc2> drawing, std::size_t index) : drawing_(std::move(drawing)), index_(index) {}
+Sheet::Sheet(std::shared_ptr<ModelDoc2> drawing, std::size_t index)
+    : drawing_(std::move(drawing)), index_(index) {}
 
 void* Sheet::QueryInterface(const automation::Guid& iid) {
   if (iid == kIid) return static_cast<Sheet*>(this);
@@ -40,8 +41,9 @@ std::string Sheet::GetName() const {
 Variant Sheet::GetProperties() const {
   Enter("GetProperties");
   const md::Sheet& s = Data();
-  return detail::DoubleArray({static_cast<double>(s.paperSize), static_cast<double>(s.templateType), s.scaleNumerator,
-                              s.scaleDenominator, s.firstAngle ? 1.0 : 0.0, s.width, s.height});
+  return detail::DoubleArray({static_cast<double>(s.paperSize), static_cast<double>(s.templateType),
+                              s.scaleNumerator, s.scaleDenominator, s.firstAngle ? 1.0 : 0.0,
+                              s.width, s.height});
 }
 
 std::string Sheet::GetTemplateName() const {
@@ -55,7 +57,8 @@ const automation::MemberTable& Sheet::Members() const {
     m.Method("GetName", [](Sheet& s, Args&) { return Variant(s.GetName()); })
         .Method("GetProperties", [](Sheet& s, Args&) { return s.GetProperties(); })
         .Method("GetTemplateName", [](Sheet& s, Args&) { return Variant(s.GetTemplateName()); })
-        .Get("PageSetup", [](Sheet& s, Args&) { return Variant(automation::ObjectRef(s.GetPageSetup())); });
+        .Get("PageSetup",
+             [](Sheet& s, Args&) { return Variant(automation::ObjectRef(s.GetPageSetup())); });
     return m;
   }();
   return table;
@@ -108,7 +111,8 @@ std::string View::ReferencedConfiguration() const {
 Variant View::Position() const {
   Enter("Position");
   const md::View* view = Data();
-  return view ? detail::DoubleArray({view->position[0], view->position[1]}) : detail::DoubleArray({0.0, 0.0});
+  return view ? detail::DoubleArray({view->position[0], view->position[1]})
+              : detail::DoubleArray({0.0, 0.0});
 }
 
 int View::Type() const {
@@ -136,16 +140,20 @@ const automation::MemberTable& View::Members() const {
     automation::MemberList<View> m("View");
     m.Method("GetName2", [](View& v, Args&) { return Variant(v.GetName2()); })
         .Get("Name", [](View& v, Args&) { return Variant(v.GetName2()); })
-        .Method("GetNextView", [](View& v, Args&) { return Variant(automation::ObjectRef(v.GetNextView())); })
-        .Method("GetReferencedModelName", [](View& v, Args&) { return Variant(v.GetReferencedModelName()); })
-        .Get("ReferencedConfiguration", [](View& v, Args&) { return Variant(v.ReferencedConfiguration()); })
-        .Let("ReferencedConfiguration", [](View& v, Args& a) { v.SetReferencedConfiguration(automation::CStr(a[0])); })
+        .Method("GetNextView",
+                [](View& v, Args&) { return Variant(automation::ObjectRef(v.GetNextView())); })
+        .Method("GetReferencedModelName",
+                [](View& v, Args&) { return Variant(v.GetReferencedModelName()); })
+        .Get("ReferencedConfiguration",
+             [](View& v, Args&) { return Variant(v.ReferencedConfiguration()); })
+        .Let("ReferencedConfiguration",
+             [](View& v, Args& a) { v.SetReferencedConfiguration(automation::CStr(a[0])); })
         .Get("Position", [](View& v, Args&) { return v.Position(); })
         .Get("Type", [](View& v, Args&) { return Variant(v.Type()); })
         .Method("GetDisplayMode2", [](View& v, Args&) { return Variant(v.GetDisplayMode2()); })
         .Method("SetDisplayMode3", {4, 0}, [](View& v, Args& a) {
-          return Variant(v.SetDisplayMode3(automation::CBool(a[0]), automation::CLng(a[1]), automation::CBool(a[2]),
-                                           automation::CBool(a[3])));
+          return Variant(v.SetDisplayMode3(automation::CBool(a[0]), automation::CLng(a[1]),
+                                           automation::CBool(a[2]), automation::CBool(a[3])));
         });
     AddViewTableMembers(m);
     return m;

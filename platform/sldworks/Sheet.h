@@ -45,10 +45,11 @@ class View : public SwObject {
   std::shared_ptr<View> GetNextView();  // null after the last view of the sheet
   std::string GetReferencedModelName() const;
   std::string ReferencedConfiguration() const;
-  // A drawing view shows that configuration of its model; the sheet ignores it (DrawingViewCreation.cpp).
+  // A drawing view shows that configuration of its model; the sheet ignores it
+  // (DrawingViewCreation.cpp).
   void SetReferencedConfiguration(const std::string& configuration);
   automation::Variant Position() const;  // x, y
-  int Type() const;  // swDrawingViewTypes_e; 1 for the sheet
+  int Type() const;                      // swDrawingViewTypes_e; 1 for the sheet
   // The display mode (swDisplayMode_e); 0 for the sheet.
   int GetDisplayMode2() const;
   // A drawing view takes the mode and marks the drawing changed; the sheet refuses (false).

@@ -42,8 +42,8 @@ std::string FullPathOf(const std::string& name) {
 // its names aside) and never refuses it, so a loaded document of that path needs no look-up.
 bool OnLocalDrive(const std::string& path) {
   if (path.size() < 3 || path[1] != ':' || path[2] != '\\') return false;
-  const win::DriveSetting* drive =
-      win::TheDisk().Settings().FindDrive(static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
+  const win::DriveSetting* drive = win::TheDisk().Settings().FindDrive(
+      static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))));
   return drive != nullptr && drive->remoteName.empty();
 }
 
@@ -88,14 +88,16 @@ std::shared_ptr<ModelDoc2> SldWorks::FindLoaded(const std::string& name) const {
   }
   const std::string& wanted = full.empty() ? name : full;
   if (!found) return nullptr;
-  if (found->size() == 1) return EqualsNoCase(found->front()->Path(), wanted) ? found->front() : nullptr;
+  if (found->size() == 1)
+    return EqualsNoCase(found->front()->Path(), wanted) ? found->front() : nullptr;
   // Several documents of one path: the one loaded first answers.
   for (const auto& doc : docs_)
     if (!doc->Path().empty() && EqualsNoCase(doc->Path(), wanted)) return doc;
   return nullptr;
 }
 
-void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc, const std::string& oldPath) {
+void SldWorks::DocumentPathChanged(const std::shared_ptr<ModelDoc2>& doc,
+                                   const std::string& oldPath) {
   // A new document has no path to be kept under before its first save.
   const bool kept = oldPath.empty() ? std::find(docs_.begin(), docs_.end(), doc) != docs_.end()
                                     : byPath_.Remove(*doc, oldPath);
@@ -123,20 +125,22 @@ std::shared_ptr<ModelDoc2> SldWorks::FindByName(const std::string& name) const {
   // While its save-as is being announced, a document in a window of its own answers to the name it
   // is saved under; a component's model has no window to be found in.
   for (const auto& doc : docs_)
-    if (doc->IsUserOpen() && !doc->PendingSaveAsName().empty() && EqualsNoCase(doc->PendingSaveAsName(), name))
+    if (doc->IsUserOpen() && !doc->PendingSaveAsName().empty() &&
+        EqualsNoCase(doc->PendingSaveAsName(), name))
       return doc;
   return nullptr;
 }
 
-std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int options, int& errors, int& warnings) {
+std::shared_ptr<ModelDoc2> SldWorks::Load(const std::string& fullPath, int options, int& errors,
+                                          int& warnings) {
   // The listeners of the notification run as themselves, not as SolidWorks' file access.
   auto doc = ReadDocument(fullPath, options, errors, warnings);
   if (doc) OnDocumentLoaded(doc);
   return doc;
 }
 
-std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, int options, int& errors,
-                                                  int& warnings) {
+std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, int options,
+                                                  int& errors, int& warnings) {
   win::PartyScope party(party_);
   auto& disk = win::TheDisk();
   if (!disk.Exists(fullPath)) {
@@ -144,7 +148,8 @@ std::shared_ptr<ModelDoc2> SldWorks::ReadDocument(const std::string& fullPath, i
     return nullptr;
   }
   // SolidWorks keeps one document per file name: another file of the same name cannot be loaded.
-  if (const std::string title = FileNameOf(fullPath); byPath_.FindByFileName(title) || HasUnsavedTitled(title)) {
+  if (const std::string title = FileNameOf(fullPath);
+      byPath_.FindByFileName(title) || HasUnsavedTitled(title)) {
     errors |= open_error::kSameTitleAlreadyOpen;
     return nullptr;
   }
@@ -207,7 +212,9 @@ void SldWorks::LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc) {
       if (!view.model.empty()) files.push_back(view.model);
   std::vector<std::string> tried;
   for (const std::string& file : files) {
-    if (std::any_of(tried.begin(), tried.end(), [&](const std::string& t) { return EqualsNoCase(t, file); })) continue;
+    if (std::any_of(tried.begin(), tried.end(),
+                    [&](const std::string& t) { return EqualsNoCase(t, file); }))
+      continue;
     tried.push_back(file);
     if (LoadReference(file)) continue;
     // A missing file is reported and the document goes on without it.
@@ -265,7 +272,8 @@ void SldWorks::SetActive(const std::shared_ptr<ModelDoc2>& doc) { active_ = doc;
 // ---- documents -------------------------------------------------------------------------------
 
 std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int type, int options,
-                                              const std::string& configuration, int& errors, int& warnings) {
+                                              const std::string& configuration, int& errors,
+                                              int& warnings) {
   Enter("OpenDoc6");
   errors = 0;
   warnings = 0;
@@ -300,7 +308,8 @@ std::shared_ptr<ModelDoc2> SldWorks::OpenDoc6(const std::string& fileName, int t
   return doc;
 }
 
-std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool /*silent*/, int& errors) {
+std::shared_ptr<ModelDoc2> SldWorks::ActivateDoc2(const std::string& name, bool /*silent*/,
+                                                  int& errors) {
   Enter("ActivateDoc2");
   errors = 0;
   // A name SolidWorks has not loaded is simply not found; only a document loaded without a window
@@ -414,7 +423,8 @@ std::optional<std::array<double, 3>> SldWorks::GetTemplateSizes(const std::strin
   return std::array<double, 3>{static_cast<double>(sheet.paperSize), sheet.width, sheet.height};
 }
 
-automation::ObjectRef SldWorks::GetPreviewBitmap(const std::string& fileName, const std::string& configuration) const {
+automation::ObjectRef SldWorks::GetPreviewBitmap(const std::string& fileName,
+                                                 const std::string& configuration) const {
   Enter("GetPreviewBitmap");
   win::PartyScope party(party_);
   if (fileName.empty() || !win::TheDisk().Exists(fileName)) return nullptr;
@@ -442,7 +452,8 @@ const automation::MemberTable& SldWorks::Members() const {
     m.Method("OpenDoc6", Params{6, 0},
              [](S& s, Args& a) {
                int errors = 0, warnings = 0;
-               auto doc = s.OpenDoc6(CStr(a[0]), CLng(a[1]), CLng(a[2]), CStr(a[3]), errors, warnings);
+               auto doc =
+                   s.OpenDoc6(CStr(a[0]), CLng(a[1]), CLng(a[2]), CStr(a[3]), errors, warnings);
                a[4] = Variant(errors);
                a[5] = Variant(warnings);
                return Variant(ObjectRef(doc));
@@ -455,8 +466,9 @@ const automation::MemberTable& SldWorks::Members() const {
                   return Variant(ObjectRef(doc));
                 })
         .Get("ActiveDoc", [](S& s, Args&) { return Variant(ObjectRef(s.ActiveDoc())); })
-        .Method("GetOpenDocumentByName", Params{1, 0},
-                [](S& s, Args& a) { return Variant(ObjectRef(s.GetOpenDocumentByName(CStr(a[0])))); })
+        .Method(
+            "GetOpenDocumentByName", Params{1, 0},
+            [](S& s, Args& a) { return Variant(ObjectRef(s.GetOpenDocumentByName(CStr(a[0])))); })
         .Method("CloseDoc", Params{1, 0}, [](S& s, Args& a) { s.CloseDoc(CStr(a[0])); })
         .Method("QuitDoc", Params{1, 0}, [](S& s, Args& a) { s.QuitDoc(CStr(a[0])); })
         .Method("ExitApp", [](S& s, Args&) { s.ExitApp(); })
@@ -466,7 +478,8 @@ const automation::MemberTable& SldWorks::Members() const {
                   for (const auto& doc : s.GetDocuments()) docs.push_back(doc);
                   return docs.empty() ? Variant() : detail::ObjectArray(docs);
                 })
-        .Method("GetDocumentCount", [](S& s, Args&) { return Variant(static_cast<int>(s.GetDocuments().size())); })
+        .Method("GetDocumentCount",
+                [](S& s, Args&) { return Variant(static_cast<int>(s.GetDocuments().size())); })
         .Method("RevisionNumber", [](S& s, Args&) { return Variant(s.RevisionNumber()); })
         .Get("Visible", [](S& s, Args&) { return Variant(s.Visible()); })
         .Let("Visible", [](S& s, Args& a) { s.SetVisible(CBool(a[0])); })
@@ -479,7 +492,8 @@ const automation::MemberTable& SldWorks::Members() const {
                 })
         .Method("GetConfigurationCount", Params{1, 0},
                 [](S& s, Args& a) { return Variant(s.GetConfigurationCount(CStr(a[0]))); })
-        .Method("LoadFile3", Params{3, 0}, [](S& s, Args& a) { return Variant(s.LoadFile3(CStr(a[0]), CStr(a[1]))); })
+        .Method("LoadFile3", Params{3, 0},
+                [](S& s, Args& a) { return Variant(s.LoadFile3(CStr(a[0]), CStr(a[1]))); })
         .Method("LoadFile4", Params{4, 0},
                 [](S& s, Args& a) {
                   int errors = 0;
@@ -490,14 +504,17 @@ const automation::MemberTable& SldWorks::Members() const {
         .Method("GetTemplateSizes", Params{1, 0},
                 [](S& s, Args& a) {
                   auto sizes = s.GetTemplateSizes(CStr(a[0]));
-                  return sizes ? detail::DoubleArray({(*sizes)[0], (*sizes)[1], (*sizes)[2]}) : Variant();
+                  return sizes ? detail::DoubleArray({(*sizes)[0], (*sizes)[1], (*sizes)[2]})
+                               : Variant();
                 })
         .Method("GetPreviewBitmap", Params{2, 0},
                 [](S& s, Args& a) { return Variant(s.GetPreviewBitmap(CStr(a[0]), CStr(a[1]))); })
-        .Method("DocumentVisible", Params{2, 0}, [](S& s, Args& a) { s.DocumentVisible(CBool(a[0]), CLng(a[1])); })
+        .Method("DocumentVisible", Params{2, 0},
+                [](S& s, Args& a) { s.DocumentVisible(CBool(a[0]), CLng(a[1])); })
         .Method("GetDocumentDependencies2", Params{4, 0},
                 [](S& s, Args& a) {
-                  return s.GetDocumentDependencies2(CStr(a[0]), CBool(a[1]), CBool(a[2]), CBool(a[3]));
+                  return s.GetDocumentDependencies2(CStr(a[0]), CBool(a[1]), CBool(a[2]),
+                                                    CBool(a[3]));
                 })
         .Method("ReplaceReferencedDocument", Params{3, 0},
                 [](S& s, Args& a) {

@@ -52,8 +52,8 @@ class SldWorks : public SwObject {
   bool DocumentVisibleFor(int type) const;
   // The files a document file references (see DependencyList); Empty when it references none or
   // cannot be read.
-  automation::Variant GetDocumentDependencies2(const std::string& fileName, bool traverse, bool searchRules,
-                                               bool readOnlyInfo) const;
+  automation::Variant GetDocumentDependencies2(const std::string& fileName, bool traverse,
+                                               bool searchRules, bool readOnlyInfo) const;
   // Makes an open document (by path or title) the active one.
   std::shared_ptr<ModelDoc2> ActivateDoc2(const std::string& name, bool silent, int& errors);
   std::shared_ptr<ModelDoc2> ActiveDoc() const;
@@ -79,12 +79,14 @@ class SldWorks : public SwObject {
   // for a file that cannot be read or has no sheet.
   std::optional<std::array<double, 3>> GetTemplateSizes(const std::string& fileName) const;
   // The preview picture of a file; null for a missing file.
-  automation::ObjectRef GetPreviewBitmap(const std::string& fileName, const std::string& configuration) const;
+  automation::ObjectRef GetPreviewBitmap(const std::string& fileName,
+                                         const std::string& configuration) const;
   // Draws the preview of a document or template into the window; false for a file that is none
   // (or a window that is gone).
   bool PreviewDoc(win::Hwnd window, const std::string& fileName) const;
   // Points a closed file's references to one document at another (ReferenceReplacement.h).
-  bool ReplaceReferencedDocument(const std::string& referencingDocument, const std::string& referencedDocument,
+  bool ReplaceReferencedDocument(const std::string& referencingDocument,
+                                 const std::string& referencedDocument,
                                  const std::string& newReference) const;
 
   void* QueryInterface(const automation::Guid& iid) override;
@@ -125,7 +127,8 @@ class SldWorks : public SwObject {
   // --- loading files (SldWorksLoadFile.cpp): a SolidWorks document opens as with OpenDoc6; a file
   // of an import format (IGES, STEP, Parasolid, DXF, ...) becomes a new, unsaved, active part
   // titled after the file's base name. `errors` as for OpenDoc6 (file not found, invalid type).
-  std::shared_ptr<ModelDoc2> LoadFile4(const std::string& fileName, const std::string& argString, int& errors);
+  std::shared_ptr<ModelDoc2> LoadFile4(const std::string& fileName, const std::string& argString,
+                                       int& errors);
   bool LoadFile3(const std::string& fileName, const std::string& argString);
   // --- loaded documents in load order, references included (DocumentOrder.cpp)
   std::shared_ptr<ModelDoc2> GetFirstDocument() const;
@@ -133,20 +136,24 @@ class SldWorks : public SwObject {
   std::shared_ptr<ModelDoc2> NextLoaded(const ModelDoc2& doc) const;
 
   // --- what user operations and document changes tell the application side
-  virtual void OnFileNew(const std::shared_ptr<ModelDoc2>& /*doc*/, const std::string& /*templateName*/) {}
+  virtual void OnFileNew(const std::shared_ptr<ModelDoc2>& /*doc*/,
+                         const std::string& /*templateName*/) {}
   virtual void OnReferenceNotFound(const std::string& /*fullName*/) {}
-  virtual void OnPromptForFilename(int /*openOrSave*/, const std::string& /*suggestedName*/, int /*docType*/,
-                                   int /*cause*/) {}
+  virtual void OnPromptForFilename(int /*openOrSave*/, const std::string& /*suggestedName*/,
+                                   int /*docType*/, int /*cause*/) {}
   virtual void OnItemAdded(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*name*/) {}
   virtual void OnItemDeleted(ModelDoc2& /*doc*/, int /*entityType*/, const std::string& /*name*/) {}
   // `configuration` is empty for the document's own properties.
-  virtual void OnCustomPropertyAdded(ModelDoc2& /*doc*/, const std::string& /*name*/, const std::string& /*configuration*/,
+  virtual void OnCustomPropertyAdded(ModelDoc2& /*doc*/, const std::string& /*name*/,
+                                     const std::string& /*configuration*/,
                                      const std::string& /*value*/, int /*type*/) {}
   virtual void OnCustomPropertyChanged(ModelDoc2& /*doc*/, const std::string& /*name*/,
-                                       const std::string& /*configuration*/, const std::string& /*oldValue*/,
+                                       const std::string& /*configuration*/,
+                                       const std::string& /*oldValue*/,
                                        const std::string& /*newValue*/, int /*type*/) {}
   virtual void OnCustomPropertyDeleted(ModelDoc2& /*doc*/, const std::string& /*name*/,
-                                       const std::string& /*configuration*/, const std::string& /*value*/, int /*type*/) {}
+                                       const std::string& /*configuration*/,
+                                       const std::string& /*value*/, int /*type*/) {}
   // A file dropped onto an assembly: before and after its component is added.
   virtual void OnFileDropping(ModelDoc2& /*assembly*/, const std::string& /*fileName*/) {}
   virtual void OnFileDropped(ModelDoc2& /*assembly*/, const std::string& /*fileName*/) {}
@@ -158,9 +165,11 @@ class SldWorks : public SwObject {
 
  private:
   // Reads a document and tells the listeners it was loaded.
-  std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors, int& warnings);
+  std::shared_ptr<ModelDoc2> Load(const std::string& fullPath, int options, int& errors,
+                                  int& warnings);
   // Reads a document as SolidWorks' own file access: its file party, its lock.
-  std::shared_ptr<ModelDoc2> ReadDocument(const std::string& fullPath, int options, int& errors, int& warnings);
+  std::shared_ptr<ModelDoc2> ReadDocument(const std::string& fullPath, int options, int& errors,
+                                          int& warnings);
   std::shared_ptr<ModelDoc2> LoadAnyFile(const std::string& fileName, int& errors);
   std::shared_ptr<ModelDoc2> Import(const std::string& fullPath);
   void LoadReferencesOf(const std::shared_ptr<ModelDoc2>& doc);
@@ -178,7 +187,9 @@ class SldWorks : public SwObject {
   LoadedPathIndex byPath_;  // docs_ by path, kept with every change of docs_ and of a path
   std::weak_ptr<ModelDoc2> active_;
   int newDocumentCounts_[4] = {0, 0, 0, 0};
-  bool documentVisible_[4] = {true, true, true, true};  // by DocType, for OpenDoc6  // by DocType, for the titles of new documents
+  bool documentVisible_[4] = {
+      true, true, true,
+      true};  // by DocType, for OpenDoc6  // by DocType, for the titles of new documents
 };
 
 }  // namespace platform::sldworks

@@ -19,7 +19,9 @@ using automation::Variant;
 
 SldWorksApp::SldWorksApp() : events_({event_iid::kSldWorksEvents}) {}
 
-std::shared_ptr<SldWorksApp> SldWorksApp::Create() { return std::shared_ptr<SldWorksApp>(new SldWorksApp()); }
+std::shared_ptr<SldWorksApp> SldWorksApp::Create() {
+  return std::shared_ptr<SldWorksApp>(new SldWorksApp());
+}
 
 SldWorksApp::~SldWorksApp() = default;
 
@@ -32,7 +34,8 @@ void* SldWorksApp::QueryInterface(const automation::Guid& iid) {
 // A call from another process runs in SolidWorks' process, as a call into a local server does;
 // an add-in's object handed to that process is reached there through a proxy, so that its calls
 // run here too.
-Variant SldWorksApp::Invoke(std::string_view name, automation::InvokeKind kind, automation::Args& args) {
+Variant SldWorksApp::Invoke(std::string_view name, automation::InvokeKind kind,
+                            automation::Args& args) {
   const std::int32_t caller = win::GetCurrentProcessId();
   std::optional<win::ProcessContextScope> context;
   if (processId_ != 0 && caller != processId_ && win::IsProcessRunning(processId_))
@@ -95,7 +98,8 @@ void SldWorksApp::LoseServer(std::int32_t number) {
   if (lostNumber_ != 0) return;
   lostNumber_ = number;
   InjectFailure(InjectedFailure{this, "", "", number, -1});
-  for (const auto& doc : LoadedDocuments()) InjectFailure(InjectedFailure{doc.get(), "", "", number, -1});
+  for (const auto& doc : LoadedDocuments())
+    InjectFailure(InjectedFailure{doc.get(), "", "", number, -1});
 }
 
 void SldWorksApp::Abandon() {
@@ -104,7 +108,8 @@ void SldWorksApp::Abandon() {
   std::map<std::int32_t, automation::ObjectRef> callbacks;
   callbacks.swap(callbacks_);
   events_.DisconnectAll();
-  const std::vector<std::shared_ptr<ModelDoc2>> loaded = LoadedDocuments();  // a listener may change the list
+  const std::vector<std::shared_ptr<ModelDoc2>> loaded =
+      LoadedDocuments();  // a listener may change the list
   for (const auto& doc : loaded) {
     doc->EventPoints().DisconnectAll();
     doc->Unload();
@@ -199,7 +204,8 @@ void SldWorksApp::SetActivePrinter(const std::string& printer) {
   activePrinter_ = printer;
 }
 
-bool SldWorksApp::RunMacro(const std::string& fileName, const std::string& moduleName, const std::string& procedureName) {
+bool SldWorksApp::RunMacro(const std::string& fileName, const std::string& moduleName,
+                           const std::string& procedureName) {
   EnterApp("RunMacro");
   MacroRun run{fileName, moduleName, procedureName};
   macroRuns_.push_back(run);
@@ -216,7 +222,8 @@ int SldWorksApp::SendMsgToUser2(const std::string& message, int icon, int button
   // SolidWorks' icon and button numbers to a message box style, and the answer back.
   static constexpr int kIconStyle[] = {0, 48, 64, 32, 16};
   static constexpr int kButtonStyle[] = {0, 2, 0, 1, 5, 4, 3};
-  int style = (icon >= 1 && icon <= 4 ? kIconStyle[icon] : 0) + (buttons >= 1 && buttons <= 6 ? kButtonStyle[buttons] : 0);
+  int style = (icon >= 1 && icon <= 4 ? kIconStyle[icon] : 0) +
+              (buttons >= 1 && buttons <= 6 ? kButtonStyle[buttons] : 0);
   std::int32_t answer = ui::ShowMessageBox(message, "SolidWorks", style);
   static constexpr int kResult[] = {0, 4, 7, 1, 5, 2, 6, 3};  // by message box answer 0..7
   return answer >= 0 && answer <= 7 ? kResult[answer] : 0;

@@ -67,7 +67,8 @@ void AddNewDocumentMembers(automation::MemberList<SldWorksApp>& m);
 class SldWorksApp : public SldWorks {
  public:
   // The stand-in's own interface id, by which C++ callers reach the application side.
-  static constexpr automation::Guid kAppIid = automation::Guid::Literal("{725836FE-F31A-4071-8341-1A90A3F0825E}");
+  static constexpr automation::Guid kAppIid =
+      automation::Guid::Literal("{725836FE-F31A-4071-8341-1A90A3F0825E}");
 
   static std::shared_ptr<SldWorksApp> Create();
   ~SldWorksApp() override;
@@ -102,7 +103,8 @@ class SldWorksApp : public SldWorks {
   int UnloadAddIn(const std::string& fileName);
   // The callback object the add-in registered, else the add-in's object; null when not loaded.
   automation::ObjectRef GetAddInObject(const std::string& clsid) const;
-  bool SetAddinCallbackInfo(std::int64_t module, automation::ObjectRef callback, std::int32_t cookie);
+  bool SetAddinCallbackInfo(std::int64_t module, automation::ObjectRef callback,
+                            std::int32_t cookie);
   // Loads the add-ins of the user's start-up list (as SolidWorks does when it starts).
   void LoadStartupAddIns();
   const std::vector<LoadedAddIn>& LoadedAddIns() const { return addIns_; }
@@ -130,7 +132,8 @@ class SldWorksApp : public SldWorks {
   // Raises an application event, or an event of a document (by its kind's dispatch ids), in
   // SolidWorks' process. A listener's error stops at SolidWorks and is counted.
   std::vector<automation::Variant> RaiseAppEvent(std::int32_t dispId, automation::Args args);
-  std::vector<automation::Variant> RaiseDocEvent(ModelDoc2& doc, std::int32_t dispId, automation::Args args);
+  std::vector<automation::Variant> RaiseDocEvent(ModelDoc2& doc, std::int32_t dispId,
+                                                 automation::Args args);
   int ListenerErrors() const { return listenerErrors_; }
   // The last raises with what their listeners answered (SolidWorks goes on whatever they answer).
   const std::deque<RaisedEvent>& LastRaises() const { return lastRaises_; }
@@ -157,8 +160,11 @@ class SldWorksApp : public SldWorks {
   std::string ActivePrinter() const;
   void SetActivePrinter(const std::string& printer);
   // Runs (records) a macro; answered by the answerer, else true when the macro file exists.
-  bool RunMacro(const std::string& fileName, const std::string& moduleName, const std::string& procedureName);
-  void SetMacroAnswerer(std::function<bool(const MacroRun&)> answerer) { macroAnswerer_ = std::move(answerer); }
+  bool RunMacro(const std::string& fileName, const std::string& moduleName,
+                const std::string& procedureName);
+  void SetMacroAnswerer(std::function<bool(const MacroRun&)> answerer) {
+    macroAnswerer_ = std::move(answerer);
+  }
   const std::vector<MacroRun>& MacroRuns() const { return macroRuns_; }
   // A message box through the machine's user interface, in SolidWorks' numbers (swMessageBoxIcon_e,
   // swMessageBoxBtn_e, swMessageBoxResult_e).
@@ -171,19 +177,20 @@ class SldWorksApp : public SldWorks {
   std::shared_ptr<ModelDoc2> NewAssembly();
   // From a template, or from a sheet-format file (.slddrt, .drt): a drawing with one sheet of it.
   // The paper values serve a drawing template without a sheet.
-  std::shared_ptr<ModelDoc2> NewDocument(const std::string& templateName, int paperSize, double width,
-                                         double height);
-  // A drawing without template: one sheet of the sheet format (PaperSizes.h) and paper size.
-  std::shared_ptr<ModelDoc2> NewDrawing2(int templateType, const std::string& sheetFormat, int paperSize,
+  std::shared_ptr<ModelDoc2> NewDocument(const std::string& templateName, int paperSize,
                                          double width, double height);
+  // A drawing without template: one sheet of the sheet format (PaperSizes.h) and paper size.
+  std::shared_ptr<ModelDoc2> NewDrawing2(int templateType, const std::string& sheetFormat,
+                                         int paperSize, double width, double height);
   // SolidWorks' own template choice for a document type (0 any): the file the user chooses, empty
   // when cancelled. Nobody at the machine: the given template when it exists, else the default
   // template of the type (none for 0).
-  std::string GetDocumentTemplate(int mode, const std::string& templateName, int paperSize, double width,
-                                  double height);
+  std::string GetDocumentTemplate(int mode, const std::string& templateName, int paperSize,
+                                  double width, double height);
 
   void* QueryInterface(const automation::Guid& iid) override;
-  automation::Variant Invoke(std::string_view name, automation::InvokeKind kind, automation::Args& args) override;
+  automation::Variant Invoke(std::string_view name, automation::InvokeKind kind,
+                             automation::Args& args) override;
   const automation::MemberTable& Members() const override;
 
   // --- hooks of the document handling
@@ -193,18 +200,23 @@ class SldWorksApp : public SldWorks {
   void OnDocumentUnloading(const std::shared_ptr<ModelDoc2>& doc) override;
   void OnFileSaving(ModelDoc2& doc, const std::string& fileName, bool saveAs) override;
   void OnFileSaved(ModelDoc2& doc, const std::string& fileName, int saveType) override;
-  void OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName, const std::string& newName) override;
+  void OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName,
+                     const std::string& newName) override;
   void OnFileNew(const std::shared_ptr<ModelDoc2>& doc, const std::string& templateName) override;
   void OnReferenceNotFound(const std::string& fullName) override;
-  void OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType, int cause) override;
+  void OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType,
+                           int cause) override;
   void OnItemAdded(ModelDoc2& doc, int entityType, const std::string& name) override;
   void OnItemDeleted(ModelDoc2& doc, int entityType, const std::string& name) override;
-  void OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name, const std::string& configuration,
-                             const std::string& value, int type) override;
-  void OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name, const std::string& configuration,
-                               const std::string& oldValue, const std::string& newValue, int type) override;
-  void OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name, const std::string& configuration,
-                               const std::string& value, int type) override;
+  void OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name,
+                             const std::string& configuration, const std::string& value,
+                             int type) override;
+  void OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name,
+                               const std::string& configuration, const std::string& oldValue,
+                               const std::string& newValue, int type) override;
+  void OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name,
+                               const std::string& configuration, const std::string& value,
+                               int type) override;
   void OnFileDropping(ModelDoc2& assembly, const std::string& fileName) override;
   void OnFileDropped(ModelDoc2& assembly, const std::string& fileName) override;
 
@@ -212,9 +224,11 @@ class SldWorksApp : public SldWorks {
   SldWorksApp();
   void EnterApp(std::string_view member) const { Enter(member); }
   LoadedAddIn* FindAddIn(std::int32_t cookie);
-  std::vector<automation::Variant> Raise(automation::ConnectionPoints& points, const automation::Guid& iid,
-                                         std::string document, std::int32_t dispId, automation::Args args);
-  bool CallEnableAndCallback(std::int32_t cookie, const std::string& enableMethod, const std::string& callback);
+  std::vector<automation::Variant> Raise(automation::ConnectionPoints& points,
+                                         const automation::Guid& iid, std::string document,
+                                         std::int32_t dispId, automation::Args args);
+  bool CallEnableAndCallback(std::int32_t cookie, const std::string& enableMethod,
+                             const std::string& callback);
 
   int dateCode_ = 2009108;
   std::int32_t processId_ = 0;

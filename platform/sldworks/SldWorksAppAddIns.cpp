@@ -66,7 +66,8 @@ void RegisterSolidWorksAddIn(const AddInRegistration& r) {
   registry.SetDword(key, "", r.loadAtStartup ? 1 : 0);
   registry.SetText(key, "Description", r.description);
   registry.SetText(key, "Title", r.title);
-  registry.SetDword(std::string(kStartupKey) + "\\" + r.clsid.ToString(), "", r.loadAtStartup ? 1 : 0);
+  registry.SetDword(std::string(kStartupKey) + "\\" + r.clsid.ToString(), "",
+                    r.loadAtStartup ? 1 : 0);
 }
 
 LoadedAddIn* SldWorksApp::FindAddIn(std::int32_t cookie) {
@@ -111,8 +112,9 @@ int SldWorksApp::LoadAddIn(const std::string& fileName) {
 int SldWorksApp::UnloadAddIn(const std::string& fileName) {
   EnterApp("UnloadAddIn");
   const std::string wanted = Canonical(fileName);
-  auto it = std::find_if(addIns_.begin(), addIns_.end(),
-                         [&](const LoadedAddIn& a) { return EqualsNoCase(Canonical(a.file), wanted); });
+  auto it = std::find_if(addIns_.begin(), addIns_.end(), [&](const LoadedAddIn& a) {
+    return EqualsNoCase(Canonical(a.file), wanted);
+  });
   if (it == addIns_.end()) return -1;
   auto self = shared_from_this();
   InSolidWorks context(processId_);
@@ -143,7 +145,8 @@ ObjectRef SldWorksApp::GetAddInObject(const std::string& clsid) const {
   return nullptr;
 }
 
-bool SldWorksApp::SetAddinCallbackInfo(std::int64_t /*module*/, ObjectRef callback, std::int32_t cookie) {
+bool SldWorksApp::SetAddinCallbackInfo(std::int64_t /*module*/, ObjectRef callback,
+                                       std::int32_t cookie) {
   EnterApp("SetAddinCallbackInfo");
   if (!callback) return false;
   callbacks_[cookie] = std::move(callback);
@@ -205,7 +208,8 @@ bool SldWorksApp::ClickMenuItem(int docType, const std::string& itemPath) {
 
 bool SldWorksApp::ClickPopupItem(int docType, int selectType, const std::string& caption) {
   for (const AppPopupItem& p : gui_.PopupItems()) {
-    if (p.docType == docType && p.selectType == selectType && EqualsNoCase(p.caption, caption) && !p.callback.empty()) {
+    if (p.docType == docType && p.selectType == selectType && EqualsNoCase(p.caption, caption) &&
+        !p.callback.empty()) {
       AppPopupItem picked = p;
       return CallEnableAndCallback(picked.cookie, picked.enableMethod, picked.callback);
     }

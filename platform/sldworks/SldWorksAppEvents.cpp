@@ -17,23 +17,17 @@ using automation::Variant;
 
 const DocEventIds& IdsOf(const ModelDoc2& doc) {
   switch (doc.Model().type) {
-    case model::DocType::Assembly:
-      return kAssemblyDocEventIds;
-    case model::DocType::Drawing:
-      return kDrawingDocEventIds;
-    default:
-      return kPartDocEventIds;
+    case model::DocType::Assembly: return kAssemblyDocEventIds;
+    case model::DocType::Drawing: return kDrawingDocEventIds;
+    default: return kPartDocEventIds;
   }
 }
 
 const automation::Guid& InterfaceOf(const ModelDoc2& doc) {
   switch (doc.Model().type) {
-    case model::DocType::Assembly:
-      return event_iid::kAssemblyDocEvents;
-    case model::DocType::Drawing:
-      return event_iid::kDrawingDocEvents;
-    default:
-      return event_iid::kPartDocEvents;
+    case model::DocType::Assembly: return event_iid::kAssemblyDocEvents;
+    case model::DocType::Drawing: return event_iid::kDrawingDocEvents;
+    default: return event_iid::kPartDocEvents;
   }
 }
 
@@ -51,8 +45,9 @@ constexpr std::size_t kKeptRaises = 64;
 
 }  // namespace
 
-std::vector<Variant> SldWorksApp::Raise(automation::ConnectionPoints& points, const automation::Guid& iid,
-                                        std::string document, std::int32_t dispId, Args args) {
+std::vector<Variant> SldWorksApp::Raise(automation::ConnectionPoints& points,
+                                        const automation::Guid& iid, std::string document,
+                                        std::int32_t dispId, Args args) {
   auto self = shared_from_this();
   auto context = EnterProcess();
   RaisedEvent raised{iid, std::move(document), dispId, args, {}};
@@ -106,23 +101,27 @@ void SldWorksApp::OnFileSaved(ModelDoc2& doc, const std::string& fileName, int s
   RaiseDocEvent(doc, IdsOf(doc).fileSavePostNotify, {Variant(saveType), Variant(fileName)});
 }
 
-void SldWorksApp::OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName, const std::string& newName) {
-  RaiseDocEvent(doc, IdsOf(doc).renameItemNotify, {Variant(entityType), Variant(oldName), Variant(newName)});
+void SldWorksApp::OnItemRenamed(ModelDoc2& doc, int entityType, const std::string& oldName,
+                                const std::string& newName) {
+  RaiseDocEvent(doc, IdsOf(doc).renameItemNotify,
+                {Variant(entityType), Variant(oldName), Variant(newName)});
 }
 
 // ---- notifications of user operations and document changes -----------------------------------
 
-void SldWorksApp::OnFileNew(const std::shared_ptr<ModelDoc2>& doc, const std::string& templateName) {
+void SldWorksApp::OnFileNew(const std::shared_ptr<ModelDoc2>& doc,
+                            const std::string& templateName) {
   RaiseAppEvent(app_event::kFileNewNotify2,
-                {Variant(automation::ObjectRef(doc)), Variant(static_cast<std::int32_t>(doc->Model().type)),
-                 Variant(templateName)});
+                {Variant(automation::ObjectRef(doc)),
+                 Variant(static_cast<std::int32_t>(doc->Model().type)), Variant(templateName)});
 }
 
 void SldWorksApp::OnReferenceNotFound(const std::string& fullName) {
   RaiseAppEvent(app_event::kReferenceNotFoundNotify, {Variant(fullName)});
 }
 
-void SldWorksApp::OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType, int cause) {
+void SldWorksApp::OnPromptForFilename(int openOrSave, const std::string& suggestedName, int docType,
+                                      int cause) {
   RaiseAppEvent(app_event::kPromptForFilenameNotify,
                 {Variant(openOrSave), Variant(suggestedName), Variant(docType), Variant(cause)});
 }
@@ -135,19 +134,24 @@ void SldWorksApp::OnItemDeleted(ModelDoc2& doc, int entityType, const std::strin
   RaiseDocEvent(doc, IdsOf(doc).deleteItemNotify, {Variant(entityType), Variant(name)});
 }
 
-void SldWorksApp::OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name, const std::string& configuration,
-                                        const std::string& value, int type) {
+void SldWorksApp::OnCustomPropertyAdded(ModelDoc2& doc, const std::string& name,
+                                        const std::string& configuration, const std::string& value,
+                                        int type) {
   RaiseDocEvent(doc, IdsOf(doc).addCustomPropertyNotify,
                 {Variant(name), Variant(configuration), Variant(value), Variant(type)});
 }
 
-void SldWorksApp::OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name, const std::string& configuration,
-                                          const std::string& oldValue, const std::string& newValue, int type) {
-  RaiseDocEvent(doc, IdsOf(doc).changeCustomPropertyNotify,
-                {Variant(name), Variant(configuration), Variant(oldValue), Variant(newValue), Variant(type)});
+void SldWorksApp::OnCustomPropertyChanged(ModelDoc2& doc, const std::string& name,
+                                          const std::string& configuration,
+                                          const std::string& oldValue, const std::string& newValue,
+                                          int type) {
+  RaiseDocEvent(
+      doc, IdsOf(doc).changeCustomPropertyNotify,
+      {Variant(name), Variant(configuration), Variant(oldValue), Variant(newValue), Variant(type)});
 }
 
-void SldWorksApp::OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name, const std::string& configuration,
+void SldWorksApp::OnCustomPropertyDeleted(ModelDoc2& doc, const std::string& name,
+                                          const std::string& configuration,
                                           const std::string& value, int type) {
   RaiseDocEvent(doc, IdsOf(doc).deleteCustomPropertyNotify,
                 {Variant(name), Variant(configuration), Variant(value), Variant(type)});

@@ -24,7 +24,8 @@ class AppFrame : public SwObject {
   const automation::MemberTable& Members() const override {
     static const automation::MemberList<AppFrame> table = [] {
       automation::MemberList<AppFrame> m("Frame");
-      m.Method("GetHWnd", [](AppFrame& f, Args&) { return Variant(static_cast<std::int32_t>(f.window_)); });
+      m.Method("GetHWnd",
+               [](AppFrame& f, Args&) { return Variant(static_cast<std::int32_t>(f.window_)); });
       return m;
     }();
     return table;
@@ -35,7 +36,8 @@ class AppFrame : public SwObject {
 };
 
 AppPopupItem PopupOf(Args& a) {
-  return AppPopupItem{CLng(a[0]), CLng(a[1]), CLng(a[2]), CStr(a[3]), CStr(a[4]), CStr(a[5]), CStr(a[6])};
+  return AppPopupItem{CLng(a[0]), CLng(a[1]), CLng(a[2]), CStr(a[3]),
+                      CStr(a[4]), CStr(a[5]), CStr(a[6])};
 }
 
 }  // namespace
@@ -48,26 +50,33 @@ const automation::MemberTable& SldWorksApp::Members() const {
     m.Method("DateCode", [](A& s, Args&) { return Variant(s.DateCode()); })
         .Method("GetProcessID", [](A& s, Args&) { return Variant(s.GetProcessID()); })
         .Method("GetExecutablePath", [](A& s, Args&) { return Variant(s.GetExecutablePath()); })
-        .Method("GetCurrentLanguage", [](A& s, Args&) {
-          s.EnterApp("GetCurrentLanguage");
-          return Variant("english");
-        })
+        .Method("GetCurrentLanguage",
+                [](A& s, Args&) {
+                  s.EnterApp("GetCurrentLanguage");
+                  return Variant("english");
+                })
         .Get("UserControl", [](A& s, Args&) { return Variant(s.UserControl()); })
         .Let("UserControl", [](A& s, Args& a) { s.SetUserControl(CBool(a[0])); })
         .Method("ExitApp", [](A& s, Args&) { s.Exit(); })
-        .Method("Frame", [](A& s, Args&) {
-          s.EnterApp("Frame");
-          return Variant(ObjectRef(std::make_shared<AppFrame>(s.mainWindow_)));
-        })
-        .Method("GetFirstDocument", [](A& s, Args&) { return Variant(ObjectRef(s.GetFirstDocument())); })
+        .Method("Frame",
+                [](A& s, Args&) {
+                  s.EnterApp("Frame");
+                  return Variant(ObjectRef(std::make_shared<AppFrame>(s.mainWindow_)));
+                })
+        .Method("GetFirstDocument",
+                [](A& s, Args&) { return Variant(ObjectRef(s.GetFirstDocument())); })
         // --- add-ins
-        .Method("LoadAddIn", Params{1, 0}, [](A& s, Args& a) { return Variant(s.LoadAddIn(CStr(a[0]))); })
-        .Method("UnloadAddIn", Params{1, 0}, [](A& s, Args& a) { return Variant(s.UnloadAddIn(CStr(a[0]))); })
-        .Method("GetAddInObject", Params{1, 0}, [](A& s, Args& a) { return Variant(s.GetAddInObject(CStr(a[0]))); })
+        .Method("LoadAddIn", Params{1, 0},
+                [](A& s, Args& a) { return Variant(s.LoadAddIn(CStr(a[0]))); })
+        .Method("UnloadAddIn", Params{1, 0},
+                [](A& s, Args& a) { return Variant(s.UnloadAddIn(CStr(a[0]))); })
+        .Method("GetAddInObject", Params{1, 0},
+                [](A& s, Args& a) { return Variant(s.GetAddInObject(CStr(a[0]))); })
         .Method("SetAddinCallbackInfo", Params{3, 0},
                 [](A& s, Args& a) {
                   ObjectRef callback = a[1].IsObject() ? a[1].AsObject() : nullptr;
-                  return Variant(s.SetAddinCallbackInfo(static_cast<std::int64_t>(CDbl(a[0])), callback, CLng(a[2])));
+                  return Variant(s.SetAddinCallbackInfo(static_cast<std::int64_t>(CDbl(a[0])),
+                                                        callback, CLng(a[2])));
                 })
         // --- menus
         .Method("GetLocalizedMenuName", Params{1, 0},
@@ -88,13 +97,15 @@ const automation::MemberTable& SldWorksApp::Members() const {
         .Method("AddMenuItem2", Params{7, 0},
                 [](A& s, Args& a) {
                   s.EnterApp("AddMenuItem2");
-                  AppMenuItem item{CLng(a[0]), CLng(a[1]), "", "", CLng(a[3]), CStr(a[4]), CStr(a[5]), CStr(a[6]), ""};
+                  AppMenuItem item{CLng(a[0]), CLng(a[1]), "",         "", CLng(a[3]),
+                                   CStr(a[4]), CStr(a[5]), CStr(a[6]), ""};
                   return Variant(s.gui_.AddMenuItem(std::move(item), CStr(a[2])));
                 })
         .Method("AddMenuItem3", Params{8, 0},
                 [](A& s, Args& a) {
                   s.EnterApp("AddMenuItem3");
-                  AppMenuItem item{CLng(a[0]), CLng(a[1]), "", "", CLng(a[3]), CStr(a[4]), CStr(a[5]), CStr(a[6]), CStr(a[7])};
+                  AppMenuItem item{CLng(a[0]), CLng(a[1]), "",         "",        CLng(a[3]),
+                                   CStr(a[4]), CStr(a[5]), CStr(a[6]), CStr(a[7])};
                   return Variant(s.gui_.AddMenuItem(std::move(item), CStr(a[2])));
                 })
         .Method("AddMenuPopupItem2", Params{8, 0},
@@ -111,19 +122,22 @@ const automation::MemberTable& SldWorksApp::Members() const {
         .Method("AddToolbar2", Params{6, 0},
                 [](A& s, Args& a) {
                   s.EnterApp("AddToolbar2");
-                  return Variant(s.gui_.AddToolbar(AppToolbar{0, CLng(a[0]), CStr(a[1]), CStr(a[2]), CStr(a[3]), CLng(a[5]), true, {}}));
+                  return Variant(s.gui_.AddToolbar(AppToolbar{
+                      0, CLng(a[0]), CStr(a[1]), CStr(a[2]), CStr(a[3]), CLng(a[5]), true, {}}));
                 })
         .Method("AddToolbar4", Params{6, 0},
                 [](A& s, Args& a) {
                   s.EnterApp("AddToolbar4");
-                  return Variant(s.gui_.AddToolbar(AppToolbar{0, CLng(a[0]), CStr(a[1]), CStr(a[2]), CStr(a[3]), CLng(a[5]), true, {}}));
+                  return Variant(s.gui_.AddToolbar(AppToolbar{
+                      0, CLng(a[0]), CStr(a[1]), CStr(a[2]), CStr(a[3]), CLng(a[5]), true, {}}));
                 })
-        .Method("AddToolbarCommand2", Params{7, 0},
-                [](A& s, Args& a) {
-                  s.EnterApp("AddToolbarCommand2");
-                  AppToolbarCommand command{CLng(a[2]), CStr(a[3]), CStr(a[4]), CStr(a[5]), CStr(a[6])};
-                  return Variant(s.gui_.AddToolbarCommand(CLng(a[0]), CLng(a[1]), std::move(command)));
-                })
+        .Method(
+            "AddToolbarCommand2", Params{7, 0},
+            [](A& s, Args& a) {
+              s.EnterApp("AddToolbarCommand2");
+              AppToolbarCommand command{CLng(a[2]), CStr(a[3]), CStr(a[4]), CStr(a[5]), CStr(a[6])};
+              return Variant(s.gui_.AddToolbarCommand(CLng(a[0]), CLng(a[1]), std::move(command)));
+            })
         .Method("RemoveToolbar2", Params{2, 0},
                 [](A& s, Args& a) {
                   s.EnterApp("RemoveToolbar2");
@@ -146,10 +160,11 @@ const automation::MemberTable& SldWorksApp::Members() const {
                   const AppToolbar* toolbar = s.gui_.FindToolbar(CLng(a[0]), CLng(a[1]));
                   return Variant(toolbar != nullptr && CLng(a[2]) == 0 && toolbar->visible);
                 })
-        .Method("ArrangeIcons", [](A& s, Args&) {
-          s.EnterApp("ArrangeIcons");
-          s.gui_.ArrangeIcons();
-        })
+        .Method("ArrangeIcons",
+                [](A& s, Args&) {
+                  s.EnterApp("ArrangeIcons");
+                  s.gui_.ArrangeIcons();
+                })
         // --- preferences, folders, printer, macros, messages
         .Method("GetUserPreferenceToggle", Params{1, 0},
                 [](A& s, Args& a) { return Variant(s.GetUserPreferenceToggle(CLng(a[0]))); })
@@ -158,33 +173,43 @@ const automation::MemberTable& SldWorksApp::Members() const {
         .Method("GetUserPreferenceIntegerValue", Params{1, 0},
                 [](A& s, Args& a) { return Variant(s.GetUserPreferenceIntegerValue(CLng(a[0]))); })
         .Method("SetUserPreferenceIntegerValue", Params{2, 0},
-                [](A& s, Args& a) { return Variant(s.SetUserPreferenceIntegerValue(CLng(a[0]), CLng(a[1]))); })
+                [](A& s, Args& a) {
+                  return Variant(s.SetUserPreferenceIntegerValue(CLng(a[0]), CLng(a[1])));
+                })
         .Method("GetUserPreferenceDoubleValue", Params{1, 0},
                 [](A& s, Args& a) { return Variant(s.GetUserPreferenceDoubleValue(CLng(a[0]))); })
         .Method("SetUserPreferenceDoubleValue", Params{2, 0},
-                [](A& s, Args& a) { return Variant(s.SetUserPreferenceDoubleValue(CLng(a[0]), CDbl(a[1]))); })
+                [](A& s, Args& a) {
+                  return Variant(s.SetUserPreferenceDoubleValue(CLng(a[0]), CDbl(a[1])));
+                })
         .Method("GetUserPreferenceStringValue", Params{1, 0},
                 [](A& s, Args& a) { return Variant(s.GetUserPreferenceStringValue(CLng(a[0]))); })
         .Method("SetUserPreferenceStringValue", Params{2, 0},
-                [](A& s, Args& a) { return Variant(s.SetUserPreferenceStringValue(CLng(a[0]), CStr(a[1]))); })
-        .Method("GetCurrentWorkingDirectory", [](A& s, Args&) { return Variant(s.GetCurrentWorkingDirectory()); })
+                [](A& s, Args& a) {
+                  return Variant(s.SetUserPreferenceStringValue(CLng(a[0]), CStr(a[1])));
+                })
+        .Method("GetCurrentWorkingDirectory",
+                [](A& s, Args&) { return Variant(s.GetCurrentWorkingDirectory()); })
         .Method("SetCurrentWorkingDirectory", Params{1, 0},
                 [](A& s, Args& a) { return Variant(s.SetCurrentWorkingDirectory(CStr(a[0]))); })
-        .Method("GetSearchFolders", Params{1, 0}, [](A& s, Args& a) { return Variant(s.GetSearchFolders(CLng(a[0]))); })
+        .Method("GetSearchFolders", Params{1, 0},
+                [](A& s, Args& a) { return Variant(s.GetSearchFolders(CLng(a[0]))); })
         .Method("SetSearchFolders", Params{2, 0},
                 [](A& s, Args& a) { return Variant(s.SetSearchFolders(CLng(a[0]), CStr(a[1]))); })
         .Get("ActivePrinter", [](A& s, Args&) { return Variant(s.ActivePrinter()); })
         .Let("ActivePrinter", [](A& s, Args& a) { s.SetActivePrinter(CStr(a[0])); })
-        .Method("RunMacro", Params{3, 0},
-                [](A& s, Args& a) { return Variant(s.RunMacro(CStr(a[0]), CStr(a[1]), CStr(a[2]))); })
+        .Method(
+            "RunMacro", Params{3, 0},
+            [](A& s, Args& a) { return Variant(s.RunMacro(CStr(a[0]), CStr(a[1]), CStr(a[2]))); })
         .Method("RunMacro2", Params{5, 0},
                 [](A& s, Args& a) {
                   bool ran = s.RunMacro(CStr(a[0]), CStr(a[1]), CStr(a[2]));
                   a[4] = Variant(ran ? 0 : 1);  // swRunMacroError_e: 0 none, 1 invalid argument
                   return Variant(ran);
                 })
-        .Method("SendMsgToUser2", Params{3, 0},
-                [](A& s, Args& a) { return Variant(s.SendMsgToUser2(CStr(a[0]), CLng(a[1]), CLng(a[2]))); });
+        .Method("SendMsgToUser2", Params{3, 0}, [](A& s, Args& a) {
+          return Variant(s.SendMsgToUser2(CStr(a[0]), CLng(a[1]), CLng(a[2])));
+        });
     AddNewDocumentMembers(m);
     for (const automation::Member& member : SldWorks::Members().Entries()) m.Add(member);
     return m;

@@ -53,14 +53,10 @@ md::Document DrawingOf(md::Sheet sheet) {
 
 const char* TemplateFilter(int mode) {
   switch (mode) {
-    case 1:
-      return "Part Templates (*.prtdot)|*.prtdot";
-    case 2:
-      return "Assembly Templates (*.asmdot)|*.asmdot";
-    case 3:
-      return "Drawing Templates (*.drwdot)|*.drwdot";
-    default:
-      return "Templates (*.prtdot;*.asmdot;*.drwdot)|*.prtdot;*.asmdot;*.drwdot";
+    case 1: return "Part Templates (*.prtdot)|*.prtdot";
+    case 2: return "Assembly Templates (*.asmdot)|*.asmdot";
+    case 3: return "Drawing Templates (*.drwdot)|*.drwdot";
+    default: return "Templates (*.prtdot;*.asmdot;*.drwdot)|*.prtdot;*.asmdot;*.drwdot";
   }
 }
 
@@ -76,8 +72,8 @@ std::shared_ptr<ModelDoc2> SldWorksApp::NewAssembly() {
   return NewDocumentFromTemplate(GetUserPreferenceStringValue(kDefaultTemplatePreference[2]));
 }
 
-std::shared_ptr<ModelDoc2> SldWorksApp::NewDocument(const std::string& templateName, int paperSize, double width,
-                                                    double height) {
+std::shared_ptr<ModelDoc2> SldWorksApp::NewDocument(const std::string& templateName, int paperSize,
+                                                    double width, double height) {
   EnterApp("NewDocument");
   if (!IsSheetFormatFile(templateName)) {
     auto doc = NewDocumentFromTemplate(templateName);
@@ -109,7 +105,8 @@ std::shared_ptr<ModelDoc2> SldWorksApp::NewDocument(const std::string& templateN
   return AddNewDocument(DrawingOf(std::move(sheet)), full);
 }
 
-std::shared_ptr<ModelDoc2> SldWorksApp::NewDrawing2(int templateType, const std::string& sheetFormat, int paperSize,
+std::shared_ptr<ModelDoc2> SldWorksApp::NewDrawing2(int templateType,
+                                                    const std::string& sheetFormat, int paperSize,
                                                     double width, double height) {
   EnterApp("NewDrawing2");
   md::Sheet sheet;
@@ -134,8 +131,9 @@ std::shared_ptr<ModelDoc2> SldWorksApp::NewDrawing2(int templateType, const std:
   return AddNewDocument(DrawingOf(std::move(sheet)), "");
 }
 
-std::string SldWorksApp::GetDocumentTemplate(int mode, const std::string& templateName, int /*paperSize*/,
-                                             double /*width*/, double /*height*/) {
+std::string SldWorksApp::GetDocumentTemplate(int mode, const std::string& templateName,
+                                             int /*paperSize*/, double /*width*/,
+                                             double /*height*/) {
   EnterApp("GetDocumentTemplate");
   std::string unattended;
   bool exists = false;
@@ -148,8 +146,8 @@ std::string SldWorksApp::GetDocumentTemplate(int mode, const std::string& templa
   } else if (mode >= 1 && mode <= 3) {
     unattended = GetUserPreferenceStringValue(kDefaultTemplatePreference[mode]);
   }
-  auto chosen = ui::ShowChooseFileNameDialog("New SolidWorks Document", templateName, TemplateFilter(mode),
-                                             unattended);
+  auto chosen = ui::ShowChooseFileNameDialog("New SolidWorks Document", templateName,
+                                             TemplateFilter(mode), unattended);
   return chosen ? *chosen : std::string();
 }
 
@@ -159,15 +157,17 @@ void AddNewDocumentMembers(automation::MemberList<SldWorksApp>& m) {
       .Method("NewAssembly", [](A& s, Args&) { return Variant(ObjectRef(s.NewAssembly())); })
       .Method("NewDocument", Params{4, 0},
               [](A& s, Args& a) {
-                return Variant(ObjectRef(s.NewDocument(CStr(a[0]), CLng(a[1]), CDbl(a[2]), CDbl(a[3]))));
+                return Variant(
+                    ObjectRef(s.NewDocument(CStr(a[0]), CLng(a[1]), CDbl(a[2]), CDbl(a[3]))));
               })
       .Method("NewDrawing2", Params{5, 0},
               [](A& s, Args& a) {
-                return Variant(
-                    ObjectRef(s.NewDrawing2(CLng(a[0]), CStr(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4]))));
+                return Variant(ObjectRef(
+                    s.NewDrawing2(CLng(a[0]), CStr(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4]))));
               })
       .Method("GetDocumentTemplate", Params{5, 0}, [](A& s, Args& a) {
-        return Variant(s.GetDocumentTemplate(CLng(a[0]), CStr(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4])));
+        return Variant(
+            s.GetDocumentTemplate(CLng(a[0]), CStr(a[1]), CLng(a[2]), CDbl(a[3]), CDbl(a[4])));
       });
 }
 

@@ -17,8 +17,8 @@ namespace md = model;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kImportFormats = {"igs",  "iges", "step", "stp", "x_t",
-                                                            "x_b",  "sat",  "dxf",  "dwg"};
+constexpr std::array<std::string_view, 9> kImportFormats = {"igs", "iges", "step", "stp", "x_t",
+                                                            "x_b", "sat",  "dxf",  "dwg"};
 
 std::string_view ExtensionOf(std::string_view fileName) {
   const auto dot = fileName.rfind('.');
@@ -84,8 +84,8 @@ std::shared_ptr<ModelDoc2> SldWorks::LoadAnyFile(const std::string& fileName, in
 }
 
 // The argument string carries import options, which the stand-in's imports do not need.
-std::shared_ptr<ModelDoc2> SldWorks::LoadFile4(const std::string& fileName, const std::string& /*argString*/,
-                                               int& errors) {
+std::shared_ptr<ModelDoc2> SldWorks::LoadFile4(const std::string& fileName,
+                                               const std::string& /*argString*/, int& errors) {
   Enter("LoadFile4");
   return LoadAnyFile(fileName, errors);
 }

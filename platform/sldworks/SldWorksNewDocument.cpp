@@ -14,19 +14,17 @@ namespace {
 
 const char* TitleStem(md::DocType type) {
   switch (type) {
-    case md::DocType::Assembly:
-      return "Assem";
-    case md::DocType::Drawing:
-      return "Draw";
-    default:
-      return "Part";
+    case md::DocType::Assembly: return "Assem";
+    case md::DocType::Drawing: return "Draw";
+    default: return "Part";
   }
 }
 
 // The type a template makes; None for a file that is no template (a document, a sheet format).
 md::DocType TemplateType(const std::string& templateName) {
   auto dot = templateName.rfind('.');
-  std::string_view ext = dot == std::string::npos ? std::string_view() : std::string_view(templateName).substr(dot + 1);
+  std::string_view ext = dot == std::string::npos ? std::string_view()
+                                                  : std::string_view(templateName).substr(dot + 1);
   for (const char* known : {"prtdot", "asmdot", "drwdot"})
     if (automation::EqualsNoCase(ext, known)) return md::DocTypeOfPath(templateName);
   return md::DocType::None;
@@ -52,7 +50,8 @@ std::shared_ptr<ModelDoc2> SldWorks::NewDocumentFromTemplate(const std::string& 
   return AddNewDocument(std::move(model), full);
 }
 
-std::shared_ptr<ModelDoc2> SldWorks::AddNewDocument(md::Document model, const std::string& templateName) {
+std::shared_ptr<ModelDoc2> SldWorks::AddNewDocument(md::Document model,
+                                                    const std::string& templateName) {
   // A new document has never been saved: it starts without the template's save history.
   model.summary.created.reset();
   model.summary.saved.reset();

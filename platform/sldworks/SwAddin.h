@@ -12,7 +12,8 @@ namespace platform::sldworks {
 
 class SwAddin {
  public:
-  static constexpr automation::Guid kIid = automation::Guid::Literal("{CD2E89AB-1F5A-4667-8879-1BB758DEBA0A}");
+  static constexpr automation::Guid kIid =
+      automation::Guid::Literal("{CD2E89AB-1F5A-4667-8879-1BB758DEBA0A}");
 
   // `thisSW` is the application object; `cookie` names the add-in in its calls to SolidWorks.
   virtual bool ConnectToSW(const automation::ObjectRef& thisSW, std::int32_t cookie) = 0;

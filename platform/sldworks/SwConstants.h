@@ -63,8 +63,10 @@ inline constexpr std::int32_t kChangeFailed = 3;
 // Errors of a lost server, as a dead or hung SolidWorks makes its objects raise them.
 namespace server_error {
 inline constexpr std::int32_t kRemoteServerUnavailable = 462;
-inline constexpr std::int32_t kServerFault = static_cast<std::int32_t>(0x80010105u);   // RPC_E_SERVERFAULT
-inline constexpr std::int32_t kDisconnected = static_cast<std::int32_t>(0x80010108u);  // RPC_E_DISCONNECTED
+inline constexpr std::int32_t kServerFault =
+    static_cast<std::int32_t>(0x80010105u);  // RPC_E_SERVERFAULT
+inline constexpr std::int32_t kDisconnected =
+    static_cast<std::int32_t>(0x80010108u);  // RPC_E_DISCONNECTED
 }  // namespace server_error
 
 }  // namespace platform::sldworks

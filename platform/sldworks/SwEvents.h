@@ -27,18 +27,20 @@ inline constexpr std::int32_t kDocumentLoadNotify = 11;         // (docTitle, do
 inline constexpr std::int32_t kFileNewNotify2 = 12;             // (NewDoc, DocType, TemplateName)
 inline constexpr std::int32_t kFileOpenNotify2 = 13;            // (FileName)
 inline constexpr std::int32_t kReferenceNotFoundNotify = 14;    // (FileName)
-inline constexpr std::int32_t kPromptForFilenameNotify = 15;    // (OpenOrSave, SuggestedFileName, DocType, Cause)
+inline constexpr std::int32_t kPromptForFilenameNotify =
+    15;  // (OpenOrSave, SuggestedFileName, DocType, Cause)
 }  // namespace app_event
 
 // Document events: the same notification has its own dispatch id in each kind of document.
 struct DocEventIds {
-  std::int32_t destroyNotify;               // ()
-  std::int32_t fileSaveNotify;              // (FileName)
-  std::int32_t addItemNotify;               // (EntityType, ItemName)
-  std::int32_t renameItemNotify;            // (EntityType, OldName, NewName)
-  std::int32_t deleteItemNotify;            // (EntityType, ItemName)
-  std::int32_t addCustomPropertyNotify;     // (propName, Configuration, Value, valueType)
-  std::int32_t changeCustomPropertyNotify;  // (propName, Configuration, oldValue, newValue, valueType)
+  std::int32_t destroyNotify;            // ()
+  std::int32_t fileSaveNotify;           // (FileName)
+  std::int32_t addItemNotify;            // (EntityType, ItemName)
+  std::int32_t renameItemNotify;         // (EntityType, OldName, NewName)
+  std::int32_t deleteItemNotify;         // (EntityType, ItemName)
+  std::int32_t addCustomPropertyNotify;  // (propName, Configuration, Value, valueType)
+  std::int32_t
+      changeCustomPropertyNotify;  // (propName, Configuration, oldValue, newValue, valueType)
   std::int32_t deleteCustomPropertyNotify;  // (propName, Configuration, Value, valueType)
   std::int32_t fileSaveAsNotify2;           // (FileName)
   std::int32_t fileSavePostNotify;          // (saveType, FileName)

@@ -16,8 +16,10 @@ void SwObject::Enter(std::string_view member) const {
   if (automation::theFaultPoints.active &&
       automation::PassFaultPoint(automation::FaultKind::SolidWorksMember, member, TypeName())) {
     if (automation::CurrentFaultAnswer() == automation::FaultAnswer::HostGone)
-      automation::Raise(server_error::kDisconnected, "SldWorks",
-                        "Automation error: The object invoked has disconnected from its clients. (" + std::string(member) + ")");
+      automation::Raise(
+          server_error::kDisconnected, "SldWorks",
+          "Automation error: The object invoked has disconnected from its clients. (" +
+              std::string(member) + ")");
     automation::Raise(static_cast<std::int32_t>(0x80004005u), "SldWorks",
                       "Automation error: Unspecified error (" + std::string(member) + ")");
   }
@@ -25,7 +27,8 @@ void SwObject::Enter(std::string_view member) const {
 
 void SwObject::Gone() {
   // E_FAIL, as an object whose server-side counterpart no longer exists answers.
-  automation::Raise(static_cast<std::int32_t>(0x80004005u), "SldWorks", "Automation error: the object is no longer valid");
+  automation::Raise(static_cast<std::int32_t>(0x80004005u), "SldWorks",
+                    "Automation error: the object is no longer valid");
 }
 
 }  // namespace platform::sldworks

@@ -24,12 +24,9 @@ struct SaveFormat {
 
 SaveFormat FormatOf(md::DocType type) {
   switch (type) {
-    case md::DocType::Assembly:
-      return {".sldasm", "Assembly (*.sldasm)|*.sldasm"};
-    case md::DocType::Drawing:
-      return {".slddrw", "Drawing (*.slddrw)|*.slddrw"};
-    default:
-      return {".sldprt", "Part (*.sldprt)|*.sldprt"};
+    case md::DocType::Assembly: return {".sldasm", "Assembly (*.sldasm)|*.sldasm"};
+    case md::DocType::Drawing: return {".slddrw", "Drawing (*.slddrw)|*.slddrw"};
+    default: return {".sldprt", "Part (*.sldprt)|*.sldprt"};
   }
 }
 
@@ -40,7 +37,8 @@ UserActions::UserActions(std::shared_ptr<SldWorksApp> app) : app_(std::move(app)
 std::shared_ptr<ModelDoc2> UserActions::Open(const std::string& fileName) {
   auto context = app_->EnterProcess();
   int errors = 0, warnings = 0;
-  return app_->OpenDoc6(fileName, static_cast<int>(md::DocTypeOfPath(fileName)), 0, "", errors, warnings);
+  return app_->OpenDoc6(fileName, static_cast<int>(md::DocTypeOfPath(fileName)), 0, "", errors,
+                        warnings);
 }
 
 std::shared_ptr<ModelDoc2> UserActions::New(const std::string& templateName) {
@@ -66,7 +64,8 @@ bool UserActions::Save(ModelDoc2& doc) {
   // A document without a file: SolidWorks announces its prompt, then asks the user.
   SaveFormat format = FormatOf(doc.Model().type);
   std::string suggested = doc.Title() + format.extension;
-  app_->OnPromptForFilename(prompt_for_filename::kSave, suggested, static_cast<int>(doc.Model().type),
+  app_->OnPromptForFilename(prompt_for_filename::kSave, suggested,
+                            static_cast<int>(doc.Model().type),
                             prompt_for_filename::kCauseUserSave);
   auto chosen = ui::ShowSaveFileNameDialog("Save As", suggested, format.filter);
   if (!chosen) return false;
@@ -84,12 +83,14 @@ void UserActions::Exit() {
   app_->Exit();
 }
 
-bool UserActions::AddConfiguration(ModelDoc2& doc, const std::string& name, const std::string& parent) {
+bool UserActions::AddConfiguration(ModelDoc2& doc, const std::string& name,
+                                   const std::string& parent) {
   auto context = app_->EnterProcess();
   return AddConfigurationToDocument(doc, name, parent);
 }
 
-bool UserActions::RenameConfiguration(ModelDoc2& doc, const std::string& name, const std::string& newName) {
+bool UserActions::RenameConfiguration(ModelDoc2& doc, const std::string& name,
+                                      const std::string& newName) {
   auto context = app_->EnterProcess();
   auto config = doc.GetConfigurationByName(name);
   if (!config) return false;
@@ -106,7 +107,8 @@ bool UserActions::DeleteConfiguration(ModelDoc2& doc, const std::string& name) {
   return DeleteConfigurationFromDocument(doc, name);
 }
 
-std::shared_ptr<Component2> UserActions::DropFile(ModelDoc2& assembly, const std::string& fileName) {
+std::shared_ptr<Component2> UserActions::DropFile(ModelDoc2& assembly,
+                                                  const std::string& fileName) {
   auto context = app_->EnterProcess();
   if (assembly.Model().type != md::DocType::Assembly) return nullptr;
   app_->OnFileDropping(assembly, fileName);
@@ -115,9 +117,11 @@ std::shared_ptr<Component2> UserActions::DropFile(ModelDoc2& assembly, const std
   return component;
 }
 
-bool UserActions::RenameComponent(ModelDoc2& assembly, const std::string& name, const std::string& newName) {
+bool UserActions::RenameComponent(ModelDoc2& assembly, const std::string& name,
+                                  const std::string& newName) {
   auto context = app_->EnterProcess();
-  const md::Configuration* active = md::FindConfiguration(assembly.Model(), assembly.Model().activeConfiguration);
+  const md::Configuration* active =
+      md::FindConfiguration(assembly.Model(), assembly.Model().activeConfiguration);
   if (!active) return false;
   try {
     std::make_shared<Component2>(assembly.SharedSelf(), active->name, name, "")->SetName2(newName);
@@ -132,8 +136,8 @@ bool UserActions::DeleteComponent(ModelDoc2& assembly, const std::string& name) 
   return DeleteComponentFromAssembly(assembly, name);
 }
 
-bool UserActions::EditProperty(ModelDoc2& doc, const std::string& configuration, const std::string& name,
-                               const std::string& value, int type) {
+bool UserActions::EditProperty(ModelDoc2& doc, const std::string& configuration,
+                               const std::string& name, const std::string& value, int type) {
   auto context = app_->EnterProcess();
   if (doc.GetCustomInfoType3(configuration, name) == md::custom_type::kUnknown)
     return doc.AddCustomInfo3(configuration, name, type, value);
@@ -141,7 +145,8 @@ bool UserActions::EditProperty(ModelDoc2& doc, const std::string& configuration,
   return true;
 }
 
-bool UserActions::DeleteProperty(ModelDoc2& doc, const std::string& configuration, const std::string& name) {
+bool UserActions::DeleteProperty(ModelDoc2& doc, const std::string& configuration,
+                                 const std::string& name) {
   auto context = app_->EnterProcess();
   return doc.DeleteCustomInfo2(configuration, name);
 }

@@ -28,8 +28,9 @@ std::vector<std::string> NamesOf(const Variant& list) {
   return names;
 }
 
-std::int32_t CopyFile(const std::string& fromName, const std::string& toName, const Variant& fromChildren,
-                      const Variant& toChildren, std::int32_t copyOption, bool move) {
+std::int32_t CopyFile(const std::string& fromName, const std::string& toName,
+                      const Variant& fromChildren, const Variant& toChildren,
+                      std::int32_t copyOption, bool move) {
   auto& disk = win::TheDisk();
   std::string from, to;
   try {
@@ -39,7 +40,8 @@ std::int32_t CopyFile(const std::string& fromName, const std::string& toName, co
     return copy_error::kFail;
   }
   if (!disk.Exists(from)) return copy_error::kSourceNotFound;
-  if (refs::SameFile(from, to) || md::DocTypeOfPath(to) != md::DocTypeOfPath(from)) return copy_error::kFail;
+  if (refs::SameFile(from, to) || md::DocTypeOfPath(to) != md::DocTypeOfPath(from))
+    return copy_error::kFail;
   bool existed = disk.Exists(to);
   if (existed && !(copyOption & copy_option::kOverwriteExisting)) return copy_error::kTargetExists;
   md::Document model;
@@ -51,7 +53,8 @@ std::int32_t CopyFile(const std::string& fromName, const std::string& toName, co
     return copy_error::kFail;
   }
   std::vector<std::string> olds = NamesOf(fromChildren), news = NamesOf(toChildren);
-  for (std::size_t i = 0; i < olds.size() && i < news.size(); ++i) refs::Replace(model, olds[i], news[i]);
+  for (std::size_t i = 0; i < olds.size() && i < news.size(); ++i)
+    refs::Replace(model, olds[i], news[i]);
   try {
     disk.WriteBytes(to, md::WriteDocument(model));
   } catch (const automation::RuntimeError&) {
@@ -90,22 +93,25 @@ void DmApplication::Enter(std::string_view member, bool secondInterface) const {
   DmObject::Enter(member);
 }
 
-std::shared_ptr<SwDMDocument> DmApplication::GetDocument(const std::string& fullPathName, std::int32_t docType,
-                                                         bool allowReadOnly, std::int32_t& result) {
+std::shared_ptr<SwDMDocument> DmApplication::GetDocument(const std::string& fullPathName,
+                                                         std::int32_t docType, bool allowReadOnly,
+                                                         std::int32_t& result) {
   Enter("GetDocument");
   return SwDMDocument::Open(fullPathName, docType, allowReadOnly, result);
 }
 
 std::int32_t DmApplication::CopyDocument(const std::string& fromName, const std::string& toName,
                                          const Variant& fromChildren, const Variant& toChildren,
-                                         std::int32_t copyOption, const std::shared_ptr<SwDMSearchOption>&) {
+                                         std::int32_t copyOption,
+                                         const std::shared_ptr<SwDMSearchOption>&) {
   Enter("CopyDocument");
   return CopyFile(fromName, toName, fromChildren, toChildren, copyOption, false);
 }
 
 std::int32_t DmApplication::MoveDocument(const std::string& fromName, const std::string& toName,
                                          const Variant& fromChildren, const Variant& toChildren,
-                                         std::int32_t copyOption, const std::shared_ptr<SwDMSearchOption>&) {
+                                         std::int32_t copyOption,
+                                         const std::shared_ptr<SwDMSearchOption>&) {
   Enter("MoveDocument");
   return CopyFile(fromName, toName, fromChildren, toChildren, copyOption, true);
 }
@@ -129,7 +135,8 @@ std::shared_ptr<SwDMDocument> DmApplication2::GetDocument2(const ObjectRef&, std
 void* SwDMApplication::QueryInterface(const automation::Guid& iid) {
   if (iid == DmApplication::kIid) return static_cast<DmApplication*>(this);
   if (iid == DmApplication2::kIid)
-    return TheSettings().secondApplicationInterfaceRefused ? nullptr : static_cast<DmApplication2*>(this);
+    return TheSettings().secondApplicationInterfaceRefused ? nullptr
+                                                           : static_cast<DmApplication2*>(this);
   return DmApplication2::QueryInterface(iid);
 }
 
@@ -149,13 +156,13 @@ const automation::MemberTable& SwDMApplication::Members() const {
              })
         .Method("CopyDocument", {6, 0},
                 [](A& app, Args& a) {
-                  return Variant(
-                      app.CopyDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), SearchOptionArg(a[5])));
+                  return Variant(app.CopyDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]),
+                                                  SearchOptionArg(a[5])));
                 })
         .Method("MoveDocument", {6, 0},
                 [](A& app, Args& a) {
-                  return Variant(
-                      app.MoveDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), SearchOptionArg(a[5])));
+                  return Variant(app.MoveDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]),
+                                                  SearchOptionArg(a[5])));
                 })
         .Method("GetSearchOptionObject",
                 [](A& app, Args&) { return Variant(ObjectRef(app.GetSearchOptionObject())); })

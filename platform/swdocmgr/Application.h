@@ -26,12 +26,14 @@ class DmApplication : public DmObject {
   // Copies a document to a new file, pointing the copy's references `fromChildren` (an array of
   // names) at the entries of `toChildren` with the same position. copy_error.
   std::int32_t CopyDocument(const std::string& fromName, const std::string& toName,
-                            const automation::Variant& fromChildren, const automation::Variant& toChildren,
-                            std::int32_t copyOption, const std::shared_ptr<SwDMSearchOption>& option);
+                            const automation::Variant& fromChildren,
+                            const automation::Variant& toChildren, std::int32_t copyOption,
+                            const std::shared_ptr<SwDMSearchOption>& option);
   // As CopyDocument, then the source file goes.
   std::int32_t MoveDocument(const std::string& fromName, const std::string& toName,
-                            const automation::Variant& fromChildren, const automation::Variant& toChildren,
-                            std::int32_t copyOption, const std::shared_ptr<SwDMSearchOption>& option);
+                            const automation::Variant& fromChildren,
+                            const automation::Variant& toChildren, std::int32_t copyOption,
+                            const std::shared_ptr<SwDMSearchOption>& option);
   // A new search option on every call: no folders, filters 0.
   std::shared_ptr<SwDMSearchOption> GetSearchOptionObject();
   std::int32_t GetLatestSupportedFileVersion() const;
@@ -47,7 +49,8 @@ class DmApplication2 : public DmApplication {
   static constexpr automation::Guid kIid = iid::kApplication2;
 
   // Documents from streams are not offered: null, with open_error::kFail in `result`.
-  std::shared_ptr<SwDMDocument> GetDocument2(const automation::ObjectRef& documentStream, std::int32_t& result);
+  std::shared_ptr<SwDMDocument> GetDocument2(const automation::ObjectRef& documentStream,
+                                             std::int32_t& result);
 
  protected:
   DmApplication2() = default;

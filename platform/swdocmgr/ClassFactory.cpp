@@ -28,7 +28,8 @@ const automation::MemberTable& SwDMClassFactory::Members() const {
   using F = SwDMClassFactory;
   static const automation::MemberList<F> table = [] {
     automation::MemberList<F> m("SwDMClassFactory");
-    m.Method("GetApplication", [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetApplication())); });
+    m.Method("GetApplication",
+             [](F& f, Args&) { return Variant(automation::ObjectRef(f.GetApplication())); });
     return m;
   }();
   return table;

@@ -31,7 +31,8 @@ std::string SwDMComponent::ConfigurationName() const {
   if (!c.configuration.empty()) return c.configuration;
   try {
     md::Document model = md::ParseDocument(win::TheDisk().ReadBytes(c.file));
-    if (const md::Configuration* active = md::FindConfiguration(model, model.activeConfiguration)) return active->name;
+    if (const md::Configuration* active = md::FindConfiguration(model, model.activeConfiguration))
+      return active->name;
     return model.configurations.empty() ? std::string() : model.configurations.front().name;
   } catch (const automation::RuntimeError&) {
     return "";

@@ -57,7 +57,8 @@ Variant SwDMConfiguration::GetMassProperties(std::int32_t& result) const {
   return Variant();
 }
 
-bool SwDMConfiguration::AddCustomProperty(const std::string& name, std::int32_t type, const std::string& value) {
+bool SwDMConfiguration::AddCustomProperty(const std::string& name, std::int32_t type,
+                                          const std::string& value) {
   Enter("AddCustomProperty");
   auto& props = Data().customProperties;
   if (name.empty() || md::FindProperty(props, name)) return false;
@@ -65,7 +66,8 @@ bool SwDMConfiguration::AddCustomProperty(const std::string& name, std::int32_t 
   return true;
 }
 
-std::string SwDMConfiguration::GetCustomProperty(const std::string& name, std::int32_t& type) const {
+std::string SwDMConfiguration::GetCustomProperty(const std::string& name,
+                                                 std::int32_t& type) const {
   Enter("GetCustomProperty");
   const md::CustomProperty* p = md::FindProperty(Data().customProperties, name);
   type = p ? p->type : md::custom_type::kUnknown;
@@ -158,7 +160,8 @@ Variant SwDMConfiguration::GetComponents() {
 }
 
 void* SwDMConfiguration::QueryInterface(const automation::Guid& iid) {
-  if (iid == kIid || iid == iid::kConfigurationMiddle || iid == iid::kConfigurationBase) return this;
+  if (iid == kIid || iid == iid::kConfigurationMiddle || iid == iid::kConfigurationBase)
+    return this;
   return DmObject::QueryInterface(iid);
 }
 
@@ -179,7 +182,9 @@ const automation::MemberTable& SwDMConfiguration::Members() const {
                   return v;
                 })
         .Method("AddCustomProperty", {3, 0},
-                [](C& c, Args& a) { return Variant(c.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
+                [](C& c, Args& a) {
+                  return Variant(c.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2])));
+                })
         .Method("GetCustomProperty", {2, 0},
                 [](C& c, Args& a) {
                   std::int32_t type = CLng(a[1]);
@@ -187,10 +192,12 @@ const automation::MemberTable& SwDMConfiguration::Members() const {
                   a[1] = Variant(type);
                   return Variant(value);
                 })
-        .Method("SetCustomProperty", {2, 0}, [](C& c, Args& a) { c.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
+        .Method("SetCustomProperty", {2, 0},
+                [](C& c, Args& a) { c.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
         .Method("DeleteCustomProperty", {1, 0},
                 [](C& c, Args& a) { return Variant(c.DeleteCustomProperty(CStr(a[0]))); })
-        .Method("GetCustomPropertyCount", [](C& c, Args&) { return Variant(c.GetCustomPropertyCount()); })
+        .Method("GetCustomPropertyCount",
+                [](C& c, Args&) { return Variant(c.GetCustomPropertyCount()); })
         .Method("GetCustomPropertyNames", [](C& c, Args&) { return c.GetCustomPropertyNames(); })
         .Method("GetPreviewBitmap", {1, 0},
                 [](C& c, Args& a) {
@@ -200,13 +207,16 @@ const automation::MemberTable& SwDMConfiguration::Members() const {
                   return Variant(picture);
                 })
         .Method("GetBodiesCount", [](C& c, Args&) { return Variant(c.GetBodiesCount()); })
-        .Method("GetBody", {2, 0}, [](C& c, Args& a) { return Variant(c.GetBody(CLng(a[0]), CStr(a[1]))); })
+        .Method("GetBody", {2, 0},
+                [](C& c, Args& a) { return Variant(c.GetBody(CLng(a[0]), CStr(a[1]))); })
         .Get("PreviewStreamName", [](C& c, Args&) { return Variant(c.PreviewStreamName()); })
         .Get("Description", [](C& c, Args&) { return Variant(c.Description()); })
         .Let("Description", [](C& c, Args& a) { c.SetDescription(CStr(a[0])); })
-        .Method("GetParentConfigurationName", [](C& c, Args&) { return Variant(c.GetParentConfigurationName()); })
+        .Method("GetParentConfigurationName",
+                [](C& c, Args&) { return Variant(c.GetParentConfigurationName()); })
         .Get("PartitionStreamName", [](C& c, Args&) { return Variant(c.PartitionStreamName()); })
-        .Method("GetPartitionStream", {1, 0}, [](C& c, Args& a) { return Variant(c.GetPartitionStream(CStr(a[0]))); })
+        .Method("GetPartitionStream", {1, 0},
+                [](C& c, Args& a) { return Variant(c.GetPartitionStream(CStr(a[0]))); })
         .Method("GetComponents", [](C& c, Args&) { return c.GetComponents(); });
     return m;
   }();

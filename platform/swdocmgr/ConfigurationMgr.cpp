@@ -31,11 +31,13 @@ Variant SwDMConfigurationMgr::GetConfigurationNames() const {
 std::string SwDMConfigurationMgr::GetActiveConfigurationName() const {
   Enter("GetActiveConfigurationName");
   const md::Document& doc = doc_->Data();
-  if (const md::Configuration* c = md::FindConfiguration(doc, doc.activeConfiguration)) return c->name;
+  if (const md::Configuration* c = md::FindConfiguration(doc, doc.activeConfiguration))
+    return c->name;
   return doc.configurations.empty() ? std::string() : doc.configurations.front().name;
 }
 
-std::shared_ptr<SwDMConfiguration> SwDMConfigurationMgr::GetConfigurationByName(const std::string& name) {
+std::shared_ptr<SwDMConfiguration> SwDMConfigurationMgr::GetConfigurationByName(
+    const std::string& name) {
   Enter("GetConfigurationByName");
   const md::Configuration* c = md::FindConfiguration(doc_->Data(), name);
   return c ? std::make_shared<SwDMConfiguration>(doc_, c->name) : nullptr;
@@ -49,9 +51,11 @@ const automation::MemberTable& SwDMConfigurationMgr::Members() const {
   using M = SwDMConfigurationMgr;
   static const automation::MemberList<M> table = [] {
     automation::MemberList<M> m("SwDMConfigurationMgr");
-    m.Method("GetConfigurationCount", [](M& c, Args&) { return Variant(c.GetConfigurationCount()); })
+    m.Method("GetConfigurationCount",
+             [](M& c, Args&) { return Variant(c.GetConfigurationCount()); })
         .Method("GetConfigurationNames", [](M& c, Args&) { return c.GetConfigurationNames(); })
-        .Method("GetActiveConfigurationName", [](M& c, Args&) { return Variant(c.GetActiveConfigurationName()); })
+        .Method("GetActiveConfigurationName",
+                [](M& c, Args&) { return Variant(c.GetActiveConfigurationName()); })
         .Method("GetConfigurationByName", {1, 0}, [](M& c, Args& a) {
           return Variant(automation::ObjectRef(c.GetConfigurationByName(automation::CStr(a[0]))));
         });

@@ -13,7 +13,7 @@ inline constexpr int kDrawing = 3;
 // The result code of GetDocument and GetDocument2.
 namespace open_error {
 inline constexpr int kNone = 0;
-inline constexpr int kFail = 1;           // the type asked for is not the file's, or no document source
+inline constexpr int kFail = 1;  // the type asked for is not the file's, or no document source
 inline constexpr int kNonSolidWorks = 2;  // the file holds no SolidWorks document
 inline constexpr int kFileNotFound = 3;
 inline constexpr int kFileReadOnly = 4;   // read-only or locked by another party

@@ -10,7 +10,8 @@
 namespace platform::swdocmgr {
 
 namespace clsid {
-inline constexpr automation::Guid kClassFactory = automation::Guid::Literal("{00AB5D8D-2B8F-416B-9761-92FACC8872BE}");
+inline constexpr automation::Guid kClassFactory =
+    automation::Guid::Literal("{00AB5D8D-2B8F-416B-9761-92FACC8872BE}");
 }  // namespace clsid
 
 // The ids of the Document Manager's interfaces that the system asks objects for.
@@ -29,7 +30,8 @@ inline constexpr Guid kDocument4 = Guid::Literal("{0245EA0B-3622-428B-A7A6-896B5
 inline constexpr Guid kConfigurationMgr = Guid::Literal("{6C2E5743-A4D8-49F9-8DBD-86C53B68C01D}");
 // The configuration: a base interface, a middle one and the one the system holds.
 inline constexpr Guid kConfigurationBase = Guid::Literal("{CE19D710-941C-45A7-8C95-10346B6C81F0}");
-inline constexpr Guid kConfigurationMiddle = Guid::Literal("{E237BC11-A80A-499D-A2CB-5E69E75849CA}");
+inline constexpr Guid kConfigurationMiddle =
+    Guid::Literal("{E237BC11-A80A-499D-A2CB-5E69E75849CA}");
 inline constexpr Guid kConfiguration = Guid::Literal("{F5EE7D1E-C1D2-4BCE-8ABE-5B5E9E6358CA}");
 inline constexpr Guid kComponent = Guid::Literal("{1F0EBC89-538C-4534-92A9-3316C9A7008A}");
 }  // namespace iid

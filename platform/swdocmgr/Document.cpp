@@ -47,8 +47,8 @@ std::string FolderOf(const std::string& path) {
 
 // ---- opening ---------------------------------------------------------------------------------
 
-std::shared_ptr<SwDMDocument> SwDMDocument::Open(const std::string& path, std::int32_t docType, bool allowReadOnly,
-                                                 std::int32_t& result) {
+std::shared_ptr<SwDMDocument> SwDMDocument::Open(const std::string& path, std::int32_t docType,
+                                                 bool allowReadOnly, std::int32_t& result) {
   auto& disk = win::TheDisk();
   std::string full;
   try {
@@ -143,7 +143,8 @@ void* SwDMDocument::QueryInterface(const automation::Guid& iid) {
 
 void DmDocument::Enter(std::string_view member, int generation) const {
   if (closed_) Gone();
-  if (generation > OfferedGeneration()) automation::Raise(automation::err::kObjectDoesNotSupportProperty);
+  if (generation > OfferedGeneration())
+    automation::Raise(automation::err::kObjectDoesNotSupportProperty);
   DmObject::Enter(member);
 }
 
@@ -189,7 +190,9 @@ Variant DmDocument::WhereUsed(const std::shared_ptr<SwDMSearchOption>& option) c
     }
     for (const win::DiskEntry& entry : entries) {
       std::string file = folder + entry.name;
-      if ((entry.attributes & win::attr::kDirectory) || md::DocTypeOfPath(file) == md::DocType::None) continue;
+      if ((entry.attributes & win::attr::kDirectory) ||
+          md::DocTypeOfPath(file) == md::DocType::None)
+        continue;
       if (refs::SameFile(file, path_)) continue;
       md::Document other;
       try {
@@ -200,7 +203,8 @@ Variant DmDocument::WhereUsed(const std::shared_ptr<SwDMSearchOption>& option) c
         continue;
       }
       bool uses = false;
-      for (const refs::ListedReference& r : refs::Listed(other)) uses = uses || refs::SameFile(r.stored, path_);
+      for (const refs::ListedReference& r : refs::Listed(other))
+        uses = uses || refs::SameFile(r.stored, path_);
       bool listed = false;
       for (const std::string& u : users) listed = listed || refs::SameFile(u, file);
       if (uses && !listed) users.push_back(disk.FullPath(file));
@@ -245,7 +249,8 @@ void DmDocument::CloseDoc() {
 
 // ---- custom properties -----------------------------------------------------------------------
 
-bool DmDocument::AddCustomProperty(const std::string& name, std::int32_t type, const std::string& value) {
+bool DmDocument::AddCustomProperty(const std::string& name, std::int32_t type,
+                                   const std::string& value) {
   Enter("AddCustomProperty");
   if (name.empty() || md::FindProperty(model_.customProperties, name)) return false;
   model_.customProperties.push_back({name, type, value, value, ""});

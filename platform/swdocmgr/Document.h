@@ -33,7 +33,8 @@ class DmDocument : public DmObject {
 
   std::string FullName() const;
   // The referenced files in their stored form without drive (strings from 0), or Empty.
-  automation::Variant GetAllExternalReferences(const std::shared_ptr<SwDMSearchOption>& option) const;
+  automation::Variant GetAllExternalReferences(
+      const std::shared_ptr<SwDMSearchOption>& option) const;
   // The documents in the option's folders (without option or folders: this file's folder) that
   // refer to this file, as full paths; Empty when none.
   automation::Variant WhereUsed(const std::shared_ptr<SwDMSearchOption>& option) const;
@@ -101,7 +102,9 @@ class DmDocument : public DmObject {
   // does not offer the generation, then the injected failures.
   void Enter(std::string_view member, int generation = 0) const;
   std::vector<std::pair<std::string, std::string>>& ChangedReferences() { return changed_; }
-  const std::vector<std::pair<std::string, std::string>>& ChangedReferences() const { return changed_; }
+  const std::vector<std::pair<std::string, std::string>>& ChangedReferences() const {
+    return changed_;
+  }
 
  private:
   std::string path_;
@@ -121,7 +124,8 @@ class DmDocument1 : public DmDocument {
   static constexpr automation::Guid kIid = iid::kDocument1;
 
   // Invisible properties are not kept in the files of the simulated machine: adding one fails.
-  bool AddInvisibleCustomProperty(const std::string& name, std::int32_t type, const std::string& value);
+  bool AddInvisibleCustomProperty(const std::string& name, std::int32_t type,
+                                  const std::string& value);
   std::string GetInvisibleCustomProperty(const std::string& name, std::int32_t& type) const;
   void SetInvisibleCustomProperty(const std::string& name, const std::string& value);
   bool DeleteInvisibleCustomProperty(const std::string& name);
@@ -130,11 +134,13 @@ class DmDocument1 : public DmDocument {
   // Four arrays from 0 in property order: names, types, linked texts (the expression of a linked
   // value, else empty) and values; all Empty for a document without properties.
   void GetAllCustomPropertyNamesAndValues(automation::Variant& names, automation::Variant& types,
-                                          automation::Variant& linkedTo, automation::Variant& values) const;
+                                          automation::Variant& linkedTo,
+                                          automation::Variant& values) const;
   std::int32_t GetSheetCount() const;
   std::string GetActiveSheetName() const;
   // The value, its type and, for a linked value, the expression it comes from.
-  std::string GetCustomPropertyValues(const std::string& name, std::int32_t& type, std::string& linkedTo) const;
+  std::string GetCustomPropertyValues(const std::string& name, std::int32_t& type,
+                                      std::string& linkedTo) const;
   automation::Variant GetLinkedAttachments() const;  // none: Empty
   // The references with, in `broken`, a Boolean per reference: True when its file is neither at its
   // stored path nor, by file name, in one of the option's folders.
@@ -153,7 +159,8 @@ class DmDocument2 : public DmDocument1 {
 
   bool IsSmartComponentDocument() const;
   // The replacements made since the document was opened, as two arrays from 0; Empty for none.
-  void GetChangedReferences(automation::Variant& originalReferences, automation::Variant& newReferences) const;
+  void GetChangedReferences(automation::Variant& originalReferences,
+                            automation::Variant& newReferences) const;
   std::int32_t GetKeyWordStream(const std::string& xmlFileName) const;
   // The components of the active configuration (assemblies; 0 for others).
   std::int32_t GetComponentCount() const;
@@ -180,7 +187,8 @@ class DmDocument3 : public DmDocument2 {
   automation::Variant GetSheets() const;  // sheet objects from 0; Empty for none
   automation::Variant GetCutListItems() const;  // none: Empty
   automation::Variant GetAllExternalReferences3(const std::shared_ptr<SwDMSearchOption>& option,
-                                                automation::Variant& broken, automation::Variant& isVirtual) const;
+                                                automation::Variant& broken,
+                                                automation::Variant& isVirtual) const;
 
  protected:
   using DmDocument2::DmDocument2;
@@ -201,10 +209,11 @@ class DmDocument4 : public DmDocument3 {
 class SwDMDocument final : public DmDocument4 {
  public:
   // Opens a file as the application's GetDocument does; null with the reason in `result`.
-  static std::shared_ptr<SwDMDocument> Open(const std::string& path, std::int32_t docType, bool allowReadOnly,
-                                            std::int32_t& result);
+  static std::shared_ptr<SwDMDocument> Open(const std::string& path, std::int32_t docType,
+                                            bool allowReadOnly, std::int32_t& result);
 
-  SwDMDocument(std::string path, sldworks::model::Document model, bool readOnly, win::FileLock lock);
+  SwDMDocument(std::string path, sldworks::model::Document model, bool readOnly,
+               win::FileLock lock);
 
   void* QueryInterface(const automation::Guid& iid) override;
   const automation::MemberTable& Members() const override;

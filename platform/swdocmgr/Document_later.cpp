@@ -13,8 +13,8 @@ namespace platform::swdocmgr {
 
 using automation::ObjectRef;
 using automation::SafeArray;
-using automation::VarType;
 using automation::Variant;
+using automation::VarType;
 namespace md = sldworks::model;
 
 namespace {
@@ -36,11 +36,14 @@ Variant TypedArray(VarType type, const std::vector<T>& values) {
 }
 
 // The expression a linked value comes from; empty for a plain value.
-std::string LinkOf(const md::CustomProperty& p) { return p.value == p.evaluated ? std::string() : p.value; }
+std::string LinkOf(const md::CustomProperty& p) {
+  return p.value == p.evaluated ? std::string() : p.value;
+}
 
 // The references with, per reference, whether its file is missing.
-Variant ReferencesWithBroken(const md::Document& doc, const std::shared_ptr<SwDMSearchOption>& option,
-                             Variant& broken, std::size_t& count) {
+Variant ReferencesWithBroken(const md::Document& doc,
+                             const std::shared_ptr<SwDMSearchOption>& option, Variant& broken,
+                             std::size_t& count) {
   std::vector<std::string> names;
   std::vector<bool> missing;
   std::vector<std::string> folders = option ? option->Folders() : std::vector<std::string>{};
@@ -87,8 +90,8 @@ Variant DmDocument1::GetInvisibleCustomPropertyNames() const {
   return Variant();
 }
 
-void DmDocument1::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& types, Variant& linkedTo,
-                                                     Variant& values) const {
+void DmDocument1::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& types,
+                                                     Variant& linkedTo, Variant& values) const {
   Enter("GetAllCustomPropertyNamesAndValues", 1);
   const auto& props = Data().customProperties;
   std::vector<std::string> n, l, v;
@@ -228,7 +231,8 @@ ObjectRef DmDocument3::GetTable(const std::string& name) const {
   for (const md::Sheet& s : Data().sheets)
     for (const md::View& v : s.views)
       for (const md::Table& t : v.tables)
-        if (automation::EqualsNoCase(t.name, name)) return std::make_shared<OpaqueObject>("SwDMTable", t.name);
+        if (automation::EqualsNoCase(t.name, name))
+          return std::make_shared<OpaqueObject>("SwDMTable", t.name);
   return nullptr;
 }
 
@@ -236,14 +240,16 @@ Variant DmDocument3::GetViews() const {
   Enter("GetViews", 3);
   std::vector<ObjectRef> views;
   for (const md::Sheet& s : Data().sheets)
-    for (const md::View& v : s.views) views.push_back(std::make_shared<SwDMView>(v.name, v.model, v.configuration));
+    for (const md::View& v : s.views)
+      views.push_back(std::make_shared<SwDMView>(v.name, v.model, v.configuration));
   return Objects(views);
 }
 
 Variant DmDocument3::GetSheets() const {
   Enter("GetSheets", 3);
   std::vector<ObjectRef> sheets;
-  for (const md::Sheet& s : Data().sheets) sheets.push_back(std::make_shared<OpaqueObject>("SwDMSheet", s.name));
+  for (const md::Sheet& s : Data().sheets)
+    sheets.push_back(std::make_shared<OpaqueObject>("SwDMSheet", s.name));
   return Objects(sheets);
 }
 
@@ -252,13 +258,14 @@ Variant DmDocument3::GetCutListItems() const {
   return Variant();
 }
 
-Variant DmDocument3::GetAllExternalReferences3(const std::shared_ptr<SwDMSearchOption>& option, Variant& broken,
-                                               Variant& isVirtual) const {
+Variant DmDocument3::GetAllExternalReferences3(const std::shared_ptr<SwDMSearchOption>& option,
+                                               Variant& broken, Variant& isVirtual) const {
   Enter("GetAllExternalReferences3", 3);
   std::size_t count = 0;
   Variant names = ReferencesWithBroken(Data(), option, broken, count);
   // The files of the simulated machine hold no virtual components.
-  isVirtual = count == 0 ? Variant() : TypedArray(VarType::Boolean, std::vector<bool>(count, false));
+  isVirtual =
+      count == 0 ? Variant() : TypedArray(VarType::Boolean, std::vector<bool>(count, false));
   return names;
 }
 

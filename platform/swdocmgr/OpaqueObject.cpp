@@ -32,13 +32,15 @@ const automation::MemberTable& OpaqueObject::Members() const {
   return table;
 }
 
-std::shared_ptr<OpaqueObject> MakePreview(const std::string& file, const std::string& configuration, bool png) {
+std::shared_ptr<OpaqueObject> MakePreview(const std::string& file, const std::string& configuration,
+                                          bool png) {
   return std::make_shared<OpaqueObject>("Picture", PreviewName(file, configuration, png));
 }
 
 Variant PreviewBytes(const std::string& file, const std::string& configuration, bool png) {
   std::string text = PreviewName(file, configuration, png);
-  automation::SafeArray bytes(automation::VarType::Byte, {{0, static_cast<std::int32_t>(text.size())}});
+  automation::SafeArray bytes(automation::VarType::Byte,
+                              {{0, static_cast<std::int32_t>(text.size())}});
   for (std::size_t i = 0; i < text.size(); ++i)
     bytes.Set(static_cast<std::int32_t>(i), Variant::Byte(static_cast<std::uint8_t>(text[i])));
   return Variant(std::move(bytes));

@@ -10,7 +10,8 @@ namespace platform::swdocmgr {
 
 class OpaqueObject : public DmObject {
  public:
-  OpaqueObject(std::string typeName, std::string name) : typeName_(std::move(typeName)), name_(std::move(name)) {}
+  OpaqueObject(std::string typeName, std::string name)
+      : typeName_(std::move(typeName)), name_(std::move(name)) {}
 
   std::string TypeName() const override { return typeName_; }
   std::string Name() const;
@@ -22,8 +23,10 @@ class OpaqueObject : public DmObject {
 };
 
 // A preview picture of a document or configuration ("Picture", as the runtime names pictures).
-std::shared_ptr<OpaqueObject> MakePreview(const std::string& file, const std::string& configuration, bool png);
+std::shared_ptr<OpaqueObject> MakePreview(const std::string& file, const std::string& configuration,
+                                          bool png);
 // The bytes of such a preview: opaque, tagged with the format.
-automation::Variant PreviewBytes(const std::string& file, const std::string& configuration, bool png);
+automation::Variant PreviewBytes(const std::string& file, const std::string& configuration,
+                                 bool png);
 
 }  // namespace platform::swdocmgr

@@ -20,7 +20,8 @@ bool ReplaceIn(std::string& file, std::string_view oldName, const std::string& n
   return true;
 }
 
-bool ReplaceInFeatures(std::vector<md::Feature>& features, std::string_view oldName, const std::string& newName) {
+bool ReplaceInFeatures(std::vector<md::Feature>& features, std::string_view oldName,
+                       const std::string& newName) {
   bool changed = false;
   for (md::Feature& f : features) {
     changed |= ReplaceIn(f.parentFile, oldName, newName);
@@ -72,7 +73,8 @@ bool Replace(md::Document& doc, std::string_view oldName, const std::string& new
 }
 
 bool Replace(md::WrittenText& text, std::string_view oldName, const std::string& newName) {
-  return text.RewriteReferences([&](std::string& file) { return ReplaceIn(file, oldName, newName); });
+  return text.RewriteReferences(
+      [&](std::string& file) { return ReplaceIn(file, oldName, newName); });
 }
 
 bool Found(std::string_view stored, const std::vector<std::string>& searchFolders) {

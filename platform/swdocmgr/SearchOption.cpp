@@ -20,7 +20,8 @@ void SwDMSearchOption::AddSearchPath(const std::string& path) {
 
 void SwDMSearchOption::RemoveSearchPath(const std::string& path) {
   Enter("RemoveSearchPath");
-  std::erase_if(paths_, [&path](const std::string& p) { return automation::EqualsNoCase(p, path); });
+  std::erase_if(paths_,
+                [&path](const std::string& p) { return automation::EqualsNoCase(p, path); });
 }
 
 Variant SwDMSearchOption::GetAllSearchPaths() const {
@@ -51,8 +52,10 @@ const automation::MemberTable& SwDMSearchOption::Members() const {
   using S = SwDMSearchOption;
   static const automation::MemberList<S> table = [] {
     automation::MemberList<S> m("SwDMSearchOption");
-    m.Method("AddSearchPath", {1, 0}, [](S& s, Args& a) { s.AddSearchPath(automation::CStr(a[0])); })
-        .Method("RemoveSearchPath", {1, 0}, [](S& s, Args& a) { s.RemoveSearchPath(automation::CStr(a[0])); })
+    m.Method("AddSearchPath", {1, 0},
+             [](S& s, Args& a) { s.AddSearchPath(automation::CStr(a[0])); })
+        .Method("RemoveSearchPath", {1, 0},
+                [](S& s, Args& a) { s.RemoveSearchPath(automation::CStr(a[0])); })
         .Method("GetAllSearchPaths", [](S& s, Args&) { return s.GetAllSearchPaths(); })
         .Method("ClearAllSearchPaths", [](S& s, Args&) { s.ClearAllSearchPaths(); })
         .Get("SearchFilters", [](S& s, Args&) { return Variant(s.SearchFilters()); })

@@ -26,7 +26,8 @@ const automation::MemberTable& SwDMView::Members() const {
   static const automation::MemberList<SwDMView> table = [] {
     automation::MemberList<SwDMView> m("SwDMView");
     m.Get("Name", [](SwDMView& v, Args&) { return Variant(v.Name()); })
-        .Get("ReferencedDocument", [](SwDMView& v, Args&) { return Variant(v.ReferencedDocument()); })
+        .Get("ReferencedDocument",
+             [](SwDMView& v, Args&) { return Variant(v.ReferencedDocument()); })
         .Get("ReferencedConfiguration",
              [](SwDMView& v, Args&) { return Variant(v.ReferencedConfiguration()); });
     return m;

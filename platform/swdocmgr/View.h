@@ -10,7 +10,9 @@ namespace platform::swdocmgr {
 class SwDMView : public DmObject {
  public:
   SwDMView(std::string name, std::string model, std::string configuration)
-      : name_(std::move(name)), model_(std::move(model)), configuration_(std::move(configuration)) {}
+      : name_(std::move(name)),
+        model_(std::move(model)),
+        configuration_(std::move(configuration)) {}
 
   std::string TypeName() const override { return "SwDMView"; }
   std::string Name() const;

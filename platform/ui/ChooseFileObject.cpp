@@ -26,9 +26,12 @@ class FilterList final : public AutomationObject {
  public:
   std::vector<std::string> filters;
   const MemberTable& Members() const override {
-    static const MemberTable table = MemberList<FilterList>("Filters")
-        .Method("Add", {1, 0}, [](FilterList& f, Args& a) { f.filters.push_back(CStr(a[0])); })
-        .Get("Count", [](FilterList& f, Args&) { return Variant(static_cast<std::int32_t>(f.filters.size())); });
+    static const MemberTable table =
+        MemberList<FilterList>("Filters")
+            .Method("Add", {1, 0}, [](FilterList& f, Args& a) { f.filters.push_back(CStr(a[0])); })
+            .Get("Count", [](FilterList& f, Args&) {
+              return Variant(static_cast<std::int32_t>(f.filters.size()));
+            });
     return table;
   }
 };
@@ -61,12 +64,14 @@ class ChooseFile final : public AutomationObject {
     static const MemberTable table = [] {
       MemberList<ChooseFile> m("ChooseFile");
       const auto text = [&m](const char* name, std::string ChooseFile::*field) {
-        m.Get(name, [field](ChooseFile& c, Args&) { return Variant(c.*field); })
-            .Let(name, [field](ChooseFile& c, Args& a) { c.*field = CStr(a.back()); });
+        m.Get(name, [field](ChooseFile& c, Args&) {
+           return Variant(c.*field);
+         }).Let(name, [field](ChooseFile& c, Args& a) { c.*field = CStr(a.back()); });
       };
       const auto flag = [&m](const char* name, bool ChooseFile::*field) {
-        m.Get(name, [field](ChooseFile& c, Args&) { return Variant(c.*field); })
-            .Let(name, [field](ChooseFile& c, Args& a) { c.*field = CBool(a.back()); });
+        m.Get(name, [field](ChooseFile& c, Args&) {
+           return Variant(c.*field);
+         }).Let(name, [field](ChooseFile& c, Args& a) { c.*field = CBool(a.back()); });
       };
       text("Title", &ChooseFile::title);
       text("Directory", &ChooseFile::directory);
@@ -80,7 +85,8 @@ class ChooseFile final : public AutomationObject {
       flag("Center", &ChooseFile::center);
       m.Get("hwnd", [](ChooseFile& c, Args&) { return Variant(c.hwnd); })
           .Let("hwnd", [](ChooseFile& c, Args& a) { c.hwnd = automation::CLng(a.back()); })
-          .Get("Filters", [](ChooseFile& c, Args&) { return Variant(automation::ObjectRef(c.filters)); })
+          .Get("Filters",
+               [](ChooseFile& c, Args&) { return Variant(automation::ObjectRef(c.filters)); })
           .Method("Show", [](ChooseFile& c, Args&) { return Variant(c.Show()); });
       return MemberTable(m);
     }();

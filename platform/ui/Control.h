@@ -100,9 +100,12 @@ class Control {
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;
   std::function<void(bool& cancel)> onValidate;
-  std::function<void(std::int32_t button, std::int32_t shift, std::int32_t x, std::int32_t y)> onMouseUp;
+  std::function<void(std::int32_t button, std::int32_t shift, std::int32_t x, std::int32_t y)>
+      onMouseUp;
 
-  void RaiseClick() const { if (onClick) onClick(); }
+  void RaiseClick() const {
+    if (onClick) onClick();
+  }
 
  protected:
   Control(std::string kind, Form* form, std::string name, std::int32_t index);

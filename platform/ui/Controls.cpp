@@ -63,7 +63,9 @@ void CheckBox::UserClick() {
   SetValue(value_ == 1 ? 0 : 1);
 }
 
-void CheckBox::SnapshotWords(std::string& line) const { line += " value=" + std::to_string(value_); }
+void CheckBox::SnapshotWords(std::string& line) const {
+  line += " value=" + std::to_string(value_);
+}
 
 void OptionButton::SetValue(bool value) {
   value_ = value;

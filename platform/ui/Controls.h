@@ -11,14 +11,16 @@ namespace platform::ui {
 
 class Label : public Control {
  public:
-  Label(Form* form, std::string name, std::int32_t index = -1) : Control("Label", form, std::move(name), index) {}
+  Label(Form* form, std::string name, std::int32_t index = -1)
+      : Control("Label", form, std::move(name), index) {}
   bool wordWrap = false;
   void SnapshotWords(std::string& line) const override;
 };
 
 class Frame : public Control {
  public:
-  Frame(Form* form, std::string name, std::int32_t index = -1) : Control("Frame", form, std::move(name), index) {}
+  Frame(Form* form, std::string name, std::int32_t index = -1)
+      : Control("Frame", form, std::move(name), index) {}
   // The window another host draws into while the form is loaded; 0 otherwise.
   platform::win::Hwnd hWnd() const { return window_.Handle(); }
   void FormLoaded() override { window_.Create(*this); }
@@ -41,7 +43,8 @@ class CommandButton : public Control {
 
 class TextBox : public Control {
  public:
-  TextBox(Form* form, std::string name, std::int32_t index = -1) : Control("TextBox", form, std::move(name), index) {}
+  TextBox(Form* form, std::string name, std::int32_t index = -1)
+      : Control("TextBox", form, std::move(name), index) {}
   bool TakesFocus() const override { return true; }
   // Every change of the text, by code or by the user, raises Change once.
   const std::string& Text() const { return Caption(); }
@@ -66,7 +69,8 @@ class TextBox : public Control {
 
 class CheckBox : public Control {
  public:
-  CheckBox(Form* form, std::string name, std::int32_t index = -1) : Control("CheckBox", form, std::move(name), index) {}
+  CheckBox(Form* form, std::string name, std::int32_t index = -1)
+      : Control("CheckBox", form, std::move(name), index) {}
   bool TakesFocus() const override { return true; }
   // 0 unchecked, 1 checked, 2 greyed; a change raises Click.
   std::int32_t Value() const { return value_; }

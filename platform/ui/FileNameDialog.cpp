@@ -16,14 +16,18 @@ FileNameDialogState& State() {
 }
 }  // namespace
 
-std::optional<std::string> ShowSaveFileNameDialog(std::string_view title, std::string_view suggestedName,
+std::optional<std::string> ShowSaveFileNameDialog(std::string_view title,
+                                                  std::string_view suggestedName,
                                                   std::string_view filter) {
   return ShowChooseFileNameDialog(title, suggestedName, filter, std::nullopt);
 }
 
-std::optional<std::string> ShowChooseFileNameDialog(std::string_view title, std::string_view suggestedName,
-                                                    std::string_view filter, std::optional<std::string> unattended) {
-  ShownFileNameDialog dialog{std::string(title), std::string(suggestedName), std::string(filter), std::nullopt};
+std::optional<std::string> ShowChooseFileNameDialog(std::string_view title,
+                                                    std::string_view suggestedName,
+                                                    std::string_view filter,
+                                                    std::optional<std::string> unattended) {
+  ShownFileNameDialog dialog{std::string(title), std::string(suggestedName), std::string(filter),
+                             std::nullopt};
   // Copy the answerer: answering may show nested dialogs or replace it.
   FileNameDialogAnswerer answerer = State().answerer;
   dialog.answer = answerer ? answerer(dialog) : std::move(unattended);
@@ -32,7 +36,9 @@ std::optional<std::string> ShowChooseFileNameDialog(std::string_view title, std:
   return dialog.answer;
 }
 
-void SetFileNameDialogAnswerer(FileNameDialogAnswerer answerer) { State().answerer = std::move(answerer); }
+void SetFileNameDialogAnswerer(FileNameDialogAnswerer answerer) {
+  State().answerer = std::move(answerer);
+}
 
 const std::vector<ShownFileNameDialog>& ShownFileNameDialogs() { return State().shown; }
 

@@ -15,19 +15,23 @@ namespace platform::ui {
 struct ShownFileNameDialog {
   std::string title;
   std::string suggestedName;
-  std::string filter;  // "Part (*.sldprt)|*.sldprt"
+  std::string filter;                 // "Part (*.sldprt)|*.sldprt"
   std::optional<std::string> answer;  // nothing when cancelled
 };
 
-std::optional<std::string> ShowSaveFileNameDialog(std::string_view title, std::string_view suggestedName,
+std::optional<std::string> ShowSaveFileNameDialog(std::string_view title,
+                                                  std::string_view suggestedName,
                                                   std::string_view filter);
 // A file choice that has an answer of its own when nobody is at the machine (no answerer):
 // `unattended`, recorded as the answer.
-std::optional<std::string> ShowChooseFileNameDialog(std::string_view title, std::string_view suggestedName,
-                                                    std::string_view filter, std::optional<std::string> unattended);
+std::optional<std::string> ShowChooseFileNameDialog(std::string_view title,
+                                                    std::string_view suggestedName,
+                                                    std::string_view filter,
+                                                    std::optional<std::string> unattended);
 
 // Who answers: a file name for Save, nothing for Cancel. Null (the start) cancels.
-using FileNameDialogAnswerer = std::function<std::optional<std::string>(const ShownFileNameDialog& dialog)>;
+using FileNameDialogAnswerer =
+    std::function<std::optional<std::string>(const ShownFileNameDialog& dialog)>;
 void SetFileNameDialogAnswerer(FileNameDialogAnswerer answerer);
 
 const std::vector<ShownFileNameDialog>& ShownFileNameDialogs();

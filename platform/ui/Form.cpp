@@ -59,8 +59,7 @@ void Form::Load() {
 
 void Form::PlaceOnScreen(const Form* owner) {
   switch (startUpPosition) {
-    case StartUpPosition::Manual:
-      return;
+    case StartUpPosition::Manual: return;
     case StartUpPosition::CenterOwner:
       if (owner) {
         left = owner->left + (owner->width - width) / 2;
@@ -109,7 +108,8 @@ void Form::RunModal() {
       if (closedByCode && platform::win::ProcessPendingMessages()) continue;
       // A user with nothing more to do closes the form by its close box.
       if (closeRefused) {
-        throw std::logic_error("form " + name_ + " refuses to close and its user has nothing left to do");
+        throw std::logic_error("form " + name_ +
+                               " refuses to close and its user has nothing left to do");
       }
       ShownFormRecord(record).actions.push_back("close 0");
       closeRefused = !Unload(unload_mode::kCloseBox);

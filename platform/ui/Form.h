@@ -21,15 +21,21 @@ namespace platform::ui {
 
 // Why a form is closing (QueryUnload's UnloadMode).
 namespace unload_mode {
-inline constexpr std::int32_t kCloseBox = 0;     // the close box or the system menu
-inline constexpr std::int32_t kCode = 1;         // Unload in code
+inline constexpr std::int32_t kCloseBox = 0;  // the close box or the system menu
+inline constexpr std::int32_t kCode = 1;      // Unload in code
 inline constexpr std::int32_t kWindowsEnding = 2;
 inline constexpr std::int32_t kTaskManager = 3;
 inline constexpr std::int32_t kOwnerClosing = 4;
 }  // namespace unload_mode
 
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4,
-                         SizableToolWindow = 5 };
+enum class BorderStyle {
+  None = 0,
+  FixedSingle = 1,
+  Sizable = 2,
+  FixedDialog = 3,
+  FixedToolWindow = 4,
+  SizableToolWindow = 5
+};
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 
 namespace mouse_pointer {
@@ -57,10 +63,10 @@ class Form {
   void SetCaption(const std::string& caption);
 
   // Design properties.
-  std::string icon;  // the picture file of the window's icon; empty for the default
-  std::int32_t width = 4800;   // client size in twips
+  std::string icon;           // the picture file of the window's icon; empty for the default
+  std::int32_t width = 4800;  // client size in twips
   std::int32_t height = 3600;
-  std::int32_t left = 0;       // where the last showing placed it
+  std::int32_t left = 0;  // where the last showing placed it
   std::int32_t top = 0;
   BorderStyle borderStyle = BorderStyle::Sizable;
   bool controlBox = true;
@@ -105,7 +111,8 @@ class Form {
   // Controls, in the order the layout created them.
   template <typename Kind, typename... Args>
   Kind& Add(std::string name, std::int32_t index = -1, Args&&... args) {
-    auto control = std::make_unique<Kind>(this, std::move(name), index, std::forward<Args>(args)...);
+    auto control =
+        std::make_unique<Kind>(this, std::move(name), index, std::forward<Args>(args)...);
     Kind& added = *control;
     added.tabIndex = static_cast<std::int32_t>(controls_.size());
     controls_.push_back(std::move(control));

@@ -51,9 +51,11 @@ constexpr std::int32_t kLongestWait = 24 * 3600 * 1000;  // a day
 [[noreturn]] void Reject(const std::string& why) { throw std::invalid_argument(why); }
 
 // The user names an entry the control has; code's errors for a bad entry stay code's own.
-std::int32_t InRange(std::int32_t value, std::int32_t first, std::int32_t last, const std::string& what) {
+std::int32_t InRange(std::int32_t value, std::int32_t first, std::int32_t last,
+                     const std::string& what) {
   if (value < first || value > last) {
-    Reject(what + " takes " + std::to_string(first) + " to " + std::to_string(last) + ", not " + std::to_string(value));
+    Reject(what + " takes " + std::to_string(first) + " to " + std::to_string(last) + ", not " +
+           std::to_string(value));
   }
   return value;
 }
@@ -77,14 +79,16 @@ Kind& As(Form& form, const Words& words) {
   if (!control.visible) Reject(control.DisplayName() + " is not visible");
   if (!control.enabled) Reject(control.DisplayName() + " is disabled");
   auto* kind = dynamic_cast<Kind*>(&control);
-  if (!kind) Reject("'" + words[0] + "' does not fit " + control.Kind() + " " + control.DisplayName());
+  if (!kind)
+    Reject("'" + words[0] + "' does not fit " + control.Kind() + " " + control.DisplayName());
   return *kind;
 }
 
 // Lets `millis` pass: the message loop runs what falls due meanwhile (also the form's timers).
 void Wait(std::int32_t millis) {
   bool reached = false;
-  platform::win::PostThreadWork(platform::win::GetCurrentThreadId(), millis, [&] { reached = true; });
+  platform::win::PostThreadWork(platform::win::GetCurrentThreadId(), millis,
+                                [&] { reached = true; });
   while (!reached) platform::win::ProcessPendingMessages();
 }
 
@@ -140,7 +144,8 @@ const std::map<std::string, Action>& Actions() {
            const std::int32_t value = InRange(Number(w, 2), 0, 2, control.DisplayName());
            if (box->SetFocus()) box->SetValue(value);
          } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
-           list->UserCheck(InRange(Number(w, 2), 0, list->ListCount() - 1, control.DisplayName()), w.size() < 4 || Number(w, 3) != 0);
+           list->UserCheck(InRange(Number(w, 2), 0, list->ListCount() - 1, control.DisplayName()),
+                           w.size() < 4 || Number(w, 3) != 0);
          } else {
            Reject("cannot check " + control.DisplayName());
          }
@@ -154,7 +159,8 @@ const std::map<std::string, Action>& Actions() {
        [](Form& f, const Words& w) {
          if (w.size() < 3) Reject("'press' needs a button key");
          TabStrip& strip = As<TabStrip>(f, w);
-         if (FindKey(strip.Buttons(), w[2]) < 0) Reject(strip.DisplayName() + " has no button " + w[2]);
+         if (FindKey(strip.Buttons(), w[2]) < 0)
+           Reject(strip.DisplayName() + " has no button " + w[2]);
          strip.UserPress(w[2]);
        }},
       {"item",
@@ -162,7 +168,8 @@ const std::map<std::string, Action>& Actions() {
          if (w.size() < 3) Reject("'item' needs an item key");
          ListView& view = As<ListView>(f, w);
          bool found = false;
-         for (std::int32_t i = 1; i <= view.Count() && !found; ++i) found = view.ItemAt(i).key == w[2];
+         for (std::int32_t i = 1; i <= view.Count() && !found; ++i)
+           found = view.ItemAt(i).key == w[2];
          if (!found) Reject(view.DisplayName() + " has no item " + w[2]);
          view.UserClickItem(w[2]);
        }},

@@ -10,7 +10,8 @@ namespace platform::ui {
 namespace {
 std::string Indent(const Control& control) {
   std::string indent = "  ";
-  for (const Control* container = control.Container(); container; container = container->Container()) {
+  for (const Control* container = control.Container(); container;
+       container = container->Container()) {
     indent += "  ";
   }
   return indent;

@@ -20,8 +20,8 @@ struct ShownForm {
   std::string name;
   std::string atShowing;  // the snapshots
   std::string atClosing;
-  std::vector<std::string> actions;  // what the user did, in order
-  std::vector<std::string> rejected;  // lines the form could not read
+  std::vector<std::string> actions;      // what the user did, in order
+  std::vector<std::string> rejected;     // lines the form could not read
   std::optional<std::int32_t> closedBy;  // the unload mode that closed it
 };
 
@@ -42,7 +42,8 @@ class FormScript {
  public:
   explicit FormScript(std::map<std::string, std::vector<std::string>> actions = {});
   FormScript(const std::string& formName, std::vector<std::string> actions)
-      : FormScript(std::map<std::string, std::vector<std::string>>{{formName, std::move(actions)}}) {}
+      : FormScript(
+            std::map<std::string, std::vector<std::string>>{{formName, std::move(actions)}}) {}
   ~FormScript();
   FormScript(const FormScript&) = delete;
   FormScript& operator=(const FormScript&) = delete;

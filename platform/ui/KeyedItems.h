@@ -24,7 +24,8 @@ std::int32_t FindKey(const std::vector<Item>& items, const std::string& key) {
 
 template <typename Item>
 void RequireNewKey(const std::vector<Item>& items, const std::string& key) {
-  if (FindKey(items, key) >= 0) automation::Raise(kKeyNotUnique, {}, "Key is not unique in collection");
+  if (FindKey(items, key) >= 0)
+    automation::Raise(kKeyNotUnique, {}, "Key is not unique in collection");
 }
 
 // The 0-based position of the item with that key.

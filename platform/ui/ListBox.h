@@ -13,11 +13,11 @@
 
 namespace platform::ui {
 
-
 class ListBox : public Control {
  public:
   explicit ListBox(bool sorted = false) : ListBox(nullptr, {}, -1) { sorted_ = sorted; }
-  ListBox(Form* form, std::string name, std::int32_t index = -1) : ListBox("ListBox", form, std::move(name), index) {}
+  ListBox(Form* form, std::string name, std::int32_t index = -1)
+      : ListBox("ListBox", form, std::move(name), index) {}
 
   bool TakesFocus() const override { return true; }
   // Sorted: entries are added at their place in the order without regard to case.
@@ -82,7 +82,8 @@ namespace platform::ui {
 // text and raises Click; typing changes the text and raises Change.
 class ComboBox : public ListBox {
  public:
-  ComboBox(Form* form, std::string name, std::int32_t index = -1) : ListBox("ComboBox", form, std::move(name), index) {}
+  ComboBox(Form* form, std::string name, std::int32_t index = -1)
+      : ListBox("ComboBox", form, std::move(name), index) {}
   // 0 drop-down combo, 1 simple combo, 2 drop-down list (no typing).
   std::int32_t style = 0;
   const std::string& Text() const { return Caption(); }

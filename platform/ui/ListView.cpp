@@ -13,7 +13,8 @@ constexpr std::int32_t kIndexOutOfBounds = 35600;
 constexpr std::int32_t kInvalidPropertyValue = 380;
 }  // namespace
 
-ColumnHeader& ListView::AddColumn(const std::string& key, const std::string& text, std::int32_t width) {
+ColumnHeader& ListView::AddColumn(const std::string& key, const std::string& text,
+                                  std::int32_t width) {
   RequireNewKey(columns_, key);
   columns_.push_back(ColumnHeader{key, text, width});
   return columns_.back();
@@ -31,7 +32,8 @@ void ListView::SetSortKey(std::int32_t key) {
 }
 
 void ListView::SetSortOrder(std::int32_t order) {
-  if (order != list_view::kAscending && order != list_view::kDescending) automation::Raise(kInvalidPropertyValue);
+  if (order != list_view::kAscending && order != list_view::kDescending)
+    automation::Raise(kInvalidPropertyValue);
   sortOrder_ = order;
   Resort();
 }
@@ -53,7 +55,8 @@ void ListView::Resort() {
 ListItem& ListView::AddItem(const std::string& key, const std::string& text, std::int32_t icon,
                             std::int32_t smallIcon) {
   for (const Row& row : items_) {
-    if (!key.empty() && row.item.key == key) automation::Raise(kKeyNotUnique, {}, "Key is not unique in collection");
+    if (!key.empty() && row.item.key == key)
+      automation::Raise(kKeyNotUnique, {}, "Key is not unique in collection");
   }
   const std::uint64_t serial = ++lastSerial_;
   items_.push_back(Row{ListItem{key, text, icon, smallIcon, {}, {}, false, {}}, false, serial});
@@ -98,7 +101,8 @@ void ListView::SetSubItem(const std::string& itemKey, std::int32_t column, const
   const auto at = static_cast<std::size_t>(column - 2);
   if (item.subItems.size() <= at) item.subItems.resize(at + 1);
   if (!subKey.empty() && item.subItems[at].key != subKey) RequireNewKey(item.subItems, subKey);
-  item.subItems[at] = ListSubItem{subKey.empty() ? item.subItems[at].key : subKey, text, item.subItems[at].toolTipText};
+  item.subItems[at] = ListSubItem{subKey.empty() ? item.subItems[at].key : subKey, text,
+                                  item.subItems[at].toolTipText};
   if (sortKey_ == column - 1) Resort();
 }
 
@@ -139,7 +143,8 @@ TwipsRect ListView::ItemRect(const std::string& key) const {
 std::optional<std::string> ListView::HitTest(std::int32_t x, std::int32_t y) const {
   for (const Row& row : items_) {
     const TwipsRect r = ItemRect(row.item.key);
-    if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height) return row.item.key;
+    if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)
+      return row.item.key;
   }
   return std::nullopt;
 }
@@ -161,12 +166,15 @@ void ListView::UserClickColumn(std::int32_t column) {
 
 void ListView::SnapshotWords(std::string& line) const {
   line += " view=" + std::to_string(view);
-  if (sorted_) line += " sorted=" + std::to_string(sortKey_) + (sortOrder_ == list_view::kAscending ? " asc" : " desc");
+  if (sorted_)
+    line += " sorted=" + std::to_string(sortKey_) +
+            (sortOrder_ == list_view::kAscending ? " asc" : " desc");
 }
 
 void ListView::SnapshotLines(std::vector<std::string>& lines, const std::string& indent) const {
   for (const ColumnHeader& column : columns_) {
-    lines.push_back(indent + "column " + column.key + " \"" + column.text + "\" " + std::to_string(column.width));
+    lines.push_back(indent + "column " + column.key + " \"" + column.text + "\" " +
+                    std::to_string(column.width));
   }
   for (const Row& row : items_) {
     std::string line = indent + "item " + row.item.key + " \"" + row.item.text + "\"";

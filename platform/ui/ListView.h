@@ -19,8 +19,8 @@ inline constexpr std::int32_t kList = 2;
 inline constexpr std::int32_t kReport = 3;
 inline constexpr std::int32_t kAscending = 0;
 inline constexpr std::int32_t kDescending = 1;
-inline constexpr std::int32_t kRowHeight = 255;   // a row of the small-icon, list and report views
-inline constexpr std::int32_t kIconCell = 1200;   // a cell of the icon view
+inline constexpr std::int32_t kRowHeight = 255;  // a row of the small-icon, list and report views
+inline constexpr std::int32_t kIconCell = 1200;  // a cell of the icon view
 }  // namespace list_view
 
 struct ColumnHeader {
@@ -38,7 +38,7 @@ struct ListSubItem {
 struct ListItem {
   std::string key;
   std::string text;
-  std::int32_t icon = 0;        // 1-based index into the image lists; 0 for none
+  std::int32_t icon = 0;  // 1-based index into the image lists; 0 for none
   std::int32_t smallIcon = 0;
   std::string toolTipText;
   std::string tag;
@@ -55,17 +55,19 @@ struct TwipsRect {
 
 class ListView : public Control {
  public:
-  ListView(Form* form, std::string name, std::int32_t index = -1) : Control("ListView", form, std::move(name), index) {}
+  ListView(Form* form, std::string name, std::int32_t index = -1)
+      : Control("ListView", form, std::move(name), index) {}
   bool TakesFocus() const override { return true; }
 
   std::int32_t view = list_view::kIcon;
-  std::string icons;       // names of the image lists for large and small pictures
+  std::string icons;  // names of the image lists for large and small pictures
   std::string smallIcons;
   bool multiSelect = false;
   std::int32_t arrange = 0;  // 0 none, 1 left, 2 top
 
   // Columns, 1-based.
-  ColumnHeader& AddColumn(const std::string& key, const std::string& text, std::int32_t width = 1440);
+  ColumnHeader& AddColumn(const std::string& key, const std::string& text,
+                          std::int32_t width = 1440);
   const std::vector<ColumnHeader>& Columns() const { return columns_; }
 
   // Sorting: by the item text (key 0) or the sub-item of column key + 1, without regard to case.

@@ -43,8 +43,8 @@ std::int32_t DefaultButtonAnswer(std::int32_t style) {
 
 std::int32_t ShowMessageBox(std::string_view text, std::string_view caption, std::int32_t style,
                             std::string_view helpFile, std::int32_t helpContext) {
-  ShownMessageBox box{std::string(text), std::string(caption), style, std::string(helpFile),
-                      helpContext, 0};
+  ShownMessageBox box{std::string(text),     std::string(caption), style,
+                      std::string(helpFile), helpContext,          0};
   // Copy the answerer: answering may show nested boxes or replace it.
   MessageBoxAnswerer answerer = State().answerer;
   box.answer = answerer ? answerer(box) : DefaultButtonAnswer(style);

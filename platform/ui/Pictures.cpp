@@ -34,7 +34,9 @@ std::int32_t ImageList::Add(const std::string& key, const std::string& picture) 
   return Count();
 }
 
-std::int32_t ImageList::IndexOf(const std::string& key) const { return PositionOfKey(images_, key) + 1; }
+std::int32_t ImageList::IndexOf(const std::string& key) const {
+  return PositionOfKey(images_, key) + 1;
+}
 
 const std::string& ImageList::Picture(std::int32_t index) const {
   if (index < 1 || index > Count()) automation::Raise(kIndexOutOfBounds, {}, "Index out of bounds");

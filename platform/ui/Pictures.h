@@ -30,7 +30,8 @@ class PictureBox : public Control {
 
 class Image : public Control {
  public:
-  Image(Form* form, std::string name, std::int32_t index = -1) : Control("Image", form, std::move(name), index) {}
+  Image(Form* form, std::string name, std::int32_t index = -1)
+      : Control("Image", form, std::move(name), index) {}
   std::string picture;
   bool stretch = false;
   bool ShowsCaption() const override { return false; }

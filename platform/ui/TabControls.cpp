@@ -46,12 +46,14 @@ void TabbedDialog::UserChooseTab(std::int32_t tab) {
 
 void TabbedDialog::SnapshotLines(std::vector<std::string>& lines, const std::string& indent) const {
   for (std::int32_t tab = 0; tab < Tabs(); ++tab) {
-    lines.push_back(indent + "tab " + std::to_string(tab) + " \"" + captions_[static_cast<std::size_t>(tab)] +
-                    "\"" + (tab == tab_ ? " current" : ""));
+    lines.push_back(indent + "tab " + std::to_string(tab) + " \"" +
+                    captions_[static_cast<std::size_t>(tab)] + "\"" +
+                    (tab == tab_ ? " current" : ""));
   }
 }
 
-TabButton& TabStrip::Add(const std::string& key, const std::string& caption, const std::string& image) {
+TabButton& TabStrip::Add(const std::string& key, const std::string& caption,
+                         const std::string& image) {
   RequireNewKey(buttons_, key);
   buttons_.push_back(TabButton{key, caption, image, {}});
   return buttons_.back();

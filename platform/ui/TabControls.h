@@ -48,7 +48,8 @@ struct TabButton {
 
 class TabStrip : public Control {
  public:
-  TabStrip(Form* form, std::string name, std::int32_t index = -1) : Control("TabStrip", form, std::move(name), index) {}
+  TabStrip(Form* form, std::string name, std::int32_t index = -1)
+      : Control("TabStrip", form, std::move(name), index) {}
   bool TakesFocus() const override { return true; }
   // Adds a button; a key in use raises 35602, as a missing key on lookup raises 35601.
   TabButton& Add(const std::string& key, const std::string& caption, const std::string& image = {});

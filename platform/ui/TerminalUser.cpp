@@ -57,12 +57,14 @@ TerminalUser::TerminalUser(std::istream& in, std::ostream& out) : in_(in), out_(
     if (!ReadLine(line)) return std::nullopt;
     return line;
   });
-  SetFileNameDialogAnswerer([this](const ShownFileNameDialog& dialog) -> std::optional<std::string> {
-    out_ << "save \"" << dialog.title << "\" " << dialog.filter << "\n[" << dialog.suggestedName << "]\n";
-    std::string line;
-    if (!ReadLine(line)) return std::nullopt;
-    return FileOfAnswer(line);
-  });
+  SetFileNameDialogAnswerer(
+      [this](const ShownFileNameDialog& dialog) -> std::optional<std::string> {
+        out_ << "save \"" << dialog.title << "\" " << dialog.filter << "\n[" << dialog.suggestedName
+             << "]\n";
+        std::string line;
+        if (!ReadLine(line)) return std::nullopt;
+        return FileOfAnswer(line);
+      });
 }
 
 TerminalUser::~TerminalUser() {

@@ -26,7 +26,7 @@ class Workspace;
 
 // One entry of a listing.
 struct DiskEntry {
-  std::string name;            // as stored on the disk
+  std::string name;  // as stored on the disk
   std::int32_t attributes = attr::kNormal;
   std::int64_t length = 0;
   std::int64_t lastWriteUtcMicros = 0;
@@ -120,7 +120,6 @@ class Disk {
   std::string RemoteNameOfDrive(char drive) const;
   // The settings of the mounted machine (drives, shares, computer name).
   const MachineSettings& Settings() const;
-
 };
 
 // The one disk of the machine (never destroyed).

@@ -23,17 +23,21 @@ void RequireExistingFile(const Location& location) {
 
 void RequireReadableFile(const Location& location) {
   RequireExistingFile(location);
-  if (LockedAgainstRead(location.Key(), CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (LockedAgainstRead(location.Key(), CurrentParty()))
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
 }
 
 void RequireWritableFile(const Location& location) {
-  if (location.blocked || location.IsRoot()) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (location.blocked || location.IsRoot())
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (!location.ParentExists()) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   if (!location.ParentIsDirectory()) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   if (!location.Exists()) return;
   if (location.IsDirectory()) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  if (AttributesOf(location) & attr::kReadOnly) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  if (LockedAgainstWrite(location.Key(), CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (AttributesOf(location) & attr::kReadOnly)
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (LockedAgainstWrite(location.Key(), CurrentParty()))
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
 }
 
 void TouchWritten(const Location& location) {

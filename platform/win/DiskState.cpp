@@ -85,8 +85,7 @@ WindowsPath MakeFull(std::string_view path, bool wildcardsInLastName) {
   PathPieces pieces = ParseWindowsPath(path, wildcardsInLastName);
   WindowsPath base;
   switch (pieces.form) {
-    case PathForm::Empty:
-      RaiseDiskError(kBadFileNameOrNumber, winerr::kPathNotFound);
+    case PathForm::Empty: RaiseDiskError(kBadFileNameOrNumber, winerr::kPathNotFound);
     case PathForm::Unc:
       base.server = pieces.server;
       base.share = pieces.share;
@@ -95,16 +94,12 @@ WindowsPath MakeFull(std::string_view path, bool wildcardsInLastName) {
       if (!state.settings.FindDrive(pieces.drive)) RaiseUnknownDrive();
       base = DriveRoot(pieces.drive);
       break;
-    case PathForm::DriveRelative:
-      base = CurrentOfDrive(state, pieces.drive);
-      break;
+    case PathForm::DriveRelative: base = CurrentOfDrive(state, pieces.drive); break;
     case PathForm::Rooted:
       base = state.current;
       base.names.clear();
       break;
-    case PathForm::Relative:
-      base = state.current;
-      break;
+    case PathForm::Relative: base = state.current; break;
   }
   if (base.IsUnc() && base.server.empty()) RaiseUnknownDrive();  // no drives mounted
   return AppendNames(std::move(base), pieces.names);

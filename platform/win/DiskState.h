@@ -15,16 +15,18 @@ namespace platform::win::detail {
 
 // A Windows path resolved onto the host.
 struct Location {
-  WindowsPath path;               // the full path, names as given
+  WindowsPath path;                 // the full path, names as given
   std::vector<std::string> stored;  // the names of `path`, in the case found where they exist
-  std::filesystem::path root;     // host folder of the drive or share the path lies on
-  std::filesystem::path host;     // host path: found names in their case, the rest as given
-  std::size_t found = 0;          // how many names exist on the host
-  bool blocked = false;           // a link on the way leads out of the root
-  bool rootMissing = false;       // the folder that a local share offers does not exist
-  bool throughLink = false;       // a link lies on the found names
-  EntryKind kind = EntryKind::Unknown;  // what the path's entry is, where it exists and its folder's index told
-  bool parentIsFolder = false;    // the folder holding the last name exists (its index answered for it)
+  std::filesystem::path root;       // host folder of the drive or share the path lies on
+  std::filesystem::path host;       // host path: found names in their case, the rest as given
+  std::size_t found = 0;            // how many names exist on the host
+  bool blocked = false;             // a link on the way leads out of the root
+  bool rootMissing = false;         // the folder that a local share offers does not exist
+  bool throughLink = false;         // a link lies on the found names
+  EntryKind kind =
+      EntryKind::Unknown;  // what the path's entry is, where it exists and its folder's index told
+  bool parentIsFolder =
+      false;  // the folder holding the last name exists (its index answered for it)
 
   bool Exists() const { return !blocked && !rootMissing && found == path.names.size(); }
   bool ParentExists() const { return !blocked && !rootMissing && found + 1 >= path.names.size(); }
@@ -49,10 +51,10 @@ struct DiskState {
   bool mounted = false;
   MachineSettings settings;
   std::filesystem::path workspaceRoot;
-  std::map<char, std::filesystem::path> driveRoots;  // local drives (canonical host folders)
+  std::map<char, std::filesystem::path> driveRoots;         // local drives (canonical host folders)
   std::map<std::string, std::filesystem::path> shareRoots;  // "SERVER\SHARE" of other computers
-  WindowsPath current;                       // the process's current folder
-  std::map<char, WindowsPath> driveCurrent;  // each drive's current folder
+  WindowsPath current;                                      // the process's current folder
+  std::map<char, WindowsPath> driveCurrent;                 // each drive's current folder
   FileAttributeTable attributes;
 };
 

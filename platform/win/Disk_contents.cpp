@@ -53,7 +53,8 @@ class OpenDiskFile : public DiskFile {
 
 FileLock LockLocation(const Location& location, LockMode mode) {
   std::string key = location.Key();
-  if (detail::LockedAgainstWrite(key, CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (detail::LockedAgainstWrite(key, CurrentParty()))
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   return FileLock(detail::AddLock(key, CurrentParty(), mode));
 }
 
@@ -70,7 +71,9 @@ bool Disk::IsLockedByOther(std::string_view path) const {
   return location.Exists() && detail::LockedAgainstWrite(location.Key(), CurrentParty());
 }
 
-void Disk::CheckReadable(std::string_view path) const { detail::RequireReadableFile(detail::Resolve(path)); }
+void Disk::CheckReadable(std::string_view path) const {
+  detail::RequireReadableFile(detail::Resolve(path));
+}
 
 std::string Disk::ReadBytes(std::string_view path) const {
   Location location = detail::Resolve(path);
@@ -81,7 +84,8 @@ std::string Disk::ReadBytes(std::string_view path) const {
 void Disk::WriteBytes(std::string_view path, std::string_view bytes) {
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
-  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
+  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path))
+    RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   detail::WriteHostFile(location.host, bytes, false);
   detail::TouchWritten(detail::ResolveFull(location.path));
 }
@@ -89,7 +93,8 @@ void Disk::WriteBytes(std::string_view path, std::string_view bytes) {
 std::unique_ptr<DiskFile> Disk::OpenForWrite(std::string_view path, bool append) {
   Location location = detail::Resolve(path);
   detail::RequireWritableFile(location);
-  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
+  if (automation::FaultPointFails(automation::FaultKind::DiskWrite, path))
+    RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   bool existed = location.Exists();
   const bool created = !existed || !append;
   if (created) detail::WriteHostFile(location.host, {}, false);

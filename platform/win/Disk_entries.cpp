@@ -36,7 +36,8 @@ DiskEntry EntryOf(const Location& location, std::string name) {
   entry.name = std::move(name);
   entry.attributes = detail::AttributesOf(location);
   std::error_code ec;
-  if (!(entry.attributes & attr::kDirectory)) entry.length = static_cast<std::int64_t>(fs::file_size(location.host, ec));
+  if (!(entry.attributes & attr::kDirectory))
+    entry.length = static_cast<std::int64_t>(fs::file_size(location.host, ec));
   entry.lastWriteUtcMicros = detail::HostLastWriteUtcMicros(location.host);
   return entry;
 }
@@ -57,7 +58,8 @@ bool IsCurrentFolder(const std::string& key) {
 }
 
 bool IsWithinKey(const std::string& key, const std::string& folderKey) {
-  return key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 && key[folderKey.size()] == '/';
+  return key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 &&
+         key[folderKey.size()] == '/';
 }
 
 }  // namespace
@@ -124,8 +126,9 @@ std::vector<DiskEntry> Disk::List(std::string_view pattern, bool dotEntries) con
     if (!entry.Exists()) continue;  // a link leading out
     entries.push_back(EntryOf(entry, name));
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const DiskEntry& a, const DiskEntry& b) { return automation::CompareNoCase(a.name, b.name) < 0; });
+  std::sort(entries.begin(), entries.end(), [](const DiskEntry& a, const DiskEntry& b) {
+    return automation::CompareNoCase(a.name, b.name) < 0;
+  });
   if (dotEntries && !folder.IsRoot()) {
     std::vector<DiskEntry> dots;
     for (const char* dot : {".", ".."}) {
@@ -147,20 +150,24 @@ void Disk::MakeDirectory(std::string_view path) {
     RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   }
   std::error_code ec;
-  if (!fs::create_directory(location.host, ec)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (!fs::create_directory(location.host, ec))
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   detail::SetHostLastWriteUtcMicros(location.host, detail::NowUtcMicros());
 }
 
 void Disk::RemoveDirectory(std::string_view path) {
   Location location = detail::Resolve(path);
-  if (location.blocked || location.IsRoot()) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (location.blocked || location.IsRoot())
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (!location.Exists()) {
-    RaiseDiskError(kPathNotFound, location.ParentExists() ? winerr::kFileNotFound : winerr::kPathNotFound);
+    RaiseDiskError(kPathNotFound,
+                   location.ParentExists() ? winerr::kFileNotFound : winerr::kPathNotFound);
   }
   if (!IsDirectory(location)) RaiseDiskError(kPathNotFound, winerr::kDirectoryName);
   if (!fs::is_empty(location.host)) RaiseDiskError(kPathFileAccessError, winerr::kDirNotEmpty);
   std::string key = location.Key();
-  if (detail::AttributesOf(location) & attr::kReadOnly) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (detail::AttributesOf(location) & attr::kReadOnly)
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   if (IsCurrentFolder(key)) RaiseDiskError(kPathFileAccessError, winerr::kSharingViolation);
   std::error_code ec;
   if (!fs::remove(location.host, ec)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
@@ -171,9 +178,12 @@ void Disk::DeleteFile(std::string_view path) {
   Location location = detail::Resolve(path);
   detail::RequireExistingFile(location);
   std::string key = location.Key();
-  if (detail::AttributesOf(location) & attr::kReadOnly) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
-  if (detail::LockedAgainstWrite(key, CurrentParty())) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
-  if (automation::FaultPointFails(automation::FaultKind::DiskDelete, path)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (detail::AttributesOf(location) & attr::kReadOnly)
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+  if (detail::LockedAgainstWrite(key, CurrentParty()))
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (automation::FaultPointFails(automation::FaultKind::DiskDelete, path))
+    RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   std::error_code ec;
   if (!fs::remove(location.host, ec)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   State().attributes.RemoveTree(key);
@@ -183,9 +193,11 @@ void Disk::CopyFile(std::string_view source, std::string_view target) {
   Location from = detail::Resolve(source);
   detail::RequireReadableFile(from);
   Location to = detail::Resolve(target);
-  if (to.Exists() && to.Key() == from.Key()) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (to.Exists() && to.Key() == from.Key())
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   detail::RequireWritableFile(to);
-  if (automation::FaultPointFails(automation::FaultKind::DiskCopy, source, target)) RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
+  if (automation::FaultPointFails(automation::FaultKind::DiskCopy, source, target))
+    RaiseDiskError(kDiskFull, winerr::kHandleDiskFull);
   std::int32_t bits = detail::AttributesOf(from) & attr::kSettable;
   std::int64_t time = detail::HostLastWriteUtcMicros(from.host);
   detail::WriteHostFile(to.host, detail::ReadHostFile(from.host), false);
@@ -203,11 +215,14 @@ void Disk::Move(std::string_view source, std::string_view target) {
   std::string fromKey = from.Key();
   bool sameEntry = to.Exists() && to.Key() == fromKey;
   if (to.Exists() && !sameEntry) RaiseDiskError(kFileAlreadyExists, winerr::kAlreadyExists);
-  if (!to.ParentExists() || !fs::is_directory(to.host.parent_path())) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
+  if (!to.ParentExists() || !fs::is_directory(to.host.parent_path()))
+    RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   bool folder = IsDirectory(from);
   if (folder) {
-    if (from.root != to.root) RaiseDiskError(kCannotRenameWithDifferentDrive, winerr::kNotSameDevice);
-    if (detail::AnyLockAtOrBelow(fromKey)) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
+    if (from.root != to.root)
+      RaiseDiskError(kCannotRenameWithDifferentDrive, winerr::kNotSameDevice);
+    if (detail::AnyLockAtOrBelow(fromKey))
+      RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
     std::string toParentKey = detail::ResolveFull(to.path.Parent()).Key();
     if (toParentKey == fromKey || IsWithinKey(toParentKey, fromKey)) {
       RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
@@ -215,7 +230,8 @@ void Disk::Move(std::string_view source, std::string_view target) {
   } else if (detail::LockedAgainstWrite(fromKey, CurrentParty())) {
     RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   }
-  if (automation::FaultPointFails(automation::FaultKind::DiskRename, source, target)) RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
+  if (automation::FaultPointFails(automation::FaultKind::DiskRename, source, target))
+    RaiseDiskError(kPermissionDenied, winerr::kSharingViolation);
   // The new name as given; for the same entry in another case the host entry is renamed in place.
   fs::path newHost = to.host.parent_path() / to.path.names.back();
   std::error_code ec;

@@ -37,12 +37,13 @@ void Disk::Mount(const Workspace& workspace) {
   const MachineSettings& settings = workspace.Settings();
   for (const auto& share : settings.shares) {
     if (share.localPath.empty()) {
-      state.shareRoots[automation::UpperCase(share.server) + "\\" + automation::UpperCase(share.name)] =
-          MakeRoot(workspace, share.folder);
+      state.shareRoots[automation::UpperCase(share.server) + "\\" +
+                       automation::UpperCase(share.name)] = MakeRoot(workspace, share.folder);
     }
   }
   for (const auto& drive : settings.drives) {
-    if (drive.remoteName.empty()) state.driveRoots[drive.letter] = MakeRoot(workspace, drive.folder);
+    if (drive.remoteName.empty())
+      state.driveRoots[drive.letter] = MakeRoot(workspace, drive.folder);
   }
   state.settings = settings;
   state.workspaceRoot = fs::canonical(workspace.Root());

@@ -23,7 +23,8 @@ WindowsPath StoredForm(std::string_view path) {
   return stored;
 }
 
-bool StartsWithNames(const std::vector<std::string>& names, const std::vector<std::string>& prefix) {
+bool StartsWithNames(const std::vector<std::string>& names,
+                     const std::vector<std::string>& prefix) {
   if (prefix.size() > names.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
     if (!automation::EqualsNoCase(names[i], prefix[i])) return false;
@@ -40,7 +41,8 @@ WindowsPath ShareRoot(const std::string& server, const std::string& share) {
 
 WindowsPath CheckedFolder(std::string_view path) {
   detail::Location location = detail::Resolve(path);
-  if (!location.Exists() || !fs::is_directory(location.host)) RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
+  if (!location.Exists() || !fs::is_directory(location.host))
+    RaiseDiskError(kPathNotFound, winerr::kPathNotFound);
   WindowsPath folder = location.path;
   folder.names = location.stored;
   return folder;
@@ -66,7 +68,8 @@ std::string Disk::UncForm(std::string_view path) const {
     PathPieces shared = ParseWindowsPath(share.localPath);
     if (shared.drive != full.drive || !StartsWithNames(full.names, shared.names)) continue;
     WindowsPath unc = ShareRoot(settings.computerName, share.name);
-    unc.names.assign(full.names.begin() + static_cast<std::ptrdiff_t>(shared.names.size()), full.names.end());
+    unc.names.assign(full.names.begin() + static_cast<std::ptrdiff_t>(shared.names.size()),
+                     full.names.end());
     return unc.ToString();
   }
   return {};
@@ -88,7 +91,8 @@ std::string Disk::DriveForm(std::string_view path) const {
   for (const auto& drive : settings.drives) {
     if (drive.remoteName.empty()) continue;
     PathPieces remote = ParseWindowsPath(drive.remoteName);
-    if (automation::EqualsNoCase(remote.server, full.server) && automation::EqualsNoCase(remote.share, full.share)) {
+    if (automation::EqualsNoCase(remote.server, full.server) &&
+        automation::EqualsNoCase(remote.share, full.share)) {
       WindowsPath local;
       local.drive = drive.letter;
       local.names = full.names;

@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsAtOrBelow(const std::string& key, const std::string& folder) {
-  return key == folder ||
-         (key.size() > folder.size() && key.compare(0, folder.size(), folder) == 0 && key[folder.size()] == '/');
+  return key == folder || (key.size() > folder.size() &&
+                           key.compare(0, folder.size(), folder) == 0 && key[folder.size()] == '/');
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void FileAttributeTable::Set(const std::string& key, std::int32_t bits, bool isD
 }
 
 void FileAttributeTable::RemoveTree(const std::string& key) {
-  bool changed = std::erase_if(bits_, [&](const auto& entry) { return IsAtOrBelow(entry.first, key); }) > 0;
+  bool changed =
+      std::erase_if(bits_, [&](const auto& entry) { return IsAtOrBelow(entry.first, key); }) > 0;
   if (changed) Save();
 }
 

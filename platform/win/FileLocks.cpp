@@ -96,7 +96,8 @@ bool LockedAgainstWrite(const std::string& key, PartyId party) {
 }
 
 bool LockedAgainstRead(const std::string& key, PartyId party) {
-  return LockedAgainst(key, party, [](const LockEntry& entry) { return entry.mode == LockMode::DenyReadWrite; });
+  return LockedAgainst(
+      key, party, [](const LockEntry& entry) { return entry.mode == LockMode::DenyReadWrite; });
 }
 
 bool AnyLockAtOrBelow(const std::string& key) {

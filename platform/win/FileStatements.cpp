@@ -113,7 +113,8 @@ std::int64_t FileLen(std::string_view path) { return TheDisk().Length(path); }
 double FileDateTime(std::string_view path) {
   std::int64_t utc = TheDisk().LastWriteUtcMicros(path);
   std::int64_t local = utc + std::int64_t{automation::TimeZoneOffsetMinutes()} * 60'000'000;
-  local -= ((local % 1'000'000) + 1'000'000) % 1'000'000;  // whole seconds, as the runtime shows them
+  local -=
+      ((local % 1'000'000) + 1'000'000) % 1'000'000;  // whole seconds, as the runtime shows them
   return automation::OleDateFromMicros(local);
 }
 

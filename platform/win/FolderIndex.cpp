@@ -18,8 +18,8 @@ namespace platform::win::detail {
 
 namespace {
 
-constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                   IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // An entry's name as stored, and what it is.
 struct Entry {
@@ -38,14 +38,10 @@ struct IndexedFolder {
 
 EntryKind KindOfType(unsigned char type) {
   switch (type) {
-    case DT_DIR:
-      return EntryKind::Directory;
-    case DT_LNK:
-      return EntryKind::Link;
-    case DT_UNKNOWN:
-      return EntryKind::Unknown;
-    default:
-      return EntryKind::Other;
+    case DT_DIR: return EntryKind::Directory;
+    case DT_LNK: return EntryKind::Link;
+    case DT_UNKNOWN: return EntryKind::Unknown;
+    default: return EntryKind::Other;
   }
 }
 
@@ -73,7 +69,8 @@ class Indexes {
     const auto names = it->second.names.find(automation::UpperCase(name));
     if (names == it->second.names.end()) return FolderLookup::Missing;
     std::vector<Entry>& candidates = names->second;
-    auto match = std::find_if(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.name == name; });
+    auto match = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const Entry& e) { return e.name == name; });
     if (match == candidates.end())
       match = std::find_if(candidates.begin(), candidates.end(),
                            [&](const Entry& e) { return automation::EqualsNoCase(e.name, name); });
@@ -131,7 +128,8 @@ class Indexes {
 
   static void Add(FoldedNames& names, const std::string& name, EntryKind kind) {
     auto& same = names[automation::UpperCase(name)];
-    auto it = std::find_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; });
+    auto it =
+        std::find_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; });
     if (it == same.end())
       same.push_back({name, kind});
     else
@@ -142,7 +140,9 @@ class Indexes {
     const auto it = names.find(automation::UpperCase(name));
     if (it == names.end()) return;
     auto& same = it->second;
-    same.erase(std::remove_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; }), same.end());
+    same.erase(
+        std::remove_if(same.begin(), same.end(), [&](const Entry& e) { return e.name == name; }),
+        same.end());
     if (same.empty()) names.erase(it);
   }
 
@@ -181,7 +181,8 @@ class Indexes {
       if (folder == folders_.end()) continue;
       if (event.mask & (IN_DELETE | IN_MOVED_FROM)) Remove(folder->second.names, name);
       if (event.mask & (IN_CREATE | IN_MOVED_TO))
-        Add(folder->second.names, name, (event.mask & IN_ISDIR) ? EntryKind::Directory : EntryKind::Unknown);
+        Add(folder->second.names, name,
+            (event.mask & IN_ISDIR) ? EntryKind::Directory : EntryKind::Unknown);
       // Whatever was indexed below that name (a folder, or one reached through a link) is another
       // folder now, or none.
       DropWithin(key + "/" + name);
@@ -193,8 +194,8 @@ class Indexes {
     Drop(key);
     const std::string below = key + "/";
     std::vector<std::string> gone;
-    for (auto it = folders_.lower_bound(below); it != folders_.end() && it->first.compare(0, below.size(), below) == 0;
-         ++it)
+    for (auto it = folders_.lower_bound(below);
+         it != folders_.end() && it->first.compare(0, below.size(), below) == 0; ++it)
       gone.push_back(it->first);
     for (const std::string& folder : gone) Drop(folder);
   }
@@ -235,8 +236,8 @@ Indexes& TheIndexes() {
 
 void RefreshFolderIndexes() { TheIndexes().Refresh(); }
 
-FolderLookup FindInFolderIndex(const std::filesystem::path& folder, std::string_view name, std::string& found,
-                               EntryKind& kind) {
+FolderLookup FindInFolderIndex(const std::filesystem::path& folder, std::string_view name,
+                               std::string& found, EntryKind& kind) {
   return TheIndexes().Find(folder, name, found, kind);
 }
 

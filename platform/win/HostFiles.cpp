@@ -74,7 +74,8 @@ std::string ReadHostFile(const fs::path& file) {
   if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   struct stat info {};
   std::string bytes;
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    bytes.resize(static_cast<std::size_t>(info.st_size));
   // An error ends the reading with what was read, as a stream does.
   const auto readInto = [fd](char* to, std::size_t size) -> std::size_t {
     for (;;) {
@@ -151,7 +152,8 @@ void HostAppendFile::ApplyPendingTime() {
 void WriteHostFile(const fs::path& file, std::string_view bytes, bool append) {
   // A rewrite writes over the old bytes and then cuts the file to its new length: emptying the file
   // first would make the host flush it to the device when it closes.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
+  const int fd =
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
   if (fd < 0) RaiseDiskError(kPathFileAccessError, winerr::kAccessDenied);
   int failure = 0;
   for (std::string_view rest = bytes; !rest.empty() && failure == 0;) {
@@ -163,7 +165,8 @@ void WriteHostFile(const fs::path& file, std::string_view bytes, bool append) {
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
-  if (failure == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) failure = errno;
+  if (failure == 0 && !append && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    failure = errno;
   if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
   if (failure != 0) RaiseWriteFailure(failure);
 }

@@ -12,7 +12,8 @@ namespace platform::win::detail {
 
 // The entry of `folder` whose name equals `name` without regard to case (an exact match first),
 // found by reading the folder: for a folder that has no index (FolderIndex.h).
-std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& folder, std::string_view name);
+std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,
+                                                std::string_view name);
 
 std::int64_t HostLastWriteUtcMicros(const std::filesystem::path& file);
 void SetHostLastWriteUtcMicros(const std::filesystem::path& file, std::int64_t utcMicros);

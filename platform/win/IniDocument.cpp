@@ -24,7 +24,8 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
   std::size_t close = line.find(']');
-  std::string_view name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+  std::string_view name =
+      line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
   return Trim(name);
 }
 
@@ -48,7 +49,8 @@ std::optional<Entry> EntryOf(std::string_view line) {
 }
 
 std::string Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
   return std::string(value);
@@ -109,7 +111,8 @@ std::size_t IniDocument::SectionEnd(std::size_t header) const {
   return i;
 }
 
-std::optional<std::size_t> IniDocument::FindKeyLine(std::size_t header, std::string_view key) const {
+std::optional<std::size_t> IniDocument::FindKeyLine(std::size_t header,
+                                                    std::string_view key) const {
   std::size_t end = SectionEnd(header);
   for (std::size_t i = header + 1; i < end; ++i) {
     auto entry = EntryOf(lines_[i]);
@@ -118,7 +121,8 @@ std::optional<std::size_t> IniDocument::FindKeyLine(std::size_t header, std::str
   return std::nullopt;
 }
 
-std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniDocument::Value(std::string_view section,
+                                              std::string_view key) const {
   auto header = FindSectionHeader(section);
   if (!header) return std::nullopt;
   auto line = FindKeyLine(*header, key);
@@ -128,7 +132,9 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
   return Unquote(*entry->value);
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSectionHeader(section).has_value(); }
+bool IniDocument::HasSection(std::string_view section) const {
+  return FindSectionHeader(section).has_value();
+}
 
 std::vector<std::string> IniDocument::SectionNames() const {
   NamesOnce names;
@@ -187,7 +193,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
   auto header = FindSectionHeader(section);
   if (!header) return;
-  if (auto line = FindKeyLine(*header, key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+  if (auto line = FindKeyLine(*header, key))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
 }
 
 void IniDocument::DeleteSection(std::string_view section) {

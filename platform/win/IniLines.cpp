@@ -57,7 +57,8 @@ int IniLines::LineOf(std::string_view section, std::string_view key) const {
       if (inSection && key.empty()) return static_cast<int>(i + 1);
     } else if (inSection) {
       const std::size_t equals = line.find('=');
-      if (equals != std::string::npos && automation::EqualsNoCase(Trimmed(line.substr(0, equals)), key)) {
+      if (equals != std::string::npos &&
+          automation::EqualsNoCase(Trimmed(line.substr(0, equals)), key)) {
         return static_cast<int>(i + 1);
       }
     }
@@ -71,11 +72,13 @@ std::optional<IniLineFault> IniLines::LayoutFault(bool valuesHoldControlCharacte
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string line = Trimmed(lines_[i]);
     const int number = static_cast<int>(i + 1);
-    if (!valuesHoldControlCharacters && HasControlCharacter(lines_[i])) return IniLineFault{number, "a control character (is it a text file?)"};
+    if (!valuesHoldControlCharacters && HasControlCharacter(lines_[i]))
+      return IniLineFault{number, "a control character (is it a text file?)"};
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       // One "]", at the end: the ini reader ends a name at the first, so the name is all of it.
-      if (line.find(']') != line.size() - 1) return IniLineFault{number, "a section header ends with its one \"]\""};
+      if (line.find(']') != line.size() - 1)
+        return IniLineFault{number, "a section header ends with its one \"]\""};
       if (!seen.insert(Trimmed(line.substr(1, line.size() - 2))).second)
         return IniLineFault{number, "the section is named twice"};
       inSection = true;

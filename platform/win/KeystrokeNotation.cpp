@@ -14,15 +14,31 @@ struct KeyName {
 };
 
 constexpr std::array kKeyNames = {
-    KeyName{"ENTER", "ENTER"},       KeyName{"TAB", "TAB"},         KeyName{"ESC", "ESC"},
-    KeyName{"ESCAPE", "ESC"},        KeyName{"BS", "BS"},           KeyName{"BKSP", "BS"},
-    KeyName{"BACKSPACE", "BS"},      KeyName{"DEL", "DEL"},         KeyName{"DELETE", "DEL"},
-    KeyName{"INS", "INS"},           KeyName{"INSERT", "INS"},      KeyName{"HOME", "HOME"},
-    KeyName{"END", "END"},           KeyName{"PGUP", "PGUP"},       KeyName{"PGDN", "PGDN"},
-    KeyName{"UP", "UP"},             KeyName{"DOWN", "DOWN"},       KeyName{"LEFT", "LEFT"},
-    KeyName{"RIGHT", "RIGHT"},       KeyName{"BREAK", "BREAK"},     KeyName{"CAPSLOCK", "CAPSLOCK"},
-    KeyName{"NUMLOCK", "NUMLOCK"},   KeyName{"SCROLLLOCK", "SCROLLLOCK"},
-    KeyName{"PRTSC", "PRTSC"},       KeyName{"HELP", "HELP"},
+    KeyName{"ENTER", "ENTER"},
+    KeyName{"TAB", "TAB"},
+    KeyName{"ESC", "ESC"},
+    KeyName{"ESCAPE", "ESC"},
+    KeyName{"BS", "BS"},
+    KeyName{"BKSP", "BS"},
+    KeyName{"BACKSPACE", "BS"},
+    KeyName{"DEL", "DEL"},
+    KeyName{"DELETE", "DEL"},
+    KeyName{"INS", "INS"},
+    KeyName{"INSERT", "INS"},
+    KeyName{"HOME", "HOME"},
+    KeyName{"END", "END"},
+    KeyName{"PGUP", "PGUP"},
+    KeyName{"PGDN", "PGDN"},
+    KeyName{"UP", "UP"},
+    KeyName{"DOWN", "DOWN"},
+    KeyName{"LEFT", "LEFT"},
+    KeyName{"RIGHT", "RIGHT"},
+    KeyName{"BREAK", "BREAK"},
+    KeyName{"CAPSLOCK", "CAPSLOCK"},
+    KeyName{"NUMLOCK", "NUMLOCK"},
+    KeyName{"SCROLLLOCK", "SCROLLLOCK"},
+    KeyName{"PRTSC", "PRTSC"},
+    KeyName{"HELP", "HELP"},
 };
 
 [[noreturn]] void Unreadable() { automation::Raise(automation::err::kInvalidProcedureCall); }
@@ -110,7 +126,8 @@ class Reader {
   void ReadBraced(Modifiers held) {
     // A closing brace right after the opening one is the brace itself.
     std::size_t close = text_.find('}', pos_ + 2);
-    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '}') close = pos_ + 2 < text_.size() && text_[pos_ + 2] == '}' ? pos_ + 2 : pos_ + 1;
+    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '}')
+      close = pos_ + 2 < text_.size() && text_[pos_ + 2] == '}' ? pos_ + 2 : pos_ + 1;
     if (close == std::string_view::npos || close == pos_ + 1) Unreadable();
     std::string_view inside = text_.substr(pos_ + 1, close - pos_ - 1);
     int count = 1;

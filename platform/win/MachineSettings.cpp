@@ -22,8 +22,9 @@ struct DriveTypeName {
   const char* name;
 };
 constexpr DriveTypeName kDriveTypeNames[] = {
-    {DriveType::Removable, "Removable"}, {DriveType::Fixed, "Fixed"},   {DriveType::Remote, "Remote"},
-    {DriveType::CdRom, "CDROM"},         {DriveType::RamDisk, "RAMDisk"},
+    {DriveType::Removable, "Removable"}, {DriveType::Fixed, "Fixed"},
+    {DriveType::Remote, "Remote"},       {DriveType::CdRom, "CDROM"},
+    {DriveType::RamDisk, "RAMDisk"},
 };
 
 std::string Trimmed(std::string_view text) {
@@ -39,7 +40,8 @@ class Refusal {
  public:
   explicit Refusal(std::string_view text) : lines_(text) {}
 
-  [[noreturn]] void At(std::string_view section, std::string_view key, const std::string& what) const {
+  [[noreturn]] void At(std::string_view section, std::string_view key,
+                       const std::string& what) const {
     int line = key.empty() ? 0 : lines_.LineOf(section, key);
     if (line == 0 && !section.empty()) line = lines_.LineOf(section);
     throw std::invalid_argument(AtLine(kFile, line, what));
@@ -68,7 +70,8 @@ bool IsKnownSection(const std::string& section) {
 // otherwise without its type, so it takes its type even where the type is the natural one.
 bool NeedsTypeWritten(const std::string& target) {
   return target.find(',') != std::string::npos ||
-         (target.size() >= 2 && (target.front() == '"' || target.front() == '\'') && target.back() == target.front());
+         (target.size() >= 2 && (target.front() == '"' || target.front() == '\'') &&
+          target.back() == target.front());
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -109,7 +112,8 @@ DriveSetting ParseDrive(const Refusal& refuse, const std::string& key, const std
   if (target.empty()) Invalid("drive " + key + " has no folder");
   if (target.rfind("\\\\", 0) == 0) {
     drive.remoteName = target;
-    while (drive.remoteName.size() > 2 && drive.remoteName.back() == '\\') drive.remoteName.pop_back();
+    while (drive.remoteName.size() > 2 && drive.remoteName.back() == '\\')
+      drive.remoteName.pop_back();
     drive.type = DriveType::Remote;
   } else {
     drive.folder = target;
@@ -122,7 +126,9 @@ DriveSetting ParseDrive(const Refusal& refuse, const std::string& key, const std
         known = true;
       }
     }
-    if (!known) Invalid("unknown drive type \"" + typeName + "\" (Removable, Fixed, Remote, CDROM or RAMDisk)");
+    if (!known)
+      Invalid("unknown drive type \"" + typeName +
+              "\" (Removable, Fixed, Remote, CDROM or RAMDisk)");
   }
   return drive;
 }
@@ -132,7 +138,8 @@ DriveSetting ParseDrive(const Refusal& refuse, const std::string& key, const std
 MachineSettings MachineSettings::FromIni(std::string_view text) {
   IniDocument ini = IniDocument::Parse(text);
   const Refusal refuse(text);
-  if (const auto fault = refuse.Lines().LayoutFault()) throw std::invalid_argument(AtLine(kFile, fault->line, fault->what));
+  if (const auto fault = refuse.Lines().LayoutFault())
+    throw std::invalid_argument(AtLine(kFile, fault->line, fault->what));
   for (const auto& section : ini.SectionNames())
     if (!IsKnownSection(section)) refuse.At(section, {}, "unknown section [" + section + "]");
   MachineSettings settings;
@@ -155,11 +162,13 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
   for (const auto& key : ini.KeyNames(kShares)) {
     ShareSetting share;
     auto Invalid = [&](const std::string& what) { refuse.At(kShares, key, what); };
-    if (!SplitUnc(key, share.server, share.name)) Invalid("share name \\\\server\\share expected, not \"" + key + "\"");
+    if (!SplitUnc(key, share.server, share.name))
+      Invalid("share name \\\\server\\share expected, not \"" + key + "\"");
     std::string value = ini.Value(kShares, key).value_or("");
     if (value.empty()) Invalid("share " + key + " has no folder");
     if (settings.IsThisComputer(share.server)) {
-      if (!IsDrivePath(value)) Invalid("share " + key + " of this computer must name a path like C:\\DATA");
+      if (!IsDrivePath(value))
+        Invalid("share " + key + " of this computer must name a path like C:\\DATA");
       share.localPath = value;
     } else {
       share.folder = value;
@@ -168,18 +177,23 @@ MachineSettings MachineSettings::FromIni(std::string_view text) {
   }
   for (const auto& key : ini.KeyNames(kDrives)) {
     DriveSetting drive = ParseDrive(refuse, key, ini.Value(kDrives, key).value_or(""));
-    if (settings.FindDrive(drive.letter)) refuse.At(kDrives, key, std::string("drive ") + drive.letter + " given twice");
+    if (settings.FindDrive(drive.letter))
+      refuse.At(kDrives, key, std::string("drive ") + drive.letter + " given twice");
     if (!drive.remoteName.empty()) {
       std::string server, name;
       if (!SplitUnc(drive.remoteName, server, name) || !settings.FindShare(server, name)) {
-        refuse.At(kDrives, key, "drive " + key + " is mapped to " + drive.remoteName + ", which [Shares] does not list");
+        refuse.At(kDrives, key,
+                  "drive " + key + " is mapped to " + drive.remoteName +
+                      ", which [Shares] does not list");
       }
     }
     settings.drives.push_back(std::move(drive));
   }
   for (const auto& share : settings.shares) {
     if (!share.localPath.empty() && !settings.FindDrive(share.localPath[0])) {
-      refuse.At(kShares, "\\\\" + share.server + "\\" + share.name, "share \\\\" + share.server + "\\" + share.name + " lies on a drive that [Drives] does not list");
+      refuse.At(kShares, "\\\\" + share.server + "\\" + share.name,
+                "share \\\\" + share.server + "\\" + share.name +
+                    " lies on a drive that [Drives] does not list");
     }
   }
   settings.printers = ReadPrinterSettings(ini, settings.defaultPrinter, &refuse.Lines());
@@ -224,7 +238,8 @@ const DriveSetting* MachineSettings::FindDrive(char letter) const {
   return nullptr;
 }
 
-const ShareSetting* MachineSettings::FindShare(std::string_view server, std::string_view name) const {
+const ShareSetting* MachineSettings::FindShare(std::string_view server,
+                                               std::string_view name) const {
   for (const auto& share : shares) {
     if (EqualsNoCase(share.server, server) && EqualsNoCase(share.name, name)) return &share;
   }
@@ -241,7 +256,8 @@ void MachineSettings::VersionNumbers(int& major, int& minor, int& build) const {
   std::size_t start = 0;
   for (int* part : parts) {
     std::size_t dot = windowsVersion.find('.', start);
-    std::string piece = windowsVersion.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    std::string piece =
+        windowsVersion.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     std::from_chars(piece.data(), piece.data() + piece.size(), *part);
     if (dot == std::string::npos) break;
     start = dot + 1;

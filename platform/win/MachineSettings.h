@@ -39,17 +39,17 @@ enum class DriveType : int {
 };
 
 struct DriveSetting {
-  char letter = 'C';         // upper case
-  std::string folder;        // workspace folder of a local drive; empty for a network drive
-  std::string remoteName;    // "\\server\share" of a network drive; empty for a local drive
+  char letter = 'C';       // upper case
+  std::string folder;      // workspace folder of a local drive; empty for a network drive
+  std::string remoteName;  // "\\server\share" of a network drive; empty for a local drive
   DriveType type = DriveType::Fixed;
 };
 
 struct ShareSetting {
-  std::string server;        // computer that offers the share
-  std::string name;          // share name ("DATA", "C$")
-  std::string folder;        // workspace folder of a share of another computer
-  std::string localPath;     // Windows path that a share of this computer offers ("C:\DATA")
+  std::string server;     // computer that offers the share
+  std::string name;       // share name ("DATA", "C$")
+  std::string folder;     // workspace folder of a share of another computer
+  std::string localPath;  // Windows path that a share of this computer offers ("C:\DATA")
   std::string remark;
 };
 

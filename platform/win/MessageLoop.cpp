@@ -67,7 +67,8 @@ void RunPosted(Posted& p) {
     RunAs(p.threadId, p.work);
   } else if (IsWindow(p.window)) {
     RunAs(p.threadId, [&] {
-      CallWindowProcA(GetWindowLongA(p.window, GWL_WNDPROC), p.window, p.message, p.wParam, p.lParam);
+      CallWindowProcA(GetWindowLongA(p.window, GWL_WNDPROC), p.window, p.message, p.wParam,
+                      p.lParam);
     });
   }
 }

@@ -45,7 +45,9 @@ std::uint32_t WNetGetUniversalNameA(std::string_view localPath, std::uint32_t in
   // The record of pointers and the texts behind it, each with its NUL.
   auto needed = static_cast<std::uint32_t>(
       (infoLevel == REMOTE_NAME_INFO_LEVEL ? 12 : 4) + result.universalName.size() + 1 +
-      (infoLevel == REMOTE_NAME_INFO_LEVEL ? result.connectionName.size() + result.remainingPath.size() + 2 : 0));
+      (infoLevel == REMOTE_NAME_INFO_LEVEL
+           ? result.connectionName.size() + result.remainingPath.size() + 2
+           : 0));
   if (!info || bufferSize < needed) {
     bufferSize = needed;
     return winerr::kMoreData;

@@ -47,7 +47,7 @@ struct ShareInfo {
   std::uint32_t permissions = 0;
   std::uint32_t maxUses = 0xFFFFFFFFu;
   std::uint32_t currentUses = 0;
-  std::string path;       // the shared folder as the offering computer sees it
+  std::string path;  // the shared folder as the offering computer sees it
   std::string password;
 };
 

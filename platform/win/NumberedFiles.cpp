@@ -22,12 +22,12 @@ constexpr int kMaxFileNumber = 511;
 
 struct NumberedFile {
   OpenMode mode = OpenMode::Input;
-  std::string key;                 // the file's entry, whichever path form opened it
-  std::string content;             // input: the text up to the end-of-file mark, as UTF-8
+  std::string key;      // the file's entry, whichever path form opened it
+  std::string content;  // input: the text up to the end-of-file mark, as UTF-8
   std::size_t position = 0;
-  std::int64_t length = 0;         // input: the file's length
+  std::int64_t length = 0;  // input: the file's length
   std::unique_ptr<DiskFile> output;
-  FileLock lock;                   // Lock Write
+  FileLock lock;  // Lock Write
 };
 
 using FileTable = std::array<std::unique_ptr<NumberedFile>, kMaxFileNumber + 1>;

@@ -35,7 +35,8 @@ std::int32_t GetVersionExA(OsVersionInfoA& info) {
   info.dwPlatformId = State().platformId;
   // The 9x family keeps the version in the high word of the build number.
   info.dwBuildNumber = info.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS
-                           ? (static_cast<std::uint32_t>(major) << 24) | (static_cast<std::uint32_t>(minor) << 16) |
+                           ? (static_cast<std::uint32_t>(major) << 24) |
+                                 (static_cast<std::uint32_t>(minor) << 16) |
                                  (static_cast<std::uint32_t>(build) & 0xFFFF)
                            : static_cast<std::uint32_t>(build);
   info.szCSDVersion = settings.servicePack.substr(0, 127);

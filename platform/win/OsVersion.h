@@ -16,7 +16,7 @@ struct OsVersionInfoA {
   std::uint32_t dwMinorVersion = 0;
   std::uint32_t dwBuildNumber = 0;
   std::uint32_t dwPlatformId = 0;
-  std::string szCSDVersion;               // the service-pack text (at most 127 characters)
+  std::string szCSDVersion;  // the service-pack text (at most 127 characters)
 };
 
 // Fills the record and returns non-zero; 0 for a record size it does not know or while a test

@@ -62,7 +62,8 @@ const PrintJob& SubmitPrintJob(PrintJob job) {
       TheDisk().WriteBytes(job.printToFile, bytes);
       job.output = job.printToFile;
     } else {
-      const std::filesystem::path folder = CurrentWorkspace().Root() / "spool" / SpoolFolderName(job.printer);
+      const std::filesystem::path folder =
+          CurrentWorkspace().Root() / "spool" / SpoolFolderName(job.printer);
       std::filesystem::create_directories(folder);
       const std::filesystem::path file = folder / (std::to_string(job.number) + ".txt");
       detail::WriteHostFile(file, bytes, false);

@@ -26,7 +26,8 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     std::size_t comma = text.find(',', start);
-    parts.push_back(automation::Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    parts.push_back(automation::Trim(
+        text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
     if (comma == std::string_view::npos) return parts;
     start = comma + 1;
   }
@@ -40,7 +41,8 @@ class Entry {
   const std::string& Value() const { return value_; }
 
   [[noreturn]] void Invalid(const std::string& what) const {
-    throw std::invalid_argument(AtLine("machine.ini", line_, "[" + section_ + "] " + key_ + "=" + value_ + ": " + what));
+    throw std::invalid_argument(
+        AtLine("machine.ini", line_, "[" + section_ + "] " + key_ + "=" + value_ + ": " + what));
   }
 
   template <typename Int>
@@ -63,14 +65,16 @@ PrinterPaper ParsePaper(const Entry& entry) {
   const std::string& value = entry.Value();
   std::size_t first = value.find(',');
   std::size_t last = value.rfind(',');
-  std::size_t beforeLast = last == std::string::npos || last == 0 ? std::string::npos : value.rfind(',', last - 1);
+  std::size_t beforeLast =
+      last == std::string::npos || last == 0 ? std::string::npos : value.rfind(',', last - 1);
   if (first == std::string::npos || beforeLast == std::string::npos || beforeLast <= first) {
     entry.Invalid("paper number, form name, width and length expected");
   }
   PrinterPaper paper;
   paper.number = entry.Number<std::int16_t>(automation::Trim(value.substr(0, first)), 1);
   paper.formName = automation::Trim(value.substr(first + 1, beforeLast - first - 1));
-  paper.width = entry.Number<std::int32_t>(automation::Trim(value.substr(beforeLast + 1, last - beforeLast - 1)), 0);
+  paper.width = entry.Number<std::int32_t>(
+      automation::Trim(value.substr(beforeLast + 1, last - beforeLast - 1)), 0);
   paper.length = entry.Number<std::int32_t>(automation::Trim(value.substr(last + 1)), 0);
   if (paper.formName.empty()) entry.Invalid("the paper has no form name");
   if (automation::ToWindows1252(paper.formName).size() > kFormNameLength) {
@@ -88,11 +92,14 @@ void ParseExtent(const Entry& entry, std::int16_t& width, std::int16_t& length) 
 
 // The paper's place in the list: the number after "Paper", 0 for another key.
 int PaperIndex(const std::string& key, const Entry& entry) {
-  if (key.size() <= kPaperPrefix.size() || !EqualsNoCase(key.substr(0, kPaperPrefix.size()), kPaperPrefix)) return 0;
+  if (key.size() <= kPaperPrefix.size() ||
+      !EqualsNoCase(key.substr(0, kPaperPrefix.size()), kPaperPrefix))
+    return 0;
   return entry.Number<int>(key.substr(kPaperPrefix.size()), 1);
 }
 
-PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section, const IniLines* lines) {
+PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section,
+                            const IniLines* lines) {
   PrinterSetting printer;
   printer.deviceName = automation::Trim(std::string_view(section).substr(kPrinterPrefix.size()));
   if (printer.deviceName.empty()) {
@@ -100,12 +107,14 @@ PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section, 
   }
   std::vector<std::pair<int, PrinterPaper>> papers;
   for (const auto& key : ini.KeyNames(section)) {
-    Entry entry(section, key, ini.Value(section, key).value_or(""), lines ? lines->LineOf(section, key) : 0);
+    Entry entry(section, key, ini.Value(section, key).value_or(""),
+                lines ? lines->LineOf(section, key) : 0);
     if (EqualsNoCase(key, "Port")) {
       printer.port = entry.Value();
     } else if (EqualsNoCase(key, "Bins")) {
       if (automation::Trim(entry.Value()).empty()) continue;
-      for (const auto& part : SplitAtCommas(entry.Value())) printer.bins.push_back(entry.Number<std::int16_t>(part));
+      for (const auto& part : SplitAtCommas(entry.Value()))
+        printer.bins.push_back(entry.Number<std::int16_t>(part));
     } else if (EqualsNoCase(key, "MinExtent")) {
       ParseExtent(entry, printer.minWidth, printer.minLength);
     } else if (EqualsNoCase(key, "MaxExtent")) {
@@ -114,7 +123,8 @@ PrinterSetting ParsePrinter(const IniDocument& ini, const std::string& section, 
       papers.emplace_back(index, ParsePaper(entry));
     }
   }
-  std::stable_sort(papers.begin(), papers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(papers.begin(), papers.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [index, paper] : papers) printer.papers.push_back(std::move(paper));
   return printer;
 }
@@ -139,11 +149,13 @@ std::vector<PrinterSetting> ReadPrinterSettings(const IniDocument& ini, std::str
     printers.push_back(ParsePrinter(ini, section, lines));
   }
   if (!defaultPrinter.empty() &&
-      std::none_of(printers.begin(), printers.end(),
-                   [&](const PrinterSetting& p) { return EqualsNoCase(p.deviceName, defaultPrinter); })) {
-    throw std::invalid_argument(AtLine("machine.ini", lines ? lines->LineOf("Printers", "Default") : 0,
-                                       "[Printers] Default=" + defaultPrinter + ": no [Printer " + defaultPrinter +
-                                           "] section lists it"));
+      std::none_of(printers.begin(), printers.end(), [&](const PrinterSetting& p) {
+        return EqualsNoCase(p.deviceName, defaultPrinter);
+      })) {
+    throw std::invalid_argument(AtLine("machine.ini",
+                                       lines ? lines->LineOf("Printers", "Default") : 0,
+                                       "[Printers] Default=" + defaultPrinter + ": no [Printer " +
+                                           defaultPrinter + "] section lists it"));
   }
   return printers;
 }
@@ -157,14 +169,16 @@ void WritePrinterSettings(IniDocument& ini, const std::vector<PrinterSetting>& p
     int index = 0;
     for (const auto& paper : printer.papers) {
       ini.SetValue(section, std::string(kPaperPrefix) + std::to_string(++index),
-                   Joined({std::to_string(paper.number), paper.formName, std::to_string(paper.width),
-                           std::to_string(paper.length)}));
+                   Joined({std::to_string(paper.number), paper.formName,
+                           std::to_string(paper.width), std::to_string(paper.length)}));
     }
     std::vector<std::string> bins;
     for (auto bin : printer.bins) bins.push_back(std::to_string(bin));
     if (!bins.empty()) ini.SetValue(section, "Bins", Joined(bins));
-    ini.SetValue(section, "MinExtent", Joined({std::to_string(printer.minWidth), std::to_string(printer.minLength)}));
-    ini.SetValue(section, "MaxExtent", Joined({std::to_string(printer.maxWidth), std::to_string(printer.maxLength)}));
+    ini.SetValue(section, "MinExtent",
+                 Joined({std::to_string(printer.minWidth), std::to_string(printer.minLength)}));
+    ini.SetValue(section, "MaxExtent",
+                 Joined({std::to_string(printer.maxWidth), std::to_string(printer.maxLength)}));
   }
 }
 

@@ -65,7 +65,8 @@ std::int32_t Extent(char* output, std::int16_t width, std::int16_t length) {
     POINTS limit{width, length};
     std::memcpy(output, &limit, sizeof limit);
   }
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(length)) << 16 |
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(length))
+                                       << 16 |
                                    static_cast<std::uint16_t>(width));
 }
 
@@ -77,7 +78,9 @@ std::vector<InstalledPrinter> InstalledPrinters() {
   return printers;
 }
 
-std::string DefaultPrinter() { return HasWorkspace() ? CurrentWorkspace().Settings().defaultPrinter : std::string(); }
+std::string DefaultPrinter() {
+  return HasWorkspace() ? CurrentWorkspace().Settings().defaultPrinter : std::string();
+}
 
 std::string PrinterFormName(std::string_view device, std::int16_t paperNumber) {
   if (const PrinterSetting* printer = FindPrinter(device)) {
@@ -88,26 +91,25 @@ std::string PrinterFormName(std::string_view device, std::int16_t paperNumber) {
   return {};
 }
 
-std::int32_t DeviceCapabilitiesA(std::string_view device, std::string_view /*port*/, std::int16_t capability,
-                                 char* output, const void* /*devMode*/) {
+std::int32_t DeviceCapabilitiesA(std::string_view device, std::string_view /*port*/,
+                                 std::int16_t capability, char* output, const void* /*devMode*/) {
   const PrinterSetting* printer = FindPrinter(automation::FromWindows1252(device));
   if (!printer) return Failed();
   switch (capability) {
     case DC_PAPERS:
-      return Fill<std::int16_t, PrinterPaper>(output, printer->papers, [](const PrinterPaper& p) { return p.number; });
+      return Fill<std::int16_t, PrinterPaper>(output, printer->papers,
+                                              [](const PrinterPaper& p) { return p.number; });
     case DC_PAPERSIZE:
-      return Fill<PaperSize, PrinterPaper>(output, printer->papers,
-                                           [](const PrinterPaper& p) { return PaperSize{p.width, p.length}; });
-    case DC_PAPERNAMES:
-      return FillNames(output, printer->papers);
+      return Fill<PaperSize, PrinterPaper>(output, printer->papers, [](const PrinterPaper& p) {
+        return PaperSize{p.width, p.length};
+      });
+    case DC_PAPERNAMES: return FillNames(output, printer->papers);
     case DC_BINS:
-      return Fill<std::int16_t, std::int16_t>(output, printer->bins, [](const std::int16_t& bin) { return bin; });
-    case DC_MINEXTENT:
-      return Extent(output, printer->minWidth, printer->minLength);
-    case DC_MAXEXTENT:
-      return Extent(output, printer->maxWidth, printer->maxLength);
-    default:
-      return Failed();
+      return Fill<std::int16_t, std::int16_t>(output, printer->bins,
+                                              [](const std::int16_t& bin) { return bin; });
+    case DC_MINEXTENT: return Extent(output, printer->minWidth, printer->minLength);
+    case DC_MAXEXTENT: return Extent(output, printer->maxWidth, printer->maxLength);
+    default: return Failed();
   }
 }
 

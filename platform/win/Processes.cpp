@@ -33,10 +33,10 @@ struct ProcessHandle {
 using HandleObject = std::variant<ProcessSnapshot, ModuleSnapshot, ProcessHandle>;
 
 struct Machine {
-  std::vector<ProcessRecord> processes;   // start order, ended ones included
+  std::vector<ProcessRecord> processes;  // start order, ended ones included
   std::map<std::int32_t, std::function<void(std::uint32_t)>> owners;
   std::map<KernelHandle, HandleObject> handles;
-  std::int32_t nextId = 1000;             // process and thread ids, multiples of 4
+  std::int32_t nextId = 1000;  // process and thread ids, multiples of 4
   std::int32_t nextModuleId = 1;
   KernelHandle nextHandle = 0x100;
   std::int32_t currentProcess = 0;
@@ -148,7 +148,8 @@ HModule LoadSimulatedModule(std::int32_t processId, ModuleSpec module) {
   if (!p || !p->running) return 0;
   HModule next = kFirstDllLoadAddress;
   for (auto& m : p->modules)
-    if (m.handle >= next) next = m.handle + std::max<std::int32_t>(0x10000, (m.size + 0xFFFF) & ~0xFFFF);
+    if (m.handle >= next)
+      next = m.handle + std::max<std::int32_t>(0x10000, (m.size + 0xFFFF) & ~0xFFFF);
   p->modules.push_back(MakeModule(next, module));
   return next;
 }
@@ -183,7 +184,8 @@ void SetProcessMainWindow(std::int32_t processId, Hwnd window) {
 
 std::int32_t ProcessOfThread(std::int32_t threadId) {
   for (auto& p : TheMachine().processes)
-    if (std::find(p.threadIds.begin(), p.threadIds.end(), threadId) != p.threadIds.end()) return p.id;
+    if (std::find(p.threadIds.begin(), p.threadIds.end(), threadId) != p.threadIds.end())
+      return p.id;
   return 0;
 }
 
@@ -272,10 +274,18 @@ bool Walk(KernelHandle handle, Entry& entry, std::uint32_t size, bool first) {
 }
 }  // namespace
 
-bool Process32First(KernelHandle s, ProcessEntry32& e) { return Walk<ProcessSnapshot>(s, e, kProcessEntrySize, true); }
-bool Process32Next(KernelHandle s, ProcessEntry32& e) { return Walk<ProcessSnapshot>(s, e, kProcessEntrySize, false); }
-bool Module32First(KernelHandle s, ModuleEntry32& e) { return Walk<ModuleSnapshot>(s, e, kModuleEntrySize, true); }
-bool Module32Next(KernelHandle s, ModuleEntry32& e) { return Walk<ModuleSnapshot>(s, e, kModuleEntrySize, false); }
+bool Process32First(KernelHandle s, ProcessEntry32& e) {
+  return Walk<ProcessSnapshot>(s, e, kProcessEntrySize, true);
+}
+bool Process32Next(KernelHandle s, ProcessEntry32& e) {
+  return Walk<ProcessSnapshot>(s, e, kProcessEntrySize, false);
+}
+bool Module32First(KernelHandle s, ModuleEntry32& e) {
+  return Walk<ModuleSnapshot>(s, e, kModuleEntrySize, true);
+}
+bool Module32Next(KernelHandle s, ModuleEntry32& e) {
+  return Walk<ModuleSnapshot>(s, e, kModuleEntrySize, false);
+}
 
 // ---------------------------------------------------------------- process status
 

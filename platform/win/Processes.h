@@ -21,14 +21,14 @@ namespace platform::win {
 // ---------------------------------------------------------------- the table (hosts and tests)
 
 struct ModuleSpec {
-  std::string fileName;          // Windows path of the module file
-  std::int32_t size = 0x10000;   // image size in bytes
+  std::string fileName;         // Windows path of the module file
+  std::int32_t size = 0x10000;  // image size in bytes
 };
 
 struct ProcessSpec {
-  std::string exeFileName;             // Windows path of the program file
-  std::vector<ModuleSpec> modules;     // modules loaded after the program file, in load order
-  std::int32_t parentId = -1;          // -1: the current process
+  std::string exeFileName;          // Windows path of the program file
+  std::vector<ModuleSpec> modules;  // modules loaded after the program file, in load order
+  std::int32_t parentId = -1;       // -1: the current process
   int threadCount = 1;
   std::int32_t basePriority = 8;
   // A process of another user or of the system: it cannot be opened for reading or terminating.
@@ -39,8 +39,8 @@ struct ProcessSpec {
 };
 
 struct ModuleRecord {
-  HModule handle = 0;            // load address in the process
-  std::int32_t moduleId = 0;     // machine-wide module id (tool-help)
+  HModule handle = 0;         // load address in the process
+  std::int32_t moduleId = 0;  // machine-wide module id (tool-help)
   std::string fileName;
   std::int32_t size = 0;
   std::int32_t entryPoint = 0;
@@ -51,7 +51,7 @@ struct ModuleRecord {
 struct ProcessRecord {
   std::int32_t id = 0;
   std::int32_t parentId = 0;
-  std::vector<std::int32_t> threadIds;   // the first is the main thread
+  std::vector<std::int32_t> threadIds;  // the first is the main thread
   std::string exeFileName;
   // The program file first, then the further modules in load order.
   std::vector<ModuleRecord> modules;
@@ -110,7 +110,7 @@ inline constexpr std::uint32_t TH32CS_SNAPPROCESS = 2;
 inline constexpr std::uint32_t TH32CS_SNAPMODULE = 8;
 
 struct ProcessEntry32 {
-  std::uint32_t dwSize = 0;            // must be 296 before the first call
+  std::uint32_t dwSize = 0;  // must be 296 before the first call
   std::int32_t cntUsage = 0;
   std::int32_t th32ProcessID = 0;
   std::int32_t th32DefaultHeapID = 0;
@@ -119,11 +119,11 @@ struct ProcessEntry32 {
   std::int32_t th32ParentProcessID = 0;
   std::int32_t pcPriClassBase = 0;
   std::int32_t dwFlags = 0;
-  std::string szExeFile;               // the program file with its folder
+  std::string szExeFile;  // the program file with its folder
 };
 
 struct ModuleEntry32 {
-  std::uint32_t dwSize = 0;            // must be 548 before the first call
+  std::uint32_t dwSize = 0;  // must be 548 before the first call
   std::int32_t th32ModuleID = 0;
   std::int32_t th32ProcessID = 0;
   std::int32_t GlblcntUsage = 0;
@@ -131,8 +131,8 @@ struct ModuleEntry32 {
   std::int32_t modBaseAddr = 0;
   std::int32_t modBaseSize = 0;
   HModule hModule = 0;
-  std::string szModule;                // file name without folder
-  std::string szExePath;               // file name with folder
+  std::string szModule;   // file name without folder
+  std::string szExePath;  // file name with folder
 };
 
 // A snapshot of the running processes (TH32CS_SNAPPROCESS) or of one process's modules, the

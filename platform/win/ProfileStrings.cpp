@@ -67,7 +67,8 @@ std::uint32_t PutValue(std::string& buffer, std::uint32_t size, std::string_view
 
 // Items each ended by NUL, the list by a second NUL; a list that does not fit is cut to size - 2
 // characters and ended by two NULs.
-std::uint32_t PutList(std::string& buffer, std::uint32_t size, const std::vector<std::string>& items) {
+std::uint32_t PutList(std::string& buffer, std::uint32_t size,
+                      const std::vector<std::string>& items) {
   if (size == 0) return 0;
   std::string joined;
   for (const auto& item : items) joined += ToWindows1252(item) + '\0';
@@ -92,18 +93,22 @@ std::string WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-std::uint32_t GetPrivateProfileStringA(OptionalText section, OptionalText key, OptionalText defaultText,
-                                       std::string& buffer, std::uint32_t size, std::string_view fileName) {
+std::uint32_t GetPrivateProfileStringA(OptionalText section, OptionalText key,
+                                       OptionalText defaultText, std::string& buffer,
+                                       std::uint32_t size, std::string_view fileName) {
   std::optional<IniDocument> ini = ReadIni(fileName);
-  if (!section) return PutList(buffer, size, ini ? ini->SectionNames() : std::vector<std::string>{});
-  if (!key) return PutList(buffer, size, ini ? ini->KeyNames(Ansi(*section)) : std::vector<std::string>{});
+  if (!section)
+    return PutList(buffer, size, ini ? ini->SectionNames() : std::vector<std::string>{});
+  if (!key)
+    return PutList(buffer, size, ini ? ini->KeyNames(Ansi(*section)) : std::vector<std::string>{});
   std::optional<std::string> value;
   if (ini) value = ini->Value(Ansi(*section), Ansi(*key));
-  return PutValue(buffer, size, value ? *value : WithoutTrailingBlanks(defaultText ? Ansi(*defaultText) : ""));
+  return PutValue(buffer, size,
+                  value ? *value : WithoutTrailingBlanks(defaultText ? Ansi(*defaultText) : ""));
 }
 
-std::uint32_t GetPrivateProfileIntA(std::string_view section, std::string_view key, std::int32_t defaultValue,
-                                    std::string_view fileName) {
+std::uint32_t GetPrivateProfileIntA(std::string_view section, std::string_view key,
+                                    std::int32_t defaultValue, std::string_view fileName) {
   std::optional<IniDocument> ini = ReadIni(fileName);
   std::optional<std::string> value;
   if (ini) value = ini->Value(Ansi(section), Ansi(key));
@@ -114,19 +119,21 @@ std::uint32_t GetPrivateProfileIntA(std::string_view section, std::string_view k
   bool negative = false;
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
   std::int64_t number = 0;
-  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && number < (std::int64_t{1} << 32)) {
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' &&
+         number < (std::int64_t{1} << 32)) {
     number = number * 10 + (text[pos++] - '0');
   }
   return static_cast<std::uint32_t>(negative ? -number : number);
 }
 
-std::uint32_t GetPrivateProfileSectionA(std::string_view section, std::string& buffer, std::uint32_t size,
-                                        std::string_view fileName) {
+std::uint32_t GetPrivateProfileSectionA(std::string_view section, std::string& buffer,
+                                        std::uint32_t size, std::string_view fileName) {
   std::optional<IniDocument> ini = ReadIni(fileName);
   return PutList(buffer, size, ini ? ini->SectionLines(Ansi(section)) : std::vector<std::string>{});
 }
 
-std::uint32_t GetPrivateProfileSectionNamesA(std::string& buffer, std::uint32_t size, std::string_view fileName) {
+std::uint32_t GetPrivateProfileSectionNamesA(std::string& buffer, std::uint32_t size,
+                                             std::string_view fileName) {
   std::optional<IniDocument> ini = ReadIni(fileName);
   return PutList(buffer, size, ini ? ini->SectionNames() : std::vector<std::string>{});
 }
@@ -138,7 +145,8 @@ std::int32_t WritePrivateProfileStringA(OptionalText section, OptionalText key, 
     std::string path = IniPath(fileName);
     bool exists = TheDisk().Attributes(path) != attr::kInvalid;
     if (!exists && (!key || !value)) return 1;  // nothing to delete
-    IniDocument ini = exists ? IniDocument::Parse(FromWindows1252(TheDisk().ReadBytes(path))) : IniDocument();
+    IniDocument ini =
+        exists ? IniDocument::Parse(FromWindows1252(TheDisk().ReadBytes(path))) : IniDocument();
     if (!key) {
       ini.DeleteSection(Ansi(*section));
     } else if (!value) {

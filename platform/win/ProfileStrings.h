@@ -22,9 +22,9 @@ namespace platform::win {
 
 using OptionalText = std::optional<std::string_view>;  // nullopt: the null string
 
-std::uint32_t GetPrivateProfileStringA(OptionalText section, OptionalText key, OptionalText defaultText,
-                                       std::string& buffer, std::uint32_t size,
-                                       std::string_view fileName);
+std::uint32_t GetPrivateProfileStringA(OptionalText section, OptionalText key,
+                                       OptionalText defaultText, std::string& buffer,
+                                       std::uint32_t size, std::string_view fileName);
 std::uint32_t GetPrivateProfileIntA(std::string_view section, std::string_view key,
                                     std::int32_t defaultValue, std::string_view fileName);
 // "key=value<NUL>...<NUL>" of the section.

@@ -53,14 +53,10 @@ std::string RegistryValue::AsText() const {
 
 std::optional<std::string> RootKeyName(std::uint32_t hkey) {
   switch (hkey) {
-    case kHkeyClassesRoot:
-      return std::string(detail::HiveRootName(detail::kClassesRoot));
-    case kHkeyLocalMachine:
-      return std::string(detail::HiveRootName(detail::kLocalMachine));
-    case kHkeyCurrentUser:
-      return std::string(detail::HiveRootName(detail::kCurrentUser));
-    default:
-      return std::nullopt;
+    case kHkeyClassesRoot: return std::string(detail::HiveRootName(detail::kClassesRoot));
+    case kHkeyLocalMachine: return std::string(detail::HiveRootName(detail::kLocalMachine));
+    case kHkeyCurrentUser: return std::string(detail::HiveRootName(detail::kCurrentUser));
+    default: return std::nullopt;
   }
 }
 

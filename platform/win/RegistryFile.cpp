@@ -83,8 +83,8 @@ class HiveParser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw std::runtime_error(std::string(label_) + " line " +
-                             std::to_string(lineNo_) + ": " + what);
+    throw std::runtime_error(std::string(label_) + " line " + std::to_string(lineNo_) + ": " +
+                             what);
   }
 
   void Section(std::string_view line) {
@@ -168,9 +168,11 @@ class HiveParser {
     std::vector<std::uint8_t> bytes;
     std::string_view d = data;
     while (!(d = TrimLeft(d)).empty()) {
-      if (d.size() < 2 || automation::HexDigitValue(d[0]) < 0 || automation::HexDigitValue(d[1]) < 0)
+      if (d.size() < 2 || automation::HexDigitValue(d[0]) < 0 ||
+          automation::HexDigitValue(d[1]) < 0)
         Fail("hex data must be two-digit bytes separated by commas");
-      bytes.push_back(static_cast<std::uint8_t>(automation::HexDigitValue(d[0]) * 16 + automation::HexDigitValue(d[1])));
+      bytes.push_back(static_cast<std::uint8_t>(automation::HexDigitValue(d[0]) * 16 +
+                                                automation::HexDigitValue(d[1])));
       d = TrimLeft(d.substr(2));
       if (!d.empty()) {
         if (d.front() != ',') Fail("hex data must be two-digit bytes separated by commas");

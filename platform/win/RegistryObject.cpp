@@ -25,14 +25,10 @@ namespace {
 // A whole number argument: integer kinds as they are, anything else as CLng converts it.
 std::int32_t WholeNumber(const Variant& v) {
   switch (v.Kind()) {
-    case VarType::Integer:
-      return v.AsInteger();
-    case VarType::Long:
-      return v.AsLong();
-    case VarType::Byte:
-      return v.AsByte();
-    default:
-      return automation::CLng(automation::DefaultValue(v));
+    case VarType::Integer: return v.AsInteger();
+    case VarType::Long: return v.AsLong();
+    case VarType::Byte: return v.AsByte();
+    default: return automation::CLng(automation::DefaultValue(v));
   }
 }
 
@@ -66,10 +62,8 @@ std::vector<RegistryValue> ValuesOf(const std::string& key) {
 Variant DataOf(const RegistryValue& value) {
   switch (value.type) {
     case regtype::kSz:
-    case regtype::kExpandSz:
-      return Variant(value.AsText());
-    case regtype::kDword:
-      return Variant::Long(static_cast<std::int32_t>(value.number));
+    case regtype::kExpandSz: return Variant(value.AsText());
+    case regtype::kDword: return Variant::Long(static_cast<std::int32_t>(value.number));
     default: {
       SafeArray bytes(VarType::Byte, {{0, static_cast<std::int32_t>(value.bytes.size())}});
       for (std::size_t i = 0; i < value.bytes.size(); ++i)

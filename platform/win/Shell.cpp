@@ -101,14 +101,16 @@ std::int32_t Execute(ShellLaunch& launch) {
     auto slash = path.find_last_of('\\');
     bool folderExists = false;
     try {
-      folderExists = slash != std::string::npos && disk.Exists(path.substr(0, slash == 2 ? 3 : slash));
+      folderExists =
+          slash != std::string::npos && disk.Exists(path.substr(0, slash == 2 ? 3 : slash));
     } catch (...) {
     }
     return folderExists ? SE_ERR_FNF : SE_ERR_PNF;
   }
   if (attributes & attr::kDirectory) {
     // The desktop shell shows the folder in its own window; no process is started.
-    return EqualsNoCase(verb, "open") || EqualsNoCase(verb, "explore") ? kShellSuccess : SE_ERR_NOASSOC;
+    return EqualsNoCase(verb, "open") || EqualsNoCase(verb, "explore") ? kShellSuccess
+                                                                       : SE_ERR_NOASSOC;
   }
   auto extension = ExtensionOf(path);
   if (EqualsNoCase(extension, ".exe")) {
@@ -135,7 +137,8 @@ void RegisterProgram(std::string exeFileName, ProgramStarter starter) {
 }
 
 void RegisterAssociation(std::string extensionOrScheme, std::string verb, std::string exeFileName) {
-  State().associations[UpperCase(extensionOrScheme) + "|" + UpperCase(verb)] = std::move(exeFileName);
+  State().associations[UpperCase(extensionOrScheme) + "|" + UpperCase(verb)] =
+      std::move(exeFileName);
 }
 
 const std::vector<ShellLaunch>& ShellLaunches() { return State().launches; }
@@ -153,11 +156,13 @@ bool ShellExecuteExA(ShellExecuteInfoA& info) {
   info.hProcess = 0;
   if (info.cbSize != 60) return false;
   std::int32_t processId = 0;
-  info.hInstApp = Launch(info.lpVerb,
-                         ShellLaunch{"", info.lpFile, info.lpParameters, info.lpDirectory, info.nShow, "", 0},
-                         processId);
+  info.hInstApp =
+      Launch(info.lpVerb,
+             ShellLaunch{"", info.lpFile, info.lpParameters, info.lpDirectory, info.nShow, "", 0},
+             processId);
   if (info.hInstApp > 32 && processId != 0 && (info.fMask & SEE_MASK_NOCLOSEPROCESS))
-    info.hProcess = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | 0x00100000, false, processId);
+    info.hProcess =
+        OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION | 0x00100000, false, processId);
   return info.hInstApp > 32;
 }
 

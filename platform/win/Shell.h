@@ -26,12 +26,12 @@ inline constexpr std::uint32_t SEE_MASK_DOENVSUBST = 0x200;
 
 // One launch as the shell resolved it.
 struct ShellLaunch {
-  std::string verb;        // "open", "print", "explore" (the default verb resolved)
-  std::string file;        // as given
+  std::string verb;  // "open", "print", "explore" (the default verb resolved)
+  std::string file;  // as given
   std::string parameters;
   std::string directory;
   int showCommand = 0;
-  std::string program;     // the program started (empty when none was)
+  std::string program;  // the program started (empty when none was)
   std::int32_t processId = 0;
 };
 
@@ -64,8 +64,8 @@ struct ShellExecuteInfoA {
   std::string lpParameters;
   std::string lpDirectory;
   int nShow = 0;
-  std::int32_t hInstApp = 0;        // out: the shell's result
-  KernelHandle hProcess = 0;        // out: with SEE_MASK_NOCLOSEPROCESS, the started process
+  std::int32_t hInstApp = 0;  // out: the shell's result
+  KernelHandle hProcess = 0;  // out: with SEE_MASK_NOCLOSEPROCESS, the started process
 };
 // Returns whether the launch succeeded; hInstApp and hProcess are set. The caller closes hProcess.
 bool ShellExecuteExA(ShellExecuteInfoA& info);

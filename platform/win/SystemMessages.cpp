@@ -110,7 +110,9 @@ void SetWNetLastError(std::int32_t errorCode, std::string description, std::stri
   e.provider = std::move(provider);
 }
 
-void SetWNetGetLastErrorFailure(std::uint32_t returnCode) { ThreadWNetError().failure = returnCode; }
+void SetWNetGetLastErrorFailure(std::uint32_t returnCode) {
+  ThreadWNetError().failure = returnCode;
+}
 
 std::uint32_t WNetGetLastErrorA(std::int32_t& errorCode, std::string& descriptionBuffer,
                                 std::string& providerBuffer) {

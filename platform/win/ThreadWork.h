@@ -15,8 +15,8 @@ class ThreadWork {
  public:
   ThreadWork() noexcept = default;
   template <class F, class D = std::decay_t<F>>
-    requires(!std::is_same_v<D, ThreadWork> && std::is_invocable_v<D&>)
-  ThreadWork(F&& work) {  // NOLINT(google-explicit-constructor): any callable is work
+  requires(!std::is_same_v<D, ThreadWork> && std::is_invocable_v<D&>)
+      ThreadWork(F&& work) {       // NOLINT(google-explicit-constructor): any callable is work
     if (IsEmpty<D>(work)) return;  // an empty function is no work
     if constexpr (kInline<D>) {
       ::new (static_cast<void*>(storage_)) D(std::forward<F>(work));
@@ -59,8 +59,9 @@ class ThreadWork {
 
   static constexpr std::size_t kSize = 4 * sizeof(void*);
   template <class D>
-  static constexpr bool kInline = sizeof(D) <= kSize && alignof(D) <= alignof(std::max_align_t) &&
-                                  std::is_nothrow_move_constructible_v<D>;
+  static constexpr bool kInline =
+      sizeof(D) <= kSize &&
+      alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
 
   struct Ops {
     void (*run)(void* storage);

@@ -13,7 +13,9 @@ using automation::RuntimeError;
 namespace {
 
 // What an "A" call receives: the text after its trip through the ANSI code page.
-std::string Ansi(std::string_view text) { return automation::FromWindows1252(automation::ToWindows1252(text)); }
+std::string Ansi(std::string_view text) {
+  return automation::FromWindows1252(automation::ToWindows1252(text));
+}
 
 // Runs a disk step; failure is 0 with the last error set from the disk's error.
 template <class Step>
@@ -62,13 +64,15 @@ std::uint32_t GetLogicalDriveStringsA(std::uint32_t bufferLength, std::string& b
 
 std::int32_t GetDriveTypeA(std::string_view rootPathName) {
   std::string root = rootPathName.empty() ? TheDisk().CurrentDirectory() : Ansi(rootPathName);
-  if (root.size() >= 2 && root[1] == ':' && (root.size() == 2 || root == root.substr(0, 2) + "\\")) {
+  if (root.size() >= 2 && root[1] == ':' &&
+      (root.size() == 2 || root == root.substr(0, 2) + "\\")) {
     return static_cast<std::int32_t>(TheDisk().TypeOfDrive(root[0]));
   }
   if (root.rfind("\\\\", 0) == 0) {
     try {
       detail::Location location = detail::Resolve(root);
-      if (location.IsRoot() && location.Exists()) return static_cast<std::int32_t>(DriveType::Remote);
+      if (location.IsRoot() && location.Exists())
+        return static_cast<std::int32_t>(DriveType::Remote);
     } catch (const RuntimeError&) {
     }
   }
@@ -93,7 +97,8 @@ std::int32_t DeleteFileA(std::string_view fileName) {
   return Call([&] { TheDisk().DeleteFile(Ansi(fileName)); });
 }
 
-std::int32_t CopyFileA(std::string_view existingFileName, std::string_view newFileName, bool failIfExists) {
+std::int32_t CopyFileA(std::string_view existingFileName, std::string_view newFileName,
+                       bool failIfExists) {
   if (failIfExists && GetFileAttributesA(newFileName) != attr::kInvalid) {
     SetLastError(winerr::kFileExists);
     return 0;

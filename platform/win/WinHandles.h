@@ -5,9 +5,9 @@
 
 namespace platform::win {
 
-using Hwnd = std::int32_t;           // a window; 0 is none
-using HModule = std::int32_t;        // a module's load address in its process; 0 is none
-using KernelHandle = std::int32_t;   // a process or snapshot handle; 0 is none (null handle)
+using Hwnd = std::int32_t;          // a window; 0 is none
+using HModule = std::int32_t;       // a module's load address in its process; 0 is none
+using KernelHandle = std::int32_t;  // a process or snapshot handle; 0 is none (null handle)
 
 // The exit code a process reports while it is still running (STILL_ACTIVE).
 inline constexpr std::uint32_t kStillActive = 259;

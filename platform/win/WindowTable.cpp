@@ -45,9 +45,7 @@ Window* Find(Hwnd handle) {
   return nullptr;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return automation::EqualsNoCase(a, b);
-}
+bool SameText(std::string_view a, std::string_view b) { return automation::EqualsNoCase(a, b); }
 
 std::int32_t ForegroundProcess() {
   auto* w = Find(TheTable().foreground);
@@ -72,7 +70,8 @@ Hwnd CreateSimulatedWindow(WindowSpec details) {
                      ? GetCurrentThreadId()
                      : process->threadIds.front();
   w.instance = details.instance;
-  if (w.instance == 0 && process && !process->modules.empty()) w.instance = process->modules.front().handle;
+  if (w.instance == 0 && process && !process->modules.empty())
+    w.instance = process->modules.front().handle;
   w.procedure = details.procedure ? details.procedure : &DefWindowProcA;
   w.showState = details.showState;
   w.parent = details.parent;
@@ -85,7 +84,8 @@ Hwnd CreateSimulatedWindow(WindowSpec details) {
 
 bool DestroyWindow(Hwnd window) {
   auto& t = TheTable();
-  auto it = std::find_if(t.windows.begin(), t.windows.end(), [&](auto& w) { return w.handle == window; });
+  auto it =
+      std::find_if(t.windows.begin(), t.windows.end(), [&](auto& w) { return w.handle == window; });
   if (it == t.windows.end()) return false;
   auto process = FindSimulatedProcess(it->processId);
   if (process && process->mainWindow == window) SetProcessMainWindow(it->processId, 0);
@@ -228,7 +228,7 @@ bool ShowWindow(Hwnd window, int showCommand) {
   auto* w = Find(window);
   if (!w) return false;
   bool wasVisible = w->showState != SW_HIDE;
-  w->showState = showCommand == SW_RESTORE ? SW_SHOWNORMAL
+  w->showState = showCommand == SW_RESTORE    ? SW_SHOWNORMAL
                  : showCommand == SW_MINIMIZE ? SW_SHOWMINIMIZED
                                               : showCommand;
   return wasVisible;
@@ -254,7 +254,8 @@ bool SetForegroundWindow(Hwnd window) {
   t.foregroundGrants.clear();
   t.grantAll = false;
   Window moved = *w;
-  t.windows.erase(std::find_if(t.windows.begin(), t.windows.end(), [&](auto& x) { return x.handle == window; }));
+  t.windows.erase(std::find_if(t.windows.begin(), t.windows.end(),
+                               [&](auto& x) { return x.handle == window; }));
   t.windows.insert(t.windows.begin(), std::move(moved));
   t.foreground = window;
   return true;

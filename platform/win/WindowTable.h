@@ -40,12 +40,12 @@ struct WindowSpec {
   std::string className;
   std::string title;
   Hwnd owner = 0;
-  std::int32_t processId = -1;   // -1: the current process
-  std::int32_t threadId = 0;     // 0: the current thread (or the process's main thread)
-  HModule instance = 0;          // 0: the process's program file
-  WndProc procedure = nullptr;   // null: DefWindowProcA
+  std::int32_t processId = -1;  // -1: the current process
+  std::int32_t threadId = 0;    // 0: the current thread (or the process's main thread)
+  HModule instance = 0;         // 0: the process's program file
+  WndProc procedure = nullptr;  // null: DefWindowProcA
   int showState = SW_SHOWNORMAL;
-  Hwnd parent = 0;               // a child window (a control's) of that window; 0: top-level
+  Hwnd parent = 0;  // a child window (a control's) of that window; 0: top-level
 };
 
 // Creates a window on top of the Z order; the first top-level window of a process becomes its main

@@ -110,7 +110,8 @@ PathPieces ParseWindowsPath(std::string_view path, bool wildcardsInLastName) {
     if (!IsLetter(path[0])) RaiseBadName();
     pieces.drive = static_cast<char>(path[0] & ~0x20);
     std::string_view rest = path.substr(2);
-    pieces.form = (!rest.empty() && IsSeparator(rest[0])) ? PathForm::DriveAbsolute : PathForm::DriveRelative;
+    pieces.form =
+        (!rest.empty() && IsSeparator(rest[0])) ? PathForm::DriveAbsolute : PathForm::DriveRelative;
     pieces.names = SplitNames(rest);
   } else {
     pieces.form = IsSeparator(path[0]) ? PathForm::Rooted : PathForm::Relative;
@@ -140,11 +141,14 @@ bool IsValidFileName(std::string_view name) {
   return true;
 }
 
-bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcards(std::string_view name) {
+  return name.find_first_of("*?") != std::string_view::npos;
+}
 
 namespace {
 
-bool MatchFrom(const std::u32string& name, std::size_t n, const std::u32string& pattern, std::size_t p) {
+bool MatchFrom(const std::u32string& name, std::size_t n, const std::u32string& pattern,
+               std::size_t p) {
   while (p < pattern.size()) {
     char32_t pc = pattern[p];
     if (pc == U'*') {

@@ -20,17 +20,17 @@ enum class PathForm {
 // A path cut into its root and its names; "." and ".." are still in `names`.
 struct PathPieces {
   PathForm form = PathForm::Empty;
-  char drive = 0;        // upper-case letter for the drive forms
-  std::string server;    // UNC only
-  std::string share;     // UNC only
+  char drive = 0;      // upper-case letter for the drive forms
+  std::string server;  // UNC only
+  std::string share;   // UNC only
   std::vector<std::string> names;
 };
 
 // An absolute path with "." and ".." resolved; ".." at the root stays at the root.
 struct WindowsPath {
-  char drive = 0;        // set for drive paths; 0 for UNC paths
-  std::string server;    // UNC only
-  std::string share;     // UNC only
+  char drive = 0;      // set for drive paths; 0 for UNC paths
+  std::string server;  // UNC only
+  std::string share;   // UNC only
   std::vector<std::string> names;
 
   bool IsUnc() const { return drive == 0; }

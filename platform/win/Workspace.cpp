@@ -37,16 +37,18 @@ std::optional<Workspace>& CurrentSlot() {
 
 Workspace Workspace::Open(const fs::path& root) {
   std::ifstream in(root / "machine.ini", std::ios::binary);
-  if (!in) throw std::runtime_error("no workspace at " + root.string() + " (machine.ini is missing)");
+  if (!in)
+    throw std::runtime_error("no workspace at " + root.string() + " (machine.ini is missing)");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string text = automation::FromWindows1252(bytes);
   Workspace workspace(fs::absolute(root), MachineSettings::FromIni(text));
   // A drive without its folder would show up much later as a file missing somewhere else.
   for (const auto& drive : workspace.settings_.drives) {
     if (drive.remoteName.empty() && !fs::is_directory(workspace.HostFolder(drive.folder))) {
-      throw std::invalid_argument(AtLine("machine.ini", IniLines(text).LineOf("Drives", std::string(1, drive.letter)),
-                                         std::string("drive ") + drive.letter + ": the folder " + drive.folder +
-                                             " does not exist"));
+      throw std::invalid_argument(
+          AtLine("machine.ini", IniLines(text).LineOf("Drives", std::string(1, drive.letter)),
+                 std::string("drive ") + drive.letter + ": the folder " + drive.folder +
+                     " does not exist"));
     }
   }
   return workspace;
@@ -87,8 +89,9 @@ void Workspace::Save() const {
 void LoadWorkspace(const Workspace& workspace) {
   CloseFilesOfAllParties();
   const MachineSettings& settings = workspace.Settings();
-  automation::SetCurrentLocale(automation::EqualsNoCase(settings.locale, "en-US") ? automation::Locale::English()
-                                                                                  : automation::Locale::German());
+  automation::SetCurrentLocale(automation::EqualsNoCase(settings.locale, "en-US")
+                                   ? automation::Locale::English()
+                                   : automation::Locale::German());
   automation::SetTimeZoneOffsetMinutes(settings.timeZoneOffsetMinutes);
   LoadRegistryHives(workspace.HiveFolder());
   TheDisk().Mount(workspace);

@@ -1,6 +1,7 @@
 // The add-in's own versions of the session object's members: no session of its own to open, named
-// functions through the busy form when the definitions ask for it, the CAD events and GUI functions through their handlers, the GUI display states with the GUI's
-// hooks, the OLE message handler, the connected notification and the end.
+// functions through the busy form when the definitions ask for it, the CAD events and GUI functions
+// through their handlers, the GUI display states with the GUI's hooks, the OLE message handler, the
+// connected notification and the end.
 #include "app/clsApp.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlAppLogHandler.h"
@@ -53,8 +54,8 @@ bool clsSldWorks4EDM::KeepsAddInObjectOnNothing() { return false; }
 
 // ---------------------------------------------------------------- named functions
 
-Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,
-                               const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc,
+                               Long EDM_Context, bool EDM_IsInContext,
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
   if (ShowFuncInfoDlg()) {
@@ -134,8 +135,8 @@ Long clsSldWorks4EDM::OnFileSave(std::string& fileName, ObjectRef& Document, Obj
 }
 Long clsSldWorks4EDM::PostFileSave(Long& SaveType, std::string& fileName, ObjectRef& Document,
                                    ObjectRef& Model, Long& DocType, bool& IsStoredEventExecution) {
-  return Seam(Slots().SW_PostFileSave, "SW_PostFileSave")(
-      SaveType, fileName, Document, Model, DocType, IsStoredEventExecution);
+  return Seam(Slots().SW_PostFileSave, "SW_PostFileSave")(SaveType, fileName, Document, Model,
+                                                          DocType, IsStoredEventExecution);
 }
 Long clsSldWorks4EDM::OnFileSaveAs(std::string& fileName, ObjectRef& Document, Long& DocType) {
   return Seam(Slots().SW_OnFileSaveAs, "SW_OnFileSaveAs")(fileName, Document, DocType);
@@ -143,7 +144,7 @@ Long clsSldWorks4EDM::OnFileSaveAs(std::string& fileName, ObjectRef& Document, L
 Long clsSldWorks4EDM::OnConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
                                          Long& DocType) {
   return Seam(Slots().SW_OnConfigurationAdd, "SW_OnConfigurationAdd")(ConfigName, Document,
-                                                                             DocType);
+                                                                      DocType);
 }
 Long clsSldWorks4EDM::OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
                                             ObjectRef& Document, Long& DocType) {
@@ -152,8 +153,8 @@ Long clsSldWorks4EDM::OnConfigurationRename(std::string& OldConfigName, std::str
 }
 Long clsSldWorks4EDM::OnConfigurationDelete(std::string& ConfigName, ObjectRef& Document,
                                             Long& DocType) {
-  return Seam(Slots().SW_OnConfigurationDelete, "SW_OnConfigurationDelete")(
-      ConfigName, Document, DocType);
+  return Seam(Slots().SW_OnConfigurationDelete, "SW_OnConfigurationDelete")(ConfigName, Document,
+                                                                            DocType);
 }
 Long clsSldWorks4EDM::OnDerivedConfigurationAdd(std::string& ConfigName, ObjectRef& Document,
                                                 Long& DocType) {
@@ -177,17 +178,16 @@ Long clsSldWorks4EDM::OnComponentAdd(std::string& CompName, ObjectRef& Document,
 Long clsSldWorks4EDM::OnComponentRename(std::string& OldCompName, std::string& NewCompName,
                                         ObjectRef& Document, Long& DocType) {
   return Seam(Slots().SW_OnComponentRename, "SW_OnComponentRename")(OldCompName, NewCompName,
-                                                                           Document, DocType);
+                                                                    Document, DocType);
 }
 Long clsSldWorks4EDM::OnComponentDelete(std::string& CompName, ObjectRef& Document, Long& DocType) {
-  return Seam(Slots().SW_OnComponentDelete, "SW_OnComponentDelete")(CompName, Document,
-                                                                           DocType);
+  return Seam(Slots().SW_OnComponentDelete, "SW_OnComponentDelete")(CompName, Document, DocType);
 }
 void clsSldWorks4EDM::OnAddCustomProperty(std::string& propName, std::string& Config,
                                           std::string& Value, Long& ValueType, ObjectRef& Document,
                                           Long& DocType) {
-  Seam(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(
-      propName, Config, Value, ValueType, Document, DocType);
+  Seam(Slots().SW_OnAddCustomProperty, "SW_OnAddCustomProperty")(propName, Config, Value, ValueType,
+                                                                 Document, DocType);
 }
 void clsSldWorks4EDM::OnChangeCustomProperty(std::string& propName, std::string& Config,
                                              std::string& OldValue, std::string& newValue,
@@ -197,8 +197,8 @@ void clsSldWorks4EDM::OnChangeCustomProperty(std::string& propName, std::string&
 }
 void clsSldWorks4EDM::OnPromptForFilename(Long& OpenOrSave, std::string& SuggestedFileName,
                                           Long& DocType, Long& Cause) {
-  Seam(Slots().SW_OnPromptForFilename, "SW_OnPromptForFilename")(
-      OpenOrSave, SuggestedFileName, DocType, Cause);
+  Seam(Slots().SW_OnPromptForFilename, "SW_OnPromptForFilename")(OpenOrSave, SuggestedFileName,
+                                                                 DocType, Cause);
 }
 Long clsSldWorks4EDM::OnReferenceNotFound(std::string& fileName) {
   return Seam(Slots().SW_OnReferenceNotFound, "SW_OnReferenceNotFound")(fileName);
@@ -235,8 +235,8 @@ Long clsSldWorks4EDM::GUIDisplayStatus(Long GUIType, Long Number) {
   if (!cell) return 0;
   const Long stored = *cell;
   Long status = stored;
-  const Long answer = Seam(Slots().SW_OnGetGUIDisplayStatus, "SW_OnGetGUIDisplayStatus")(
-      GUIType, Number, status);
+  const Long answer =
+      Seam(Slots().SW_OnGetGUIDisplayStatus, "SW_OnGetGUIDisplayStatus")(GUIType, Number, status);
   return answer >= 0 && answer <= 3 ? answer : stored;
 }
 

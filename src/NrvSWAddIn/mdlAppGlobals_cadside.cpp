@@ -23,9 +23,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::AppGlobals;
 using detail::kAppGlobalsModule;
+using platform::automation::Variant;
 
 namespace {
 bool HasCadApp() { return gSldWorks4EDM && gSldWorks4EDM->Session(); }

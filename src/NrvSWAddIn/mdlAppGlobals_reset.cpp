@@ -14,16 +14,17 @@ void ResetLocalVars() {
   detail::ResetSharedLocalVars();
   // The library stays loaded after the stop: the menus and toolbars of this run are gone with
   // SolidWorks', so a new run builds them again.
-  detail::RunEachStep("ResetLocalVars", {[] { ResetToolBarsState(); },
-                                         [] { SW_ClearPullDownMenusBuilt(); },
-                                         [] { SW_ClearPopUpMenusBuilt(); }});
+  detail::RunEachStep("ResetLocalVars",
+                      {[] { ResetToolBarsState(); }, [] { SW_ClearPullDownMenusBuilt(); },
+                       [] { SW_ClearPopUpMenusBuilt(); }});
 }
 
 void ResetGlobalVars() {
   detail::ResetSharedGlobalVars();
   auto& neighbours = TheAppSeams();
   detail::RunEachStep("ResetGlobalVars", {[&] {
-                                            if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
+                                            if (neighbours.ReleaseSendkeys)
+                                              neighbours.ReleaseSendkeys();
                                           },
                                           [] { DiagnosticLogMode = 0; }});
 }

@@ -48,13 +48,12 @@ void OnAppStop() {
   detail::ClearRunTimeLists();
   detail::UnloadForms({"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates",
                        "frmSwSheetFormat", "frmAppInfo", "frmSwFuncBusy"});
-  detail::RunEachStep("OnAppStop", {[&] { state.gNrvCallback = nullptr; },
-                                    [] { AppCAD_Terminate(); },
-                                    [] {
-                                      if (gNRV4CAD3D) gNRV4CAD3D->Finish();
-                                    },
-                                    [] { gNRV4CAD3D = nullptr; },
-                                    [] { gNrvEventListener = nullptr; }});
+  detail::RunEachStep("OnAppStop",
+                      {[&] { state.gNrvCallback = nullptr; }, [] { AppCAD_Terminate(); },
+                       [] {
+                         if (gNRV4CAD3D) gNRV4CAD3D->Finish();
+                       },
+                       [] { gNRV4CAD3D = nullptr; }, [] { gNrvEventListener = nullptr; }});
   detail::CloseAppLog();
   ResetLocalVars();
   ResetGlobalVars();

@@ -8,8 +8,8 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::AppGlobals;
+using platform::automation::Variant;
 
 void AppSetGlobalVar(const std::string& name, const Variant& value) {
   auto& state = AppGlobals();

@@ -52,8 +52,8 @@ void clsSldWorks4EDM::Class_Terminate() {
           callbacks->SetNrvCallback(gAccessKey, nullptr, 0, 0, 0, true);
         }
       } else if (addInObject_) {
-        platform::automation::CallMethod(addInObject_, "SetNrvCallback", gAccessKey, ObjectRef(),
-                                         0, 0, 0, true);
+        platform::automation::CallMethod(addInObject_, "SetNrvCallback", gAccessKey, ObjectRef(), 0,
+                                         0, 0, true);
       }
     }
     RunEndSteps();
@@ -63,8 +63,8 @@ void clsSldWorks4EDM::Class_Terminate() {
 }
 
 // Named functions go straight to the door: there is no busy form here.
-Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs,
-                               const ObjectRef& swDoc, Long EDM_Context, bool EDM_IsInContext,
+Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef& swDoc,
+                               Long EDM_Context, bool EDM_IsInContext,
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
   return SW_CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,

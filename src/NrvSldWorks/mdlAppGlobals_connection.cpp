@@ -46,8 +46,8 @@ void AppEDM_ReadJobServerSettings() {
 std::int32_t AppEDM_OnCallBack(const std::string& FnName, const Variant& FnArgs) {
   if (!gSldWorks4EDM) AppCAD_Initialize();
   if (!gSldWorks4EDM) return 0;
-  return gSldWorks4EDM->CallFunc(FnName, Variant(FnArgs), nullptr, kEngineeringDocContext, false, "", "",
-                                 kCallbackReturn);
+  return gSldWorks4EDM->CallFunc(FnName, Variant(FnArgs), nullptr, kEngineeringDocContext, false,
+                                 "", "", kCallbackReturn);
 }
 
 }  // namespace nrvsw

@@ -11,17 +11,17 @@ using detail::AppGlobals;
 void ResetLocalVars() {
   auto& s = AppGlobals();
   detail::ResetSharedLocalVars();
-  detail::RunEachStep("ResetLocalVars", {[&] { s.CAD_CLSID = CLSID{}; },
-                                         [&] { s.CAD_NoExitApp = false; },
-                                         [&] { s.EDM_NoUnloadAddIn = false; }});
+  detail::RunEachStep("ResetLocalVars",
+                      {[&] { s.CAD_CLSID = CLSID{}; }, [&] { s.CAD_NoExitApp = false; },
+                       [&] { s.EDM_NoUnloadAddIn = false; }});
 }
 
 // The diagnostic log mode survives a stop in this library.
 void ResetGlobalVars() {
   auto& neighbours = TheAppSeams();
   detail::RunEachStep("ResetGlobalVars", {[&] {
-    if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
-  }});
+                        if (neighbours.ReleaseSendkeys) neighbours.ReleaseSendkeys();
+                      }});
   detail::ResetSharedGlobalVars();
 }
 

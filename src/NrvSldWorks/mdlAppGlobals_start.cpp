@@ -16,9 +16,9 @@
 
 namespace nrvsw {
 
+using detail::AppGlobals;
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
-using detail::AppGlobals;
 
 namespace {
 constexpr const char* kLogExtension = ".txt";
@@ -53,7 +53,8 @@ void LookUpSolidWorks() {
   const std::string clsidText = KeyText(classKey, "Value");
   classKey = nullptr;
   bool valid = false;
-  const auto guid = clsidText.empty() ? platform::automation::Guid{} : GUIDFromString(clsidText, valid);
+  const auto guid =
+      clsidText.empty() ? platform::automation::Guid{} : GUIDFromString(clsidText, valid);
   if (!valid) return;
   state.CAD_CLSID = CLSID{clsidText, guid};
   const ObjectRef serverKey = KeyFromString(root + "\\CLSID\\" + clsidText + "\\LocalServer32");
@@ -89,16 +90,16 @@ void OnAppStart() {
 void OnAppStop() {
   auto& state = AppGlobals();
   detail::ClearRunTimeLists();
-  detail::UnloadForms({"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates",
-                       "frmSwSheetFormat"});
-  detail::RunEachStep("OnAppStop", {[&] { state.gNrvCallback = nullptr; },
-                                    [] { AppCAD_Terminate(); },
-                                    [] {
-                                      RegistryAccess = nullptr;
-                                      RegClassesRoot = nullptr;
-                                      RegLocalMachine = nullptr;
-                                      RegCurrentUser = nullptr;
-                                    }});
+  detail::UnloadForms(
+      {"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates", "frmSwSheetFormat"});
+  detail::RunEachStep("OnAppStop",
+                      {[&] { state.gNrvCallback = nullptr; }, [] { AppCAD_Terminate(); },
+                       [] {
+                         RegistryAccess = nullptr;
+                         RegClassesRoot = nullptr;
+                         RegLocalMachine = nullptr;
+                         RegCurrentUser = nullptr;
+                       }});
   detail::CloseAppLog();
   ResetLocalVars();
   ResetGlobalVars();

@@ -9,10 +9,10 @@
 
 namespace nrvsw {
 
+using detail::AppGlobals;
 using platform::automation::CBool;
 using platform::automation::CLng;
 using platform::automation::Variant;
-using detail::AppGlobals;
 
 void AppSetGlobalVar(const std::string& name, const Variant& value) {
   auto& state = AppGlobals();

@@ -59,8 +59,7 @@ std::int32_t GetDocTypeByExtension(const std::string& Extension) {
   return Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
 }
 std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm) {
-  return Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType,
-                                                                                    ShortForm);
+  return Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType, ShortForm);
 }
 std::int32_t GetDocTypeFlag(std::int32_t DocType) {
   return Seam(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(DocType);

@@ -8,7 +8,7 @@
 namespace nrvsw {
 
 struct CLSID {
-  std::string String;  // the class id as text
+  std::string String;               // the class id as text
   platform::automation::Guid GUID;  // parsed when String is a valid class id in braces
 };
 

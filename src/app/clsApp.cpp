@@ -82,8 +82,8 @@ void clsApp::ShowHelpFile() {
   auto& helpFile = detail::AppGlobals().AppHelpFile;
   helpFile = Existing(gNRV4CAD3D).Helpfile();
   if (helpFile.empty()) return;
-  const std::int32_t result =
-      platform::win::ShellExecuteA(static_cast<platform::win::Hwnd>(owner), "open", helpFile, "", "", 1);
+  const std::int32_t result = platform::win::ShellExecuteA(static_cast<platform::win::Hwnd>(owner),
+                                                           "open", helpFile, "", "", 1);
   if (result <= 32) ShellExecuteErrorHandler(result, helpFile);
 }
 

@@ -50,7 +50,8 @@ class clsApp {
   // record of the document and written back.
   std::string BrowserName(std::int32_t CADDocType, std::int32_t& DefsObjectType,
                           const std::string& DocFullName, const std::string& RefdConfig,
-                          const std::string& DocORXKEY, platform::automation::ObjectRef& SwComponent);
+                          const std::string& DocORXKEY,
+                          platform::automation::ObjectRef& SwComponent);
 
   std::string Text(std::int32_t Index);
   void SetText(std::int32_t Index, const std::string& SetText);
@@ -60,33 +61,35 @@ class clsApp {
   std::int32_t LogMode();
   void SetLogMode(std::int32_t Mode);
   platform::automation::Variant NeedLog(std::int32_t GivenLogMode);
-  void LogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
-              const std::string& ProcName,
-              const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
-              const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
-              const std::string& SourceApp = {});
-  std::int32_t MsgToUser(const platform::automation::Variant& Msg, const std::string& Module,
-                         const std::string& Proc, std::int32_t Buttons,
-                         const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
-                         const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
-                         const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
-                         std::int32_t MsgBoxType = 0);
+  void LogMsg(
+      std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+      const std::string& ProcName,
+      const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+      const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
+      const std::string& SourceApp = {});
+  std::int32_t MsgToUser(
+      const platform::automation::Variant& Msg, const std::string& Module, const std::string& Proc,
+      std::int32_t Buttons,
+      const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
+      const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
+      const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
+      std::int32_t MsgBoxType = 0);
   bool PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
                    const std::string& ProcName, const std::string& SourceApp);
 
   // The definitions (forwarded unchanged to the definitions store and its helpers).
-  platform::automation::Variant ReadFromIniFile(const std::string& IniFile,
-                                                const platform::automation::Variant& ReadSections,
-                                                const platform::automation::Variant& StartIgnoreStrings,
-                                                double& DefsVersion);
+  platform::automation::Variant ReadFromIniFile(
+      const std::string& IniFile, const platform::automation::Variant& ReadSections,
+      const platform::automation::Variant& StartIgnoreStrings, double& DefsVersion);
   platform::automation::Variant ExtractDefs(const platform::automation::Variant& DefsByLines,
                                             const platform::automation::Variant& AllSections,
                                             std::string& SelectedSection);
-  platform::automation::Variant GetSpecificDefs(const platform::automation::Variant& Defs,
-                                                const platform::automation::Variant& PatternMainKeys,
-                                                const platform::automation::Variant& PatternSubKeys,
-                                                const platform::automation::Variant& PatternSubSubKeys,
-                                                bool JoinByCommonKey, bool CutMainLevel);
+  platform::automation::Variant GetSpecificDefs(
+      const platform::automation::Variant& Defs,
+      const platform::automation::Variant& PatternMainKeys,
+      const platform::automation::Variant& PatternSubKeys,
+      const platform::automation::Variant& PatternSubSubKeys, bool JoinByCommonKey,
+      bool CutMainLevel);
   bool ConvertDefFile(std::string& IniDefsFile, std::string& GuiDefsFile,
                       platform::automation::Variant& StartIgnoreStrings, double& IsVersion,
                       std::string& OldDefsFile);
@@ -110,7 +113,8 @@ class clsApp {
       const std::string& DocORXKEY,
       const platform::automation::Variant& swObject = platform::automation::Variant::Missing(),
       bool ReloadIniDefs = false);
-  platform::automation::Variant SelectSimpleDefsByDLL(const platform::automation::Variant& SimpleDefs);
+  platform::automation::Variant SelectSimpleDefsByDLL(
+      const platform::automation::Variant& SimpleDefs);
   platform::automation::Variant ReloadIniDefs(bool& BlockForwarding);
 
   bool SubClassWindow(std::int32_t hwnd, std::int32_t WndMsg);
@@ -207,7 +211,8 @@ class clsApp {
   bool EDM_SetCallback(const platform::automation::ObjectRef& NrvCallback, std::int32_t& hwnd,
                        std::int32_t& ProcessID, std::int32_t& ThreadID, bool PassThrough);
   // A CAD function called back by Norvane's side (per library; no work in the add-in).
-  std::int32_t EDM_OnCallBack(const std::string& CAD_Fn, const platform::automation::Variant& FnArgs);
+  std::int32_t EDM_OnCallBack(const std::string& CAD_Fn,
+                              const platform::automation::Variant& FnArgs);
   bool EDM_SetAddIn();
 
  private:

@@ -27,8 +27,7 @@ std::int32_t KnownObjectType(const std::string& DocFullName, const std::string& 
                       document, wasOpen, defBasedName)) {
     return -1;
   }
-  const bool withConfig =
-      !RefdConfig.empty() && platform::automation::CStr(configKey) != DocORXKEY;
+  const bool withConfig = !RefdConfig.empty() && platform::automation::CStr(configKey) != DocORXKEY;
   if (isLibraryPart) return withConfig ? 3 : 2;
   return withConfig ? 1 : 0;
 }
@@ -41,7 +40,8 @@ std::string clsApp::BrowserName(std::int32_t CADDocType, std::int32_t& DefsObjec
   if (DefsObjectType == -1) DefsObjectType = KnownObjectType(DocFullName, RefdConfig, DocORXKEY);
   if (DefsObjectType < 0 || DefsObjectType > 3) return {};
 
-  auto& callString = browserNameCalls_[static_cast<std::size_t>(DefsObjectType * 3 + CADDocType - 1)];
+  auto& callString =
+      browserNameCalls_[static_cast<std::size_t>(DefsObjectType * 3 + CADDocType - 1)];
   if (!callString) {
     std::int32_t defsType = 5;
     const Variant value =
@@ -50,8 +50,8 @@ std::string clsApp::BrowserName(std::int32_t CADDocType, std::int32_t& DefsObjec
   }
   if (!callString->empty()) {
     Variant callObject(SwComponent);
-    const Variant name = EvaluateObjectValueByCallString(callObject, *callString,
-                                                         Variant::Missing(), 0, 0, 0, "");
+    const Variant name =
+        EvaluateObjectValueByCallString(callObject, *callString, Variant::Missing(), 0, 0, 0, "");
     SwComponent = callObject.IsObject() ? callObject.AsObject() : nullptr;
     return platform::automation::CStr(name);
   }

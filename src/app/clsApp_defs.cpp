@@ -33,8 +33,7 @@ bool clsApp::ConvertDefFile(std::string& IniDefsFile, std::string& GuiDefsFile,
 }
 
 Variant clsApp::Defs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int32_t& DefsType,
-                     std::int32_t& DefsObjectType, std::string& TempDefsFile,
-                     bool& ReloadIniDefs) {
+                     std::int32_t& DefsObjectType, std::string& TempDefsFile, bool& ReloadIniDefs) {
   return AppGetDefs(CADDocType, DefsAction, DefsType, DefsObjectType, TempDefsFile, ReloadIniDefs);
 }
 

@@ -22,7 +22,9 @@ std::optional<std::vector<CAD_AddIn>> clsApp::CAD_AddIns(const std::string& Defa
   return AppCAD_GetAddIns2(DefaultPath, OnlyStartUp_COM_AddIns, OnlyStartUp_C_AddIns);
 }
 CAD_AddIn clsApp::CAD_GetAddIn(const std::string& AddInID) { return AppCAD_GetAddIn(AddInID); }
-bool clsApp::CAD_IsStartUpAddIn(const std::string& AddInID) { return AppCAD_IsStartUpAddIn(AddInID); }
+bool clsApp::CAD_IsStartUpAddIn(const std::string& AddInID) {
+  return AppCAD_IsStartUpAddIn(AddInID);
+}
 
 bool clsApp::IsLibraryPart(const Variant& FileNameData, ObjectRef& swDocument, bool& DocWasOpen,
                            std::string& DefBasedFullName, std::int32_t& FoundPathDefIndex) {

@@ -57,8 +57,9 @@ class SwAddInCallbacksProxy final : public _clsSwAddInCallbacks {
   SwAddInCallbacksProxy(std::shared_ptr<_clsSwAddInCallbacks> target, std::int32_t ownerProcess)
       : target_(std::move(target)), owner_(ownerProcess) {}
 
-  void SetNrvCallback(const std::string& AccessKey, const platform::automation::ObjectRef& NrvCallback,
-                      std::int32_t hwnd, std::int32_t ProcessID, std::int32_t ThreadID,
+  void SetNrvCallback(const std::string& AccessKey,
+                      const platform::automation::ObjectRef& NrvCallback, std::int32_t hwnd,
+                      std::int32_t ProcessID, std::int32_t ThreadID,
                       bool PassThrough = false) override {
     const auto inOwner = Enter();
     target_->SetNrvCallback(AccessKey, NrvCallback, hwnd, ProcessID, ThreadID, PassThrough);
@@ -68,11 +69,19 @@ class SwAddInCallbacksProxy final : public _clsSwAddInCallbacks {
     const auto inOwner = Enter();
     return target_->CallAddInFunc(AccessKey, FnName, FnArgs);
   }
-  std::int32_t UncheckedAndDisabled() override { return In(&_clsSwAddInCallbacks::UncheckedAndDisabled); }
-  std::int32_t UncheckedAndEnabled() override { return In(&_clsSwAddInCallbacks::UncheckedAndEnabled); }
-  std::int32_t CheckedAndDisabled() override { return In(&_clsSwAddInCallbacks::CheckedAndDisabled); }
+  std::int32_t UncheckedAndDisabled() override {
+    return In(&_clsSwAddInCallbacks::UncheckedAndDisabled);
+  }
+  std::int32_t UncheckedAndEnabled() override {
+    return In(&_clsSwAddInCallbacks::UncheckedAndEnabled);
+  }
+  std::int32_t CheckedAndDisabled() override {
+    return In(&_clsSwAddInCallbacks::CheckedAndDisabled);
+  }
   std::int32_t CheckedAndEnabled() override { return In(&_clsSwAddInCallbacks::CheckedAndEnabled); }
-  std::int32_t PDMenuEnableMethod98() override { return In(&_clsSwAddInCallbacks::PDMenuEnableMethod98); }
+  std::int32_t PDMenuEnableMethod98() override {
+    return In(&_clsSwAddInCallbacks::PDMenuEnableMethod98);
+  }
   void MenuItem(std::int32_t Number) override {
     const auto inOwner = Enter();
     target_->MenuItem(Number);

@@ -76,8 +76,8 @@ bool AppEDM_OnAppSaveFile(platform::automation::ObjectRef& Doc, std::string& Doc
                           const std::string& ConfigName, const std::string& DocKey,
                           bool IsLibraryPart, const std::string& DefBasedFullName);
 bool EDMOnAppCloseFile(platform::automation::ObjectRef& Doc, std::string& DocFullName,
-                       const std::string& ConfigName, const std::string& DocKey,
-                       bool IsLibraryPart, const std::string& DefBasedFullName);
+                       const std::string& ConfigName, const std::string& DocKey, bool IsLibraryPart,
+                       const std::string& DefBasedFullName);
 bool AppEDM_OnRegisterLibraryPart(platform::automation::ObjectRef& Doc, std::string& DocFullName,
                                   const std::string& ConfigName, const std::string& DocKey,
                                   bool IsLibraryPart, const std::string& DefBasedFullName);

@@ -77,7 +77,8 @@ bool AppCAD_IsStartUpAddIn(const std::string& AddInID) {
     if (state.gStartUpAddInsRead) {
       const bool byClassId = IsClassId(AddInID);
       for (const auto& entry : state.gStartUpAddIns) {
-        if (platform::automation::EqualsNoCase(byClassId ? entry.CLSID.String : entry.key, AddInID)) {
+        if (platform::automation::EqualsNoCase(byClassId ? entry.CLSID.String : entry.key,
+                                               AddInID)) {
           startUp = entry.LoadOnStartUp && !entry.InProcServer32.empty();
           break;
         }

@@ -15,9 +15,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::AppGlobals;
 using detail::kAppGlobalsModule;
+using platform::automation::Variant;
 
 namespace {
 constexpr std::int32_t NrvApplication = 2;
@@ -111,7 +111,8 @@ bool ReadCadStartOptions() {
   auto& state = AppGlobals();
   bool success = false;
   try {
-    state.DisableCreateObject = platform::automation::CBool(StartOptionValue("DisableCreateObject"));
+    state.DisableCreateObject =
+        platform::automation::CBool(StartOptionValue("DisableCreateObject"));
     state.AutomaticAppStart = platform::automation::CBool(StartOptionValue("AutomaticAppStart"));
     state.ShowProcessViewer = platform::automation::CBool(DefinitionInfo("ShowProcessViewer"));
     state.WaitAfterAddInConnectedOnAppStart =

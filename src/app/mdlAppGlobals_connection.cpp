@@ -12,10 +12,9 @@ using detail::AppGlobals;
 using detail::kAppGlobalsModule;
 
 bool AppEDM_IsConnected(std::int32_t ConnectType, bool& ReConnectCbByDde, bool Silent) {
-  ProcScope scope(kAppGlobalsModule, "AppEDM_IsConnected",
-                  {{"ConnectType", ConnectType},
-                   {"Silent", Silent},
-                   {"ReConnectCbByDde", ReConnectCbByDde}});
+  ProcScope scope(
+      kAppGlobalsModule, "AppEDM_IsConnected",
+      {{"ConnectType", ConnectType}, {"Silent", Silent}, {"ReConnectCbByDde", ReConnectCbByDde}});
   bool connected = false;
   const auto exitLine = [&] {
     scope.Var("Connected", connected);

@@ -32,9 +32,9 @@ const std::string kAsteriskRow(65, '*');
 
 // The named lists that the stop empties, in this order; the per-type lists follow for 0..3.
 constexpr const char* kRunTimeLists[] = {
-    "SavedAsFiles",       "SavedAsNewFiles",   "SavedAsCopyFiles", "SavedAsFailedFiles",
-    "SavedAsCopyFailedFiles", "ExtRefsTempEnum", "ReplacedReferences", "KnownDocStructures",
-    "KnownDocuments",     "KnownLibraryParts", "KnownConfigs"};
+    "SavedAsFiles",           "SavedAsNewFiles",   "SavedAsCopyFiles",   "SavedAsFailedFiles",
+    "SavedAsCopyFailedFiles", "ExtRefsTempEnum",   "ReplacedReferences", "KnownDocStructures",
+    "KnownDocuments",         "KnownLibraryParts", "KnownConfigs"};
 constexpr const char* kPerTypeLists[] = {"PullDownMenus", "PopUpMenus", "ToolBars"};
 
 void Log(const std::string& text, const char* procName) {
@@ -61,45 +61,41 @@ void RunEachStep(const char* procName, std::initializer_list<std::function<void(
 
 void ResetSharedLocalVars() {
   auto& s = AppGlobals();
-  RunEachStep("ResetLocalVars",
-      {[&] { s.gAppTitle.clear(); },
-       [&] { s.AppPath.clear(); },
-       [&] { s.gLibFile.clear(); },
-       [&] { s.gLibVersion.clear(); },
-       [&] { s.gAppThreadID.clear(); },
-       [&] { s.gInterimLogFile.clear(); },
-       [&] { s.gAllAddIns.clear(); },
-       [&] { s.gStartUpAddIns.clear(); },
-       [&] { s.gCadExeFile.clear(); },
-       [&] { s.CAD_IsAddInSession = false; },
-       [&] { s.CAD_MainVersion = 0; },
-       [&] { s.CAD_ShutDown = false; },
-       [&] { s.CAD_NoServer = false; },
-       [&] { s.gAllAddInsRead = false; },
-       [&] { s.gStartUpAddInsRead = false; },
-       [&] { s.gCadStartOptionsRead = false; },
-       [&] { s.DisableCreateObject = false; },
-       [&] { s.AutomaticAppStart = false; },
-       [&] { s.ShowProcessViewer = false; },
-       [&] { s.WaitAfterAddInConnectedOnAppStart = 0; },
-       [&] { s.gNrvCallback = nullptr; },
-       [&] { s.EDM_MainVersion = 0; },
-       [&] { s.EDM_hWnd = 0; },
-       [&] { s.EDM_ShutDown = false; },
-       [&] { s.EDM_NoServer = false; },
-       [&] { s.gNrvLogFolderSet = false; },
-       [&] { s.gEdmConnectionInit = false; },
-       [&] { s.gAppStarted = false; },
-       [&] { s.App_UnattendedApp = false; }});
+  RunEachStep("ResetLocalVars", {[&] { s.gAppTitle.clear(); },
+                                 [&] { s.AppPath.clear(); },
+                                 [&] { s.gLibFile.clear(); },
+                                 [&] { s.gLibVersion.clear(); },
+                                 [&] { s.gAppThreadID.clear(); },
+                                 [&] { s.gInterimLogFile.clear(); },
+                                 [&] { s.gAllAddIns.clear(); },
+                                 [&] { s.gStartUpAddIns.clear(); },
+                                 [&] { s.gCadExeFile.clear(); },
+                                 [&] { s.CAD_IsAddInSession = false; },
+                                 [&] { s.CAD_MainVersion = 0; },
+                                 [&] { s.CAD_ShutDown = false; },
+                                 [&] { s.CAD_NoServer = false; },
+                                 [&] { s.gAllAddInsRead = false; },
+                                 [&] { s.gStartUpAddInsRead = false; },
+                                 [&] { s.gCadStartOptionsRead = false; },
+                                 [&] { s.DisableCreateObject = false; },
+                                 [&] { s.AutomaticAppStart = false; },
+                                 [&] { s.ShowProcessViewer = false; },
+                                 [&] { s.WaitAfterAddInConnectedOnAppStart = 0; },
+                                 [&] { s.gNrvCallback = nullptr; },
+                                 [&] { s.EDM_MainVersion = 0; },
+                                 [&] { s.EDM_hWnd = 0; },
+                                 [&] { s.EDM_ShutDown = false; },
+                                 [&] { s.EDM_NoServer = false; },
+                                 [&] { s.gNrvLogFolderSet = false; },
+                                 [&] { s.gEdmConnectionInit = false; },
+                                 [&] { s.gAppStarted = false; },
+                                 [&] { s.App_UnattendedApp = false; }});
 }
 
 void ResetSharedGlobalVars() {
-  RunEachStep("ResetGlobalVars", {[] { gLibFolder.clear(); },
-                                  [] { gConnectType = 0; },
-                                  [] { SetErrLogFileNo(0); },
-                                  [] { SetErrLogOpen(false); },
-                                  [] { gAppDebug = false; },
-                                  [] { gAccessKey.clear(); }});
+  RunEachStep("ResetGlobalVars", {[] { gLibFolder.clear(); }, [] { gConnectType = 0; },
+                                  [] { SetErrLogFileNo(0); }, [] { SetErrLogOpen(false); },
+                                  [] { gAppDebug = false; }, [] { gAccessKey.clear(); }});
 }
 
 bool BeginAppStart() {

@@ -14,16 +14,16 @@
 
 namespace nrvsw {
 
+using detail::kAppGlobalsModule;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using detail::kAppGlobalsModule;
 
 namespace {
 
 // The connection object's member that tells Norvane locally.
-using LocalNotice = bool (INRV4CAD3D::*)(std::string&, const std::string&, const std::string&,
-                                         bool, const std::string&);
+using LocalNotice = bool (INRV4CAD3D::*)(std::string&, const std::string&, const std::string&, bool,
+                                         const std::string&);
 
 struct Notice {
   const char* procName;
@@ -65,15 +65,15 @@ bool SendNotice(const Notice& notice, ObjectRef& Doc, std::string& DocFullName,
       clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
       bool unsupported = false;
       if (session.IsAddInFunc(notice.funcName, unsupported) != session.IsAddInSession()) {
-        Variant args(SafeArray::Of({Variant(DocFullName), Variant(std::int32_t{0}),
-                                          Variant(ConfigName), Variant(DocKey),
-                                          Variant(IsLibraryPart), Variant(DefBasedFullName)}));
+        Variant args(
+            SafeArray::Of({Variant(DocFullName), Variant(std::int32_t{0}), Variant(ConfigName),
+                           Variant(DocKey), Variant(IsLibraryPart), Variant(DefBasedFullName)}));
         success = CallSucceeded(session.CallFunc(notice.funcName, args, Doc, NrvEngDoc, false,
                                                  DocFullName, DocKey, NrvCbCallReturn));
       } else {
         std::string key = DocKey;
-        success = (Existing(gNRV4CAD3D).*notice.local)(key, DocFullName, ConfigName,
-                                                       IsLibraryPart, DefBasedFullName);
+        success = (Existing(gNRV4CAD3D).*notice.local)(key, DocFullName, ConfigName, IsLibraryPart,
+                                                       DefBasedFullName);
       }
     }
   } catch (...) {
@@ -89,7 +89,8 @@ bool SendNotice(const Notice& notice, ObjectRef& Doc, std::string& DocFullName,
 bool AppEDM_OnAppSaveFile(ObjectRef& Doc, std::string& DocFullName, const std::string& ConfigName,
                           const std::string& DocKey, bool IsLibraryPart,
                           const std::string& DefBasedFullName) {
-  static const Notice notice{"AppEDM_OnAppSaveFile", "EDMOnAppSaveFile", &INRV4CAD3D::OnAppSaveFile};
+  static const Notice notice{"AppEDM_OnAppSaveFile", "EDMOnAppSaveFile",
+                             &INRV4CAD3D::OnAppSaveFile};
   return SendNotice(notice, Doc, DocFullName, ConfigName, DocKey, IsLibraryPart, DefBasedFullName);
 }
 

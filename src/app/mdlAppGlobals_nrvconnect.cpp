@@ -20,10 +20,10 @@
 
 namespace nrvsw {
 
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
 using detail::AppGlobals;
 using detail::kAppGlobalsModule;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
 
 namespace {
 constexpr const char* kOxaAppProgID = "NrvSldWorksDLL.ClsNrvSW";
@@ -60,8 +60,8 @@ void FirstConnection() {
   if (!ThisApp->Defs(docType, action, defsType, objectType, tempFile, reload).IsEmpty()) {
     std::int32_t infoAction = 2, infoType = 0;
     const Variant mode =
-        ThisApp->GetInfo(connection.IsOxaAddIn() ? "OXA_LogMode" : "SW_LogMode", "", "",
-                         infoAction, infoType, 0, 0, true, "", "", Variant::Missing(), false);
+        ThisApp->GetInfo(connection.IsOxaAddIn() ? "OXA_LogMode" : "SW_LogMode", "", "", infoAction,
+                         infoType, 0, 0, true, "", "", Variant::Missing(), false);
     ThisApp->SetLogMode(mode.IsEmpty() ? 0 : platform::automation::CLng(mode));
     std::int32_t tracerMode = ThisApp->LogMode() & 255;
     connection.SetLogMode(tracerMode);
@@ -145,7 +145,8 @@ bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent) {
       // No connection object: nothing to connect.
     } else if (gNRV4CAD3D->IsOxaAddIn()) {
       bool noRetry = false;
-      connected = ConnectType == NrvCbConnection && AppEDM_IsConnected(NrvCbConnection, noRetry, Silent);
+      connected =
+          ConnectType == NrvCbConnection && AppEDM_IsConnected(NrvCbConnection, noRetry, Silent);
     } else if (ConnectType == NrvCbConnection) {
       auto& state = AppGlobals();
       OfferKeptCallback();
@@ -218,10 +219,12 @@ bool AppEDM_SendCallback(bool PassThrough) {
           typed->SetNrvCallback(gAccessKey, gNRV4CAD3D->Callback(), gNRV4CAD3D->hwnd(),
                                 gNRV4CAD3D->ProcessID(), gNRV4CAD3D->ThreadID(), PassThrough);
         } else {
-          platform::automation::Args args{Variant(gAccessKey), Variant(gNRV4CAD3D->Callback()),
+          platform::automation::Args args{Variant(gAccessKey),
+                                          Variant(gNRV4CAD3D->Callback()),
                                           Variant(gNRV4CAD3D->hwnd()),
                                           Variant(gNRV4CAD3D->ProcessID()),
-                                          Variant(gNRV4CAD3D->ThreadID()), Variant(PassThrough)};
+                                          Variant(gNRV4CAD3D->ThreadID()),
+                                          Variant(PassThrough)};
           addInObject->Invoke("SetNrvCallback", platform::automation::InvokeKind::Method, args);
         }
       }

@@ -13,9 +13,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::AppGlobals;
 using detail::kAppGlobalsModule;
+using platform::automation::Variant;
 
 namespace {
 constexpr std::int32_t kAddInLoadedNow = 0;
@@ -47,7 +47,8 @@ void AppCAD_LoadStartUpAddIns() {
       const std::vector<CAD_AddIn> startUp = state.gStartUpAddIns;
       for (const auto& addIn : startUp) {
         if (!addIn.LoadOnStartUp || addIn.InProcServer32.empty()) continue;
-        const bool alreadyLoaded = addIn.IsCOM && gSldWorks4EDM->IsCOMAddInLoaded(addIn.CLSID.String);
+        const bool alreadyLoaded =
+            addIn.IsCOM && gSldWorks4EDM->IsCOMAddInLoaded(addIn.CLSID.String);
         std::int32_t loadResult = -1;
         if (!alreadyLoaded) loadResult = gSldWorks4EDM->LoadAddIn2(addIn.InProcServer32);
         if (addIn.CLSID.String != kClsSW4NRV_CLSID) continue;

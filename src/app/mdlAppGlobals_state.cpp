@@ -22,9 +22,7 @@ AppGlobalsState& AppGlobals() {
   return *state;
 }
 
-void ReportAppGlobalsError(const char* procName) {
-  ReportCaughtError(kAppGlobalsModule, procName);
-}
+void ReportAppGlobalsError(const char* procName) { ReportCaughtError(kAppGlobalsModule, procName); }
 
 }  // namespace detail
 

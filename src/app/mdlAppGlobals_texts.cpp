@@ -9,10 +9,10 @@
 
 namespace nrvsw {
 
+using detail::AppGlobals;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
-using detail::AppGlobals;
 
 namespace {
 constexpr std::int32_t kTableSize = 700;
@@ -37,10 +37,12 @@ const std::vector<std::pair<std::int32_t, const char*>>& BuiltInTexts() {
       {506, "Starten Sie jetzt NORVANE"},
       {507, "(erneut)"},
       {508, "und drücken Sie dann auf \"Wiederholen\"."},
-      {509, "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten."},
+      {509,
+       "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten."},
       {559, "Fehler beim Versuch, auf eine Datei zuzugreifen."},
       {560, "Weitere Informationen in der Fehler-Protokolldatei."},
-      {561, "Der Ausdruck der näheren Einzelheiten in die Fehler-Protokolldatei ist nicht möglich."},
+      {561,
+       "Der Ausdruck der näheren Einzelheiten in die Fehler-Protokolldatei ist nicht möglich."},
       {562, "Fehlerdatei -Pfad"},
       {563, "Keine Vebindung zum Server vorhanden."},
       {564, "Laufzeitfehler Nr."},

@@ -15,9 +15,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::AppGlobals;
 using detail::kAppGlobalsModule;
+using platform::automation::Variant;
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 namespace nrvsw {
 
-
 // ---------------------------------------------------------------- CAD add-ins in the registry
 
 // The registry reader and its three root keys: created by the start of the document-management-side

@@ -51,7 +51,8 @@ std::string HiveKeyName(std::int32_t hive, const char* machineKey, const char* u
   if (hive == kHKEY_LOCAL_MACHINE && RegLocalMachine) {
     return Text(RegLocalMachine, "FullName") + machineKey;
   }
-  if (hive == kHKEY_CURRENT_USER && RegCurrentUser) return Text(RegCurrentUser, "FullName") + userKey;
+  if (hive == kHKEY_CURRENT_USER && RegCurrentUser)
+    return Text(RegCurrentUser, "FullName") + userKey;
   return {};
 }
 
@@ -169,8 +170,8 @@ ObjectRef RegKeyFromString(const std::string& KeyName) {
 CadAddInList Get_SW_COM_AddIns(std::int32_t hive, CadAddInList list) {
   ProcScope scope(kModule, "Get_SW_COM_AddIns", {{"hive", hive}});
   try {
-    const std::string keyName =
-        HiveKeyName(hive, "\\SOFTWARE\\SolidWorks\\AddIns", "\\Software\\SolidWorks\\AddInsStartup");
+    const std::string keyName = HiveKeyName(hive, "\\SOFTWARE\\SolidWorks\\AddIns",
+                                            "\\Software\\SolidWorks\\AddInsStartup");
     list = ReadSubKeys(keyName, std::move(list), [](CAD_AddIn& addIn, const ObjectRef& subKey) {
       addIn.IsCOM = true;
       ResumeNext([&] {
@@ -269,7 +270,8 @@ void AddClassInfosToAddIns(CadAddInList& list, const std::string& DefaultPath) {
     for (auto& entry : *list) {
       if (entry.CLSID.String.empty()) continue;
       ResumeNext([&] {
-        if (const ObjectRef server = RegKeyFromString(classes + entry.CLSID.String + "\\InprocServer32")) {
+        if (const ObjectRef server =
+                RegKeyFromString(classes + entry.CLSID.String + "\\InprocServer32")) {
           entry.InProcServer32 = ResolveServerPath(Text(server, "Value"), DefaultPath);
           const ObjectRef classKey = GetObject(server, "Parent");
           if (classKey && !entry.IsCOM) entry.Description = Text(classKey, "Value");

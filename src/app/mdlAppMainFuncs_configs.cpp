@@ -18,10 +18,10 @@
 
 namespace nrvsw {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using detail::AppMainFuncs;
 using detail::kAppMainFuncsModule;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 namespace {
 // The option bits under which derived configurations are handled as configurations of their own.
@@ -80,7 +80,8 @@ std::int32_t AppEDM_GetConfigurationHandling(std::int32_t DocType, const std::st
   try {
     if (!DocORXKEY.empty()) {
       value = OptionNumber(
-          Existing(gNRV4CAD3D).ConfigValue("ConfigurationHandlingOptions", NrvDocument, "", DocORXKEY, false));
+          Existing(gNRV4CAD3D)
+              .ConfigValue("ConfigurationHandlingOptions", NrvDocument, "", DocORXKEY, false));
     } else if (DocType >= 0 && DocType <= 3) {
       auto& cache = AppMainFuncs().configs;
       const auto type = static_cast<std::size_t>(DocType);
@@ -146,10 +147,10 @@ void AppEDM_OnDocConfigChange(const std::string& DocKey, const std::string& Conf
     if (ConfigKey.empty() || ConfigKey == DocKey) return;
     if (OldConfigName.empty() && NewConfigName.empty()) return;
     const auto addKnown = [&] {
-      detail::AddToEnum("KnownConfigs", kByElements0And1,
-                        Variant(SafeArray::Of({Variant(DocKey), Variant(NewConfigName),
-                                               Variant(ConfigKey)})),
-                        true);
+      detail::AddToEnum(
+          "KnownConfigs", kByElements0And1,
+          Variant(SafeArray::Of({Variant(DocKey), Variant(NewConfigName), Variant(ConfigKey)})),
+          true);
     };
     if (NewConfigName.empty()) {
       detail::RemoveFromEnum("KnownConfigs", DocKey + "[" + OldConfigName + "]");

@@ -18,10 +18,10 @@
 
 namespace nrvsw {
 
+using detail::kAppMainFuncsModule;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using detail::kAppMainFuncsModule;
 
 namespace {
 constexpr const char* kKnownDocuments = "KnownDocuments";
@@ -120,7 +120,8 @@ void FindConfigurationKey(const std::string& docKey, const std::string& configNa
   if (chosen.empty()) return;
   Variant entry;
   if (detail::QueryEnum(kKnownConfigs, docKey + "[" + chosen + "]", entry)) {
-    if (HasElement(entry, 2) && ElementText(entry, 0) == docKey && ElementText(entry, 1) == chosen) {
+    if (HasElement(entry, 2) && ElementText(entry, 0) == docKey &&
+        ElementText(entry, 1) == chosen) {
       ConfigORXKEY = entry.AsArray().At(2);
     }
     return;
@@ -128,7 +129,8 @@ void FindConfigurationKey(const std::string& docKey, const std::string& configNa
   if (Existing(gNRV4CAD3D).IsConfigKnown(docKey, chosen, ConfigORXKEY) &&
       !TrimmedKey(ConfigORXKEY).empty()) {
     detail::AddToEnum(kKnownConfigs, kByElements0And1,
-                      Variant(SafeArray::Of({Variant(docKey), Variant(chosen), ConfigORXKEY})), true);
+                      Variant(SafeArray::Of({Variant(docKey), Variant(chosen), ConfigORXKEY})),
+                      true);
   }
 }
 
@@ -168,7 +170,8 @@ bool SameStructure(const Variant& stored, const Variant& given) {
       return false;
     }
     for (std::int32_t j = storedRow.AsArray().LBound(); j <= storedRow.AsArray().UBound(); ++j) {
-      if (!HasElement(givenRow, j) || !SameValue(storedRow.AsArray().At(j), givenRow.AsArray().At(j))) {
+      if (!HasElement(givenRow, j) ||
+          !SameValue(storedRow.AsArray().At(j), givenRow.AsArray().At(j))) {
         return false;
       }
     }
@@ -217,7 +220,8 @@ bool AppEDM_IsKnown(const Variant& FileNameData, Variant& ORXKEY, const Variant&
 
     if (!names.full.empty()) {
       std::string root, driveLetter, remote, server, share, rest;
-      GetAllPaths(names.full, root, names.unc, names.drive, driveLetter, remote, server, share, rest);
+      GetAllPaths(names.full, root, names.unc, names.drive, driveLetter, remote, server, share,
+                  rest);
       std::int32_t definition = 0;
       DocIsLibraryPart = App_IsLibraryPart(Variant(names.full), swDocument, DocWasOpen,
                                            DefBasedFullName, definition);
@@ -231,9 +235,9 @@ bool AppEDM_IsKnown(const Variant& FileNameData, Variant& ORXKEY, const Variant&
             });
             if (known) {
               workKey = TrimmedKey(ORXKEY);
-              detail::AddToEnum(kKnownLibraryParts, kByElement0,
-                                Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)})),
-                                false);
+              detail::AddToEnum(
+                  kKnownLibraryParts, kByElement0,
+                  Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)})), false);
             }
           }
         }
@@ -245,9 +249,10 @@ bool AppEDM_IsKnown(const Variant& FileNameData, Variant& ORXKEY, const Variant&
           });
           if (known) {
             workKey = TrimmedKey(ORXKEY);
-            const Variant entry = workKey.empty()
-                                      ? Variant(SafeArray::Of({Variant(names.ListKey())}))
-                                      : Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)}));
+            const Variant entry =
+                workKey.empty()
+                    ? Variant(SafeArray::Of({Variant(names.ListKey())}))
+                    : Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)}));
             detail::AddToEnum(kKnownDocuments, kByElement0, entry, false);
           }
         }
@@ -301,7 +306,8 @@ bool AppEDM_DocStructureIsKnown(const Variant& Document) {
   } catch (...) {
     scope.ReportError();
   }
-  log.logMsg(NrvLogProcExit, "IsKnown=" + platform::automation::CStr(Variant(known)) + "\r\n" + lines(),
+  log.logMsg(NrvLogProcExit,
+             "IsKnown=" + platform::automation::CStr(Variant(known)) + "\r\n" + lines(),
              kAppMainFuncsModule, kProc);
   return known;
 }

@@ -20,17 +20,16 @@
 
 namespace nrvsw {
 
-using platform::automation::ObjectRef;
-using platform::automation::Variant;
 using detail::AppMainFuncs;
 using detail::kAppMainFuncsModule;
 using detail::LibPartDefinitions;
 using detail::LibPathEntry;
+using platform::automation::ObjectRef;
+using platform::automation::Variant;
 
 namespace {
 constexpr std::int32_t kPart = 1;
 constexpr std::int32_t kAssembly = 2;
-
 
 Variant LibPartValue(const std::string& key) {
   return gNRV4CAD3D->ConfigValue(key, NrvApplication, "SolidWorks", "", false);
@@ -200,7 +199,8 @@ bool App_IsLibraryPart(const Variant& FileNameData, ObjectRef& swDocument, bool&
     std::int32_t docType = 0;
     if (swDocument) {
       docType = platform::automation::CLng(platform::automation::CallMethod(swDocument, "GetType"));
-      fullName = platform::automation::CStr(platform::automation::CallMethod(swDocument, "GetPathName"));
+      fullName =
+          platform::automation::CStr(platform::automation::CallMethod(swDocument, "GetPathName"));
     }
     const auto split = [&](const std::string& name) {
       bool no = false, all = true;

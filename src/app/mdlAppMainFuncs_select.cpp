@@ -15,8 +15,8 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::kAppMainFuncsModule;
+using platform::automation::Variant;
 
 namespace {
 constexpr std::int32_t kAllDocTypes = 14;
@@ -52,7 +52,8 @@ std::int32_t MaskOfPatterns(const std::string& DocPattern) {
   std::int32_t mask = 0;
   std::string patterns = DocPattern;
   constexpr std::int32_t vbString = 8;
-  const Variant parts = GetEnumFromString(patterns, "|", true, "\"", "\"", vbString, vbString, false);
+  const Variant parts =
+      GetEnumFromString(patterns, "|", true, "\"", "\"", vbString, vbString, false);
   if (!parts.IsArray() || !parts.AsArray().IsDimensioned()) return mask;
   const auto& list = parts.AsArray();
   for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
@@ -117,7 +118,8 @@ std::string AppEDM_SelectDocument(std::int32_t, const std::string& DocPattern,
       return SelectModal(DocPattern, DocTemplateTypes, ShowConfigFamilies, ShowLibraryParts,
                          ModalWndType, ModalWndCustomTitle, SelectedConfig);
     }
-    if (version >= 400) SelectModeless(DocPattern, DocTemplateTypes, ModelessFnName, ModelessFnArgs);
+    if (version >= 400)
+      SelectModeless(DocPattern, DocTemplateTypes, ModelessFnName, ModelessFnArgs);
   } catch (...) {
     scope.ReportError();
   }

@@ -10,8 +10,6 @@ AppMainFuncsState& AppMainFuncs() {
   return *state;
 }
 
-bool NorvaneConnected() {
-  return gNRV4CAD3D && gNRV4CAD3D->ConnectType() != NrvNoConnection;
-}
+bool NorvaneConnected() { return gNRV4CAD3D && gNRV4CAD3D->ConnectType() != NrvNoConnection; }
 
 }  // namespace nrvsw::detail

@@ -68,7 +68,8 @@ ArgumentLists ListsOf(detail::WalkLevel& level, const std::string& params, std::
 // A property changed when its value cannot be compared (arrays, records, objects, Null) or when
 // old and new differ; a Null beside a value fails the comparison.
 bool PropertyChanged(std::int32_t resultType, const Variant& oldValue, const Variant& newValue) {
-  if (resultType >= 8192 || resultType == 36 || resultType == 9 || resultType == 13 || resultType == 1)
+  if (resultType >= 8192 || resultType == 36 || resultType == 9 || resultType == 13 ||
+      resultType == 1)
     return true;
   const Variant order = platform::automation::Compare(oldValue, newValue);
   if (order.IsNull()) platform::automation::Raise(kErrInvalidUseOfNull);
@@ -84,7 +85,8 @@ std::string Quoted(const std::string& label, const std::string& text) {
 Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string& CallString,
                                       const std::string& SetValue, const Variant& FormatFunc,
                                       std::int32_t Level, std::int32_t UpDateObjectType,
-                                      std::int32_t UpDateOption, const std::string& UpDateTargetName,
+                                      std::int32_t UpDateOption,
+                                      const std::string& UpDateTargetName,
                                       const std::string& DocFullName, std::int16_t LogFileNr) {
   detail::WalkLevel level(kProc, CallObj);
   const bool callObjIsNothing = level.CallObjIsNothing().value_or(false);
@@ -121,8 +123,8 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
       const ArgumentLists lists = ListsOf(level, member.params, member.callType, SetValue);
       const bool assignment = IsAssignment(member.callType);
       Variant probed;
-      member.resultType =
-          GetReturnVarType(CallObj, member.name, assignment ? 2 : member.callType, lists.read, &probed);
+      member.resultType = GetReturnVarType(CallObj, member.name, assignment ? 2 : member.callType,
+                                           lists.read, &probed);
       if (member.IsObject()) {
         result = Variant::Null();
       } else {
@@ -156,7 +158,8 @@ Variant SW_SetObjectValueByCallString(const Variant& CallObj, const std::string&
             if (changed) {
               level.Run([&] {
                 platform::win::PrintLine(
-                    LogFileNr, "UpDated=" + platform::automation::CStr(Variant(true)) + "\t" + Quoted("DocFullName", DocFullName) + "\t" +
+                    LogFileNr, "UpDated=" + platform::automation::CStr(Variant(true)) + "\t" +
+                                   Quoted("DocFullName", DocFullName) + "\t" +
                                    Quoted("Object", objectName) + "\t" +
                                    Quoted("Property", member.name) + "\t" +
                                    Quoted("Args", member.params) + "\t" +

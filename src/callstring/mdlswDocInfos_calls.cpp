@@ -31,7 +31,8 @@ std::optional<Args> ArgumentList(const Variant& arguments, bool emptyPassesNone)
   return list;
 }
 
-Variant InvokeByName(const ObjectRef& object, const std::string& name, std::int32_t invokeKind, Args& args) {
+Variant InvokeByName(const ObjectRef& object, const std::string& name, std::int32_t invokeKind,
+                     Args& args) {
   if (name.empty()) Raise(platform::automation::err::kObjectDoesNotSupportProperty);
   return platform::automation::CallByName(object, name, static_cast<InvokeKind>(invokeKind), args);
 }

@@ -15,15 +15,16 @@ namespace nrvsw {
 // arguments. With CallReturnVarType 9 or 13 the result is the returned object reference, else the
 // returned value; Empty for a let or set, for a call not made and for a failed one.
 platform::automation::Variant ValueByName(
-    const platform::automation::ObjectRef& CallObj, const std::string& ProcName, std::int32_t CallType,
-    std::int32_t CallReturnVarType,
+    const platform::automation::ObjectRef& CallObj, const std::string& ProcName,
+    std::int32_t CallType, std::int32_t CallReturnVarType,
     const platform::automation::Variant& Arguments = platform::automation::Variant::Missing());
 
 // Calls ProcName (CallType 1 or 2 only; others call nothing) and returns the VarType of its result,
 // 0 when no call was made or it failed. Omitted or Empty arguments pass none. `ReturnValue`, when
 // given, receives what the call returned, so that a caller needs not invoke the member again.
 std::int32_t GetReturnVarType(
-    const platform::automation::Variant& CallObj, const std::string& ProcName, std::int32_t CallType,
+    const platform::automation::Variant& CallObj, const std::string& ProcName,
+    std::int32_t CallType,
     const platform::automation::Variant& Arguments = platform::automation::Variant::Missing(),
     platform::automation::Variant* ReturnValue = nullptr);
 
@@ -98,6 +99,7 @@ platform::automation::Variant SW_SetObjectValueByCallString(
 // in Spliced. A value that would change what the call string calls (its member path, its argument
 // lists or its format tail) is refused: a warning in the log, false, and Spliced empty, so that the
 // caller writes nothing.
-bool SpliceUpdateValue(const std::string& CallString, const std::string& Value, std::string& Spliced);
+bool SpliceUpdateValue(const std::string& CallString, const std::string& Value,
+                       std::string& Spliced);
 
 }  // namespace nrvsw

@@ -18,12 +18,9 @@ constexpr std::int32_t kPropertyPutRef = 8;
 
 std::int32_t CallTypeOf(detail::MemberKind kind, std::int32_t defaultCallType) {
   switch (kind) {
-    case detail::MemberKind::Method:
-      return kMethod;
-    case detail::MemberKind::ObjectProperty:
-      return defaultCallType & ~kPropertyPut;
-    case detail::MemberKind::ValueProperty:
-      return defaultCallType & ~kPropertyPutRef;
+    case detail::MemberKind::Method: return kMethod;
+    case detail::MemberKind::ObjectProperty: return defaultCallType & ~kPropertyPut;
+    case detail::MemberKind::ValueProperty: return defaultCallType & ~kPropertyPutRef;
   }
   return 0;
 }
@@ -39,7 +36,8 @@ std::string detail::SpecificDocumentType(const Variant& document) {
   return "";
 }
 
-std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, std::int32_t DefaultCallType) {
+std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc,
+                         std::int32_t DefaultCallType) {
   bool nothing = false;
   try {
     nothing = detail::IsNothingObject(CallObj);
@@ -69,7 +67,8 @@ std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc, st
         checkObjName = names.typeName;
       }
       if (const detail::CallStringType* type = detail::FindCallStringType(checkObjName)) {
-        if (auto kind = detail::FindMember(*type, CallProc)) callType = CallTypeOf(*kind, DefaultCallType);
+        if (auto kind = detail::FindMember(*type, CallProc))
+          callType = CallTypeOf(*kind, DefaultCallType);
         const std::string_view listName = detail::NameOf(*type);
         if (listName == "PartDoc" || listName == "AssemblyDoc" || listName == "DrawingDoc") {
           callObjName2 = "ModelDoc2";

@@ -22,8 +22,8 @@ inline constexpr std::int32_t kVtUnknown = 13;
 // Empty), the elements 0 to UBound of an array, or the one value given. No list (no call) for an
 // array without elements or with more than 26. Reading an array that has no element at one of
 // those indices raises, before any list exists.
-std::optional<platform::automation::Args> ArgumentList(const platform::automation::Variant& arguments,
-                                                       bool emptyPassesNone);
+std::optional<platform::automation::Args> ArgumentList(
+    const platform::automation::Variant& arguments, bool emptyPassesNone);
 
 // The late-bound call of a member by its name; an empty name is no member (error 438).
 platform::automation::Variant InvokeByName(const platform::automation::ObjectRef& object,
@@ -46,7 +46,8 @@ struct ObjectTypeNames {
   std::string typeName;
 };
 // Which interfaces an object without type information is asked for: those of the whole
-// call-string vocabulary, or all but the CAD application's (as the Document Manager evaluator asks).
+// call-string vocabulary, or all but the CAD application's (as the Document Manager evaluator
+// asks).
 enum class InterfaceTests { All, WithoutSldWorks };
 ObjectTypeNames TypeNamesOf(const platform::automation::ObjectRef& object,
                             InterfaceTests tests = InterfaceTests::All);

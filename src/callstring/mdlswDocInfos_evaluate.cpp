@@ -21,10 +21,11 @@ DmMessage& ImportLines(DmMessage& message, std::int32_t objectType, std::int32_t
 
 }  // namespace
 
-Variant detail::EvaluateCallString(const WalkVocabulary& vocabulary, const char* proc, const Variant& CallObj,
-                                   const std::string& CallString, const Variant& FormatFunc,
-                                   std::int32_t Level, std::int32_t ImportObjectType,
-                                   std::int32_t ImportOption, const std::string& ImportTargetName) {
+Variant detail::EvaluateCallString(const WalkVocabulary& vocabulary, const char* proc,
+                                   const Variant& CallObj, const std::string& CallString,
+                                   const Variant& FormatFunc, std::int32_t Level,
+                                   std::int32_t ImportObjectType, std::int32_t ImportOption,
+                                   const std::string& ImportTargetName) {
   WalkLevel level(proc, CallObj, vocabulary.module);
   const bool callObjIsNothing = level.CallObjIsNothing().value_or(false);
   level.Entry([&] {
@@ -42,8 +43,8 @@ Variant detail::EvaluateCallString(const WalkVocabulary& vocabulary, const char*
     if (point > 0) {
       step = StepIntoPath(vocabulary, level, Level, path, point, CallObj);
       newCallString = step.rest;
-      value = EvaluateCallString(vocabulary, proc, Variant(step.next), step.rest, formatFunc, Level + 1,
-                                 ImportObjectType, ImportOption, ImportTargetName);
+      value = EvaluateCallString(vocabulary, proc, Variant(step.next), step.rest, formatFunc,
+                                 Level + 1, ImportObjectType, ImportOption, ImportTargetName);
     } else {
       newCallString = path;
       step.member = vocabulary.readMember(level, CallObj, path);
@@ -62,7 +63,8 @@ Variant detail::EvaluateCallString(const WalkVocabulary& vocabulary, const char*
   }
 
   level.Exit([&] {
-    DmMessage message = WalkExitLines(Level, value, formatFunc, step, callObjIsNothing, newCallString);
+    DmMessage message =
+        WalkExitLines(Level, value, formatFunc, step, callObjIsNothing, newCallString);
     return std::string(ImportLines(message, ImportObjectType, ImportOption, ImportTargetName));
   });
   return value;

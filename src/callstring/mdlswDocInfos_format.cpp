@@ -17,9 +17,7 @@ namespace detail {
 namespace {
 
 // A function of one value takes element 0 of an argument list.
-Variant FirstArgument(const Variant& list) {
-  return list.IsArray() ? list.AsArray().At(0) : list;
-}
+Variant FirstArgument(const Variant& list) { return list.IsArray() ? list.AsArray().At(0) : list; }
 
 SegmentCut ReadLink(const FormatDialect& dialect, const std::string& tail) {
   if (!dialect.segmentProcedures) return CutSegment(tail);
@@ -45,8 +43,9 @@ Variant PreparedSilently(const Variant& list, const Variant& value) {
 
 }  // namespace
 
-Variant ApplyFormatTail(const FormatDialect& dialect, const Variant& value, const std::string& formatFunc,
-                        std::int32_t level, const FormatTarget& target) {
+Variant ApplyFormatTail(const FormatDialect& dialect, const Variant& value,
+                        const std::string& formatFunc, std::int32_t level,
+                        const FormatTarget& target) {
   Variant result = value;
   const std::string tail = Trim(formatFunc);
   if (tail.empty()) return result;

@@ -37,14 +37,16 @@ std::pair<std::string, std::string> UniqueValueDefaults(const FormatTarget& targ
   if (target.option == 1) {
     if (target.objectType == 0 || target.objectType == 1)
       return {"Folder_EngineeringDocument", target.targetName};
-    if (target.objectType == 2 || target.objectType == 3) return {"Folder_StandardPart", target.targetName};
+    if (target.objectType == 2 || target.objectType == 3)
+      return {"Folder_StandardPart", target.targetName};
     return {"", target.targetName};
   }
   if (target.option == 2) return {"Folder_Part", target.targetName};
   return {"", ""};
 }
 
-Variant FormatNumbers(std::string (*format)(const Variant&, int, int, int, int), const Arguments& args) {
+Variant FormatNumbers(std::string (*format)(const Variant&, int, int, int, int),
+                      const Arguments& args) {
   return Variant(format(args[0], Number(args, 1, -1), Number(args, 2, a::vbUseDefault),
                         Number(args, 3, a::vbUseDefault), Number(args, 4, a::vbUseDefault)));
 }
@@ -66,11 +68,17 @@ const std::array<ListFunction, 20> kListFunctions{{
                                 Number(args, 2, 1), Number(args, 3, 1)));
      }},
     {"FormatNumber", 1, 5, true,
-     [](const Arguments& args, const FormatTarget&) { return FormatNumbers(a::FormatNumber, args); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return FormatNumbers(a::FormatNumber, args);
+     }},
     {"FormatPercent", 1, 5, true,
-     [](const Arguments& args, const FormatTarget&) { return FormatNumbers(a::FormatPercent, args); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return FormatNumbers(a::FormatPercent, args);
+     }},
     {"FormatCurrency", 1, 5, true,
-     [](const Arguments& args, const FormatTarget&) { return FormatNumbers(a::FormatCurrency, args); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return FormatNumbers(a::FormatCurrency, args);
+     }},
     {"FormatDateTime", 1, 2, true,
      [](const Arguments& args, const FormatTarget&) {
        return Variant(a::FormatDateTime(args[0], Number(args, 1, a::vbGeneralDate)));
@@ -81,9 +89,13 @@ const std::array<ListFunction, 20> kListFunctions{{
                                  Number(args, 4, -1), CompareModeOf(Number(args, 5, 0))));
      }},
     {"Left", 2, 2, false,
-     [](const Arguments& args, const FormatTarget&) { return a::LeftVar(args[0], Number(args, 1, 0)); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return a::LeftVar(args[0], Number(args, 1, 0));
+     }},
     {"Right", 2, 2, false,
-     [](const Arguments& args, const FormatTarget&) { return a::RightVar(args[0], Number(args, 1, 0)); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return a::RightVar(args[0], Number(args, 1, 0));
+     }},
     {"Mid", 2, 3, false,
      [](const Arguments& args, const FormatTarget&) {
        return args.size() > 2 ? a::MidVar(args[0], Number(args, 1, 1), Number(args, 2, 0))
@@ -94,27 +106,34 @@ const std::array<ListFunction, 20> kListFunctions{{
        // Null is not true, as the runtime's IIf reads it.
        return !args[0].IsNull() && a::CBool(args[0]) ? args[1] : args[2];
      }},
-    {"&", 2, 2, false, [](const Arguments& args, const FormatTarget&) { return a::Concat(args[0], args[1]); }},
-    {"+", 2, 2, false, [](const Arguments& args, const FormatTarget&) { return a::Add(args[0], args[1]); }},
+    {"&", 2, 2, false,
+     [](const Arguments& args, const FormatTarget&) { return a::Concat(args[0], args[1]); }},
+    {"+", 2, 2, false,
+     [](const Arguments& args, const FormatTarget&) { return a::Add(args[0], args[1]); }},
     {"-", 2, 2, false,
      [](const Arguments& args, const FormatTarget&) { return a::Subtract(args[0], args[1]); }},
-    {"/", 2, 2, false, [](const Arguments& args, const FormatTarget&) { return a::Divide(args[0], args[1]); }},
+    {"/", 2, 2, false,
+     [](const Arguments& args, const FormatTarget&) { return a::Divide(args[0], args[1]); }},
     {"\\", 2, 2, false,
      [](const Arguments& args, const FormatTarget&) { return a::IntDivide(args[0], args[1]); }},
-    {"Mod", 2, 2, false, [](const Arguments& args, const FormatTarget&) { return a::Mod(args[0], args[1]); }},
+    {"Mod", 2, 2, false,
+     [](const Arguments& args, const FormatTarget&) { return a::Mod(args[0], args[1]); }},
     {"*", 2, 2, false,
      [](const Arguments& args, const FormatTarget&) { return a::Multiply(args[0], args[1]); }},
-    {"^", 2, 2, false, [](const Arguments& args, const FormatTarget&) { return a::Power(args[0], args[1]); }},
+    {"^", 2, 2, false,
+     [](const Arguments& args, const FormatTarget&) { return a::Power(args[0], args[1]); }},
     {"GetUniqueValueByAddNumber", 1, 4, true,
      [](const Arguments& args, const FormatTarget& target) {
        auto [folder, field] = UniqueValueDefaults(target);
        if (args.size() > 2) folder = Text(args, 2);
        if (args.size() > 3) field = Text(args, 3);
-       return Variant(
-           UniqueValueReportedIn(target.reportModule, Text(args, 0), Number(args, 1, 0), folder, field));
+       return Variant(UniqueValueReportedIn(target.reportModule, Text(args, 0), Number(args, 1, 0),
+                                            folder, field));
      }},
     {"GetArrayItem", 2, 2, false,
-     [](const Arguments& args, const FormatTarget&) { return GetArrayItem(args[0], Number(args, 1, 0)); }},
+     [](const Arguments& args, const FormatTarget&) {
+       return GetArrayItem(args[0], Number(args, 1, 0));
+     }},
 }};
 
 const ListFunction* FindListFunction(const std::string& upperName, const FormatDialect& dialect) {
@@ -143,7 +162,8 @@ bool ApplyListFunction(const std::string& name, const Variant& list, const Forma
     return true;
   }
   const std::int32_t count = list.AsArray().UBound(1) + 1;
-  if (count < static_cast<std::int32_t>(function->fewest) || count > static_cast<std::int32_t>(function->most))
+  if (count < static_cast<std::int32_t>(function->fewest) ||
+      count > static_cast<std::int32_t>(function->most))
     return true;
   result = function->apply(ElementsOf(list.AsArray()), target);
   return true;

@@ -23,8 +23,9 @@ std::int32_t detail::ResultVarType(const Variant& value) {
   }
 }
 
-std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& ProcName, std::int32_t CallType,
-                              const Variant& Arguments, Variant* ReturnValue) {
+std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& ProcName,
+                              std::int32_t CallType, const Variant& Arguments,
+                              Variant* ReturnValue) {
   const std::string message = DmMessage().Text("ProcName", ProcName).Number("CallType", CallType);
   DmScope scope(detail::kDocInfosModule, "GetReturnVarType", message);
   std::int32_t result = 0;

@@ -51,7 +51,8 @@ bool SameElement(const std::string& spliced, const std::string& definition) {
 
 // One segment or link: its name and its arguments, a text argument by its text, any other by its
 // place alone (a number or truth word cannot hold a separator).
-void AddSegmentShape(const detail::SegmentCut& cut, const TextOf& textOf, std::vector<std::string>& shape) {
+void AddSegmentShape(const detail::SegmentCut& cut, const TextOf& textOf,
+                     std::vector<std::string>& shape) {
   shape.push_back("name:" + textOf(cut.name));
   if (cut.params.empty()) return;
   const Variant list = SplitParamsString(cut.params);
@@ -64,7 +65,8 @@ void AddSegmentShape(const detail::SegmentCut& cut, const TextOf& textOf, std::v
     const Variant& element = array.At(i);
     if (!element.IsString()) {
       shape.push_back("value");
-    } else if (const std::string text = textOf(element.AsString()); text != element.AsString() && ReadsAsValue(text)) {
+    } else if (const std::string text = textOf(element.AsString());
+               text != element.AsString() && ReadsAsValue(text)) {
       shape.push_back("text-or-value:" + text);  // the value may give the element its kind
     } else {
       shape.push_back("text:" + text);
@@ -97,25 +99,30 @@ std::vector<std::string> ShapeOf(const std::string& callString, const TextOf& te
 
 }  // namespace
 
-bool SpliceUpdateValue(const std::string& CallString, const std::string& Value, std::string& Spliced) {
-  const auto spliced = [&Value](const std::string& text) { return Replace(text, kPlaceholder, Value); };
+bool SpliceUpdateValue(const std::string& CallString, const std::string& Value,
+                       std::string& Spliced) {
+  const auto spliced = [&Value](const std::string& text) {
+    return Replace(text, kPlaceholder, Value);
+  };
   Spliced = spliced(CallString);
   if (Spliced == CallString) return true;
   const auto unchanged = [](const std::string& text) { return text; };
   bool safe = false;
   ProcScope scope(detail::kDocInfosModule, "SpliceUpdateValue", {}, ScopeLines::None);
   try {
-    safe = std::ranges::equal(ShapeOf(Spliced, unchanged), ShapeOf(CallString, spliced), SameElement);
+    safe =
+        std::ranges::equal(ShapeOf(Spliced, unchanged), ShapeOf(CallString, spliced), SameElement);
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }
   if (!safe) {
-    AppLogChannel().logMsg(NrvLogErrMsg,
-                           std::string(DmMessage()
-                               .Item("The value would change the call string; nothing is written.")
-                               .Text("CallString", CallString)
-                               .Text("Value", Value)),
-                           scope.Module(), scope.Proc());
+    AppLogChannel().logMsg(
+        NrvLogErrMsg,
+        std::string(DmMessage()
+                        .Item("The value would change the call string; nothing is written.")
+                        .Text("CallString", CallString)
+                        .Text("Value", Value)),
+        scope.Module(), scope.Proc());
     Spliced.clear();
   }
   return safe;

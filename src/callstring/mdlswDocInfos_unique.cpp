@@ -80,7 +80,8 @@ std::string CutAtWord(const std::string& text, std::int32_t limit, std::int32_t 
 }
 
 std::int32_t Increment(std::int32_t n, std::int32_t by) {
-  if (n > std::numeric_limits<std::int32_t>::max() - by) Raise(platform::automation::err::kOverflow);
+  if (n > std::numeric_limits<std::int32_t>::max() - by)
+    Raise(platform::automation::err::kOverflow);
   return n + by;
 }
 
@@ -97,11 +98,12 @@ std::pair<std::string, std::int32_t> SplitTrailingNumber(const std::string& cand
   return {Left(candidate, i), digits.empty() ? -1 : platform::automation::CLng(Variant(digits))};
 }
 
-std::string UniqueValue(const std::string& value, std::int32_t startNumber, const std::string& folder,
-                        const std::string& field) {
+std::string UniqueValue(const std::string& value, std::int32_t startNumber,
+                        const std::string& folder, const std::string& field) {
   if (!platform::automation::CBool(Variant(AskField("fieldexist", field, folder)))) return {};
   const std::string type = AskField("fieldtype", field, folder);
-  const std::int32_t length = platform::automation::CLng(Variant(AskField("fieldlen", field, folder)));
+  const std::int32_t length =
+      platform::automation::CLng(Variant(AskField("fieldlen", field, folder)));
 
   std::string candidate = value;
   if (Len(candidate) > length) candidate = CutAtWord(candidate, length, length);

@@ -16,13 +16,10 @@ enum class CallKind { Read, Assign, None };
 CallKind KindOf(std::int32_t callType) {
   switch (callType) {
     case 1:
-    case 2:
-      return CallKind::Read;
+    case 2: return CallKind::Read;
     case 4:
-    case 8:
-      return CallKind::Assign;
-    default:
-      return CallKind::None;
+    case 8: return CallKind::Assign;
+    default: return CallKind::None;
   }
 }
 

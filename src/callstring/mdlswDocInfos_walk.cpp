@@ -32,7 +32,9 @@ void WalkLevel::Line(std::int32_t level, const std::function<std::string()>& mes
   DropError([&] { AppLogChannel().logMsg(level, message(), scope_.Module(), scope_.Proc()); });
 }
 
-void WalkLevel::Entry(const std::function<std::string()>& message) { Line(NrvLogProcEntry, message); }
+void WalkLevel::Entry(const std::function<std::string()>& message) {
+  Line(NrvLogProcEntry, message);
+}
 void WalkLevel::Exit(const std::function<std::string()>& message) { Line(NrvLogProcExit, message); }
 
 bool WalkLevel::Run(const std::function<void()>& step) {
@@ -49,13 +51,10 @@ std::string ValueLogText(const Variant& value) {
   const int type = value.VarTypeNumber();
   if (type >= 8192) return "[Array]";
   switch (type) {
-    case 1:
-      return "[Null]";
-    case 0:
-      return "[Empty]";
+    case 1: return "[Null]";
+    case 0: return "[Empty]";
     case 7:
-    case 8:
-      return "\"" + CStr(value) + "\"";
+    case 8: return "\"" + CStr(value) + "\"";
     case 2:
     case 3:
     case 4:
@@ -63,15 +62,11 @@ std::string ValueLogText(const Variant& value) {
     case 6:
     case 11:
     case 14:
-    case 17:
-      return CStr(value);
-    case 36:
-      return "[UserDefinedType]";
+    case 17: return CStr(value);
+    case 36: return "[UserDefinedType]";
     case kVtDispatch:
-    case kVtUnknown:
-      return value.IsNothing() ? "[Nothing]" : "[Object]";
-    default:
-      return "[Unknown VarType]";
+    case kVtUnknown: return value.IsNothing() ? "[Nothing]" : "[Object]";
+    default: return "[Unknown VarType]";
   }
 }
 
@@ -164,17 +159,19 @@ PathStep StepIntoPath(const WalkVocabulary& vocabulary, WalkLevel& level, std::i
   PathStep step;
   step.head = Left(path, cut - 1);
   step.rest = Mid(path, cut + 1);
-  if (levelNr == 0) step.next = StartObject(vocabulary, level, step.head, callObj, step.callObjName);
+  if (levelNr == 0)
+    step.next = StartObject(vocabulary, level, step.head, callObj, step.callObjName);
   if (!step.next) {
     step.member = vocabulary.readMember(level, callObj, step.head);
-    if (step.member.IsObject() && step.member.value.IsObject()) step.next = step.member.value.AsObject();
+    if (step.member.IsObject() && step.member.value.IsObject())
+      step.next = step.member.value.AsObject();
   }
   if (step.next) step.nextName = vocabulary.objectName(Variant(step.next));
   return step;
 }
 
-DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString, const Variant& formatFunc,
-                         bool callObjIsNothing) {
+DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString,
+                         const Variant& formatFunc, bool callObjIsNothing) {
   DmMessage message;
   message.Number("Level", levelNr)
       .Text("CallString", callString)
@@ -184,7 +181,8 @@ DmMessage WalkEntryLines(std::int32_t levelNr, const std::string& callString, co
 }
 
 DmMessage WalkExitLines(std::int32_t levelNr, const Variant& value, const Variant& formatFunc,
-                        const PathStep& step, bool callObjIsNothing, const std::string& newCallString) {
+                        const PathStep& step, bool callObjIsNothing,
+                        const std::string& newCallString) {
   DmMessage message;
   message.Number("Level", levelNr)
       .Item("Value=" + ValueLogText(value))

@@ -43,7 +43,8 @@ std::string FormatTailText(const platform::automation::Variant& formatFunc);
 
 // The outermost call (FormatFunc omitted) splits the tail off at the first "|" of the call string;
 // the deeper levels receive it. Returns the path; `formatFunc` becomes the tail or Empty.
-std::string SplitFormatTail(const std::string& callString, platform::automation::Variant& formatFunc);
+std::string SplitFormatTail(const std::string& callString,
+                            platform::automation::Variant& formatFunc);
 
 // Where the assignment cuts a path: at its first point, unless that point lies inside the argument
 // part of the first segment; 0 when the whole path is the last segment.

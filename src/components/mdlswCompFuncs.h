@@ -93,8 +93,8 @@ swComponentInfo GetComponentInfo(const platform::automation::ObjectRef& Componen
 // read); groups by blank lines.
 std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool ShowFullName,
                                     bool ShowCustomName, bool ShowFullFileName, bool ShowFileName,
-                                    bool ShowBaseName, bool TopDocFullFileName,
-                                    bool TopDocFileName, bool TopDocBaseName, bool WithHeadings,
+                                    bool ShowBaseName, bool TopDocFullFileName, bool TopDocFileName,
+                                    bool TopDocBaseName, bool WithHeadings,
                                     const std::string& LineSeparator = "\r\n");
 
 // ---------------------------------------------------------------- replacing components

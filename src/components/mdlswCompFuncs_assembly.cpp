@@ -122,17 +122,15 @@ ObjectRef GetAssemblysComponent(const std::string& AssemblyFileName,
     if (gSwApp) {
       std::string found;
       bool wasOpen = false, wasVisible = false, wasReadOnly = false, wasViewOnly = false;
-      AssemblyDoc = GetOpenFileAnyway(AssemblyFileName, "", true, false, false, false, false,
-                                      false, false, found, wasOpen, wasVisible, wasReadOnly,
-                                      wasViewOnly);
+      AssemblyDoc = GetOpenFileAnyway(AssemblyFileName, "", true, false, false, false, false, false,
+                                      false, found, wasOpen, wasVisible, wasReadOnly, wasViewOnly);
       if (AssemblyDoc) {
         const Variant children = FirstLevelChildren(AssemblyDoc, IsComponentTreeValid);
         ForEachChild(children, ChildComponentIndex, [&](const ObjectRef& child) {
           ChildName = Trim(CStr(GetProperty(child, "Name2")));
-          const bool match =
-              ComponentName.empty()
-                  ? Trim(CStr(CallMethod(child, "GetPathName"))) == ComponentFileName
-                  : ChildName == ComponentName;
+          const bool match = ComponentName.empty()
+                                 ? Trim(CStr(CallMethod(child, "GetPathName"))) == ComponentFileName
+                                 : ChildName == ComponentName;
           if (match) component = child;
           return match;
         });

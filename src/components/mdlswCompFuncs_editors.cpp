@@ -36,11 +36,11 @@ struct Editor {
   bool DelayFromDefinitions;
 };
 
-constexpr Editor kLinkEditor{"SW_EditSelCompEDMLink", "EditSelectedLink", kLinkEditorText,
-                             &NrvRecordSeams::NrvEditLinkInfo, "NrvEditLinkInfo", false};
+constexpr Editor kLinkEditor{"SW_EditSelCompEDMLink",          "EditSelectedLink", kLinkEditorText,
+                             &NrvRecordSeams::NrvEditLinkInfo, "NrvEditLinkInfo",  false};
 constexpr Editor kRecordEditor{"SW_EditSelCompEDMRecord", "EditSelectedRecord",
-                               kRecordEditorText, &NrvRecordSeams::NrvEditDocInfo,
-                               "NrvEditDocInfo", true};
+                               kRecordEditorText,         &NrvRecordSeams::NrvEditDocInfo,
+                               "NrvEditDocInfo",          true};
 
 // Milliseconds; an absent setting gives 0.
 std::int32_t RecordChangeDelay() {
@@ -64,8 +64,8 @@ void RunEditor(const Editor& editor, const ObjectRef& SuperDoc, std::string& Sup
   };
   command.Operation = [&](const SelectionEntry& e) {
     std::string key = e.Key();
-    Seam(TheNrvRecordFuncs().*editor.Dialog, editor.DialogName)(DlgStyle, e.FileName, key, SuperDocName,
-                                                 e.IsLibraryPart);
+    Seam(TheNrvRecordFuncs().*editor.Dialog, editor.DialogName)(DlgStyle, e.FileName, key,
+                                                                SuperDocName, e.IsLibraryPart);
     if (DlgStyle != kModal) return;
     const std::int32_t WaitDelay = editor.DelayFromDefinitions ? RecordChangeDelay() : 0;
     Existing(gSldWorks4EDM).OnEDMRecordChange(e.FileName, SuperDocName, e.ConfigORXKEY, WaitDelay);

@@ -60,7 +60,8 @@ swComponentInfo GetComponentInfo(const ObjectRef& Component, const std::string& 
            [&] { info.FullFileName = Trim(CStr(CallMethod(Component, "GetPathName"))); });
     }
     if (!SkipStateInfos) {
-      read("Suppression", [&] { info.Suppression = CLng(CallMethod(Component, "GetSuppression")); });
+      read("Suppression",
+           [&] { info.Suppression = CLng(CallMethod(Component, "GetSuppression")); });
       read("Visibility", [&] { info.Visibility = CLng(GetProperty(Component, "Visible")); });
     }
     if (!SkipNameInfos) {

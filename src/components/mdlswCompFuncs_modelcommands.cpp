@@ -50,25 +50,23 @@ ObjectRef RunDrawingCommand(const char* procName, const char* fnName, DrawingOpe
 }  // namespace
 
 ObjectRef SW_NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
-                                             const std::string& SuperDocName,
-                                             std::int32_t SelType, bool Silent) {
+                                             const std::string& SuperDocName, std::int32_t SelType,
+                                             bool Silent) {
   return RunDrawingCommand("SW_NewDrawingFromSelectedComponent", "NewDrawingFromSelectedComponent",
-                           &clsISldWorks4EDM::NewDrawingFromModel, SuperDoc, SuperDocName,
-                           SelType, Silent);
+                           &clsISldWorks4EDM::NewDrawingFromModel, SuperDoc, SuperDocName, SelType,
+                           Silent);
 }
 
 ObjectRef SW_OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
-                                              const std::string& SuperDocName,
-                                              std::int32_t SelType, bool Silent) {
-  return RunDrawingCommand("SW_OpenDrawingFromSelectedComponent",
-                           "OpenDrawingFromSelectedComponent",
-                           &clsISldWorks4EDM::OpenDrawingFromModel, SuperDoc, SuperDocName,
-                           SelType, Silent);
+                                              const std::string& SuperDocName, std::int32_t SelType,
+                                              bool Silent) {
+  return RunDrawingCommand(
+      "SW_OpenDrawingFromSelectedComponent", "OpenDrawingFromSelectedComponent",
+      &clsISldWorks4EDM::OpenDrawingFromModel, SuperDoc, SuperDocName, SelType, Silent);
 }
 
-void SW_SaveSelectedComponentAsNrvDocSec(const ObjectRef& SuperDoc,
-                                         const std::string& SuperDocName, std::int32_t SelType,
-                                         bool Silent, bool CreateDataSheet) {
+void SW_SaveSelectedComponentAsNrvDocSec(const ObjectRef& SuperDoc, const std::string& SuperDocName,
+                                         std::int32_t SelType, bool Silent, bool CreateDataSheet) {
   SelectedCommand command = ModelCommand("SW_SaveSelectedComponentAsNrvDocSec",
                                          "SaveSelectedComponentAsNrvDocSec", Silent);
   command.MoreFnArgs.emplace_back(BoolText(CreateDataSheet));

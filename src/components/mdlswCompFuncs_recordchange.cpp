@@ -52,8 +52,8 @@ void SW_OnEDMRecordChange(const std::string& ChangeFileName, const std::string& 
       if (norvane.AutomaticPropertyUpdate("", "", -1, ContextORXKEY) == kUpdateOn &&
           !ChangeFileName.empty()) {
         updated.emplace(ChangeFileName);
-        session.UpDateDocInfos(nullptr, ChangeFileName, "", Variant::Missing(), false, false,
-                               false, true, 0, false);
+        session.UpDateDocInfos(nullptr, ChangeFileName, "", Variant::Missing(), false, false, false,
+                               true, 0, false);
       }
       const detail::RecordKeys superDoc = detail::KnownRecord(SuperDocFileName, "");
       if (superDoc.Known) {

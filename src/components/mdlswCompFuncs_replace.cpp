@@ -54,8 +54,8 @@ bool IsPartOrAssembly(const std::string& fileName) {
 
 // The assembly as Norvane knows it: True with the record key of its active configuration, whose
 // name comes back too.
-bool IsKnownAssembly(const ObjectRef& SuperDoc, const std::string& path,
-                     std::string& activeConfig, std::string& configKey) {
+bool IsKnownAssembly(const ObjectRef& SuperDoc, const std::string& path, std::string& activeConfig,
+                     std::string& configKey) {
   bool isDerived = false;
   std::string parentConfig;
   activeConfig =
@@ -66,9 +66,9 @@ bool IsKnownAssembly(const ObjectRef& SuperDoc, const std::string& path,
   ObjectRef document = SuperDoc;
   bool docWasOpen = false;
   std::string defBasedName;
-  const bool known = Existing(ThisApp).EDM_IsKnown(Variant(path), key, Variant(activeConfig),
-                                                   configORXKEY, isLibraryPart, document,
-                                                   docWasOpen, defBasedName);
+  const bool known =
+      Existing(ThisApp).EDM_IsKnown(Variant(path), key, Variant(activeConfig), configORXKEY,
+                                    isLibraryPart, document, docWasOpen, defBasedName);
   configKey = configORXKEY.IsNull() ? std::string() : CStr(configORXKEY);
   return known;
 }
@@ -119,8 +119,8 @@ void InstallReplaceSlots(PropertyAndComponentSeams& slots) {
                                   const std::string& NewCompConfigName, bool ReplaceAllInstances,
                                   bool ReAttachMates, const std::string& ContextORXKEY) {
     std::string contextKey = ContextORXKEY;
-    return SW_ReplaceComponent2(SuperDoc, NewCompFileName, NewCompConfigName,
-                                ReplaceAllInstances, ReAttachMates, contextKey);
+    return SW_ReplaceComponent2(SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances,
+                                ReAttachMates, contextKey);
   };
   slots.SW_ReplaceSelectedComponent =
       [](const ObjectRef& SuperDoc, const std::string& SuperDocName, bool ConfigSelect,
@@ -186,8 +186,8 @@ bool SW_ReplaceComponent2(const ObjectRef& SuperDoc, const std::string& NewCompF
     if (!SuperDoc || NewCompFileName.empty() || Revision() < kNewerCallRevision) return false;
     if (!IsPartOrAssembly(NewCompFileName)) return false;
     // The call acts on what is selected in the assembly now; the caller selected it.
-    replaced = CBool(CallMethod(SuperDoc, "ReplaceComponents", NewCompFileName,
-                                NewCompConfigName, ReplaceAllInstances, ReAttachMates));
+    replaced = CBool(CallMethod(SuperDoc, "ReplaceComponents", NewCompFileName, NewCompConfigName,
+                                ReplaceAllInstances, ReAttachMates));
     if (!replaced) return false;
     std::string activeConfig;
     std::string configKey;

@@ -124,17 +124,10 @@ void RebuildAndSave(const ReplaceRun& run, const std::string& assemblyType) {
     option = dialog.RebuildOption;
   }
   switch (option) {
-    case kRebuildWhatNeedsIt:
-      CallMethod(run.SuperDoc, "EditRebuild3");
-      break;
-    case kRebuildTopLevel:
-      CallMethod(run.SuperDoc, "ForceRebuild3", true);
-      break;
-    case kRebuildAllLevels:
-      CallMethod(run.SuperDoc, "ForceRebuild3", false);
-      break;
-    default:
-      break;
+    case kRebuildWhatNeedsIt: CallMethod(run.SuperDoc, "EditRebuild3"); break;
+    case kRebuildTopLevel: CallMethod(run.SuperDoc, "ForceRebuild3", true); break;
+    case kRebuildAllLevels: CallMethod(run.SuperDoc, "ForceRebuild3", false); break;
+    default: break;
   }
   if (!detail::SettingIsTrue(ReplaceSetting("SaveOnChangesInDocStructure", assemblyType))) return;
   std::int32_t saveError = 0;

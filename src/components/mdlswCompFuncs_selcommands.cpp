@@ -76,8 +76,8 @@ class CommandRun {
     std::string text = c_.DisplayName + "\r\nSuperDocName=\"" + superDocName_ +
                        "\"\r\nSelType=" + std::to_string(selType_);
     if (atEnd) {
-      text += "\r\nSelCount=" + std::to_string(selCount_) +
-              "\r\nSelIndex=" + std::to_string(selIndex_);
+      text +=
+          "\r\nSelCount=" + std::to_string(selCount_) + "\r\nSelIndex=" + std::to_string(selIndex_);
     }
     if (!c_.IsEditor) text += std::string("\r\nSilent=") + BoolText(c_.Silent);
     return text;

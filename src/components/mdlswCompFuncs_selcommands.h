@@ -42,7 +42,7 @@ struct SelectedCommand {
 // An editor command first fills an empty SuperDocName from the document (its path, else its
 // title); the caller's variable receives it.
 void RunSelectedCommand(const SelectedCommand& Command,
-                        const platform::automation::ObjectRef& SuperDoc,
-                        std::string& SuperDocName, std::int32_t SelType);
+                        const platform::automation::ObjectRef& SuperDoc, std::string& SuperDocName,
+                        std::int32_t SelType);
 
 }  // namespace nrvsw::detail

@@ -39,8 +39,8 @@ Variant DocumentNamesOf(const ObjectRef& Component, const std::string& TopDocume
   ObjectRef component = Component;
   while (true) {
     const ObjectRef parent = ObjectIn(CallMethod(component, "GetParent"));
-    const std::string base = GetFileBaseName(
-        parent ? CStr(CallMethod(parent, "GetPathName")) : TopDocument);
+    const std::string base =
+        GetFileBaseName(parent ? CStr(CallMethod(parent, "GetPathName")) : TopDocument);
     if (base.empty()) return Variant();
     names.emplace_back(base);
     if (!parent) break;
@@ -108,8 +108,8 @@ bool SW_SelectComponentByID(const ObjectRef& SuperDoc, const std::string& Compon
       id = GetComponentSelectIDByNames(ComponentFullName, DocNames);
       if (!Append) CallMethod(SuperDoc, "ClearSelection2", true);
       const ObjectRef extension = ObjectIn(GetProperty(SuperDoc, "Extension"));
-      SelectSuccess = platform::automation::CBool(CallMethod(
-          extension, "SelectByID2", id, "COMPONENT", X, Y, Z, Append, Mark, Callout, 0));
+      SelectSuccess = platform::automation::CBool(
+          CallMethod(extension, "SelectByID2", id, "COMPONENT", X, Y, Z, Append, Mark, Callout, 0));
     }
   } catch (...) {
     scope.ReportError();

@@ -30,8 +30,8 @@ ObjectRef ItemAt(const std::shared_ptr<platform::automation::Collection>& list,
 }
 
 bool IsOpenInSession(const std::string& FileName) {
-  return Seam(TheDocOperations().SW_GetOpenDocumentByName,
-                      "SW_GetOpenDocumentByName")(FileName) != nullptr;
+  return Seam(TheDocOperations().SW_GetOpenDocumentByName, "SW_GetOpenDocumentByName")(FileName) !=
+         nullptr;
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ RecordKeys KnownRecord(const std::string& FileName, const std::string& ConfigNam
   ObjectRef noDocument;
   bool docWasOpen = false;
   std::string defBasedFullName;
-  keys.Known = Existing(ThisApp).EDM_IsKnown(Variant(FileName), ORXKEY, Variant(ConfigName),
-                                             ConfigORXKEY, keys.IsLibraryPart, noDocument,
-                                             docWasOpen, defBasedFullName);
+  keys.Known =
+      Existing(ThisApp).EDM_IsKnown(Variant(FileName), ORXKEY, Variant(ConfigName), ConfigORXKEY,
+                                    keys.IsLibraryPart, noDocument, docWasOpen, defBasedFullName);
   keys.ORXKEY = CStr(ORXKEY);
   keys.ConfigORXKEY = CStr(ConfigORXKEY);
   return keys;
@@ -83,15 +83,13 @@ std::string NameOf(const ObjectRef& Configuration) {
   return CStr(GetProperty(Configuration, "Name"));
 }
 
-std::int32_t DocTypeOf(const ObjectRef& Document) {
-  return CLng(CallMethod(Document, "GetType"));
-}
+std::int32_t DocTypeOf(const ObjectRef& Document) { return CLng(CallMethod(Document, "GetType")); }
 
 std::string ActiveConfigOf(const ObjectRef& Document) {
   bool isDerived = false;
   std::string parentConfig;
-  return Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(Document), isDerived,
-                                                         parentConfig);
+  return Existing(gSldWorks4EDM)
+      .ActiveConfigurationName(Variant(Document), isDerived, parentConfig);
 }
 
 OpenedOnTheWay::OpenedOnTheWay(std::string FileName)

@@ -31,8 +31,8 @@ inline const char* BoolText(bool value) { return value ? "True" : "False"; }
 // document type or when nothing of the kind is selected.
 class SelectedItems {
  public:
-  static SelectedItems Take(const platform::automation::ObjectRef& SuperDoc,
-                            std::int32_t SelType, std::int32_t DocType);
+  static SelectedItems Take(const platform::automation::ObjectRef& SuperDoc, std::int32_t SelType,
+                            std::int32_t DocType);
   std::int32_t Count() const { return objects_ ? objects_->Count() : 0; }
   // The object at the 1-based position (Nothing when it holds none).
   platform::automation::ObjectRef Object(std::int32_t index) const;

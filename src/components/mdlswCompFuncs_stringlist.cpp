@@ -14,15 +14,14 @@ using platform::automation::EqualsNoCase;
 
 namespace {
 
-
 std::string Quoted(const std::string& value) { return "\"" + value + "\""; }
 
 }  // namespace
 
 std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool ShowFullName,
                                     bool ShowCustomName, bool ShowFullFileName, bool ShowFileName,
-                                    bool ShowBaseName, bool TopDocFullFileName,
-                                    bool TopDocFileName, bool TopDocBaseName, bool WithHeadings,
+                                    bool ShowBaseName, bool TopDocFullFileName, bool TopDocFileName,
+                                    bool TopDocBaseName, bool WithHeadings,
                                     const std::string& /*LineSeparator*/) {
   ProcScope scope(kCompFuncsModule, "GetComponentsStringList", {}, ScopeLines::None);
   std::string text;
@@ -35,8 +34,7 @@ std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool Show
       if (TopDocFileName) display = GetFileName(groupDoc);
       if (TopDocBaseName) display = GetFileBaseName(groupDoc);
       if (!text.empty()) text += std::string(kCrLf) + kCrLf + kCrLf;
-      if (WithHeadings)
-        text += Existing(ThisApp).Text(471) + " " + Quoted(display) + ":" + kCrLf;
+      if (WithHeadings) text += Existing(ThisApp).Text(471) + " " + Quoted(display) + ":" + kCrLf;
       swComponentInfos later;
       for (const swComponentInfo& info : todo) {
         if (!EqualsNoCase(info.TopDocument, groupDoc)) {

@@ -53,9 +53,9 @@ class UpdateRun {
         title_(ThisApp ? ThisApp->Text(kTitleText) : std::string()) {}
 
   bool HandOver() const {
-    const Variant FnArgs(SafeArray::Of(
-        {Variant(superDocName_), Variant(std::to_string(selType_)), Variant(BoolText(names_)),
-         Variant(BoolText(props_)), Variant(BoolText(allOpenDocs_))}));
+    const Variant FnArgs(SafeArray::Of({Variant(superDocName_), Variant(std::to_string(selType_)),
+                                        Variant(BoolText(names_)), Variant(BoolText(props_)),
+                                        Variant(BoolText(allOpenDocs_))}));
     return Existing(gSldWorks4EDM)
                .CallFunc(kFnName, Variant(FnArgs), superDoc_, NrvEngDoc, false, "", "", 0) == 0;
   }
@@ -94,12 +94,12 @@ class UpdateRun {
   }
 
   std::string LogText(bool atEnd) const {
-    std::string text = title_ + "\r\nSuperDocName=\"" + superDocName_ + "\"\r\nSelType=" +
-                       std::to_string(selType_) + "\r\nUpDateInAllOpenDocs=" +
-                       BoolText(allOpenDocs_);
+    std::string text = title_ + "\r\nSuperDocName=\"" + superDocName_ +
+                       "\"\r\nSelType=" + std::to_string(selType_) +
+                       "\r\nUpDateInAllOpenDocs=" + BoolText(allOpenDocs_);
     if (atEnd) {
-      text += "\r\nSelCount=" + std::to_string(selCount_) +
-              "\r\nSelIndex=" + std::to_string(selIndex_);
+      text +=
+          "\r\nSelCount=" + std::to_string(selCount_) + "\r\nSelIndex=" + std::to_string(selIndex_);
     }
     return text;
   }
@@ -154,10 +154,10 @@ class UpdateRun {
     }
     if (!props_ || (propsNeedConfigRecord && keys.ConfigORXKEY.empty())) return false;
     const bool ofConfig = keys.ORXKEY != keys.ConfigORXKEY;
-    const bool written = session.UpDateDocInfos(
-        item.Model, item.File, ofConfig ? item.Config : std::string(),
-        Variant(ofConfig ? keys.ConfigORXKEY : keys.ORXKEY), false, item.DocWasOpen, false, true,
-        0, false);
+    const bool written =
+        session.UpDateDocInfos(item.Model, item.File, ofConfig ? item.Config : std::string(),
+                               Variant(ofConfig ? keys.ConfigORXKEY : keys.ORXKEY), false,
+                               item.DocWasOpen, false, true, 0, false);
     if (!written) allUpdated_ = false;
     return true;
   }

@@ -101,8 +101,8 @@ Variant PersistentIdBytes(const std::string& IdString) {
   const std::int32_t count = platform::automation::Len(IdString) / 3;
   std::vector<Variant> bytes;
   for (std::int32_t k = 0; k < count; ++k) {
-    bytes.push_back(
-        Variant::Byte(platform::automation::CByte(Variant(platform::automation::Mid(IdString, 3 * k + 1, 3)))));
+    bytes.push_back(Variant::Byte(
+        platform::automation::CByte(Variant(platform::automation::Mid(IdString, 3 * k + 1, 3)))));
   }
   return Variant(SafeArray::Of(std::move(bytes)));
 }
@@ -275,8 +275,9 @@ ObjectRef clsPersistentIdHandler::ObjectOf(const std::string& IdString) {
   if (!swModelExt_) return nullptr;
   Variant errorCode(0);
   platform::automation::Args args{detail::PersistentIdBytes(IdString), errorCode};
-  const Variant found = platform::automation::CallByName(
-      swModelExt_, "GetObjectFromPersistReference3", platform::automation::InvokeKind::Method, args);
+  const Variant found =
+      platform::automation::CallByName(swModelExt_, "GetObjectFromPersistReference3",
+                                       platform::automation::InvokeKind::Method, args);
   return ObjectIn(found);
 }
 

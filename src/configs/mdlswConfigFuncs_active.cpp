@@ -49,13 +49,13 @@ ObjectRef ActiveConfigurationOf(const ObjectRef& model, double revision) {
   if (revision >= kConfigManagerRevision) {
     const std::string call = "ModelDoc.ConfigurationManager.ActiveConfiguration";
     detail::LogCadCall(kActiveProc, call, false);
-    const ObjectRef config =
-        ObjectOrNothing(GetProperty(ObjectOrNothing(GetProperty(model, "ConfigurationManager")),
-                             "ActiveConfiguration"));
+    const ObjectRef config = ObjectOrNothing(GetProperty(
+        ObjectOrNothing(GetProperty(model, "ConfigurationManager")), "ActiveConfiguration"));
     detail::LogCadCall(kActiveProc, call, true);
     return config;
   }
-  if (revision >= kActiveConfigRevision) return ObjectOrNothing(CallMethod(model, "GetActiveConfiguration"));
+  if (revision >= kActiveConfigRevision)
+    return ObjectOrNothing(CallMethod(model, "GetActiveConfiguration"));
   return nullptr;
 }
 
@@ -121,7 +121,8 @@ std::string SW_GetParentConfigurationName(const ObjectRef& Document, const std::
   std::string parentName;
   try {
     if (Document && !ConfigName.empty()) {
-      const ObjectRef config = ObjectOrNothing(CallMethod(Document, "GetConfigurationByName", ConfigName));
+      const ObjectRef config =
+          ObjectOrNothing(CallMethod(Document, "GetConfigurationByName", ConfigName));
       if (config && detail::ConfigCadRevision() >= kDerivedFlagRevision) {
         ReadDerivedFlag(config, IsDerived, parentName);
       }

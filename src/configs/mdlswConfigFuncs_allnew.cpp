@@ -68,9 +68,9 @@ void WalkConfigs(const Walk& w, std::string name, std::int32_t index) {
 
 bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
                                   const std::string& SaveAsSetFullFileName) {
-  ProcScope scope(detail::kConfigFuncsModule, kProc,
-                  {{"DocIsNothing", Document == nullptr},
-                   {"SaveAsSetFullFileName", SaveAsSetFullFileName}});
+  ProcScope scope(
+      detail::kConfigFuncsModule, kProc,
+      {{"DocIsNothing", Document == nullptr}, {"SaveAsSetFullFileName", SaveAsSetFullFileName}});
   bool success = false;
   std::string docFullFileName;
   std::string configsFullFileName;
@@ -105,9 +105,9 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
           if (!inList && isDerived && !parentName.empty()) {
             bool unusedDerived = false;
             std::string unusedParent;
-            rememberedConfig = Existing(gSldWorks4EDM)
-                                   .ActiveConfigurationName(Variant(Document), unusedDerived,
-                                                            unusedParent);
+            rememberedConfig =
+                Existing(gSldWorks4EDM)
+                    .ActiveConfigurationName(Variant(Document), unusedDerived, unusedParent);
             detail::ShowConfigByName(parentName, Document);
             inList = init();
           }
@@ -117,11 +117,11 @@ bool SW_DocConfigsAllNewToNorvane(const ObjectRef& Document,
           } else if (inList) {
             Variant family = detail::NewFamily(record.key, configsFullFileName);
             for (std::int32_t i = lower; i <= upper; ++i) {
-              detail::AddFamilyElement(family, {"", "", platform::automation::CStr(
-                                                            names.AsArray().At(i))});
+              detail::AddFamilyElement(family,
+                                       {"", "", platform::automation::CStr(names.AsArray().At(i))});
             }
-            success = Seam(TheNrvRecordFuncs().NrvImportConfigurations,
-                                 "NrvImportConfigurations")(family, true);
+            success = Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(
+                family, true);
             if (success) {
               WalkConfigs({Document, configsFullFileName, record, names, family}, activeName,
                           activeIndex);

@@ -30,7 +30,9 @@ bool IsModelDocument(const ObjectRef& object) {
 
 double ConfigCadRevision() { return SW_RevisionOf(Existing(gSldWorks4EDM).RevisionNumber()); }
 
-ObjectRef ObjectOrNothing(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
+ObjectRef ObjectOrNothing(const Variant& value) {
+  return value.IsObject() ? value.AsObject() : nullptr;
+}
 
 DocumentArg ResolveDocumentArg(const Variant& Document) {
   if (Document.IsString()) return {nullptr, Document.AsString()};

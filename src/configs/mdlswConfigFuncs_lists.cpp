@@ -29,8 +29,8 @@ namespace {
 
 // Sorts one named configuration into the handled, derived or excluded list.
 void FileConfiguration(const ObjectRef& Document, const std::string& name, std::int32_t docType,
-                       Variant& ConfigNames, Variant& DerivedConfigs,
-                       Variant& DerivedParentConfigs, Variant& ExcludeNameConfigs) {
+                       Variant& ConfigNames, Variant& DerivedConfigs, Variant& DerivedParentConfigs,
+                       Variant& ExcludeNameConfigs) {
   const ObjectRef config = ObjectOrNothing(CallMethod(Document, "GetConfigurationByName", name));
   if (!config) return;
   if (CBool(CallMethod(config, "IsDerived"))) {

@@ -69,9 +69,9 @@ bool SW_DocConfigStoreSingleChange(const std::string& OldConfigName,
       bool wasOpen = false;
       ObjectRef document = Document;
       std::string defBasedFullName;
-      const bool known = Existing(ThisApp).EDM_IsKnown(Variant(docFullName), key,
-                                                       Variant::Missing(), configKey, isLibraryPart,
-                                                       document, wasOpen, defBasedFullName);
+      const bool known =
+          Existing(ThisApp).EDM_IsKnown(Variant(docFullName), key, Variant::Missing(), configKey,
+                                        isLibraryPart, document, wasOpen, defBasedFullName);
       docKey = known && !key.IsEmpty() && !key.IsNull() ? CStr(key) : std::string();
       const std::string& decidingName = OldConfigName.empty() ? NewConfigName : OldConfigName;
       success = true;

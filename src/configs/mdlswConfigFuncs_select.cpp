@@ -43,13 +43,14 @@ std::string FuncReturnText(const Variant& result) {
 }
 
 // The choice among several configurations; Null when the user cancels.
-Variant ChooseAmong(const Variant& Document, const Variant& names, bool EmptyStringOnActiveConfigSelect,
-                    bool NoDialog) {
+Variant ChooseAmong(const Variant& Document, const Variant& names,
+                    bool EmptyStringOnActiveConfigSelect, bool NoDialog) {
   bool isDerived = false;
   std::string parentName;
   std::string activeName =
       Existing(gSldWorks4EDM).ActiveConfigurationName(Document, isDerived, parentName);
-  Variant choice = NoDialog ? Variant(activeName) : SwModelConfigsForm().SelectConfig(names, activeName);
+  Variant choice =
+      NoDialog ? Variant(activeName) : SwModelConfigsForm().SelectConfig(names, activeName);
   if (!choice.IsNull() && !choice.IsEmpty() && EmptyStringOnActiveConfigSelect &&
       CStr(choice) == activeName) {
     choice = Variant("");
@@ -89,8 +90,8 @@ Variant SW_SelectConfiguration(const Variant& Document, bool EmptyStringOnSingle
     }
     if (count >= 1 && names.IsArray()) {
       if (count == 1) {
-        result = EmptyStringOnSingleConfig ? Variant("")
-                                           : names.AsArray().At(names.AsArray().LBound());
+        result =
+            EmptyStringOnSingleConfig ? Variant("") : names.AsArray().At(names.AsArray().LBound());
       } else {
         result = ChooseAmong(Document, names, EmptyStringOnActiveConfigSelect, NoDialog);
       }

@@ -28,9 +28,9 @@ void FillAddedConfig(const ObjectRef& Document, const std::string& docFullName,
                      const std::string& configKey) {
   bool unusedDerived = false;
   std::string unusedParent;
-  const std::string before = Existing(gSldWorks4EDM)
-                                 .ActiveConfigurationName(Variant(Document), unusedDerived,
-                                                          unusedParent);
+  const std::string before =
+      Existing(gSldWorks4EDM)
+          .ActiveConfigurationName(Variant(Document), unusedDerived, unusedParent);
   Variant names;
   std::int32_t index = -1;
   std::int32_t count = 0;
@@ -66,14 +66,14 @@ std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
                         ? "True"
                         : "False";
       } else {
-        detail::FamilyDocRecord record = detail::FindDocRecord(docFullName, Document, DocORXKEY.empty());
+        detail::FamilyDocRecord record =
+            detail::FindDocRecord(docFullName, Document, DocORXKEY.empty());
         if (DocORXKEY.empty()) DocORXKEY = record.key;
         record.key = DocORXKEY;
         Variant family = detail::NewFamily(DocORXKEY, docFullName);
         detail::AddFamilyElement(family, {"", OldConfigName, NewConfigName, ParentConfigName});
-        if (!DocORXKEY.empty() &&
-            Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(
-                family, false)) {
+        if (!DocORXKEY.empty() && Seam(TheNrvRecordFuncs().NrvImportConfigurations,
+                                       "NrvImportConfigurations")(family, false)) {
           configKey = detail::FamilyField(family, 1, 0);
         }
         if (!configKey.empty()) {

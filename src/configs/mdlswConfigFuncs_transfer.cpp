@@ -53,14 +53,14 @@ std::string FamilyField(const Variant& Family, std::int32_t index, std::int32_t 
   return CStr(Family.AsArray().At(index).AsArray().At(field));
 }
 
-FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& Document, bool withKey) {
+FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& Document,
+                              bool withKey) {
   FamilyDocRecord record;
   ObjectRef document = Document;
   std::string defBasedFullName;
   std::int32_t pathDefIndex = 0;
-  record.isLibraryPart = Existing(ThisApp).IsLibraryPart(Variant(FullFileName), document,
-                                                         record.docWasOpen, defBasedFullName,
-                                                         pathDefIndex);
+  record.isLibraryPart = Existing(ThisApp).IsLibraryPart(
+      Variant(FullFileName), document, record.docWasOpen, defBasedFullName, pathDefIndex);
   if (!withKey) return record;
   if (record.isLibraryPart) {
     record.key = Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
@@ -73,9 +73,10 @@ FamilyDocRecord FindDocRecord(const std::string& FullFileName, const ObjectRef& 
 }
 
 void WriteConfigPersistentId(const ObjectRef& Document, const std::string& ConfigORXKEY) {
-  const std::string xmlFileName = Existing(gNRV4CAD3D).PrepFunc(
-      "GetXMLFileName", Variant(SafeArray::Of({Variant(ConfigORXKEY)})), "XMLFullFileName",
-      NrvRecord, false, "", ConfigORXKEY, NrvFolderAllDoc, "", "");
+  const std::string xmlFileName =
+      Existing(gNRV4CAD3D)
+          .PrepFunc("GetXMLFileName", Variant(SafeArray::Of({Variant(ConfigORXKEY)})),
+                    "XMLFullFileName", NrvRecord, false, "", ConfigORXKEY, NrvFolderAllDoc, "", "");
   if (xmlFileName.empty()) return;
   clsPersistentIdHandler handler;
   handler.Init(Document, xmlFileName);
@@ -116,8 +117,8 @@ std::string DocPathName(const ObjectRef& Document) {
 bool ForwardConfigFunc(const std::string& FnName, std::vector<Variant> args,
                        const ObjectRef& Document) {
   Variant fnArgs(SafeArray::Of(std::move(args)));
-  return Existing(gSldWorks4EDM).CallFunc(FnName, fnArgs, Document, NrvEngDoc, false, "", "",
-                                          NrvCbCallReturn) == 0;
+  return Existing(gSldWorks4EDM)
+             .CallFunc(FnName, fnArgs, Document, NrvEngDoc, false, "", "", NrvCbCallReturn) == 0;
 }
 
 void LogConfigError(const char* procName, const std::string& message) {

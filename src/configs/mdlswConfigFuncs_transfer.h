@@ -29,7 +29,7 @@ struct FamilyDocRecord {
 };
 // Without `withKey` only the library-part test is made (the caller knows the key).
 FamilyDocRecord FindDocRecord(const std::string& FullFileName,
-                        const platform::automation::ObjectRef& Document, bool withKey = true);
+                              const platform::automation::ObjectRef& Document, bool withKey = true);
 
 // A new configuration record: the active configuration's persistent identifier goes into the
 // file Norvane names for the record (none named, nothing written).

@@ -316,15 +316,15 @@ void clsDDE::DDETerminateAll() {
   }
 }
 
-std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, Variant a1, Variant a2,
-                                   Variant a3, Variant a4, Variant a5, Variant a6,
-                                   Variant& errObject) {
+std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, Variant a1, Variant a2, Variant a3,
+                                   Variant a4, Variant a5, Variant a6, Variant& errObject) {
   auto self = shared_from_this();  // a listener may drop every other reference
   if (eventName == "DdeErrRaised") {
     // No error branch: an error of a listener goes to the DDE error handler's caller.
     // Braces: the texts are made in the order of the arguments.
     Args args = EventArgs{errObject, AsText(std::move(a1)), AsText(std::move(a2)), std::move(a3),
-                          std::move(a4)}.list;
+                          std::move(a4)}
+                    .list;
     events_.Raise(kIID_clsDDEEvents, kDispId_DdeErrRaised, args);
     errObject = args[0];
     return 0;
@@ -332,12 +332,18 @@ std::int32_t clsDDE::RaiseDdeEvent(const std::string& eventName, Variant a1, Var
   try {
     if (eventName == "DdeLogMsg") {
       Args args = EventArgs{AsText(std::move(a1)), AsText(std::move(a2)), AsText(std::move(a3)),
-                            std::move(a4), std::move(a5)}.list;
+                            std::move(a4), std::move(a5)}
+                      .list;
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeLogMsg, args);
     } else if (eventName == "DdeCallback") {
-      Args args = EventArgs{Variant(CLng(a1)), Variant(CLng(a2)), Variant(CLng(a3)),
-                            AsText(std::move(a4)), AsText(std::move(a5)), AsText(std::move(a6)),
-                            Variant(0)}.list;
+      Args args = EventArgs{Variant(CLng(a1)),
+                            Variant(CLng(a2)),
+                            Variant(CLng(a3)),
+                            AsText(std::move(a4)),
+                            AsText(std::move(a5)),
+                            AsText(std::move(a6)),
+                            Variant(0)}
+                      .list;
       events_.Raise(kIID_clsDDEEvents, kDispId_DdeCallback, args);
       return CLng(args[6]);
     }

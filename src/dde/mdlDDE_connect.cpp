@@ -31,8 +31,8 @@ bool HandleNames(std::uint32_t hsz, const std::string& text) {
   // Names of services and topics fit a buffer on the stack; only a longer text (or one that
   // filled it up) is read again in full.
   char buffer[256];
-  const auto copied = ddeml::DdeQueryStringA(Dde().lInstID, hsz, buffer, sizeof buffer,
-                                             ddeml::CP_WINANSI);
+  const auto copied =
+      ddeml::DdeQueryStringA(Dde().lInstID, hsz, buffer, sizeof buffer, ddeml::CP_WINANSI);
   std::string longer;
   std::string_view held(buffer, copied);
   if (copied == sizeof buffer - 1) {

@@ -40,8 +40,7 @@ void DisconnectOne(std::int32_t hDDEConv, std::int32_t reportedHandle) {
 
 void Dde_Disconnect(std::int32_t& hDDEConv, bool FreeStringHandles) {
   auto& s = Dde();
-  const NameValues lines{{"hDDEConv", Variant(hDDEConv)},
-                         {"FreeStringHandles", FreeStringHandles}};
+  const NameValues lines{{"hDDEConv", Variant(hDDEConv)}, {"FreeStringHandles", FreeStringHandles}};
   DdeProcScope scope("Dde_Disconnect", lines);
   for (const auto& [name, value] : lines) scope.Var(name, value);
   try {

@@ -15,9 +15,13 @@ namespace nrvsw::detail {
 
 struct AppDefinitionMembers {
   template <typename... A>
-  platform::automation::Variant Defs(A&&... a) { return AppGetDefs(std::forward<A>(a)...); }
+  platform::automation::Variant Defs(A&&... a) {
+    return AppGetDefs(std::forward<A>(a)...);
+  }
   template <typename... A>
-  platform::automation::Variant GetInfo(A&&... a) { return AppGetInfo(std::forward<A>(a)...); }
+  platform::automation::Variant GetInfo(A&&... a) {
+    return AppGetInfo(std::forward<A>(a)...);
+  }
   template <typename... A>
   platform::automation::Variant GetSpecificDefs(A&&... a) {
     return AppGetSpecificDefs(std::forward<A>(a)...);
@@ -31,7 +35,9 @@ struct AppDefinitionMembers {
     return AppReadFromIniFile(std::forward<A>(a)...);
   }
   template <typename... A>
-  bool ConvertDefFile(A&&... a) { return AppConvertDefFile(std::forward<A>(a)...); }
+  bool ConvertDefFile(A&&... a) {
+    return AppConvertDefFile(std::forward<A>(a)...);
+  }
   void SetLogMode(std::int32_t Mode) { App_SetLogMode(Mode); }
   std::int32_t LogMode() { return App_GetLogMode(); }
   bool EDM_GetConnection(std::int32_t ConnectType, bool Silent) {

@@ -39,7 +39,6 @@ std::int32_t Lower(const Variant& list) { return list.AsArray().LBound(); }
 std::int32_t Upper(const Variant& list) { return list.AsArray().UBound(); }
 const Variant& At(const Variant& list, std::int32_t index) { return list.AsArray().At(index); }
 
-
 std::string Part(const std::string& name, const Variant& value) {
   return name + "=" + platform::automation::CStr(value);
 }
@@ -61,7 +60,6 @@ void DefsLog(std::int32_t condition, const std::string& msg, const std::string& 
              const std::string& proc) {
   AppLogChannel().logMsg(condition, msg, module, proc);
 }
-
 
 void ReportDefsError(const std::string& module, const std::string& proc) {
   ReportCaughtError(module, proc);

@@ -44,9 +44,9 @@ platform::automation::Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t&
                                          std::string& TempDefsFile, bool& ReloadIniDefs);
 // Sorts the groups of Defs into the slots of a name table: by the qualifier of groups named
 // Category, or (empty Category) by the group's name, keeping the last value.
-platform::automation::Variant GetCategoryDefsByIndex(const platform::automation::Variant& Defs,
-                                                     const std::string& Category,
-                                                     const platform::automation::Variant& CategoryNames);
+platform::automation::Variant GetCategoryDefsByIndex(
+    const platform::automation::Variant& Defs, const std::string& Category,
+    const platform::automation::Variant& CategoryNames);
 // Whether the store holds the transfer-data definitions of the current version.
 bool AppIniDefsFileRead();
 
@@ -79,7 +79,8 @@ std::int32_t TraverseDefForValueSubst(platform::automation::Variant& Item, bool 
                                       std::int32_t RequiredUBound, bool AlreadyChecked,
                                       const platform::automation::Variant& swObject);
 // Always Empty.
-platform::automation::Variant AppSelectSimpleDefsByDLL(const platform::automation::Variant& SimpleDefs);
+platform::automation::Variant AppSelectSimpleDefsByDLL(
+    const platform::automation::Variant& SimpleDefs);
 
 // Reads the transfer-data definitions again, applies their log mode and passes the reload on to
 // the other library unless BlockForwarding. True when the definitions were read again or the

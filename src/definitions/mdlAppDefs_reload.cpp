@@ -78,8 +78,8 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
         const std::string key = gNRV4CAD3D->IsOxaAddIn() ? "OXA_LogMode" : "SW_LogMode";
         std::int32_t action = DefsActionUpDate;
         std::int32_t type = DefsTypeSimple;
-        const Variant info = App().GetInfo(key, "", "", action, type, DefsObjEngDoc,
-                                           DefsDocSession, true, "", "", Variant::Missing(), false);
+        const Variant info = App().GetInfo(key, "", "", action, type, DefsObjEngDoc, DefsDocSession,
+                                           true, "", "", Variant::Missing(), false);
         const std::int32_t mode = info.IsEmpty() ? 0 : platform::automation::CLng(info);
         App().SetLogMode(mode);
         std::int32_t tracerMode = App().LogMode() & 255;

@@ -14,20 +14,43 @@ DefsVocabulary BuildVocabulary() {
                            "Setup", "", "", "PD-Menu", "PU-Menu", "ToolBar"});
   v.TargetKeys = TextTable({"EnvVar", "Field", "PartField", "CallProc"});
   v.AttributeKeys = TextTable({"Execute", "Value", "Type", "Name", "Rename", "Delete"});
-  v.PaperNames = TextTable({"Global", "swDwgPaperAsize", "swDwgPaperAsizeVertical",
-                            "swDwgPaperBsize", "swDwgPaperCsize", "swDwgPaperDsize",
-                            "swDwgPaperEsize", "swDwgPaperA4size", "swDwgPaperA4sizeVertical",
-                            "swDwgPaperA3size", "swDwgPaperA2size", "swDwgPaperA1size",
-                            "swDwgPaperA0size", "swDwgPapersUserDefined"});
-  v.PrintKeys = TextTable({"Printer", "PrintToFile", "PagesArray", "Copies", "Collate",
-                           "PageSetupToUse", "Orientation", "ScaleToFit", "Scale", "PaperSource",
-                           "PaperSize", "PaperLength", "PaperWidth", "LeftHeader", "CenterHeader",
-                           "RightHeader", "LeftFooter", "CenterFooter", "RightFooter",
-                           "SetFullHeader", "SetFullFooter", "SetPageSetupResolution",
-                           "SetDrwViewDisplayMode", "MacroFile", "MacroModule", "MacroProcedure",
-                           "Pages", "SheetNameIncludeString", "SheetNameExcludeString"});
+  v.PaperNames =
+      TextTable({"Global", "swDwgPaperAsize", "swDwgPaperAsizeVertical", "swDwgPaperBsize",
+                 "swDwgPaperCsize", "swDwgPaperDsize", "swDwgPaperEsize", "swDwgPaperA4size",
+                 "swDwgPaperA4sizeVertical", "swDwgPaperA3size", "swDwgPaperA2size",
+                 "swDwgPaperA1size", "swDwgPaperA0size", "swDwgPapersUserDefined"});
+  v.PrintKeys = TextTable({"Printer",
+                           "PrintToFile",
+                           "PagesArray",
+                           "Copies",
+                           "Collate",
+                           "PageSetupToUse",
+                           "Orientation",
+                           "ScaleToFit",
+                           "Scale",
+                           "PaperSource",
+                           "PaperSize",
+                           "PaperLength",
+                           "PaperWidth",
+                           "LeftHeader",
+                           "CenterHeader",
+                           "RightHeader",
+                           "LeftFooter",
+                           "CenterFooter",
+                           "RightFooter",
+                           "SetFullHeader",
+                           "SetFullFooter",
+                           "SetPageSetupResolution",
+                           "SetDrwViewDisplayMode",
+                           "MacroFile",
+                           "MacroModule",
+                           "MacroProcedure",
+                           "Pages",
+                           "SheetNameIncludeString",
+                           "SheetNameExcludeString"});
   v.PDMenuKeys = TextTable({"Caption", "Name", "Parent", "ParentIndex", "Position", "Item"});
-  v.PDMenuItemKeys = TextTable({"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"});
+  v.PDMenuItemKeys =
+      TextTable({"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"});
   v.PUMenuKeys = TextTable({"Context", "Item"});
   v.PUMenuItemKeys = TextTable({"Caption", "Function", "UpdateFn", "HintText"});
   v.ToolBarKeys = TextTable({"Name", "SmallBitMap", "LargeBitMap", "Button"});

@@ -22,12 +22,12 @@
 
 namespace nrvsw {
 
-using platform::automation::CStr;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using detail::DefsStore;
 using detail::DefsStoreState;
 using detail::Vocabulary;
+using platform::automation::CStr;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 namespace {
 
@@ -40,7 +40,9 @@ constexpr int kMaxConversionsPerRequest = 2;
 
 using detail::App;
 
-std::string Name(const Variant& table, std::int32_t index) { return CStr(detail::At(table, index)); }
+std::string Name(const Variant& table, std::int32_t index) {
+  return CStr(detail::At(table, index));
+}
 Variant Patterns(const std::string& name) { return detail::TextTable({name}); }
 
 bool IsTransferType(std::int32_t type) { return type >= 1 && type <= 5; }
@@ -69,9 +71,9 @@ void RefinePrintGrid(Variant& entry) {
 Variant ExtractTransferEntry(const Variant& defs, std::int32_t action, std::int32_t type) {
   const auto& v = Vocabulary();
   const std::string actionName = Name(v.ActionNames, action);
-  const Variant selection = App().GetSpecificDefs(
-      defs, Patterns(actionName), Patterns(Name(v.TypeNames, type - 1)),
-      v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
+  const Variant selection =
+      App().GetSpecificDefs(defs, Patterns(actionName), Patterns(Name(v.TypeNames, type - 1)),
+                            v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
   Variant entry = GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
   if (action == DefsActionPrint && type == DefsTypeSetup) RefinePrintGrid(entry);
   return entry;
@@ -255,14 +257,15 @@ void ForgetIniDefs(DefsStoreState& store) {
 }
 
 std::string Flags(const DefsStoreState& store) {
-  return detail::JoinParts({detail::Part("blnInit", store.blnInit),
-                            detail::Part("IniDefsFileReaded", store.IniDefsFileReaded),
-                            detail::Part("GuiDefsFileReaded", store.GuiDefsFileReaded),
-                            detail::Part("SpecificIniDefsExtracted", store.SpecificIniDefsExtracted),
-                            detail::Part("SpecificGuiDefsExtracted", store.SpecificGuiDefsExtracted),
-                            detail::Part("JoinedSimpleDefs", store.JoinedSimpleDefs),
-                            detail::Part("DefsVersion", store.DefsVersion),
-                            detail::Part("CurrentDefsVersion", CurrentDefsVersion)});
+  return detail::JoinParts(
+      {detail::Part("blnInit", store.blnInit),
+       detail::Part("IniDefsFileReaded", store.IniDefsFileReaded),
+       detail::Part("GuiDefsFileReaded", store.GuiDefsFileReaded),
+       detail::Part("SpecificIniDefsExtracted", store.SpecificIniDefsExtracted),
+       detail::Part("SpecificGuiDefsExtracted", store.SpecificGuiDefsExtracted),
+       detail::Part("JoinedSimpleDefs", store.JoinedSimpleDefs),
+       detail::Part("DefsVersion", store.DefsVersion),
+       detail::Part("CurrentDefsVersion", CurrentDefsVersion)});
 }
 
 }  // namespace
@@ -276,12 +279,12 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
   const std::int32_t action = DefsAction;
   const std::int32_t type = DefsType;
   const std::int32_t object = DefsObjectType;
-  detail::DefsLog(NrvLogProcEntry,
-                  detail::JoinParts({detail::Part("CADDocType", doc),
-                                     detail::Part("DefsAction", action),
-                                     detail::Part("DefsType", type),
-                                     detail::Part("DefsObjectType", object), Flags(store)}),
-                  detail::kDefsModule, kProc);
+  detail::DefsLog(
+      NrvLogProcEntry,
+      detail::JoinParts({detail::Part("CADDocType", doc), detail::Part("DefsAction", action),
+                         detail::Part("DefsType", type), detail::Part("DefsObjectType", object),
+                         Flags(store)}),
+      detail::kDefsModule, kProc);
   Variant answer;
   RequestFiles files;
   const bool readTemp = !TempDefsFile.empty();
@@ -301,8 +304,8 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
         tempDefs = ReadDefsFile(TempDefsFile, store);
         tempRead = true;
       } else {
-        detail::DefsLog(NrvLogErrMsg, "\"" + TempDefsFile + "\"does not exist!", detail::kDefsModule,
-                        kProc);
+        detail::DefsLog(NrvLogErrMsg, "\"" + TempDefsFile + "\"does not exist!",
+                        detail::kDefsModule, kProc);
       }
     } else {
       needIni = type == DefsTypeSimple || IsTransferType(type);
@@ -362,9 +365,8 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
           if (readTemp && (action != DefsActionPrint || type != DefsTypeSetup)) {
             // A request with a temporary file answers only its print settings.
           } else if (InRange(action, 0, 3)) {
-            const Variant& entry =
-                store.SpecificIniDefs[s - 1][static_cast<std::size_t>(action)]
-                                     [static_cast<std::size_t>(type - 1)];
+            const Variant& entry = store.SpecificIniDefs[s - 1][static_cast<std::size_t>(action)]
+                                                        [static_cast<std::size_t>(type - 1)];
             if (entry.IsArray()) answer = detail::At(entry, object);
           }
         }
@@ -378,24 +380,27 @@ Variant AppGetDefs(std::int32_t& CADDocType, std::int32_t& DefsAction, std::int3
   const std::string returned = answer.IsEmpty() ? "[Empty]" : answer.IsArray() ? "[Array]" : "";
   detail::DefsLog(
       NrvLogProcExit,
-      detail::JoinParts(
-          {"ReturnDefs=" + returned, detail::Part("CADDocType", doc),
-           detail::Part("DefsAction", action), detail::Part("DefsType", type),
-           detail::Part("DefsObjectType", object), detail::Part("blnInit", store.blnInit),
-           detail::Part("ReadIniDefsFile", needIni), detail::Part("ReadGuiDefsFile", needGui),
-           detail::Part("ReadTempDefsFile", readTemp),
-           detail::Part("IniDefsFileReaded", store.IniDefsFileReaded),
-           detail::Part("GuiDefsFileReaded", store.GuiDefsFileReaded),
-           detail::Part("TempDefsFileReaded", tempRead),
-           detail::Part("SpecificIniDefsExtracted", store.SpecificIniDefsExtracted),
-           detail::Part("SpecificGuiDefsExtracted", store.SpecificGuiDefsExtracted),
-           detail::Part("SpecificTempDefsExtracted", tempExtracted),
-           detail::Part("JoinedSimpleDefs", store.JoinedSimpleDefs),
-           detail::Part("DefsVersion", store.DefsVersion),
-           detail::Part("CurrentDefsVersion", CurrentDefsVersion),
-           detail::QuotedPart("IniDefsFile", files.IniDefsFile),
-           detail::QuotedPart("GuiDefsFile", files.GuiDefsFile),
-           detail::QuotedPart("OldDefsFile", files.OldDefsFile)}),
+      detail::JoinParts({"ReturnDefs=" + returned,
+                         detail::Part("CADDocType", doc),
+                         detail::Part("DefsAction", action),
+                         detail::Part("DefsType", type),
+                         detail::Part("DefsObjectType", object),
+                         detail::Part("blnInit", store.blnInit),
+                         detail::Part("ReadIniDefsFile", needIni),
+                         detail::Part("ReadGuiDefsFile", needGui),
+                         detail::Part("ReadTempDefsFile", readTemp),
+                         detail::Part("IniDefsFileReaded", store.IniDefsFileReaded),
+                         detail::Part("GuiDefsFileReaded", store.GuiDefsFileReaded),
+                         detail::Part("TempDefsFileReaded", tempRead),
+                         detail::Part("SpecificIniDefsExtracted", store.SpecificIniDefsExtracted),
+                         detail::Part("SpecificGuiDefsExtracted", store.SpecificGuiDefsExtracted),
+                         detail::Part("SpecificTempDefsExtracted", tempExtracted),
+                         detail::Part("JoinedSimpleDefs", store.JoinedSimpleDefs),
+                         detail::Part("DefsVersion", store.DefsVersion),
+                         detail::Part("CurrentDefsVersion", CurrentDefsVersion),
+                         detail::QuotedPart("IniDefsFile", files.IniDefsFile),
+                         detail::QuotedPart("GuiDefsFile", files.GuiDefsFile),
+                         detail::QuotedPart("OldDefsFile", files.OldDefsFile)}),
       detail::kDefsModule, kProc);
   return answer;
 }
@@ -407,7 +412,8 @@ Variant GetCategoryDefsByIndex(const Variant& Defs, const std::string& Category,
     if (!CategoryNames.IsArray() || IsEmptyOrUnDim(CategoryNames)) return Variant();
     const std::int32_t lower = detail::Lower(CategoryNames);
     const std::int32_t upper = detail::Upper(CategoryNames);
-    result = Variant(SafeArray(platform::automation::VarType::Variant, {{lower, upper - lower + 1}}));
+    result =
+        Variant(SafeArray(platform::automation::VarType::Variant, {{lower, upper - lower + 1}}));
     if (!Defs.IsArray() || IsEmptyOrUnDim(Defs)) return result;
     for (std::int32_t i = detail::Lower(Defs); i <= detail::Upper(Defs); ++i) {
       const Variant& group = detail::At(Defs, i);

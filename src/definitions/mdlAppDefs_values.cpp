@@ -59,7 +59,8 @@ bool KindFromKey(const std::string& mainKey, std::int32_t& DefsType) {
   const std::pair<const char*, std::int32_t> kinds[] = {
       {"PD-Menu", DefsTypePDMenu}, {"PU-Menu", DefsTypePUMenu}, {"ToolBar", DefsTypeToolBar}};
   for (const auto& [prefix, kind] : kinds) {
-    if (!platform::automation::EqualsNoCase(Left(mainKey, Len(prefix)), prefix) || Len(mainKey) < Len(prefix)) {
+    if (!platform::automation::EqualsNoCase(Left(mainKey, Len(prefix)), prefix) ||
+        Len(mainKey) < Len(prefix)) {
       continue;
     }
     const std::string rest = Trim(Mid(mainKey, Len(prefix) + 1));
@@ -72,8 +73,8 @@ bool KindFromKey(const std::string& mainKey, std::int32_t& DefsType) {
 }  // namespace
 
 Variant AppGetValueDef(const std::string& MainKey, std::string SubKey, const std::string&,
-                       std::int32_t DefsAction, std::int32_t& DefsType,
-                       std::int32_t DefsObjectType, std::int32_t CADDocType, bool ReloadIniDefs) {
+                       std::int32_t DefsAction, std::int32_t& DefsType, std::int32_t DefsObjectType,
+                       std::int32_t CADDocType, bool ReloadIniDefs) {
   if (SubKey.empty()) {
     if (DefsType == DefsTypeSummaryInfo || DefsType == DefsTypeCustomInfo) SubKey = "Value";
     if (DefsType == DefsTypeComponent) SubKey = "Name";
@@ -144,10 +145,11 @@ Variant AppGetInfo(const std::string& MainKey, const std::string& SubKey,
     if (DefsType == DefsTypeSimple) {
       evaluated = Variant(Evaluate(text, NrvGlobal, kRequestChar, false, "", "", swObject));
     } else if (DefsType == DefsTypeSummaryInfo || DefsType == DefsTypeCustomInfo) {
-      evaluated = Variant(
-          Evaluate(text, NrvRecord, kRequestChar, NrvIsInContext, DocFullName, DocORXKEY, swObject));
+      evaluated = Variant(Evaluate(text, NrvRecord, kRequestChar, NrvIsInContext, DocFullName,
+                                   DocORXKEY, swObject));
     } else if (DefsType == DefsTypeComponent) {
-      evaluated = Variant(Evaluate(text, kCallStringContext, kRequestChar, false, "", "", swObject));
+      evaluated =
+          Variant(Evaluate(text, kCallStringContext, kRequestChar, false, "", "", swObject));
     }
     return evaluated;
   } catch (...) {
@@ -228,8 +230,8 @@ std::int32_t TraverseDefForValueSubst(Variant& Item, bool IsInContext, std::int3
       if (i != upper) continue;
       const std::string text = element.IsEmpty() ? std::string() : CStr(element);
       if (text.empty()) continue;
-      std::string result = Evaluate(text, Context, RequestChar, IsInContext, DocFullName,
-                                    DocORXKEY, swObject);
+      std::string result =
+          Evaluate(text, Context, RequestChar, IsInContext, DocFullName, DocORXKEY, swObject);
       result = Replace(result, "[vbCrLf]", "\r\n");
       result = Replace(result, "[vbTab]", "\t");
       element = Variant(result);

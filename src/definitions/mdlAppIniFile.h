@@ -28,10 +28,9 @@ inline constexpr double LastConvertibleDefsVersion = 1.9;
 // Reads the requested sections of one file. DefsVersion receives the file's version (1.0 without
 // a version line). Empty when ReadSections is empty, when the file must be converted (version
 // below 2.1) and after a failure.
-platform::automation::Variant AppReadFromIniFile(const std::string& IniFile,
-                                                 const platform::automation::Variant& ReadSections,
-                                                 const platform::automation::Variant& StartIgnoreStrings,
-                                                 double& DefsVersion);
+platform::automation::Variant AppReadFromIniFile(
+    const std::string& IniFile, const platform::automation::Variant& ReadSections,
+    const platform::automation::Variant& StartIgnoreStrings, double& DefsVersion);
 // The Defs of the section SelectedSection of what AppReadFromIniFile read with AllSections.
 platform::automation::Variant AppExtractDefs(const platform::automation::Variant& DefsByLines,
                                              const platform::automation::Variant& AllSections,
@@ -53,7 +52,8 @@ platform::automation::Variant AppGetSpecificDefs(
     const platform::automation::Variant& Defs,
     const platform::automation::Variant& PatternMainKeys = platform::automation::Variant::Missing(),
     const platform::automation::Variant& PatternSubKeys = platform::automation::Variant::Missing(),
-    const platform::automation::Variant& PatternSubSubKeys = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& PatternSubSubKeys =
+        platform::automation::Variant::Missing(),
     bool JoinByCommonKey = false, bool CutMainLevel = false);
 // Whether the name equals an entry of the pattern list ignoring case (one trailing "~" of an entry
 // removed); an empty list allows every name.
@@ -79,8 +79,8 @@ platform::automation::Variant CutMainLevelFromDefsArray(const platform::automati
 // otherwise the out-arguments receive the parts of a KeyItem (IsCommonKeyItem) or of a ValueDef
 // item.
 bool IsParentDefItem(const platform::automation::Variant& Item, platform::automation::Variant& Name,
-                     platform::automation::Variant& Qualifier,
-                     platform::automation::Variant& Value, bool IsCommonKeyItem);
+                     platform::automation::Variant& Qualifier, platform::automation::Variant& Value,
+                     bool IsCommonKeyItem);
 
 // ---- Conversion ----------------------------------------------------------------------------
 

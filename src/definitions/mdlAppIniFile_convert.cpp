@@ -155,7 +155,8 @@ bool AppConvertDefFile(std::string& IniDefsFile, std::string& GuiDefsFile,
 
 bool ConvertDefFile_0_To_1_1(std::string& DefsFile, const Variant& StartIgnoreStrings,
                              double IsVersion) {
-  ProcScope scope(detail::kIniFileModule, kStep1, {{"DefsFile", DefsFile}, {"IsVersion", IsVersion}});
+  ProcScope scope(detail::kIniFileModule, kStep1,
+                  {{"DefsFile", DefsFile}, {"IsVersion", IsVersion}});
   bool OpenWriteSuccess = false;
   try {
     const std::vector<std::string> input = ReadAllLines(DefsFile);

@@ -19,10 +19,10 @@ struct ConvertLine {
   bool isVersion = false;  // the first line, holding the version tag
   bool isSection = false;
   bool isEmpty = false;
-  std::string content;     // the analysis text before the first comment marker, trimmed
-  bool hasKey = false;     // the content holds an "="...
-  std::string key;         // ...and this text before it, trimmed
-  std::string value;       // the content after the first "=", trimmed
+  std::string content;  // the analysis text before the first comment marker, trimmed
+  bool hasKey = false;  // the content holds an "="...
+  std::string key;      // ...and this text before it, trimmed
+  std::string value;    // the content after the first "=", trimmed
 };
 ConvertLine AnalyseLine(const std::string& raw, bool firstLine,
                         const std::vector<std::string>& markers);

@@ -58,7 +58,8 @@ Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
       const Variant& section = detail::At(DefsByLines, i);
       if (!detail::HasElements(section)) continue;
       const Variant& head = detail::At(section, detail::Lower(section));
-      if (!IsPair(head) || !platform::automation::EqualsNoCase(CStr(detail::At(head, 1)), name)) continue;
+      if (!IsPair(head) || !platform::automation::EqualsNoCase(CStr(detail::At(head, 1)), name))
+        continue;
       for (std::int32_t k = detail::Lower(section) + 1; k <= detail::Upper(section); ++k) {
         const Variant& pair = detail::At(section, k);
         if (IsPair(pair)) defs.push_back(DefItemOf(pair));

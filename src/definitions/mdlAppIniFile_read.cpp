@@ -90,8 +90,10 @@ std::string VersionToken(const std::string& text) {
 // Parses a line beginning with "<"; sets DefsVersion when it names a numeric version.
 void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
   std::string rest = Trim(Mid(trimmedLine, 2));
-  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
-          detail::QuotedPart("VersionLine", rest)}; });
+  Hidden([&] {
+    return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+                 detail::QuotedPart("VersionLine", rest)};
+  });
   if (!platform::automation::EqualsNoCase(Left(rest, 23), kVersionTag)) return;
   rest = Trim(Mid(rest, 24));
   if (!platform::automation::EqualsNoCase(Left(rest, 7), "Version")) return;
@@ -105,17 +107,22 @@ void ParseVersionLine(const std::string& trimmedLine, double& DefsVersion) {
               App_IsNumeric(Variant(platform::automation::Replace(token, ".", ",")));
     if (numeric) DefsVersion = platform::automation::Val(token);
   }
-  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
-          detail::QuotedPart("VersionString", token), detail::Part("IsVersionStringNumeric", numeric),
-          detail::Part("DefsVersion", DefsVersion)}; });
+  Hidden([&] {
+    return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+                 detail::QuotedPart("VersionString", token),
+                 detail::Part("IsVersionStringNumeric", numeric),
+                 detail::Part("DefsVersion", DefsVersion)};
+  });
 }
 
 bool NeedsConversion(double DefsVersion) {
   const bool needs = DefsVersion < CurrentDefsVersion;
-  Hidden([&] { return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
-          detail::Part("DefsVersion", DefsVersion),
-          detail::Part("CurrentDefsVersion", CurrentDefsVersion),
-          detail::Part("NeedsDefConvert", needs)}; });
+  Hidden([&] {
+    return Parts{detail::Part("SectionNr", 0), detail::Part("LineNr", 0),
+                 detail::Part("DefsVersion", DefsVersion),
+                 detail::Part("CurrentDefsVersion", CurrentDefsVersion),
+                 detail::Part("NeedsDefConvert", needs)};
+  });
   return needs;
 }
 
@@ -138,7 +145,9 @@ class SectionReader {
  public:
   SectionReader(std::vector<std::string> names, std::vector<std::string> markers,
                 double& DefsVersion)
-      : names_(std::move(names)), markers_(std::move(markers)), version_(DefsVersion),
+      : names_(std::move(names)),
+        markers_(std::move(markers)),
+        version_(DefsVersion),
         slots_(names_.size()) {}
 
   // Takes one physical line; false ends the reading (conversion needed or all slots taken).
@@ -219,10 +228,13 @@ Variant SectionList(SectionSlot& slot, std::size_t slotNr, bool lastUse) {
   list.reserve(slot.items.size() + 1);
   list.push_back(detail::Pair("DefSection", Mid(slot.header, 2, Len(slot.header) - 2)));
   for (auto& item : slot.items) {
-    Hidden([&] { return Parts{detail::Part("SectionNr", static_cast<int>(slotNr)),
-            detail::QuotedPart("Section", slot.header),
-            detail::Part("DefNr", static_cast<int>(list.size())),
-            detail::QuotedPart("DefKey", item.key), detail::QuotedPart("DefValue", item.value)}; });
+    Hidden([&] {
+      return Parts{detail::Part("SectionNr", static_cast<int>(slotNr)),
+                   detail::QuotedPart("Section", slot.header),
+                   detail::Part("DefNr", static_cast<int>(list.size())),
+                   detail::QuotedPart("DefKey", item.key),
+                   detail::QuotedPart("DefValue", item.value)};
+    });
     if (lastUse) {
       list.push_back(detail::Pair(std::move(item.key), std::move(item.value)));
     } else {

@@ -268,7 +268,7 @@ bool IsDefArrayItem(const Variant& List, const Variant& DefItem, std::int32_t& P
         Variant q1;
         Variant q2;
         same = platform::automation::EqualsNoCase(GetKeyFromDefsItem(element, level, q1),
-                                GetKeyFromDefsItem(DefItem, level, q2));
+                                                  GetKeyFromDefsItem(DefItem, level, q2));
         if (same) {
           if (q1.IsEmpty() != q2.IsEmpty()) {
             same = false;

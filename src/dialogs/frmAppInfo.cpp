@@ -64,7 +64,8 @@ void frmAppInfo::BuildLayout() {
   cmdOK_ = &Add<ui::CommandButton>("CmdOK");
   Place(*cmdOK_, 7650, 4960, 1200, 360);
   cmdOK_->SetCaption("&OK");
-  for (const auto& control : Controls()) control->font = ui::Font{"Microsoft Sans Serif", 8.25, false};
+  for (const auto& control : Controls())
+    control->font = ui::Font{"Microsoft Sans Serif", 8.25, false};
 
   cmdOK_->onClick = [this] { CmdOK_Click(); };
 }

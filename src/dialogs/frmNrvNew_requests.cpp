@@ -30,8 +30,7 @@ bool BreaksCommand(const std::string& text) {
 }  // namespace
 
 std::int32_t frmNrvNew::Call(const std::string& function, const std::string& argumentText,
-                             std::int32_t context, RecordAddress address,
-                             std::int32_t callReturn) {
+                             std::int32_t context, RecordAddress address, std::int32_t callReturn) {
   return NrvCallFunc(function, Variant(argumentText), context, false, address.fileName,
                      &address.orxKey, callReturn, NrvFolderAllDoc, {}, {});
 }
@@ -55,10 +54,12 @@ void frmNrvNew::NrvChangeBezeich(const std::string& NewBezeichnung) {
                                {currentFullFileName_, orxKey_}, NrvErrorlevelReturn);
     switch (MainVersion()) {
       case 4:
-        answer = Call("___ChangeField", "SH_DESC;" + name, NrvRecord, ByFile(), NrvErrorlevelReturn);
+        answer =
+            Call("___ChangeField", "SH_DESC;" + name, NrvRecord, ByFile(), NrvErrorlevelReturn);
         break;
       case 5:
-        answer = Call("___ChangeField", "SHORT_DESC=" + name, NrvRecord, ByKey(), NrvErrorlevelReturn);
+        answer =
+            Call("___ChangeField", "SHORT_DESC=" + name, NrvRecord, ByKey(), NrvErrorlevelReturn);
         break;
       default: break;
     }

@@ -25,7 +25,8 @@ void frmRebuildOptionsDialog::BuildLayout() {
   frame.font = ui::Font{"MS Sans Serif", 8.25, false};
   static const char* const kLayoutCaptions[] = {
       "Rebuilds only those features in the model that need a rebuild.",
-      "Rebuilds all of the features in the top level of the assembly,                  regardless if "
+      "Rebuilds all of the features in the top level of the assembly,                  regardless "
+      "if "
       "they need a rebuild or not.",
       "Rebuilds all of the features in the top level assembly and all subassemblies, regardless if "
       "they need a rebuild or not."};
@@ -57,14 +58,14 @@ ui::OptionButton& frmRebuildOptionsDialog::OptRebuild(std::int32_t Index) const 
 }
 
 void frmRebuildOptionsDialog::Form_Load() {
-  RunReportingEachStep(kModule, "Form_Load",
-                       {[&] { SetCaption(DialogText(461)); },
-                        [&] { OptRebuild(1).SetCaption(DialogText(462)); },
-                        [&] { OptRebuild(2).SetCaption(DialogText(463)); },
-                        [&] { OptRebuild(3).SetCaption(DialogText(464)); },
-                        [&] { Find("CmdOK")->SetCaption(DialogText(84)); },
-                        [&] { Find("CmdCancel")->SetCaption(DialogText(87)); },
-                        [&] { OptRebuild(1).SetValue(true); }});
+  RunReportingEachStep(
+      kModule, "Form_Load",
+      {[&] { SetCaption(DialogText(461)); }, [&] { OptRebuild(1).SetCaption(DialogText(462)); },
+       [&] { OptRebuild(2).SetCaption(DialogText(463)); },
+       [&] { OptRebuild(3).SetCaption(DialogText(464)); },
+       [&] { Find("CmdOK")->SetCaption(DialogText(84)); },
+       [&] { Find("CmdCancel")->SetCaption(DialogText(87)); },
+       [&] { OptRebuild(1).SetValue(true); }});
 }
 
 void frmRebuildOptionsDialog::OnOK() {

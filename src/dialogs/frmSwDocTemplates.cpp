@@ -41,7 +41,8 @@ void frmSwDocTemplates::BuildLayout() {
   lblPreview_->SetCaption("Vorschau:");
   fraPreview_ = &Add<ui::Frame>("FraPreview");
   Place(*fraPreview_, 5505, 1365, 2925, 2235);
-  for (ui::Control* onTab : std::initializer_list<ui::Control*>{lstVwTemplates_, tbStrpViews_, lblPreview_, fraPreview_})
+  for (ui::Control* onTab :
+       std::initializer_list<ui::Control*>{lstVwTemplates_, tbStrpViews_, lblPreview_, fraPreview_})
     onTab->MoveInto(ssTabTemplates_, 0);
   picPreview_ = &Add<ui::PictureBox>("PicPreView");
   Place(*picPreview_, 0, 105, 2925, 2130);
@@ -69,7 +70,8 @@ void frmSwDocTemplates::BuildLayout() {
   };
   tbStrpViews_->onClick = [this] { TbStrpViews_Click(); };
   lstVwTemplates_->onItemClick = [this](ui::ListItem& item) { LstVwTemplates_ItemClick(item); };
-  lstVwTemplates_->onMouseUp = [this](std::int32_t button, std::int32_t shift, std::int32_t x, std::int32_t y) {
+  lstVwTemplates_->onMouseUp = [this](std::int32_t button, std::int32_t shift, std::int32_t x,
+                                      std::int32_t y) {
     LstVwTemplates_MouseUp(button, shift, x, y);
   };
   lstVwTemplates_->onDblClick = [this] { LstVwTemplates_DblClick(); };
@@ -82,7 +84,8 @@ void frmSwDocTemplates::BuildLayout() {
 void frmSwDocTemplates::Form_Initialize() {
   ProcScope scope(kModule, "Form_Initialize");
   RunReportingEachStep(kModule, "Form_Initialize", {[&] {
-                         if (!DocumentManager && gSldWorks4EDM) DocumentManager = gSldWorks4EDM->DocumentManager();
+                         if (!DocumentManager && gSldWorks4EDM)
+                           DocumentManager = gSldWorks4EDM->DocumentManager();
                        }});
 }
 
@@ -99,44 +102,39 @@ void frmSwDocTemplates::Form_Load() {
          SelectedTemplate.clear();
          RapidDraft = false;
        },
-       [&] { SetCaption(DialogText(423)); },
-       [&] { LoadConnectionIcon(*this); },
-       [&] { chkRapidDraft_->SetCaption(DialogText(431)); },
-       [&] { chkRapidDraft_->SetValue(0); },
-       [&] { chkRapidDraft_->visible = false; },
-       [&] { cmdOK_->SetCaption(DialogText(85)); },
+       [&] { SetCaption(DialogText(423)); }, [&] { LoadConnectionIcon(*this); },
+       [&] { chkRapidDraft_->SetCaption(DialogText(431)); }, [&] { chkRapidDraft_->SetValue(0); },
+       [&] { chkRapidDraft_->visible = false; }, [&] { cmdOK_->SetCaption(DialogText(85)); },
        [&] { cmdCancel_->SetCaption(DialogText(382)); },
-       [&] { cmdHelp_->SetCaption(DialogText(432)); },
-       [&] { ScanTemplates(); },
-       [&] { InitTabStrip(LastViewMode); },
-       [&] { InitSSTabs(std::max(TabListCount(), 1)); },
+       [&] { cmdHelp_->SetCaption(DialogText(432)); }, [&] { ScanTemplates(); },
+       [&] { InitTabStrip(LastViewMode); }, [&] { InitSSTabs(std::max(TabListCount(), 1)); },
        [&] { InitListView(); },
        [&] {
          // A remembered tab that this opening does not have falls back to the first.
          if (LastTabIndex < 0 || LastTabIndex >= ssTabTemplates_->Tabs()) LastTabIndex = 0;
          ssTabTemplates_->SetTab(LastTabIndex);
        },
-       [&] { FillListView(TemplateListOf(LastTabIndex)); },
-       [&] { BringToForeground(*this); }});
+       [&] { FillListView(TemplateListOf(LastTabIndex)); }, [&] { BringToForeground(*this); }});
 }
 
 void frmSwDocTemplates::ChkRapidDraft_Click() { RapidDraft = chkRapidDraft_->Value() == 1; }
 
 void frmSwDocTemplates::RememberViewAndTab() {
   RunReportingEachStep(kModule, "RememberViewAndTab",
-                       {[&] { LastViewMode = lstVwTemplates_->view; }, [&] { LastTabIndex = ssTabTemplates_->Tab(); }});
+                       {[&] { LastViewMode = lstVwTemplates_->view; },
+                        [&] { LastTabIndex = ssTabTemplates_->Tab(); }});
 }
 
 void frmSwDocTemplates::OnOK(bool UseSelectedItem) {
   CancelDlg = false;
   RememberViewAndTab();
-  RunReportingEachStep(kModule, "OnOK",
-                       {[&] {
-                          const ui::ListItem* selected = lstVwTemplates_->SelectedItem();
-                          if (UseSelectedItem && selected) SelectedTemplate = selected->key;
-                        },
-                        [&] { SelectedDocType = GetDocTypeByTemplate(SelectedTemplate); },
-                        [&] { Unload(); }});
+  RunReportingEachStep(
+      kModule, "OnOK",
+      {[&] {
+         const ui::ListItem* selected = lstVwTemplates_->SelectedItem();
+         if (UseSelectedItem && selected) SelectedTemplate = selected->key;
+       },
+       [&] { SelectedDocType = GetDocTypeByTemplate(SelectedTemplate); }, [&] { Unload(); }});
 }
 
 void frmSwDocTemplates::OnCancel() {

@@ -68,7 +68,8 @@ class frmSwDocTemplates : public platform::ui::Form {
 
   void TbStrpViews_Click();
   void LstVwTemplates_ItemClick(platform::ui::ListItem& Item);
-  void LstVwTemplates_MouseUp(std::int32_t Button, std::int32_t Shift, std::int32_t x, std::int32_t y);
+  void LstVwTemplates_MouseUp(std::int32_t Button, std::int32_t Shift, std::int32_t x,
+                              std::int32_t y);
   void LstVwTemplates_DblClick();
   void ChkRapidDraft_Click();
   void CmdOK_Click();

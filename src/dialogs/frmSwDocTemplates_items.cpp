@@ -37,14 +37,14 @@ void frmSwDocTemplates::LstVwTemplates_ItemClick(ui::ListItem& Item) {
   RunReportingEachStep(kModule, "LstVwTemplates_ItemClick",
                        {[&] { SelectedDocType = Item.icon; },
                         [&] { chkRapidDraft_->visible = SelectedDocType == kDrawing; },
-                        [&] { chkRapidDraft_->SetValue(0); },
-                        [&] { SelectedTemplate = Item.key; },
+                        [&] { chkRapidDraft_->SetValue(0); }, [&] { SelectedTemplate = Item.key; },
                         [&] {
                           if (!SelectedTemplate.empty()) ShowPreview(SelectedTemplate);
                         }});
 }
 
-void frmSwDocTemplates::LstVwTemplates_MouseUp(std::int32_t Button, std::int32_t, std::int32_t x, std::int32_t y) {
+void frmSwDocTemplates::LstVwTemplates_MouseUp(std::int32_t Button, std::int32_t, std::int32_t x,
+                                               std::int32_t y) {
   const bool left = Button == ui::mouse::kLeft;
   LastMouseUpX = left ? x : -1;
   LastMouseUpY = left ? y : -1;
@@ -55,8 +55,9 @@ void frmSwDocTemplates::LstVwTemplates_DblClick() {
                          if (!HasItem(*lstVwTemplates_, SelectedTemplate)) return;
                          if (!lstVwTemplates_->Selected(SelectedTemplate)) return;
                          const ui::TwipsRect rect = lstVwTemplates_->ItemRect(SelectedTemplate);
-                         const bool inside = rect.left <= LastMouseUpX && LastMouseUpX <= rect.left + rect.width &&
-                                             rect.top <= LastMouseUpY && LastMouseUpY <= rect.top + rect.height;
+                         const bool inside =
+                             rect.left <= LastMouseUpX && LastMouseUpX <= rect.left + rect.width &&
+                             rect.top <= LastMouseUpY && LastMouseUpY <= rect.top + rect.height;
                          if (inside) OnOK(false);
                        }});
 }
@@ -68,16 +69,17 @@ bool frmSwDocTemplates::ShowPreview(const std::string& DocFullName) {
     // Only SolidWorks' own process draws previews; outside it there is none for templates.
     if (gSwApp && gSldWorks4EDM && gSldWorks4EDM->IsAddInSession()) {
       shownIn = fraPreview_->hWnd();
-      success = platform::automation::CBool(
-          platform::automation::CallMethod(gSwApp, "PreviewDoc", static_cast<std::int32_t>(shownIn), DocFullName));
+      success = platform::automation::CBool(platform::automation::CallMethod(
+          gSwApp, "PreviewDoc", static_cast<std::int32_t>(shownIn), DocFullName));
     }
   } catch (...) {
     ReportCaughtError(kModule, "ShowPreview");
   }
   if (ThisApp) {
     ThisApp->LogMsg(kPreviewLogLevel,
-                    "DocFullName=\"" + DocFullName + "\"\r\nShowInHWnd=\"" + std::to_string(shownIn) +
-                        "\"\r\nSuccess=\"" + platform::automation::CStr(Variant(success)) + "\"",
+                    "DocFullName=\"" + DocFullName + "\"\r\nShowInHWnd=\"" +
+                        std::to_string(shownIn) + "\"\r\nSuccess=\"" +
+                        platform::automation::CStr(Variant(success)) + "\"",
                     kModule, "ShowPreview");
   }
   return success;

@@ -48,11 +48,15 @@ constexpr std::array<ViewButton, 3> kViewButtons = {{
 // The document-type bit of DocTemplateTypes: part 2, assembly 4, drawing 8.
 std::int32_t DocTypeBit(std::int32_t docType) { return 1 << docType; }
 
-bool HasElements(const Variant& list) { return list.IsArray() && !list.AsArray().Elements().empty(); }
+bool HasElements(const Variant& list) {
+  return list.IsArray() && !list.AsArray().Elements().empty();
+}
 }  // namespace
 
 std::int32_t frmSwDocTemplates::TabListCount() const {
-  return HasElements(TemplateLists) ? static_cast<std::int32_t>(TemplateLists.AsArray().Elements().size()) : 0;
+  return HasElements(TemplateLists)
+             ? static_cast<std::int32_t>(TemplateLists.AsArray().Elements().size())
+             : 0;
 }
 
 Variant frmSwDocTemplates::TemplateListOf(std::int32_t tab) const {
@@ -86,25 +90,25 @@ void frmSwDocTemplates::ScanTemplates() {
 }
 
 void frmSwDocTemplates::InitSSTabs(std::int32_t TabCount) {
-  RunReportingEachStep(kModule, "InitSSTabs",
-                       {[&] { Place(*ssTabTemplates_, 105, 150, 8640, 4590); },
-                        [&] { ssTabTemplates_->font = kListFont; },
-                        [&] { ssTabTemplates_->visible = true; },
-                        [&] { ssTabTemplates_->SetTabs(TabCount); },
-                        [&] { ssTabTemplates_->tabsPerRow = TabCount; },
-                        [&] { ssTabTemplates_->tabHeight = 295; }});
+  RunReportingEachStep(
+      kModule, "InitSSTabs",
+      {[&] { Place(*ssTabTemplates_, 105, 150, 8640, 4590); },
+       [&] { ssTabTemplates_->font = kListFont; }, [&] { ssTabTemplates_->visible = true; },
+       [&] { ssTabTemplates_->SetTabs(TabCount); }, [&] { ssTabTemplates_->tabsPerRow = TabCount; },
+       [&] { ssTabTemplates_->tabHeight = 295; }});
   for (std::int32_t tab = 0; tab < TabCount; ++tab) {
-    RunReportingEachStep(kModule, "InitSSTabs", {[&] {
-                           const Variant list = TemplateListOf(tab);
-                           std::string caption;
-                           if (HasElements(list)) {
-                             const std::string file = CStr(list.AsArray().Elements().front().AsArray().At(0));
-                             caption = GetFileName(GetFilePath(file, false));
-                             if (platform::automation::CompareNoCase(caption, kTemplatesFolderName) == 0)
-                               caption = DialogText(430);
-                           }
-                           ssTabTemplates_->SetTabCaption(tab, caption);
-                         }});
+    RunReportingEachStep(
+        kModule, "InitSSTabs", {[&] {
+          const Variant list = TemplateListOf(tab);
+          std::string caption;
+          if (HasElements(list)) {
+            const std::string file = CStr(list.AsArray().Elements().front().AsArray().At(0));
+            caption = GetFileName(GetFilePath(file, false));
+            if (platform::automation::CompareNoCase(caption, kTemplatesFolderName) == 0)
+              caption = DialogText(430);
+          }
+          ssTabTemplates_->SetTabCaption(tab, caption);
+        }});
   }
 }
 
@@ -140,30 +144,33 @@ void frmSwDocTemplates::TbStrpViews_Click() {
 
 void frmSwDocTemplates::InitListView() {
   const std::int32_t width = 5190;
-  RunReportingEachStep(kModule, "InitListView",
-                       {[&] { Place(*lstVwTemplates_, 180, 450, width, 3930); },
-                        [&] { lstVwTemplates_->font = kListFont; },
-                        [&] { lstVwTemplates_->visible = true; },
-                        [&] {
-                          lstVwTemplates_->multiSelect = false;
-                          lstVwTemplates_->SetSorted(false);
-                          lstVwTemplates_->arrange = 2;  // from the top
-                          lstVwTemplates_->icons = "ImgLstTemplatesLarge";
-                          lstVwTemplates_->smallIcons = "ImgLstTemplatesSmall";
-                        },
-                        [&] { lstVwTemplates_->AddColumn("ColHeadName", DialogText(427), width * 9 / 17 - 80); },
-                        [&] { lstVwTemplates_->AddColumn("ColHeadSize", DialogText(428), width * 3 / 17); },
-                        [&] { lstVwTemplates_->AddColumn("ColHeadModified", DialogText(429), width * 5 / 17); }});
+  RunReportingEachStep(
+      kModule, "InitListView",
+      {[&] { Place(*lstVwTemplates_, 180, 450, width, 3930); },
+       [&] { lstVwTemplates_->font = kListFont; }, [&] { lstVwTemplates_->visible = true; },
+       [&] {
+         lstVwTemplates_->multiSelect = false;
+         lstVwTemplates_->SetSorted(false);
+         lstVwTemplates_->arrange = 2;  // from the top
+         lstVwTemplates_->icons = "ImgLstTemplatesLarge";
+         lstVwTemplates_->smallIcons = "ImgLstTemplatesSmall";
+       },
+       [&] { lstVwTemplates_->AddColumn("ColHeadName", DialogText(427), width * 9 / 17 - 80); },
+       [&] { lstVwTemplates_->AddColumn("ColHeadSize", DialogText(428), width * 3 / 17); },
+       [&] { lstVwTemplates_->AddColumn("ColHeadModified", DialogText(429), width * 5 / 17); }});
 }
 
 void frmSwDocTemplates::FillListView(const Variant& TemplateList) {
-  auto step = [](const std::function<void()>& work) { RunReportingEachStep(kModule, "FillListView", {work}); };
+  auto step = [](const std::function<void()>& work) {
+    RunReportingEachStep(kModule, "FillListView", {work});
+  };
   step([&] { lstVwTemplates_->Clear(); });
   if (!HasElements(TemplateList)) return;
   const auto& entries = TemplateList.AsArray().Elements();
   for (std::size_t index = 0; index < entries.size(); ++index) {
     const Variant& entry = entries[index];
-    if (!entry.IsArray() || platform::automation::LBound(entry) != 0 || platform::automation::UBound(entry) != 1)
+    if (!entry.IsArray() || platform::automation::LBound(entry) != 0 ||
+        platform::automation::UBound(entry) != 1)
       continue;
     const std::string file = CStr(entry.AsArray().At(0));
     const std::int32_t docType = CLng(entry.AsArray().At(1));
@@ -189,11 +196,13 @@ void frmSwDocTemplates::FillListView(const Variant& TemplateList) {
     });
     if (index == 0) step([&] { lstVwTemplates_->Select(file); });
     step([&] {
-      lstVwTemplates_->SetSubItem(file, 2, std::to_string(platform::win::FileLen(file)), "FileSize");
+      lstVwTemplates_->SetSubItem(file, 2, std::to_string(platform::win::FileLen(file)),
+                                  "FileSize");
       item->subItems[0].toolTipText = file;
     });
     step([&] {
-      lstVwTemplates_->SetSubItem(file, 3, CStr(Variant::Date(platform::win::FileDateTime(file))), "FileDateTime");
+      lstVwTemplates_->SetSubItem(file, 3, CStr(Variant::Date(platform::win::FileDateTime(file))),
+                                  "FileDateTime");
       item->subItems[1].toolTipText = file;
     });
   }
@@ -202,7 +211,8 @@ void frmSwDocTemplates::FillListView(const Variant& TemplateList) {
 void frmSwDocTemplates::OnTabChange(std::int16_t PreviousTab) {
   const std::int32_t newTab = ssTabTemplates_->Tab();
   if (PreviousTab == newTab || TabChangeBusy) return;
-  const std::initializer_list<ui::Control*> shared{lstVwTemplates_, tbStrpViews_, fraPreview_, lblPreview_};
+  const std::initializer_list<ui::Control*> shared{lstVwTemplates_, tbStrpViews_, fraPreview_,
+                                                   lblPreview_};
   TabChangeBusy = true;
   RunReportingEachStep(kModule, "OnTabChange",
                        {[&] {
@@ -214,7 +224,8 @@ void frmSwDocTemplates::OnTabChange(std::int16_t PreviousTab) {
                         },
                         [&] { ssTabTemplates_->SetTab(newTab); },
                         [&] {
-                          for (ui::Control* control : shared) control->MoveInto(ssTabTemplates_, newTab);
+                          for (ui::Control* control : shared)
+                            control->MoveInto(ssTabTemplates_, newTab);
                         },
                         [&] {
                           for (ui::Control* control : shared) control->visible = true;

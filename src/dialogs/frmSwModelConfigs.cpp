@@ -50,7 +50,8 @@ void frmSwModelConfigs::BuildLayout() {
   cmdCancel_->onClick = [this] { CmdCancel_Click(); };
 }
 
-Variant frmSwModelConfigs::SelectConfig(const Variant& ModelConfigNames, std::string& ActiveConfigName) {
+Variant frmSwModelConfigs::SelectConfig(const Variant& ModelConfigNames,
+                                        std::string& ActiveConfigName) {
   configNames_ = ModelConfigNames;
   activeConfigName_ = ActiveConfigName;
   Show(true);
@@ -73,17 +74,14 @@ void frmSwModelConfigs::Form_Load() {
   std::string activeCaption;
   RunReportingEachStep(
       kModule, "Form_Load",
-      {[&] { SetCaption(DialogText(390)); },
-       [&] { optNamed_->SetCaption(DialogText(391)); },
+      {[&] { SetCaption(DialogText(390)); }, [&] { optNamed_->SetCaption(DialogText(391)); },
        [&] {
          activeCaption = DialogText(392);
          if (!activeConfigName_.empty()) activeCaption += "\r\n [\"" + activeConfigName_ + "\"]";
        },
-       [&] { GrowForOptionCaption(activeCaption); },
-       [&] { optActive_->SetCaption(activeCaption); },
+       [&] { GrowForOptionCaption(activeCaption); }, [&] { optActive_->SetCaption(activeCaption); },
        [&] { lblConfigNames_->SetCaption(DialogText(393)); },
-       [&] { cmdOK_->SetCaption(DialogText(85)); },
-       [&] { cmdOK_->toolTipText = DialogText(394); },
+       [&] { cmdOK_->SetCaption(DialogText(85)); }, [&] { cmdOK_->toolTipText = DialogText(394); },
        [&] { cmdCancel_->SetCaption(DialogText(382)); },
        [&] { cmdCancel_->toolTipText = DialogText(395); },
        [&] {
@@ -92,13 +90,13 @@ void frmSwModelConfigs::Form_Load() {
          for (std::int32_t i = 0; i <= last; ++i) {
            const std::string name = platform::automation::CStr(configNames_.AsArray().At(i));
            lstConfigNames_->AddItem(name);
-           if (!activeConfigName_.empty() && name == activeConfigName_ && lstConfigNames_->ListIndex() < 0) {
+           if (!activeConfigName_.empty() && name == activeConfigName_ &&
+               lstConfigNames_->ListIndex() < 0) {
              lstConfigNames_->SetListIndex(lstConfigNames_->NewIndex());
            }
          }
        },
-       [&] { optNamed_->SetValue(true); },
-       [&] { LoadConnectionIcon(*this); }});
+       [&] { optNamed_->SetValue(true); }, [&] { LoadConnectionIcon(*this); }});
 }
 
 void frmSwModelConfigs::Form_Activate() { BringToForeground(*this); }

@@ -48,7 +48,9 @@ class ViewerLines {
 // The hourglass for the time of one action.
 class Hourglass {
  public:
-  explicit Hourglass(ui::Form& form) : form_(form) { form_.SetMousePointer(ui::mouse_pointer::kHourglass); }
+  explicit Hourglass(ui::Form& form) : form_(form) {
+    form_.SetMousePointer(ui::mouse_pointer::kHourglass);
+  }
   ~Hourglass() { form_.SetMousePointer(ui::mouse_pointer::kDefault); }
 
  private:
@@ -175,7 +177,9 @@ void frmSwProcessViewer::Form_Resize() {
   if (listHeight >= 0) processList_->height = listHeight;
 }
 
-void frmSwProcessViewer::EnableStartWhenNoProcess() { cmdStartSwApp_->enabled = processCount_ == 0; }
+void frmSwProcessViewer::EnableStartWhenNoProcess() {
+  cmdStartSwApp_->enabled = processCount_ == 0;
+}
 
 void frmSwProcessViewer::SelectLastProcess() {
   if (processCount_ > 0) processList_->SetListIndex(processCount_ - 1);

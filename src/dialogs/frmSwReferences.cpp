@@ -78,9 +78,14 @@ void frmSwReferences::BuildLayout() {
   buttons.imageWidth = 16;
   buttons.imageHeight = 15;
 
-  lstVwObsoleteReferences_->onColumnClick = [this](const ui::ColumnHeader& c) { LstVwObsoleteReferences_ColumnClick(c); };
-  lstVwObsoleteReferences_->onItemClick = [this](ui::ListItem& item) { LstVwObsoleteReferences_ItemClick(item); };
-  lstVwObsoleteReferences_->onMouseUp = [this](std::int32_t b, std::int32_t s, std::int32_t x, std::int32_t y) {
+  lstVwObsoleteReferences_->onColumnClick = [this](const ui::ColumnHeader& c) {
+    LstVwObsoleteReferences_ColumnClick(c);
+  };
+  lstVwObsoleteReferences_->onItemClick = [this](ui::ListItem& item) {
+    LstVwObsoleteReferences_ItemClick(item);
+  };
+  lstVwObsoleteReferences_->onMouseUp = [this](std::int32_t b, std::int32_t s, std::int32_t x,
+                                               std::int32_t y) {
     LstVwObsoleteReferences_MouseUp(b, s, x, y);
   };
   lstVwObsoleteReferences_->onDblClick = [this] { LstVwObsoleteReferences_DblClick(); };
@@ -123,45 +128,42 @@ Variant frmSwReferences::DisplayObsoleteReferences(const Variant& DocumentTraver
        },
        [&] { cmdOK_->SetCaption(DialogText(85)); },
        [&] { cmdCancel_->SetCaption(DialogText(382)); },
-       [&] { cmdHelp_->SetCaption(DialogText(432)); },
-       [&] { InitSSTabs(1); },
-       [&] { InitListView(); },
-       [&] { ssTabReferences_->SetTab(0); },
-       [&] { FillObsoleteListView(obsoleteRefs, referencingDocs); },
-       [&] { Show(true); }});
+       [&] { cmdHelp_->SetCaption(DialogText(432)); }, [&] { InitSSTabs(1); },
+       [&] { InitListView(); }, [&] { ssTabReferences_->SetTab(0); },
+       [&] { FillObsoleteListView(obsoleteRefs, referencingDocs); }, [&] { Show(true); }});
   return ChosenReferences;
 }
 
 void frmSwReferences::InitSSTabs(std::int32_t TabCount) {
-  RunReportingEachStep(kModule, "InitSSTabs",
-                       {[&] { ssTabReferences_->font = kListFont; },
-                        [&] { ssTabReferences_->visible = true; },
-                        [&] { ssTabReferences_->SetTabs(TabCount); },
-                        [&] { ssTabReferences_->tabsPerRow = TabCount; },
-                        [&] { ssTabReferences_->tabHeight = 295; },
-                        [&] { ssTabReferences_->SetTabCaption(0, "ObsoleteReferences"); }});
+  RunReportingEachStep(
+      kModule, "InitSSTabs",
+      {[&] { ssTabReferences_->font = kListFont; }, [&] { ssTabReferences_->visible = true; },
+       [&] { ssTabReferences_->SetTabs(TabCount); },
+       [&] { ssTabReferences_->tabsPerRow = TabCount; }, [&] { ssTabReferences_->tabHeight = 295; },
+       [&] { ssTabReferences_->SetTabCaption(0, "ObsoleteReferences"); }});
 }
 
 void frmSwReferences::InitListView() {
   ui::ListView& list = *lstVwObsoleteReferences_;
   const std::int32_t third = kListWidth / 3;
-  RunReportingEachStep(kModule, "InitListView",
-                       {[&] { Place(list, kListLeft, kListTop, kListWidth, kListHeight); },
-                        [&] { list.font = kListFont; },
-                        [&] { list.visible = true; },
-                        [&] {
-                          list.SetSorted(false);
-                          list.multiSelect = true;
-                          list.view = ui::list_view::kReport;
-                          list.icons = "ImgLstTemplatesLarge";
-                          list.smallIcons = "ImgLstTemplatesSmall";
-                        },
-                        [&] { list.AddColumn("ColHeadName1", "Alte_Referenzen", third - 80); },
-                        [&] { list.AddColumn("ColHeadName2", "Neue_Referenzen", third - 80); },
-                        [&] { list.AddColumn("ColHeadName3", "Referenzierendes Dokument", third); }});
+  RunReportingEachStep(
+      kModule, "InitListView",
+      {[&] { Place(list, kListLeft, kListTop, kListWidth, kListHeight); },
+       [&] { list.font = kListFont; }, [&] { list.visible = true; },
+       [&] {
+         list.SetSorted(false);
+         list.multiSelect = true;
+         list.view = ui::list_view::kReport;
+         list.icons = "ImgLstTemplatesLarge";
+         list.smallIcons = "ImgLstTemplatesSmall";
+       },
+       [&] { list.AddColumn("ColHeadName1", "Alte_Referenzen", third - 80); },
+       [&] { list.AddColumn("ColHeadName2", "Neue_Referenzen", third - 80); },
+       [&] { list.AddColumn("ColHeadName3", "Referenzierendes Dokument", third); }});
 }
 
-void frmSwReferences::FillObsoleteListView(const Variant& ObsoleteRefs, const Variant& ReferencingDocs) {
+void frmSwReferences::FillObsoleteListView(const Variant& ObsoleteRefs,
+                                           const Variant& ReferencingDocs) {
   ui::ListView& list = *lstVwObsoleteReferences_;
   RunReportingEachStep(kModule, "FillObsoleteListView", {[&] { list.Clear(); }});
   if (!ObsoleteRefs.IsArray() || !ReferencingDocs.IsArray()) return;
@@ -209,21 +211,22 @@ void frmSwReferences::FillObsoleteListView(const Variant& ObsoleteRefs, const Va
 }
 
 void frmSwReferences::OnOK() {
-  RunReportingEachStep(kModule, "OnOK",
-                       {[&] { lstVwObsoleteReferences_->SetSorted(false); },
-                        [&] {
-                          ui::ListView& list = *lstVwObsoleteReferences_;
-                          for (std::int32_t i = 1; i <= list.Count(); ++i) {
-                            const ui::ListItem& row = list.ItemAt(i);
-                            const std::string newRef = row.subItems.size() > 0 ? row.subItems[0].text : "";
-                            const std::string doc = row.subItems.size() > 1 ? row.subItems[1].text : "";
-                            if (doc.empty() || row.key.empty() || newRef.empty()) continue;
-                            AddItemToArray(ChosenReferences, Variant(SafeArray::Of({Variant(doc), Variant(row.key),
-                                                                                    Variant(newRef)})));
-                          }
-                        },
-                        [&] { Unload(); },
-                        [&] { LastChosenFolder.clear(); }});
+  RunReportingEachStep(
+      kModule, "OnOK",
+      {[&] { lstVwObsoleteReferences_->SetSorted(false); },
+       [&] {
+         ui::ListView& list = *lstVwObsoleteReferences_;
+         for (std::int32_t i = 1; i <= list.Count(); ++i) {
+           const ui::ListItem& row = list.ItemAt(i);
+           const std::string newRef = row.subItems.size() > 0 ? row.subItems[0].text : "";
+           const std::string doc = row.subItems.size() > 1 ? row.subItems[1].text : "";
+           if (doc.empty() || row.key.empty() || newRef.empty()) continue;
+           AddItemToArray(
+               ChosenReferences,
+               Variant(SafeArray::Of({Variant(doc), Variant(row.key), Variant(newRef)})));
+         }
+       },
+       [&] { Unload(); }, [&] { LastChosenFolder.clear(); }});
 }
 
 void frmSwReferences::OnCancel() {

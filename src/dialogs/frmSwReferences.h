@@ -26,7 +26,8 @@ class frmSwReferences : public platform::ui::Form {
 
   // Entries (reference, referencing document, found, level); shows the not-found ones modally
   // and returns the chosen replacements, or Empty.
-  platform::automation::Variant DisplayObsoleteReferences(const platform::automation::Variant& DocumentTraverseInfos);
+  platform::automation::Variant DisplayObsoleteReferences(
+      const platform::automation::Variant& DocumentTraverseInfos);
 
   std::string SelectedObsoleteReference;
   std::string LastChosenFolder;
@@ -51,7 +52,8 @@ class frmSwReferences : public platform::ui::Form {
 
   void LstVwObsoleteReferences_ColumnClick(const platform::ui::ColumnHeader& Column);
   void LstVwObsoleteReferences_ItemClick(platform::ui::ListItem& Item);
-  void LstVwObsoleteReferences_MouseUp(std::int32_t Button, std::int32_t Shift, std::int32_t x, std::int32_t y);
+  void LstVwObsoleteReferences_MouseUp(std::int32_t Button, std::int32_t Shift, std::int32_t x,
+                                       std::int32_t y);
   void LstVwObsoleteReferences_DblClick();
   // The double-click's two cases: a folder for the selected rows, a file for the clicked one.
   void ChooseFolderForSelectedRows();

@@ -20,8 +20,12 @@ namespace ui = platform::ui;
 namespace {
 constexpr char kModule[] = "frmSwReferences";
 
-std::string NewReference(const ui::ListItem& row) { return row.subItems.empty() ? "" : row.subItems[0].text; }
-std::string ReferencingDoc(const ui::ListItem& row) { return row.subItems.size() < 2 ? "" : row.subItems[1].text; }
+std::string NewReference(const ui::ListItem& row) {
+  return row.subItems.empty() ? "" : row.subItems[0].text;
+}
+std::string ReferencingDoc(const ui::ListItem& row) {
+  return row.subItems.size() < 2 ? "" : row.subItems[1].text;
+}
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool HasItem(ui::ListView& list, const std::string& key) {
@@ -52,10 +56,12 @@ void frmSwReferences::LstVwObsoleteReferences_ColumnClick(const ui::ColumnHeader
 }
 
 void frmSwReferences::LstVwObsoleteReferences_ItemClick(ui::ListItem& Item) {
-  RunReportingEachStep(kModule, "LstVwObsoleteReferences_ItemClick", {[&] { SelectedObsoleteReference = Item.key; }});
+  RunReportingEachStep(kModule, "LstVwObsoleteReferences_ItemClick",
+                       {[&] { SelectedObsoleteReference = Item.key; }});
 }
 
-void frmSwReferences::LstVwObsoleteReferences_MouseUp(std::int32_t Button, std::int32_t, std::int32_t x, std::int32_t y) {
+void frmSwReferences::LstVwObsoleteReferences_MouseUp(std::int32_t Button, std::int32_t,
+                                                      std::int32_t x, std::int32_t y) {
   const bool left = Button == ui::mouse::kLeft;
   LastMouseUpX = left ? x : -1;
   LastMouseUpY = left ? y : -1;
@@ -88,13 +94,17 @@ void frmSwReferences::ChooseFolderForSelectedRows() {
     current = &list.Item(SelectedObsoleteReference);
   if (!current) current = list.SelectedItem();
   if (current && list.Selected(current->key)) {
-    std::string title = "Replace selected obsolete references of: " + Quoted(GetFileName(ReferencingDoc(*current)));
-    const std::string base = NewReference(*current).empty() ? current->text : NewReference(*current);
+    std::string title =
+        "Replace selected obsolete references of: " + Quoted(GetFileName(ReferencingDoc(*current)));
+    const std::string base =
+        NewReference(*current).empty() ? current->text : NewReference(*current);
     LastChosenFolder = GetFilePath(base, true);
     std::string noName;
     std::int32_t owner = static_cast<std::int32_t>(hWnd());
     bool mustExist = true;
-    confirmed = !SelectFile(LastChosenFolder, noName, Variant(std::string()), title, owner, mustExist).empty();
+    confirmed =
+        !SelectFile(LastChosenFolder, noName, Variant(std::string()), title, owner, mustExist)
+             .empty();
   }
   for (std::int32_t i = 1; i <= list.Count(); ++i) {
     ui::ListItem& row = list.ItemAt(i);
@@ -119,7 +129,8 @@ void frmSwReferences::ChooseFileForClickedRow() {
     row.ghosted = false;
     return;
   }
-  std::string title = "Replace Obsolete Reference: " + Quoted(GetFileName(SelectedObsoleteReference));
+  std::string title =
+      "Replace Obsolete Reference: " + Quoted(GetFileName(SelectedObsoleteReference));
   const std::string ext = GetFileExtension(SelectedObsoleteReference);
   const Variant filter("SolidWorks File (*." + ext + "):*." + ext);
   std::string proposed;
@@ -133,7 +144,8 @@ void frmSwReferences::ChooseFileForClickedRow() {
   }
   std::int32_t owner = static_cast<std::int32_t>(hWnd());
   bool mustExist = true;
-  const std::string chosen = SelectFile(LastChosenFolder, proposed, filter, title, owner, mustExist);
+  const std::string chosen =
+      SelectFile(LastChosenFolder, proposed, filter, title, owner, mustExist);
   if (!chosen.empty()) list.SetSubItem(row.key, 2, chosen, "ColNewReferences");
   row.ghosted = false;
 }

@@ -101,7 +101,8 @@ void frmSwSheetFormat::BuildLayout() {
   font = controlFont;
   for (const auto& control : Controls()) control->font = controlFont;
   // No button makes the other controls validate.
-  for (ui::Control* button : std::initializer_list<ui::Control*>{cmdCustomSheetFormat_, cmdOK_, cmdCancel_, cmdHelp_})
+  for (ui::Control* button :
+       std::initializer_list<ui::Control*>{cmdCustomSheetFormat_, cmdOK_, cmdCancel_, cmdHelp_})
     button->causesValidation = false;
   defaultButton = cmdOK_;
   cancelButton = cmdCancel_;
@@ -136,7 +137,8 @@ void frmSwSheetFormat::Form_Load() {
     LoadConnectionIcon(*this);
     SheetFormatPaths = GetSheetFormatPaths();
     SheetFormats = GetSheetFormats(SheetFormatPaths);
-    SheetFormats = GetSheetFormatsSorted(SheetFormats, *lstSheetFormats_, StdSheetFormats, StdSheetFormatNames);
+    SheetFormats = GetSheetFormatsSorted(SheetFormats, *lstSheetFormats_, StdSheetFormats,
+                                         StdSheetFormatNames);
     optStandard_->SetCaption(DialogText(434));
     optUserSize_->SetCaption(DialogText(435));
     chkShowSheetFormat_->SetCaption(DialogText(436));
@@ -172,24 +174,25 @@ void frmSwSheetFormat::Form_Load() {
 void frmSwSheetFormat::OptSheetFormatType_Click(std::int32_t Index) {
   if (Index != 0 && Index != 1) return;
   const bool standard = Index == 0;
-  RunReportingEachStep(kModule, "OptSheetFormatType_Click",
-                       {[&] {
-                          DwgTemplateType = standard ? kSheetFormatFromFile : kSheetFormatNone;
-                          if (!standard) DwgPaperSize = kPaperSizeUserDefined;
-                        },
-                        [&] { UseBoxColours(*lstSheetFormats_, standard); },
-                        [&] { UseBoxColours(*txtSheetFormat_, standard); },
-                        [&] { cmdCustomSheetFormat_->enabled = standard; },
-                        [&] { lblPaperHeight_->enabled = !standard; },
-                        [&] { lblPaperWidth_->enabled = !standard; },
-                        [&] { UseBoxColours(*txtPaperHeight_, !standard); },
-                        [&] { UseBoxColours(*txtPaperWidth_, !standard); }});
+  RunReportingEachStep(
+      kModule, "OptSheetFormatType_Click",
+      {[&] {
+         DwgTemplateType = standard ? kSheetFormatFromFile : kSheetFormatNone;
+         if (!standard) DwgPaperSize = kPaperSizeUserDefined;
+       },
+       [&] { UseBoxColours(*lstSheetFormats_, standard); },
+       [&] { UseBoxColours(*txtSheetFormat_, standard); },
+       [&] { cmdCustomSheetFormat_->enabled = standard; },
+       [&] { lblPaperHeight_->enabled = !standard; }, [&] { lblPaperWidth_->enabled = !standard; },
+       [&] { UseBoxColours(*txtPaperHeight_, !standard); },
+       [&] { UseBoxColours(*txtPaperWidth_, !standard); }});
 }
 
 void frmSwSheetFormat::LstSheetFormats_Click() {
   RunReportingEachStep(kModule, "LstSheetFormats_Click", {[&] {
                          const std::int32_t entry = lstSheetFormats_->ListIndex();
-                         txtSheetFormat_->SetText(GetFileName(platform::automation::CStr(SheetFormats.AsArray().At(entry))));
+                         txtSheetFormat_->SetText(GetFileName(
+                             platform::automation::CStr(SheetFormats.AsArray().At(entry))));
                        }});
 }
 
@@ -227,7 +230,8 @@ void frmSwSheetFormat::Form_QueryUnload(std::int32_t& Cancel, std::int32_t Unloa
   } catch (...) {
     scope.ReportError();
   }
-  for (auto& [name, value] : DlgValues({{"Cancel", Variant(Cancel)}, {"UnloadMode", Variant(UnloadMode)}}))
+  for (auto& [name, value] :
+       DlgValues({{"Cancel", Variant(Cancel)}, {"UnloadMode", Variant(UnloadMode)}}))
     scope.Var(name, value);
   scope.Var("CancelDlg", CancelDlg);
 }

@@ -59,13 +59,14 @@ class frmSwSheetFormat : public platform::ui::Form {
   // the others after them under their base names, into the list (item datum: the standard code,
   // 12 for others) and the two standard arrays. Returns the files in list order; Empty when no
   // entry was added.
-  static platform::automation::Variant GetSheetFormatsSorted(const platform::automation::Variant& SheetFormats,
-                                                             platform::ui::ListBox& list,
-                                                             platform::automation::Variant& StdSheetFormats,
-                                                             platform::automation::Variant& StdSheetFormatNames);
+  static platform::automation::Variant GetSheetFormatsSorted(
+      const platform::automation::Variant& SheetFormats, platform::ui::ListBox& list,
+      platform::automation::Variant& StdSheetFormats,
+      platform::automation::Variant& StdSheetFormatNames);
   // The code, width and height (metres) of the standard format of that display name; 12, 0, 0
   // for a name that is none.
-  static platform::automation::Variant GetStdSheetFormatPaperSizes(const std::string& StdSheetFormatName);
+  static platform::automation::Variant GetStdSheetFormatPaperSizes(
+      const std::string& StdSheetFormatName);
 
  protected:
   void BuildLayout() override;

@@ -68,7 +68,8 @@ void frmSwSheetFormat::TakeSheetFormatName(const std::string& text) {
       DwgTemplateFile = file;
       DwgTemplateType = lstSheetFormats_->ItemData(entry);
       cmdOK_->enabled = true;
-      standardEntry = StdSheetFormatNames.IsArray() && entry <= platform::automation::UBound(StdSheetFormatNames);
+      standardEntry = StdSheetFormatNames.IsArray() &&
+                      entry <= platform::automation::UBound(StdSheetFormatNames);
     } else {
       DwgTemplateFile.clear();
       DwgTemplateType = kSheetFormatNone;

@@ -63,8 +63,10 @@ bool IsSheetFormatExtension(const std::string& extension) {
 }
 }  // namespace
 
-Variant frmSwSheetFormat::GetSheetFormatsSorted(const Variant& SheetFormats, platform::ui::ListBox& list,
-                                                Variant& StdSheetFormats, Variant& StdSheetFormatNames) {
+Variant frmSwSheetFormat::GetSheetFormatsSorted(const Variant& SheetFormats,
+                                                platform::ui::ListBox& list,
+                                                Variant& StdSheetFormats,
+                                                Variant& StdSheetFormatNames) {
   ProcScope scope(kModule, "GetSheetFormatsSorted");
   Variant sorted;
   try {
@@ -107,7 +109,8 @@ Variant frmSwSheetFormat::GetSheetFormatsSorted(const Variant& SheetFormats, pla
 }
 
 Variant frmSwSheetFormat::GetStdSheetFormatPaperSizes(const std::string& StdSheetFormatName) {
-  ProcScope scope(kModule, "GetStdSheetFormatPaperSizes", {{"StdSheetFormatName", Variant(StdSheetFormatName)}});
+  ProcScope scope(kModule, "GetStdSheetFormatPaperSizes",
+                  {{"StdSheetFormatName", Variant(StdSheetFormatName)}});
   try {
     const std::string name = UCase(StdSheetFormatName);
     std::int32_t code = kPaperSizeUserDefined;
@@ -120,7 +123,8 @@ Variant frmSwSheetFormat::GetStdSheetFormatPaperSizes(const std::string& StdShee
     scope.Var("DwgPaperSize", code);
     scope.Var("DwgPaperWidth", width);
     scope.Var("DwgPaperHeight", height);
-    return Variant(platform::automation::SafeArray::Of({Variant(code), Variant(width), Variant(height)}));
+    return Variant(
+        platform::automation::SafeArray::Of({Variant(code), Variant(width), Variant(height)}));
   } catch (...) {
     scope.ReportError();
     return Variant();

@@ -37,14 +37,17 @@ void BringToForeground(const platform::ui::Form& form) {
 // The session object's Front: the cached CAD main window to the foreground.
 void FrontCadWindow() {
   ResumeNext([] {
-    if (gSldWorks4EDM && gSldWorks4EDM->hwnd() != 0) platform::win::SetForegroundWindow(gSldWorks4EDM->hwnd());
+    if (gSldWorks4EDM && gSldWorks4EDM->hwnd() != 0)
+      platform::win::SetForegroundWindow(gSldWorks4EDM->hwnd());
   });
 }
 
-void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width, std::int32_t height) {
+void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width,
+                          std::int32_t height) {
   form.width = width;
   form.height = height;
-  form.borderStyle = toolWindow ? platform::ui::BorderStyle::FixedToolWindow : platform::ui::BorderStyle::FixedDialog;
+  form.borderStyle = toolWindow ? platform::ui::BorderStyle::FixedToolWindow
+                                : platform::ui::BorderStyle::FixedDialog;
   form.minButton = false;
   form.maxButton = false;
   form.showInTaskbar = false;
@@ -72,8 +75,9 @@ void AddDocTypeImageLists(platform::ui::Form& form) {
   add("ImgLstTemplatesSmall", 12, 16);
 }
 
-DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top, std::int32_t okLeft,
-                                     std::int32_t cancelLeft, std::int32_t helpLeft) {
+DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top,
+                                     std::int32_t okLeft, std::int32_t cancelLeft,
+                                     std::int32_t helpLeft) {
   const platform::ui::Font buttonFont{"MS Sans Serif", 9.75, false};
   const auto add = [&](const char* name, std::int32_t left, const char* caption) {
     auto& button = form.Add<platform::ui::CommandButton>(name);

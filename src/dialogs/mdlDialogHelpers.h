@@ -32,7 +32,8 @@ void FrontCadWindow();
 
 // The window style of the dialogs: a fixed border of the kind given, no minimise or maximise box,
 // not in the task bar, placed where Windows places it, with the client size in twips.
-void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width, std::int32_t height);
+void UseDialogWindowStyle(platform::ui::Form& form, bool toolWindow, std::int32_t width,
+                          std::int32_t height);
 
 // Places a control of a layout: left, top, width and height in twips.
 void Place(platform::ui::Control& control, std::int32_t left, std::int32_t top, std::int32_t width,
@@ -49,8 +50,9 @@ struct DialogButtons {
   platform::ui::CommandButton* cancel = nullptr;
   platform::ui::CommandButton* help = nullptr;
 };
-DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top, std::int32_t okLeft,
-                                     std::int32_t cancelLeft, std::int32_t helpLeft);
+DialogButtons AddOkCancelHelpButtons(platform::ui::Form& form, std::int32_t top,
+                                     std::int32_t okLeft, std::int32_t cancelLeft,
+                                     std::int32_t helpLeft);
 
 // Runs each step; a step that raises is reported to the central error handler under the module
 // and procedure names, and the next step runs.

@@ -33,10 +33,11 @@ void Tell(const std::string& message) {
   Existing(ThisApp).MsgToUser(Variant(message), kSaveAsModule, kProc, kExclamationOk);
 }
 
-std::string ChooseByInputBox(std::string& Directory, const std::string& FileName, bool FileMustExist) {
-  const std::string answer = platform::ui::ShowInputBox(
-      "Please enter the full filename with entire path:", kProc,
-      SetTrailingBackslash(Directory, true) + FileName);
+std::string ChooseByInputBox(std::string& Directory, const std::string& FileName,
+                             bool FileMustExist) {
+  const std::string answer =
+      platform::ui::ShowInputBox("Please enter the full filename with entire path:", kProc,
+                                 SetTrailingBackslash(Directory, true) + FileName);
   if (answer.empty()) return {};
   const std::string folder = GetFilePath(answer, false);
   if (FileMustExist) {
@@ -59,8 +60,10 @@ std::string ChooseByInputBox(std::string& Directory, const std::string& FileName
 std::string SelectFile(std::string& Directory, std::string& FileName, const Variant& Filters,
                        std::string& Title, std::int32_t& hwnd, bool& FileMustExist) {
   ProcScope scope(kSaveAsModule, kProc,
-                  {{"Directory", Variant(Directory)}, {"FileName", Variant(FileName)},
-                   {"Title", Variant(Title)}, {"FileMustExist", Variant(FileMustExist)}});
+                  {{"Directory", Variant(Directory)},
+                   {"FileName", Variant(FileName)},
+                   {"Title", Variant(Title)},
+                   {"FileMustExist", Variant(FileMustExist)}});
   // Each failing step is reported and the next one runs.
   const auto step = [&scope](const auto& body) {
     try {
@@ -88,7 +91,8 @@ std::string SelectFile(std::string& Directory, std::string& FileName, const Vari
       const ObjectRef filters = GetProperty(dialog, "Filters").AsObject();
       if (Filters.IsArray()) {
         const auto& list = Filters.AsArray();
-        for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) CallMethod(filters, "Add", CStr(list.At(i)));
+        for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i)
+          CallMethod(filters, "Add", CStr(list.At(i)));
       } else {
         CallMethod(filters, "Add", CStr(Filters));
       }
@@ -102,8 +106,9 @@ std::string SelectFile(std::string& Directory, std::string& FileName, const Vari
     });
   } else {
     step([] {
-      Tell("Microsoft DlgObjs.dll is not correctly installed on this Client.\r\n"
-           "Therefore the proper SelectFile dialog cannot be displayed.");
+      Tell(
+          "Microsoft DlgObjs.dll is not correctly installed on this Client.\r\n"
+          "Therefore the proper SelectFile dialog cannot be displayed.");
     });
     step([&] { chosen = ChooseByInputBox(Directory, FileName, FileMustExist); });
   }

@@ -16,7 +16,9 @@ void AddCustomPropertyMembers(platform::automation::MemberList<W>& m) {
   using platform::automation::CStr;
   using platform::automation::Variant;
   m.Method("AddCustomProperty", {3, 0},
-           [](W& w, Args& a) { return Variant(w.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2]))); })
+           [](W& w, Args& a) {
+             return Variant(w.AddCustomProperty(CStr(a[0]), CLng(a[1]), CStr(a[2])));
+           })
       .Method("GetCustomProperty", {2, 0},
               [](W& w, Args& a) {
                 std::int32_t infoType = CLng(a[1]);
@@ -24,10 +26,12 @@ void AddCustomPropertyMembers(platform::automation::MemberList<W>& m) {
                 a[1] = Variant(infoType);
                 return result;
               })
-      .Method("SetCustomProperty", {2, 0}, [](W& w, Args& a) { w.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
+      .Method("SetCustomProperty", {2, 0},
+              [](W& w, Args& a) { w.SetCustomProperty(CStr(a[0]), CStr(a[1])); })
       .Method("DeleteCustomProperty", {1, 0},
               [](W& w, Args& a) { return Variant(w.DeleteCustomProperty(CStr(a[0]))); })
-      .Method("GetCustomPropertyCount", [](W& w, Args&) { return Variant(w.GetCustomPropertyCount()); })
+      .Method("GetCustomPropertyCount",
+              [](W& w, Args&) { return Variant(w.GetCustomPropertyCount()); })
       .Method("GetCustomPropertyNames", [](W& w, Args&) { return w.GetCustomPropertyNames(); });
 }
 

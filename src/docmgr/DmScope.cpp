@@ -9,9 +9,15 @@ namespace nrvsw {
 
 using platform::automation::Variant;
 
-std::string PropertyGet(std::string_view property) { return std::string(property) + "[Property Get]"; }
-std::string PropertyLet(std::string_view property) { return std::string(property) + "[Property Let]"; }
-std::string PropertySet(std::string_view property) { return std::string(property) + "[Property Set]"; }
+std::string PropertyGet(std::string_view property) {
+  return std::string(property) + "[Property Get]";
+}
+std::string PropertyLet(std::string_view property) {
+  return std::string(property) + "[Property Let]";
+}
+std::string PropertySet(std::string_view property) {
+  return std::string(property) + "[Property Set]";
+}
 
 DmMessage& DmMessage::Item(std::string_view item) {
   if (!text_.empty()) text_ += "\r\n";
@@ -35,7 +41,8 @@ DmMessage& DmMessage::Ref(std::string_view label, std::string_view presenceWord)
   return Item(std::string(label) + "=[" + std::string(presenceWord) + "]");
 }
 
-DmMessage& DmMessage::Array(std::string_view typeLabel, std::string_view countLabel, const Variant& value) {
+DmMessage& DmMessage::Array(std::string_view typeLabel, std::string_view countLabel,
+                            const Variant& value) {
   return Item(std::string(typeLabel) + "=Variant/" + platform::automation::TypeName(value))
       .Number(countLabel, ArrayItemsCount(value));
 }

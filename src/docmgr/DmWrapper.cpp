@@ -55,7 +55,9 @@ void DmWrapper::SetHeldObject(const ObjectRef& object) {
   scope.Exit(HeldMessage());
 }
 
-void DmWrapper::HoldObject(const ObjectRef& object) { held_ = DmInterface(Variant(object), heldIid_); }
+void DmWrapper::HoldObject(const ObjectRef& object) {
+  held_ = DmInterface(Variant(object), heldIid_);
+}
 
 ObjectRef DmWrapper::HeldObject() {
   DmScope scope(className_, PropertyGet(className_), HeldMessage());
@@ -68,7 +70,8 @@ Variant DmWrapper::CallHeld(std::string_view member, InvokeKind kind, Args& args
   return CallByName(held_, member, kind, args);
 }
 
-Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeKind kind, Args& args) const {
+Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeKind kind,
+                                Args& args) const {
   return ForwardValue(scope, held_, member, kind, args);
 }
 
@@ -84,9 +87,10 @@ Variant DmWrapper::ForwardValue(DmScope& scope, std::string_view member, InvokeK
   return ForwardValue(scope, member, kind, none);
 }
 
-void DmWrapper::SetParentField(const char* accessor, const char* label, const char* kind, ObjectRef& field,
-                               const ObjectRef& value) {
-  DmScope scope(className_, PropertySet(accessor), DmMessage().Ref(accessor, PresenceWord(value, kind)));
+void DmWrapper::SetParentField(const char* accessor, const char* label, const char* kind,
+                               ObjectRef& field, const ObjectRef& value) {
+  DmScope scope(className_, PropertySet(accessor),
+                DmMessage().Ref(accessor, PresenceWord(value, kind)));
   field = value;
   scope.Exit(DmMessage().Ref(label, PresenceWord(field, kind)));
 }
@@ -99,8 +103,8 @@ ObjectRef DmWrapper::ParentField(const char* member, const char* label, const ch
   return result;
 }
 
-std::string DmWrapper::ForwardText(const std::string& proc, std::string_view member, InvokeKind kind,
-                                   std::string_view label) {
+std::string DmWrapper::ForwardText(const std::string& proc, std::string_view member,
+                                   InvokeKind kind, std::string_view label) {
   DmScope scope(className_, proc);
   Args none;
   return ForwardText(scope, member, kind, none, label);
@@ -113,28 +117,31 @@ std::int32_t DmWrapper::ForwardNumber(const std::string& proc, std::string_view 
   return ForwardNumber(scope, member, InvokeKind::Method, none, label);
 }
 
-bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member, std::string_view label) {
+bool DmWrapper::ForwardFlag(const std::string& proc, std::string_view member,
+                            std::string_view label) {
   DmScope scope(className_, proc);
   Args none;
   return ForwardFlag(scope, member, none, label);
 }
 
-std::string DmWrapper::ForwardText(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
-                                   std::string_view label) {
+std::string DmWrapper::ForwardText(DmScope& scope, std::string_view member, InvokeKind kind,
+                                   Args& args, std::string_view label) {
   return ForwardText(scope, held_, member, kind, args, label);
 }
 
-std::int32_t DmWrapper::ForwardNumber(DmScope& scope, std::string_view member, InvokeKind kind, Args& args,
-                                      std::string_view label) {
+std::int32_t DmWrapper::ForwardNumber(DmScope& scope, std::string_view member, InvokeKind kind,
+                                      Args& args, std::string_view label) {
   return ForwardNumber(scope, held_, member, kind, args, label);
 }
 
-bool DmWrapper::ForwardFlag(DmScope& scope, std::string_view member, Args& args, std::string_view label) {
+bool DmWrapper::ForwardFlag(DmScope& scope, std::string_view member, Args& args,
+                            std::string_view label) {
   return ForwardFlag(scope, held_, member, args, label);
 }
 
-std::string DmWrapper::ForwardText(DmScope& scope, const ObjectRef& through, std::string_view member,
-                                   InvokeKind kind, Args& args, std::string_view label) {
+std::string DmWrapper::ForwardText(DmScope& scope, const ObjectRef& through,
+                                   std::string_view member, InvokeKind kind, Args& args,
+                                   std::string_view label) {
   std::string result;
   const Variant answer = ForwardValue(scope, through, member, kind, args);
   scope.Run([&] { result = platform::automation::CStr(answer); });
@@ -142,8 +149,9 @@ std::string DmWrapper::ForwardText(DmScope& scope, const ObjectRef& through, std
   return result;
 }
 
-std::int32_t DmWrapper::ForwardNumber(DmScope& scope, const ObjectRef& through, std::string_view member,
-                                      InvokeKind kind, Args& args, std::string_view label) {
+std::int32_t DmWrapper::ForwardNumber(DmScope& scope, const ObjectRef& through,
+                                      std::string_view member, InvokeKind kind, Args& args,
+                                      std::string_view label) {
   std::int32_t result = 0;
   const Variant answer = ForwardValue(scope, through, member, kind, args);
   scope.Run([&] { result = platform::automation::CLng(answer); });
@@ -151,8 +159,8 @@ std::int32_t DmWrapper::ForwardNumber(DmScope& scope, const ObjectRef& through, 
   return result;
 }
 
-bool DmWrapper::ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member, Args& args,
-                            std::string_view label) {
+bool DmWrapper::ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member,
+                            Args& args, std::string_view label) {
   bool result = false;
   const Variant answer = ForwardValue(scope, through, member, InvokeKind::Method, args);
   scope.Run([&] { result = platform::automation::CBool(answer); });

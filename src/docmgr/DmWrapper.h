@@ -35,7 +35,8 @@ class DmWrapper : public platform::automation::AutomationObject {
   const std::string& ClassName() const { return className_; }
 
  protected:
-  DmWrapper(std::string className, std::string heldLabel, const platform::automation::Guid& heldIid);
+  DmWrapper(std::string className, std::string heldLabel,
+            const platform::automation::Guid& heldIid);
 
   // A new wrapper after its creation lines; its end runs when the last reference goes.
   template <typename T>
@@ -66,37 +67,44 @@ class DmWrapper : public platform::automation::AutomationObject {
   void SetParentField(const char* accessor, const char* label, const char* kind, ObjectRef& field,
                       const ObjectRef& value);
   // The member get of a parent wrapper: the field on entry, the parent itself as the result.
-  ObjectRef ParentField(const char* member, const char* label, const char* kind, const ObjectRef& field);
+  ObjectRef ParentField(const char* member, const char* label, const char* kind,
+                        const ObjectRef& field);
 
   // Members without arguments whose exit line shows the result under `label`: the call only
   // while an object is held, the default (empty text, 0, False) otherwise or on failure.
   std::string ForwardText(const std::string& proc, std::string_view member,
                           platform::automation::InvokeKind kind, std::string_view label);
-  std::int32_t ForwardNumber(const std::string& proc, std::string_view member, std::string_view label);
+  std::int32_t ForwardNumber(const std::string& proc, std::string_view member,
+                             std::string_view label);
   bool ForwardFlag(const std::string& proc, std::string_view member, std::string_view label);
   // The same inside a scope the member opened, with arguments (by-reference ones come back in
   // `args`); the exit line is set.
-  std::string ForwardText(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
-                          platform::automation::Args& args, std::string_view label);
-  std::int32_t ForwardNumber(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
+  std::string ForwardText(DmScope& scope, std::string_view member,
+                          platform::automation::InvokeKind kind, platform::automation::Args& args,
+                          std::string_view label);
+  std::int32_t ForwardNumber(DmScope& scope, std::string_view member,
+                             platform::automation::InvokeKind kind,
                              platform::automation::Args& args, std::string_view label);
   bool ForwardFlag(DmScope& scope, std::string_view member, platform::automation::Args& args,
                    std::string_view label);
   // The answer of the held object's member inside `scope`: Empty when nothing is held (no call)
   // or the call fails. By-reference arguments come back in `args`.
-  Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind,
+  Variant ForwardValue(DmScope& scope, std::string_view member,
+                       platform::automation::InvokeKind kind,
                        platform::automation::Args& args) const;
-  Variant ForwardValue(DmScope& scope, std::string_view member, platform::automation::InvokeKind kind) const;
+  Variant ForwardValue(DmScope& scope, std::string_view member,
+                       platform::automation::InvokeKind kind) const;
 
   // The same through another reference to the held object (a later interface generation).
   static Variant ForwardValue(DmScope& scope, const ObjectRef& through, std::string_view member,
-                              platform::automation::InvokeKind kind, platform::automation::Args& args);
+                              platform::automation::InvokeKind kind,
+                              platform::automation::Args& args);
   static std::string ForwardText(DmScope& scope, const ObjectRef& through, std::string_view member,
-                                 platform::automation::InvokeKind kind, platform::automation::Args& args,
-                                 std::string_view label);
-  static std::int32_t ForwardNumber(DmScope& scope, const ObjectRef& through, std::string_view member,
-                                    platform::automation::InvokeKind kind, platform::automation::Args& args,
-                                    std::string_view label);
+                                 platform::automation::InvokeKind kind,
+                                 platform::automation::Args& args, std::string_view label);
+  static std::int32_t ForwardNumber(DmScope& scope, const ObjectRef& through,
+                                    std::string_view member, platform::automation::InvokeKind kind,
+                                    platform::automation::Args& args, std::string_view label);
   static bool ForwardFlag(DmScope& scope, const ObjectRef& through, std::string_view member,
                           platform::automation::Args& args, std::string_view label);
 

@@ -20,7 +20,8 @@ class ISwDMApplication {
 
   // `result` receives the Document Manager's open result code.
   virtual std::shared_ptr<ISwDMDocument> GetDocument(const std::string& /*FullPathName*/,
-                                                     std::int32_t /*docType*/, bool /*allowReadOnly*/,
+                                                     std::int32_t /*docType*/,
+                                                     bool /*allowReadOnly*/,
                                                      std::int32_t& /*result*/) {
     return nullptr;
   }

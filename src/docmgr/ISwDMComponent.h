@@ -20,14 +20,15 @@ class ISwDMComponent {
   virtual bool IsSuppressed() { return false; }
   virtual platform::automation::Variant Transform() { return {}; }
   virtual std::int32_t DocumentType() { return 0; }
-  virtual platform::automation::ObjectRef GetDocument(bool /*allowReadOnly*/, std::int32_t& /*result*/) {
+  virtual platform::automation::ObjectRef GetDocument(bool /*allowReadOnly*/,
+                                                      std::int32_t& /*result*/) {
     return nullptr;
   }
   virtual bool IsVirtual() { return false; }
   virtual void SetIsVirtual(bool /*value*/) {}
-  virtual platform::automation::ObjectRef GetDocument2(bool /*allowReadOnly*/,
-                                                       const platform::automation::ObjectRef& /*pSrcOption*/,
-                                                       std::int32_t& /*result*/) {
+  virtual platform::automation::ObjectRef GetDocument2(
+      bool /*allowReadOnly*/, const platform::automation::ObjectRef& /*pSrcOption*/,
+      std::int32_t& /*result*/) {
     return nullptr;
   }
   virtual bool IsEnvelope() { return false; }

@@ -25,20 +25,27 @@ class ISwDMConfiguration {
   virtual std::string StreamName() { return {}; }
   virtual std::int32_t GetLastUpdateStamp() { return 0; }
   virtual platform::automation::Variant GetMassProperties(std::int32_t& /*bRet*/) { return {}; }
-  virtual bool AddCustomProperty(const std::string& /*FieldName*/, std::int32_t /*SwDmCustomInfoType*/,
+  virtual bool AddCustomProperty(const std::string& /*FieldName*/,
+                                 std::int32_t /*SwDmCustomInfoType*/,
                                  const std::string& /*FieldValue*/) {
     return false;
   }
-  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) {
+  virtual std::string GetCustomProperty(const std::string& /*FieldName*/,
+                                        std::int32_t& /*InfoType*/) {
     return {};
   }
-  virtual void SetCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {}
+  virtual void SetCustomProperty(const std::string& /*FieldName*/,
+                                 const std::string& /*newValue*/) {}
   virtual bool DeleteCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetCustomPropertyCount() { return 0; }
   virtual platform::automation::Variant GetCustomPropertyNames() { return {}; }
-  virtual platform::automation::ObjectRef GetPreviewBitmap(std::int32_t& /*result*/) { return nullptr; }
+  virtual platform::automation::ObjectRef GetPreviewBitmap(std::int32_t& /*result*/) {
+    return nullptr;
+  }
   virtual std::int32_t GetBodiesCount() { return 0; }
-  virtual std::int32_t GetBody(std::int32_t /*Index*/, const std::string& /*fileName*/) { return 0; }
+  virtual std::int32_t GetBody(std::int32_t /*Index*/, const std::string& /*fileName*/) {
+    return 0;
+  }
   virtual std::string PreviewStreamName() { return {}; }
   virtual std::string Description() { return {}; }
   virtual void SetDescription(const std::string& /*desc*/) {}
@@ -47,14 +54,17 @@ class ISwDMConfiguration {
   virtual std::int32_t GetPartitionStream(const std::string& /*fileName*/) { return 0; }
   virtual platform::automation::Variant GetComponents() { return {}; }
   virtual std::int32_t GetImportedBodiesCount() { return 0; }
-  virtual std::int32_t GetImportedBody(std::int32_t /*Index*/, const std::string& /*fileName*/) { return 0; }
+  virtual std::int32_t GetImportedBody(std::int32_t /*Index*/, const std::string& /*fileName*/) {
+    return 0;
+  }
   virtual void GetAllCustomPropertyNamesAndValues(platform::automation::Variant& /*names*/,
                                                   platform::automation::Variant& /*types*/,
                                                   platform::automation::Variant& /*linkedTo*/,
                                                   platform::automation::Variant& /*values*/) {}
   virtual std::string Comment() { return {}; }
   virtual std::string AlternateName() { return {}; }
-  virtual std::string GetCustomPropertyValues(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/,
+  virtual std::string GetCustomPropertyValues(const std::string& /*FieldName*/,
+                                              std::int32_t& /*InfoType*/,
                                               std::string& /*linkedTo*/) {
     return {};
   }
@@ -70,7 +80,9 @@ class ISwDMConfiguration {
   virtual bool Delete() { return false; }
   virtual void SetDelete(bool /*Status*/) {}
   virtual std::string PreviewPNGStreamName() { return {}; }
-  virtual platform::automation::ObjectRef GetPreviewPNGBitmap(std::int32_t& /*result*/) { return nullptr; }
+  virtual platform::automation::ObjectRef GetPreviewPNGBitmap(std::int32_t& /*result*/) {
+    return nullptr;
+  }
   virtual void GetReferencesInformation2(platform::automation::Variant& /*references*/,
                                          platform::automation::Variant& /*configurations*/,
                                          platform::automation::Variant& /*sstates*/,

@@ -27,7 +27,8 @@ class ISwDMDocument {
       std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
     return {};
   }
-  virtual platform::automation::Variant WhereUsed(std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
+  virtual platform::automation::Variant WhereUsed(
+      std::shared_ptr<ISwDMSearchOption>& /*pSrcOption*/) {
     return {};
   }
   virtual std::shared_ptr<ISwDMConfigurationMgr> ConfigurationManager() { return nullptr; }
@@ -41,10 +42,12 @@ class ISwDMDocument {
                                  const std::string& /*FieldValue*/) {
     return false;
   }
-  virtual std::string GetCustomProperty(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/) {
+  virtual std::string GetCustomProperty(const std::string& /*FieldName*/,
+                                        std::int32_t& /*InfoType*/) {
     return {};
   }
-  virtual void SetCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {}
+  virtual void SetCustomProperty(const std::string& /*FieldName*/,
+                                 const std::string& /*newValue*/) {}
   virtual bool DeleteCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetCustomPropertyCount() { return 0; }
   virtual platform::automation::Variant GetCustomPropertyNames() { return {}; }
@@ -78,7 +81,8 @@ class ISwDMDocument {
   virtual void GetXmlStream(const std::string& /*xmlFileName*/, std::int32_t& /*result*/) {}
 
   // Slots 39 to 45: invisible custom properties and the combined query.
-  virtual bool AddInvisibleCustomProperty(const std::string& /*FieldName*/, std::int32_t /*FieldType*/,
+  virtual bool AddInvisibleCustomProperty(const std::string& /*FieldName*/,
+                                          std::int32_t /*FieldType*/,
                                           const std::string& /*FieldValue*/) {
     return false;
   }
@@ -86,8 +90,8 @@ class ISwDMDocument {
                                                  std::int32_t& /*InfoType*/) {
     return {};
   }
-  virtual void SetInvisibleCustomProperty(const std::string& /*FieldName*/, const std::string& /*newValue*/) {
-  }
+  virtual void SetInvisibleCustomProperty(const std::string& /*FieldName*/,
+                                          const std::string& /*newValue*/) {}
   virtual bool DeleteInvisibleCustomProperty(const std::string& /*FieldName*/) { return false; }
   virtual std::int32_t GetInvisibleCustomPropertyCount() { return 0; }
   virtual platform::automation::Variant GetInvisibleCustomPropertyNames() { return {}; }
@@ -99,7 +103,8 @@ class ISwDMDocument {
   // Slots 46 to 56.
   virtual std::int32_t GetSheetCount() { return 0; }
   virtual std::string GetActiveSheetName() { return {}; }
-  virtual std::string GetCustomPropertyValues(const std::string& /*FieldName*/, std::int32_t& /*InfoType*/,
+  virtual std::string GetCustomPropertyValues(const std::string& /*FieldName*/,
+                                              std::int32_t& /*InfoType*/,
                                               std::string& /*linkedTo*/) {
     return {};
   }
@@ -116,22 +121,35 @@ class ISwDMDocument {
                                     platform::automation::Variant& /*newreferences*/) {}
   virtual std::int32_t GetKeyWordStream(const std::string& /*xmlFileName*/) { return 0; }
   virtual std::int32_t GetComponentCount() { return 0; }
-  virtual std::int32_t GetKeyWordStream2(platform::automation::ObjectRef& /*xmlStream*/) { return 0; }
+  virtual std::int32_t GetKeyWordStream2(platform::automation::ObjectRef& /*xmlStream*/) {
+    return 0;
+  }
 
   // Slots 57 to 68: previews, tables, views, sheets, cut lists.
   virtual std::string PreviewStreamName() { return {}; }
-  virtual platform::automation::ObjectRef GetPreviewBitmap(std::int32_t& /*result*/) { return nullptr; }
+  virtual platform::automation::ObjectRef GetPreviewBitmap(std::int32_t& /*result*/) {
+    return nullptr;
+  }
   virtual std::string PreviewPNGStreamName() { return {}; }
-  virtual platform::automation::ObjectRef GetPreviewPNGBitmap(std::int32_t& /*result*/) { return nullptr; }
+  virtual platform::automation::ObjectRef GetPreviewPNGBitmap(std::int32_t& /*result*/) {
+    return nullptr;
+  }
   virtual platform::automation::Variant GetTableNames(std::int32_t /*TableType*/) { return {}; }
-  virtual platform::automation::ObjectRef GetTable(const std::string& /*NameIn*/) { return nullptr; }
+  virtual platform::automation::ObjectRef GetTable(const std::string& /*NameIn*/) {
+    return nullptr;
+  }
   virtual platform::automation::Variant GetViews() { return {}; }
   virtual platform::automation::Variant GetSheets() { return {}; }
   virtual platform::automation::Variant GetCutListItems() { return {}; }
-  virtual platform::automation::Variant GetPreviewPNGBitmapBytes(std::int32_t& /*result*/) { return {}; }
-  virtual platform::automation::Variant GetPreviewBitmapBytes(std::int32_t& /*result*/) { return {}; }
+  virtual platform::automation::Variant GetPreviewPNGBitmapBytes(std::int32_t& /*result*/) {
+    return {};
+  }
+  virtual platform::automation::Variant GetPreviewBitmapBytes(std::int32_t& /*result*/) {
+    return {};
+  }
   virtual platform::automation::Variant GetAllExternalReferences3(
-      const platform::automation::ObjectRef& /*pSrcOption*/, platform::automation::Variant& /*brokenRefVar*/,
+      const platform::automation::ObjectRef& /*pSrcOption*/,
+      platform::automation::Variant& /*brokenRefVar*/,
       platform::automation::Variant& /*IsVirtual*/) {
     return {};
   }

@@ -38,7 +38,8 @@ void SwDMApplication::Class_Initialize() {
     if (factory_) {
       Args none;
       HoldObject(
-          platform::automation::CallByName(factory_, "GetApplication", InvokeKind::Method, none).AsObject());
+          platform::automation::CallByName(factory_, "GetApplication", InvokeKind::Method, none)
+              .AsObject());
     }
     ChooseSecondInterface();
   });
@@ -50,7 +51,8 @@ void SwDMApplication::ChooseSecondInterface() {
   bool second = revision >= 15.3;
   if (revision == 0) {
     Args none;
-    const std::string version = CStr(CallHeld("GetLatestSupportedFileVersion", InvokeKind::Method, none));
+    const std::string version =
+        CStr(CallHeld("GetLatestSupportedFileVersion", InvokeKind::Method, none));
     second = platform::automation::Val(version) >= 3800;
   }
   if (second) myApp2_ = DmInterface(Variant(Held()), dm::iid::kApplication2);
@@ -75,13 +77,15 @@ std::shared_ptr<SwDMDocument> SwDMApplication::NewDocument(const std::function<V
 }
 
 std::shared_ptr<ISwDMDocument> SwDMApplication::GetDocument(const std::string& FullPathName,
-                                                            std::int32_t docType, bool allowReadOnly,
+                                                            std::int32_t docType,
+                                                            bool allowReadOnly,
                                                             std::int32_t& result) {
   return OpenDocument(FullPathName, docType, allowReadOnly, result);
 }
 
 std::shared_ptr<SwDMDocument> SwDMApplication::OpenDocument(const std::string& FullPathName,
-                                                            std::int32_t docType, bool allowReadOnly,
+                                                            std::int32_t docType,
+                                                            bool allowReadOnly,
                                                             std::int32_t& result) {
   DmScope scope(kClass, "GetDocument",
                 DmMessage()
@@ -140,14 +144,16 @@ std::int32_t SwDMApplication::Transfer(const char* member, const std::string& fr
     entry.Text("fromName", fromName).Text("toName", toName);
     entry.Array("fromChildrenArrayItemsType", "fromChildrenArrayItemsCount", fromChildren)
         .Array("toChildrenArrayItemsType", "toChildrenArrayItemsCount", toChildren);
-    entry.Number("CopyOption", CopyOption).Ref("pSrcOption", PresenceWord(pSrcOption, kSearchOptionKind));
+    entry.Number("CopyOption", CopyOption)
+        .Ref("pSrcOption", PresenceWord(pSrcOption, kSearchOptionKind));
   }
   DmScope scope(kClass, member, entry);
   std::int32_t result = 0;
   if (Held()) {
     scope.Run([&] {
-      Args args{Variant(fromName), Variant(toName),     fromChildren,
-                toChildren,        Variant(CopyOption), Variant(SwDMSearchOption::HeldBy(pSrcOption))};
+      Args args{Variant(fromName),   Variant(toName),
+                fromChildren,        toChildren,
+                Variant(CopyOption), Variant(SwDMSearchOption::HeldBy(pSrcOption))};
       result = CLng(CallHeld(member, InvokeKind::Method, args));
     });
   }
@@ -159,19 +165,23 @@ std::int32_t SwDMApplication::CopyDocument(const std::string& fromName, const st
                                            const Variant& fromChildren, const Variant& toChildren,
                                            std::int32_t CopyOption,
                                            std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
-  return Transfer("CopyDocument", fromName, toName, fromChildren, toChildren, CopyOption, pSrcOption);
+  return Transfer("CopyDocument", fromName, toName, fromChildren, toChildren, CopyOption,
+                  pSrcOption);
 }
 
 std::int32_t SwDMApplication::MoveDocument(const std::string& fromName, const std::string& toName,
                                            const Variant& fromChildren, const Variant& toChildren,
                                            std::int32_t CopyOption,
                                            std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
-  return Transfer("MoveDocument", fromName, toName, fromChildren, toChildren, CopyOption, pSrcOption);
+  return Transfer("MoveDocument", fromName, toName, fromChildren, toChildren, CopyOption,
+                  pSrcOption);
 }
 
 // ---------------------------------------------------------------- search option and version
 
-std::shared_ptr<ISwDMSearchOption> SwDMApplication::GetSearchOptionObject() { return SearchOption(); }
+std::shared_ptr<ISwDMSearchOption> SwDMApplication::GetSearchOptionObject() {
+  return SearchOption();
+}
 
 std::shared_ptr<SwDMSearchOption> SwDMApplication::SearchOption() {
   DmScope scope(kClass, "GetSearchOptionObject");
@@ -180,13 +190,15 @@ std::shared_ptr<SwDMSearchOption> SwDMApplication::SearchOption() {
     scope.Run([&] {
       if (!searchOption_) searchOption_ = SwDMSearchOption::New();
       Args none;
-      searchOption_->SetHeldObject(CallHeld("GetSearchOptionObject", InvokeKind::Method, none).AsObject());
+      searchOption_->SetHeldObject(
+          CallHeld("GetSearchOptionObject", InvokeKind::Method, none).AsObject());
       // A wrapper over nothing is not kept; a later call makes a new one.
       if (!searchOption_->HeldObject()) searchOption_.reset();
       result = searchOption_;
     });
   }
-  scope.Exit(DmMessage().Ref("GetSearchOptionObject", PresenceWord(searchOption_, kSearchOptionKind)));
+  scope.Exit(
+      DmMessage().Ref("GetSearchOptionObject", PresenceWord(searchOption_, kSearchOptionKind)));
   return result;
 }
 

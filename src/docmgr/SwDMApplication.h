@@ -23,12 +23,15 @@ class SwDMApplication : public DmWrapper, public ISwDMApplication {
 
   std::shared_ptr<ISwDMDocument> GetDocument(const std::string& FullPathName, std::int32_t docType,
                                              bool allowReadOnly, std::int32_t& result) override;
-  std::shared_ptr<ISwDMDocument> GetDocument2(const ObjectRef& documentStream, std::int32_t& result) override;
+  std::shared_ptr<ISwDMDocument> GetDocument2(const ObjectRef& documentStream,
+                                              std::int32_t& result) override;
   std::int32_t CopyDocument(const std::string& fromName, const std::string& toName,
-                            const Variant& fromChildren, const Variant& toChildren, std::int32_t CopyOption,
+                            const Variant& fromChildren, const Variant& toChildren,
+                            std::int32_t CopyOption,
                             std::shared_ptr<ISwDMSearchOption>& pSrcOption) override;
   std::int32_t MoveDocument(const std::string& fromName, const std::string& toName,
-                            const Variant& fromChildren, const Variant& toChildren, std::int32_t CopyOption,
+                            const Variant& fromChildren, const Variant& toChildren,
+                            std::int32_t CopyOption,
                             std::shared_ptr<ISwDMSearchOption>& pSrcOption) override;
   std::shared_ptr<ISwDMSearchOption> GetSearchOptionObject() override;
   std::int32_t GetLatestSupportedFileVersion() override;
@@ -51,13 +54,15 @@ class SwDMApplication : public DmWrapper, public ISwDMApplication {
 
   std::shared_ptr<SwDMDocument> OpenDocument(const std::string& FullPathName, std::int32_t docType,
                                              bool allowReadOnly, std::int32_t& result);
-  std::shared_ptr<SwDMDocument> OpenDocument2(const ObjectRef& documentStream, std::int32_t& result);
+  std::shared_ptr<SwDMDocument> OpenDocument2(const ObjectRef& documentStream,
+                                              std::int32_t& result);
   // A new document wrapper of this application over what `open` gives; none when it gives no
   // document.
   std::shared_ptr<SwDMDocument> NewDocument(const std::function<Variant()>& open);
   // CopyDocument and MoveDocument.
   std::int32_t Transfer(const char* member, const std::string& fromName, const std::string& toName,
-                        const Variant& fromChildren, const Variant& toChildren, std::int32_t CopyOption,
+                        const Variant& fromChildren, const Variant& toChildren,
+                        std::int32_t CopyOption,
                         const std::shared_ptr<ISwDMSearchOption>& pSrcOption);
   std::shared_ptr<SwDMSearchOption> SearchOption();
 

@@ -21,7 +21,8 @@ const platform::automation::MemberTable& SwDMApplication::Members() const {
     m.Method("GetDocument", {4, 0},
              [](A& app, Args& a) {
                std::int32_t result = CLng(a[3]);
-               Variant document(ObjectRef(app.OpenDocument(CStr(a[0]), CLng(a[1]), CBool(a[2]), result)));
+               Variant document(
+                   ObjectRef(app.OpenDocument(CStr(a[0]), CLng(a[1]), CBool(a[2]), result)));
                a[3] = Variant(result);
                return document;
              })
@@ -36,14 +37,17 @@ const platform::automation::MemberTable& SwDMApplication::Members() const {
         .Method("CopyDocument", {6, 0},
                 [](A& app, Args& a) {
                   auto option = SwDMSearchOption::FromArg(a[5]);
-                  return Variant(app.CopyDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), option));
+                  return Variant(
+                      app.CopyDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), option));
                 })
         .Method("MoveDocument", {6, 0},
                 [](A& app, Args& a) {
                   auto option = SwDMSearchOption::FromArg(a[5]);
-                  return Variant(app.MoveDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), option));
+                  return Variant(
+                      app.MoveDocument(CStr(a[0]), CStr(a[1]), a[2], a[3], CLng(a[4]), option));
                 })
-        .Method("GetSearchOptionObject", [](A& app, Args&) { return Variant(ObjectRef(app.SearchOption())); })
+        .Method("GetSearchOptionObject",
+                [](A& app, Args&) { return Variant(ObjectRef(app.SearchOption())); })
         .Method("GetLatestSupportedFileVersion",
                 [](A& app, Args&) { return Variant(app.GetLatestSupportedFileVersion()); });
     return m;

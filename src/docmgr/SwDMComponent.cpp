@@ -26,7 +26,9 @@ std::string SwDMComponent::ConfigurationName() {
 
 bool SwDMComponent::IsHidden() { return ForwardFlag("IsHidden", "IsHidden", "IsHidden"); }
 
-bool SwDMComponent::IsSuppressed() { return ForwardFlag("IsSuppressed", "IsSuppressed", "IsSuppressed"); }
+bool SwDMComponent::IsSuppressed() {
+  return ForwardFlag("IsSuppressed", "IsSuppressed", "IsSuppressed");
+}
 
 platform::automation::Variant SwDMComponent::Transform() {
   DmScope scope(kClass, PropertyGet("Transform"));

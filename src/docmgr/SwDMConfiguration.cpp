@@ -34,7 +34,8 @@ std::string SwDMConfiguration::Name() {
 }
 
 std::string SwDMConfiguration::StreamName() {
-  return ForwardText(PropertyGet("StreamName"), "StreamName", InvokeKind::PropertyGet, "StreamName");
+  return ForwardText(PropertyGet("StreamName"), "StreamName", InvokeKind::PropertyGet,
+                     "StreamName");
 }
 
 std::int32_t SwDMConfiguration::GetLastUpdateStamp() {
@@ -50,7 +51,8 @@ platform::automation::Variant SwDMConfiguration::GetMassProperties(std::int32_t&
   return result;
 }
 
-bool SwDMConfiguration::AddCustomProperty(const std::string& FieldName, std::int32_t SwDmCustomInfoType,
+bool SwDMConfiguration::AddCustomProperty(const std::string& FieldName,
+                                          std::int32_t SwDmCustomInfoType,
                                           const std::string& FieldValue) {
   DmScope scope(kClass, "AddCustomProperty",
                 DmMessage()
@@ -65,7 +67,8 @@ bool SwDMConfiguration::AddCustomProperty(const std::string& FieldName, std::int
   return result;
 }
 
-std::string SwDMConfiguration::GetCustomProperty(const std::string& FieldName, std::int32_t& InfoType) {
+std::string SwDMConfiguration::GetCustomProperty(const std::string& FieldName,
+                                                 std::int32_t& InfoType) {
   DmScope scope(kClass, "GetCustomProperty",
                 DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
   Args args{Variant(FieldName), Variant(InfoType)};
@@ -79,7 +82,8 @@ std::string SwDMConfiguration::GetCustomProperty(const std::string& FieldName, s
   return result;
 }
 
-void SwDMConfiguration::SetCustomProperty(const std::string& FieldName, const std::string& newValue) {
+void SwDMConfiguration::SetCustomProperty(const std::string& FieldName,
+                                          const std::string& newValue) {
   const std::string message = DmMessage().Text("FieldName", FieldName).Text("newValue", newValue);
   DmScope scope(kClass, "SetCustomProperty", message);
   Args args{Variant(FieldName), Variant(newValue)};
@@ -99,7 +103,8 @@ bool SwDMConfiguration::DeleteCustomProperty(const std::string& FieldName) {
 }
 
 std::int32_t SwDMConfiguration::GetCustomPropertyCount() {
-  return ForwardNumber("GetCustomPropertyCount", "GetCustomPropertyCount", "GetCustomPropertyCount");
+  return ForwardNumber("GetCustomPropertyCount", "GetCustomPropertyCount",
+                       "GetCustomPropertyCount");
 }
 
 platform::automation::Variant SwDMConfiguration::GetCustomPropertyNames() {
@@ -140,7 +145,8 @@ std::string SwDMConfiguration::PreviewStreamName() {
 }
 
 std::string SwDMConfiguration::Description() {
-  return ForwardText(PropertyGet("Description"), "Description", InvokeKind::PropertyGet, "Description");
+  return ForwardText(PropertyGet("Description"), "Description", InvokeKind::PropertyGet,
+                     "Description");
 }
 
 void SwDMConfiguration::SetDescription(const std::string& desc) {
@@ -157,8 +163,8 @@ std::string SwDMConfiguration::GetParentConfigurationName() {
 }
 
 std::string SwDMConfiguration::PartitionStreamName() {
-  return ForwardText(PropertyGet("PartitionStreamName"), "PartitionStreamName", InvokeKind::PropertyGet,
-                     "PartitionStreamName");
+  return ForwardText(PropertyGet("PartitionStreamName"), "PartitionStreamName",
+                     InvokeKind::PropertyGet, "PartitionStreamName");
 }
 
 std::int32_t SwDMConfiguration::GetPartitionStream(const std::string& fileName) {
@@ -185,7 +191,8 @@ platform::automation::Variant SwDMConfiguration::GetComponents() {
     result = Variant(SafeArray(VarType::Variant, {{lower, upper - lower + 1}}));
     // Wrappers made before an element that is no component stay in the result.
     for (std::int32_t i = lower; i <= upper; ++i) {
-      const ObjectRef component = DmInterface(components.At(i), platform::swdocmgr::iid::kComponent);
+      const ObjectRef component =
+          DmInterface(components.At(i), platform::swdocmgr::iid::kComponent);
       std::shared_ptr<SwDMComponent> wrapper = SwDMComponent::New();
       wrapper->SetHeldObject(component);
       result.AsArray().Set(i, Variant(ObjectRef(wrapper)));

@@ -18,9 +18,13 @@ constexpr const char* kClass = "SwDMConfigurationMgr";
 SwDMConfigurationMgr::SwDMConfigurationMgr()
     : DmChildWrapper(kClass, "MyMgr", platform::swdocmgr::iid::kConfigurationMgr) {}
 
-std::shared_ptr<SwDMConfigurationMgr> SwDMConfigurationMgr::New() { return Make<SwDMConfigurationMgr>(); }
+std::shared_ptr<SwDMConfigurationMgr> SwDMConfigurationMgr::New() {
+  return Make<SwDMConfigurationMgr>();
+}
 
-std::shared_ptr<ISwDMApplication> SwDMConfigurationMgr::Application() { return ParentApplication(); }
+std::shared_ptr<ISwDMApplication> SwDMConfigurationMgr::Application() {
+  return ParentApplication();
+}
 
 std::shared_ptr<ISwDMDocument> SwDMConfigurationMgr::Document() { return ParentDocument(); }
 
@@ -37,7 +41,8 @@ std::shared_ptr<SwDMConfiguration> SwDMConfigurationMgr::ConfigurationByName(
     const std::string& ConfigurationName) {
   // Declared before the scope: after a failed call the new wrapper ends behind the exit line.
   std::shared_ptr<SwDMConfiguration> made;
-  DmScope scope(kClass, "GetConfigurationByName", DmMessage().Text("ConfigurationName", ConfigurationName));
+  DmScope scope(kClass, "GetConfigurationByName",
+                DmMessage().Text("ConfigurationName", ConfigurationName));
   std::shared_ptr<SwDMConfiguration> result;
   if (App()) {
     scope.Run([&] {
@@ -62,8 +67,9 @@ platform::automation::Variant SwDMConfigurationMgr::GetConfigurationNames() {
   DmScope scope(kClass, "GetConfigurationNames");
   const Variant result = ForwardValue(scope, "GetConfigurationNames", InvokeKind::Method);
   // Unlike the other array lines: no closing bracket and no count.
-  scope.ExitWhenLogged(
-      [&result] { return "GetConfigurationNames[Variant/" + platform::automation::TypeName(result); });
+  scope.ExitWhenLogged([&result] {
+    return "GetConfigurationNames[Variant/" + platform::automation::TypeName(result);
+  });
   return result;
 }
 
@@ -84,7 +90,8 @@ const platform::automation::MemberTable& SwDMConfigurationMgr::Members() const {
     platform::automation::MemberList<M> m(kClass);
     m.Get("Application", [](M& c, Args&) { return Variant(c.ApplicationObject()); })
         .Get("Document", [](M& c, Args&) { return Variant(c.DocumentObject()); })
-        .Method("GetConfigurationCount", [](M& c, Args&) { return Variant(c.GetConfigurationCount()); })
+        .Method("GetConfigurationCount",
+                [](M& c, Args&) { return Variant(c.GetConfigurationCount()); })
         .Method("GetConfigurationByName", {1, 0},
                 [](M& c, Args& a) { return Variant(ObjectRef(c.ConfigurationByName(CStr(a[0])))); })
         .Method("GetConfigurationNames", [](M& c, Args&) { return c.GetConfigurationNames(); })

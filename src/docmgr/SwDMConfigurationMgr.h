@@ -20,7 +20,8 @@ class SwDMConfigurationMgr : public DmChildWrapper, public ISwDMConfigurationMgr
   std::shared_ptr<ISwDMApplication> Application() override;
   std::shared_ptr<ISwDMDocument> Document() override;
   std::int32_t GetConfigurationCount() override;
-  std::shared_ptr<ISwDMConfiguration> GetConfigurationByName(const std::string& ConfigurationName) override;
+  std::shared_ptr<ISwDMConfiguration> GetConfigurationByName(
+      const std::string& ConfigurationName) override;
   Variant GetConfigurationNames() override;
   std::string GetActiveConfigurationName() override;
 

@@ -36,7 +36,8 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
                return picture;
              })
         .Method("GetBodiesCount", [](C& c, Args&) { return Variant(c.GetBodiesCount()); })
-        .Method("GetBody", {2, 0}, [](C& c, Args& a) { return Variant(c.GetBody(CLng(a[0]), CStr(a[1]))); })
+        .Method("GetBody", {2, 0},
+                [](C& c, Args& a) { return Variant(c.GetBody(CLng(a[0]), CStr(a[1]))); })
         .Get("PreviewStreamName", [](C& c, Args&) { return Variant(c.PreviewStreamName()); })
         .Get("Description", [](C& c, Args&) { return Variant(c.Description()); })
         .Let("Description", [](C& c, Args& a) { c.SetDescription(CStr(a[0])); })
@@ -47,7 +48,8 @@ const platform::automation::MemberTable& SwDMConfiguration::Members() const {
                 [](C& c, Args& a) { return Variant(c.GetPartitionStream(CStr(a[0]))); })
         .Method("GetComponents", [](C& c, Args&) { return c.GetComponents(); })
         // The later members give fixed values and leave their arguments alone.
-        .Method("GetImportedBodiesCount", [](C& c, Args&) { return Variant(c.GetImportedBodiesCount()); })
+        .Method("GetImportedBodiesCount",
+                [](C& c, Args&) { return Variant(c.GetImportedBodiesCount()); })
         .Method("GetImportedBody", {2, 0},
                 [](C& c, Args& a) { return Variant(c.GetImportedBody(CLng(a[0]), CStr(a[1]))); })
         .Method("GetAllCustomPropertyNamesAndValues", {4, 0},

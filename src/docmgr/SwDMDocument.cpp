@@ -45,8 +45,9 @@ void SwDMDocument::HoldObject(const ObjectRef& document) {
   if (count < 1) return;
   SetHeld(DmInterface(d, dm_iid::kDocument1));
   // In this order; a refused query leaves the fields taken before it.
-  const std::array<std::pair<ObjectRef*, Guid>, 3> later{
-      {{&myDoc2_, dm_iid::kDocument2}, {&myDoc4_, dm_iid::kDocument4}, {&myDoc3_, dm_iid::kDocument3}}};
+  const std::array<std::pair<ObjectRef*, Guid>, 3> later{{{&myDoc2_, dm_iid::kDocument2},
+                                                          {&myDoc4_, dm_iid::kDocument4},
+                                                          {&myDoc3_, dm_iid::kDocument3}}};
   for (int i = 1; i < count; ++i) *later[i - 1].first = DmInterface(d, later[i - 1].second);
 }
 
@@ -80,9 +81,10 @@ std::shared_ptr<ISwDMApplication> SwDMDocument::Application() {
 
 std::string SwDMDocument::FullName() { return TextProperty("FullName"); }
 
-platform::automation::Variant SwDMDocument::ReferenceList(const char* member,
-                                                          std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
-  DmScope scope(kClass, member, DmMessage().Ref("pSrcOption", PresenceWord(pSrcOption, "SwDMSearchOption")));
+platform::automation::Variant SwDMDocument::ReferenceList(
+    const char* member, std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
+  DmScope scope(kClass, member,
+                DmMessage().Ref("pSrcOption", PresenceWord(pSrcOption, "SwDMSearchOption")));
   Variant result;
   if (Held()) {
     scope.Run([&] {
@@ -100,7 +102,8 @@ platform::automation::Variant SwDMDocument::GetAllExternalReferences(
   return ReferenceList("GetAllExternalReferences", pSrcOption);
 }
 
-platform::automation::Variant SwDMDocument::WhereUsed(std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
+platform::automation::Variant SwDMDocument::WhereUsed(
+    std::shared_ptr<ISwDMSearchOption>& pSrcOption) {
   return ReferenceList("WhereUsed", pSrcOption);
 }
 
@@ -119,7 +122,8 @@ std::shared_ptr<SwDMConfigurationMgr> SwDMDocument::NewConfigurationManager() {
       made->SetApplication(app_);
       made->SetDocument(shared_from_this());
       Args none;
-      made->SetHeldObject(CallHeld("ConfigurationManager", InvokeKind::PropertyGet, none).AsObject());
+      made->SetHeldObject(
+          CallHeld("ConfigurationManager", InvokeKind::PropertyGet, none).AsObject());
       if (made->HeldObject()) result = made;
     });
   }

@@ -72,8 +72,10 @@ class SwDMDocument : public DmWrapper, public ISwDMDocument {
   // Document Manager's own objects (pictures, streams, views, sheets) are handed out unwrapped.
   bool AddInvisibleCustomProperty(const std::string& FieldName, std::int32_t FieldType,
                                   const std::string& FieldValue) override;
-  std::string GetInvisibleCustomProperty(const std::string& FieldName, std::int32_t& InfoType) override;
-  void SetInvisibleCustomProperty(const std::string& FieldName, const std::string& newValue) override;
+  std::string GetInvisibleCustomProperty(const std::string& FieldName,
+                                         std::int32_t& InfoType) override;
+  void SetInvisibleCustomProperty(const std::string& FieldName,
+                                  const std::string& newValue) override;
   bool DeleteInvisibleCustomProperty(const std::string& FieldName) override;
   std::int32_t GetInvisibleCustomPropertyCount() override;
   Variant GetInvisibleCustomPropertyNames() override;
@@ -130,12 +132,13 @@ class SwDMDocument : public DmWrapper, public ISwDMDocument {
   // The custom-property members shared by the visible and the invisible properties.
   bool AddProperty(const char* member, const std::string& FieldName, std::int32_t FieldType,
                    const std::string& FieldValue);
-  std::string PropertyValue(const char* member, const std::string& FieldName, std::int32_t& InfoType);
+  std::string PropertyValue(const char* member, const std::string& FieldName,
+                            std::int32_t& InfoType);
   void SetProperty(const char* member, const std::string& FieldName, const std::string& newValue);
   bool DeleteProperty(const char* member, const std::string& FieldName);
   // A member whose exit line is the array line of its result.
-  Variant ArrayResult(const char* member, const ObjectRef& through, platform::automation::Args& args,
-                      const std::string& entryMessage = {});
+  Variant ArrayResult(const char* member, const ObjectRef& through,
+                      platform::automation::Args& args, const std::string& entryMessage = {});
   Variant ArrayResult(const char* member, const ObjectRef& through);
   // A preview picture through MyDoc3 with its result code.
   ObjectRef Preview(const char* member, const char* label, std::int32_t& result);
@@ -143,8 +146,8 @@ class SwDMDocument : public DmWrapper, public ISwDMDocument {
   Variant PreviewBytes(const char* member, std::int32_t& result);
   // GetAllExternalReferences2 and 3: the Document Manager's own search option, the variant
   // out-arguments (in the member's order) emptied first and filled by the call.
-  Variant ReferencesWithOption(const char* member, const ObjectRef& through, const ObjectRef& pSrcOption,
-                               std::initializer_list<Variant*> outs);
+  Variant ReferencesWithOption(const char* member, const ObjectRef& through,
+                               const ObjectRef& pSrcOption, std::initializer_list<Variant*> outs);
   // The later members by name (SwDMDocument_latermembers.cpp).
   static void AddLaterMembers(platform::automation::MemberList<SwDMDocument>& m);
   // A property let of the summary information or of ToolboxPart.

@@ -28,11 +28,13 @@ bool SwDMDocument::AddInvisibleCustomProperty(const std::string& FieldName, std:
   return AddProperty("AddInvisibleCustomProperty", FieldName, FieldType, FieldValue);
 }
 
-std::string SwDMDocument::GetInvisibleCustomProperty(const std::string& FieldName, std::int32_t& InfoType) {
+std::string SwDMDocument::GetInvisibleCustomProperty(const std::string& FieldName,
+                                                     std::int32_t& InfoType) {
   return PropertyValue("GetInvisibleCustomProperty", FieldName, InfoType);
 }
 
-void SwDMDocument::SetInvisibleCustomProperty(const std::string& FieldName, const std::string& newValue) {
+void SwDMDocument::SetInvisibleCustomProperty(const std::string& FieldName,
+                                              const std::string& newValue) {
   SetProperty("SetInvisibleCustomProperty", FieldName, newValue);
 }
 
@@ -49,8 +51,8 @@ platform::automation::Variant SwDMDocument::GetInvisibleCustomPropertyNames() {
   return ArrayResult("GetInvisibleCustomPropertyNames", Held());
 }
 
-void SwDMDocument::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& types, Variant& linkedTo,
-                                                      Variant& values) {
+void SwDMDocument::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& types,
+                                                      Variant& linkedTo, Variant& values) {
   // The descriptions of the arrays are built only while their lines are written.
   DmMessage entry;
   if (DmNeedLog(NrvLogProcEntry)) {
@@ -62,7 +64,8 @@ void SwDMDocument::GetAllCustomPropertyNamesAndValues(Variant& names, Variant& t
   if (Held()) {
     names = types = linkedTo = values = Variant();
     Args args{Variant(), Variant(), Variant(), Variant()};
-    if (scope.Run([&] { CallHeld("GetAllCustomPropertyNamesAndValues", InvokeKind::Method, args); })) {
+    if (scope.Run(
+            [&] { CallHeld("GetAllCustomPropertyNamesAndValues", InvokeKind::Method, args); })) {
       names = args[0];
       types = args[1];
       linkedTo = args[2];
@@ -81,16 +84,17 @@ std::int32_t SwDMDocument::GetSheetCount() {
 }
 
 std::string SwDMDocument::GetActiveSheetName() {
-  return ForwardText("GetActiveSheetName", "GetActiveSheetName", InvokeKind::Method, "ActiveSheetName");
+  return ForwardText("GetActiveSheetName", "GetActiveSheetName", InvokeKind::Method,
+                     "ActiveSheetName");
 }
 
-std::string SwDMDocument::GetCustomPropertyValues(const std::string& FieldName, std::int32_t& InfoType,
-                                                  std::string& linkedTo) {
+std::string SwDMDocument::GetCustomPropertyValues(const std::string& FieldName,
+                                                  std::int32_t& InfoType, std::string& linkedTo) {
   DmScope scope(kClass, "GetCustomPropertyValues", DmMessage().Number("InfoType", InfoType));
   if (Held()) linkedTo.clear();
   Args args{Variant(FieldName), Variant(InfoType), Variant(linkedTo)};
-  const std::string result =
-      ForwardText(scope, "GetCustomPropertyValues", InvokeKind::Method, args, "CustomPropertyValues");
+  const std::string result = ForwardText(scope, "GetCustomPropertyValues", InvokeKind::Method, args,
+                                         "CustomPropertyValues");
   // Without MyDoc the arguments still hold what the caller gave.
   scope.Run([&] {
     InfoType = CLng(args[1]);
@@ -103,20 +107,23 @@ platform::automation::Variant SwDMDocument::GetLinkedAttachments() {
   return ArrayResult("GetLinkedAttachments", Held());
 }
 
-platform::automation::Variant SwDMDocument::GetSheetNames() { return ArrayResult("GetSheetNames", Held()); }
+platform::automation::Variant SwDMDocument::GetSheetNames() {
+  return ArrayResult("GetSheetNames", Held());
+}
 
 // ---------------------------------------------------------------- references with a search option
 
-platform::automation::Variant SwDMDocument::ReferencesWithOption(const char* member, const ObjectRef& through,
-                                                                 const ObjectRef& pSrcOption,
-                                                                 std::initializer_list<Variant*> outs) {
+platform::automation::Variant SwDMDocument::ReferencesWithOption(
+    const char* member, const ObjectRef& through, const ObjectRef& pSrcOption,
+    std::initializer_list<Variant*> outs) {
   DmScope scope(kClass, member);
   Variant result;
   if (through) {
     for (Variant* out : outs) *out = Variant();
     scope.Run([&] {
       // The Document Manager's own option; a wrapper of ours fails here with a type mismatch.
-      const ObjectRef option = DmInterface(Variant(pSrcOption), platform::swdocmgr::iid::kSearchOption);
+      const ObjectRef option =
+          DmInterface(Variant(pSrcOption), platform::swdocmgr::iid::kSearchOption);
       Args args{Variant(option)};
       for (std::size_t i = 0; i < outs.size(); ++i) args.emplace_back();
       result = platform::automation::CallByName(through, member, InvokeKind::Method, args);
@@ -136,7 +143,8 @@ platform::automation::Variant SwDMDocument::GetAllExternalReferences2(const Obje
 platform::automation::Variant SwDMDocument::GetAllExternalReferences3(const ObjectRef& pSrcOption,
                                                                       Variant& brokenRefVar,
                                                                       Variant& IsVirtual) {
-  return ReferencesWithOption("GetAllExternalReferences3", myDoc3_, pSrcOption, {&brokenRefVar, &IsVirtual});
+  return ReferencesWithOption("GetAllExternalReferences3", myDoc3_, pSrcOption,
+                              {&brokenRefVar, &IsVirtual});
 }
 
 // ---------------------------------------------------------------- second generation
@@ -156,7 +164,8 @@ void SwDMDocument::GetChangedReferences(Variant& originalreferences, Variant& ne
     originalreferences = newreferences = Variant();
     Args args{Variant(), Variant()};
     if (scope.Run([&] {
-          platform::automation::CallByName(myDoc2_, "GetChangedReferences", InvokeKind::Method, args);
+          platform::automation::CallByName(myDoc2_, "GetChangedReferences", InvokeKind::Method,
+                                           args);
         })) {
       originalreferences = args[0];
       newreferences = args[1];
@@ -170,13 +179,15 @@ void SwDMDocument::GetChangedReferences(Variant& originalreferences, Variant& ne
 std::int32_t SwDMDocument::GetKeyWordStream(const std::string& xmlFileName) {
   DmScope scope(kClass, "GetKeyWordStream", DmMessage().Text("xmlFileName", xmlFileName));
   Args args{Variant(xmlFileName)};
-  return ForwardNumber(scope, myDoc2_, "GetKeyWordStream", InvokeKind::Method, args, "XmlDataError");
+  return ForwardNumber(scope, myDoc2_, "GetKeyWordStream", InvokeKind::Method, args,
+                       "XmlDataError");
 }
 
 std::int32_t SwDMDocument::GetComponentCount() {
   DmScope scope(kClass, "GetComponentCount");
   Args none;
-  return ForwardNumber(scope, myDoc2_, "GetComponentCount", InvokeKind::Method, none, "ComponentCount");
+  return ForwardNumber(scope, myDoc2_, "GetComponentCount", InvokeKind::Method, none,
+                       "ComponentCount");
 }
 
 // ---------------------------------------------------------------- third and fourth generation
@@ -188,7 +199,8 @@ std::int32_t SwDMDocument::GetKeyWordStream2(ObjectRef& xmlStream) {
   std::int32_t result = 0;
   if (myDoc3_) {
     scope.Run([&] {
-      result = CLng(platform::automation::CallByName(myDoc3_, "GetKeyWordStream2", InvokeKind::Method, args));
+      result = CLng(
+          platform::automation::CallByName(myDoc3_, "GetKeyWordStream2", InvokeKind::Method, args));
       xmlStream = ObjectIn(args[0]);
     });
   }
@@ -198,16 +210,20 @@ std::int32_t SwDMDocument::GetKeyWordStream2(ObjectRef& xmlStream) {
 
 std::string SwDMDocument::PreviewStreamName() { return TextProperty("PreviewStreamName", myDoc3_); }
 
-std::string SwDMDocument::PreviewPNGStreamName() { return TextProperty("PreviewPNGStreamName", myDoc3_); }
+std::string SwDMDocument::PreviewPNGStreamName() {
+  return TextProperty("PreviewPNGStreamName", myDoc3_);
+}
 
 ObjectRef SwDMDocument::Preview(const char* member, const char* label, std::int32_t& result) {
   DmScope scope(kClass, member);
   Args args{Variant(result)};
-  const ObjectRef picture = ObjectIn(ForwardValue(scope, myDoc3_, member, InvokeKind::Method, args));
+  const ObjectRef picture =
+      ObjectIn(ForwardValue(scope, myDoc3_, member, InvokeKind::Method, args));
   scope.Run([&] { result = CLng(args[0]); });
   // The presence word of a picture is its automation type name.
-  scope.Exit(
-      DmMessage().Ref(label, platform::automation::TypeName(Variant(picture))).Number("Result", result));
+  scope.Exit(DmMessage()
+                 .Ref(label, platform::automation::TypeName(Variant(picture)))
+                 .Number("Result", result));
   return picture;
 }
 
@@ -226,7 +242,9 @@ platform::automation::Variant SwDMDocument::GetTableNames(std::int32_t TableType
 
 platform::automation::Variant SwDMDocument::GetViews() { return ArrayResult("GetViews", myDoc3_); }
 
-platform::automation::Variant SwDMDocument::GetSheets() { return ArrayResult("GetSheets", myDoc3_); }
+platform::automation::Variant SwDMDocument::GetSheets() {
+  return ArrayResult("GetSheets", myDoc3_);
+}
 
 platform::automation::Variant SwDMDocument::GetCutListItems() {
   return ArrayResult("GetCutListItems", myDoc3_);
@@ -238,8 +256,9 @@ platform::automation::Variant SwDMDocument::PreviewBytes(const char* member, std
   const Variant bytes = ForwardValue(scope, myDoc4_, member, InvokeKind::Method, args);
   scope.Run([&] { result = CLng(args[0]); });
   scope.ExitWhenLogged([&] {
-    return std::string(
-        DmMessage().Array("ReturnArrayTypeName", "ReturnArrayItemsCount", bytes).Number("Result", result));
+    return std::string(DmMessage()
+                           .Array("ReturnArrayTypeName", "ReturnArrayItemsCount", bytes)
+                           .Number("Result", result));
   });
   return bytes;
 }

@@ -63,8 +63,10 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
       .Method("GetAllExternalReferences2", {2, 0},
               [](D& d, Args& a) { return d.GetAllExternalReferences2(DmObjectArg(a[0]), a[1]); })
       .Method("GetSheetNames", [](D& d, Args&) { return d.GetSheetNames(); })
-      .Method("IsSmartComponentDocument", [](D& d, Args&) { return Variant(d.IsSmartComponentDocument()); })
-      .Method("GetChangedReferences", {2, 0}, [](D& d, Args& a) { d.GetChangedReferences(a[0], a[1]); })
+      .Method("IsSmartComponentDocument",
+              [](D& d, Args&) { return Variant(d.IsSmartComponentDocument()); })
+      .Method("GetChangedReferences", {2, 0},
+              [](D& d, Args& a) { d.GetChangedReferences(a[0], a[1]); })
       .Method("GetKeyWordStream", {1, 0},
               [](D& d, Args& a) { return Variant(d.GetKeyWordStream(CStr(a[0]))); })
       .Method("GetComponentCount", [](D& d, Args&) { return Variant(d.GetComponentCount()); })
@@ -86,8 +88,9 @@ void SwDMDocument::AddLaterMembers(platform::automation::MemberList<D>& m) {
       .Method("GetCutListItems", [](D& d, Args&) { return d.GetCutListItems(); })
       .Method("GetPreviewPNGBitmapBytes", {1, 0}, WithResultCode(&D::GetPreviewPNGBitmapBytes))
       .Method("GetPreviewBitmapBytes", {1, 0}, WithResultCode(&D::GetPreviewBitmapBytes))
-      .Method("GetAllExternalReferences3", {3, 0},
-              [](D& d, Args& a) { return d.GetAllExternalReferences3(DmObjectArg(a[0]), a[1], a[2]); });
+      .Method("GetAllExternalReferences3", {3, 0}, [](D& d, Args& a) {
+        return d.GetAllExternalReferences3(DmObjectArg(a[0]), a[1], a[2]);
+      });
 }
 
 }  // namespace nrvsw

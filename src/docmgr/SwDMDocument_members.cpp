@@ -49,7 +49,8 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
              [](D& d, Args&) { return Variant(ObjectRef(d.NewConfigurationManager())); })
         .Method("GetEDrawingsData", {1, 0},
                 [](D& d, Args& a) { return Variant(d.GetEDrawingsData(CStr(a[0]))); })
-        .Method("ReplaceReference", {2, 0}, [](D& d, Args& a) { d.ReplaceReference(CStr(a[0]), CStr(a[1])); })
+        .Method("ReplaceReference", {2, 0},
+                [](D& d, Args& a) { d.ReplaceReference(CStr(a[0]), CStr(a[1])); })
         .Method("GetLastUpdateStamp", [](D& d, Args&) { return Variant(d.GetLastUpdateStamp()); });
     AddCustomPropertyMembers(m);
     m.Method("GetVersion", [](D& d, Args&) {
@@ -64,7 +65,8 @@ const platform::automation::MemberTable& SwDMDocument::Members() const {
         .Get("CreationDate", [](D& d, Args&) { return Variant(d.CreationDate()); })
         .Get("LastSavedDate", [](D& d, Args&) { return Variant(d.LastSavedDate()); })
         .Method("GetHyperLinksCount", [](D& d, Args&) { return Variant(d.GetHyperLinksCount()); })
-        .Method("GetHyperLinkAt", {1, 0}, [](D& d, Args& a) { return Variant(d.GetHyperLinkAt(CLng(a[0]))); })
+        .Method("GetHyperLinkAt", {1, 0},
+                [](D& d, Args& a) { return Variant(d.GetHyperLinkAt(CLng(a[0]))); })
         .Method("ModifyHyperLinkAt", {2, 0},
                 [](D& d, Args& a) { d.ModifyHyperLinkAt(CLng(a[0]), CStr(a[1])); })
         .Method("IsDetachedDrawing", [](D& d, Args&) { return Variant(d.IsDetachedDrawing()); })

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kClass = "SwDMDocument";
 }  // namespace
 
-std::string SwDMDocument::TextProperty(const char* property) { return TextProperty(property, Held()); }
+std::string SwDMDocument::TextProperty(const char* property) {
+  return TextProperty(property, Held());
+}
 
 std::string SwDMDocument::TextProperty(const char* property, const ObjectRef& through) {
   DmScope scope(kClass, PropertyGet(property), property, "");
@@ -22,20 +24,23 @@ std::string SwDMDocument::TextProperty(const char* property, const ObjectRef& th
   return ForwardText(scope, through, property, InvokeKind::PropertyGet, none, property);
 }
 
-platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through,
-                                                        Args& args, const std::string& entryMessage) {
+platform::automation::Variant SwDMDocument::ArrayResult(const char* member,
+                                                        const ObjectRef& through, Args& args,
+                                                        const std::string& entryMessage) {
   DmScope scope(kClass, member, entryMessage);
   const Variant result = ForwardValue(scope, through, member, InvokeKind::Method, args);
   scope.ExitWithArrayLine(result);
   return result;
 }
 
-platform::automation::Variant SwDMDocument::ArrayResult(const char* member, const ObjectRef& through) {
+platform::automation::Variant SwDMDocument::ArrayResult(const char* member,
+                                                        const ObjectRef& through) {
   Args none;
   return ArrayResult(member, through, none);
 }
 
-void SwDMDocument::LetProperty(const char* property, const std::string& entryMessage, const Variant& value) {
+void SwDMDocument::LetProperty(const char* property, const std::string& entryMessage,
+                               const Variant& value) {
   DmScope scope(kClass, PropertyLet(property), entryMessage);
   Args args{value};
   ForwardValue(scope, property, InvokeKind::PropertyPut, args);
@@ -63,18 +68,21 @@ std::int32_t SwDMDocument::GetLastUpdateStamp() {
 
 // ---------------------------------------------------------------- custom properties
 
-bool SwDMDocument::AddProperty(const char* member, const std::string& FieldName, std::int32_t FieldType,
-                               const std::string& FieldValue) {
-  DmScope scope(
-      kClass, member,
-      DmMessage().Text("FieldName", FieldName).Number("FieldType", FieldType).Text("FieldValue", FieldValue));
+bool SwDMDocument::AddProperty(const char* member, const std::string& FieldName,
+                               std::int32_t FieldType, const std::string& FieldValue) {
+  DmScope scope(kClass, member,
+                DmMessage()
+                    .Text("FieldName", FieldName)
+                    .Number("FieldType", FieldType)
+                    .Text("FieldValue", FieldValue));
   Args args{Variant(FieldName), Variant(FieldType), Variant(FieldValue)};
   return ForwardFlag(scope, member, args, member);
 }
 
 std::string SwDMDocument::PropertyValue(const char* member, const std::string& FieldName,
                                         std::int32_t& InfoType) {
-  DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
+  DmScope scope(kClass, member,
+                DmMessage().Text("FieldName", FieldName).Number("CustomInfoType", InfoType));
   Args args{Variant(FieldName), Variant(InfoType)};
   const std::string result = ForwardText(scope, member, InvokeKind::Method, args, member);
   // Unchanged without MyDoc: the argument still holds what the caller gave.
@@ -84,7 +92,8 @@ std::string SwDMDocument::PropertyValue(const char* member, const std::string& F
 
 void SwDMDocument::SetProperty(const char* member, const std::string& FieldName,
                                const std::string& newValue) {
-  DmScope scope(kClass, member, DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
+  DmScope scope(kClass, member,
+                DmMessage().Text("FieldName", FieldName).Text("newValue", newValue));
   Args args{Variant(FieldName), Variant(newValue)};
   ForwardValue(scope, member, InvokeKind::Method, args);
 }
@@ -113,14 +122,17 @@ bool SwDMDocument::DeleteCustomProperty(const std::string& FieldName) {
 }
 
 std::int32_t SwDMDocument::GetCustomPropertyCount() {
-  return ForwardNumber("GetCustomPropertyCount", "GetCustomPropertyCount", "GetCustomPropertyCount");
+  return ForwardNumber("GetCustomPropertyCount", "GetCustomPropertyCount",
+                       "GetCustomPropertyCount");
 }
 
 platform::automation::Variant SwDMDocument::GetCustomPropertyNames() {
   return ArrayResult("GetCustomPropertyNames", Held());
 }
 
-std::int32_t SwDMDocument::GetVersion() { return ForwardNumber("GetVersion", "GetVersion", "GetVersion"); }
+std::int32_t SwDMDocument::GetVersion() {
+  return ForwardNumber("GetVersion", "GetVersion", "GetVersion");
+}
 
 void SwDMDocument::CloseDoc() {
   DmScope scope(kClass, "CloseDoc");

@@ -18,7 +18,8 @@ const std::string kFiltersGet = "SearchFilters[->Property Get]";
 const std::string kFiltersLet = "SearchFilters[->Property Let]";
 }  // namespace
 
-SwDMSearchOption::SwDMSearchOption() : DmWrapper(kClass, "MyOpt", platform::swdocmgr::iid::kSearchOption) {}
+SwDMSearchOption::SwDMSearchOption()
+    : DmWrapper(kClass, "MyOpt", platform::swdocmgr::iid::kSearchOption) {}
 
 std::shared_ptr<SwDMSearchOption> SwDMSearchOption::New() { return Make<SwDMSearchOption>(); }
 
@@ -30,7 +31,8 @@ std::shared_ptr<ISwDMSearchOption> SwDMSearchOption::FromArg(const Variant& valu
   return option;
 }
 
-platform::automation::ObjectRef SwDMSearchOption::HeldBy(const std::shared_ptr<ISwDMSearchOption>& option) {
+platform::automation::ObjectRef SwDMSearchOption::HeldBy(
+    const std::shared_ptr<ISwDMSearchOption>& option) {
   if (!option) return nullptr;
   auto wrapper = std::dynamic_pointer_cast<SwDMSearchOption>(option);
   if (!wrapper) platform::automation::Raise(platform::automation::err::kTypeMismatch);

@@ -64,7 +64,8 @@ std::shared_ptr<ISwDMSearchOption> clsSwDocMgr::GetSearchOptionObject() {
   return option;
 }
 
-std::shared_ptr<ISwDMDocument> clsSwDocMgr::GetDocument(const std::string& FullPathName, bool ReadOnly) {
+std::shared_ptr<ISwDMDocument> clsSwDocMgr::GetDocument(const std::string& FullPathName,
+                                                        bool ReadOnly) {
   DmScope scope(kClass, "GetDocument");
   std::shared_ptr<ISwDMDocument> document;
   scope.Run([&] {
@@ -111,7 +112,8 @@ std::int32_t clsSwDocMgr::GetDmDocTypeByFileName(const std::string& fileName) {
 std::int32_t clsSwDocMgr::GetDmDocTypeByExtension(const std::string& FileExt) {
   std::string refusal;
   const std::int32_t type = DmDocTypeOfExtension(FileExt, refusal);
-  if (!refusal.empty()) AppLogChannel().logMsg(NrvLogHiddenMsg, refusal, kClass, "GetDmDocTypeByExtension");
+  if (!refusal.empty())
+    AppLogChannel().logMsg(NrvLogHiddenMsg, refusal, kClass, "GetDmDocTypeByExtension");
   return type;
 }
 

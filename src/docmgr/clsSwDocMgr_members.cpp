@@ -39,18 +39,20 @@ const platform::automation::MemberTable& clsSwDocMgr::Members() const {
     m.Method("GetApplication", [](M& d, Args&) { return ObjectOf(d.GetApplication()); })
         .Method("GetLatestSupportedFileVersion",
                 [](M& d, Args&) { return Variant(d.GetLatestSupportedFileVersion()); })
-        .Method("GetSearchOptionObject", [](M& d, Args&) { return ObjectOf(d.GetSearchOptionObject()); })
+        .Method("GetSearchOptionObject",
+                [](M& d, Args&) { return ObjectOf(d.GetSearchOptionObject()); })
         .Method("GetDocument", {2, 0},
                 [](M& d, Args& a) { return ObjectOf(d.GetDocument(CStr(a[0]), CBool(a[1]))); })
         .Method("ReplaceReference", {4, 1},
                 [](M& d, Args& a) {
                   std::string oldReference = CStr(a[1]);
-                  const bool success =
-                      d.ReplaceReference(DocumentArg(a[0]), oldReference, CStr(a[2]), CBool(a[3]), a[4]);
+                  const bool success = d.ReplaceReference(DocumentArg(a[0]), oldReference,
+                                                          CStr(a[2]), CBool(a[3]), a[4]);
                   a[1] = Variant(oldReference);
                   return Variant(success);
                 })
-        .Method("SaveDoc", {1, 0}, [](M& d, Args& a) { return Variant(d.SaveDoc(DocumentArg(a[0]))); })
+        .Method("SaveDoc", {1, 0},
+                [](M& d, Args& a) { return Variant(d.SaveDoc(DocumentArg(a[0]))); })
         .Method("CloseDoc", {1, 0},
                 [](M& d, Args& a) {
                   auto document = DocumentArg(a[0]);

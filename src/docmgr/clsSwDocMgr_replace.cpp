@@ -59,16 +59,16 @@ std::string ReportLine(bool CheckSuccess, bool Success, const std::string& OldRe
                        const std::string& NewReference) {
   const std::string date = platform::automation::Format(platform::automation::Now(), "dd.mm.yyyy");
   return date + " " + GetTime(true, true) + "    SW_ReplaceReferences    [" +
-         std::string(DmMessage().Flag("CheckSuccess", CheckSuccess)) + "]    \"" + OldReference + "\"" +
-         (Success ? " ---> " : " -X-> ") + "\"" + NewReference + "\"";
+         std::string(DmMessage().Flag("CheckSuccess", CheckSuccess)) + "]    \"" + OldReference +
+         "\"" + (Success ? " ---> " : " -X-> ") + "\"" + NewReference + "\"";
 }
 
 std::string WorkPath() { return gNRV4CAD3D ? gNRV4CAD3D->WorkPath() : std::string(); }
 }  // namespace
 
-bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Document, std::string& OldReference,
-                                   const std::string& NewReference, bool CheckSuccess,
-                                   const Variant& OldReferences) {
+bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Document,
+                                   std::string& OldReference, const std::string& NewReference,
+                                   bool CheckSuccess, const Variant& OldReferences) {
   DmScope scope(kClass, "ReplaceReference",
                 DmMessage()
                     .Text("OldReference", OldReference)
@@ -92,7 +92,8 @@ bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Documen
       if (!oldList.IsEmpty()) {
         if (oldList.IsArray()) {
           out.oldCount = ArrayItemsCount(oldList);
-          if (DmNeedLog(NrvLogHiddenMsg)) oldListText = ListText("OldReferences", "OldReference", oldList);
+          if (DmNeedLog(NrvLogHiddenMsg))
+            oldListText = ListText("OldReferences", "OldReference", oldList);
         }
         out.OldRefExists = FindInList(OldReference, oldList, out.OldRefIndex);
         // The file stores the name without its drive: hand it over in that form.
@@ -122,7 +123,8 @@ bool clsSwDocMgr::ReplaceReference(const std::shared_ptr<ISwDMDocument>& Documen
         }
         out.NewRefExists = FindInList(NewReference, newList, out.NewRefIndex);
       }
-      out.Success = out.NewRefExists && (out.OldRefIndex == out.NewRefIndex || out.OldRefIndex == -1);
+      out.Success =
+          out.NewRefExists && (out.OldRefIndex == out.NewRefIndex || out.OldRefIndex == -1);
     } else {
       out.Success = true;
     }

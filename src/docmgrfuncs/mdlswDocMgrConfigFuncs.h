@@ -17,12 +17,12 @@ std::string SW_DocMgr_GetActiveConfigurationName(const platform::automation::Var
 
 // With IgnoreDerivedConfigs and two or more configurations, derived ones and those Norvane does
 // not handle are set apart in the optional lists (cleared first when given).
-std::int32_t SW_DocMgr_GetConfigurationCount(const DmDocumentRef& Document,
-                                             bool IgnoreDerivedConfigs,
-                                             platform::automation::Variant* ConfigNames = nullptr,
-                                             platform::automation::Variant* DerivedConfigs = nullptr,
-                                             platform::automation::Variant* DerivedParentConfigs = nullptr,
-                                             platform::automation::Variant* ExcludeNameConfigs = nullptr);
+std::int32_t SW_DocMgr_GetConfigurationCount(
+    const DmDocumentRef& Document, bool IgnoreDerivedConfigs,
+    platform::automation::Variant* ConfigNames = nullptr,
+    platform::automation::Variant* DerivedConfigs = nullptr,
+    platform::automation::Variant* DerivedParentConfigs = nullptr,
+    platform::automation::Variant* ExcludeNameConfigs = nullptr);
 platform::automation::Variant SW_DocMgr_GetConfigurationNames(
     const DmDocumentRef& Document, bool IgnoreDerivedConfigs, std::int32_t& ConfigCount,
     platform::automation::Variant* DerivedConfigs = nullptr,
@@ -31,7 +31,8 @@ platform::automation::Variant SW_DocMgr_GetConfigurationNames(
 
 // Loop start: fetches ConfigNames when Empty or Missing and hands it back; true when the active
 // configuration is in the list (ActiveConfigIndex is its index, else -1 with an empty name).
-bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document, platform::automation::Variant& ConfigNames,
+bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document,
+                               platform::automation::Variant& ConfigNames,
                                std::string& ActiveConfigName, std::int32_t& ActiveConfigIndex,
                                std::int32_t& LowerBound, std::int32_t& UpperBound,
                                std::int32_t& ConfigCount, bool& IsDerived,
@@ -46,6 +47,7 @@ bool SW_DocMgr_NextConfig(const DmDocumentRef& Document, platform::automation::V
 // ConfigsFailedToNorvane.txt in Norvane's work path. False without a document, a record or a
 // family (two configurations or more), for a family Norvane refuses, and after an error; True
 // once Norvane took the family, whatever became of single configurations.
-bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document, std::string& SaveAsSetFullFileName);
+bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document,
+                                         std::string& SaveAsSetFullFileName);
 
 }  // namespace nrvsw

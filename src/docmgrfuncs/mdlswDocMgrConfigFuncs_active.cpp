@@ -33,7 +33,8 @@ DmDocumentRef DocumentOf(const Variant& Document) {
 }  // namespace
 
 std::int32_t detail::DocMgrFileVersion() {
-  const auto docMgr = std::dynamic_pointer_cast<clsSwDocMgr>(Existing(gSldWorks4EDM).DocumentManager());
+  const auto docMgr =
+      std::dynamic_pointer_cast<clsSwDocMgr>(Existing(gSldWorks4EDM).DocumentManager());
   return docMgr ? docMgr->GetLatestSupportedFileVersion() : 0;
 }
 

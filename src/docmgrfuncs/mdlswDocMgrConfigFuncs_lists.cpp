@@ -88,9 +88,9 @@ bool detail::IgnoresDerivedConfigs(const std::string& FullFileName) {
   return (Existing(ThisApp).EDM_ConfigurationHandling(docType, "") & kHandleDerived) == 0;
 }
 
-std::int32_t SW_DocMgr_GetConfigurationCount(const DmDocumentRef& Document, bool IgnoreDerivedConfigs,
-                                             Variant* ConfigNames, Variant* DerivedConfigs,
-                                             Variant* DerivedParentConfigs,
+std::int32_t SW_DocMgr_GetConfigurationCount(const DmDocumentRef& Document,
+                                             bool IgnoreDerivedConfigs, Variant* ConfigNames,
+                                             Variant* DerivedConfigs, Variant* DerivedParentConfigs,
                                              Variant* ExcludeNameConfigs) {
   Variant names;
   std::int32_t count = 0;
@@ -102,7 +102,8 @@ std::int32_t SW_DocMgr_GetConfigurationCount(const DmDocumentRef& Document, bool
 
 Variant SW_DocMgr_GetConfigurationNames(const DmDocumentRef& Document, bool IgnoreDerivedConfigs,
                                         std::int32_t& ConfigCount, Variant* DerivedConfigs,
-                                        Variant* DerivedParentConfigs, Variant* ExcludeNameConfigs) {
+                                        Variant* DerivedParentConfigs,
+                                        Variant* ExcludeNameConfigs) {
   Variant names;
   ConfigsWithScope("SW_DocMgr_GetConfigurationNames", Document, IgnoreDerivedConfigs, names,
                    ConfigCount, {DerivedConfigs, DerivedParentConfigs, ExcludeNameConfigs});

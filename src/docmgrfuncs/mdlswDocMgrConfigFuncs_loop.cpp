@@ -47,7 +47,8 @@ bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document, Variant& ConfigNam
                                std::int32_t& LowerBound, std::int32_t& UpperBound,
                                std::int32_t& ConfigCount, bool& IsDerived,
                                std::string& ParentConfigName) {
-  ProcScope scope(detail::kDocMgrConfigFuncsModule, "SW_DocMgr_InitConfigsLoop", {}, ScopeLines::None);
+  ProcScope scope(detail::kDocMgrConfigFuncsModule, "SW_DocMgr_InitConfigsLoop", {},
+                  ScopeLines::None);
   ConfigCount = 0;
   LowerBound = 0;
   UpperBound = -1;
@@ -61,8 +62,8 @@ bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document, Variant& ConfigNam
       UpperBound = bounds.upper;
       ConfigCount = bounds.count();
       if (ConfigCount != 0) {
-        ActiveConfigName = SW_DocMgr_GetActiveConfigurationName(
-            Variant(DmDocumentObject(Document)), IsDerived, ParentConfigName);
+        ActiveConfigName = SW_DocMgr_GetActiveConfigurationName(Variant(DmDocumentObject(Document)),
+                                                                IsDerived, ParentConfigName);
         if (!ActiveConfigName.empty())
           found = IsItemInArray(Variant(ActiveConfigName), ConfigNames, index, true, false, false);
       }
@@ -78,8 +79,8 @@ bool SW_DocMgr_InitConfigsLoop(const DmDocumentRef& Document, Variant& ConfigNam
   return found;
 }
 
-bool SW_DocMgr_NextConfig(const DmDocumentRef& Document, Variant& ConfigNames, std::string& ConfigName,
-                          std::int32_t& ConfigIndex) {
+bool SW_DocMgr_NextConfig(const DmDocumentRef& Document, Variant& ConfigNames,
+                          std::string& ConfigName, std::int32_t& ConfigIndex) {
   ProcScope scope(detail::kDocMgrConfigFuncsModule, "SW_DocMgr_NextConfig", {}, ScopeLines::None);
   const std::string givenName = ConfigName;
   const std::int32_t givenIndex = ConfigIndex;

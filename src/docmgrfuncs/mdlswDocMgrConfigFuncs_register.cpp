@@ -53,7 +53,8 @@ bool HandOver(const DmDocumentRef& Document, const std::string& DocFullFileName,
               const std::string& SaveAsSetFullFileName) {
   Variant FnArgs(SafeArray::Of({Variant(DocFullFileName), Variant(SaveAsSetFullFileName)}));
   return Existing(gSldWorks4EDM)
-             .CallFunc(kFnName, FnArgs, DmDocumentObject(Document), NrvEngDoc, false, "", "", 0) == 0;
+             .CallFunc(kFnName, FnArgs, DmDocumentObject(Document), NrvEngDoc, false, "", "", 0) ==
+         0;
 }
 
 // The file's record: a library part's by its definition-based name when it has one, any other
@@ -66,8 +67,8 @@ std::string DocORXKEYOf(const std::string& FullFileName, bool& IsLibraryPart) {
   IsLibraryPart = Existing(ThisApp).IsLibraryPart(Variant(FullFileName), noCadDocument, wasOpen,
                                                   defBasedFullName, foundPathDefIndex);
   if (IsLibraryPart) {
-    return Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(
-        defBasedFullName.empty() ? FullFileName : defBasedFullName);
+    return Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY,
+                "NrvGetLibPartORXKEY")(defBasedFullName.empty() ? FullFileName : defBasedFullName);
   }
   std::string fileName = FullFileName;
   return Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
@@ -84,15 +85,16 @@ Variant NewFamily(const Registration& r, const Variant& ConfigNames) {
 }
 
 // The values the transfer definitions give a new configuration record, kind by kind.
-void ExportToNewRecord(const Registration& r, DmDocumentRef& Document, const std::string& ConfigName,
-                       const std::string& ConfigORXKEY) {
+void ExportToNewRecord(const Registration& r, DmDocumentRef& Document,
+                       const std::string& ConfigName, const std::string& ConfigORXKEY) {
   const std::int32_t objectType = r.IsLibraryPart ? DefsObjStdConfig : DefsObjDocConfig;
   const std::int32_t folder = ImportFolderType(r.IsLibraryPart);
   for (std::int32_t kind = kEnvVar; kind <= kCallProc; ++kind) {
     std::string fullFileName = r.ConfigsFullFileName;
     std::string config = ConfigName;
-    const Variant pairs = SW_DocMgr_GetImportDocInfosBySetKeys(
-        Document, fullFileName, config, DefsActionImport, objectType, kind, Variant::Missing(), false);
+    const Variant pairs =
+        SW_DocMgr_GetImportDocInfosBySetKeys(Document, fullFileName, config, DefsActionImport,
+                                             objectType, kind, Variant::Missing(), false);
     if (!pairs.IsEmpty()) SendImportPairs(kind, pairs, ConfigORXKEY, folder);
   }
 }
@@ -121,10 +123,12 @@ void HandleConfigs(const Registration& r, DmDocumentRef& Document, const Variant
     const std::string newName = CStr(row.At(2));
     if (newName != current) {
       app.LogMsg(0, "CurConfigName <> ImportConfigName", detail::kDocMgrConfigFuncsModule, kProc);
-      files.WriteFailed(detail::NameMismatchLine(head, i, r.ConfigCount, current, newName, configKey));
+      files.WriteFailed(
+          detail::NameMismatchLine(head, i, r.ConfigCount, current, newName, configKey));
       continue;
     }
-    const std::string line = detail::ConfigurationLine(head, i, r.ConfigCount, oldName, newName, configKey);
+    const std::string line =
+        detail::ConfigurationLine(head, i, r.ConfigCount, oldName, newName, configKey);
     if (configKey.empty()) {
       files.WriteFailed(line);
       continue;
@@ -143,7 +147,8 @@ bool Register(Registration& r, DmDocumentRef& Document, const std::string& SaveA
   if (!Document) return false;
   r.DocFullFileName = Document->FullName();
   if (r.DocFullFileName.empty()) return false;
-  if (RunsInOtherLibrary(kFnName)) return HandOver(Document, r.DocFullFileName, SaveAsSetFullFileName);
+  if (RunsInOtherLibrary(kFnName))
+    return HandOver(Document, r.DocFullFileName, SaveAsSetFullFileName);
   r.ConfigsFullFileName = SaveAsSetFullFileName.empty() ? r.DocFullFileName : SaveAsSetFullFileName;
   r.DocORXKEY = DocORXKEYOf(r.ConfigsFullFileName, r.IsLibraryPart);
   if (r.DocORXKEY.empty()) return false;  // no record, no configuration records
@@ -154,7 +159,8 @@ bool Register(Registration& r, DmDocumentRef& Document, const std::string& SaveA
   const detail::ConfigReportFiles files(Existing(gNRV4CAD3D).WorkPath());
   const bool imported =
       Seam(TheNrvRecordFuncs().NrvImportConfigurations, "NrvImportConfigurations")(Family, true);
-  const detail::ConfigReportHead head{detail::ConfigReportTimeStamp(), r.ConfigsFullFileName, r.DocORXKEY};
+  const detail::ConfigReportHead head{detail::ConfigReportTimeStamp(), r.ConfigsFullFileName,
+                                      r.DocORXKEY};
   if (!imported) {
     files.WriteFailed(detail::RefusedImportLine(head, r.ConfigCount));
     return false;
@@ -166,9 +172,11 @@ bool Register(Registration& r, DmDocumentRef& Document, const std::string& SaveA
 
 }  // namespace
 
-bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document, std::string& SaveAsSetFullFileName) {
-  ProcScope scope(detail::kDocMgrConfigFuncsModule, kProc,
-                  {{"DocIsNothing", Document == nullptr}, {"SaveAsSetFullFileName", SaveAsSetFullFileName}});
+bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document,
+                                         std::string& SaveAsSetFullFileName) {
+  ProcScope scope(
+      detail::kDocMgrConfigFuncsModule, kProc,
+      {{"DocIsNothing", Document == nullptr}, {"SaveAsSetFullFileName", SaveAsSetFullFileName}});
   Registration r;
   bool Success = false;
   try {

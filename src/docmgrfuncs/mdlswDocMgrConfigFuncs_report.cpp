@@ -83,7 +83,9 @@ ConfigReportFiles::~ConfigReportFiles() {
   RunCleanUp(CleanUpError::IntoErr, [this] { platform::win::Close(doneNo_); });
 }
 
-void ConfigReportFiles::WriteDone(const std::string& line) const { platform::win::PrintLine(doneNo_, line); }
+void ConfigReportFiles::WriteDone(const std::string& line) const {
+  platform::win::PrintLine(doneNo_, line);
+}
 void ConfigReportFiles::WriteFailed(const std::string& line) const {
   platform::win::PrintLine(failedNo_, line);
 }

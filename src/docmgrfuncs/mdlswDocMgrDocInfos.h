@@ -23,7 +23,8 @@ namespace nrvsw {
 platform::automation::Variant SW_DocMgr_GetImportDocInfosBySetKeys(
     DmDocumentRef& Document, std::string& DocFullName, std::string& Config,
     std::int32_t ImportActionType, std::int32_t ImportObjectType, std::int32_t ImportOptionType,
-    const platform::automation::Variant& DefaultImportInfos = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& DefaultImportInfos =
+        platform::automation::Variant::Missing(),
     bool Silent = false);
 
 // The ten summary fields as (name, value) pairs, indices 0 to 9; Empty for no document, Null after
@@ -46,12 +47,13 @@ platform::automation::Variant SW_DocMgr_ReadCustomInfos(const DmDocumentRef& Doc
 // back. Nothing in Document opens DocFullName read only and leaves the document there; an empty
 // DocFullName is filled from the document. True when the passes ran, also when nothing was sent;
 // False for no file, no document or a configuration the file's list lacks.
-bool SW_DocMgr_ExportDocInfosToNORVANE(
-    DmDocumentRef& Document, std::string& DocFullName, std::string& Config,
-    std::int32_t& EDM_ImportActionType, std::int32_t& EDM_ImportObjectType,
-    std::int32_t& EDM_ImportTargetType,
-    const platform::automation::Variant& DefaultImportInfos = platform::automation::Variant::Missing(),
-    bool Silent = false);
+bool SW_DocMgr_ExportDocInfosToNORVANE(DmDocumentRef& Document, std::string& DocFullName,
+                                       std::string& Config, std::int32_t& EDM_ImportActionType,
+                                       std::int32_t& EDM_ImportObjectType,
+                                       std::int32_t& EDM_ImportTargetType,
+                                       const platform::automation::Variant& DefaultImportInfos =
+                                           platform::automation::Variant::Missing(),
+                                       bool Silent = false);
 
 // --- writing summary fields and custom properties, and their update from Norvane
 
@@ -108,8 +110,8 @@ std::int32_t GetCallType(const platform::automation::Variant& CallObj, const std
 // Calls the member (call type 1 or 2) without arguments and returns the VarType of its result; 0
 // when no call was made or it failed. `ReturnValue`, when given, receives the result, so that the
 // member needs not be called again.
-std::int32_t GetReturnVarType(const platform::automation::Variant& CallObj, const std::string& CallProc,
-                              std::int32_t CallType,
+std::int32_t GetReturnVarType(const platform::automation::Variant& CallObj,
+                              const std::string& CallProc, std::int32_t CallType,
                               platform::automation::Variant* ReturnValue = nullptr);
 
 // Calls the member (call type 1 or 2) without arguments and returns its result; Empty when no
@@ -129,13 +131,14 @@ platform::automation::Variant FormatValue(const platform::automation::Variant& V
 // of change a list walk answering whether any element changed something. A custom property is the
 // document's own with an empty Config, else that of the configuration Config; False for no
 // document, no such configuration or an empty name.
-bool OverWriteSummaryInfos(const DmDocumentRef& Document, const platform::automation::Variant& Pairs);
+bool OverWriteSummaryInfos(const DmDocumentRef& Document,
+                           const platform::automation::Variant& Pairs);
 // Field: an index (Long) or a text (the field's name, enumeration name or index as text). True
 // when the value read after writing differs from the one read before; fields 5 to 9 are refused.
 bool OverWriteSummaryInfo(const DmDocumentRef& Document, const platform::automation::Variant& Field,
                           const std::string& Value);
-bool OverWriteCustomInfos(const DmDocumentRef& Document, const platform::automation::Variant& Triples,
-                          const std::string& Config);
+bool OverWriteCustomInfos(const DmDocumentRef& Document,
+                          const platform::automation::Variant& Triples, const std::string& Config);
 bool OverWriteCustomInfo(const DmDocumentRef& Document, const std::string& Name,
                          const std::string& Value, const std::string& Config);
 bool AddNewCustomInfos(const DmDocumentRef& Document, const platform::automation::Variant& Triples,

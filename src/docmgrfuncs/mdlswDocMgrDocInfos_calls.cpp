@@ -25,8 +25,8 @@ std::optional<Variant> CallMember(const Variant& callObj, const std::string& cal
 
 }  // namespace
 
-std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& CallProc, std::int32_t CallType,
-                              Variant* ReturnValue) {
+std::int32_t GetReturnVarType(const Variant& CallObj, const std::string& CallProc,
+                              std::int32_t CallType, Variant* ReturnValue) {
   try {
     std::optional<Variant> returned = CallMember(CallObj, CallProc, CallType);
     if (!returned) return 0;

@@ -30,11 +30,8 @@ void FirstPass(const Variant& callObj, const std::string& callProc, CallTypeSear
   if (type == nullptr) return;
   search.callType = detail::DmMemberCallType(*type, callProc);
   switch (detail::FallbackRuleOf(*type)) {
-    case detail::DmFallbackRule::None:
-      break;
-    case detail::DmFallbackRule::Always:
-      search.fallback = detail::FallbackNameOf(*type);
-      break;
+    case detail::DmFallbackRule::None: break;
+    case detail::DmFallbackRule::Always: search.fallback = detail::FallbackNameOf(*type); break;
     case detail::DmFallbackRule::OnMiss:
       if (search.callType == 0) search.fallback = detail::FallbackNameOf(*type);
       break;
@@ -74,7 +71,8 @@ std::int32_t GetCallType(const Variant& CallObj, const std::string& CallProc) {
   } else {
     // An error ends the search with what it found so far.
     scope.Run([&] {
-      search.names = detail::TypeNamesOf(CallObj.AsObject(), detail::InterfaceTests::WithoutSldWorks);
+      search.names =
+          detail::TypeNamesOf(CallObj.AsObject(), detail::InterfaceTests::WithoutSldWorks);
       FirstPass(CallObj, CallProc, search);
       if (search.callType == 0 && !search.fallback.empty()) SecondPass(CallProc, search);
     });

@@ -25,25 +25,30 @@ bool NamesCallObject(const std::string& head, const std::string& typeName) {
 }
 
 // A segment is the member's whole name; there are no arguments.
-detail::MemberRead ReadMember(detail::WalkLevel& /*level*/, const Variant& callObj, const std::string& name) {
+detail::MemberRead ReadMember(detail::WalkLevel& /*level*/, const Variant& callObj,
+                              const std::string& name) {
   detail::MemberRead read;
   read.name = name;
   read.callType = mdlswDocMgrDocInfos::GetCallType(callObj, name);
-  read.resultType = mdlswDocMgrDocInfos::GetReturnVarType(callObj, name, read.callType, &read.value);
+  read.resultType =
+      mdlswDocMgrDocInfos::GetReturnVarType(callObj, name, read.callType, &read.value);
   return read;
 }
 
-const detail::WalkVocabulary kDocMgrWalk{detail::kDocMgrDocInfosModule, &mdlswDocMgrDocInfos::GetObjectName,
-                                         &NamesCallObject, &ReadMember, &mdlswDocMgrDocInfos::FormatValue};
+const detail::WalkVocabulary kDocMgrWalk{detail::kDocMgrDocInfosModule,
+                                         &mdlswDocMgrDocInfos::GetObjectName, &NamesCallObject,
+                                         &ReadMember, &mdlswDocMgrDocInfos::FormatValue};
 
 }  // namespace
 
 Variant SW_DocMgr_GetObjectValueByCallString(const Variant& CallObj, const std::string& CallString,
                                              const Variant& FormatFunc, std::int32_t Level,
-                                             std::int32_t ImportObjectType, std::int32_t ImportOption,
+                                             std::int32_t ImportObjectType,
+                                             std::int32_t ImportOption,
                                              const std::string& ImportTargetName) {
-  return detail::EvaluateCallString(kDocMgrWalk, "SW_DocMgr_GetObjectValueByCallString", CallObj, CallString,
-                                    FormatFunc, Level, ImportObjectType, ImportOption, ImportTargetName);
+  return detail::EvaluateCallString(kDocMgrWalk, "SW_DocMgr_GetObjectValueByCallString", CallObj,
+                                    CallString, FormatFunc, Level, ImportObjectType, ImportOption,
+                                    ImportTargetName);
 }
 
 }  // namespace nrvsw

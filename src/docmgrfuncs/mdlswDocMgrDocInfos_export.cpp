@@ -35,12 +35,13 @@ constexpr std::int32_t kHandleDerived = 2 | 4;
 
 // The other library runs the export of the file, which it opens by the name it is given.
 bool HandOver(detail::DocMgrExport& s, const std::string& Config) {
-  Variant FnArgs(SafeArray::Of({Variant(s.docFullName), Variant(kNoConfigSelect), Variant(Config),
-                                Variant(std::to_string(s.actionType)),
-                                Variant(std::to_string(s.objectType)),
-                                Variant(std::to_string(s.targetType))}));
-  return Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, DmDocumentObject(s.doc),
-                                          kEngineeringDocument, false, "", "", 0) == 0;
+  Variant FnArgs(
+      SafeArray::Of({Variant(s.docFullName), Variant(kNoConfigSelect), Variant(Config),
+                     Variant(std::to_string(s.actionType)), Variant(std::to_string(s.objectType)),
+                     Variant(std::to_string(s.targetType))}));
+  return Existing(gSldWorks4EDM)
+             .CallFunc(kFnName, FnArgs, DmDocumentObject(s.doc), kEngineeringDocument, false, "",
+                       "", 0) == 0;
 }
 
 // The bounds over which the passes are counted; the first pass stands at the lower one.
@@ -63,8 +64,8 @@ Passes ConfigLoop(detail::DocMgrExport& s) {
   std::int32_t upper = -1;
   bool isDerived = false;
   std::string parent;
-  if (SW_DocMgr_InitConfigsLoop(s.doc, s.configNames, s.activeConfigName, s.activeConfigIndex, lower,
-                                upper, s.configCount, isDerived, parent)) {
+  if (SW_DocMgr_InitConfigsLoop(s.doc, s.configNames, s.activeConfigName, s.activeConfigIndex,
+                                lower, upper, s.configCount, isDerived, parent)) {
     s.curConfigName = s.activeConfigName;
     s.curConfigIndex = s.activeConfigIndex;
   } else {
@@ -93,8 +94,9 @@ bool ChoosePasses(detail::DocMgrExport& s, const std::string& Config, Passes& pa
     } else {
       if (s.configCount > 1) {
         Existing(ThisApp).LogMsg(
-            32, "Mehr als 1 zählende Konfiguration im zu importierenden Dokument!\r\nDocFullName=\"" +
-                    s.docFullName + "\"",
+            32,
+            "Mehr als 1 zählende Konfiguration im zu importierenden Dokument!\r\nDocFullName=\"" +
+                s.docFullName + "\"",
             std::string(detail::kDocMgrDocInfosModule), kProc);
       }
       passes = SinglePass(s, "", -1);
@@ -139,8 +141,8 @@ bool Run(detail::DocMgrExport& s, const std::string& Config) {
     bool forceNoUpDates = true;
     bool upDateInfos = false;
     bool upDateComps = false;
-    s.doc = SW_DocMgr_OpenDoc(s.docFullName, config, options, forceNoUpDates, upDateInfos,
-                              upDateComps);
+    s.doc =
+        SW_DocMgr_OpenDoc(s.docFullName, config, options, forceNoUpDates, upDateInfos, upDateComps);
     if (!s.doc) return false;
   }
   const std::int32_t docType = SW_DocMgr_GetDocumentType(s.docFullName);
@@ -168,8 +170,13 @@ bool SW_DocMgr_ExportDocInfosToNORVANE(DmDocumentRef& Document, std::string& Doc
                    {"EDM_ImportActionType", EDM_ImportActionType},
                    {"EDM_ImportObjectType", EDM_ImportObjectType},
                    {"EDM_ImportTargetType", EDM_ImportTargetType}});
-  detail::DocMgrExport s{Document,          DocFullName, EDM_ImportActionType, EDM_ImportObjectType,
-                         EDM_ImportTargetType, DefaultImportInfos, Silent};
+  detail::DocMgrExport s{Document,
+                         DocFullName,
+                         EDM_ImportActionType,
+                         EDM_ImportObjectType,
+                         EDM_ImportTargetType,
+                         DefaultImportInfos,
+                         Silent};
   bool success = false;
   try {
     success = Run(s, Config);

@@ -14,8 +14,13 @@ struct DocMgrExport {
   DocMgrExport(DmDocumentRef& doc, std::string& docFullName, std::int32_t actionType,
                std::int32_t& objectType, std::int32_t targetType,
                const platform::automation::Variant& defaults, bool silent)
-      : doc(doc), docFullName(docFullName), actionType(actionType), objectType(objectType),
-        targetType(targetType), defaults(defaults), silent(silent) {}
+      : doc(doc),
+        docFullName(docFullName),
+        actionType(actionType),
+        objectType(objectType),
+        targetType(targetType),
+        defaults(defaults),
+        silent(silent) {}
 
   DmDocumentRef& doc;
   std::string& docFullName;

@@ -26,8 +26,9 @@ bool IsKind(std::int32_t kind) { return kind >= kFirstKind && kind <= kLastKind;
 
 // Norvane's setting counts when it is a number other than 0.
 bool ImportsAllConfigs(const std::string& docKey) {
-  const Variant value = Existing(gNRV4CAD3D).ConfigValue("ImportPropertiesOfAllConfigs", NrvDocument,
-                                                         "", docKey, false);
+  const Variant value =
+      Existing(gNRV4CAD3D)
+          .ConfigValue("ImportPropertiesOfAllConfigs", NrvDocument, "", docKey, false);
   return IsNumeric(value) && CDbl(value) != 0;
 }
 

@@ -10,9 +10,9 @@ using platform::automation::Variant;
 Variant FormatValue(const Variant& Value, const std::string& FormatFunc, std::int32_t Level,
                     std::int32_t ImportObjectType, std::int32_t ImportOption,
                     const std::string& ImportTargetName) {
-  return detail::ApplyFormatTail(detail::kDocMgrFormat, Value, FormatFunc, Level,
-                                 {ImportObjectType, ImportOption, ImportTargetName,
-                                  detail::kDocMgrDocInfosModule});
+  return detail::ApplyFormatTail(
+      detail::kDocMgrFormat, Value, FormatFunc, Level,
+      {ImportObjectType, ImportOption, ImportTargetName, detail::kDocMgrDocInfosModule});
 }
 
 }  // namespace nrvsw::mdlswDocMgrDocInfos

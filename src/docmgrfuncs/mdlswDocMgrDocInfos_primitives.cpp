@@ -72,11 +72,14 @@ bool Walk(const char* proc, const DmDocumentRef& Document, const Variant& list, 
 }
 
 bool HasParts(const Variant& element, std::size_t parts) { return detail::Count(element) == parts; }
-std::string PartText(const Variant& element, std::int32_t n) { return CStr(detail::Nth(element, n)); }
+std::string PartText(const Variant& element, std::int32_t n) {
+  return CStr(detail::Nth(element, n));
+}
 
 }  // namespace
 
-bool OverWriteSummaryInfo(const DmDocumentRef& Document, const Variant& Field, const std::string& Value) {
+bool OverWriteSummaryInfo(const DmDocumentRef& Document, const Variant& Field,
+                          const std::string& Value) {
   ProcScope scope(kModule, "OverWriteSummaryInfo", {}, ScopeLines::None);
   try {
     if (!Document) return false;
@@ -93,8 +96,8 @@ bool OverWriteSummaryInfo(const DmDocumentRef& Document, const Variant& Field, c
   return false;
 }
 
-bool OverWriteCustomInfo(const DmDocumentRef& Document, const std::string& Name, const std::string& Value,
-                         const std::string& Config) {
+bool OverWriteCustomInfo(const DmDocumentRef& Document, const std::string& Name,
+                         const std::string& Value, const std::string& Config) {
   ProcScope scope(kModule, "OverWriteCustomInfo", {}, ScopeLines::None);
   try {
     return OnOwner(Document, Name, Config, [&](auto& owner) {
@@ -121,10 +124,12 @@ bool AddNewCustomInfo(const DmDocumentRef& Document, const std::string& Name, st
   return false;
 }
 
-bool RemoveCustomInfo(const DmDocumentRef& Document, const std::string& Name, const std::string& Config) {
+bool RemoveCustomInfo(const DmDocumentRef& Document, const std::string& Name,
+                      const std::string& Config) {
   ProcScope scope(kModule, "RemoveCustomInfo", {}, ScopeLines::None);
   try {
-    return OnOwner(Document, Name, Config, [&](auto& owner) { return owner.DeleteCustomProperty(Name); });
+    return OnOwner(Document, Name, Config,
+                   [&](auto& owner) { return owner.DeleteCustomProperty(Name); });
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }
@@ -134,25 +139,33 @@ bool RemoveCustomInfo(const DmDocumentRef& Document, const std::string& Name, co
 bool OverWriteSummaryInfos(const DmDocumentRef& Document, const Variant& Pairs) {
   return Walk(
       "OverWriteSummaryInfos", Document, Pairs, [](const Variant& e) { return HasParts(e, 2); },
-      [&](const Variant& e) { return OverWriteSummaryInfo(Document, detail::Nth(e, 0), PartText(e, 1)); });
-}
-
-bool OverWriteCustomInfos(const DmDocumentRef& Document, const Variant& Triples, const std::string& Config) {
-  return Walk(
-      "OverWriteCustomInfos", Document, Triples,
-      [](const Variant& e) { return HasParts(e, 3) && !PartText(e, 0).empty(); },
-      [&](const Variant& e) { return OverWriteCustomInfo(Document, PartText(e, 0), PartText(e, 2), Config); });
-}
-
-bool AddNewCustomInfos(const DmDocumentRef& Document, const Variant& Triples, const std::string& Config) {
-  return Walk(
-      "AddNewCustomInfos", Document, Triples, [](const Variant& e) { return HasParts(e, 3); },
       [&](const Variant& e) {
-        return AddNewCustomInfo(Document, PartText(e, 0), CLng(detail::Nth(e, 1)), PartText(e, 2), Config);
+        return OverWriteSummaryInfo(Document, detail::Nth(e, 0), PartText(e, 1));
       });
 }
 
-bool RemoveCustomInfos(const DmDocumentRef& Document, const Variant& Names, const std::string& Config) {
+bool OverWriteCustomInfos(const DmDocumentRef& Document, const Variant& Triples,
+                          const std::string& Config) {
+  return Walk(
+      "OverWriteCustomInfos", Document, Triples,
+      [](const Variant& e) { return HasParts(e, 3) && !PartText(e, 0).empty(); },
+      [&](const Variant& e) {
+        return OverWriteCustomInfo(Document, PartText(e, 0), PartText(e, 2), Config);
+      });
+}
+
+bool AddNewCustomInfos(const DmDocumentRef& Document, const Variant& Triples,
+                       const std::string& Config) {
+  return Walk(
+      "AddNewCustomInfos", Document, Triples, [](const Variant& e) { return HasParts(e, 3); },
+      [&](const Variant& e) {
+        return AddNewCustomInfo(Document, PartText(e, 0), CLng(detail::Nth(e, 1)), PartText(e, 2),
+                                Config);
+      });
+}
+
+bool RemoveCustomInfos(const DmDocumentRef& Document, const Variant& Names,
+                       const std::string& Config) {
   return Walk(
       "RemoveCustomInfos", Document, Names, [](const Variant& e) { return e.IsArray(); },
       [&](const Variant& e) { return RemoveCustomInfo(Document, PartText(e, 0), Config); });

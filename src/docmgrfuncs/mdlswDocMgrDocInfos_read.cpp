@@ -46,7 +46,9 @@ Variant SW_DocMgr_ReadSummaryInfos(const DmDocumentRef& Document) {
     SafeArray infos(VarType::Variant, {ArrayBound{0, 10}});
     for (std::int32_t i = 0; i < 10; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      infos.Set(i, Variant(SafeArray::Of({Variant(detail::kSummaryFieldNames[at]), Variant(values[at])})));
+      infos.Set(
+          i,
+          Variant(SafeArray::Of({Variant(detail::kSummaryFieldNames[at]), Variant(values[at])})));
     }
     return Variant(std::move(infos));
   } catch (...) {

@@ -78,7 +78,8 @@ std::optional<DefinitionEntry> ReadEntry(const Variant& element) {
     const std::vector<Variant> line = ElementsOf(parts[i]);
     if (line.size() < 2) continue;
     const std::vector<Variant> kindList = ElementsOf(line[0]);
-    const Variant& kind = line[0].IsArray() ? (kindList.empty() ? Variant::Null() : kindList[0]) : line[0];
+    const Variant& kind =
+        line[0].IsArray() ? (kindList.empty() ? Variant::Null() : kindList[0]) : line[0];
     entry.targets.push_back({PlainText(kind), PlainText(line[1])});
   }
   return entry;
@@ -150,7 +151,8 @@ std::optional<std::string> TargetKindName(std::int32_t kind) {
 
 Variant SW_DocMgr_GetImportDocInfosBySetKeys(DmDocumentRef& Document, std::string& DocFullName,
                                              std::string& Config, std::int32_t ImportActionType,
-                                             std::int32_t ImportObjectType, std::int32_t ImportOptionType,
+                                             std::int32_t ImportObjectType,
+                                             std::int32_t ImportOptionType,
                                              const Variant& DefaultImportInfos, bool Silent) {
   // The name of the target kind is looked up before the entry line, which a kind outside the
   // four never gets.
@@ -179,7 +181,8 @@ Variant SW_DocMgr_GetImportDocInfosBySetKeys(DmDocumentRef& Document, std::strin
       bool forceNoUpDates = true;
       bool upDateInfos = false;
       bool upDateComps = false;
-      Document = SW_DocMgr_OpenDoc(DocFullName, Config, options, forceNoUpDates, upDateInfos, upDateComps);
+      Document =
+          SW_DocMgr_OpenDoc(DocFullName, Config, options, forceNoUpDates, upDateInfos, upDateComps);
       if (!Document) {
         scope.SkipExitLine();
         return Variant();
@@ -190,7 +193,8 @@ Variant SW_DocMgr_GetImportDocInfosBySetKeys(DmDocumentRef& Document, std::strin
     for (std::int32_t infoType = DefsTypeValueByName; infoType <= DefsTypeCustomInfo; ++infoType) {
       Variant fileInfos;
       if (infoType == DefsTypeSummaryInfo) fileInfos = SW_DocMgr_ReadSummaryInfos(Document);
-      if (infoType == DefsTypeCustomInfo) fileInfos = customInfos = SW_DocMgr_ReadCustomInfos(Document, Config);
+      if (infoType == DefsTypeCustomInfo)
+        fileInfos = customInfos = SW_DocMgr_ReadCustomInfos(Document, Config);
       std::int32_t action = ImportActionType;
       std::int32_t type = infoType;
       std::int32_t objectType = ImportObjectType;
@@ -201,7 +205,8 @@ Variant SW_DocMgr_GetImportDocInfosBySetKeys(DmDocumentRef& Document, std::strin
       const std::string typeName = CStr(detail::Vocabulary().TypeNames.AsArray().At(infoType - 1));
       for (const Variant& element : ElementsOf(entries)) {
         const std::optional<DefinitionEntry> entry = ReadEntry(element);
-        if (entry && SameName(entry->infoType, typeName)) CollectEntry(c, *entry, infoType, fileInfos);
+        if (entry && SameName(entry->infoType, typeName))
+          CollectEntry(c, *entry, infoType, fileInfos);
       }
     }
   } catch (...) {

@@ -48,7 +48,8 @@ bool IsEmptyKey(const Variant& key) {
 
 // The record to update and its definitions' object type: the document's record at the document
 // level, the configuration's when it has one of its own. False when there is none to update.
-bool ChooseRecord(Update& u, const std::string& DocFullName, const std::string& Config, Variant& DocORXKEY) {
+bool ChooseRecord(Update& u, const std::string& DocFullName, const std::string& Config,
+                  Variant& DocORXKEY) {
   ObjectRef noCadDocument;
   bool wasOpen = false;
   std::string defBasedFullName;
@@ -75,10 +76,10 @@ bool ChooseRecord(Update& u, const std::string& DocFullName, const std::string& 
 void Write(Update& u, const DmDocumentRef& Document, const std::string& DocFullName,
            const std::string& Config, bool IsInContext) {
   clsApp& app = Existing(ThisApp);
-  const Variant summary = app.GetInfos(u.DocType, DefsActionUpDate, DefsTypeSummaryInfo, u.DefsObjectType,
-                                       IsInContext, DocFullName, u.UpdateORXKEY);
-  const Variant custom = app.GetInfos(u.DocType, DefsActionUpDate, DefsTypeCustomInfo, u.DefsObjectType,
-                                      IsInContext, DocFullName, u.UpdateORXKEY);
+  const Variant summary = app.GetInfos(u.DocType, DefsActionUpDate, DefsTypeSummaryInfo,
+                                       u.DefsObjectType, IsInContext, DocFullName, u.UpdateORXKEY);
+  const Variant custom = app.GetInfos(u.DocType, DefsActionUpDate, DefsTypeCustomInfo,
+                                      u.DefsObjectType, IsInContext, DocFullName, u.UpdateORXKEY);
   u.AnySummInfoWritten = SW_DocMgr_WriteSummaryInfos(Document, summary);
   u.AnyCustInfoWritten = SW_DocMgr_WriteCustomInfos(Document, custom, Config);
 }
@@ -100,7 +101,8 @@ void Run(Update& u, DmDocumentRef& Document, std::string& DocFullName, const std
     bool forceNoUpDates = true;  // no second update from inside this one
     bool upDateInfos = false;
     bool upDateComps = false;
-    Document = SW_DocMgr_OpenDoc(DocFullName, config, options, forceNoUpDates, upDateInfos, upDateComps);
+    Document =
+        SW_DocMgr_OpenDoc(DocFullName, config, options, forceNoUpDates, upDateInfos, upDateComps);
     if (!Document) return;
   }
   u.DocType = SW_DocMgr_GetDocumentType(DocFullName);
@@ -110,8 +112,9 @@ void Run(Update& u, DmDocumentRef& Document, std::string& DocFullName, const std
 
 }  // namespace
 
-bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName, const std::string& Config,
-                              Variant& DocORXKEY, bool IsInContext, bool& DocWasOpenBefore, bool Silent) {
+bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
+                              const std::string& Config, Variant& DocORXKEY, bool IsInContext,
+                              bool& DocWasOpenBefore, bool Silent) {
   ProcScope scope(std::string(detail::kDocMgrDocInfosModule), kProc,
                   {{"DocFullName", Quoted(DocFullName)},
                    {"Config", Quoted(Config)},
@@ -147,13 +150,14 @@ bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
 
 void InstallDocMgrPropertyUpdate() {
   TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
-      [](const DmDocumentRef& Document, const std::string& FullFileName, const std::string& ConfigName,
-         const std::string& ORXKEY, bool IsInContext, bool WasOpenBefore, bool Silent) {
+      [](const DmDocumentRef& Document, const std::string& FullFileName,
+         const std::string& ConfigName, const std::string& ORXKEY, bool IsInContext,
+         bool WasOpenBefore, bool Silent) {
         DmDocumentRef document = Document;
         std::string fullFileName = FullFileName;
         Variant key(ORXKEY);
-        return SW_DocMgr_UpDateDocInfos(document, fullFileName, ConfigName, key, IsInContext, WasOpenBefore,
-                                        Silent);
+        return SW_DocMgr_UpDateDocInfos(document, fullFileName, ConfigName, key, IsInContext,
+                                        WasOpenBefore, Silent);
       };
 }
 

@@ -39,7 +39,9 @@ std::string PropertyName(const Variant& entry) {
 }
 
 // A pair's key or value as text; "" for a list.
-std::string PlainText(const Variant& value) { return value.IsArray() ? std::string() : CStr(value); }
+std::string PlainText(const Variant& value) {
+  return value.IsArray() ? std::string() : CStr(value);
+}
 
 // A "Delete" value: a number is true when not 0, another text is read as yes or no (a text that
 // is neither raises), and an empty one leaves the flag as it was.
@@ -83,7 +85,8 @@ void Rename(const Variant& held, const WantedCustomInfo& wanted, const HeldCusto
   if (!target) {
     lists.Remove(wanted.name);
     lists.Add(wanted.newName, type, value);
-  } else if (lists.Overwrite(*target, wanted.newName, type, value) && wanted.newName != wanted.name) {
+  } else if (lists.Overwrite(*target, wanted.newName, type, value) &&
+             wanted.newName != wanted.name) {
     lists.Remove(wanted.name);
   }
 }
@@ -113,20 +116,26 @@ void Decide(const Variant& held, const WantedCustomInfo& wanted, std::int32_t ty
 }
 
 bool Apply(const DmDocumentRef& Document, const std::string& Config, CustomChangeLists& lists) {
-  const auto list = [](std::vector<Variant>& items) { return Variant(SafeArray::Of(std::move(items))); };
+  const auto list = [](std::vector<Variant>& items) {
+    return Variant(SafeArray::Of(std::move(items)));
+  };
   bool changed = false;
   if (!lists.removals.empty())
-    changed = mdlswDocMgrDocInfos::RemoveCustomInfos(Document, list(lists.removals), Config) || changed;
+    changed =
+        mdlswDocMgrDocInfos::RemoveCustomInfos(Document, list(lists.removals), Config) || changed;
   if (!lists.additions.empty())
-    changed = mdlswDocMgrDocInfos::AddNewCustomInfos(Document, list(lists.additions), Config) || changed;
+    changed =
+        mdlswDocMgrDocInfos::AddNewCustomInfos(Document, list(lists.additions), Config) || changed;
   if (!lists.overwrites.empty())
-    changed = mdlswDocMgrDocInfos::OverWriteCustomInfos(Document, list(lists.overwrites), Config) || changed;
+    changed = mdlswDocMgrDocInfos::OverWriteCustomInfos(Document, list(lists.overwrites), Config) ||
+              changed;
   return changed;
 }
 
 }  // namespace
 
-bool SW_DocMgr_WriteCustomInfos(const DmDocumentRef& Document, const Variant& Infos, const std::string& Config) {
+bool SW_DocMgr_WriteCustomInfos(const DmDocumentRef& Document, const Variant& Infos,
+                                const std::string& Config) {
   ProcScope scope(std::string(detail::kDocMgrDocInfosModule), kProc, {}, ScopeLines::None);
   try {
     if (!Infos.IsArray()) return false;
@@ -140,7 +149,8 @@ bool SW_DocMgr_WriteCustomInfos(const DmDocumentRef& Document, const Variant& In
       const WantedCustomInfo wanted = ReadEntry(entry, name);
       const std::optional<std::int32_t> type = detail::CustomInfoTypeOf(wanted.typeText);
       if (!type) continue;
-      const std::optional<std::string> value = detail::TypedCustomValue(*type, wanted.value, name, lists.origin);
+      const std::optional<std::string> value =
+          detail::TypedCustomValue(*type, wanted.value, name, lists.origin);
       if (!value) continue;
       Decide(held, wanted, *type, *value, lists);
     }

@@ -57,7 +57,8 @@ bool SW_DocMgr_WriteSummaryInfos(const DmDocumentRef& Document, const Variant& I
     }
     if (changes.empty()) return false;
     // Only a change made counts: a refused or unchanged field is no update.
-    return mdlswDocMgrDocInfos::OverWriteSummaryInfos(Document, Variant(SafeArray::Of(std::move(changes))));
+    return mdlswDocMgrDocInfos::OverWriteSummaryInfos(Document,
+                                                      Variant(SafeArray::Of(std::move(changes))));
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }

@@ -47,7 +47,8 @@ void HandOver(detail::DocMgrOpening& o) {
   if (o.UpDateInfos) options |= kOpenUpdateInfosBit;
   if (o.UpDateComps) options |= kOpenUpdateCompsBit;
   o.Options = options;
-  Variant FnArgs(SafeArray::Of({Variant(o.FullFileName), Variant(options), Variant(o.Config), Variant("")}));
+  Variant FnArgs(
+      SafeArray::Of({Variant(o.FullFileName), Variant(options), Variant(o.Config), Variant("")}));
   Existing(gSldWorks4EDM).CallFunc("OpenDoc", FnArgs, nullptr, 5, false, "", "", 0);
 }
 
@@ -69,7 +70,8 @@ void ChooseConfiguration(detail::DocMgrOpening& o) {
   if (o.DocType == kDrawing) return;
   bool isDerived = false;
   std::string parent;
-  o.ActiveConfig = SW_DocMgr_GetActiveConfigurationName(Variant(DmDocumentObject(o.doc)), isDerived, parent);
+  o.ActiveConfig =
+      SW_DocMgr_GetActiveConfigurationName(Variant(DmDocumentObject(o.doc)), isDerived, parent);
   if (!o.Config.empty()) {
     o.UpDateConfig = o.Config;
   } else if (o.Busy) {

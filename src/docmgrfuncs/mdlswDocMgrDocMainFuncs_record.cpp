@@ -46,7 +46,8 @@ void ChooseRecord(DocMgrOpening& o) {
 }
 
 bool UpdateFromNorvane(const DocMgrOpening& o) {
-  const auto& update = Seam(TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos, "SW_DocMgr_UpDateDocInfos");
+  const auto& update =
+      Seam(TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos, "SW_DocMgr_UpDateDocInfos");
   return update(o.doc, o.FullFileName, o.UpDateConfig, o.ContextORXKEY, false, false, o.Silent);
 }
 

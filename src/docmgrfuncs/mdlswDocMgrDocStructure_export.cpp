@@ -137,9 +137,11 @@ struct Export {
     docType = SW_DocMgr_GetDocumentType(FullFileName);
     if (FullFileName.empty()) return true;
     if (RunsInOtherLibrary(kFnName)) {
-      Variant args(SafeArray::Of({Variant(FullFileName), Variant(TraverseDown ? "True" : "False")}));
-      return Existing(gSldWorks4EDM).CallFunc(kFnName, args, DmDocumentObject(Document), NrvEngDoc,
-                                              false, "", "", 0) == 0;
+      Variant args(
+          SafeArray::Of({Variant(FullFileName), Variant(TraverseDown ? "True" : "False")}));
+      return Existing(gSldWorks4EDM)
+                 .CallFunc(kFnName, args, DmDocumentObject(Document), NrvEngDoc, false, "", "",
+                           0) == 0;
     }
     if (docType == kPart || docType == kAssembly) {
       configCount = SW_DocMgr_GetConfigurationCount(

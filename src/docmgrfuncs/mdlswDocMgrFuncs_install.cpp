@@ -23,7 +23,7 @@ void InstallDocMgrDocFuncs() {
                                                   References.IsMissing() ? nullptr : &references));
       };
   TheFileRowSeams().SW_DocMgr_DocConfigsAllNewToNorvane = [](ObjectRef& Document,
-                                                                  std::string& SaveAsSetFullFileName) {
+                                                             std::string& SaveAsSetFullFileName) {
     DmDocumentRef document = DmDocumentOf(Document);
     const bool success = SW_DocMgr_DocConfigsAllNewToNorvane(document, SaveAsSetFullFileName);
     if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
@@ -40,14 +40,13 @@ void InstallDocMgrDocFuncs() {
         Document = DmDocumentObject(document);
         return success;
       };
-  TheFileRowSeams().SW_DocMgr_DocStructureToNorvane = [](ObjectRef& Document,
-                                                              std::string& FullFileName,
-                                                              bool& TraverseDown) {
-    DmDocumentRef document = DmDocumentOf(Document);
-    const bool success = SW_DocMgr_DocStructureToNorvane(document, FullFileName, TraverseDown);
-    if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
-    return success;
-  };
+  TheFileRowSeams().SW_DocMgr_DocStructureToNorvane =
+      [](ObjectRef& Document, std::string& FullFileName, bool& TraverseDown) {
+        DmDocumentRef document = DmDocumentOf(Document);
+        const bool success = SW_DocMgr_DocStructureToNorvane(document, FullFileName, TraverseDown);
+        if (document != DmDocumentOf(Document)) Document = DmDocumentObject(document);
+        return success;
+      };
 }
 
 }  // namespace nrvsw

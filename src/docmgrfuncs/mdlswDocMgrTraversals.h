@@ -27,27 +27,21 @@ bool SW_DocMgr_TraverseAssembly(const DmDocumentRef& Document, std::string& Full
 
 // The step for one assembly configuration; its children are the configuration's components.
 // Missing FileNameParts are computed from the document and handed back.
-bool SW_DocMgr_TraverseComponent(const DmConfigurationRef& Configuration,
-                                 const DmDocumentRef& Document,
-                                 platform::automation::Variant& FileNameParts,
-                                 platform::automation::Variant& DocORXKEY,
-                                 const platform::automation::Variant& DocIsKnown,
-                                 bool& DocIsLibraryPart, const std::string& ParentConfig,
-                                 std::int32_t Level, bool TraverseDown,
-                                 std::int32_t TraverseStopLevel,
-                                 bool TransferStructureOpenDocByResolveComp);
+bool SW_DocMgr_TraverseComponent(
+    const DmConfigurationRef& Configuration, const DmDocumentRef& Document,
+    platform::automation::Variant& FileNameParts, platform::automation::Variant& DocORXKEY,
+    const platform::automation::Variant& DocIsKnown, bool& DocIsLibraryPart,
+    const std::string& ParentConfig, std::int32_t Level, bool TraverseDown,
+    std::int32_t TraverseStopLevel, bool TransferStructureOpenDocByResolveComp);
 
 // The step for a part (children: the parts it is derived from) or a drawing (children: the
 // models its views show). FileNameParts must be an array; it is replaced by the parts of the
 // document's own name.
-bool SW_DocMgr_TraverseDocument(const DmDocumentRef& Document,
-                                platform::automation::Variant& FileNameParts,
-                                platform::automation::Variant& DocORXKEY,
-                                const platform::automation::Variant& DocIsKnown,
-                                bool& DocIsLibraryPart, const std::string& ParentConfig,
-                                std::int32_t Level, bool TraverseDown,
-                                std::int32_t TraverseStopLevel,
-                                bool TransferStructureOpenDocByResolveComp);
+bool SW_DocMgr_TraverseDocument(
+    const DmDocumentRef& Document, platform::automation::Variant& FileNameParts,
+    platform::automation::Variant& DocORXKEY, const platform::automation::Variant& DocIsKnown,
+    bool& DocIsLibraryPart, const std::string& ParentConfig, std::int32_t Level, bool TraverseDown,
+    std::int32_t TraverseStopLevel, bool TransferStructureOpenDocByResolveComp);
 
 // A part's or drawing's children as (name, full file name, configuration) entries, zero-based;
 // Empty when it has none.

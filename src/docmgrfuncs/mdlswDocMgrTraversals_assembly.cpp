@@ -41,10 +41,9 @@ class ComponentStep {
 
   // False at the first failed child.
   bool HandleChildren() {
-    const detail::DmChildRules rules{doc.mainVersion == 5, true, true,
-                                     [this](const detail::DmChild& c, const std::string& rowFile) {
-                                       NoteSameName(c, rowFile);
-                                     }};
+    const detail::DmChildRules rules{
+        doc.mainVersion == 5, true, true,
+        [this](const detail::DmChild& c, const std::string& rowFile) { NoteSameName(c, rowFile); }};
     return detail::VisitChildren(
         configuration_->GetComponents(),
         [&](const Variant& element, std::int32_t index, std::int32_t highest, detail::DmChild& c) {
@@ -52,7 +51,8 @@ class ComponentStep {
                                      ? std::dynamic_pointer_cast<SwDMComponent>(element.AsObject())
                                      : nullptr;
           if (!component) return false;
-          if (!SW_DocMgr_IsStructureElement(component, suppressionMask, visibilityMask)) return true;
+          if (!SW_DocMgr_IsStructureElement(component, suppressionMask, visibilityMask))
+            return true;
           c.name = component->Name();
           c.file = component->PathName();
           c.config = component->ConfigurationName();
@@ -74,10 +74,9 @@ class ComponentStep {
                                          walk_.Level + 1, true, walk_.TraverseStopLevel,
                                          walk_.TransferStructureOpenDocByResolveComp);
     }
-    return SW_DocMgr_TraverseDocument(c.document, c.parts, c.key, Variant::Missing(),
-                                      c.isLibraryPart, c.config, walk_.Level + 1, false,
-                                      walk_.TraverseStopLevel,
-                                      walk_.TransferStructureOpenDocByResolveComp);
+    return SW_DocMgr_TraverseDocument(
+        c.document, c.parts, c.key, Variant::Missing(), c.isLibraryPart, c.config, walk_.Level + 1,
+        false, walk_.TraverseStopLevel, walk_.TransferStructureOpenDocByResolveComp);
   }
 
   void NoteSameName(const detail::DmChild& c, const std::string& rowFile) {
@@ -118,10 +117,10 @@ bool SW_DocMgr_TraverseAssembly(const DmDocumentRef& Document, std::string& Full
     } else if (Configuration) {
       if (FullFileName.empty()) FullFileName = Document->FullName();
       Variant parts = detail::AllFileNameParts(FullFileName);
-      result = SW_DocMgr_TraverseComponent(Configuration, Document, parts, DocORXKEY,
-                                           Variant::Missing(), DocIsLibraryPart, TraverseConfig,
-                                           Level, TraverseDown, TraverseStopLevel,
-                                           TransferStructureOpenDocByResolveComp);
+      result =
+          SW_DocMgr_TraverseComponent(Configuration, Document, parts, DocORXKEY, Variant::Missing(),
+                                      DocIsLibraryPart, TraverseConfig, Level, TraverseDown,
+                                      TraverseStopLevel, TransferStructureOpenDocByResolveComp);
     }
   } catch (...) {
     scope.ReportError();

@@ -26,12 +26,12 @@ Variant DrawingChildren(const DmDocumentRef& Document) {
   for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
     if (!list.At(i).IsObject()) continue;
     const auto& view = list.At(i).AsObject();
-    const std::string model = platform::automation::CStr(
-        platform::automation::GetProperty(view, "ReferencedDocument"));
+    const std::string model =
+        platform::automation::CStr(platform::automation::GetProperty(view, "ReferencedDocument"));
     if (model.empty()) continue;
-    entries.emplace_back(SafeArray::Of(
-        {platform::automation::GetProperty(view, "Name"), Variant(model),
-         platform::automation::GetProperty(view, "ReferencedConfiguration")}));
+    entries.emplace_back(
+        SafeArray::Of({platform::automation::GetProperty(view, "Name"), Variant(model),
+                       platform::automation::GetProperty(view, "ReferencedConfiguration")}));
   }
   return entries.empty() ? Variant() : Variant(SafeArray::Of(std::move(entries)));
 }

@@ -32,22 +32,20 @@ class DocumentStep {
   // False at the first failed child.
   bool HandleChildren(const Variant& children) {
     const bool underDrawing = docType == kDrawing;
-    const detail::DmChildRules rules{underDrawing && doc.mainVersion == 5, false, docType != kPart,
-                                     [this](const detail::DmChild& c, const std::string& rowFile) {
-                                       NoteSameName(c, rowFile);
-                                     }};
-    return detail::VisitChildren(
-        children,
-        [&](const Variant& entry, std::int32_t index, std::int32_t highest, detail::DmChild& c) {
-          if (!entry.IsArray() || !entry.AsArray().IsDimensioned()) return false;
-          c.name = detail::PartOf(entry, 0);
-          c.file = detail::PartOf(entry, 1);
-          if (underDrawing) c.config = detail::PartOf(entry, 2);
-          detail::LogChild(index, highest, c.name, {"ChildConfig", c.config},
-                           {"ChildFullFileName", c.file}, kProc);
-          return detail::VisitChild(doc, c, rules, walk_,
-                                    [this](detail::DmChild& child) { return WalkBelow(child); });
-        });
+    const detail::DmChildRules rules{
+        underDrawing && doc.mainVersion == 5, false, docType != kPart,
+        [this](const detail::DmChild& c, const std::string& rowFile) { NoteSameName(c, rowFile); }};
+    return detail::VisitChildren(children, [&](const Variant& entry, std::int32_t index,
+                                               std::int32_t highest, detail::DmChild& c) {
+      if (!entry.IsArray() || !entry.AsArray().IsDimensioned()) return false;
+      c.name = detail::PartOf(entry, 0);
+      c.file = detail::PartOf(entry, 1);
+      if (underDrawing) c.config = detail::PartOf(entry, 2);
+      detail::LogChild(index, highest, c.name, {"ChildConfig", c.config},
+                       {"ChildFullFileName", c.file}, kProc);
+      return detail::VisitChild(doc, c, rules, walk_,
+                                [this](detail::DmChild& child) { return WalkBelow(child); });
+    });
   }
 
  private:
@@ -60,20 +58,19 @@ class DocumentStep {
                                         true, walk_.TraverseStopLevel,
                                         walk_.TransferStructureOpenDocByResolveComp);
     }
-    return SW_DocMgr_TraverseDocument(c.document, c.parts, c.key, Variant::Missing(),
-                                      c.isLibraryPart, c.config, walk_.Level + 1, true,
-                                      walk_.TraverseStopLevel,
-                                      walk_.TransferStructureOpenDocByResolveComp);
+    return SW_DocMgr_TraverseDocument(
+        c.document, c.parts, c.key, Variant::Missing(), c.isLibraryPart, c.config, walk_.Level + 1,
+        true, walk_.TraverseStopLevel, walk_.TransferStructureOpenDocByResolveComp);
   }
 
   void NoteSameName(const detail::DmChild& c, const std::string& rowFile) {
     clsApp& app = Existing(ThisApp);
-    const std::string text =
-        app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" +
-        detail::InQuotes(detail::PartOf(c.parts, 3)) + ") " + app.Text(161) + " " +
-        detail::InQuotes(doc.BaseName()) + "\r\n" + app.Text(155) + "\r\n" + app.Text(152) +
-        " 1: " + detail::InQuotes(rowFile) + "\r\n" + app.Text(152) + " 2: " +
-        detail::InQuotes(detail::PartOf(c.parts, 0)) + "\r\n";
+    const std::string text = app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" +
+                             detail::InQuotes(detail::PartOf(c.parts, 3)) + ") " + app.Text(161) +
+                             " " + detail::InQuotes(doc.BaseName()) + "\r\n" + app.Text(155) +
+                             "\r\n" + app.Text(152) + " 1: " + detail::InQuotes(rowFile) + "\r\n" +
+                             app.Text(152) + " 2: " + detail::InQuotes(detail::PartOf(c.parts, 0)) +
+                             "\r\n";
     app.MsgToUser(Variant(text), detail::kDocMgrTraversalsModule, kProc, kExclamation);
   }
 
@@ -99,13 +96,12 @@ bool SW_DocMgr_TraverseDocument(const DmDocumentRef& Document, Variant& FileName
   bool result = false;
   try {
     if (!FileNameParts.IsArray() || !Document) return false;
-    FileNameParts =
-        detail::AllFileNameParts(platform::automation::Trim(Document->FullName()));
+    FileNameParts = detail::AllFileNameParts(platform::automation::Trim(Document->FullName()));
     if (IsEmptyOrUnDim(FileNameParts)) return false;
     step.doc.parts = FileNameParts;
     if (step.doc.FullName().empty()) return true;
-    result = detail::RunStep(step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig,
-                             Level, kProc, [&](bool) {
+    result = detail::RunStep(step.doc, DocORXKEY, DocIsKnown, DocIsLibraryPart, ParentConfig, Level,
+                             kProc, [&](bool) {
                                step.docType = GetDocTypeByFileName(step.doc.FullName());
                                return step.HandleChildren(DocMgrChildList(Document, step.docType));
                              });

@@ -159,7 +159,8 @@ bool VisitChild(DmStepDocument& d, DmChild& c, const DmChildRules& rules, const 
   if (FindChildRow(d, c.parts, c.config, rules.compareConfig, rules.addOne,
                    [&](const std::string& rowFile) { rules.sameName(c, rowFile); }))
     return true;
-  const Identified identified = IdentifyChild(d.mainVersion, c.parts, c.config, c.key, c.isLibraryPart);
+  const Identified identified =
+      IdentifyChild(d.mainVersion, c.parts, c.config, c.key, c.isLibraryPart);
   if (identified == Identified::Failed) return false;
   if (identified == Identified::Unknown) return true;
   if (walk.TraverseDown && walk.Level < walk.TraverseStopLevel && d.mainVersion == 5) {
@@ -182,9 +183,9 @@ void LogChild(std::int32_t index, std::int32_t highest, const std::string& name,
               const std::pair<const char*, std::string>& second,
               const std::pair<const char*, std::string>& third, const std::string& proc) {
   DmTraversalLog(NrvLogHiddenMsg,
-                 "Child(" + std::to_string(index) + "/" + std::to_string(highest) + ")=" +
-                     InQuotes(name) + "\r\n" + second.first + "=" + InQuotes(second.second) + "\r\n" +
-                     third.first + "=" + InQuotes(third.second),
+                 "Child(" + std::to_string(index) + "/" + std::to_string(highest) +
+                     ")=" + InQuotes(name) + "\r\n" + second.first + "=" + InQuotes(second.second) +
+                     "\r\n" + third.first + "=" + InQuotes(third.second),
                  proc);
 }
 

@@ -85,10 +85,10 @@ bool FindChildRow(DmStepDocument& d, const platform::automation::Variant& childP
 
 // Visits the elements of a child list from its lower to its upper bound, closing each child's
 // document after it; false at the first child that fails.
-bool VisitChildren(const platform::automation::Variant& list,
-                   const std::function<bool(const platform::automation::Variant& element,
-                                            std::int32_t index, std::int32_t highest,
-                                            DmChild& child)>& visit);
+bool VisitChildren(
+    const platform::automation::Variant& list,
+    const std::function<bool(const platform::automation::Variant& element, std::int32_t index,
+                             std::int32_t highest, DmChild& child)>& visit);
 
 // A child with its values taken: its file-name parts, the search among the rows, its
 // identification, the walk below it (main version 5, while the walk goes down and above the stop

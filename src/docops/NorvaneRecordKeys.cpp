@@ -20,12 +20,12 @@ bool FindNorvaneRecordKeys(const std::string& FullFileName, const std::string& C
                            std::string& ConfigKey) {
   bool wantFolder = false, wantName = false, wantBaseName = false, wantExtension = false;
   bool wantAll = true;
-  const Variant nameParts = SplitFileName(FullFileName, wantFolder, wantName, wantBaseName,
-                                          wantExtension, wantAll, true);
+  const Variant nameParts =
+      SplitFileName(FullFileName, wantFolder, wantName, wantBaseName, wantExtension, wantAll, true);
   Variant docKey, configKey;
-  const bool known = Existing(ThisApp).EDM_IsKnown(nameParts, docKey, Variant(Config), configKey,
-                                                   IsLibraryPart, Document, WasOpen,
-                                                   DefBasedFullName);
+  const bool known =
+      Existing(ThisApp).EDM_IsKnown(nameParts, docKey, Variant(Config), configKey, IsLibraryPart,
+                                    Document, WasOpen, DefBasedFullName);
   DocKey = CStr(docKey);
   ConfigKey = CStr(configKey);
   return known;

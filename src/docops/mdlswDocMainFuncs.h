@@ -136,11 +136,9 @@ std::string SW_NewDrawingDataSheetFromModel(const platform::automation::ObjectRe
                                             bool CopyFamilyDataSheetOnMultiConfigs, bool Silent);
 // Asks Norvane to open the model's drawing; what opens is Norvane's business, so the result is
 // always Nothing.
-platform::automation::ObjectRef SW_OpenDrawingFromModel(const platform::automation::ObjectRef& Model,
-                                                        std::string& ModelFullName,
-                                                        std::string& ModelConfig,
-                                                        const std::string& ModelORXKEY,
-                                                        bool IsLibraryPart, bool Silent);
+platform::automation::ObjectRef SW_OpenDrawingFromModel(
+    const platform::automation::ObjectRef& Model, std::string& ModelFullName,
+    std::string& ModelConfig, const std::string& ModelORXKEY, bool IsLibraryPart, bool Silent);
 // Sets up the current sheet of the drawing with the sheet format and paper size given (a negative
 // type or size, a negative width or height or an empty file take the sheet's own; those values
 // are written back); with nothing changed the sheet format is read from its file anew. Types 12

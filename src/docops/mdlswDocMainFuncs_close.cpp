@@ -23,7 +23,8 @@ std::string NameOf(const ObjectRef& doc) {
 }
 
 // CloseMember: the CAD application's "CloseDoc" or "QuitDoc".
-void CloseByName(const char* proc, const char* closeMember, std::string& DocName, ObjectRef& swDoc) {
+void CloseByName(const char* proc, const char* closeMember, std::string& DocName,
+                 ObjectRef& swDoc) {
   // The entry line shows the name found from the document, so it follows that step.
   std::optional<ProcScope> scope;
   try {
@@ -37,7 +38,8 @@ void CloseByName(const char* proc, const char* closeMember, std::string& DocName
     }
   } catch (...) {
     swDoc = nullptr;
-    if (!scope) scope.emplace(detail::kDocMainFuncsModule, proc, NameValues{}, ScopeLines::ExitOnly);
+    if (!scope)
+      scope.emplace(detail::kDocMainFuncsModule, proc, NameValues{}, ScopeLines::ExitOnly);
     scope->ReportError(ReportLists::Without);
   }
   scope->Var("DocName", DocName);

@@ -53,11 +53,11 @@ bool FindDrawing(const ObjectRef& Drawing, DataSheetRun& r, bool Silent) {
   const bool byTitle = r.SwDrawingFullName.empty();
   bool wasOpen = false, wasVisible = false;
   Variant dependencies = Variant::Missing(), references = Variant::Missing();
-  r.drawing = Existing(gSldWorks4EDM)
-                  .OpenDoc(byTitle ? r.SwDrawingTitle : r.SwDrawingFullName, "", Silent ? 1 : 0,
-                           true, true, false, false, wasOpen, wasVisible, true, true, false, false,
-                           true, false, dependencies, references, byTitle, false, false, false,
-                           true);
+  r.drawing =
+      Existing(gSldWorks4EDM)
+          .OpenDoc(byTitle ? r.SwDrawingTitle : r.SwDrawingFullName, "", Silent ? 1 : 0, true, true,
+                   false, false, wasOpen, wasVisible, true, true, false, false, true, false,
+                   dependencies, references, byTitle, false, false, false, true);
   return r.drawing != nullptr;
 }
 

@@ -68,9 +68,8 @@ DrawingRecord::DrawingRecord(bool Silent) : NrvWndStyle(Silent ? NrvNoDialog : N
 
 void CopyModelDataSheet(const std::string& OrigFileName, const std::string& OrigConfigName,
                         std::string& OrigORXKEY, bool IsLibraryPart, DrawingRecord& record) {
-  record.NrvFileType =
-      Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
-          DrawingExtension(), false, false, false);
+  record.NrvFileType = Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension,
+                            "NrvGetFileTypeByExtension")(DrawingExtension(), false, false, false);
   std::string shortDescription, longDescription, ident;
   Variant fields = FileTypeFields(record.NrvFileType);
   const Variant omitted = Variant::Missing();

@@ -128,13 +128,9 @@ bool IntoDrawing(DocInsertion& run) {
 
 bool InsertIntoTarget(DocInsertion& run) {
   switch (run.targetType) {
-    case 1:
-      IntoPart(run);
-      return true;
-    case 2:
-      return IntoAssembly(run);
-    default:
-      return IntoDrawing(run);
+    case 1: IntoPart(run); return true;
+    case 2: return IntoAssembly(run);
+    default: return IntoDrawing(run);
   }
 }
 

@@ -65,11 +65,8 @@ Variant PointsOfSelection(const ObjectRef& TargetDoc, std::int32_t& n) {
           AddItemToArray(points, PointOf(transform, 9));
         break;
       }
-      case swSelEXTSKETCHPOINTS:
-        AddItemToArray(points, DefaultPoint());
-        break;
-      default:
-        break;
+      case swSelEXTSKETCHPOINTS: AddItemToArray(points, DefaultPoint()); break;
+      default: break;
     }
   }
   return points;

@@ -41,22 +41,21 @@ void InstallDocumentPrimitives() {
     std::string fullName = DocFullName;
     return SW_GraphicsRedraw(ModelDoc, fullName, DocORXKEY);
   };
-  slots.SW_OpenDoc = [](const std::string& FullFileName, const std::string& Config, Long Options,
-                        bool Visible, bool Activate, bool TraverseDependencies,
-                        bool ForceUseFolderSearchRules, bool& WasOpenBefore,
-                        bool& WasVisibleBefore, bool GetOnlyOpenDoc, bool ForceNoUpDates,
-                        bool UpDateInfos, bool UpDateComps, bool SelectConfig,
-                        bool GetReadOnlyInfo, Variant& DocDependencies, Variant& ExtReferences,
-                        bool GetNewDoc, bool RebuildDoc, bool CheckOpenByOtherUser,
-                        bool ForceLocalExecute, bool GraphicsRedraw) {
-    std::string fullName = FullFileName;
-    std::string config = Config;
-    return SW_OpenDoc(fullName, config, Options, Visible, Activate, TraverseDependencies,
-                      ForceUseFolderSearchRules, WasOpenBefore, WasVisibleBefore, GetOnlyOpenDoc,
-                      ForceNoUpDates, UpDateInfos, UpDateComps, SelectConfig, GetReadOnlyInfo,
-                      DocDependencies, ExtReferences, GetNewDoc, RebuildDoc, CheckOpenByOtherUser,
-                      ForceLocalExecute, GraphicsRedraw);
-  };
+  slots.SW_OpenDoc =
+      [](const std::string& FullFileName, const std::string& Config, Long Options, bool Visible,
+         bool Activate, bool TraverseDependencies, bool ForceUseFolderSearchRules,
+         bool& WasOpenBefore, bool& WasVisibleBefore, bool GetOnlyOpenDoc, bool ForceNoUpDates,
+         bool UpDateInfos, bool UpDateComps, bool SelectConfig, bool GetReadOnlyInfo,
+         Variant& DocDependencies, Variant& ExtReferences, bool GetNewDoc, bool RebuildDoc,
+         bool CheckOpenByOtherUser, bool ForceLocalExecute, bool GraphicsRedraw) {
+        std::string fullName = FullFileName;
+        std::string config = Config;
+        return SW_OpenDoc(fullName, config, Options, Visible, Activate, TraverseDependencies,
+                          ForceUseFolderSearchRules, WasOpenBefore, WasVisibleBefore,
+                          GetOnlyOpenDoc, ForceNoUpDates, UpDateInfos, UpDateComps, SelectConfig,
+                          GetReadOnlyInfo, DocDependencies, ExtReferences, GetNewDoc, RebuildDoc,
+                          CheckOpenByOtherUser, ForceLocalExecute, GraphicsRedraw);
+      };
   slots.SW_GetOpenDocumentByName = SW_GetOpenDocumentByName;
   slots.SW_LoadFile3 = SW_LoadFile3;
   slots.SW_LoadFile4 = SW_LoadFile4;

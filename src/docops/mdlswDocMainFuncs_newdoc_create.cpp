@@ -91,18 +91,13 @@ void SetUpSheet(NewDocRun& r) {
 
 bool CreateDocument(NewDocRun& r) {
   switch (r.DocType) {
-    case kPart:
-      r.doc = NewModel(r, "NewPart");
-      break;
-    case kAssembly:
-      r.doc = NewModel(r, "NewAssembly");
-      break;
+    case kPart: r.doc = NewModel(r, "NewPart"); break;
+    case kAssembly: r.doc = NewModel(r, "NewAssembly"); break;
     case kDrawing:
       r.doc = NewDrawing(r);
       if (r.doc) SetUpSheet(r);
       break;
-    default:
-      return false;
+    default: return false;
   }
   return r.doc != nullptr;
 }

@@ -103,8 +103,8 @@ bool RegisterAndSave(NewDocRun& r) {
   INRV4CAD3D& nrv = Existing(gNRV4CAD3D);
   nrv.UpdateUserDateAndName(r.ORXKEY, r.FullFileName, "", false, "");
   if (nrv.AutomaticPropertyUpdate("", "", -1, r.ORXKEY) == 1) {
-    session.UpDateDocInfos(r.doc, r.FullFileName, "", Variant::Missing(), false, false, false,
-                           true, 0, false);
+    session.UpDateDocInfos(r.doc, r.FullFileName, "", Variant::Missing(), false, false, false, true,
+                           0, false);
   }
   std::int32_t saveError = 0, saveWarning = 0;
   session.SaveDoc(r.doc, 0, saveError, saveWarning);

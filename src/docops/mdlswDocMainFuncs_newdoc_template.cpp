@@ -43,15 +43,15 @@ constexpr std::int32_t kVbString = 8;
 bool IsCadType(std::int32_t type) { return type >= kPart && type <= kDrawing; }
 
 std::string DefaultTemplate(std::int32_t type) {
-  return CStr(CallMethod(CadApplication(), "GetUserPreferenceStringValue",
-                         kDefaultTemplateBase + type));
+  return CStr(
+      CallMethod(CadApplication(), "GetUserPreferenceStringValue", kDefaultTemplateBase + type));
 }
 
 // Patterns such as "*.SLDPRT|*.SLDASM" give the types to offer: one pattern its type, more than
 // one no type yet.
 void TakeTypesFromPatterns(NewDocRun& r, std::string patternText) {
-  const Variant patterns = GetEnumFromString(patternText, "|", false, "", "", kVbString, kVbString,
-                                             false);
+  const Variant patterns =
+      GetEnumFromString(patternText, "|", false, "", "", kVbString, kVbString, false);
   if (!patterns.IsArray()) return;
   const auto& list = patterns.AsArray();
   if (list.ElementCount() == 0) return;
@@ -105,9 +105,9 @@ void TakeTypeFromNames(NewDocRun& r) {
 bool PassesVersionGate(NewDocRun& r) {
   if (r.isNewDoc2 || Existing(gNRV4CAD3D).XVersion() >= kFirstNewRecordVersion) return true;
   if (IsCadType(r.DocType)) {
-    const std::string fileType = Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension,
-                                            "NrvGetFileTypeByExtension")(
-        GetExtensionByDocType(r.DocType, false), false, false, false);
+    const std::string fileType =
+        Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+            GetExtensionByDocType(r.DocType, false), false, false, false);
     std::string shortDescription, longDescription, ident, key;
     Variant noFields;
     // These versions create nothing for the request.
@@ -139,9 +139,9 @@ void DecideTemplateChoice(NewDocRun& r) {
 bool ChooseTemplate(NewDocRun& r) {
   if (!r.SelectTemplate) return true;
   if (r.isNewDoc2) {
-    r.DocTemplate = CStr(CallMethod(CadApplication(), "GetDocumentTemplate", r.DocType,
-                                    r.DocTemplate, r.DwgPaperSize, r.DwgPaperWidth,
-                                    r.DwgPaperHeight));
+    r.DocTemplate =
+        CStr(CallMethod(CadApplication(), "GetDocumentTemplate", r.DocType, r.DocTemplate,
+                        r.DwgPaperSize, r.DwgPaperWidth, r.DwgPaperHeight));
     if (r.DocTemplate.empty()) return false;
     r.DocType = GetDocTypeByTemplate(r.DocTemplate);
     return true;

@@ -36,8 +36,8 @@ void Forward(detail::DocOpening& o) {
   DocumentLookedUp(o);
   if (o.CalledByEvent && Existing(gNRV4CAD3D).ConnectionIsBlocked(true)) return;
   o.Options = PackOpenOptions(o.askedOptions, o.flags);
-  Variant FnArgs(SafeArray::Of({Variant(o.FullFileName), Variant::Long(o.Options),
-                                Variant(o.Config), Variant("")}));
+  Variant FnArgs(SafeArray::Of(
+      {Variant(o.FullFileName), Variant::Long(o.Options), Variant(o.Config), Variant("")}));
   Existing(gSldWorks4EDM).CallFunc("OpenDoc", FnArgs, o.doc, 5, false, "", "", 0);
   o.doc = SW_GetOpenDocumentByName(o.FullFileName);
 }
@@ -132,7 +132,7 @@ ObjectRef SW_OpenDoc(std::string& FullFileName, std::string& Config, std::int32_
   o.FullFileName = FullFileName;
   o.Config = Config;
   o.Options = Options;
-  o.flags = {Visible,     Activate,       SelectConfig, GetOnlyOpenDoc,      GetNewDoc,
+  o.flags = {Visible,        Activate,    SelectConfig, GetOnlyOpenDoc,      GetNewDoc,
              ForceNoUpDates, UpDateInfos, UpDateComps,  CheckOpenByOtherUser};
   o.TraverseDependencies = TraverseDependencies;
   o.ForceUseFolderSearchRules = ForceUseFolderSearchRules;

@@ -32,13 +32,15 @@ constexpr std::int32_t kNo = 7;
 // Asks before opening a file that another user holds; false when the user answers No. Yes opens
 // it read-only.
 bool MayOpenFileInUse(DocOpening& o) {
-  if (!o.flags.CheckOpenByOtherUser || !Existing(gNRV4CAD3D).IsFileInUse(o.FullFileName)) return true;
+  if (!o.flags.CheckOpenByOtherUser || !Existing(gNRV4CAD3D).IsFileInUse(o.FullFileName))
+    return true;
   const std::string user = CStr(GetFileUser(o.FullFileName));
   if (user.empty()) return true;
   clsApp& app = Existing(ThisApp);
-  const std::string question = "\"" + o.FullFileName + "\"" + app.Text(635) + user + app.Text(636) +
-                               "\r\n" + app.Text(637);
-  const std::int32_t answer = app.MsgToUser(Variant(question), kDocMainFuncsModule, kOpenDocProc, 36);
+  const std::string question =
+      "\"" + o.FullFileName + "\"" + app.Text(635) + user + app.Text(636) + "\r\n" + app.Text(637);
+  const std::int32_t answer =
+      app.MsgToUser(Variant(question), kDocMainFuncsModule, kOpenDocProc, 36);
   if (answer == kNo) return false;
   if (answer == kYes) o.Options |= kOpenReadOnlyBit;
   return true;
@@ -47,7 +49,8 @@ bool MayOpenFileInUse(DocOpening& o) {
 void Open(DocOpening& o, const ObjectRef& cad) {
   SetCurWorkDir(o.Folder);
   SetCurWinDir(o.Folder + "\\", kOpenDocProc);
-  const bool searchRulesBefore = CBool(CallMethod(cad, "GetUserPreferenceToggle", kUseFolderSearchRules));
+  const bool searchRulesBefore =
+      CBool(CallMethod(cad, "GetUserPreferenceToggle", kUseFolderSearchRules));
   const bool switchSearchRules = o.ForceUseFolderSearchRules && !searchRulesBefore;
   if (switchSearchRules) CallMethod(cad, "SetUserPreferenceToggle", kUseFolderSearchRules, true);
   o.searchRulesInOpen = searchRulesBefore || switchSearchRules;
@@ -61,7 +64,8 @@ void Open(DocOpening& o, const ObjectRef& cad) {
   o.openedHere = o.doc != nullptr;
   const std::int32_t errors = CLng(args[4]);
   const std::int32_t warnings = CLng(args[5]);
-  if (warnings != 0) FileOpenWarningHandler(warnings, o.Options, o.doc, o.FullFileName, kOpenDocProc);
+  if (warnings != 0)
+    FileOpenWarningHandler(warnings, o.Options, o.doc, o.FullFileName, kOpenDocProc);
   if (errors != 0) FileOpenErrorHandler(errors, o.Options, o.doc, o.FullFileName, kOpenDocProc);
 
   CallMethod(cad, "DocumentVisible", true, o.DocType);

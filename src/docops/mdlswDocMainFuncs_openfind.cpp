@@ -35,8 +35,8 @@ void TakeFromDocument(DocOpening& o) {
 bool SelectInNorvane(DocOpening& o) {
   std::int32_t templateTypes = 0;
   const Variant modelessArgs(SafeArray::Of({Variant(""), Variant(""), Variant(""), Variant("")}));
-  o.FullFileName = Existing(ThisApp).EDM_SelectDocument(1, o.FileName, templateTypes, true, true,
-                                                        0, "", "OPENDOC", modelessArgs, o.Config);
+  o.FullFileName = Existing(ThisApp).EDM_SelectDocument(1, o.FileName, templateTypes, true, true, 0,
+                                                        "", "OPENDOC", modelessArgs, o.Config);
   if (o.FullFileName.empty()) return false;
   o.TakeNameAndFolder();
   o.DocType = GetDocTypeByFileName(o.FileName);
@@ -74,13 +74,14 @@ void CloseForWriteAccess(DocOpening& o) {
   if (!readOnly && !viewOnly) return;
   // Inside an event nothing closed could be opened again: the document is used as it is.
   if (o.CalledByEvent) return;
-  Existing(ThisApp).LogMsg(
-      32,
-      "File is opened in ReadOnly or ViewOnly mode\r\n"
-      "it has to be closed and reopened for WriteAccess:\r\n"
-      "FullFileName=\"" + o.FullFileName + "\"\r\nIsOpenedReadOnly=" + CStr(Variant(readOnly)) +
-          "\r\nIsOpenedViewOnly=" + CStr(Variant(viewOnly)),
-      kDocMainFuncsModule, kOpenDocProc);
+  Existing(ThisApp).LogMsg(32,
+                           "File is opened in ReadOnly or ViewOnly mode\r\n"
+                           "it has to be closed and reopened for WriteAccess:\r\n"
+                           "FullFileName=\"" +
+                               o.FullFileName +
+                               "\"\r\nIsOpenedReadOnly=" + CStr(Variant(readOnly)) +
+                               "\r\nIsOpenedViewOnly=" + CStr(Variant(viewOnly)),
+                           kDocMainFuncsModule, kOpenDocProc);
   Existing(gSldWorks4EDM).CloseDoc(o.FullFileName, o.doc);
   o.doc = nullptr;
   o.IsReOpenDoc = true;
@@ -93,8 +94,8 @@ bool ChooseConfiguration(DocOpening& o) {
   } else if (!o.flags.Visible || o.CalledByEvent) {
     if (o.flags.SelectConfig) noDialog = true;
   } else if (o.flags.SelectConfig) {
-    const std::string fileType = NrvGetFileTypeByExtension(
-        GetExtensionByDocType(o.DocType, false), false, false, false);
+    const std::string fileType =
+        NrvGetFileTypeByExtension(GetExtensionByDocType(o.DocType, false), false, false, false);
     const Variant setting =
         Existing(gNRV4CAD3D).ConfigValue("ConfigSelectNoDialog", 1, fileType, "", false);
     noDialog = !CStr(setting).empty() && CBool(setting);

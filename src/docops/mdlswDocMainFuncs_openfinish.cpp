@@ -84,7 +84,8 @@ void ListExternalReferences(DocOpening& o) {
 
 void FinishOpening(DocOpening& o) {
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-  if (o.GraphicsRedraw && !o.CalledByEvent) session.GraphicsRedraw(o.doc, o.FullFileName, o.ContextORXKEY);
+  if (o.GraphicsRedraw && !o.CalledByEvent)
+    session.GraphicsRedraw(o.doc, o.FullFileName, o.ContextORXKEY);
   if (o.RebuildDoc && !o.CalledByEvent && !o.AnyInfoUpDated && o.DocType == kDrawing)
     session.RebuildDoc(o.doc, o.FullFileName, o.ContextORXKEY);
   ShowAndActivate(o);

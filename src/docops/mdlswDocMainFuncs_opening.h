@@ -50,8 +50,8 @@ struct DocOpening {
   bool AnyInfoUpDated = false;
   bool CompNamesUpDateSuccess = false;
   bool AddDocPathsToSearchRules = false;
-  bool openedHere = false;          // this call opened the document
-  bool searchRulesInOpen = false;   // SolidWorks' use of folder search rules during that open
+  bool openedHere = false;         // this call opened the document
+  bool searchRulesInOpen = false;  // SolidWorks' use of folder search rules during that open
 
   bool Silent() const { return (askedOptions & kOpenSilentBit) != 0; }
   bool AskedReadOnlyOrViewOnly() const {

@@ -50,12 +50,14 @@ bool CheckDocument(DocOpening& o) {
   if (o.DocType != kPart && o.DocType != kAssembly) return true;
   bool isDerived = false;
   std::string parent;
-  o.ActiveConfig = Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(o.doc), isDerived, parent);
+  o.ActiveConfig =
+      Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(o.doc), isDerived, parent);
   if (o.OpenConfig.empty()) {
     o.UpDateConfig = o.ActiveConfig;
     return true;
   }
-  if (o.OpenConfig != o.ActiveConfig && !CBool(CallMethod(o.doc, "ShowConfiguration2", o.OpenConfig)))
+  if (o.OpenConfig != o.ActiveConfig &&
+      !CBool(CallMethod(o.doc, "ShowConfiguration2", o.OpenConfig)))
     return false;
   o.UpDateConfig = o.OpenConfig;
   return true;
@@ -82,9 +84,9 @@ void UpdateFromNorvane(DocOpening& o) {
   if (o.flags.ForceNoUpDates || o.AskedReadOnlyOrViewOnly()) return;
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   if (o.flags.UpDateInfos && nrv.AutomaticPropertyUpdate("", "", -1, o.ContextORXKEY) == 1) {
-    o.AnyInfoUpDated = session.UpDateDocInfos(o.doc, o.FullFileName, o.UpDateConfig,
-                                              Variant(o.ContextORXKEY), false, o.WasOpenBefore,
-                                              o.Silent(), true, 0, false);
+    o.AnyInfoUpDated =
+        session.UpDateDocInfos(o.doc, o.FullFileName, o.UpDateConfig, Variant(o.ContextORXKEY),
+                               false, o.WasOpenBefore, o.Silent(), true, 0, false);
   }
   if (o.DocType == kAssembly && o.flags.UpDateComps &&
       nrv.AutomaticBrowserNameUpdate("", "", -1, o.ContextORXKEY) == 1) {

@@ -59,10 +59,10 @@ void Forward(const ObjectRef& Document, const SheetReload& s) {
                          : CBool(CallMethod(Document, "IsOpenedReadOnly")) ? kReadOnlyOpen
                                                                            : 0;
   if (s.Silent) options |= kSilentOpen;
-  Variant FnArgs(SafeArray::Of({Variant(s.DocFullName), Variant(options),
-                                Variant(s.CustomDwgTemplate), Variant(s.DwgTemplateType),
-                                Variant(s.DwgPaperSize), Variant(s.DwgPaperWidth),
-                                Variant(s.DwgPaperHeight)}));
+  Variant FnArgs(
+      SafeArray::Of({Variant(s.DocFullName), Variant(options), Variant(s.CustomDwgTemplate),
+                     Variant(s.DwgTemplateType), Variant(s.DwgPaperSize), Variant(s.DwgPaperWidth),
+                     Variant(s.DwgPaperHeight)}));
   Existing(gSldWorks4EDM).CallFunc(kFnName, FnArgs, Document, NrvEngDoc, false, "", "", 0);
 }
 
@@ -102,10 +102,10 @@ bool NeedsDialog(const SheetReload& s) {
 std::int32_t SetUpSheet(const ObjectRef& Document, const ObjectRef& sheet, const SheetReload& s,
                         std::int32_t templateType) {
   const Variant sheetName = CallMethod(sheet, "GetName");
-  const bool done = CBool(CallMethod(Document, "SetupSheet4", sheetName, s.DwgPaperSize,
-                                     templateType, s.ScaleNumerator, s.ScaleDenominator,
-                                     s.FirstAngle, s.CustomDwgTemplate, s.DwgPaperWidth,
-                                     s.DwgPaperHeight, ""));
+  const bool done =
+      CBool(CallMethod(Document, "SetupSheet4", sheetName, s.DwgPaperSize, templateType,
+                       s.ScaleNumerator, s.ScaleDenominator, s.FirstAngle, s.CustomDwgTemplate,
+                       s.DwgPaperWidth, s.DwgPaperHeight, ""));
   return done ? -1 : 0;
 }
 
@@ -158,8 +158,8 @@ bool SW_ReloadDrawingTemplate(const ObjectRef& Document, std::string& DocFullNam
   ProcScope scope(detail::kDocMainFuncsModule, kProc,
                   {{"DocFullName", detail::QuotedName(DocFullName)}}, ScopeLines::EntryAndExit,
                   AppLogChannel(), ValueQuotes::Bare);
-  SheetReload s{DocFullName,  CustomDwgTemplate, DwgTemplateType, DwgPaperSize,
-                DwgPaperWidth, DwgPaperHeight,   Silent};
+  SheetReload s{DocFullName,   CustomDwgTemplate, DwgTemplateType, DwgPaperSize,
+                DwgPaperWidth, DwgPaperHeight,    Silent};
   try {
     Run(Document, s);
   } catch (...) {

@@ -11,8 +11,9 @@ constexpr std::int32_t kNrvApplication = 2;
 }  // namespace
 
 bool AddDocPathsToSearchRules() {
-  const platform::automation::Variant setting = Existing(gNRV4CAD3D).ConfigValue(
-      "AddDocPathsToSearchRules", kNrvApplication, "SolidWorks", "", false);
+  const platform::automation::Variant setting =
+      Existing(gNRV4CAD3D)
+          .ConfigValue("AddDocPathsToSearchRules", kNrvApplication, "SolidWorks", "", false);
   if (platform::automation::CStr(setting).empty()) return false;
   bool on = false;
   // A value that does not convert leaves the search folders alone, as an empty one does.

@@ -11,7 +11,9 @@ namespace nrvsw::detail {
 inline constexpr char kDocMainFuncsModule[] = "mdlswDocMainFuncs";
 
 // The CAD application that the session holds; Nothing while no CAD session is attached.
-inline platform::automation::ObjectRef CadApplication() { return Existing(gSldWorks4EDM).Session(); }
+inline platform::automation::ObjectRef CadApplication() {
+  return Existing(gSldWorks4EDM).Session();
+}
 
 // A file or configuration name as the log lines show it: between double quotes.
 inline platform::automation::Variant QuotedName(const std::string& text) {

@@ -66,20 +66,23 @@ void UpdateOpenedDocument(const UpdateRun& r, const ObjectRef& doc, const std::s
                           bool isReferencedFile) {
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
   const std::string quoted = QuotedName(path).AsString();
-  WriteUpdateLogLine(r, UpdatedOrNot(UpdateInfos(r, doc, path, ""), "Document CustomInfos updated: ",
-                                     "Document CustomInfos unchanged: ") +
-                            quoted);
+  WriteUpdateLogLine(
+      r, UpdatedOrNot(UpdateInfos(r, doc, path, ""),
+                      "Document CustomInfos updated: ", "Document CustomInfos unchanged: ") +
+             quoted);
   if (r.UpdateConfigInfos) UpdateConfigurations(r, doc, path, isReferencedFile);
   if (r.UpdateComponentNames) {
-    WriteUpdateLogLine(r, UpdatedOrNot(session.UpdateComponentNames(doc), "ComponentNames updated: ",
-                                       "ComponentNames UpDate unsuccessful: ") +
-                              quoted);
+    WriteUpdateLogLine(
+        r, UpdatedOrNot(session.UpdateComponentNames(doc),
+                        "ComponentNames updated: ", "ComponentNames UpDate unsuccessful: ") +
+               quoted);
   }
   if (r.UpdateDocCompNameInAllOpenDocs) {
-    WriteUpdateLogLine(r, UpdatedOrNot(session.UpDateCompName(path, "", true),
-                                       "ComponentName updated in all open documents: ",
-                                       "ComponentName-UpDate in all open documents unsuccessful: ") +
-                              quoted);
+    WriteUpdateLogLine(r,
+                       UpdatedOrNot(session.UpDateCompName(path, "", true),
+                                    "ComponentName updated in all open documents: ",
+                                    "ComponentName-UpDate in all open documents unsuccessful: ") +
+                           quoted);
   }
 }
 

@@ -37,10 +37,10 @@ void ListReferencedFiles(const Variant& dependencies, const Variant& references,
     for (const Variant& path : paths.AsArray().Elements()) names.push_back(path);
   }
   const Variant more = names.empty() ? Variant() : Variant(SafeArray::Of(names));
-  AddToEnum(kReferencedFilesList, enum_item::kFileAndList,
-            Variant(SafeArray::Of({GetProperty(record, "ExternalReferenceName"), more,
-                                   Variant(parent)})),
-            false, 0);
+  AddToEnum(
+      kReferencedFilesList, enum_item::kFileAndList,
+      Variant(SafeArray::Of({GetProperty(record, "ExternalReferenceName"), more, Variant(parent)})),
+      false, 0);
 }
 
 // Opens each file the document references (open B) and lists what it references in turn; the
@@ -134,9 +134,9 @@ void CloseReferencedFile(UpdateRun& r, ReferencedFile& row) {
 }  // namespace
 
 void CollectFileInfo(UpdateRun& r) {
-  LogUpdatePhase("Begin GetFileInfo (ReadOnly-Status, Open-Status and Referenced Files):",
-                 {{"FullFileName", QuotedName(r.FullFileName)},
-                  {"FileOpenOptions", r.InfoOpenOptions}});
+  LogUpdatePhase(
+      "Begin GetFileInfo (ReadOnly-Status, Open-Status and Referenced Files):",
+      {{"FullFileName", QuotedName(r.FullFileName)}, {"FileOpenOptions", r.InfoOpenOptions}});
   r.FileAttributes = GetWinFileAttributes(r.FullFileName);
   r.ReadOnlyFile = IsReadOnlyAttribute(r.FileAttributes);
   r.WriteAccess = !r.ReadOnlyFile;

@@ -13,12 +13,11 @@ void InstallDocumentUpdate() {
          bool UpdateDocCompNameInAllOpenDocs, bool UpdateOpenWriteableDocsOnly,
          bool RebuildUpdateDocs, bool SaveUpdateDocs, bool ForceVisibilityOnUpDate,
          const std::string& LogFile) {
-        return SW_UpdateDocument(FullFileName, FileOpenOptions, FileSaveOptions,
-                                 UpdateReferencedFiles, UpdateCustomInfos, UpdateConfigInfos,
-                                 UpdateComponentNames, UpdateActiveConfigOnly,
-                                 UpdateDocCompNameInAllOpenDocs, UpdateOpenWriteableDocsOnly,
-                                 RebuildUpdateDocs, SaveUpdateDocs, ForceVisibilityOnUpDate,
-                                 LogFile);
+        return SW_UpdateDocument(
+            FullFileName, FileOpenOptions, FileSaveOptions, UpdateReferencedFiles,
+            UpdateCustomInfos, UpdateConfigInfos, UpdateComponentNames, UpdateActiveConfigOnly,
+            UpdateDocCompNameInAllOpenDocs, UpdateOpenWriteableDocsOnly, RebuildUpdateDocs,
+            SaveUpdateDocs, ForceVisibilityOnUpDate, LogFile);
       };
 }
 

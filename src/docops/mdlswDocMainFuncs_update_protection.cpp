@@ -33,19 +33,19 @@ void LiftWriteProtection(UpdateRun& r) {
   LogUpdatePhase("Begin Disable WriteProtection:", ProtectionValues(r));
   if (r.LiftsProtection()) {
     if (r.ReadOnlyFile) {
-      r.WriteAccess = ClearReadOnly(r.FullFileName, r.FileAttributes, "Disable WriteProtection:",
-                                    r.ReadOnlyFile);
+      r.WriteAccess = ClearReadOnly(r.FullFileName, r.FileAttributes,
+                                    "Disable WriteProtection:", r.ReadOnlyFile);
     }
     if (r.WriteAccess && r.HasTable()) {
       for (std::size_t i = 0; i < r.table.size(); ++i) {
         ReferencedFile& row = r.table[i];
         if (r.IsOwnRow(row)) continue;
         if (row.ReadOnly()) {
-          row.writeAccess = ClearReadOnly(
-              row.path, row.attributes,
-              RowLabel("Disable ReferencedFiles(", static_cast<std::int64_t>(i + 1),
-                       ") WriteProtection:"),
-              true);
+          row.writeAccess =
+              ClearReadOnly(row.path, row.attributes,
+                            RowLabel("Disable ReferencedFiles(", static_cast<std::int64_t>(i + 1),
+                                     ") WriteProtection:"),
+                            true);
         }
         r.WriteAccess = r.WriteAccess && row.writeAccess;
       }
@@ -64,17 +64,17 @@ void RestoreWriteProtection(UpdateRun& r) {
       const ReferencedFile& row = r.table[i];
       if (r.IsOwnRow(row) || !row.ReadOnly()) continue;
       SetWinFileAttributes(row.path, row.attributes);
-      LogUpdatePhase(RowLabel("Enable WriteProtection on referenced file (",
-                              static_cast<std::int64_t>(i + 1), "):"),
-                     {{"FullFileName", QuotedName(row.path)},
-                      {"FileSetAttributes", row.attributes}});
+      LogUpdatePhase(
+          RowLabel("Enable WriteProtection on referenced file (", static_cast<std::int64_t>(i + 1),
+                   "):"),
+          {{"FullFileName", QuotedName(row.path)}, {"FileSetAttributes", row.attributes}});
     }
   }
   if (r.ReadOnlyFile) {
     SetWinFileAttributes(r.FullFileName, r.FileAttributes);
-    LogUpdatePhase("Enable WriteProtection on parent file:",
-                   {{"FullFileName", QuotedName(r.FullFileName)},
-                    {"FileSetAttributes", r.FileAttributes}});
+    LogUpdatePhase(
+        "Enable WriteProtection on parent file:",
+        {{"FullFileName", QuotedName(r.FullFileName)}, {"FileSetAttributes", r.FileAttributes}});
   }
   LogUpdatePhase("End Enable WriteProtection on updated Document:",
                  {{"FullFileName", QuotedName(r.FullFileName)}});

@@ -38,16 +38,16 @@ FormerState FormerStateOf(const ReferencedFile& row) {
 void SaveAndClose(UpdateRun& r, const std::string& path, const FormerState& s,
                   const char* failedLine) {
   bool wasOpen = false, wasVisible = false;
-  ObjectRef doc = OpenForRun(path, {r.UpdateOpenOptions, true, false, true, false}, wasOpen,
-                             wasVisible);
+  ObjectRef doc =
+      OpenForRun(path, {r.UpdateOpenOptions, true, false, true, false}, wasOpen, wasVisible);
   r.OpenSuccess = doc != nullptr;
   r.SaveSuccess = false;
   if (!doc) return;
   if (r.UpdateSuccess) {
     std::int32_t saveError = 0, saveWarning = 0;
     r.SaveSuccess = Existing(gSldWorks4EDM).SaveDoc(doc, r.FileSaveOptions, saveError, saveWarning);
-    WriteUpdateLogLine(r, (r.SaveSuccess ? "Document saved: " : failedLine) +
-                              QuotedName(path).AsString());
+    WriteUpdateLogLine(
+        r, (r.SaveSuccess ? "Document saved: " : failedLine) + QuotedName(path).AsString());
   }
   if (s.AnyReadOnly() || !(s.wasOpenBefore && s.wasVisibleBefore)) CloseForRun(path, doc);
 }
@@ -103,8 +103,9 @@ void ReopenReferencedFile(const UpdateRun& r, const ReferencedFile& row, std::si
 void SaveUpdatedDocuments(UpdateRun& r) {
   // The referenced files are saved only after the document itself opened for the update.
   if (r.HasTable() && r.documentOpenedForUpdate) SaveReferencedFiles(r);
-  LogUpdatePhase("Begin SaveAndClose updated Document:",
-                 {{"FullFileName", QuotedName(r.FullFileName)}, {"UpdateSuccess", r.UpdateSuccess}});
+  LogUpdatePhase(
+      "Begin SaveAndClose updated Document:",
+      {{"FullFileName", QuotedName(r.FullFileName)}, {"UpdateSuccess", r.UpdateSuccess}});
   SaveAndClose(r, r.FullFileName, FormerStateOfDocument(r), "Document Save unsuccessful: ");
   r.doc = nullptr;
   LogUpdatePhase("End SaveAndClose updated Document:",

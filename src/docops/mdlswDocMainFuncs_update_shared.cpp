@@ -16,7 +16,8 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 void LogUpdatePhase(const std::string& label, const NameValues& values) {
-  AppLogChannel().logMsg(NrvLogHiddenMsg, label + "\r\n" + NameValueLines(values, ValueQuotes::Bare),
+  AppLogChannel().logMsg(NrvLogHiddenMsg,
+                         label + "\r\n" + NameValueLines(values, ValueQuotes::Bare),
                          kDocMainFuncsModule, kUpdateDocumentProc);
 }
 

@@ -95,10 +95,9 @@ bool SW_SetUpDateDocInfosBySetKeys(const platform::automation::ObjectRef& ModelD
 // reports success). DocORXKEY and IsInContext are accepted and not used; LogFileNr is an open
 // update log (0: none).
 bool SW_UpDateDocInfos(platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
-                       const std::string& Config,
-                       const platform::automation::Variant& DocORXKEY, bool IsInContext,
-                       bool& DocWasOpenBefore, bool Silent, bool RebuildDocOnUpDates,
-                       std::int16_t LogFileNr, bool NoLoopConfigs);
+                       const std::string& Config, const platform::automation::Variant& DocORXKEY,
+                       bool IsInContext, bool& DocWasOpenBefore, bool Silent,
+                       bool RebuildDocOnUpDates, std::int16_t LogFileNr, bool NoLoopConfigs);
 // The passes of the update over the document level or its handled configurations (all of them
 // when Norvane's "UpDatePropertiesOfAllConfigs" says so, ending on the configuration shown at the
 // start), each applying the update keys of its record. An object type of -1 is decided by the
@@ -132,9 +131,8 @@ platform::automation::Variant SW_GetImportDocInfosBySetKeys(
 // open one of DocFullName is taken. Runs in the library where the function belongs, else hands
 // the call over. An EDM_ImportObjectType of -1 is decided by the first pass that sends and written
 // back. True when the passes ran to their end; never raises.
-bool SW_ExportDocInfosToNORVANE(platform::automation::ObjectRef& ModelDoc,
-                                std::string& DocFullName, const std::string& Config,
-                                std::int32_t EDM_ImportActionType,
+bool SW_ExportDocInfosToNORVANE(platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
+                                const std::string& Config, std::int32_t EDM_ImportActionType,
                                 std::int32_t& EDM_ImportObjectType,
                                 std::int32_t EDM_ImportTargetType,
                                 const platform::automation::Variant& DefaultImportInfos,

@@ -27,11 +27,12 @@ struct TypeKeyword {
   const char* keyword;
   std::int32_t type;
 };
-constexpr std::array<TypeKeyword, 5> kTypeKeywords = {{{"swCustomInfoUnknown", kCustomInfoUnknown},
-                                                      {"swCustomInfoText", kCustomInfoText},
-                                                      {"swCustomInfoDate", kCustomInfoDate},
-                                                      {"swCustomInfoNumber", kCustomInfoNumber},
-                                                      {"swCustomInfoYesOrNo", kCustomInfoYesOrNo}}};
+constexpr std::array<TypeKeyword, 5> kTypeKeywords = {
+    {{"swCustomInfoUnknown", kCustomInfoUnknown},
+     {"swCustomInfoText", kCustomInfoText},
+     {"swCustomInfoDate", kCustomInfoDate},
+     {"swCustomInfoNumber", kCustomInfoNumber},
+     {"swCustomInfoYesOrNo", kCustomInfoYesOrNo}}};
 
 void Warn(const WarningOrigin& origin, const std::string& msg) {
   Existing(ThisApp).MsgToUser(Variant(msg), origin.module, origin.proc, vbExclamation);
@@ -73,8 +74,9 @@ std::optional<std::string> TypedCustomValue(std::int32_t type, const std::string
   clsApp& app = Existing(ThisApp);
   const std::string displayText = Quoted(app.Text(display));
   if (value.empty()) {
-    Warn(origin, app.Text(kTextEmptyValue[0]) + " " + displayText + " " + app.Text(kTextEmptyValue[1]) +
-                     " " + Quoted(name) + " " + app.Text(kTextEmptyValue[2]));
+    Warn(origin, app.Text(kTextEmptyValue[0]) + " " + displayText + " " +
+                     app.Text(kTextEmptyValue[1]) + " " + Quoted(name) + " " +
+                     app.Text(kTextEmptyValue[2]));
     if (type == kCustomInfoNumber) return "0";
     if (type == kCustomInfoYesOrNo) return "False";
     return CStr(Variant::Date(0));
@@ -119,7 +121,8 @@ bool CustomChangeLists::Overwrite(const HeldCustomInfo& now, const std::string& 
 
 void CustomChangeLists::WarnOtherType(const std::string& name) const {
   clsApp& app = Existing(ThisApp);
-  Warn(origin, app.Text(kTextHeading) + ":\r\n\r\n" + Quoted(name) + ":\r\n" + app.Text(kTextOtherType));
+  Warn(origin,
+       app.Text(kTextHeading) + ":\r\n\r\n" + Quoted(name) + ":\r\n" + app.Text(kTextOtherType));
 }
 
 }  // namespace nrvsw::detail

@@ -27,6 +27,8 @@ std::string EntryName(const Variant& entry, const char* keyword) {
   return CStr(Nth(head, 1));
 }
 
-bool HasKey(const Variant& pair, const char* key) { return UCase(CStr(Nth(pair, 0))) == UCase(key); }
+bool HasKey(const Variant& pair, const char* key) {
+  return UCase(CStr(Nth(pair, 0))) == UCase(key);
+}
 
 }  // namespace nrvsw::detail

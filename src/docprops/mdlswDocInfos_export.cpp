@@ -34,10 +34,10 @@ constexpr std::int32_t kEngineeringDocument = 5;
 constexpr std::int32_t kImportProperties = 1;
 
 bool Forward(detail::ExportState& s, const std::string& Config) {
-  Variant args(SafeArray::Of({Variant(s.docFullName), Variant(kNoConfigSelect), Variant(Config),
-                              Variant(std::to_string(s.actionType)),
-                              Variant(std::to_string(s.objectType)),
-                              Variant(std::to_string(s.targetType))}));
+  Variant args(
+      SafeArray::Of({Variant(s.docFullName), Variant(kNoConfigSelect), Variant(Config),
+                     Variant(std::to_string(s.actionType)), Variant(std::to_string(s.objectType)),
+                     Variant(std::to_string(s.targetType))}));
   return Existing(gSldWorks4EDM)
              .CallFunc(kFunctionName, args, s.doc, kEngineeringDocument, false, "", "", 0) == 0;
 }
@@ -71,8 +71,8 @@ class ShownConfigGuard {
 // Chooses the passes (a given configuration, the loop over the handled ones, or the document
 // level) and runs them. False when the given configuration cannot be shown.
 bool RunPasses(detail::ExportState& s, const std::string& Config) {
-  s.configHandling = Existing(ThisApp).EDM_ConfigurationHandling(
-      CLng(CallMethod(s.doc, "GetType")), "");
+  s.configHandling =
+      Existing(ThisApp).EDM_ConfigurationHandling(CLng(CallMethod(s.doc, "GetType")), "");
   Variant derived;
   Variant parents;
   Variant names = Existing(gSldWorks4EDM)
@@ -90,8 +90,8 @@ bool RunPasses(detail::ExportState& s, const std::string& Config) {
     bool isDerived = false;
     std::string parent;
     const auto init = [&] {
-      return InitConfigsLoop(s.doc, names, s.activeConfigName, index, lower, upper,
-                             s.configCount, isDerived, parent);
+      return InitConfigsLoop(s.doc, names, s.activeConfigName, index, lower, upper, s.configCount,
+                             isDerived, parent);
     };
     s.loopConfigs = init();
     if (!s.loopConfigs && isDerived && !parent.empty()) {
@@ -131,9 +131,15 @@ bool SW_ExportDocInfosToNORVANE(ObjectRef& ModelDoc, std::string& DocFullName,
                    {"EDM_ImportActionType", EDM_ImportActionType},
                    {"EDM_ImportObjectType", EDM_ImportObjectType},
                    {"EDM_ImportTargetType", EDM_ImportTargetType}});
-  detail::ExportState s{ModelDoc,           DocFullName,          EDM_ImportActionType,
-                        EDM_ImportObjectType, EDM_ImportTargetType, DefaultImportInfos,
-                        DocWasOpenBefore,     DocWasVisibleBefore,  Silent};
+  detail::ExportState s{ModelDoc,
+                        DocFullName,
+                        EDM_ImportActionType,
+                        EDM_ImportObjectType,
+                        EDM_ImportTargetType,
+                        DefaultImportInfos,
+                        DocWasOpenBefore,
+                        DocWasVisibleBefore,
+                        Silent};
   bool success = false;
   try {
     if (DocFullName.empty() && ModelDoc) {

@@ -13,8 +13,14 @@ struct ExportState {
               std::int32_t actionType, std::int32_t& objectType, std::int32_t targetType,
               const platform::automation::Variant& defaults, bool& wasOpen, bool& wasVisible,
               bool silent)
-      : doc(doc), docFullName(docFullName), actionType(actionType), objectType(objectType),
-        targetType(targetType), defaults(defaults), wasOpen(wasOpen), wasVisible(wasVisible),
+      : doc(doc),
+        docFullName(docFullName),
+        actionType(actionType),
+        objectType(objectType),
+        targetType(targetType),
+        defaults(defaults),
+        wasOpen(wasOpen),
+        wasVisible(wasVisible),
         silent(silent) {}
 
   platform::automation::ObjectRef& doc;

@@ -32,12 +32,12 @@ struct PassKeys {
 void RunTargets(ExportState& s, const std::string& recordKey) {
   const std::int32_t folder = ImportFolderType(s.isLibraryPart);
   s.loopTargets = s.targetType == -1;
-  std::int32_t target = s.targetType >= kEnvVar && s.targetType <= kCallProc ? s.targetType : kEnvVar;
+  std::int32_t target =
+      s.targetType >= kEnvVar && s.targetType <= kCallProc ? s.targetType : kEnvVar;
   for (;;) {
-    const Variant pairs =
-        SW_GetImportDocInfosBySetKeys(s.doc, s.docFullName, s.activeConfigName, s.actionType,
-                                      s.objectType, target, s.defaults, s.wasOpen, s.wasVisible,
-                                      s.silent);
+    const Variant pairs = SW_GetImportDocInfosBySetKeys(
+        s.doc, s.docFullName, s.activeConfigName, s.actionType, s.objectType, target, s.defaults,
+        s.wasOpen, s.wasVisible, s.silent);
     if (!pairs.IsEmpty()) SendImportPairs(target, pairs, recordKey, folder);
     if (!s.loopTargets || target == kCallProc) break;
     ++target;
@@ -69,12 +69,13 @@ void RunExportPass(ExportState& s, bool firstPass) {
       s.loopConfigs = false;
       return;
     } else if (s.loopConfigs) {
-      s.loopConfigs = CLng(Existing(gNRV4CAD3D).ConfigValue("ImportPropertiesOfAllConfigs",
-                                                            NrvDocument, "", keys.doc, false)) != 0;
+      s.loopConfigs = CLng(Existing(gNRV4CAD3D)
+                               .ConfigValue("ImportPropertiesOfAllConfigs", NrvDocument, "",
+                                            keys.doc, false)) != 0;
     }
   }
   const std::string recordKey = ImportRecordKey(s.objectType, s.isLibraryPart, keys.doc,
-                                                 keys.config, !s.activeConfigName.empty());
+                                                keys.config, !s.activeConfigName.empty());
   if (!recordKey.empty()) RunTargets(s, recordKey);
 }
 

@@ -151,7 +151,8 @@ Variant SW_GetImportDocInfosBySetKeys(ObjectRef& ModelDoc, std::string& DocFullN
   Variant pairs;
   try {
     if (!optionKnown) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
-    if (!DefaultImportInfos.IsMissing() && !DefaultImportInfos.IsEmpty()) pairs = DefaultImportInfos;
+    if (!DefaultImportInfos.IsMissing() && !DefaultImportInfos.IsEmpty())
+      pairs = DefaultImportInfos;
     if (DocFullName.empty() && ModelDoc) DocFullName = detail::PathOrTitle(ModelDoc);
     if (!ModelDoc) {
       ModelDoc = detail::TakeOpenDocument(DocFullName, Config, Silent ? 1 : 0, DocWasOpenBefore,

@@ -41,10 +41,9 @@ void InstallPropertyExport() {
          bool DocWasVisibleBefore, bool Silent) {
         platform::automation::ObjectRef doc = ModelDoc;
         std::string name = DocFullName;
-        return SW_ExportDocInfosToNORVANE(doc, name, Config, EDM_ImportActionType,
-                                          EDM_ImportObjectType, EDM_ImportTargetType,
-                                          DefaultImportInfos, DocWasOpenBefore,
-                                          DocWasVisibleBefore, Silent);
+        return SW_ExportDocInfosToNORVANE(
+            doc, name, Config, EDM_ImportActionType, EDM_ImportObjectType, EDM_ImportTargetType,
+            DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
       };
 }
 

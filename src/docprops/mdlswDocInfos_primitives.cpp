@@ -19,9 +19,9 @@ using platform::automation::CallMethod;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
-using platform::automation::SetProperty;
 using platform::automation::ObjectRef;
 using platform::automation::SafeArray;
+using platform::automation::SetProperty;
 using platform::automation::Variant;
 
 namespace {
@@ -160,10 +160,16 @@ bool RemoveCustomInfo(const ObjectRef& Model, const std::string& InfoKey,
 bool OverWriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Silent,
                            std::int16_t LogFileNr) {
   const ChangeKind kind{
-      "OverWriteSummaryInfos", false, 2, false,
-      [&](const SafeArray& e) { return OverWriteSummaryInfo(Model, Part(e, 0), PartText(e, 1), Silent); },
+      "OverWriteSummaryInfos",
+      false,
+      2,
+      false,
+      [&](const SafeArray& e) {
+        return OverWriteSummaryInfo(Model, Part(e, 0), PartText(e, 1), Silent);
+      },
       [](const SafeArray&, bool success) {
-        return success ? "Document SummaryInfo updated: " : "Document SummaryInfo UpDate unsuccessful: ";
+        return success ? "Document SummaryInfo updated: "
+                       : "Document SummaryInfo UpDate unsuccessful: ";
       },
       [](const SafeArray& e) { return Assignment(PartText(e, 0), PartText(e, 1)); }};
   return ApplyChanges(kind, Model, Infos, "", LogFileNr);
@@ -172,12 +178,16 @@ bool OverWriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Si
 bool OverWriteCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::string& Config,
                           std::int16_t LogFileNr) {
   const ChangeKind kind{
-      "OverWriteCustomInfos", true, 3, true,
+      "OverWriteCustomInfos",
+      true,
+      3,
+      true,
       [&](const SafeArray& e) {
         return OverWriteCustomInfo(Model, PartText(e, 0), PartText(e, 2), Config);
       },
       [&](const SafeArray&, bool success) {
-        return Owner(Config) + (success ? "CustomInfo updated: " : "CustomInfo UpDate unsuccessful: ");
+        return Owner(Config) +
+               (success ? "CustomInfo updated: " : "CustomInfo UpDate unsuccessful: ");
       },
       [](const SafeArray& e) { return Assignment(PartText(e, 0), PartText(e, 2)); }};
   return ApplyChanges(kind, Model, Infos, Config, LogFileNr);
@@ -186,7 +196,10 @@ bool OverWriteCustomInfos(const ObjectRef& Model, const Variant& Infos, const st
 bool AddNewCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::string& Config,
                        std::int16_t LogFileNr) {
   const ChangeKind kind{
-      "AddNewCustomInfos", true, 3, false,
+      "AddNewCustomInfos",
+      true,
+      3,
+      false,
       [&](const SafeArray& e) {
         return AddNewCustomInfo(Model, PartText(e, 0), CLng(Part(e, 1)), PartText(e, 2), Config);
       },
@@ -201,10 +214,14 @@ bool AddNewCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::
 bool RemoveCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::string& Config,
                        std::int16_t LogFileNr) {
   const ChangeKind kind{
-      "RemoveCustomInfos", true, 0, false,
+      "RemoveCustomInfos",
+      true,
+      0,
+      false,
       [&](const SafeArray& e) { return RemoveCustomInfo(Model, PartText(e, 0), Config); },
       [&](const SafeArray&, bool success) {
-        return Owner(Config) + (success ? "CustomInfo removed: " : "CustomInfo Remove unsuccessful: ");
+        return Owner(Config) +
+               (success ? "CustomInfo removed: " : "CustomInfo Remove unsuccessful: ");
       },
       [](const SafeArray& e) { return PartText(e, 0); }};
   return ApplyChanges(kind, Model, Infos, Config, LogFileNr);

@@ -35,8 +35,8 @@ std::int32_t CustomInfoType(const ObjectRef& Model, const std::string& Config,
   return CLng(CallMethod(Model, "GetCustomInfoType3", Config, Name));
 }
 
-Variant CustomInfoValue(const ObjectRef& Model, const std::string& Config,
-                        const std::string& Name, bool Evaluated) {
+Variant CustomInfoValue(const ObjectRef& Model, const std::string& Config, const std::string& Name,
+                        bool Evaluated) {
   return Evaluated ? CallMethod(Model, "GetCustomInfoValue", Config, Name)
                    : GetProperty(Model, "CustomInfo2", Config, Name);
 }
@@ -87,9 +87,10 @@ Variant ReadCustomInfos(const ObjectRef& Model, const std::string& Config, bool 
     SafeArray infos(VarType::Variant, {ArrayBound{lower, upper - lower + 1}});
     for (std::int32_t i = lower; i <= upper; ++i) {
       const std::string name = CStr(names.AsArray().At(i));
-      infos.Set(i, Variant(SafeArray::Of({Variant(name), Variant(CustomInfoType(Model, Config, name)),
-                                          Variant(CStr(CustomInfoValue(Model, Config, name,
-                                                                       Evaluated)))})));
+      infos.Set(
+          i,
+          Variant(SafeArray::Of({Variant(name), Variant(CustomInfoType(Model, Config, name)),
+                                 Variant(CStr(CustomInfoValue(Model, Config, name, Evaluated)))})));
     }
     return Variant(std::move(infos));
   } catch (...) {
@@ -103,10 +104,10 @@ Variant ReadSummaryInfos(const ObjectRef& Model) {
   try {
     if (!detail::HasCadSession() || !Model) return {};
     std::vector<Variant> pairs;
-    for (std::int32_t field = 0; field < static_cast<std::int32_t>(kSummaryFields.size()); ++field) {
-      pairs.emplace_back(SafeArray::Of(
-          {Variant(kSummaryFields[static_cast<std::size_t>(field)]),
-           Variant(CStr(GetProperty(Model, "SummaryInfo", field)))}));
+    for (std::int32_t field = 0; field < static_cast<std::int32_t>(kSummaryFields.size());
+         ++field) {
+      pairs.emplace_back(SafeArray::Of({Variant(kSummaryFields[static_cast<std::size_t>(field)]),
+                                        Variant(CStr(GetProperty(Model, "SummaryInfo", field)))}));
     }
     return Variant(SafeArray::Of(std::move(pairs)));
   } catch (...) {

@@ -58,7 +58,8 @@ std::optional<std::string> RowValue(const Variant& row, const std::string& keyNa
 // The call-string rows of the key, each handed to the call-string writer with Norvane's value put
 // in at "$(Args)". True once a row has been handed on; a value that would change what the call
 // string calls is refused there, and its row writes nothing.
-bool ApplyCallStrings(const Variant& list, const std::string& typeName, const CallStringTarget& to) {
+bool ApplyCallStrings(const Variant& list, const std::string& typeName,
+                      const CallStringTarget& to) {
   bool written = false;
   for (std::size_t i = 0; i < detail::Count(list); ++i) {
     const Variant& entry = detail::Nth(list, static_cast<std::int32_t>(i));
@@ -117,8 +118,8 @@ bool SW_SetUpDateDocInfosBySetKeys(const ObjectRef& ModelDoc, const std::string&
     clsApp& app = Existing(ThisApp);
     const std::int32_t docType = CLng(CallMethod(ModelDoc, "GetType"));
     const bool valuePass = UCase(keyName) == UCase(NameIn(words.AttributeKeys, kKeyValue));
-    const CallStringTarget target{ModelDoc, DocFullName, UpDateObjectType, UpDateOptionType,
-                                  keyName, LogFileNr};
+    const CallStringTarget target{ModelDoc,         DocFullName, UpDateObjectType,
+                                  UpDateOptionType, keyName,     LogFileNr};
     bool anyInfoWritten = false;
     for (std::int32_t type = DefsTypeValueByName; type <= DefsTypeCustomInfo; ++type) {
       const Variant list = app.GetInfos(docType, UpDateActionType, type, UpDateObjectType, false,

@@ -48,8 +48,8 @@ bool IsWritableSummaryField(std::int32_t index, const std::string& module) {
   if (index >= 0 && index <= 4) return true;
   std::string msg;
   if (index >= 5 && index <= 9) {
-    msg = "Write in SummaryInfo-Field " + Quoted(kSummaryFieldNames[static_cast<std::size_t>(index)]) +
-          " not supported!";
+    msg = "Write in SummaryInfo-Field " +
+          Quoted(kSummaryFieldNames[static_cast<std::size_t>(index)]) + " not supported!";
   } else {
     msg = "SummaryInfo-FieldType " + std::to_string(index) + " not supported!";
   }

@@ -68,16 +68,16 @@ bool SW_UpDateDocInfos(ObjectRef& ModelDoc, std::string& DocFullName, const std:
       UpdateSuccess = HandOver(ModelDoc, DocFullName);
     } else {
       if (!ModelDoc) {
-        ModelDoc = OpenDocumentOf(DocFullName, Config, Silent, DocWasOpenBefore,
-                                  DocWasVisibleBefore);
+        ModelDoc =
+            OpenDocumentOf(DocFullName, Config, Silent, DocWasOpenBefore, DocWasVisibleBefore);
       }
       if (ModelDoc) {
         DocType = CLng(CallMethod(ModelDoc, "GetType"));
         std::int32_t objectType = kObjectTypePerPass;
-        AnyInfoWritten = SW_UpDateDocInfosFromNORVANE(
-            ModelDoc, DocFullName, Config, kUpDateAction, objectType, kExecuteThenValue,
-            DocWasOpenBefore, DocWasVisibleBefore, Silent, RebuildDocOnUpDates, LogFileNr,
-            NoLoopConfigs);
+        AnyInfoWritten =
+            SW_UpDateDocInfosFromNORVANE(ModelDoc, DocFullName, Config, kUpDateAction, objectType,
+                                         kExecuteThenValue, DocWasOpenBefore, DocWasVisibleBefore,
+                                         Silent, RebuildDocOnUpDates, LogFileNr, NoLoopConfigs);
         UpdateSuccess = AnyInfoWritten;
       }
     }

@@ -42,24 +42,20 @@ std::string KeyText(const Variant& key) {
 
 // The record whose values a pass writes, by the object type of the definitions; a type of -1 is
 // decided here and written back. False when the pass has no record of that type.
-bool ChooseRecord(std::int32_t& objectType, const std::string& docKey,
-                  const std::string& configKey, bool isLibraryPart,
-                  const std::string& activeConfigName, std::string& recordKey) {
+bool ChooseRecord(std::int32_t& objectType, const std::string& docKey, const std::string& configKey,
+                  bool isLibraryPart, const std::string& activeConfigName, std::string& recordKey) {
   switch (objectType) {
     case kObjectTypePerPass:
       recordKey = !configKey.empty() && configKey != docKey ? configKey : docKey;
       break;
     case kEngDoc:
-    case kStdPart:
-      recordKey = docKey;
-      break;
+    case kStdPart: recordKey = docKey; break;
     case kDocConfig:
     case kStdConfig:
       if (configKey == docKey) return false;
       recordKey = configKey;
       break;
-    default:
-      return false;
+    default: return false;
   }
   if (recordKey.empty()) return false;
   if (objectType != kObjectTypePerPass) {
@@ -155,8 +151,8 @@ bool SW_UpDateDocInfosFromNORVANE(const ObjectRef& ModelDoc, std::string& DocFul
     const bool ignoreDerived = (handling & kDerivedConfigsHandled) == 0;
     Variant derived;
     Variant derivedParents;
-    Variant names =
-        session.GetConfigurationNames(ModelDoc, ignoreDerived, ConfigCount, derived, derivedParents);
+    Variant names = session.GetConfigurationNames(ModelDoc, ignoreDerived, ConfigCount, derived,
+                                                  derivedParents);
 
     // The passes: the configuration asked for, the walk over the handled configurations from the
     // active one, or the document level.
@@ -237,9 +233,9 @@ bool SW_UpDateDocInfosFromNORVANE(const ObjectRef& ModelDoc, std::string& DocFul
           const std::int32_t lastKey = LoopTargets ? kKeyValue : SW_UpDateTargetType;
           for (std::int32_t key = firstKey; key <= lastKey; ++key) {
             const bool written = SW_SetUpDateDocInfosBySetKeys(
-                ModelDoc, DocFullName, ActiveConfigName, SW_UpDateActionType,
-                EDM_UpDateObjectType, key, DocWasOpenBefore, DocWasVisibleBefore, Silent,
-                RebuildDocOnUpDates, recordKey, LogFileNr);
+                ModelDoc, DocFullName, ActiveConfigName, SW_UpDateActionType, EDM_UpDateObjectType,
+                key, DocWasOpenBefore, DocWasVisibleBefore, Silent, RebuildDocOnUpDates, recordKey,
+                LogFileNr);
             AnyInfoWritten = AnyInfoWritten || written;
           }
         }

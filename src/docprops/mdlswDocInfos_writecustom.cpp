@@ -85,18 +85,23 @@ void Decide(const Variant& snapshot, const WantedCustomInfo& wanted, std::int32_
     if (type == detail::kCustomInfoUnknown) type = now->type;
     if (value.empty()) value = now->value;
   }
-  const bool taken =
-      Reconcile(lists, detail::FindCustomInfo(snapshot, wanted.newName), wanted.newName, type, value);
+  const bool taken = Reconcile(lists, detail::FindCustomInfo(snapshot, wanted.newName),
+                               wanted.newName, type, value);
   if (now && taken && wanted.newName != wanted.name) lists.Remove(wanted.name);
 }
 
 bool Flush(const ObjectRef& Model, const std::string& Config, std::int16_t LogFileNr,
            CustomChangeLists& lists) {
   bool changed = false;
-  const auto list = [](std::vector<Variant>& items) { return Variant(SafeArray::Of(std::move(items))); };
-  if (!lists.removals.empty()) changed = RemoveCustomInfos(Model, list(lists.removals), Config, LogFileNr) || changed;
-  if (!lists.additions.empty()) changed = AddNewCustomInfos(Model, list(lists.additions), Config, LogFileNr) || changed;
-  if (!lists.overwrites.empty()) changed = OverWriteCustomInfos(Model, list(lists.overwrites), Config, LogFileNr) || changed;
+  const auto list = [](std::vector<Variant>& items) {
+    return Variant(SafeArray::Of(std::move(items)));
+  };
+  if (!lists.removals.empty())
+    changed = RemoveCustomInfos(Model, list(lists.removals), Config, LogFileNr) || changed;
+  if (!lists.additions.empty())
+    changed = AddNewCustomInfos(Model, list(lists.additions), Config, LogFileNr) || changed;
+  if (!lists.overwrites.empty())
+    changed = OverWriteCustomInfos(Model, list(lists.overwrites), Config, LogFileNr) || changed;
   return changed;
 }
 
@@ -117,7 +122,8 @@ bool WriteCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::s
       const WantedCustomInfo wanted = ReadEntry(entry, name);
       const std::optional<std::int32_t> type = detail::CustomInfoTypeOf(wanted.typeText);
       if (!type) continue;
-      const std::optional<std::string> value = detail::TypedCustomValue(*type, wanted.value, name, lists.origin);
+      const std::optional<std::string> value =
+          detail::TypedCustomValue(*type, wanted.value, name, lists.origin);
       if (!value) continue;
       Decide(snapshot, wanted, *type, *value, lists);
     }

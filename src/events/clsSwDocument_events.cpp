@@ -25,19 +25,37 @@ struct DocumentEvent {
 const std::vector<DocumentEvent>& DocumentEvents() {
   static const std::vector<DocumentEvent> events = {
       {"AddItemNotify", &DocEventIds::addItemNotify, 0, 0, {"EntityType", "ItemName"}},
-      {"RenameItemNotify", &DocEventIds::renameItemNotify, 0, 0,
+      {"RenameItemNotify",
+       &DocEventIds::renameItemNotify,
+       0,
+       0,
        {"EntityType", "OldName", "NewName"}},
       {"DeleteItemNotify", &DocEventIds::deleteItemNotify, 0, 0, {"EntityType", "ItemName"}},
-      {"AddCustomPropertyNotify", &DocEventIds::addCustomPropertyNotify, 0, 0,
+      {"AddCustomPropertyNotify",
+       &DocEventIds::addCustomPropertyNotify,
+       0,
+       0,
        {"propName", "Configuration", "Value", "valueType"}},
-      {"ChangeCustomPropertyNotify", &DocEventIds::changeCustomPropertyNotify, 0, 0,
+      {"ChangeCustomPropertyNotify",
+       &DocEventIds::changeCustomPropertyNotify,
+       0,
+       0,
        {"propName", "Configuration", "oldValue", "newValue", "valueType"}},
-      {"DeleteCustomPropertyNotify", &DocEventIds::deleteCustomPropertyNotify, 0, 0,
+      {"DeleteCustomPropertyNotify",
+       &DocEventIds::deleteCustomPropertyNotify,
+       0,
+       0,
        {"propName", "Configuration", "Value", "valueType"}},
       {"DestroyNotify", &DocEventIds::destroyNotify, 0, 0, {}},
-      {"FileDropPreNotify", nullptr, platform::sldworks::assembly_event::kFileDropPreNotify, 200,
+      {"FileDropPreNotify",
+       nullptr,
+       platform::sldworks::assembly_event::kFileDropPreNotify,
+       200,
        {"FileName"}},
-      {"FileDropNotify", nullptr, platform::sldworks::assembly_event::kFileDropNotify, 200,
+      {"FileDropNotify",
+       nullptr,
+       platform::sldworks::assembly_event::kFileDropNotify,
+       200,
        {"FileName"}},
       {"FileSaveAsNotify2", &DocEventIds::fileSaveAsNotify2, 0, 0, {"FileName"}},
       {"FileSaveNotify", &DocEventIds::fileSaveNotify, 0, 0, {"FileName"}},
@@ -64,8 +82,8 @@ clsSwDocument::Variant clsSwDocument::OnDocumentEvent(std::int32_t base, std::in
                                                       Args& args) {
   const Kind& kind = KindOf(base);
   for (const DocumentEvent& event : DocumentEvents()) {
-    const bool handled = event.id ? kind.ids.*event.id == dispId
-                                  : event.ownBase == base && event.ownId == dispId;
+    const bool handled =
+        event.id ? kind.ids.*event.id == dispId : event.ownBase == base && event.ownId == dispId;
     if (!handled) continue;
     return Variant(HandOverEvent(base + dispId, kind.prefix + std::string(event.name),
                                  event.argNames, args, shared_from_this(), Document_, DocType_));

@@ -14,7 +14,9 @@ const platform::automation::MemberTable& clsSwDocument::Members() const {
   static const MemberList<Self> table =
       MemberList<Self>("clsSwDocument")
           .Set("Document", {0, 0},
-               [](Self& o, Args& a) { o.SetDocument(a.back().IsObject() ? a.back().AsObject() : nullptr); })
+               [](Self& o, Args& a) {
+                 o.SetDocument(a.back().IsObject() ? a.back().AsObject() : nullptr);
+               })
           .Get("Document", [](Self& o, Args&) { return Variant(o.Document()); })
           .Get("ModelViews", [](Self& o, Args&) { return Variant(ObjectRef(o.ModelViews())); })
           .Let("IgnoreNextUnRegisterDoc",

@@ -77,8 +77,7 @@ Variant clsSwEvents::OnApplicationEvent(std::int32_t dispId, Args& args) {
       return Variant(HandOver(dispId, "Application_PromptForFilenameNotify",
                               {"OpenOrSave", "SuggestedFileName", "DocType", "Cause"},
                               {arg(0), arg(1), arg(2), arg(3)}, nullptr, CLng(arg(2))));
-    default:
-      return Variant();  // a notification the class has no handler for
+    default: return Variant();  // a notification the class has no handler for
   }
 }
 

@@ -25,7 +25,8 @@ const platform::automation::MemberTable& clsSwEvents::Members() const {
                })
           .Get("MySelf",
                [](Self& o, Args&) {
-                 return Variant(std::dynamic_pointer_cast<platform::automation::Dispatch>(o.MySelf()));
+                 return Variant(
+                     std::dynamic_pointer_cast<platform::automation::Dispatch>(o.MySelf()));
                })
           .Set("Session", [](Self& o, Args& a) { o.SetSession(ObjectArg(a.back())); })
           .Get("Session", [](Self& o, Args&) { return Variant(o.Session()); })

@@ -67,8 +67,7 @@ std::int32_t SW_OnConfigurationDelete(std::string& ConfigName,
 std::int32_t SW_OnDerivedConfigurationAdd(std::string& ConfigName,
                                           platform::automation::ObjectRef& ModelDoc,
                                           std::int32_t& DocType);
-std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName,
-                                             std::string& NewConfigName,
+std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
                                              platform::automation::ObjectRef& ModelDoc,
                                              std::int32_t& DocType);
 std::int32_t SW_OnDerivedConfigurationDelete(std::string& ConfigName,

@@ -23,11 +23,23 @@ using platform::automation::Variant;
 namespace {
 
 // The handlers that check for themselves, or have nothing to check, run whenever they come.
-constexpr std::array<std::string_view, 17> kAlwaysAdmitted = {
-    "OnFileNew", "OnFileDropInAssyBegin", "OnFileDropInAssy", "OnPromptForFilename",
-    "OnReferenceNotFound", "OnAddCustomProperty", "OnChangeCustomProperty", "OnComponentAdd",
-    "OnComponentRename", "OnComponentDelete", "OnConfigurationAdd", "OnConfigurationRename",
-    "OnConfigurationDelete", "OnFileSave", "PostFileSave", "OnDocDestroy", "OnAppDestroy"};
+constexpr std::array<std::string_view, 17> kAlwaysAdmitted = {"OnFileNew",
+                                                              "OnFileDropInAssyBegin",
+                                                              "OnFileDropInAssy",
+                                                              "OnPromptForFilename",
+                                                              "OnReferenceNotFound",
+                                                              "OnAddCustomProperty",
+                                                              "OnChangeCustomProperty",
+                                                              "OnComponentAdd",
+                                                              "OnComponentRename",
+                                                              "OnComponentDelete",
+                                                              "OnConfigurationAdd",
+                                                              "OnConfigurationRename",
+                                                              "OnConfigurationDelete",
+                                                              "OnFileSave",
+                                                              "PostFileSave",
+                                                              "OnDocDestroy",
+                                                              "OnAppDestroy"};
 // The handlers that do Norvane work at once.
 constexpr std::array<std::string_view, 3> kAdmittedWhenFree = {"OnDocumentLoad", "OnFileOpen",
                                                                "OnFileSaveAs"};

@@ -77,12 +77,14 @@ void SW_OnDocDestroy(ObjectRef& Document, ObjectRef& ModelDoc, std::int32_t& Doc
   bool DocSaved = false;
   try {
     if (ModelDoc) {
-      FileName = platform::automation::CStr(platform::automation::CallMethod(ModelDoc, "GetPathName"));
+      FileName =
+          platform::automation::CStr(platform::automation::CallMethod(ModelDoc, "GetPathName"));
       DocTitle = platform::automation::CStr(platform::automation::CallMethod(ModelDoc, "GetTitle"));
       FileDirtyFlag = detail::FileDirtyFlagOf(ModelDoc);
       // The sink's flag of the last save: only a document saved in this session reaches Norvane.
       if (Document) {
-        DocSaved = platform::automation::CBool(platform::automation::GetProperty(Document, "Saved"));
+        DocSaved =
+            platform::automation::CBool(platform::automation::GetProperty(Document, "Saved"));
       }
       EventLog(NrvLogProcEntry, kProc,
                EventLogText({{"FileName=", FileName},

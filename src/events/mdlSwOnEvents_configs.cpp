@@ -167,19 +167,19 @@ std::int32_t OneNameHandler(const char* proc, Change change, bool derived,
                           DocType};
   const ConfigEventValues v = HandleConfigEvent(proc, event);
   const bool mustHandle = change == Change::Add ? v.MustHandleNewConfig : v.MustHandleOldConfig;
-  const std::string exit =
-      derived ? EventLogText({{"Return=", v.Return},
-                              {"ConfigName=", ConfigName},
-                              {"ParentConfigName=", v.ParentConfigName},
-                              {"IgnoreDerivedConfigs=", v.IgnoreDerivedConfigs},
-                              {"MustHandleConfig=", mustHandle},
-                              {"ConfigCount=", v.ConfigCount}})
-              : EventLogText({{"Return=", v.Return},
-                              {"ConfigName=", ConfigName},
-                              {"IsDerivedConfig=", v.IsDerivedConfig},
-                              {"ParentConfigName=", v.ParentConfigName},
-                              {"MustHandleConfig=", mustHandle},
-                              {"ConfigCount=", v.ConfigCount}});
+  const std::string exit = derived
+                               ? EventLogText({{"Return=", v.Return},
+                                               {"ConfigName=", ConfigName},
+                                               {"ParentConfigName=", v.ParentConfigName},
+                                               {"IgnoreDerivedConfigs=", v.IgnoreDerivedConfigs},
+                                               {"MustHandleConfig=", mustHandle},
+                                               {"ConfigCount=", v.ConfigCount}})
+                               : EventLogText({{"Return=", v.Return},
+                                               {"ConfigName=", ConfigName},
+                                               {"IsDerivedConfig=", v.IsDerivedConfig},
+                                               {"ParentConfigName=", v.ParentConfigName},
+                                               {"MustHandleConfig=", mustHandle},
+                                               {"ConfigCount=", v.ConfigCount}});
   EventLog(NrvLogProcExit, proc, exit);
   return v.Return;
 }
@@ -189,26 +189,25 @@ std::int32_t RenameHandler(const char* proc, bool derived, const std::string& Ol
                            std::int32_t DocType) {
   EventLog(NrvLogProcEntry, proc,
            EventLogText({{"OldConfigName=", OldConfigName}, {"NewConfigName=", NewConfigName}}));
-  const ConfigEvent event{Change::Rename, derived, OldConfigName, NewConfigName, ModelDoc,
-                          DocType};
+  const ConfigEvent event{Change::Rename, derived, OldConfigName, NewConfigName, ModelDoc, DocType};
   const ConfigEventValues v = HandleConfigEvent(proc, event);
-  const std::string exit =
-      derived ? EventLogText({{"Return=", v.Return},
-                              {"OldConfigName=", OldConfigName},
-                              {"NewConfigName=", NewConfigName},
-                              {"ParentConfigName=", v.ParentConfigName},
-                              {"IgnoreDerivedConfigs=", v.IgnoreDerivedConfigs},
-                              {"MustHandleOldConfig=", v.MustHandleOldConfig},
-                              {"MustHandleNewConfig=", v.MustHandleNewConfig},
-                              {"ConfigCount=", v.ConfigCount}})
-              : EventLogText({{"Return=", v.Return},
-                              {"OldConfigName=", OldConfigName},
-                              {"NewConfigName=", NewConfigName},
-                              {"IsDerivedConfig=", v.IsDerivedConfig},
-                              {"ParentConfigName=", v.ParentConfigName},
-                              {"MustHandleOldConfig=", v.MustHandleOldConfig},
-                              {"MustHandleNewConfig=", v.MustHandleNewConfig},
-                              {"ConfigCount=", v.ConfigCount}});
+  const std::string exit = derived
+                               ? EventLogText({{"Return=", v.Return},
+                                               {"OldConfigName=", OldConfigName},
+                                               {"NewConfigName=", NewConfigName},
+                                               {"ParentConfigName=", v.ParentConfigName},
+                                               {"IgnoreDerivedConfigs=", v.IgnoreDerivedConfigs},
+                                               {"MustHandleOldConfig=", v.MustHandleOldConfig},
+                                               {"MustHandleNewConfig=", v.MustHandleNewConfig},
+                                               {"ConfigCount=", v.ConfigCount}})
+                               : EventLogText({{"Return=", v.Return},
+                                               {"OldConfigName=", OldConfigName},
+                                               {"NewConfigName=", NewConfigName},
+                                               {"IsDerivedConfig=", v.IsDerivedConfig},
+                                               {"ParentConfigName=", v.ParentConfigName},
+                                               {"MustHandleOldConfig=", v.MustHandleOldConfig},
+                                               {"MustHandleNewConfig=", v.MustHandleNewConfig},
+                                               {"ConfigCount=", v.ConfigCount}});
   EventLog(NrvLogProcExit, proc, exit);
   return v.Return;
 }
@@ -217,8 +216,7 @@ std::int32_t RenameHandler(const char* proc, bool derived, const std::string& Ol
 
 std::int32_t SW_OnConfigurationAdd(std::string& ConfigName, ObjectRef& ModelDoc,
                                    std::int32_t& DocType) {
-  return OneNameHandler("SW_OnConfigurationAdd", Change::Add, false, ConfigName, ModelDoc,
-                        DocType);
+  return OneNameHandler("SW_OnConfigurationAdd", Change::Add, false, ConfigName, ModelDoc, DocType);
 }
 
 std::int32_t SW_OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
@@ -239,9 +237,8 @@ std::int32_t SW_OnDerivedConfigurationAdd(std::string& ConfigName, ObjectRef& Mo
                         DocType);
 }
 
-std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName,
-                                             std::string& NewConfigName, ObjectRef& ModelDoc,
-                                             std::int32_t& DocType) {
+std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
+                                             ObjectRef& ModelDoc, std::int32_t& DocType) {
   return RenameHandler("SW_OnDerivedConfigurationRename", true, OldConfigName, NewConfigName,
                        ModelDoc, DocType);
 }

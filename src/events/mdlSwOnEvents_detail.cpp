@@ -72,10 +72,9 @@ bool SettingOn(const char* key, const std::string& DocORXKEY) {
 }
 
 bool SettingIs(const char* key, const std::string& DocORXKEY, std::int32_t value) {
-  return platform::automation::Equals(DocTypeSetting(key, DocORXKEY),
-                                      platform::automation::Variant::Long(value),
-                                      platform::automation::CompareMode::Binary,
-                                      platform::automation::CompareOperands::RightTyped);
+  return platform::automation::Equals(
+      DocTypeSetting(key, DocORXKEY), platform::automation::Variant::Long(value),
+      platform::automation::CompareMode::Binary, platform::automation::CompareOperands::RightTyped);
 }
 
 }  // namespace nrvsw::detail

@@ -35,10 +35,9 @@ ObjectRef UpdateOpenDocument(const std::string& FileName) {
   bool wasOpenBefore = false, wasVisibleBefore = false;
   Variant docDependencies = Variant::Missing();
   Variant extReferences = Variant::Missing();
-  return detail::EventSession().OpenDoc(FileName, "", 0, true, true, false, false, wasOpenBefore,
-                                        wasVisibleBefore, true, false, true, true, false, false,
-                                        docDependencies, extReferences, false, false, false,
-                                        false, true);
+  return detail::EventSession().OpenDoc(
+      FileName, "", 0, true, true, false, false, wasOpenBefore, wasVisibleBefore, true, false, true,
+      true, false, false, docDependencies, extReferences, false, false, false, false, true);
 }
 
 }  // namespace

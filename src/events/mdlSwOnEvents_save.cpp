@@ -78,8 +78,9 @@ ObjectRef OpenSaveAsDocument(const std::string& SaveAsFile) {
   Variant docDependencies = Variant::Missing();
   Variant extReferences = Variant::Missing();
   return EventSession().OpenDoc(SaveAsFile, "", kOpenOnlyOpenDoc, false, false, false, false,
-                           wasOpenBefore, wasVisibleBefore, false, false, false, false, true, false,
-                           docDependencies, extReferences, false, false, false, false, true);
+                                wasOpenBefore, wasVisibleBefore, false, false, false, false, true,
+                                false, docDependencies, extReferences, false, false, false, false,
+                                true);
 }
 
 }  // namespace

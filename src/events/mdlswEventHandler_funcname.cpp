@@ -18,16 +18,33 @@ namespace notify_entity = platform::sldworks::notify_entity;
 
 const std::map<std::int32_t, const char*>& PlainHandlers() {
   static const std::map<std::int32_t, const char*> names = {
-      {3, "OnAppDestroy"},          {5, "OnActiveModelDocChange"}, {11, "OnDocumentLoad"},
-      {12, "OnFileNew"},            {13, "OnFileOpen"},            {14, "OnReferenceNotFound"},
-      {15, "OnPromptForFilename"},  {102, "OnDocDestroy"},         {202, "OnDocDestroy"},
-      {302, "OnDocDestroy"},        {106, "OnFileSave"},           {206, "OnFileSave"},
-      {306, "OnFileSave"},          {121, "OnAddCustomProperty"},  {226, "OnAddCustomProperty"},
-      {320, "OnAddCustomProperty"}, {122, "OnChangeCustomProperty"},
-      {227, "OnChangeCustomProperty"}, {321, "OnChangeCustomProperty"},
-      {126, "OnFileSaveAs"},        {231, "OnFileSaveAs"},         {323, "OnFileSaveAs"},
-      {131, "PostFileSave"},        {239, "PostFileSave"},         {326, "PostFileSave"},
-      {223, "OnFileDropInAssy"},    {238, "OnFileDropInAssyBegin"},
+      {3, "OnAppDestroy"},
+      {5, "OnActiveModelDocChange"},
+      {11, "OnDocumentLoad"},
+      {12, "OnFileNew"},
+      {13, "OnFileOpen"},
+      {14, "OnReferenceNotFound"},
+      {15, "OnPromptForFilename"},
+      {102, "OnDocDestroy"},
+      {202, "OnDocDestroy"},
+      {302, "OnDocDestroy"},
+      {106, "OnFileSave"},
+      {206, "OnFileSave"},
+      {306, "OnFileSave"},
+      {121, "OnAddCustomProperty"},
+      {226, "OnAddCustomProperty"},
+      {320, "OnAddCustomProperty"},
+      {122, "OnChangeCustomProperty"},
+      {227, "OnChangeCustomProperty"},
+      {321, "OnChangeCustomProperty"},
+      {126, "OnFileSaveAs"},
+      {231, "OnFileSaveAs"},
+      {323, "OnFileSaveAs"},
+      {131, "PostFileSave"},
+      {239, "PostFileSave"},
+      {326, "PostFileSave"},
+      {223, "OnFileDropInAssy"},
+      {238, "OnFileDropInAssyBegin"},
   };
   return names;
 }
@@ -42,7 +59,7 @@ const std::map<std::int32_t, ItemHandlers>& ItemEventHandlers() {
   static const ItemHandlers rename{"OnConfigurationRename", "OnComponentRename"};
   static const ItemHandlers remove{"OnConfigurationDelete", "OnComponentDelete"};
   static const std::map<std::int32_t, ItemHandlers> names = {
-      {116, add}, {218, add}, {315, add},          {117, rename}, {219, rename},
+      {116, add},    {218, add},    {315, add},    {117, rename}, {219, rename},
       {316, rename}, {118, remove}, {220, remove}, {317, remove},
   };
   return names;

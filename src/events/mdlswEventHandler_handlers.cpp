@@ -34,7 +34,7 @@ std::int32_t LibraryPartDefIndex(const std::string& fileName) {
   std::string defBasedFullName;
   std::int32_t foundPathDefIndex = -1;
   if (!Existing(ThisApp).IsLibraryPart(Variant(fileName), noDocument, docWasOpen, defBasedFullName,
-                                      foundPathDefIndex)) {
+                                       foundPathDefIndex)) {
     return -1;
   }
   return foundPathDefIndex;
@@ -44,11 +44,10 @@ void ComponentFollowUp(EventCall& c) {
   const std::string assemblyPath = CStr(CallMethod(c.ModelDoc, "GetPathName"));
   auto& slots = ThePropertyAndComponentSeams();
   std::string instanceNumber;
-  const std::string name = Seam(slots.CutInstanceNumber, "CutInstanceNumber")(
-      A(c, 2), false, instanceNumber);
-  const std::string componentPath = Seam(
-      slots.GetComponentsPathNameFromAssembly,
-      "GetComponentsPathNameFromAssembly")(assemblyPath, name);
+  const std::string name =
+      Seam(slots.CutInstanceNumber, "CutInstanceNumber")(A(c, 2), false, instanceNumber);
+  const std::string componentPath = Seam(slots.GetComponentsPathNameFromAssembly,
+                                         "GetComponentsPathNameFromAssembly")(assemblyPath, name);
   const std::int32_t defIndex = LibraryPartDefIndex(componentPath);
   if (defIndex < 0 || !ThisApp->LibPartIgnoreDestroyEventAfterComponentAdd(defIndex)) return;
   platform::automation::Args args{Variant(nullptr), Variant(componentPath)};
@@ -77,7 +76,8 @@ struct Handler {
 
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers = {
-      {"OnActiveModelDocChange", {[](EventCall& c) { c.session.OnActiveModelDocChange(); }, {}, {}}},
+      {"OnActiveModelDocChange",
+       {[](EventCall& c) { c.session.OnActiveModelDocChange(); }, {}, {}}},
       {"OnDocDestroy",
        {[](EventCall& c) { c.session.OnDocDestroy(c.Document, c.ModelDoc, c.DocType); }, {}, {}}},
       {"OnDocumentLoad",
@@ -85,13 +85,15 @@ const std::map<std::string, Handler>& Handlers() {
           std::string title = A(c, 1), path = A(c, 2);
           c.session.OnDocumentLoad(title, path, c.ModelDoc, c.DocType);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnFileDropInAssyBegin",
        {[](EventCall& c) {
           std::string fileName = A(c, 1);
           c.session.OnFileDropInAssyBegin(fileName, c.ModelDoc);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnFileDropInAssy",
        {{},
         [](EventCall& c) {
@@ -104,13 +106,15 @@ const std::map<std::string, Handler>& Handlers() {
           std::string templateName = A(c, 1);
           c.session.OnFileNew(c.ModelDoc, c.DocType, templateName);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnFileOpen",
        {[](EventCall& c) {
           std::string fileName = A(c, 1);
           c.session.OnFileOpen(fileName, c.ModelDoc, c.DocType);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnFileSave",
        {{},
         [](EventCall& c) {
@@ -142,7 +146,8 @@ const std::map<std::string, Handler>& Handlers() {
           Long cause = L(c, 4);
           c.session.OnPromptForFilename(openOrSave, suggested, c.DocType, cause);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnReferenceNotFound",
        {{},
         [](EventCall& c) {
@@ -156,7 +161,8 @@ const std::map<std::string, Handler>& Handlers() {
           Long valueType = L(c, 4);
           c.session.OnAddCustomProperty(name, config, value, valueType, c.ModelDoc, c.DocType);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnChangeCustomProperty",
        {[](EventCall& c) {
           std::string name = A(c, 1), config = A(c, 2), oldValue = A(c, 3), newValue = A(c, 4);
@@ -164,7 +170,8 @@ const std::map<std::string, Handler>& Handlers() {
           c.session.OnChangeCustomProperty(name, config, oldValue, newValue, valueType, c.ModelDoc,
                                            c.DocType);
         },
-        {}, {}}},
+        {},
+        {}}},
       {"OnComponentAdd",
        {{},
         [](EventCall& c) {

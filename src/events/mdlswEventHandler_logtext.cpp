@@ -13,7 +13,6 @@ using platform::automation::Variant;
 
 namespace {
 
-
 std::string ArgumentLine(const Variant& name, const Variant& value) {
   const std::string prefix = CStr(name) + "=";
   if (value.IsString()) return prefix + "\"" + CStr(value) + "\"";
@@ -30,8 +29,8 @@ std::string GetEventLogText(const Variant& EventArgs, const Variant& EventArgNam
   const std::int32_t eventId = CLng(args.At(0));
   const std::int32_t base = (eventId / 100) * 100;
   const std::int32_t number = eventId % 100;
-  std::string text = "SW-EventName: " + GetSwEventName(base, number) + " (" +
-                     std::to_string(number) + ")" + kCrLf;
+  std::string text =
+      "SW-EventName: " + GetSwEventName(base, number) + " (" + std::to_string(number) + ")" + kCrLf;
   text += "EventSinkName: " + GetEventSinkName(base) + " (" + std::to_string(base) + ")" + kCrLf;
   text += "Args-Count: " + std::to_string(args.UBound()) + kCrLf;
   if (!EventArgNames.IsArray()) return text;

@@ -25,8 +25,8 @@ platform::automation::ObjectRef EventsObject() {
 
 void CallEventsDocMember(const char* member, platform::automation::ObjectRef& document) {
   platform::automation::Args args{platform::automation::Variant(document)};
-  platform::automation::CallByName(EventsObject(), member,
-                                   platform::automation::InvokeKind::Method, args);
+  platform::automation::CallByName(EventsObject(), member, platform::automation::InvokeKind::Method,
+                                   args);
   document = args[0].IsObject() ? args[0].AsObject() : nullptr;
 }
 

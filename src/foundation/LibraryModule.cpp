@@ -48,8 +48,8 @@ std::string LibraryFolder() {
 
 platform::win::ModuleVersionInfo LibraryVersion() {
   EnsureRegistered();
-  return platform::win::ModuleVersion(ThisLibrary().libraryName).value_or(
-      platform::win::ModuleVersionInfo{});
+  return platform::win::ModuleVersion(ThisLibrary().libraryName)
+      .value_or(platform::win::ModuleVersionInfo{});
 }
 
 }  // namespace nrvsw

@@ -39,8 +39,13 @@ void AppendLogStamp(std::string& line, bool withMilliseconds) {
     // The moment rounded to the second, its time between the locale's time separators.
     const auto parts = partsOf(micros);
     const std::string& separator = platform::automation::CurrentLocale().timeSeparator;
-    line.append(DateText(parts)).append(" ").append(ZeroPadded(parts.hour, 2)).append(separator)
-        .append(ZeroPadded(parts.minute, 2)).append(separator).append(ZeroPadded(parts.second, 2));
+    line.append(DateText(parts))
+        .append(" ")
+        .append(ZeroPadded(parts.hour, 2))
+        .append(separator)
+        .append(ZeroPadded(parts.minute, 2))
+        .append(separator)
+        .append(ZeroPadded(parts.second, 2));
     return;
   }
   // Milliseconds cut toward zero and the time of day from them, as GetTime counts them; the date

@@ -21,8 +21,8 @@ enum class ValueQuotes : std::uint8_t { Quoted, Bare };
 class LogText {
  public:
   // A text of the caller's is read where it stands: a line the log rejects copies nothing.
-  LogText(const char* text) : view_(text) {}                       // NOLINT: a plain text is a log text
-  LogText(const std::string& text) : view_(text) {}                // NOLINT
+  LogText(const char* text) : view_(text) {}         // NOLINT: a plain text is a log text
+  LogText(const std::string& text) : view_(text) {}  // NOLINT
   LogText(std::string&& text) : text_(std::move(text)), owned_(true) {}  // NOLINT
   // The pairs are read when the text is made: they must outlive this object.
   LogText(const NameValues& pairs, ValueQuotes quotes) : pairs_(&pairs), quotes_(quotes) {}

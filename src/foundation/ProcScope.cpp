@@ -38,7 +38,8 @@ Variant NameValueList(const NameValues& pairs) {
 ProcScope::ProcScope(ScopeName module, ScopeName proc, const NameValues& args, ScopeLines lines,
                      const LogChannel& channel, ValueQuotes quotes) {
   values_.Open(module, proc, {}, OpenState(channel, quotes, lines != ScopeLines::None));
-  for (const auto& [name, value] : args) values_.Add(ScopeValues::List::Args, ScopeArg(name, value));
+  for (const auto& [name, value] : args)
+    values_.Add(ScopeValues::List::Args, ScopeArg(name, value));
   if (lines == ScopeLines::EntryAndExit && channel.Admits(NrvLogProcEntry)) WriteEntryLine();
 }
 

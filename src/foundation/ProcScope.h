@@ -99,7 +99,7 @@ class ProcScope {
 
   // Adds a variable to the exit line, or replaces its value.
   template <class T>
-    requires std::is_constructible_v<platform::automation::Variant, T&&>
+  requires std::is_constructible_v<platform::automation::Variant, T&&>
   void Var(ScopeName name, T&& value) {
     values_.Put(ScopeValues::List::Vars, ScopeArg(name, std::forward<T>(value)));
   }
@@ -108,7 +108,7 @@ class ProcScope {
   }
   // Replaces an argument's value (an argument passed by reference that the procedure changed).
   template <class T>
-    requires std::is_constructible_v<platform::automation::Variant, T&&>
+  requires std::is_constructible_v<platform::automation::Variant, T&&>
   void Arg(ScopeName name, T&& value) {
     values_.Put(ScopeValues::List::Args, ScopeArg(name, std::forward<T>(value)));
   }
@@ -162,7 +162,8 @@ class ProcScope {
   // The channel's mode now. Most scopes write to the application's log, whose mode is read where
   // it lies.
   std::int32_t ChannelMode(std::uint64_t state) const {
-    if (state & kOtherChannel) [[unlikely]] return *channel_->mode;
+    if (state & kOtherChannel) [[unlikely]]
+      return *channel_->mode;
     return detail::appLogMode;
   }
 

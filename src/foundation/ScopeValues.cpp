@@ -78,15 +78,42 @@ void ScopeValues::StoreVariant(Slot& slot, const Variant& value) {
   switch (value.Kind()) {
     case VarType::Empty: slot.kind = Kind::Empty; return;
     case VarType::Null: slot.kind = Kind::Null; return;
-    case VarType::Boolean: slot.kind = Kind::Boolean; slot.number = value.AsBool(); return;
-    case VarType::Integer: slot.kind = Kind::Integer; slot.number = value.AsInteger(); return;
-    case VarType::Long: slot.kind = Kind::Long; slot.number = value.AsLong(); return;
-    case VarType::Single: slot.kind = Kind::Single; slot.real = value.AsSingle(); return;
-    case VarType::Double: slot.kind = Kind::Double; slot.real = value.AsDouble(); return;
-    case VarType::Currency: slot.kind = Kind::Currency; slot.number = value.AsCurrency().scaled; return;
-    case VarType::Date: slot.kind = Kind::Date; slot.real = value.AsDate(); return;
-    case VarType::Error: slot.kind = Kind::Error; slot.number = value.AsErrorCode(); return;
-    case VarType::Byte: slot.kind = Kind::Byte; slot.number = value.AsByte(); return;
+    case VarType::Boolean:
+      slot.kind = Kind::Boolean;
+      slot.number = value.AsBool();
+      return;
+    case VarType::Integer:
+      slot.kind = Kind::Integer;
+      slot.number = value.AsInteger();
+      return;
+    case VarType::Long:
+      slot.kind = Kind::Long;
+      slot.number = value.AsLong();
+      return;
+    case VarType::Single:
+      slot.kind = Kind::Single;
+      slot.real = value.AsSingle();
+      return;
+    case VarType::Double:
+      slot.kind = Kind::Double;
+      slot.real = value.AsDouble();
+      return;
+    case VarType::Currency:
+      slot.kind = Kind::Currency;
+      slot.number = value.AsCurrency().scaled;
+      return;
+    case VarType::Date:
+      slot.kind = Kind::Date;
+      slot.real = value.AsDate();
+      return;
+    case VarType::Error:
+      slot.kind = Kind::Error;
+      slot.number = value.AsErrorCode();
+      return;
+    case VarType::Byte:
+      slot.kind = Kind::Byte;
+      slot.number = value.AsByte();
+      return;
     case VarType::String: {
       const std::string& text = value.AsString();
       StoreText(slot, text);
@@ -141,7 +168,8 @@ Variant ScopeValues::ValueOf(const Slot& slot) const {
     case Kind::Double: return Variant(slot.real);
     case Kind::Currency: return Variant::CurrencyFromScaled(slot.number);
     case Kind::Date: return Variant::Date(slot.real);
-    case Kind::Error: return Variant(platform::automation::ErrorValue{static_cast<std::int32_t>(slot.number)});
+    case Kind::Error:
+      return Variant(platform::automation::ErrorValue{static_cast<std::int32_t>(slot.number)});
     case Kind::Byte: return Variant::Byte(static_cast<std::uint8_t>(slot.number));
     case Kind::Text:
     case Kind::SpilledText: return Variant(std::string(TextOf(slot)));

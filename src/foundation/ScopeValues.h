@@ -26,14 +26,15 @@ class ScopeName {
  public:
   template <std::size_t N>
   ScopeName(const char (&literal)[N])  // NOLINT: a literal is a name
-      : data_(literal), size_(static_cast<std::uint32_t>(std::char_traits<char>::length(literal))),
+      : data_(literal),
+        size_(static_cast<std::uint32_t>(std::char_traits<char>::length(literal))),
         fixed_(true) {}
   template <std::size_t N>
   ScopeName(char (&text)[N]) : ScopeName(std::string_view(text)) {}  // NOLINT
   template <class P>
-    requires std::is_same_v<P, const char*> || std::is_same_v<P, char*>
-  ScopeName(P text) : ScopeName(std::string_view(text)) {}  // NOLINT
-  ScopeName(std::string_view text)  // NOLINT
+  requires std::is_same_v<P, const char*> || std::is_same_v<P, char*> ScopeName(P text)
+      : ScopeName(std::string_view(text)) {}  // NOLINT
+  ScopeName(std::string_view text)            // NOLINT
       : data_(text.data()), size_(static_cast<std::uint32_t>(text.size())), fixed_(false) {}
   ScopeName(const std::string& text) : ScopeName(std::string_view(text)) {}  // NOLINT
 
@@ -52,10 +53,25 @@ class ScopeName {
 // scope takes the whole record in one copy, then sets the name as it keeps names and copies the
 // text the record points at.
 struct ScopeValue {
-  enum class Kind : std::uint8_t { Empty, Null, Boolean, Integer, Long, Single, Double, Currency,
-                                   Date, Error, Byte, Text, SpilledText, Kept,
-                                   // Only while handed over: made into one of the above.
-                                   Variant, Other };
+  enum class Kind : std::uint8_t {
+    Empty,
+    Null,
+    Boolean,
+    Integer,
+    Long,
+    Single,
+    Double,
+    Currency,
+    Date,
+    Error,
+    Byte,
+    Text,
+    SpilledText,
+    Kept,
+    // Only while handed over: made into one of the above.
+    Variant,
+    Other
+  };
   enum class List : std::uint8_t { Args, Vars };
   // A name of this length or longer is a copy, with its length in the four bytes before it.
   static constexpr std::uint16_t kLongName = 0xFFFF;
@@ -70,12 +86,12 @@ struct ScopeValue {
   Kind kind;
   List list;
   union {
-    std::int64_t number;  // Boolean .. Byte
-    double real;          // Single, Double, Date
-    const char* text;     // Text while handed over, SpilledText
-    std::size_t kept;     // Kept: the index of the Variant
+    std::int64_t number;                           // Boolean .. Byte
+    double real;                                   // Single, Double, Date
+    const char* text;                              // Text while handed over, SpilledText
+    std::size_t kept;                              // Kept: the index of the Variant
     const platform::automation::Variant* variant;  // Variant
-    const void* object;   // Other
+    const void* object;                            // Other
   };
 };
 
@@ -86,8 +102,9 @@ class ScopeArg {
   using Kind = ScopeValue::Kind;
 
   template <class T>
-    requires std::is_constructible_v<platform::automation::Variant, T&&>
-  ScopeArg(ScopeName name, T&& value) : name_(name) {  // NOLINT: the list's own form
+  requires std::is_constructible_v<platform::automation::Variant, T&&> ScopeArg(ScopeName name,
+                                                                                T&& value)
+      : name_(name) {  // NOLINT: the list's own form
     // Set by the scope; given here so that the record is copied whole.
     value_.name = nullptr;
     value_.nameLength = 0;
@@ -159,7 +176,8 @@ class ScopeValues {
   ScopeValues(const ScopeValues&) = delete;
   ScopeValues& operator=(const ScopeValues&) = delete;
   ~ScopeValues() {
-    if (state_ & kSpilled) [[unlikely]] FreeSpill();
+    if (state_ & kSpilled) [[unlikely]]
+      FreeSpill();
   }
 
   // The values' state word, stored once as Open starts, before anything can spill. Its top bit
@@ -239,7 +257,8 @@ class ScopeValues {
   const char* KeepScopeName(const ScopeName& name, std::size_t& used) {
     if (name.Fixed()) return name.Data();
     const std::string_view text = name.View();
-    if (text.size() >= kInlineBytes - used) [[unlikely]] return AddSpilledName(text);
+    if (text.size() >= kInlineBytes - used) [[unlikely]]
+      return AddSpilledName(text);
     const char* at = CopyIn(text, used);
     inlineBytes_[used++] = '\0';
     return at;
@@ -272,7 +291,8 @@ class ScopeValues {
     return at;
   }
   const char* AddText(std::string_view text, std::size_t& used) {
-    if (!Fits(text, used)) [[unlikely]] return AddSpilledText(text);
+    if (!Fits(text, used)) [[unlikely]]
+      return AddSpilledText(text);
     return CopyIn(text, used);
   }
   // A text value's shape and copy. A text that fits is copied into the buffer, and its place

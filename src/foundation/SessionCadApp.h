@@ -14,7 +14,6 @@ platform::automation::ObjectRef& SessionCadApp();
 // numbers); returns the CAD system's answer. Called by name, as every CAD application object
 // answers it.
 std::int32_t CadSendMsgToUser2(const platform::automation::ObjectRef& cadApp,
-                               const std::string& message, std::int32_t icon,
-                               std::int32_t buttons);
+                               const std::string& message, std::int32_t icon, std::int32_t buttons);
 
 }  // namespace nrvsw

@@ -25,7 +25,8 @@ const ThreadEhGlobals* FindThreadEhGlobals();
 inline int UncaughtErrors() {
 #ifdef NRV_ITANIUM_EH_GLOBALS
   const ThreadEhGlobals* globals = threadEhGlobals;
-  if (globals == nullptr) [[unlikely]] globals = FindThreadEhGlobals();
+  if (globals == nullptr) [[unlikely]]
+    globals = FindThreadEhGlobals();
   return static_cast<int>(globals->uncaughtExceptions);
 #else
   return std::uncaught_exceptions();

@@ -31,7 +31,8 @@ void XmlAttribute::Parse(XmlBytes data, std::int32_t& position) {
       ++position;
     }
   } catch (const platform::automation::RuntimeError& error) {
-    if (error.Number() == XmlUtil::kErrParse || error.Number() == XmlUtil::kErrDuplicateAttribute) throw;
+    if (error.Number() == XmlUtil::kErrParse || error.Number() == XmlUtil::kErrDuplicateAttribute)
+      throw;
     return;  // any other error ends the attribute quietly
   }
   platform::automation::Raise(XmlUtil::kErrParse, "Parse", "Unexpected end of data");

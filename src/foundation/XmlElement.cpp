@@ -16,7 +16,8 @@ constexpr std::string_view kCDataClose = "]]>";
 std::string CDataSections(const std::string& body) {
   std::string text(kCDataOpen);
   std::size_t from = 0;
-  for (auto at = body.find(kCDataClose); at != std::string::npos; at = body.find(kCDataClose, from)) {
+  for (auto at = body.find(kCDataClose); at != std::string::npos;
+       at = body.find(kCDataClose, from)) {
     text.append(body, from, at + 2 - from);
     text += kCDataClose;
     text += kCDataOpen;
@@ -114,7 +115,8 @@ void XmlElement::Parse(XmlBytes data, std::int32_t& position) {
           if (end == XmlBytes::npos) {
             platform::automation::Raise(XmlUtil::kErrParse, "Parse", "Unexpected end of data");
           }
-          for (auto at = position + kCDataOpen.size(); at < end; ++at) Body += XmlUtil::ByteText(data[at]);
+          for (auto at = position + kCDataOpen.size(); at < end; ++at)
+            Body += XmlUtil::ByteText(data[at]);
           literalLength = Body.size();
           position = static_cast<std::int32_t>(end + kCDataClose.size() - 1);
           continue;

@@ -28,7 +28,8 @@ std::size_t XmlTag::IndexOf(const Variant& index) const {
     platform::automation::Raise(err::kInvalidProcedureCall);
   }
   const std::int32_t position = platform::automation::CLng(index);
-  if (position < 1 || position > AttributeCount()) platform::automation::Raise(err::kSubscriptOutOfRange);
+  if (position < 1 || position > AttributeCount())
+    platform::automation::Raise(err::kSubscriptOutOfRange);
   return static_cast<std::size_t>(position - 1);
 }
 
@@ -76,7 +77,8 @@ void XmlTag::Parse(XmlBytes data, std::int32_t& position) {
       XmlUtil::LetMessagesRun();
     }
   } catch (const platform::automation::RuntimeError& error) {
-    if (error.Number() == XmlUtil::kErrParse || error.Number() == XmlUtil::kErrDuplicateAttribute) throw;
+    if (error.Number() == XmlUtil::kErrParse || error.Number() == XmlUtil::kErrDuplicateAttribute)
+      throw;
     return;  // any other error ends the tag quietly
   }
   platform::automation::Raise(XmlUtil::kErrParse, "Parse", "Unexpected end of data");

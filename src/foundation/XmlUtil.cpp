@@ -61,11 +61,12 @@ std::string EntityText(std::string_view name) {
 }  // namespace
 
 bool IsNameStart(char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_' ||
-         byte == ':';
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_' || byte == ':';
 }
 
-std::string ByteText(char byte) { return platform::automation::FromWindows1252(std::string_view(&byte, 1)); }
+std::string ByteText(char byte) {
+  return platform::automation::FromWindows1252(std::string_view(&byte, 1));
+}
 
 void LetMessagesRun() { platform::win::ProcessPendingMessages(); }
 

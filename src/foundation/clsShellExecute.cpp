@@ -14,9 +14,7 @@ constexpr char kModule[] = "clsShellExecute";
 // Environment variables in file and folder are expanded, and the process handle is returned.
 constexpr std::uint32_t kLaunchMask = pw::SEE_MASK_DOENVSUBST | pw::SEE_MASK_NOCLOSEPROCESS;
 
-void Report(const char* member) {
-  ReportCaughtError(kModule, member);
-}
+void Report(const char* member) { ReportCaughtError(kModule, member); }
 }  // namespace
 
 clsShellExecute::~clsShellExecute() { ForgetLastLaunch(); }
@@ -28,8 +26,9 @@ void clsShellExecute::ForgetLastLaunch() {
   instanceResult_ = 0;
 }
 
-std::int32_t clsShellExecute::ShellCall(const char* member, const char* verb, const std::string& file,
-                                        std::int32_t lnghWnd, std::int32_t eShowStyle) {
+std::int32_t clsShellExecute::ShellCall(const char* member, const char* verb,
+                                        const std::string& file, std::int32_t lnghWnd,
+                                        std::int32_t eShowStyle) {
   try {
     ForgetLastLaunch();
     auto result = pw::ShellExecuteA(lnghWnd, verb, file, {}, {}, eShowStyle);
@@ -41,7 +40,8 @@ std::int32_t clsShellExecute::ShellCall(const char* member, const char* verb, co
 }
 
 std::int32_t clsShellExecute::ShellCallEx(const std::string& file, const std::string& parameters,
-                                          const std::string& folder, std::int32_t lnghWnd, std::int32_t eShowStyle) {
+                                          const std::string& folder, std::int32_t lnghWnd,
+                                          std::int32_t eShowStyle) {
   ForgetLastLaunch();
   pw::ShellExecuteInfoA info;
   info.fMask = kLaunchMask;
@@ -57,12 +57,14 @@ std::int32_t clsShellExecute::ShellCallEx(const std::string& file, const std::st
   return instanceResult_;
 }
 
-std::int32_t clsShellExecute::Explore(std::int32_t lnghWnd, const std::string& strFolder, std::int32_t eShowStyle) {
+std::int32_t clsShellExecute::Explore(std::int32_t lnghWnd, const std::string& strFolder,
+                                      std::int32_t eShowStyle) {
   return ShellCall("Explore", "explore", strFolder, lnghWnd, eShowStyle);
 }
 
 std::int32_t clsShellExecute::LaunchDocument(std::int32_t lnghWnd, const std::string& strDocument,
-                                             const std::string& strStartIn, std::int32_t eShowStyle) {
+                                             const std::string& strStartIn,
+                                             std::int32_t eShowStyle) {
   try {
     auto result = ShellCallEx(strDocument, "", strStartIn, lnghWnd, eShowStyle);
     return result > 32 ? -1 : result;
@@ -72,16 +74,19 @@ std::int32_t clsShellExecute::LaunchDocument(std::int32_t lnghWnd, const std::st
   }
 }
 
-std::int32_t clsShellExecute::LaunchEmail(std::int32_t lnghWnd, const std::string& strAddress, std::int32_t eShowStyle) {
+std::int32_t clsShellExecute::LaunchEmail(std::int32_t lnghWnd, const std::string& strAddress,
+                                          std::int32_t eShowStyle) {
   return ShellCall("LaunchEmail", nullptr, "mailto:" + strAddress, lnghWnd, eShowStyle);
 }
 
-std::int32_t clsShellExecute::LaunchFolder(std::int32_t lnghWnd, const std::string& strFolder, std::int32_t eShowStyle) {
+std::int32_t clsShellExecute::LaunchFolder(std::int32_t lnghWnd, const std::string& strFolder,
+                                           std::int32_t eShowStyle) {
   return ShellCall("LaunchFolder", "open", strFolder, lnghWnd, eShowStyle);
 }
 
 std::int32_t clsShellExecute::LaunchProgram(std::int32_t lnghWnd, const std::string& strProgram,
-                                            const std::string& strParameters, const std::string& strStartIn,
+                                            const std::string& strParameters,
+                                            const std::string& strStartIn,
                                             std::int32_t eShowStyle) {
   try {
     return ShellCallEx(strProgram, strParameters, strStartIn, lnghWnd, eShowStyle);
@@ -91,7 +96,8 @@ std::int32_t clsShellExecute::LaunchProgram(std::int32_t lnghWnd, const std::str
   }
 }
 
-std::int32_t clsShellExecute::LaunchURL(std::int32_t lnghWnd, const std::string& strURL, std::int32_t eShowStyle) {
+std::int32_t clsShellExecute::LaunchURL(std::int32_t lnghWnd, const std::string& strURL,
+                                        std::int32_t eShowStyle) {
   return ShellCall("LaunchURL", nullptr, strURL, lnghWnd, eShowStyle);
 }
 

@@ -65,7 +65,8 @@ void clsWaitStation::Wait(std::int32_t Duration, bool LetDoEvents) {
 }
 
 void clsWaitStation::Sleep(std::int32_t Duration, bool DoEventsBefore, bool DoEventsAfter) {
-  NameValues lines{{"Duration", Duration}, {"DoEventsBefore", DoEventsBefore}, {"DoEventsAfter", DoEventsAfter}};
+  NameValues lines{
+      {"Duration", Duration}, {"DoEventsBefore", DoEventsBefore}, {"DoEventsAfter", DoEventsAfter}};
   ProcScope scope(kModule, "Sleep", lines);
   for (auto& [name, value] : lines) scope.Var(name, value);
   try {
@@ -79,7 +80,8 @@ void clsWaitStation::Sleep(std::int32_t Duration, bool DoEventsBefore, bool DoEv
 }
 
 void clsWaitStation::CallAsync(std::int32_t Delay, const platform::automation::ObjectRef& Object,
-                               const std::string& ProcName, std::int32_t CallType, const Variant& Args) {
+                               const std::string& ProcName, std::int32_t CallType,
+                               const Variant& Args) {
   NameValues lines{{"Delay", Delay}, {"ProcName", ProcName}, {"CallType", CallType}};
   ProcScope scope(kModule, "CallAsync", lines, ScopeLines::EntryAndExit, AppLogChannel(),
                   ValueQuotes::Bare);
@@ -106,7 +108,7 @@ void clsWaitStation::CallAsync(std::int32_t Delay, const platform::automation::O
 }
 
 void clsWaitStation::WaitTimer_Timer() {
-  waitTimer_->SetEnabled(false);  // one tick per start
+  waitTimer_->SetEnabled(false);                  // one tick per start
   if (!callObject_ || callName_.empty()) return;  // the end of a wait
   if (!IsCallType(callType_)) return;
   auto object = callObject_;

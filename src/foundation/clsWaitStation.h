@@ -27,9 +27,10 @@ class clsWaitStation {
   // Invokes ProcName of Object by name (CallType 1 method, 2 property get, 4 let, 8 set) with Args
   // as its one argument (none when Args is empty): now when Delay <= 0, else from the first
   // message processing after Delay milliseconds (replacing a pending call).
-  void CallAsync(std::int32_t Delay, const platform::automation::ObjectRef& Object, const std::string& ProcName,
-                 std::int32_t CallType,
-                 const platform::automation::Variant& Args = platform::automation::Variant::Missing());
+  void CallAsync(
+      std::int32_t Delay, const platform::automation::ObjectRef& Object,
+      const std::string& ProcName, std::int32_t CallType,
+      const platform::automation::Variant& Args = platform::automation::Variant::Missing());
   // The tick of the station's timer: ends a wait, makes a pending call.
   void WaitTimer_Timer();
 

@@ -87,7 +87,8 @@ bool clsWinApiTimer::TimerCreate() {
     timerId_ = static_cast<std::int32_t>(
         platform::win::SetTimer(0, 0, static_cast<std::uint32_t>(interval_), &TimerProc));
     if (timerId_ != 0) {
-      detail::AddRunningTimer(timerId_, std::static_pointer_cast<clsWinApiTimer>(shared_from_this()));
+      detail::AddRunningTimer(timerId_,
+                              std::static_pointer_cast<clsWinApiTimer>(shared_from_this()));
       isActive_ = true;
       created = true;
     } else {

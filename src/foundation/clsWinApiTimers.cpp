@@ -37,7 +37,8 @@ std::int16_t clsWinApiTimers::AddTimer() {
 
 void clsWinApiTimers::BulkLoad(std::int16_t n) {
   if (n < 1 || n > 199) {
-    throw platform::automation::RuntimeError(platform::automation::err::kObjectErrorBase, "clsWinApiTimers.BulkLoad",
+    throw platform::automation::RuntimeError(platform::automation::err::kObjectErrorBase,
+                                             "clsWinApiTimers.BulkLoad",
                                              "No more than 200 times allowed per class");
   }
   for (int i = 0; i <= n; ++i) AddTimer();
@@ -45,8 +46,8 @@ void clsWinApiTimers::BulkLoad(std::int16_t n) {
 
 std::shared_ptr<clsWinApiTimer> clsWinApiTimers::Item(std::int16_t Index) const {
   if (Index > count_) {
-    throw platform::automation::RuntimeError(platform::automation::err::kObjectErrorBase + 5, "clsWinApiTimers.Item",
-                                             "Index does not Exist");
+    throw platform::automation::RuntimeError(platform::automation::err::kObjectErrorBase + 5,
+                                             "clsWinApiTimers.Item", "Index does not Exist");
   }
   if (Index < 1) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
   return timers_[static_cast<std::size_t>(Index - 1)];

@@ -10,12 +10,12 @@
 
 namespace nrvsw {
 
-
 // Turns the pending error of Err() into one error line (and a box where its number asks for
 // one), then clears it. Never raises.
-void CentralErrorHandler(const std::string& Module, const std::string& ProcName,
-                         const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
-                         const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing());
+void CentralErrorHandler(
+    const std::string& Module, const std::string& ProcName,
+    const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing());
 // Inside a catch block: Err takes the error in flight and the central error handler reports it
 // under the module and procedure, without argument or variable lists.
 void ReportCaughtError(const std::string& Module, const std::string& ProcName);

@@ -12,9 +12,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::ErrorHandler;
 using detail::kErrorHandlerModule;
+using platform::automation::Variant;
 
 bool SetErrText(const Variant& TextArray, std::int32_t FirstIndex) {
   auto& state = ErrorHandler();

@@ -24,9 +24,7 @@ using platform::automation::EqualsNoCase;
 using platform::automation::RuntimeError;
 
 namespace {
-void Report(const char* procName) {
-  ReportCaughtError(kErrorHandlerModule, procName);
-}
+void Report(const char* procName) { ReportCaughtError(kErrorHandlerModule, procName); }
 
 // Opens the log for appending under the current file number; the error when that fails.
 std::optional<RuntimeError> OpenForAppend(const std::string& fileName, std::int16_t fileNo) {

@@ -99,10 +99,11 @@ void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::stri
 // Filters, renders, shows in the tracer box when asked, and writes or keeps one log line. The
 // message is made only for an admitted line; a message or pair that cannot become text fails the
 // line (reported by the central error handler), never the caller.
-void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, const std::string& Module,
-                const std::string& ProcName, const platform::automation::Variant& ProcArgs,
-                const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
-                const std::string& SourceApp = {});
+void App_LogMsg(
+    std::int32_t LogCondition, const LogText& Msg, const std::string& Module,
+    const std::string& ProcName, const platform::automation::Variant& ProcArgs,
+    const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
+    const std::string& SourceApp = {});
 // A line of the library's own, without lists or source: the mode is asked first, so that a line
 // it rejects costs no more than the call.
 inline void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
@@ -113,10 +114,9 @@ inline void App_LogMsg(std::int32_t LogCondition, const LogText& Msg, std::strin
 // The same for a plain text (a literal, a text of the caller's): its LogText is made only for a
 // line the mode admits.
 template <class Text>
-  requires std::is_constructible_v<LogText, Text&&> &&
-           (!std::is_same_v<std::remove_cvref_t<Text>, LogText>)
-inline void App_LogMsg(std::int32_t LogCondition, Text&& Msg, std::string_view Module,
-                       std::string_view ProcName) {
+requires std::is_constructible_v<LogText, Text&&> &&
+    (!std::is_same_v<std::remove_cvref_t<Text>, LogText>)inline void App_LogMsg(
+        std::int32_t LogCondition, Text&& Msg, std::string_view Module, std::string_view ProcName) {
   if (!App_NeedLog(LogCondition)) return;
   detail::App_LogAdmittedMsg(LogCondition, LogText(std::forward<Text>(Msg)), Module, ProcName);
 }
@@ -130,18 +130,20 @@ bool App_PrintMsgFromBuffer();
 
 // Shows a message (a Windows box or the CAD system's message function), or answers with the
 // default button when unattended, and logs it; returns the answer.
-std::int32_t App_MsgToUser(const platform::automation::Variant& Msg, const std::string& Module,
-                           const std::string& Proc, std::int32_t Buttons,
-                           const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
-                           std::int32_t MsgBoxType = 0);
+std::int32_t App_MsgToUser(
+    const platform::automation::Variant& Msg, const std::string& Module, const std::string& Proc,
+    std::int32_t Buttons,
+    const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
+    std::int32_t MsgBoxType = 0);
 
 // The procedure field of a log line: the name, then "[Error -X-]" for condition 0, else
 // "[begin ->]" for bit 8 and "[done <--]" for bit 16 (the DDE log and the tracer share the bits).
 std::string MarkedProcName(std::int32_t condition, const std::string& procName);
 
-// One "name=value" text as log lines show it: strings in double quotes (or bare), "[Variant/Array]",
+// One "name=value" text as log lines show it: strings in double quotes (or bare),
+// "[Variant/Array]",
 // "[Variant/Empty]", "[Variant/Null]", anything else converted to text. No line end.
 std::string RenderNameValue(const std::string& name, const platform::automation::Variant& value,
                             ValueQuotes quotes = ValueQuotes::Quoted);

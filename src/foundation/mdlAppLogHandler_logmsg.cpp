@@ -8,9 +8,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
+using platform::automation::Variant;
 
 namespace detail {
 void App_LogAdmittedMsg(std::int32_t LogCondition, const LogText& Msg, std::string_view Module,
@@ -55,8 +55,8 @@ void App_LogMsg(std::int32_t LogCondition, const LogText& Text, const std::strin
                              : std::string("LogMessage (Print in LogFile is not enabled):");
       text += "\r\n\r\n";
       if (!Msg.empty()) text += Msg + "\r\n\r\n";
-      text += "[" + Module + "." + procField + "; LogCondition=" + std::to_string(LogCondition) +
-              "]";
+      text +=
+          "[" + Module + "." + procField + "; LogCondition=" + std::to_string(LogCondition) + "]";
       const std::int32_t answer =
           App_MsgToUser(Variant(text), Module, procField, vbOKCancel, Variant::Missing(),
                         Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);

@@ -11,9 +11,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
+using platform::automation::Variant;
 
 bool SetLogText(const Variant& TextArray, std::int32_t FirstIndex) {
   auto& state = LogHandler();
@@ -40,10 +40,10 @@ void App_SetLogMode(std::int32_t Mode) {
   } catch (...) {
     Err().SetFromCurrentException();
     if (App_NeedLog(NrvLogHiddenMsg) || AppDebug()) {
-      App_MsgToUser(Variant("Will call CentralErrorHandler; Err.Number = " +
-                            std::to_string(Err().Number())),
-                    kLogHandlerModule, "App_SetLogMode", vbOKOnly, Variant::Missing(),
-                    Variant::Missing(), Variant::Missing(), MsgBoxTypeWindows);
+      App_MsgToUser(
+          Variant("Will call CentralErrorHandler; Err.Number = " + std::to_string(Err().Number())),
+          kLogHandlerModule, "App_SetLogMode", vbOKOnly, Variant::Missing(), Variant::Missing(),
+          Variant::Missing(), MsgBoxTypeWindows);
     }
     CentralErrorHandler(kLogHandlerModule, "App_SetLogMode");
   }

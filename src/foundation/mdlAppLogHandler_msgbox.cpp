@@ -14,9 +14,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
+using platform::automation::Variant;
 
 namespace {
 constexpr std::size_t kMaxBoxChars = 1024;
@@ -52,8 +52,8 @@ std::int32_t CadIcon(std::int32_t icon) {
 }
 
 std::int32_t AnswerOfCad(std::int32_t cadAnswer) {
-  static constexpr std::array<std::int32_t, 8> kMap = {0, vbAbort, vbIgnore, vbNo, vbOK,
-                                                       vbRetry, vbYes, vbCancel};
+  static constexpr std::array<std::int32_t, 8> kMap = {0,    vbAbort, vbIgnore, vbNo,
+                                                       vbOK, vbRetry, vbYes,    vbCancel};
   return cadAnswer >= 1 && cadAnswer <= 7 ? kMap[static_cast<std::size_t>(cadAnswer)] : 0;
 }
 
@@ -75,9 +75,14 @@ std::string AnswerName(std::int32_t answer) {
 
 std::string StyleText(std::int32_t buttons, std::int32_t icon, std::int32_t defaultButton,
                       std::int32_t flags) {
-  static constexpr std::array<const char*, 8> kButtons = {
-      "vbOKOnly", "vbOKCancel", "vbAbortRetryIgnore", "vbYesNoCancel", "vbYesNo",
-      "vbRetryCancel", "", ""};
+  static constexpr std::array<const char*, 8> kButtons = {"vbOKOnly",
+                                                          "vbOKCancel",
+                                                          "vbAbortRetryIgnore",
+                                                          "vbYesNoCancel",
+                                                          "vbYesNo",
+                                                          "vbRetryCancel",
+                                                          "",
+                                                          ""};
   std::string text = kButtons[static_cast<std::size_t>(buttons)];
   if (icon != 0) {
     text += "+";
@@ -149,8 +154,8 @@ std::int32_t App_MsgToUser(const Variant& Msg, const std::string& Module, const 
       if (type == MsgBoxTypeWindows) {
         const std::string helpFile = Given(Helpfile) ? platform::automation::CStr(Helpfile) : "";
         const std::int32_t context = Given(Context) ? platform::automation::CLng(Context) : 0;
-        answer = ShowInWindowsBoxes(prompt, caption, Buttons | vbMsgBoxSetForeground, helpFile,
-                                    context);
+        answer =
+            ShowInWindowsBoxes(prompt, caption, Buttons | vbMsgBoxSetForeground, helpFile, context);
       } else if (type == MsgBoxTypeCad) {
         answer = AnswerOfCad(CadSendMsgToUser2(cadApp, caption + ":\r\n\r\n" + prompt,
                                                CadIcon(icon), CadButtons(buttons)));

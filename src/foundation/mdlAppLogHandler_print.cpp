@@ -12,9 +12,9 @@
 
 namespace nrvsw {
 
-using platform::automation::Variant;
 using detail::kLogHandlerModule;
 using detail::LogHandler;
+using platform::automation::Variant;
 
 namespace {
 const std::string kSep(1, '\0');
@@ -51,8 +51,10 @@ bool App_PrintLogMsg(std::int32_t LogCondition, const std::string& Msg, const st
                  Msg.size());
     const auto level = [&] {
       const int value = LogCondition & 63;  // three digits, the first always 0
-      line.append("[0").append(1, static_cast<char>('0' + value / 10))
-          .append(1, static_cast<char>('0' + value % 10)).append("]");
+      line.append("[0")
+          .append(1, static_cast<char>('0' + value / 10))
+          .append(1, static_cast<char>('0' + value % 10))
+          .append("]");
     };
     const auto stamp = [&] { detail::AppendLogStamp(line, detail::appLogMode >= 1); };
     const auto source = [&] {

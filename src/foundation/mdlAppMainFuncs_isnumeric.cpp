@@ -33,8 +33,8 @@ bool App_IsNumeric(const Variant& Expression) {
     log.logMsg(NrvLogProcEntry, "", kModule, "App_IsNumeric");
     result = platform::automation::IsNumeric(Expression);
     log.logMsg(NrvLogProcExit,
-               "Expression=" + expression + "\r\nIsNumeric=" +
-                   platform::automation::CStr(Variant(result)) +
+               "Expression=" + expression +
+                   "\r\nIsNumeric=" + platform::automation::CStr(Variant(result)) +
                    "\r\nExprVarType=" + std::to_string(Expression.VarTypeNumber()) +
                    "\r\nExprTypeName=" + platform::automation::TypeName(Expression),
                kModule, "App_IsNumeric");

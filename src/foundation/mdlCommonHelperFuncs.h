@@ -20,10 +20,12 @@ std::string GetFileBaseName(const std::string& path);
 
 // The local (or UTC) time of day as hh:mm:ss, with milliseconds as hh:mm:ss,mmm; missing
 // separators are ":" and the locale's decimal sign.
-std::string GetTime(bool localTime, bool withMilliseconds,
-                    const platform::automation::Variant& hourSeparator = platform::automation::Variant::Missing(),
-                    const platform::automation::Variant& minuteSeparator = platform::automation::Variant::Missing(),
-                    const platform::automation::Variant& millisecondSeparator = platform::automation::Variant::Missing());
+std::string GetTime(
+    bool localTime, bool withMilliseconds,
+    const platform::automation::Variant& hourSeparator = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& minuteSeparator = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& millisecondSeparator =
+        platform::automation::Variant::Missing());
 
 namespace detail {
 // The locale's decimal sign as Format shows it: GetTime's separator of the milliseconds.
@@ -32,8 +34,7 @@ const std::string& LocaleDecimalMark();
 
 // Copies source to target (skipped for an empty source unless forced) and deletes the source;
 // returns whether the copy succeeded. Without force, a missing source raises 53.
-bool FileMove(const std::string& source, const std::string& target, bool force,
-              bool& deleteFailed);
+bool FileMove(const std::string& source, const std::string& target, bool force, bool& deleteFailed);
 // Appends the lines of a text file to the open file fileNo, then deletes the source.
 void FileAppend(const std::string& source, std::int16_t fileNo);
 // True when a file or folder of that name exists.

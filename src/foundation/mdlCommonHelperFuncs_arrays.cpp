@@ -14,20 +14,18 @@
 
 namespace nrvsw {
 
+using detail::kHelperModule;
+using detail::ReportHelperError;
 using platform::automation::ArrayBound;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
-using detail::kHelperModule;
-using detail::ReportHelperError;
 
 namespace {
 
 bool HasElements(const Variant& value) { return value.IsArray() && !IsEmptyOrUnDim(value); }
 
-std::int32_t ElementCount(const SafeArray& array) {
-  return array.UBound(1) - array.LBound(1) + 1;
-}
+std::int32_t ElementCount(const SafeArray& array) { return array.UBound(1) - array.LBound(1) + 1; }
 
 // "name=value" with the value as given (already rendered).
 std::string Line(const std::string& name, const std::string& value) { return name + "=" + value; }
@@ -39,8 +37,15 @@ std::string ShownValue(const Variant& value) {
   switch (value.VarTypeNumber()) {
     case 0: return "[Variant\\Empty]";
     case 1: return "[Variant\\Null]";
-    case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 14: case 17:
-      return platform::automation::CStr(value);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 14:
+    case 17: return platform::automation::CStr(value);
     case 8: return "\"" + value.AsString() + "\"";
     case 9: return "[Variant\\Object]";
     case 13: return "[Variant\\DataObject]";
@@ -77,23 +82,28 @@ void UnInit(Variant& variable, const std::string& callerName) {
     }
     const VarType element = variable.AsArray().ElementType();
     switch (static_cast<int>(element)) {
-      case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 11: case 17:
-        variable = Variant(SafeArray(element));
-        break;
-      case 9: case 13:
-        variable = Variant(SafeArray(VarType::Object));
-        break;
-      case 0: case 1: case 10: case 12: case 14:
-        variable = Variant(SafeArray(VarType::Variant));
-        break;
-      default:
-        break;  // an array of another element type stays as it is
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+      case 11:
+      case 17: variable = Variant(SafeArray(element)); break;
+      case 9:
+      case 13: variable = Variant(SafeArray(VarType::Object)); break;
+      case 0:
+      case 1:
+      case 10:
+      case 12:
+      case 14: variable = Variant(SafeArray(VarType::Variant)); break;
+      default: break;  // an array of another element type stays as it is
     }
   } catch (...) {
     const std::int32_t number = platform::automation::CurrentError().Number();
     if (number == 9 || number == 13 || number == 458) return;  // the statement is skipped
-    ReportHelperError(callerName.empty() ? "UnInit"
-                                         : detail::WithCallerName("UnInit", callerName));
+    ReportHelperError(callerName.empty() ? "UnInit" : detail::WithCallerName("UnInit", callerName));
   }
 }
 
@@ -111,11 +121,13 @@ void AddItemToArray(Variant& list, const Variant& item) {
     // ReDim Preserve to 0 .. UBound + 1, in place: the elements keep their places in storage
     // order, and a list grown item by item is not copied for each item.
     SafeArray& array = list.AsArray();
-    if (array.Dimensions() != 1) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
+    if (array.Dimensions() != 1)
+      platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
     const ArrayBound before{array.LBound(1), static_cast<std::int32_t>(array.ElementCount())};
     const std::int32_t upper = array.UBound(1) + 1;
     // Bounds that hold fewer elements than the list leave no room to keep them all.
-    if (upper + 1 < before.count) platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
+    if (upper + 1 < before.count)
+      platform::automation::Raise(platform::automation::err::kSubscriptOutOfRange);
     array.ReDimPreserve({ArrayBound{0, upper + 1}});
     try {
       array.Set(upper, std::move(value));
@@ -188,36 +200,37 @@ bool FullVarCompare(const Variant& first, const Variant& second, std::int32_t Le
         item1 = ShownValue(first);
         item2 = ShownValue(second);
         switch (type1) {
-          case 0: case 1:
-            identical = true;
-            break;
-          case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 14: case 17:
-            identical = platform::automation::Equals(first, second);
-            break;
+          case 0:
+          case 1: identical = true; break;
+          case 2:
+          case 3:
+          case 4:
+          case 5:
+          case 6:
+          case 7:
+          case 11:
+          case 14:
+          case 17: identical = platform::automation::Equals(first, second); break;
           case 8:
             identical = StringsIdentical(first.AsString(), second.AsString(), IgnoreCase,
                                          InStrCompare, InvertedCompare);
             break;
-          case 9: case 13:
-            identical = first.AsObject() == second.AsObject();
-            break;
-          default:
-            identical = false;
-            break;
+          case 9:
+          case 13: identical = first.AsObject() == second.AsObject(); break;
+          default: identical = false; break;
         }
       }
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
   }
-  std::string exitText = Line("Level", std::to_string(Level)) + "\r\n" +
-                         Line("Identical", Flag(identical)) + "\r\n" +
-                         Line("DiffItem", std::to_string(diffItem)) + "\r\n" +
-                         Line("ItemCount1", std::to_string(itemCount1)) + "\r\n" +
-                         Line("ItemCount2", std::to_string(itemCount2)) + "\r\n" +
-                         Line("Item1", item1) + "\r\n" + Line("Item2", item2) + "\r\n" +
-                         Line("VarType1", std::to_string(type1)) + "\r\n" +
-                         Line("VarType2", std::to_string(type2));
+  std::string exitText =
+      Line("Level", std::to_string(Level)) + "\r\n" + Line("Identical", Flag(identical)) + "\r\n" +
+      Line("DiffItem", std::to_string(diffItem)) + "\r\n" +
+      Line("ItemCount1", std::to_string(itemCount1)) + "\r\n" +
+      Line("ItemCount2", std::to_string(itemCount2)) + "\r\n" + Line("Item1", item1) + "\r\n" +
+      Line("Item2", item2) + "\r\n" + Line("VarType1", std::to_string(type1)) + "\r\n" +
+      Line("VarType2", std::to_string(type2));
   AppLogChannel().logMsg(NrvLogProcExit, exitText, kHelperModule, "FullVarCompare");
   return identical;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Lists: one-dimensional variant arrays with lower bound 0, grown one element at a time. Resetting a
-// variable, appending, joining, the deep comparison of two values, the search in a list and the
+// Lists: one-dimensional variant arrays with lower bound 0, grown one element at a time. Resetting
+// a variable, appending, joining, the deep comparison of two values, the search in a list and the
 // checked access by index. None of these raises: errors go to the central error handler.
 #include <cstdint>
 #include <string>
@@ -30,8 +30,9 @@ bool FullVarCompare(const platform::automation::Variant& first,
 
 // Searches the item in the list by FullVarCompare; ItemIndex is the first match's index, -1 when
 // there is none.
-bool IsItemInArray(const platform::automation::Variant& item, const platform::automation::Variant& list,
-                   std::int32_t& ItemIndex, bool IgnoreCase, bool InStrCompare, bool InvertedCompare);
+bool IsItemInArray(const platform::automation::Variant& item,
+                   const platform::automation::Variant& list, std::int32_t& ItemIndex,
+                   bool IgnoreCase, bool InStrCompare, bool InvertedCompare);
 
 // The element at the absolute index; Null (and an "Index out of range!" line) for an index outside
 // the bounds; Empty when the list is no array with elements.

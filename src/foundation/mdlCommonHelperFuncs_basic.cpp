@@ -21,9 +21,7 @@ using platform::automation::VarType;
 namespace {
 constexpr char kModule[] = "mdlCommonHelperFuncs";
 
-void Report(const std::string& procName) {
-  ReportCaughtError(kModule, procName);
-}
+void Report(const std::string& procName) { ReportCaughtError(kModule, procName); }
 
 // A value equal to Empty under the automation comparison: "", numeric 0, False, the date 0. An
 // error value (a missing argument) does not compare at all and counts as empty.
@@ -140,8 +138,8 @@ std::string GetTime(bool localTime, bool withMilliseconds, const Variant& hourSe
     const int second = static_cast<int>(millisOfDay / 1000 % 60);
     const int millisecond = static_cast<int>(millisOfDay % 1000);
     using platform::automation::ZeroPadded;
-    result = ZeroPadded(hour, 2) + hourSep + ZeroPadded(minute, 2) + minuteSep +
-             ZeroPadded(second, 2);
+    result =
+        ZeroPadded(hour, 2) + hourSep + ZeroPadded(minute, 2) + minuteSep + ZeroPadded(second, 2);
     if (withMilliseconds) result += msSep + ZeroPadded(millisecond, 3);
   } catch (...) {
     Report("GetTime");

@@ -19,11 +19,11 @@
 
 namespace nrvsw {
 
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using detail::kHelperModule;
 using detail::ReportHelperError;
 using detail::WithCallerName;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 namespace {
 
@@ -35,7 +35,8 @@ void RunSkippingPathNotFound(const std::string& procName,
     try {
       step();
     } catch (...) {
-      if (platform::automation::CurrentError().Number() == platform::automation::err::kPathNotFound) {
+      if (platform::automation::CurrentError().Number() ==
+          platform::automation::err::kPathNotFound) {
         continue;
       }
       ReportHelperError(procName);
@@ -67,9 +68,16 @@ void MkSuperDir(const std::string& path, const std::string& callerName) {
       WithCallerName("MkSuperDir", callerName),
       {[&] { folder = GetFilePath(path, false); },
        // A path without a folder (a bare name, a root's "\") has nothing to make.
-       [&] { missing = !folder.empty() && platform::win::Dir(folder, platform::win::vbattr::kDirectory).empty(); },
-       [&] { if (missing) MkSuperDir(folder, ""); },
-       [&] { if (missing) platform::win::MkDir(folder); }});
+       [&] {
+         missing = !folder.empty() &&
+                   platform::win::Dir(folder, platform::win::vbattr::kDirectory).empty();
+       },
+       [&] {
+         if (missing) MkSuperDir(folder, "");
+       },
+       [&] {
+         if (missing) platform::win::MkDir(folder);
+       }});
 }
 
 void ChPath(std::string& folder, const std::string& callerName) {

@@ -18,9 +18,8 @@ class XmlDocument;
 // {full name, then folder, name, base name, extension as asked}. Asking for any single piece
 // clears wantAll; wantAll alone asks for all four.
 platform::automation::Variant SplitFileName(const std::string& fullName, bool& wantFolder,
-                                            bool& wantName, bool& wantBaseName,
-                                            bool& wantExtension, bool& wantAll,
-                                            bool folderWithBackslash);
+                                            bool& wantName, bool& wantBaseName, bool& wantExtension,
+                                            bool& wantAll, bool folderWithBackslash);
 // The part up to the last backslash, with or without it.
 std::string GetFilePath(const std::string& path, bool withBackslash);
 // The text after the last point of the whole text.

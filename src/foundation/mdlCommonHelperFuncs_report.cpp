@@ -8,9 +8,7 @@ namespace nrvsw::detail {
 
 using platform::automation::Variant;
 
-void ReportHelperError(const std::string& procName) {
-  ReportCaughtError(kHelperModule, procName);
-}
+void ReportHelperError(const std::string& procName) { ReportCaughtError(kHelperModule, procName); }
 
 std::string WithCallerName(const std::string& procName, const std::string& callerName) {
   return procName + " ( <- " + callerName + ")";

@@ -15,6 +15,7 @@
 
 namespace nrvsw {
 
+using detail::ReportHelperError;
 using platform::automation::Guid;
 using platform::automation::InStr;
 using platform::automation::Left;
@@ -24,7 +25,6 @@ using platform::automation::Right;
 using platform::automation::SafeArray;
 using platform::automation::Trim;
 using platform::automation::Variant;
-using detail::ReportHelperError;
 
 namespace {
 
@@ -132,7 +132,8 @@ Variant GetEnumFromString(std::string& text, const std::string& separator, bool 
     text = Trim(text);
     if (text.empty()) return Variant();
     // The search would not advance past an empty separator.
-    if (separator.empty()) platform::automation::Raise(platform::automation::err::kInvalidProcedureCall);
+    if (separator.empty())
+      platform::automation::Raise(platform::automation::err::kInvalidProcedureCall);
     const std::int32_t length = Len(text);
     Variant list;
     std::int32_t start = 1;
@@ -201,10 +202,10 @@ std::string ArgsEnumToString(const Variant& value, bool encloseSingle, bool encl
   for (std::int32_t i = list.LBound(1); i <= list.UBound(1); ++i) {
     const Variant& element = list.At(i);
     if (element.IsArray()) {
-      AppLogChannel().logMsg(
-          LogModeWriteFile,
-          "Element No. " + std::to_string(i) + ": A FuncArgs array element cannot be an array itself!",
-          detail::kHelperModule, "ArgsEnumToString");
+      AppLogChannel().logMsg(LogModeWriteFile,
+                             "Element No. " + std::to_string(i) +
+                                 ": A FuncArgs array element cannot be an array itself!",
+                             detail::kHelperModule, "ArgsEnumToString");
       continue;
     }
     std::string part = platform::automation::CStr(element);

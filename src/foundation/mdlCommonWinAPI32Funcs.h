@@ -64,8 +64,10 @@ ProcInfo GetProcessInfo95(std::int32_t ProcessID, ModList* Modules = nullptr);
 ProcInfo GetProcessInfoNT(std::int32_t ProcessID, ModList* Modules = nullptr);
 // The full and the base file name of a module of the calling process, or of a process's program
 // file; empty when not found.
-std::string GetModuleFileFullName(std::int32_t ProcessID, bool OwnProcess, std::int32_t ModuleHandle);
-std::string GetModuleFileBaseName(std::int32_t ProcessID, bool OwnProcess, std::int32_t ModuleHandle);
+std::string GetModuleFileFullName(std::int32_t ProcessID, bool OwnProcess,
+                                  std::int32_t ModuleHandle);
+std::string GetModuleFileBaseName(std::int32_t ProcessID, bool OwnProcess,
+                                  std::int32_t ModuleHandle);
 // Terminates the process with exit code 0; true when it was terminated.
 bool KillProcess(std::int32_t ProcessID);
 
@@ -86,9 +88,9 @@ inline constexpr std::int32_t WndCheckModuleFileName = 512;
 
 // The top-level window found by class and title with the options; 0 when none. On success
 // WindowName receives the found window's title.
-std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName, std::int32_t WndFindMethod,
-                        std::int32_t Process, std::int32_t Thread, const std::string& ModuleFileName,
-                        const std::string& ModuleBaseName);
+std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName,
+                        std::int32_t WndFindMethod, std::int32_t Process, std::int32_t Thread,
+                        const std::string& ModuleFileName, const std::string& ModuleBaseName);
 // The enumeration procedure of FindWindow: false (stop) when the window is found.
 bool EnumWindows_CallbackProc(platform::win::Hwnd hwnd, std::intptr_t WndFindMethod);
 std::string GetWindowTitle(std::int32_t hwnd);
@@ -97,8 +99,8 @@ bool EnableSetForegroundWindow(std::int32_t ProcessID);
 // Replaces the window procedure of one window to watch the message WndMsg.
 bool AppSubClassWindow(std::int32_t hwnd, std::int32_t WndMsg);
 bool AppUnSubClassWindow(std::int32_t hwnd);
-std::intptr_t SubClass_WindowProc(platform::win::Hwnd hwnd, std::uint32_t uMsg, std::intptr_t wParam,
-                                  std::intptr_t lParam);
+std::intptr_t SubClass_WindowProc(platform::win::Hwnd hwnd, std::uint32_t uMsg,
+                                  std::intptr_t wParam, std::intptr_t lParam);
 
 // ---------------------------------------------------------------- network paths and shares
 
@@ -115,12 +117,14 @@ struct ShareInfo {
 };
 
 // Both forms of a path (UNC and drive-based) and the pieces between them.
-void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocation, std::string& UNC_Path,
-                 std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
-                 std::string& Server, std::string& Share, std::string& RemainingPath);
+void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocation,
+                 std::string& UNC_Path, std::string& DriveBasedPath, std::string& Drive,
+                 std::string& RemoteName, std::string& Server, std::string& Share,
+                 std::string& RemainingPath);
 // The UNC form of a drive-based path; empty when none was found.
-std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
-                       std::string& Server, std::string& Share, std::string& RemainingPath);
+std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive,
+                       std::string& RemoteName, std::string& Server, std::string& Share,
+                       std::string& RemainingPath);
 // "\\server\share" of a UNC path (trimmed in place); empty when it has no server and share.
 std::string GetRemoteName(std::string& UNC_Path, std::string& Server, std::string& Share,
                           std::string& RemainingPath);

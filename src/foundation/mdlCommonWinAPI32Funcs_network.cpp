@@ -29,15 +29,18 @@ constexpr std::uint32_t kSpecialShare = 0x80000000u;
 // ends at a backslash, so a share of C:\DAT does not cover C:\DATA\x.
 bool ShareCovers(const std::string& sharePath, const std::string& path) {
   if (sharePath.empty() || path.size() < sharePath.size()) return false;
-  if (!platform::automation::EqualsNoCase(path.substr(0, sharePath.size()), sharePath)) return false;
-  return sharePath.back() == '\\' || path.size() == sharePath.size() || path[sharePath.size()] == '\\';
+  if (!platform::automation::EqualsNoCase(path.substr(0, sharePath.size()), sharePath))
+    return false;
+  return sharePath.back() == '\\' || path.size() == sharePath.size() ||
+         path[sharePath.size()] == '\\';
 }
 
 }  // namespace
 
-void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocation, std::string& UNC_Path,
-                 std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
-                 std::string& Server, std::string& Share, std::string& RemainingPath) {
+void GetAllPaths(const std::string& PathToCheck, std::string& DefaultRootLocation,
+                 std::string& UNC_Path, std::string& DriveBasedPath, std::string& Drive,
+                 std::string& RemoteName, std::string& Server, std::string& Share,
+                 std::string& RemainingPath) {
   ProcScope scope(kWinApi32Module, "GetAllPaths",
                   {{"PathToCheck", PathToCheck}, {"DefaultRootLocation", DefaultRootLocation}},
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
@@ -123,8 +126,9 @@ std::string GetRemoteName(std::string& UNC_Path, std::string& Server, std::strin
   return remoteName;
 }
 
-std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive, std::string& RemoteName,
-                       std::string& Server, std::string& Share, std::string& RemainingPath) {
+std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive,
+                       std::string& RemoteName, std::string& Server, std::string& Share,
+                       std::string& RemainingPath) {
   ProcScope scope(kWinApi32Module, "GetUNCName", {{"DriveBasedPath", DriveBasedPath}},
                   ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   std::string unc;
@@ -151,7 +155,8 @@ std::string GetUNCName(const std::string& DriveBasedPath, std::string& Drive, st
           if (type != 0 && type != kSpecialShare) continue;
           if (!ShareCovers(share.Path, DriveBasedPath)) continue;
           auto restFrom = share.Path.back() == '\\' ? share.Path.size() - 1 : share.Path.size();
-          unc = "\\\\" + CurrentComputerName() + "\\" + share.NetName + DriveBasedPath.substr(restFrom);
+          unc = "\\\\" + CurrentComputerName() + "\\" + share.NetName +
+                DriveBasedPath.substr(restFrom);
           break;
         }
       }

@@ -22,14 +22,17 @@ namespace {
 constexpr std::uint32_t kNameBufferChars = 260;
 constexpr std::size_t kMaxModuleHandles = 1024;
 
-std::string Trimmed(const std::string& text) { return platform::automation::CStr(TrimNullChars(text)); }
+std::string Trimmed(const std::string& text) {
+  return platform::automation::CStr(TrimNullChars(text));
+}
 
 enum class ProcessWay { None, ToolHelp, ProcessStatus };
 
 ProcessWay WayForThisWindows() {
   if (!detail::ReadOsVersion()) return ProcessWay::None;
   const auto& v = detail::OsVersion().record;
-  if (v.dwPlatformId == pw::VER_PLATFORM_WIN32_WINDOWS && v.dwMajorVersion == 4) return ProcessWay::ToolHelp;
+  if (v.dwPlatformId == pw::VER_PLATFORM_WIN32_WINDOWS && v.dwMajorVersion == 4)
+    return ProcessWay::ToolHelp;
   if (v.dwPlatformId == pw::VER_PLATFORM_WIN32_NT && v.dwMajorVersion >= 3 && v.dwMajorVersion <= 6)
     return ProcessWay::ProcessStatus;
   return ProcessWay::None;
@@ -76,12 +79,15 @@ ModList ToolHelpModules(std::int32_t processId) {
 // One process by the process-status calls: its record and its modules without the program file.
 // False when it cannot be opened or its modules cannot be listed.
 bool ProcessStatusProcess(std::int32_t processId, ProcInfo& info, ModList& modules) {
-  auto process = pw::OpenProcess(pw::PROCESS_QUERY_INFORMATION | pw::PROCESS_VM_READ, false, processId);
+  auto process =
+      pw::OpenProcess(pw::PROCESS_QUERY_INFORMATION | pw::PROCESS_VM_READ, false, processId);
   if (process == 0) return false;
   std::vector<pw::HModule> handles;
   std::uint32_t needed = 0;
-  bool listed = pw::EnumProcessModules(process, handles, 1024, needed) &&
-                pw::EnumProcessModules(process, handles, std::min<std::uint32_t>(needed, kMaxModuleHandles * 4), needed);
+  bool listed =
+      pw::EnumProcessModules(process, handles, 1024, needed) &&
+      pw::EnumProcessModules(process, handles,
+                             std::min<std::uint32_t>(needed, kMaxModuleHandles * 4), needed);
   if (!listed) {
     pw::CloseHandle(process);
     return false;
@@ -95,9 +101,11 @@ bool ProcessStatusProcess(std::int32_t processId, ProcInfo& info, ModList& modul
     m.ProcessID = processId;
     m.ModuleHandle = handles[i];
     std::string name;
-    if (pw::GetModuleFileNameExA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleFileName = platform::automation::Trim(name);
+    if (pw::GetModuleFileNameExA(process, handles[i], name, kNameBufferChars) > 0)
+      m.ModuleFileName = platform::automation::Trim(name);
     name.clear();
-    if (pw::GetModuleBaseNameA(process, handles[i], name, kNameBufferChars) > 0) m.ModuleBaseName = platform::automation::Trim(name);
+    if (pw::GetModuleBaseNameA(process, handles[i], name, kNameBufferChars) > 0)
+      m.ModuleBaseName = platform::automation::Trim(name);
     pw::ModuleInformation mi;
     if (pw::GetModuleInformation(process, handles[i], mi)) {
       m.BaseAddress = mi.lpBaseOfDll;
@@ -267,7 +275,8 @@ ProcInfo GetProcessInfoNT(std::int32_t ProcessID, ModList* Modules) {
   return info;
 }
 
-std::string GetModuleFileFullName(std::int32_t ProcessID, bool OwnProcess, std::int32_t ModuleHandle) {
+std::string GetModuleFileFullName(std::int32_t ProcessID, bool OwnProcess,
+                                  std::int32_t ModuleHandle) {
   std::string name;
   try {
     if (OwnProcess && ModuleHandle > 0) {
@@ -284,7 +293,8 @@ std::string GetModuleFileFullName(std::int32_t ProcessID, bool OwnProcess, std::
   return name;
 }
 
-std::string GetModuleFileBaseName(std::int32_t ProcessID, bool OwnProcess, std::int32_t ModuleHandle) {
+std::string GetModuleFileBaseName(std::int32_t ProcessID, bool OwnProcess,
+                                  std::int32_t ModuleHandle) {
   std::string name;
   try {
     if (OwnProcess && ModuleHandle > 0) {
@@ -311,7 +321,8 @@ bool KillProcess(std::int32_t ProcessID) {
       if (snapshot != 0) {
         pw::ProcessEntry32 e;
         e.dwSize = 296;
-        for (bool more = pw::Process32First(snapshot, e); more; more = pw::Process32Next(snapshot, e)) {
+        for (bool more = pw::Process32First(snapshot, e); more;
+             more = pw::Process32Next(snapshot, e)) {
           if (e.th32ProcessID != ProcessID) continue;
           auto process = pw::OpenProcess(pw::PROCESS_TERMINATE, false, ProcessID);
           killed = pw::TerminateProcess(process, 0);

@@ -57,7 +57,8 @@ bool ParentTestPasses(pw::Hwnd hwnd, std::int32_t method) {
 }
 
 bool NeedsIds(std::int32_t method) {
-  return Has(method, WndCheckProcess | WndCheckThread | WndCheckModuleBaseName | WndCheckModuleFileName);
+  return Has(method,
+             WndCheckProcess | WndCheckThread | WndCheckModuleBaseName | WndCheckModuleFileName);
 }
 
 bool IdTestsPass(std::int32_t method, std::int32_t process, std::int32_t thread) {
@@ -75,14 +76,19 @@ struct ModuleCheck {
 };
 ModuleCheck ModuleCheckFor(std::int32_t method) {
   const auto& s = Search();
-  if (Has(method, WndCheckModuleFileName)) return {!s.moduleFileName.empty(), true, s.moduleFileName};
-  if (Has(method, WndCheckModuleBaseName)) return {!s.moduleBaseName.empty(), false, s.moduleBaseName};
+  if (Has(method, WndCheckModuleFileName))
+    return {!s.moduleFileName.empty(), true, s.moduleFileName};
+  if (Has(method, WndCheckModuleBaseName))
+    return {!s.moduleBaseName.empty(), false, s.moduleBaseName};
   return {};
 }
 
-std::string ModuleNameOf(const ModuleCheck& check, pw::Hwnd hwnd, std::int32_t process, bool withInstance) {
+std::string ModuleNameOf(const ModuleCheck& check, pw::Hwnd hwnd, std::int32_t process,
+                         bool withInstance) {
   bool own = process == Search().callerProcess;
-  std::int32_t instance = own && withInstance ? static_cast<std::int32_t>(pw::GetWindowLongA(hwnd, pw::GWL_HINSTANCE)) : 0;
+  std::int32_t instance =
+      own && withInstance ? static_cast<std::int32_t>(pw::GetWindowLongA(hwnd, pw::GWL_HINSTANCE))
+                          : 0;
   return check.fullName ? GetModuleFileFullName(process, own, instance)
                         : GetModuleFileBaseName(process, own, instance);
 }
@@ -108,16 +114,20 @@ void Show(const std::string& text, const std::string& proc) {
 
 }  // namespace
 
-std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName, std::int32_t WndFindMethod,
-                        std::int32_t Process, std::int32_t Thread, const std::string& ModuleFileName,
-                        const std::string& ModuleBaseName) {
+std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName,
+                        std::int32_t WndFindMethod, std::int32_t Process, std::int32_t Thread,
+                        const std::string& ModuleFileName, const std::string& ModuleBaseName) {
   auto state = [&] {
-    return NameValues{{"ClassName", ClassName},           {"WindowName", WindowName},
-                      {"ModuleFileName", ModuleFileName}, {"ModuleBaseName", ModuleBaseName},
-                      {"Process", Process},               {"Thread", Thread},
+    return NameValues{{"ClassName", ClassName},
+                      {"WindowName", WindowName},
+                      {"ModuleFileName", ModuleFileName},
+                      {"ModuleBaseName", ModuleBaseName},
+                      {"Process", Process},
+                      {"Thread", Thread},
                       {"WndFindMethod", WndFindMethod}};
   };
-  ProcScope scope(kWinApi32Module, "FindWindow", state(), ScopeLines::EntryAndExit, WhileAppLogChannel());
+  ProcScope scope(kWinApi32Module, "FindWindow", state(), ScopeLines::EntryAndExit,
+                  WhileAppLogChannel());
   pw::Hwnd found = 0;
   auto& s = Search();
   try {
@@ -126,13 +136,15 @@ std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName, s
     s.thread = Thread;
     s.moduleFileName = ModuleFileName;
     s.moduleBaseName = ModuleBaseName;
-    if (Has(WndFindMethod, WndCheckModuleBaseName | WndCheckModuleFileName)) s.callerProcess = pw::GetCurrentProcessId();
+    if (Has(WndFindMethod, WndCheckModuleBaseName | WndCheckModuleFileName))
+      s.callerProcess = pw::GetCurrentProcessId();
 
     pw::Hwnd direct = pw::FindWindowA(ClassName.empty() ? nullptr : ClassName.c_str(),
                                       WindowName.empty() ? nullptr : WindowName.c_str());
     if (direct != 0 && !ParentTestPasses(direct, WndFindMethod)) direct = 0;
     std::int32_t process = 0, thread = 0;
-    if (direct != 0 && NeedsIds(WndFindMethod)) thread = pw::GetWindowThreadProcessId(direct, &process);
+    if (direct != 0 && NeedsIds(WndFindMethod))
+      thread = pw::GetWindowThreadProcessId(direct, &process);
     if (direct != 0 && !IdTestsPass(WndFindMethod, process, thread)) direct = 0;
     if (direct != 0) {
       auto check = ModuleCheckFor(WndFindMethod);
@@ -170,8 +182,9 @@ std::int32_t FindWindow(const std::string& ClassName, std::string& WindowName, s
 
 bool EnumWindows_CallbackProc(pw::Hwnd hwnd, std::intptr_t lParam) {
   auto method = static_cast<std::int32_t>(lParam);
-  ProcScope scope(kWinApi32Module, "EnumWindows_CallbackProc", {{"hwnd", hwnd}, {"WndFindMethod", method}},
-                  ScopeLines::EntryAndExit, WhileAppLogChannel());
+  ProcScope scope(kWinApi32Module, "EnumWindows_CallbackProc",
+                  {{"hwnd", hwnd}, {"WndFindMethod", method}}, ScopeLines::EntryAndExit,
+                  WhileAppLogChannel());
   bool found = false;
   std::string title, fileName, baseName;
   std::int32_t process = 0, thread = 0;
@@ -185,7 +198,8 @@ bool EnumWindows_CallbackProc(pw::Hwnd hwnd, std::intptr_t lParam) {
       if (found) {
         // Read for the log only: the enumeration never rejects a window by its module.
         auto check = ModuleCheckFor(method);
-        if (check.runs) (check.fullName ? fileName : baseName) = ModuleNameOf(check, hwnd, process, false);
+        if (check.runs)
+          (check.fullName ? fileName : baseName) = ModuleNameOf(check, hwnd, process, false);
       }
     }
     if (found) {
@@ -255,9 +269,10 @@ bool EnableSetForegroundWindow(std::int32_t ProcessID) {
     allowed = false;
   }
   const auto& v = version.record;
-  Variant platform = v.dwPlatformId == pw::VER_PLATFORM_WIN32_NT        ? Variant("VER_PLATFORM_WIN32_NT")
-                     : v.dwPlatformId == pw::VER_PLATFORM_WIN32_WINDOWS ? Variant("VER_PLATFORM_WIN32_WINDOWS")
-                                                                        : Variant::Long(static_cast<std::int32_t>(v.dwPlatformId));
+  Variant platform = v.dwPlatformId == pw::VER_PLATFORM_WIN32_NT ? Variant("VER_PLATFORM_WIN32_NT")
+                     : v.dwPlatformId == pw::VER_PLATFORM_WIN32_WINDOWS
+                         ? Variant("VER_PLATFORM_WIN32_WINDOWS")
+                         : Variant::Long(static_cast<std::int32_t>(v.dwPlatformId));
   scope.Var("ProcessID", ProcessID);
   scope.Var("Allowed", allowed);
   scope.Var("ApiReturn", apiReturn);
@@ -275,10 +290,12 @@ bool AppSubClassWindow(std::int32_t hwnd, std::int32_t WndMsg) {
   s.window = hwnd;
   s.watchedMessage = WndMsg;
   auto address = reinterpret_cast<std::intptr_t>(&SubClass_WindowProc);
-  Show("SetWindowLong will be called with AdressOfWndProc = " + std::to_string(address), "AppSubClassWindow");
+  Show("SetWindowLong will be called with AdressOfWndProc = " + std::to_string(address),
+       "AppSubClassWindow");
   s.previous = pw::SetWindowLongA(hwnd, pw::GWL_WNDPROC, address);
   s.installed = address;
-  Show("SetWindowLong returned WndProcAdress Nr." + std::to_string(s.previous), "AppSubClassWindow");
+  Show("SetWindowLong returned WndProcAdress Nr." + std::to_string(s.previous),
+       "AppSubClassWindow");
   if (s.previous != 0) return true;
   AppUnSubClassWindow(hwnd);
   return false;
@@ -289,7 +306,8 @@ bool AppUnSubClassWindow(std::int32_t hwnd) {
   if (hwnd != s.window) return false;
   std::intptr_t replaced = 0;
   if (s.window != 0 && s.previous != 0) {
-    Show("Window will be unsubclassed with the Original AdresssOfWindowProc = " + std::to_string(s.previous),
+    Show("Window will be unsubclassed with the Original AdresssOfWindowProc = " +
+             std::to_string(s.previous),
          "AppUnSubClassWindow");
     replaced = pw::SetWindowLongA(s.window, pw::GWL_WNDPROC, s.previous);
     Show("UnSubClassing concluded: Replaced AdresssOfWindowProc = " + std::to_string(replaced),
@@ -302,12 +320,14 @@ bool AppUnSubClassWindow(std::int32_t hwnd) {
   return result;
 }
 
-std::intptr_t SubClass_WindowProc(pw::Hwnd hwnd, std::uint32_t uMsg, std::intptr_t wParam, std::intptr_t lParam) {
+std::intptr_t SubClass_WindowProc(pw::Hwnd hwnd, std::uint32_t uMsg, std::intptr_t wParam,
+                                  std::intptr_t lParam) {
   const auto& s = Subclass();
   // The previous procedure must see every message, whatever the watch did.
   DropError([&] {
     if (s.watchedMessage != 0 && uMsg == static_cast<std::uint32_t>(s.watchedMessage))
-      Show("SubClass_WindowProc got Filter-WindowMessage = " + std::to_string(uMsg), "SubClass_WindowProc");
+      Show("SubClass_WindowProc got Filter-WindowMessage = " + std::to_string(uMsg),
+           "SubClass_WindowProc");
   });
   try {
     return pw::CallWindowProcA(s.previous, hwnd, uMsg, wParam, lParam);

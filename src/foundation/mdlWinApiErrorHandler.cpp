@@ -25,10 +25,10 @@ void WinApiErrorHandler(const std::string& CallModuleName, const std::string& Ca
     std::int32_t code = Err().LastDllError();
     if (code == 0) code = platform::win::GetLastError();
     if (code != 0) {
-      LogErrorLine("WinApiError " + std::to_string(code) + ": " + GetApiErrorText(code),
-                   "WinApiErrorHandler",
-                   NameValueList({{"CallModuleName", CallModuleName},
-                                  {"CallProcName", CallProcName}}));
+      LogErrorLine(
+          "WinApiError " + std::to_string(code) + ": " + GetApiErrorText(code),
+          "WinApiErrorHandler",
+          NameValueList({{"CallModuleName", CallModuleName}, {"CallProcName", CallProcName}}));
     }
   } catch (...) {
     // Reporting its own error must not disturb the caller's pending one.

@@ -15,7 +15,7 @@ namespace {
 
 struct TimerRegistries {
   std::map<std::int32_t, std::shared_ptr<clsWinApiTimer>> running;  // "id:" keys
-  std::map<std::int16_t, std::weak_ptr<clsWinApiTimers>> groups;     // "key:" keys
+  std::map<std::int16_t, std::weak_ptr<clsWinApiTimers>> groups;    // "key:" keys
   std::int16_t groupCounter = 0;
 };
 
@@ -28,7 +28,8 @@ TimerRegistries& Registries() {
 
 std::int16_t RegisterTimers(const std::shared_ptr<clsWinApiTimers>& Timers) {
   auto& r = Registries();
-  if (r.groupCounter == INT16_MAX) platform::automation::Raise(platform::automation::err::kOverflow);
+  if (r.groupCounter == INT16_MAX)
+    platform::automation::Raise(platform::automation::err::kOverflow);
   ++r.groupCounter;
   r.groups[r.groupCounter] = Timers;
   return r.groupCounter;
@@ -74,7 +75,8 @@ namespace detail {
 
 void AddRunningTimer(std::int32_t timerId, std::shared_ptr<clsWinApiTimer> timer) {
   auto& running = Registries().running;
-  if (running.count(timerId)) platform::automation::Raise(platform::automation::err::kKeyAlreadyAssociated);
+  if (running.count(timerId))
+    platform::automation::Raise(platform::automation::err::kKeyAlreadyAssociated);
   running.emplace(timerId, std::move(timer));
 }
 

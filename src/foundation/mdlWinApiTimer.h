@@ -15,13 +15,15 @@ class clsWinApiTimers;
 std::int16_t RegisterTimers(const std::shared_ptr<clsWinApiTimers>& Timers);
 // The callback handed to SetTimer: raises the event of the timer that owns the id (or of its
 // group); kills a Windows timer that no timer object owns.
-void TimerProc(platform::win::Hwnd hwnd, std::uint32_t uMsg, std::uintptr_t idEvent, std::uint32_t dwTime);
+void TimerProc(platform::win::Hwnd hwnd, std::uint32_t uMsg, std::uintptr_t idEvent,
+               std::uint32_t dwTime);
 // The library's stop: kills every running timer and empties the registries.
 void ResetWinApiTimers();
 
 namespace detail {
 // The timer registry ("id:" and the timer id): a strong reference to each running timer.
-void AddRunningTimer(std::int32_t timerId, std::shared_ptr<clsWinApiTimer> timer);  // raises 457 for a used id
+void AddRunningTimer(std::int32_t timerId,
+                     std::shared_ptr<clsWinApiTimer> timer);  // raises 457 for a used id
 void RemoveRunningTimer(std::int32_t timerId);
 std::shared_ptr<clsWinApiTimer> RunningTimer(std::int32_t timerId);
 // The group registry ("key:" and the group number).

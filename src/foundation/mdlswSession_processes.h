@@ -15,6 +15,7 @@ namespace nrvsw {
 std::vector<ProcInfo> SW_GetProcesses(std::vector<ModList>* Modules = nullptr);
 // True when a SolidWorks process with that id runs and, unless ExeFullFile is empty, its program
 // file is ExeFullFile (compared without regard to case).
-platform::automation::Variant SW_IsProcessAlive(std::int32_t ProcessID, const std::string& ExeFullFile);
+platform::automation::Variant SW_IsProcessAlive(std::int32_t ProcessID,
+                                                const std::string& ExeFullFile);
 
 }  // namespace nrvsw

@@ -90,9 +90,7 @@ bool IsEmptyText(const Variant& v) { return v.IsString() && v.AsString().empty()
 
 bool IsMissingOrEmpty(const Variant& v) { return IsMissingValue(v) || IsEmptyText(v); }
 
-bool HoldsAt(const Variant& v) {
-  return !v.IsEmpty() && CStr(v).find('@') != std::string::npos;
-}
+bool HoldsAt(const Variant& v) { return !v.IsEmpty() && CStr(v).find('@') != std::string::npos; }
 
 bool RecordFields(const Variant& record, std::int32_t minFields, std::vector<Variant>& fields) {
   if (!record.IsArray()) return false;

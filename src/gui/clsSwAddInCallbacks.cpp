@@ -43,12 +43,13 @@ void ProcessAndThread(ProcScope& scope) {
 }  // namespace
 
 std::shared_ptr<clsSwAddInCallbacks> clsSwAddInCallbacks::New() {
-  return std::shared_ptr<clsSwAddInCallbacks>(
-      new clsSwAddInCallbacks(), [](clsSwAddInCallbacks* self) noexcept {
-        // A timer that cannot be stopped ticks into an unbound event; nothing may leave here.
-        DropError([self] { self->Class_Terminate(); });
-        delete self;
-      });
+  return std::shared_ptr<clsSwAddInCallbacks>(new clsSwAddInCallbacks(),
+                                              [](clsSwAddInCallbacks* self) noexcept {
+                                                // A timer that cannot be stopped ticks into an
+                                                // unbound event; nothing may leave here.
+                                                DropError([self] { self->Class_Terminate(); });
+                                                delete self;
+                                              });
 }
 
 void clsSwAddInCallbacks::Class_Terminate() {
@@ -65,8 +66,8 @@ void clsSwAddInCallbacks::DropDelayTimer() {
 void clsSwAddInCallbacks::SetNrvCallback(const std::string& AccessKey, const ObjectRef& NrvCallback,
                                          std::int32_t hwnd, std::int32_t ProcessID,
                                          std::int32_t ThreadID, bool PassThrough) {
-  ProcScope scope(kModule, "SetNrvCallback", {{"hWnd", hwnd}}, WhileApp(),
-                  AppLogNrvErrorChannel(), ValueQuotes::Bare);
+  ProcScope scope(kModule, "SetNrvCallback", {{"hWnd", hwnd}}, WhileApp(), AppLogNrvErrorChannel(),
+                  ValueQuotes::Bare);
   scope.Var("hWnd", hwnd);
   try {
     // A wrong key, or any key while none is held, changes nothing.
@@ -89,7 +90,8 @@ std::int32_t clsSwAddInCallbacks::CallAddInFunc(const std::string& AccessKey,
       using platform::automation::UCase;
       clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
       if (UCase(platform::automation::Left(FnName, 8)) == UCase(kGuiMenuItemPrefix)) {
-        std::int32_t number = platform::automation::CLng(Variant(platform::automation::Mid(FnName, 9)));
+        std::int32_t number =
+            platform::automation::CLng(Variant(platform::automation::Mid(FnName, 9)));
         session.OnGUICallback(number);
         result = 0;
       } else {
@@ -108,7 +110,8 @@ std::int32_t clsSwAddInCallbacks::CallAddInFunc(const std::string& AccessKey,
 }
 
 std::int32_t clsSwAddInCallbacks::PDMenuEnableMethod98() {
-  return Existing(gSldWorks4EDM).GUIDisplayStatus(kGuiTypePullDownMenu, kGuiFuncCustomEventHandling);
+  return Existing(gSldWorks4EDM)
+      .GUIDisplayStatus(kGuiTypePullDownMenu, kGuiFuncCustomEventHandling);
 }
 
 void clsSwAddInCallbacks::MenuItem(std::int32_t Number) {
@@ -172,15 +175,19 @@ const platform::automation::MemberTable& clsSwAddInCallbacks::Members() const {
                c.SetNrvCallback(CStr(a[0]), callback, CLng(a[2]), CLng(a[3]), CLng(a[4]),
                                 a[5].IsMissing() ? false : CBool(a[5]));
              })
-        .Method("CallAddInFunc", {3, 0},
-                [](C& c, Args& a) { return Variant(c.CallAddInFunc(CStr(a[0]), CStr(a[1]), a[2])); })
-        .Method("UncheckedAndDisabled", [](C& c, Args&) { return Variant(c.UncheckedAndDisabled()); })
+        .Method(
+            "CallAddInFunc", {3, 0},
+            [](C& c, Args& a) { return Variant(c.CallAddInFunc(CStr(a[0]), CStr(a[1]), a[2])); })
+        .Method("UncheckedAndDisabled",
+                [](C& c, Args&) { return Variant(c.UncheckedAndDisabled()); })
         .Method("UncheckedAndEnabled", [](C& c, Args&) { return Variant(c.UncheckedAndEnabled()); })
         .Method("CheckedAndDisabled", [](C& c, Args&) { return Variant(c.CheckedAndDisabled()); })
         .Method("CheckedAndEnabled", [](C& c, Args&) { return Variant(c.CheckedAndEnabled()); })
-        .Method("PDMenuEnableMethod98", [](C& c, Args&) { return Variant(c.PDMenuEnableMethod98()); });
+        .Method("PDMenuEnableMethod98",
+                [](C& c, Args&) { return Variant(c.PDMenuEnableMethod98()); });
     for (std::int32_t number = 0; number < kMenuItemCount; ++number) {
-      m.Method(kGuiMenuItemPrefix + std::to_string(number), [number](C& c, Args&) { c.MenuItem(number); });
+      m.Method(kGuiMenuItemPrefix + std::to_string(number),
+               [number](C& c, Args&) { c.MenuItem(number); });
     }
     return m;
   }();

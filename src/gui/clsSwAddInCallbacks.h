@@ -23,8 +23,9 @@ class clsSwAddInCallbacks final : public platform::automation::AutomationObject,
  public:
   static std::shared_ptr<clsSwAddInCallbacks> New();
 
-  void SetNrvCallback(const std::string& AccessKey, const platform::automation::ObjectRef& NrvCallback,
-                      std::int32_t hwnd, std::int32_t ProcessID, std::int32_t ThreadID,
+  void SetNrvCallback(const std::string& AccessKey,
+                      const platform::automation::ObjectRef& NrvCallback, std::int32_t hwnd,
+                      std::int32_t ProcessID, std::int32_t ThreadID,
                       bool PassThrough = false) override;
   std::int32_t CallAddInFunc(const std::string& AccessKey, const std::string& FnName,
                              platform::automation::Variant& FnArgs) override;

@@ -55,10 +55,9 @@ Long frmSwFuncBusy::CallFunc(std::string& SetFnName, Variant& SetFnArgs, ObjectR
                              Long& SetEDM_Context, bool& SetEDM_IsInContext,
                              std::string& SetEDM_ContextFile, std::string& SetEDM_ContextKEY,
                              Long& SetEDM_ReturnType) {
-  ProcScope scope(kModule, "CallFunc",
-                  {{"FnName", SetFnName},
-                   {"Loaded", switches.Loaded},
-                   {"Canceled", switches.Canceled}});
+  ProcScope scope(
+      kModule, "CallFunc",
+      {{"FnName", SetFnName}, {"Loaded", switches.Loaded}, {"Canceled", switches.Canceled}});
   bool ShowForm = false;
   Long CallReturn = 0;
   const auto runNow = [&] {
@@ -77,9 +76,9 @@ Long frmSwFuncBusy::CallFunc(std::string& SetFnName, Variant& SetFnArgs, ObjectR
       CallReturn = runNow();
       switches.Canceled = false;
     } else {
-      PendingCall call{SetFnName,          SetFnArgs,          SetswDoc,
-                       SetEDM_Context,     SetEDM_IsInContext, SetEDM_ContextFile,
-                       SetEDM_ContextKEY,  SetEDM_ReturnType};
+      PendingCall call{SetFnName,         SetFnArgs,          SetswDoc,
+                       SetEDM_Context,    SetEDM_IsInContext, SetEDM_ContextFile,
+                       SetEDM_ContextKEY, SetEDM_ReturnType};
       // A call that the kept call makes after the window was closed keeps its own values.
       PendingCall* const outer = std::exchange(pending_, &call);
       LoadForm();
@@ -107,10 +106,9 @@ Long frmSwFuncBusy::CallFunc(std::string& SetFnName, Variant& SetFnArgs, ObjectR
 }
 
 void frmSwFuncBusy::OnGUICallback(Long Number) {
-  ProcScope scope(kModule, "OnGUICallback",
-                  {{"Number", Number},
-                   {"Loaded", switches.Loaded},
-                   {"Canceled", switches.Canceled}});
+  ProcScope scope(
+      kModule, "OnGUICallback",
+      {{"Number", Number}, {"Loaded", switches.Loaded}, {"Canceled", switches.Canceled}});
   bool ShowForm = false;
   try {
     if (Number == kGuiFuncOxaCall) {
@@ -164,21 +162,41 @@ bool frmSwFuncBusy::MustShowForm(Long FuncNumber, const std::string& FuncName) {
   }
   const Variant name(platform::automation::UCase(FuncName));
   if (detail::KeyIs(name, {"OPENDOC", "OPENDRAWINGFROMMODEL", "OPENDRAWINGFROMSELECTEDCOMPONENT",
-                     "DOAFTERSAVEASCLEANREFS"})) {
+                           "DOAFTERSAVEASCLEANREFS"})) {
     if (!switches.SuppressForm) return true;
     switches.SuppressForm = false;
     return false;
   }
-  return detail::KeyIs(
-      name, {"NEWDOC", "NEWDRAWINGFROMMODEL", "NEWDRAWINGFROMSELECTEDCOMPONENT", "INSERTDOC",
-             "PRINTDOC", "UPDATEDOCUMENT", "UPDATEPROPS", "UPDATEDOCINFOS", "UPDATECOMPNAMES",
-             "UPDATESELECTEDCOMPONENT", "DOCSTRUCTURETONORVANE", "BOMTONORVANE", "ORXDBOM",
-             "EXPORTDOCINFOSTONORVANE", "DOCCONFIGSINGLECHANGETONORVANE",
-             "DOCCONFIGSALLNEWTONORVANE", "EDITSELECTEDRECORD", "EDITSELECTEDLINK",
-             "ONEDMRECORDCHANGE", "REPLACESELECTEDCOMPONENT", "REPLACEREFERENCE",
-             "SAVEASTONORVANE", "SETNOTIFYSAVEASNAME", "CLEANREFSAFTERSAVEAS",
-             "PRINTSAVEASREPORT", "SAVEASTIFF", "SAVEASNRVDOCSEC",
-             "SAVESELECTEDCOMPONENTASNRVDOCSEC", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE"});
+  return detail::KeyIs(name, {"NEWDOC",
+                              "NEWDRAWINGFROMMODEL",
+                              "NEWDRAWINGFROMSELECTEDCOMPONENT",
+                              "INSERTDOC",
+                              "PRINTDOC",
+                              "UPDATEDOCUMENT",
+                              "UPDATEPROPS",
+                              "UPDATEDOCINFOS",
+                              "UPDATECOMPNAMES",
+                              "UPDATESELECTEDCOMPONENT",
+                              "DOCSTRUCTURETONORVANE",
+                              "BOMTONORVANE",
+                              "ORXDBOM",
+                              "EXPORTDOCINFOSTONORVANE",
+                              "DOCCONFIGSINGLECHANGETONORVANE",
+                              "DOCCONFIGSALLNEWTONORVANE",
+                              "EDITSELECTEDRECORD",
+                              "EDITSELECTEDLINK",
+                              "ONEDMRECORDCHANGE",
+                              "REPLACESELECTEDCOMPONENT",
+                              "REPLACEREFERENCE",
+                              "SAVEASTONORVANE",
+                              "SETNOTIFYSAVEASNAME",
+                              "CLEANREFSAFTERSAVEAS",
+                              "PRINTSAVEASREPORT",
+                              "SAVEASTIFF",
+                              "SAVEASNRVDOCSEC",
+                              "SAVESELECTEDCOMPONENTASNRVDOCSEC",
+                              "EDMONAPPSAVEFILE",
+                              "EDMONAPPCLOSEFILE"});
 }
 
 // ---------------------------------------------------------------- the deferral
@@ -237,9 +255,9 @@ Long frmSwFuncBusy::OnFormVisible() {
       SessionApp().EDM_SetLongTimeOut();
       longTimeOut = true;
       PendingCall& call = *pending_;
-      CallReturn = SW_CallFunc(call.FnName, call.FnArgs, call.swDoc, call.EDM_Context,
-                               call.EDM_IsInContext, call.EDM_ContextFile, call.EDM_ContextKEY,
-                               call.EDM_ReturnType);
+      CallReturn =
+          SW_CallFunc(call.FnName, call.FnArgs, call.swDoc, call.EDM_Context, call.EDM_IsInContext,
+                      call.EDM_ContextFile, call.EDM_ContextKEY, call.EDM_ReturnType);
       call.CallReturn = CallReturn;
     }
   } catch (...) {

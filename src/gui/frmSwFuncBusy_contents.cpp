@@ -164,8 +164,8 @@ void frmSwFuncBusy::ShowFile(const std::string& fileItem) {
   const Long type = GetDocTypeByExtension(extension);
   if (type < 1 || type > 3) return;
   // The short extensions have a type but no picture: the lookup raises.
-  picActiveFile_->picture =
-      imgLstNrvSWItems_->Picture(imgLstNrvSWItems_->IndexOf(platform::automation::UCase(extension)));
+  picActiveFile_->picture = imgLstNrvSWItems_->Picture(
+      imgLstNrvSWItems_->IndexOf(platform::automation::UCase(extension)));
   picActiveFile_->toolTipText = fileItem;
 }
 

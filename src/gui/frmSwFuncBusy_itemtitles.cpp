@@ -78,7 +78,8 @@ const std::vector<ItemsTitleRow>& SwItemsTitles() {
       {{"PRINTSAVEASREPORT"}, {{}, "Protokollierte  Dateien"}},
       {{"DOCCONFIGSALLNEWTONORVANE"},
        {{}, "Datei, deren Konfigurationen an NORVANE übergeben wurden"}},
-      {{"DOCCONFIGSINGLECHANGETONORVANE"}, {{}, "Konfiguration, die mit NORVANE abgeglichen wurde"}},
+      {{"DOCCONFIGSINGLECHANGETONORVANE"},
+       {{}, "Konfiguration, die mit NORVANE abgeglichen wurde"}},
   };
   return kRows;
 }
@@ -113,8 +114,7 @@ std::string TitlePart(ProcScope& scope, const std::function<std::string()>& read
   }
 }
 
-std::string ItemsTitle(const char* proc, const char* label,
-                       const std::vector<ItemsTitleRow>& rows,
+std::string ItemsTitle(const char* proc, const char* label, const std::vector<ItemsTitleRow>& rows,
                        std::int32_t FuncNumber, const std::string& FuncName) {
   ProcScope scope(kFrmSwFuncBusyModule, proc, {{"FuncNumber", FuncNumber}, {"FuncName", FuncName}});
   // An unlisted number has no title; an unlisted name is its own title.

@@ -77,11 +77,11 @@ void frmSwFuncBusy::BuildLayout() {
   callTrigger_->onTimer = [this] { CallTrigger_Timer(); };
 
   imgLstNrvSWFuncs_ = &Add<ImageList>("ImgLstNrvSWFuncs");
-  FillImageList(*imgLstNrvSWFuncs_, 27, 22,
-                {"PRINTDOC", "SAVEASTONORVANE", "CLEANREFSAFTERSAVEAS", "PRINTSAVEASREPORT",
-                 "DOCSTRUCTURETONORVANE", "UPDATEDOCINFOS", "EDITSELECTEDRECORD",
-                 "EDITSELECTEDLINK", "HELP", "INFO", "REPLACESELECTEDCOMPONENT", "REPLACEBYCOPY",
-                 "NEWDOC", "OPENDOC"});
+  FillImageList(
+      *imgLstNrvSWFuncs_, 27, 22,
+      {"PRINTDOC", "SAVEASTONORVANE", "CLEANREFSAFTERSAVEAS", "PRINTSAVEASREPORT",
+       "DOCSTRUCTURETONORVANE", "UPDATEDOCINFOS", "EDITSELECTEDRECORD", "EDITSELECTEDLINK", "HELP",
+       "INFO", "REPLACESELECTEDCOMPONENT", "REPLACEBYCOPY", "NEWDOC", "OPENDOC"});
   imgLstNrvSWItems_ = &Add<ImageList>("ImgLstNrvSWItems");
   FillImageList(*imgLstNrvSWItems_, 3, 16, {"SLDPRT", "SLDASM", "SLDDRW"});
   imgLstNrvSWApps_ = &Add<ImageList>("ImgLstNrvSWApps");

@@ -25,10 +25,41 @@ std::string MainFileItem(std::int32_t FuncNumber, const std::string& FuncName,
   if (KeyIs(Func, {3, 6, 13, 16})) return "*.sldasm";
   if (KeyIs(Func, {4, 14})) return "*.slddrw";
   if (KeyIs(Func, {23, 24})) return "*.sldprt, *.sldasm, *.slddrw";
-  if (KeyIs(Func, {7,  8,  9,  17, 18, 19, 27, 28, 29, 39, 40, 45, 46, 47, 48, 49, 50, 51,
-                   52, 53, 54, 55, 57, 58, 60, 61, 63, 64, "SAVEASTONORVANE",
-                   "DOCSTRUCTURETONORVANE", "DOAFTERSAVEASCLEANREFS", "DOCCONFIGSALLNEWTONORVANE",
-                   "DOCCONFIGSINGLECHANGETONORVANE", "NEWDRAWINGFROMMODEL", "OPENDRAWINGFROMMODEL",
+  if (KeyIs(Func, {7,
+                   8,
+                   9,
+                   17,
+                   18,
+                   19,
+                   27,
+                   28,
+                   29,
+                   39,
+                   40,
+                   45,
+                   46,
+                   47,
+                   48,
+                   49,
+                   50,
+                   51,
+                   52,
+                   53,
+                   54,
+                   55,
+                   57,
+                   58,
+                   60,
+                   61,
+                   63,
+                   64,
+                   "SAVEASTONORVANE",
+                   "DOCSTRUCTURETONORVANE",
+                   "DOAFTERSAVEASCLEANREFS",
+                   "DOCCONFIGSALLNEWTONORVANE",
+                   "DOCCONFIGSINGLECHANGETONORVANE",
+                   "NEWDRAWINGFROMMODEL",
+                   "OPENDRAWINGFROMMODEL",
                    "SAVEASNRVDOCSEC"})) {
     return ActiveDocFullName();
   }
@@ -37,8 +68,7 @@ std::string MainFileItem(std::int32_t FuncNumber, const std::string& FuncName,
                    "EDITSELECTEDLINK", "REPLACESELECTEDCOMPONENT",
                    "NEWDRAWINGFROMSELECTEDCOMPONENT", "OPENDRAWINGFROMSELECTEDCOMPONENT",
                    "SAVESELECTEDCOMPONENTASNRVDOCSEC", "EDMONAPPSAVEFILE", "EDMONAPPCLOSEFILE",
-                   "SETNOTIFYSAVEASNAME", "EXPORTDOCINFOSTONORVANE", "BOMTONORVANE",
-                   "ORXDBOM"})) {
+                   "SETNOTIFYSAVEASNAME", "EXPORTDOCINFOSTONORVANE", "BOMTONORVANE", "ORXDBOM"})) {
     return SelectFileName;
   }
   // An unlisted number shows nothing; an unlisted name shows itself.
@@ -49,10 +79,9 @@ std::string MainFileItem(std::int32_t FuncNumber, const std::string& FuncName,
 
 std::string GetMainFileItem(std::int32_t FuncNumber, const std::string& FuncName,
                             const std::string& SelectFileName) {
-  ProcScope scope(kFrmSwFuncBusyModule, "GetMainFileItem",
-                  {{"FuncNumber", FuncNumber},
-                   {"FuncName", FuncName},
-                   {"SelectFileName", SelectFileName}});
+  ProcScope scope(
+      kFrmSwFuncBusyModule, "GetMainFileItem",
+      {{"FuncNumber", FuncNumber}, {"FuncName", FuncName}, {"SelectFileName", SelectFileName}});
   std::string item;
   try {
     item = MainFileItem(FuncNumber, FuncName, SelectFileName);

@@ -80,8 +80,7 @@ void AppendInsertQualifier(std::string& title, std::int32_t TargetDocType, std::
 // Appends the qualifier that the key and the flags select; a key without one leaves the title.
 void AppendQualifier(std::string& title, const Variant& Func, bool InsertNewDoc, bool NamedView,
                      bool TraverseDown, bool AppendData, std::int32_t SelType,
-                     std::int32_t TargetDocType, std::int32_t SelectDocType,
-                     bool CreateDataSheet) {
+                     std::int32_t TargetDocType, std::int32_t SelectDocType, bool CreateDataSheet) {
   const auto is = [&Func](const std::vector<TableKey>& keys) { return KeyIs(Func, keys); };
   const auto colon = [&title](std::int32_t id) { title += ColonForm(AppText(id)); };
   const auto bracket = [&title](std::int32_t id) { title += BracketForm(AppText(id)); };

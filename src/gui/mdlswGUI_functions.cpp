@@ -35,7 +35,6 @@ using platform::automation::Variant;
 
 namespace {
 
-
 constexpr Long kSelNothing = 0;
 constexpr Long kSelComponents = 20;
 constexpr Long kSelConfigurations = 47;
@@ -52,18 +51,18 @@ std::string Mask(Long DocType) { return "*." + GetExtensionByDocType(DocType, fa
 std::string PartAssemblyMask() { return Mask(1) + "|" + Mask(2); }
 
 Long UpdatePropsOptions(Long DocType) {
-  return CLng(Existing(gNRV4CAD3D).ConfigValue("UpDatePropsOptions", NrvDocument,
-                                               GetExtensionByDocType(DocType, false), "", false));
+  return CLng(Existing(gNRV4CAD3D)
+                  .ConfigValue("UpDatePropsOptions", NrvDocument,
+                               GetExtensionByDocType(DocType, false), "", false));
 }
-
 
 // After the save into Norvane: the clean-up runs once without the progress window, then again.
 void CleanUpAfterSave(clsISldWorks4EDM& s, bool SaveAsCopy) {
   UnloadFuncBusyWindow();
   {
     SuppressFuncBusyWindow suppressed;
-    s.DoAfterSaveAsCleanRefs(nullptr, s.CurrentSaveAsFile(), nullptr, true, false, true,
-                             SaveAsCopy, false, false);
+    s.DoAfterSaveAsCleanRefs(nullptr, s.CurrentSaveAsFile(), nullptr, true, false, true, SaveAsCopy,
+                             false, false);
   }
   s.DoAfterSaveAsCleanRefs(nullptr, s.CurrentSaveAsFile(), nullptr, true, false, true, SaveAsCopy,
                            false, false);
@@ -77,9 +76,9 @@ void ClearStoredConfigChanges(clsISldWorks4EDM& s) {
 
 void BomObjectFile(clsISldWorks4EDM& s) {
   const std::string name = s.ActiveDocFullName();
-  const std::string answer =
-      Existing(gNRV4CAD3D).PrepFunc("ManBomPos", Variant::Missing(), "Errorlevel", NrvRecord,
-                                    false, name, "", NrvFolderAllDoc, "", "");
+  const std::string answer = Existing(gNRV4CAD3D)
+                                 .PrepFunc("ManBomPos", Variant::Missing(), "Errorlevel", NrvRecord,
+                                           false, name, "", NrvFolderAllDoc, "", "");
   if (answer != "0") return;
   s.InsertObjectFromFileOverBOM(GetFilePath(name, true) + GetFileBaseName(name) + ".xls",
                                 s.ActiveDocument(), "", "");
@@ -107,8 +106,8 @@ void SaveInto(clsISldWorks4EDM& s, const std::string& name, Long SelType, bool C
 
 void Update(clsISldWorks4EDM& s, bool Referenced, bool CompNames, bool ActiveConfigOnly,
             bool InAllOpenDocs, bool WriteableOnly, bool Save) {
-  s.UpdateDocument(s.ActiveDocFullName(), 0, 0, Referenced, true, true, CompNames,
-                   ActiveConfigOnly, InAllOpenDocs, WriteableOnly, false, Save, false, "");
+  s.UpdateDocument(s.ActiveDocFullName(), 0, 0, Referenced, true, true, CompNames, ActiveConfigOnly,
+                   InAllOpenDocs, WriteableOnly, false, Save, false, "");
 }
 
 void UpdateByOptions(clsISldWorks4EDM& s, Long Options, bool ActiveConfigOnly) {
@@ -143,17 +142,35 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 3: s.NewDoc2("", 2); break;
     case 4: s.NewDoc2("", 3); break;
     case 23: s.NewDoc2("", 0); break;
-    case 5: if (TypeIn(s, 1, 3)) Insert(s, Mask(1), true, false); break;
-    case 6: if (TypeIn(s, 2, 3)) Insert(s, Mask(2), true, false); break;
-    case 15: if (TypeIn(s, 3, 3)) Insert(s, Mask(1), false, false); break;
-    case 16: if (TypeIn(s, 3, 3)) Insert(s, Mask(2), false, false); break;
+    case 5:
+      if (TypeIn(s, 1, 3)) Insert(s, Mask(1), true, false);
+      break;
+    case 6:
+      if (TypeIn(s, 2, 3)) Insert(s, Mask(2), true, false);
+      break;
+    case 15:
+      if (TypeIn(s, 3, 3)) Insert(s, Mask(1), false, false);
+      break;
+    case 16:
+      if (TypeIn(s, 3, 3)) Insert(s, Mask(2), false, false);
+      break;
     case 25: Insert(s, Mask(1), false, true); break;
     case 26: Insert(s, Mask(2), false, true); break;
-    case 35: if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), true, false); break;
-    case 36: if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), false, false); break;
-    case 37: if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), false, true); break;
-    case 38: if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), true, true); break;
-    case 7: SaveInto(s, start.name, kSelComponents, false, false, true, true, notGiven, kNoDepthLimit); break;
+    case 35:
+      if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), true, false);
+      break;
+    case 36:
+      if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), false, false);
+      break;
+    case 37:
+      if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), false, true);
+      break;
+    case 38:
+      if (TypeIn(s, 2, 3)) Insert(s, PartAssemblyMask(), true, true);
+      break;
+    case 7:
+      SaveInto(s, start.name, kSelComponents, false, false, true, true, notGiven, kNoDepthLimit);
+      break;
     case 8:
       if (!startTyped) break;
       {
@@ -162,15 +179,21 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
         if (suppress) CleanUpAfterSave(s, false);
       }
       break;
-    case 29: SaveInto(s, start.name, kSelComponents, true, false, false, false, notGiven, kNoDepthLimit); break;
+    case 29:
+      SaveInto(s, start.name, kSelComponents, true, false, false, false, notGiven, kNoDepthLimit);
+      break;
     case 33:
       if (!startTyped) break;
       SaveInto(s, start.name, kSelNothing, true, false, true, true, Variant(true), kNoDepthLimit);
       if (SuppressOpenDocsOnFuncInfoDialogShown(start.type)) CleanUpAfterSave(s, true);
       break;
     case 34: SaveInto(s, start.name, kSelNothing, true, false, true, true, Variant(true), 1); break;
-    case 45: SaveInto(s, start.name, kSelComponents, false, true, false, true, notGiven, kNoDepthLimit); break;
-    case 46: SaveInto(s, start.name, kSelNothing, false, true, false, true, notGiven, kNoDepthLimit); break;
+    case 45:
+      SaveInto(s, start.name, kSelComponents, false, true, false, true, notGiven, kNoDepthLimit);
+      break;
+    case 46:
+      SaveInto(s, start.name, kSelNothing, false, true, false, true, notGiven, kNoDepthLimit);
+      break;
     case 69: SaveInto(s, name(), kSelNothing, false, true, false, true, Variant(true), 1); break;
     case 9: UpdateByOptions(s, options, true); break;
     case 49: UpdateByOptions(s, options, false); break;
@@ -183,7 +206,9 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 24: OpenByMask(s, Mask(1) + "|" + Mask(2) + "|" + Mask(3)); break;
     case 17: s.DocStructureToNorvane(doc(), name(), false); break;
     case 18: s.DocStructureToNorvane(doc(), name(), true); break;
-    case 19: if (s.DocConfigsAllNewToNorvane(doc(), "")) ClearStoredConfigChanges(s); break;
+    case 19:
+      if (s.DocConfigsAllNewToNorvane(doc(), "")) ClearStoredConfigChanges(s);
+      break;
     case 20:
       s.CleanRefsAfterSaveAs(false, true);
       s.CleanRefsAfterSaveAs(true, true);
@@ -204,10 +229,14 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 58: s.OpenDrawingFromSelectedComponent(doc(), name(), kSelConfigurations, false); break;
     case 60: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelNothing, false, false); break;
     case 62: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelComponents, false, false); break;
-    case 61: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelConfigurations, false, false); break;
+    case 61:
+      s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelConfigurations, false, false);
+      break;
     case 63: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelNothing, false, true); break;
     case 65: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelComponents, false, true); break;
-    case 64: s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelConfigurations, false, true); break;
+    case 64:
+      s.SaveSelectedComponentAsNrvDocSec(doc(), name(), kSelConfigurations, false, true);
+      break;
     case 39: UpdateComponent(s, kSelComponents, false, true, true); break;
     case 51: UpdateComponent(s, kSelConfigurations, false, true, true); break;
     case 67: UpdateComponent(s, kSelComponents, true, false, true); break;
@@ -219,8 +248,12 @@ void RunRow(Long n, const StartDoc& start, Long options, clsISldWorks4EDM& s) {
     case 43: Replace(s, false, false, false, 4); break;
     case 44: Replace(s, false, false, false, 6); break;
     case 71: Replace(s, true, false, false, 0); break;
-    case 40: if (TypeIn(s, 3, 3)) s.BOMtoNORVANE(doc()); break;
-    case 41: if (TypeIn(s, 3, 3)) BomObjectFile(s); break;
+    case 40:
+      if (TypeIn(s, 3, 3)) s.BOMtoNORVANE(doc());
+      break;
+    case 41:
+      if (TypeIn(s, 3, 3)) BomObjectFile(s);
+      break;
     case 50:
       s.ExportDocInfosToNORVANE(doc(), name(), "", 1, -1, -1, notGiven, false, false, false);
       break;

@@ -29,17 +29,16 @@ bool Step(const std::function<void()>& step) {
 }
 
 // One row through the CAD application's member; false below revision 11.
-bool PopupItemCall(const char* member, const char* proc, std::int32_t DocType,
-                   std::int32_t SelType, const std::string& ItemCaption,
-                   const std::string& CallbackFn, const std::string& HintString,
-                   const std::string& UpdateFunction) {
+bool PopupItemCall(const char* member, const char* proc, std::int32_t DocType, std::int32_t SelType,
+                   const std::string& ItemCaption, const std::string& CallbackFn,
+                   const std::string& HintString, const std::string& UpdateFunction) {
   const std::string callback = ItemCaption.empty() ? "Dummy" : kGuiMenuItemPrefix + CallbackFn;
   bool success = false;
   detail::RunGuiStep(kPopUpMenusModule, proc, [&] {
     if (detail::GuiCadRevision() < 11) return;
-    success = CLng(CallMethod(GuiCadApp(), member, DocType, detail::GuiCadCookie(), SelType,
-                              ItemCaption, callback, UpdateFunction, HintString,
-                              std::string())) != 0;
+    success =
+        CLng(CallMethod(GuiCadApp(), member, DocType, detail::GuiCadCookie(), SelType, ItemCaption,
+                        callback, UpdateFunction, HintString, std::string())) != 0;
   });
   return success;
 }

@@ -45,8 +45,8 @@ platform::automation::Variant PD_PrepForEnum(platform::automation::Variant& Menu
 void PD_AddToEnum(const platform::automation::Variant& MenuEntries, std::int32_t DocType);
 void PD_CreateDestroyMenusFromEnum(std::int32_t DocType, bool Remove);
 // Position -1 takes the entry's own position; Level 0 is a top-level menu.
-void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName,
-                                  std::int32_t Position, std::int32_t Level, bool Remove);
+void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName, std::int32_t Position,
+                                  std::int32_t Level, bool Remove);
 // Top\Main\Sub becomes Sub@Main@Top.
 std::string PD_ConvertMenuPath(const std::string& Path);
 // The path of the menu whose identifier is ParentIndex; Empty when none yields one (also for

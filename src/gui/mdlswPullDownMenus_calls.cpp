@@ -44,9 +44,13 @@ bool SW_AddMenuItem(std::int32_t DocType, const std::string& MenuName,
                     std::int32_t ItemPos, const std::string& BitMap) {
   constexpr const char* kProc = "SW_AddMenuItem";
   LogGuiFields(NrvLogProcEntry, kPullDownMenusModule, kProc,
-               {{"DocType", DocType}, {"ItemPos", ItemPos}, {"ItemCaption", ItemCaption},
-                {"MenuName", MenuName}, {"CallbackFn", CallbackFn},
-                {"UpdateFunction", UpdateFunction}, {"HintString", HintString},
+               {{"DocType", DocType},
+                {"ItemPos", ItemPos},
+                {"ItemCaption", ItemCaption},
+                {"MenuName", MenuName},
+                {"CallbackFn", CallbackFn},
+                {"UpdateFunction", UpdateFunction},
+                {"HintString", HintString},
                 {"BitMap", BitMap}});
   const std::string itemPath = ItemCaption + "@" + MenuName;
   const std::string callback = ItemCaption.empty() ? "Dummy" : kGuiMenuItemPrefix + CallbackFn;
@@ -64,9 +68,14 @@ bool SW_AddMenuItem(std::int32_t DocType, const std::string& MenuName,
     }
   });
   LogGuiFields(NrvLogProcExit, kPullDownMenusModule, kProc,
-               {{"DocType", DocType}, {"ItemPos", ItemPos}, {"MenuItem", itemPath},
-                {"MenuCallback", callback}, {"UpdateFunction", UpdateFunction},
-                {"HintString", HintString}, {"BitMap", BitMap}, {"Success", success}});
+               {{"DocType", DocType},
+                {"ItemPos", ItemPos},
+                {"MenuItem", itemPath},
+                {"MenuCallback", callback},
+                {"UpdateFunction", UpdateFunction},
+                {"HintString", HintString},
+                {"BitMap", BitMap},
+                {"Success", success}});
   return success;
 }
 

@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kCreateProc = "PD_CreateDestroyMenuFromEnum";
 
-const char* const kSwMenus[] = {"swFileMenu",   "swEditMenu",   "swViewMenu",
-                                "swInsertMenu", "swToolsMenu",  "swWindowMenu",
+const char* const kSwMenus[] = {"swFileMenu",   "swEditMenu",           "swViewMenu",
+                                "swInsertMenu", "swToolsMenu",          "swWindowMenu",
                                 "swHelpMenu",   "swDeveloperToolsMenu", "swViewToolbarsMenu"};
 
 // One menu's run: its names, its report lines and the state they show.
@@ -69,8 +69,8 @@ bool AddRows(MenuRun& run, const std::vector<Variant>& entry, std::int32_t Level
                                      CStr(row[3]), CStr(row[2]), CLng(row[5]), CStr(row[4]));
       } else {
         run.kind = "Menu";
-        PD_CreateDestroyMenuFromEnum(run.docType, CStr(row[0]) + "@" + run.menuName,
-                                     CLng(row[1]), Level + 1, false);
+        PD_CreateDestroyMenuFromEnum(run.docType, CStr(row[0]) + "@" + run.menuName, CLng(row[1]),
+                                     Level + 1, false);
       }
     });
     if (!goOn || !Step([&] { run.Report(); })) return false;
@@ -111,20 +111,22 @@ bool RemoveMenu(MenuRun& run, bool isSwMenu) {
 }  // namespace
 
 void PD_CreateDestroyMenusFromEnum(std::int32_t DocType, bool Remove) {
-  Step([&] {
-    if (!GuiCadApp() || !EnumExists(kPullDownMenusList, DocType)) return;
-    for (const Variant& item : EnumItems(kPullDownMenusList, DocType)) {
-      std::vector<Variant> entry;
-      if (!detail::RecordFields(item, 2, entry)) continue;
-      const std::string name = CStr(entry[0]);
-      if (name.empty() || !CStr(entry[1]).empty()) continue;
-      PD_CreateDestroyMenuFromEnum(DocType, name, -1, 0, Remove);
-    }
-  }, "PD_CreateDestroyMenusFromEnum");
+  Step(
+      [&] {
+        if (!GuiCadApp() || !EnumExists(kPullDownMenusList, DocType)) return;
+        for (const Variant& item : EnumItems(kPullDownMenusList, DocType)) {
+          std::vector<Variant> entry;
+          if (!detail::RecordFields(item, 2, entry)) continue;
+          const std::string name = CStr(entry[0]);
+          if (name.empty() || !CStr(entry[1]).empty()) continue;
+          PD_CreateDestroyMenuFromEnum(DocType, name, -1, 0, Remove);
+        }
+      },
+      "PD_CreateDestroyMenusFromEnum");
 }
 
-void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName,
-                                  std::int32_t Position, std::int32_t Level, bool Remove) {
+void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName, std::int32_t Position,
+                                  std::int32_t Level, bool Remove) {
   if (MenuName.empty()) return;
   MenuRun run;
   run.docType = DocType;
@@ -132,11 +134,11 @@ void PD_CreateDestroyMenuFromEnum(std::int32_t DocType, std::string MenuName,
   run.action = Remove ? "removal" : detail::PullDownMenusBuilt()[DocType] ? "update" : "creation";
   bool isSwMenu = false;
   const bool goOn = Level != 0 || Step([&] {
-    const std::int32_t swMenu = PD_GetSwMenuIdentifier(MenuName);
-    if (swMenu < 0) return;
-    isSwMenu = true;
-    run.cadName = CStr(CallMethod(GuiCadApp(), "GetLocalizedMenuName", swMenu));
-  });
+                      const std::int32_t swMenu = PD_GetSwMenuIdentifier(MenuName);
+                      if (swMenu < 0) return;
+                      isSwMenu = true;
+                      run.cadName = CStr(CallMethod(GuiCadApp(), "GetLocalizedMenuName", swMenu));
+                    });
   if (!goOn) return;
   run.description = std::string(Level == 0 ? "PullDown-Menu " : "Cascading-Menu ") + "\"" +
                     run.cadName + "\" (DocType=" + std::to_string(DocType) + ")";

@@ -22,8 +22,12 @@ constexpr std::int32_t kParentField = 4;
 
 const detail::GuiDefShape& MenuShape() {
   static const detail::GuiDefShape shape{
-      "PD-Menu", true, {"ParentIndex", "Caption", "Name", "Parent", "Position"},
-      "Item",    {"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"}, 0};
+      "PD-Menu",
+      true,
+      {"ParentIndex", "Caption", "Name", "Parent", "Position"},
+      "Item",
+      {"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"},
+      0};
   return shape;
 }
 
@@ -34,8 +38,7 @@ void ConvertPathField(Variant& record, std::int32_t field) {
 }  // namespace
 
 Variant PD_GetMenuInfo(std::int32_t DocType) {
-  ProcScope scope(kPullDownMenusModule, "PD_GetMenuInfo", {{"DocType", DocType}},
-                  ScopeLines::None);
+  ProcScope scope(kPullDownMenusModule, "PD_GetMenuInfo", {{"DocType", DocType}}, ScopeLines::None);
   std::vector<Variant> records;
   try {
     detail::ReadGuiDefRecords(DocType, DefsTypePDMenu, MenuShape(), records);

@@ -25,8 +25,9 @@ constexpr double kRevisionToolBarsShownByType = 12;
 bool ResourceBitmapsOf(std::int32_t DocType) {
   std::int32_t action = DefsActionUpDate;
   std::int32_t type = DefsTypeSimple;
-  return CBool(SessionApp().GetInfo("UseBitMapsFromResourceFile", "", "", action, type, DefsObjEngDoc, DocType,
-                                    true, "", "", Variant::Nothing(), false));
+  return CBool(SessionApp().GetInfo("UseBitMapsFromResourceFile", "", "", action, type,
+                                    DefsObjEngDoc, DocType, true, "", "", Variant::Nothing(),
+                                    false));
 }
 
 void BuildToolBars(std::int32_t DocType) {

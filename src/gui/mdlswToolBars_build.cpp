@@ -31,21 +31,23 @@ constexpr std::int32_t kFirstItemField = 4;
 constexpr std::int32_t kSeparatorUBound = 1;
 constexpr std::int32_t kButtonUBound = 4;
 
-
 void ReportLine(const std::string& msg) { detail::ToolBarLog(NrvLogRaiseEvent, kProc, msg); }
 
 std::string Outcome(bool ok) { return ok ? "successful! " : "unsuccessful! "; }
 
-void ReportToolBar(const std::string& name, std::int32_t DocType, std::int32_t id, const char* what, bool ok) {
-  ReportLine("[ToolBar " + Quoted(name) + kCrLf + "(DocType=" + std::to_string(DocType) + ")" + kCrLf +
-             "ToolBarID=" + std::to_string(id) + " :]" + kCrLf + "ToolBar " + what + kCrLf + Outcome(ok));
+void ReportToolBar(const std::string& name, std::int32_t DocType, std::int32_t id, const char* what,
+                   bool ok) {
+  ReportLine("[ToolBar " + Quoted(name) + kCrLf + "(DocType=" + std::to_string(DocType) + ")" +
+             kCrLf + "ToolBarID=" + std::to_string(id) + " :]" + kCrLf + "ToolBar " + what + kCrLf +
+             Outcome(ok));
 }
 
 void ReportItem(const std::string& name, std::int32_t DocType, std::int32_t id, bool separator,
                 const std::string& buttonIndex, bool ok) {
   ReportLine("[ToolBar " + Quoted(name) + kCrLf + "DocType=" + std::to_string(DocType) + kCrLf +
-             "ToolBarID=" + std::to_string(id) + " :]" + kCrLf + (separator ? "Separator" : "Button") +
-             " creation" + kCrLf + "[ButtonPos=" + buttonIndex + "]" + kCrLf + Outcome(ok));
+             "ToolBarID=" + std::to_string(id) + " :]" + kCrLf +
+             (separator ? "Separator" : "Button") + " creation" + kCrLf +
+             "[ButtonPos=" + buttonIndex + "]" + kCrLf + Outcome(ok));
 }
 
 bool HiddenMessagesLogged() { return App_NeedLog(NrvLogHiddenMsg); }
@@ -92,7 +94,8 @@ bool ToolBarBitmaps(std::size_t docType, const SafeArray& entry, Variant& small,
 }
 
 // Creates one toolbar with its items; false when an error ends the run.
-bool CreateToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number, const SafeArray& entry) {
+bool CreateToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number,
+                   const SafeArray& entry) {
   const std::size_t docType = detail::DocTypeIndex(DocType);
   const std::string name = CStr(entry.At(0));
   std::int32_t id = detail::kNoToolBarID;
@@ -118,8 +121,8 @@ bool CreateToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number, c
       const std::string toolTip = separator ? "" : CStr(item.At(0));
       const std::string updateFn = separator ? "" : CStr(item.At(2));
       const std::string hint = separator ? "" : CStr(item.At(3));
-      const bool ok =
-          SW_AddToolBarCommand(DocType, id, CLng(Variant(buttonIndex)), function, hint, toolTip, updateFn);
+      const bool ok = SW_AddToolBarCommand(DocType, id, CLng(Variant(buttonIndex)), function, hint,
+                                           toolTip, updateFn);
       if (HiddenMessagesLogged() || !ok) ReportItem(name, DocType, id, separator, buttonIndex, ok);
     });
     if (!itemGoesOn) return false;
@@ -128,7 +131,8 @@ bool CreateToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number, c
 }
 
 // Removes one toolbar that was created; false when an error ends the run.
-bool RemoveToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number, const SafeArray& entry) {
+bool RemoveToolBar(ProcScope& scope, std::int32_t DocType, std::size_t number,
+                   const SafeArray& entry) {
   return Step(scope, [&] {
     const std::int32_t id = KeptToolBarID(detail::DocTypeIndex(DocType), number);
     if (id == detail::kNoToolBarID) return;

@@ -11,10 +11,10 @@
 
 namespace nrvsw {
 
-using detail::Quoted;
 using detail::GuiCadApp;
-using detail::GuiCadRevision;
 using detail::GuiCadCookie;
+using detail::GuiCadRevision;
+using detail::Quoted;
 using detail::ToolBarLog;
 using detail::WithoutAmpersands;
 using platform::automation::CallMethod;
@@ -38,7 +38,8 @@ std::string BitmapField(const Variant& bitmap) {
 }
 
 std::string BoolFields(bool cadReturn) {
-  return std::string("CBoolReturn=") + (cadReturn ? "-1" : "0") + "Success=" + (cadReturn ? "True" : "False");
+  return std::string("CBoolReturn=") + (cadReturn ? "-1" : "0") +
+         "Success=" + (cadReturn ? "True" : "False");
 }
 
 }  // namespace
@@ -53,10 +54,11 @@ std::int32_t GetDocTemplateType(std::int32_t DocType) {
   }
 }
 
-std::int32_t SW_AddToolBar(std::int32_t DocType, const std::string& ToolBarName, const Variant& SmallBitmap,
-                           const Variant& LargeBitmap) {
+std::int32_t SW_AddToolBar(std::int32_t DocType, const std::string& ToolBarName,
+                           const Variant& SmallBitmap, const Variant& LargeBitmap) {
   constexpr const char* kProc = "SW_AddToolBar";
-  const std::string bitmaps = "SmallBitmap=" + BitmapField(SmallBitmap) + "LargeBitmap=" + BitmapField(LargeBitmap);
+  const std::string bitmaps =
+      "SmallBitmap=" + BitmapField(SmallBitmap) + "LargeBitmap=" + BitmapField(LargeBitmap);
   ToolBarLog(NrvLogProcEntry, kProc,
              "DocType=" + std::to_string(DocType) + "ToolBarName=" + Quoted(ToolBarName) + bitmaps);
   ProcScope scope(kToolBarsModule, kProc, {}, ScopeLines::None);
@@ -67,18 +69,18 @@ std::int32_t SW_AddToolBar(std::int32_t DocType, const std::string& ToolBarName,
     const bool resources = detail::ToolBars().UseResourceBitMaps[detail::DocTypeIndex(DocType)];
     const double revision = GuiCadRevision();
     if (resources && revision >= kRevisionResourceToolBars) {
-      id = CLng(CallMethod(GuiCadApp(), "AddToolbar2", GuiCadCookie(), ToolBarName, CLng(SmallBitmap),
-                           CLng(LargeBitmap), 0, bits));
+      id = CLng(CallMethod(GuiCadApp(), "AddToolbar2", GuiCadCookie(), ToolBarName,
+                           CLng(SmallBitmap), CLng(LargeBitmap), 0, bits));
     } else if (!resources && revision >= kRevisionFileToolBars) {
-      id = CLng(CallMethod(GuiCadApp(), "AddToolbar4", GuiCadCookie(), ToolBarName, CStr(SmallBitmap),
-                           CStr(LargeBitmap), 0, bits));
+      id = CLng(CallMethod(GuiCadApp(), "AddToolbar4", GuiCadCookie(), ToolBarName,
+                           CStr(SmallBitmap), CStr(LargeBitmap), 0, bits));
     }
   } catch (...) {
     scope.ReportError();
   }
   ToolBarLog(NrvLogProcExit, kProc,
-             "DocTemplateType=" + std::to_string(bits) + "ToolBarName=" + Quoted(ToolBarName) + bitmaps +
-                 "ToolBarID=" + std::to_string(id));
+             "DocTemplateType=" + std::to_string(bits) + "ToolBarName=" + Quoted(ToolBarName) +
+                 bitmaps + "ToolBarID=" + std::to_string(id));
   return id;
 }
 
@@ -86,11 +88,12 @@ bool SW_AddToolBarCommand(std::int32_t DocType, std::int32_t ToolBarID, std::int
                           const std::string& CallbackFn, const std::string& HintString,
                           const std::string& ToolTipString, const std::string& UpdateFunction) {
   constexpr const char* kProc = "SW_AddToolBarCommand";
-  const std::string place =
-      "DocType=" + std::to_string(DocType) + "ToolBarID=" + std::to_string(ToolBarID) +
-      "ButtonIndex=" + std::to_string(ButtonIndex);
+  const std::string place = "DocType=" + std::to_string(DocType) +
+                            "ToolBarID=" + std::to_string(ToolBarID) +
+                            "ButtonIndex=" + std::to_string(ButtonIndex);
   ToolBarLog(NrvLogProcEntry, kProc,
-             place + "CallbackFn=" + Quoted(CallbackFn) + "UpdateFunction=" + Quoted(UpdateFunction) +
+             place + "CallbackFn=" + Quoted(CallbackFn) +
+                 "UpdateFunction=" + Quoted(UpdateFunction) +
                  "ToolTipString=" + Quoted(ToolTipString) + "HintString=" + Quoted(HintString));
   ProcScope scope(kToolBarsModule, kProc, {}, ScopeLines::None);
   std::string callback;
@@ -102,31 +105,36 @@ bool SW_AddToolBarCommand(std::int32_t DocType, std::int32_t ToolBarID, std::int
       updateFunction.clear();
       hint.clear();
     } else {
-      callback = platform::automation::IsNumeric(Variant(CallbackFn)) ? kGuiMenuItemPrefix + CallbackFn : CallbackFn;
+      callback = platform::automation::IsNumeric(Variant(CallbackFn))
+                     ? kGuiMenuItemPrefix + CallbackFn
+                     : CallbackFn;
     }
     if (GuiCadRevision() >= kRevisionToolBarCommands) {
-      added = CBool(CallMethod(GuiCadApp(), "AddToolbarCommand2", GuiCadCookie(), ToolBarID, ButtonIndex,
-                               callback, updateFunction, WithoutAmpersands(ToolTipString),
-                               WithoutAmpersands(hint)));
+      added = CBool(CallMethod(GuiCadApp(), "AddToolbarCommand2", GuiCadCookie(), ToolBarID,
+                               ButtonIndex, callback, updateFunction,
+                               WithoutAmpersands(ToolTipString), WithoutAmpersands(hint)));
     }
   } catch (...) {
     scope.ReportError();
   }
   ToolBarLog(NrvLogProcExit, kProc,
-             place + "ButtonCallback=" + Quoted(callback) + "UpdateFunction=" + Quoted(updateFunction) +
-                 "ToolTipString=" + Quoted(ToolTipString) + "HintString=" + Quoted(hint) + BoolFields(added));
+             place + "ButtonCallback=" + Quoted(callback) + "UpdateFunction=" +
+                 Quoted(updateFunction) + "ToolTipString=" + Quoted(ToolTipString) +
+                 "HintString=" + Quoted(hint) + BoolFields(added));
   return added;
 }
 
 bool SW_RemoveToolBar(std::int32_t DocType, std::int32_t ToolBarID) {
   constexpr const char* kProc = "SW_RemoveToolBar";
-  const std::string place = "DocType=" + std::to_string(DocType) + "ToolBarID=" + std::to_string(ToolBarID);
+  const std::string place =
+      "DocType=" + std::to_string(DocType) + "ToolBarID=" + std::to_string(ToolBarID);
   ToolBarLog(NrvLogProcEntry, kProc, place);
   ProcScope scope(kToolBarsModule, kProc, {}, ScopeLines::None);
   bool removed = false;
   try {
     // A SolidWorks that shuts down takes the toolbars down itself.
-    if (!detail::ToolBarCadShutDown() && GuiCadApp() && GuiCadRevision() >= kRevisionToolBarCommands) {
+    if (!detail::ToolBarCadShutDown() && GuiCadApp() &&
+        GuiCadRevision() >= kRevisionToolBarCommands) {
       removed = CBool(CallMethod(GuiCadApp(), "RemoveToolbar2", GuiCadCookie(), ToolBarID));
     }
   } catch (...) {

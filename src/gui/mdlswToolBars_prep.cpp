@@ -31,7 +31,9 @@ constexpr std::int32_t kButtonInfoUBound = 4;
 constexpr std::int32_t kHighestGuiFunction = 99;
 
 // A missing value is empty text.
-std::string TextOf(const Variant& value) { return value.IsEmpty() || value.IsMissing() ? "" : CStr(value); }
+std::string TextOf(const Variant& value) {
+  return value.IsEmpty() || value.IsMissing() ? "" : CStr(value);
+}
 
 bool HasAt(const std::string& text) { return text.find('@') != std::string::npos; }
 
@@ -47,7 +49,8 @@ std::optional<std::vector<Variant>> PrepButton(const SafeArray& button) {
 
   const bool functionMissing = button.At(1).IsEmpty();
   std::string function = TextOf(button.At(1));
-  if (!functionMissing && (function.empty() || platform::automation::EqualsNoCase(function, kSeparatorWord))) {
+  if (!functionMissing &&
+      (function.empty() || platform::automation::EqualsNoCase(function, kSeparatorWord))) {
     function = kToolBarSeparator;
   }
   if (HasAt(function)) return std::nullopt;
@@ -88,10 +91,12 @@ std::optional<Variant> PrepToolBar(const Variant& info) {
   std::vector<Variant> items;
   for (std::int32_t i = kToolBarInfoFields; i <= fields.UBound(); ++i) {
     const Variant& button = fields.At(i);
-    if (!detail::IsToolBarList(button, kButtonInfoUBound) || button.AsArray().UBound() != kButtonInfoUBound) {
+    if (!detail::IsToolBarList(button, kButtonInfoUBound) ||
+        button.AsArray().UBound() != kButtonInfoUBound) {
       continue;
     }
-    if (auto item = PrepButton(button.AsArray())) items.emplace_back(SafeArray::Of(std::move(*item)));
+    if (auto item = PrepButton(button.AsArray()))
+      items.emplace_back(SafeArray::Of(std::move(*item)));
   }
   if (!items.empty()) {
     const Variant sorted = TB_SortItemsByPosition(Variant(SafeArray::Of(std::move(items))));
@@ -129,7 +134,8 @@ Variant TB_SortItemsByPosition(const Variant& Items) {
     if (Items.IsArray() && Items.AsArray().IsDimensioned()) {
       for (const Variant& item : Items.AsArray().Elements()) {
         if (!detail::IsToolBarList(item)) continue;
-        const double position = platform::automation::CDbl(item.AsArray().At(item.AsArray().UBound()));
+        const double position =
+            platform::automation::CDbl(item.AsArray().At(item.AsArray().UBound()));
         if (position >= 0 && position < static_cast<double>(placed.size())) {
           placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(position), item);
         } else {

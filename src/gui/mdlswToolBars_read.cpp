@@ -26,7 +26,8 @@ constexpr const char* kButtonKeys[] = {"ToolTip", "Function", "UpdateFn", "HintT
 bool KindIs(const Variant& header, const char* kind) {
   Variant name, qualifier, value;
   IsParentDefItem(header, name, qualifier, value, true);
-  return !name.IsArray() && platform::automation::EqualsNoCase(platform::automation::CStr(name), kind);
+  return !name.IsArray() &&
+         platform::automation::EqualsNoCase(platform::automation::CStr(name), kind);
 }
 
 // Puts a key/value entry into the field its key names; other keys are ignored.
@@ -73,13 +74,15 @@ Variant TB_GetInfo(std::int32_t DocType) {
   ProcScope scope(kToolBarsModule, "TB_GetInfo", {}, ScopeLines::None);
   std::vector<Variant> infos;
   try {
-    const Variant items = SessionApp().GetInfos(DocType, DefsActionUpDate, DefsTypeToolBar,
-                                                DefsObjEngDoc, true, "", "", Variant::Nothing(), false);
+    const Variant items =
+        SessionApp().GetInfos(DocType, DefsActionUpDate, DefsTypeToolBar, DefsObjEngDoc, true, "",
+                              "", Variant::Nothing(), false);
     if (detail::IsToolBarList(items)) {
       const SafeArray& list = items.AsArray();
       for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
         const Variant& item = list.At(i);
-        if (!detail::IsToolBarList(item) || !KindIs(item.AsArray().At(item.AsArray().LBound()), kToolBarKind)) {
+        if (!detail::IsToolBarList(item) ||
+            !KindIs(item.AsArray().At(item.AsArray().LBound()), kToolBarKind)) {
           continue;
         }
         infos.push_back(ToolBarInfo(item.AsArray()));

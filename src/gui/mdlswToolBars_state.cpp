@@ -36,7 +36,8 @@ bool ToolBarCadShutDown() { return ToolBarSession().ShutDown(); }
 bool IsToolBarList(const platform::automation::Variant& value, std::int32_t minUBound) {
   if (!value.IsArray()) return false;
   const auto& list = value.AsArray();
-  return list.IsDimensioned() && list.Dimensions() == 1 && list.LBound() == 0 && list.UBound() >= minUBound;
+  return list.IsDimensioned() && list.Dimensions() == 1 && list.LBound() == 0 &&
+         list.UBound() >= minUBound;
 }
 
 std::string WithoutAmpersands(const std::string& text) {

@@ -34,7 +34,6 @@ class INRV4CAD3D {
                                   std::int32_t CustomDocTypeID, const std::string& FullFileName,
                                   std::string& ORXKEY);
 
-
   // The tracer's log mode. A non-zero mode without bit 128 or 256 gets 256 added; the caller's
   // variable sees it.
   virtual void SetLogMode(std::int32_t& mode) = 0;
@@ -71,10 +70,9 @@ class INRV4CAD3D {
   virtual std::string OxaAppProgID();
   // Runs a function of the Norvane-side OXA add-in through Norvane.
   virtual std::int32_t OxaCall(const std::string& ProgID, const std::string& FuncName,
-                               const platform::automation::Variant& FuncArgs,
-                               std::int32_t Context, bool IsInContext,
-                               const std::string& ContextFile, const std::string& ContextORXKEY,
-                               std::int32_t CallReturnMode);
+                               const platform::automation::Variant& FuncArgs, std::int32_t Context,
+                               bool IsInContext, const std::string& ContextFile,
+                               const std::string& ContextORXKEY, std::int32_t CallReturnMode);
   // Norvane's main window to the front.
   virtual void Front();
   // Runs a prepared public function of Norvane in the given context and returns the text of the
@@ -143,7 +141,8 @@ class INRV4CAD3D {
                                      const std::string& DefBasedFullName);
   // Whether another party holds the file.
   virtual bool IsFileInUse(const std::string& FullFileName);
-  virtual bool IsDocumentKnown(const std::string& DocFullName, platform::automation::Variant& ORXKEY);
+  virtual bool IsDocumentKnown(const std::string& DocFullName,
+                               platform::automation::Variant& ORXKEY);
   virtual bool IsLibraryPartKnown(const std::string& LibPartFullName,
                                   platform::automation::Variant& ORXKEY,
                                   const std::string& DefBasedFullName);
@@ -156,15 +155,12 @@ class INRV4CAD3D {
                                     bool IsLibraryPart, std::string& CurVersionORXKEY);
   // Hands a document's structure list to Norvane.
   virtual bool ImportStructure(const platform::automation::Variant& Document);
-  virtual std::string SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
-                                     std::int32_t ModalWndType,
-                                     const std::string& ModalWndCustomTitle,
-                                     const std::string& ModelessWndCustomFunc,
-                                     const platform::automation::Variant& ModelessWndCustFnArgs,
-                                     std::int32_t ModelessWndCustFnContext,
-                                     const std::string& ModelessWndFolderName,
-                                     const std::string& ModelessWndGUIViewConfigId,
-                                     std::string& SelectedConfig);
+  virtual std::string SelectDocument(
+      std::int32_t WndStyle, const std::string& FileTypes, std::int32_t ModalWndType,
+      const std::string& ModalWndCustomTitle, const std::string& ModelessWndCustomFunc,
+      const platform::automation::Variant& ModelessWndCustFnArgs,
+      std::int32_t ModelessWndCustFnContext, const std::string& ModelessWndFolderName,
+      const std::string& ModelessWndGUIViewConfigId, std::string& SelectedConfig);
 };
 
 // The tracer's own log lines carry the source kNrvApiSource (foundation/mdlAppLogHandler.h).

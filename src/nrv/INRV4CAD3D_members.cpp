@@ -63,11 +63,11 @@ std::int32_t INRV4CAD3D::XVersion() { NotSupported("XVersion"); }
 std::string INRV4CAD3D::Version() { NotSupported("Version"); }
 bool INRV4CAD3D::IsJobserver() { NotSupported("IsJobserver"); }
 std::int32_t INRV4CAD3D::AutomaticPropertyUpdate(const std::string&, const std::string&,
-                                                std::int32_t, const std::string&) {
+                                                 std::int32_t, const std::string&) {
   NotSupported("AutomaticPropertyUpdate");
 }
 std::int32_t INRV4CAD3D::AutomaticBrowserNameUpdate(const std::string&, const std::string&,
-                                                   std::int32_t, const std::string&) {
+                                                    std::int32_t, const std::string&) {
   NotSupported("AutomaticBrowserNameUpdate");
 }
 Variant INRV4CAD3D::Text(const std::string&, std::int32_t, const Variant&) { NotSupported("Text"); }

@@ -116,8 +116,8 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
       ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset, TexArray,
       ReConnectCbByDde);
   LogMsg(NrvLogProcExit,
-         "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter),
-         kModule, "Connect");
+         "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter), kModule,
+         "Connect");
   return connected;
 }
 
@@ -183,9 +183,9 @@ std::int32_t NRV4CAD3D::LogMode() { return NRV_GetLogMode(); }
 
 Variant NRV4CAD3D::NeedLog(std::int32_t GivenLogMode) { return Variant(NRV_NeedLog(GivenLogMode)); }
 
-void NRV4CAD3D::LogMsg(std::int32_t LogCondition, const std::string& Msg,
-                       const std::string& Module, const std::string& ProcName,
-                       const Variant& ProcArgs, const Variant& ProcVars) {
+void NRV4CAD3D::LogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+                       const std::string& ProcName, const Variant& ProcArgs,
+                       const Variant& ProcVars) {
   NRV_LogMsg(LogCondition, Msg, Module, ProcName, ProcArgs, ProcVars);
 }
 

@@ -238,12 +238,12 @@ class NRV4CAD3D : public platform::automation::AutomationObject, public INRV4CAD
                            const std::string& ORXKEY, const std::string& value);
   std::string DocIdent(bool NrvIsInContext = true, const std::string& FullFileName = {},
                        const std::string& ORXKEY = {});
-  void SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
-                   const std::string& ORXKEY, const std::string& value);
+  void SetDocIdent(bool NrvIsInContext, const std::string& FullFileName, const std::string& ORXKEY,
+                   const std::string& value);
   std::string FileName(bool NrvIsInContext = true, const std::string& ORXKEY = {});
   void SetFileName(bool NrvIsInContext, const std::string& ORXKEY, const std::string& value);
-  std::string GetLinkedPartNumber(const std::string& DocConfigORXKEY,
-                                  std::int32_t NrvDocFolder, std::string& PartRevision);
+  std::string GetLinkedPartNumber(const std::string& DocConfigORXKEY, std::int32_t NrvDocFolder,
+                                  std::string& PartRevision);
   void SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,
                            std::int32_t NrvDocFolder = NrvFolderAllDoc);
   // Imports of bills of materials, structures and configurations.

@@ -32,13 +32,12 @@ constexpr char kModule[] = "NRV4CAD3D";
 constexpr auto kCallbackProc = "Callback [-> Property Set]";
 constexpr auto kOxaAppProgID = "NrvSldWorksDLL.ClsNrvSW";
 
-
 // A silent test of a callback object: Norvane's main version comes back as a number. An error
 // (typically a Norvane that has ended) counts as not valid.
 bool AnswersMainVersion(const ObjectRef& callback) {
   try {
-    const Variant answer =
-        platform::automation::CallMethod(callback, "Prep", platform::norvane::kMainVersionExpression);
+    const Variant answer = platform::automation::CallMethod(
+        callback, "Prep", platform::norvane::kMainVersionExpression);
     return platform::automation::IsNumeric(answer) && !CStr(answer).empty();
   } catch (...) {
     return false;
@@ -85,11 +84,11 @@ Variant NRV4CAD3D::ConfigValue(const std::string& Key, std::int32_t KeyType,
         if (!inRecord) context = NrvAllDoc;
       }
       break;
-    default:
-      break;  // no such key type: nothing to ask
+    default: break;  // no such key type: nothing to ask
   }
   // A document-typed key needs a record or a parent; IsInContext alone is not enough.
-  if (expression.empty() || (KeyType != NrvGlobalVar && ContextORXKEY.empty() && KeyParent.empty())) {
+  if (expression.empty() ||
+      (KeyType != NrvGlobalVar && ContextORXKEY.empty() && KeyParent.empty())) {
     return Variant();
   }
   const std::string answer = Prep(expression, requestChar, context, IsInContext, "", ContextORXKEY,
@@ -146,9 +145,8 @@ std::int32_t NRV4CAD3D::AutomaticBrowserNameUpdate(const std::string& NrvDocType
   return AutomaticUpdate("AutomaticBrowserNameUpdate", NrvDocType, ORXKEY);
 }
 
-std::string NRV4CAD3D::BrowserName(const std::string& NrvDocType, const std::string&,
-                                   std::int32_t, const std::string& FullFileName,
-                                   std::string& ORXKEY) {
+std::string NRV4CAD3D::BrowserName(const std::string& NrvDocType, const std::string&, std::int32_t,
+                                   const std::string& FullFileName, std::string& ORXKEY) {
   if (MainVersion() != 5) return {};
   if (ORXKEY.empty() && !FullFileName.empty()) ORXKEY = this->ORXKEY(false, FullFileName);
   return CStr(ConfigValue("BrowserNamePattern", NrvDocument, NrvDocType, ORXKEY, false));
@@ -161,8 +159,7 @@ std::string NRV4CAD3D::DocumentType(const std::string& FullFileName, const std::
     case 5:
       return Prep("(FILETYPE)", "#", NrvRecord, false, FullFileName, ORXKEY, NrvFolderAllDoc, "",
                   "");
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -178,8 +175,8 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
   if (ConnectType() == NrvDdeConnection) {
     blocked = CBool(DDEConnectionParams(DDE_TransactionPending, 0));
     if (TestDdeExecute && !blocked && ddeObject_) {
-      std::int32_t channel = ddeObject_->DDEInitiate(CStr(GetConnVar("DDEServerName")),
-                                                     CStr(GetConnVar("SysTopic")));
+      std::int32_t channel =
+          ddeObject_->DDEInitiate(CStr(GetConnVar("DDEServerName")), CStr(GetConnVar("SysTopic")));
       if (channel != CLng(GetConnVar("SysChannel"))) SetConnVar("SysChannel", Variant(channel));
       if (channel != 0) {
         const Variant timeOut = DDEConnectionParams(DDE_Execute_TimeOut, 0);
@@ -222,9 +219,7 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
       if (ConnectType() == NrvCbConnection) DisConnect(NrvCbConnection);
     } else {
       switch (ConnectType()) {
-        case NrvNoConnection:
-          connectWithTexts();
-          break;
+        case NrvNoConnection: connectWithTexts(); break;
         case NrvCbConnection: {
           Variant noTexts = Variant::Missing();
           bool reconnect = false;
@@ -237,12 +232,11 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
             DisConnect(NrvDdeConnection);
             connectWithTexts();
           } else {
-            LogMsg(NrvLogHiddenMsg, "Callback object does not answer; DDE connection kept",
-                   kModule, kCallbackProc);
+            LogMsg(NrvLogHiddenMsg, "Callback object does not answer; DDE connection kept", kModule,
+                   kCallbackProc);
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
   } catch (...) {

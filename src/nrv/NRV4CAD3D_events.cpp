@@ -18,8 +18,8 @@ struct DocumentEvent {
   std::int32_t dispId;
 };
 constexpr DocumentEvent kDocumentEvents[] = {
-    {"CreateNewDoc", kDispId_CreateNewDoc},       {"OpenDocument", kDispId_OpenDocument},
-    {"InsertDocument", kDispId_InsertDocument},   {"PrintDocument", kDispId_PrintDocument},
+    {"CreateNewDoc", kDispId_CreateNewDoc},         {"OpenDocument", kDispId_OpenDocument},
+    {"InsertDocument", kDispId_InsertDocument},     {"PrintDocument", kDispId_PrintDocument},
     {"ReplaceComponent", kDispId_ReplaceComponent}, {"ChangeReference", kDispId_ChangeReference},
     {"DocInfoChanged", kDispId_DocInfoChanged},
 };

@@ -8,8 +8,8 @@ namespace nrvsw {
 bool NRV4CAD3D::ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName,
                           const std::string& DrawingPartNo, const std::string& AssemblyName,
                           const std::string& AssemblyPartNo) {
-  return Seam(TheNrvRecordFuncs().NrvImportBOM, "NrvImportBOM")(
-      CAD_BOM, DrawingName, DrawingPartNo, AssemblyName, AssemblyPartNo);
+  return Seam(TheNrvRecordFuncs().NrvImportBOM, "NrvImportBOM")(CAD_BOM, DrawingName, DrawingPartNo,
+                                                                AssemblyName, AssemblyPartNo);
 }
 
 bool NRV4CAD3D::ImportStructure(const Variant& Document) {

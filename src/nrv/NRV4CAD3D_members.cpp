@@ -67,15 +67,14 @@ Variant CopyMember(Args& a, NRV4CAD3D& o, std::size_t first) {
               id = StrOr(a, first + 5), copy = StrOr(a, first + 6);
   Variant custom = VarOr(a, first + 10);
   const std::string name =
-      datasheet
-          ? o.CopyDatasheet(CLng(a[0]), CStr(a[1]), CStr(a[2]), StrOr(a, 3), StrOr(a, first), key,
-                            BoolOr(a, first + 2, false), s, l, id, copy, VarOr(a, first + 7),
-                            VarOr(a, first + 8), VarOr(a, first + 9), custom,
-                            VarOr(a, first + 11), StrOr(a, first + 12))
-          : o.CopyDocument(CLng(a[0]), CStr(a[1]), StrOr(a, first), key,
-                           BoolOr(a, first + 2, false), s, l, id, copy, VarOr(a, first + 7),
-                           VarOr(a, first + 8), VarOr(a, first + 9), custom, VarOr(a, first + 11),
-                           StrOr(a, first + 12));
+      datasheet ? o.CopyDatasheet(CLng(a[0]), CStr(a[1]), CStr(a[2]), StrOr(a, 3), StrOr(a, first),
+                                  key, BoolOr(a, first + 2, false), s, l, id, copy,
+                                  VarOr(a, first + 7), VarOr(a, first + 8), VarOr(a, first + 9),
+                                  custom, VarOr(a, first + 11), StrOr(a, first + 12))
+                : o.CopyDocument(CLng(a[0]), CStr(a[1]), StrOr(a, first), key,
+                                 BoolOr(a, first + 2, false), s, l, id, copy, VarOr(a, first + 7),
+                                 VarOr(a, first + 8), VarOr(a, first + 9), custom,
+                                 VarOr(a, first + 11), StrOr(a, first + 12));
   Back(a, first + 1, Variant(key));
   const std::string* copied[] = {&s, &l, &id, &copy};
   for (std::size_t k = 0; k < std::size(copied); ++k) Back(a, first + 3 + k, Variant(*copied[k]));
@@ -110,19 +109,17 @@ const MemberTable& NRV4CAD3D::Members() const {
                   })
           .Method("CallFunc", {1, 9},
                   [](Self& o, Args& a) {
-                    return Variant(o.CallFunc(CStr(a[0]), VarOr(a, 1), LngOr(a, 2, NrvGlobal),
-                                              BoolOr(a, 3, false), StrOr(a, 4), StrOr(a, 5),
-                                              LngOr(a, 6, NrvCbCallReturn),
-                                              LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8),
-                                              StrOr(a, 9)));
+                    return Variant(o.CallFunc(
+                        CStr(a[0]), VarOr(a, 1), LngOr(a, 2, NrvGlobal), BoolOr(a, 3, false),
+                        StrOr(a, 4), StrOr(a, 5), LngOr(a, 6, NrvCbCallReturn),
+                        LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8), StrOr(a, 9)));
                   })
           .Method("PrepFunc", {1, 9},
                   [](Self& o, Args& a) {
-                    return Variant(o.PrepFunc(CStr(a[0]), VarOr(a, 1), StrOr(a, 2),
-                                              LngOr(a, 3, NrvGlobal), BoolOr(a, 4, false),
-                                              StrOr(a, 5), StrOr(a, 6),
-                                              LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8),
-                                              StrOr(a, 9)));
+                    return Variant(
+                        o.PrepFunc(CStr(a[0]), VarOr(a, 1), StrOr(a, 2), LngOr(a, 3, NrvGlobal),
+                                   BoolOr(a, 4, false), StrOr(a, 5), StrOr(a, 6),
+                                   LngOr(a, 7, NrvFolderAllDoc), StrOr(a, 8), StrOr(a, 9)));
                   })
           .Method("Prep", {1, 8},
                   [](Self& o, Args& a) {
@@ -235,9 +232,7 @@ const MemberTable& NRV4CAD3D::Members() const {
           .Get("DocumentType", {0, 2},
                [](Self& o, Args& a) { return Variant(o.DocumentType(StrOr(a, 0), StrOr(a, 1))); })
           .Get("ORXKEY", {0, 2},
-               [](Self& o, Args& a) {
-                 return Variant(o.ORXKEY(BoolOr(a, 0, true), StrOr(a, 1)));
-               })
+               [](Self& o, Args& a) { return Variant(o.ORXKEY(BoolOr(a, 0, true), StrOr(a, 1))); })
           .Method("SelectDocument", {2, 8},
                   [](Self& o, Args& a) {
                     std::string config = StrOr(a, 9);
@@ -277,8 +272,8 @@ const MemberTable& NRV4CAD3D::Members() const {
           .Method("OpenDocParent", {0, 6},
                   [](Self& o, Args& a) {
                     std::string key = StrOr(a, 2);
-                    o.OpenDocParent(StrOr(a, 0), StrOr(a, 1), key, BoolOr(a, 3, false),
-                                    StrOr(a, 4), StrOr(a, 5));
+                    o.OpenDocParent(StrOr(a, 0), StrOr(a, 1), key, BoolOr(a, 3, false), StrOr(a, 4),
+                                    StrOr(a, 5));
                     Back(a, 2, Variant(key));
                     return Variant();
                   })
@@ -329,18 +324,16 @@ const MemberTable& NRV4CAD3D::Members() const {
                     std::string key = CStr(a[2]), s = StrOr(a, 3), l = StrOr(a, 4),
                                 id = StrOr(a, 5), copy = StrOr(a, 6);
                     Variant fields = VarOr(a, 7);
-                    const std::string name = o.NewDocumentVersion(CLng(a[0]), CStr(a[1]), key, s,
-                                                                  l, id, copy, fields);
+                    const std::string name =
+                        o.NewDocumentVersion(CLng(a[0]), CStr(a[1]), key, s, l, id, copy, fields);
                     for (auto [i, v] : {std::pair{2, key}, {3, s}, {4, l}, {5, id}, {6, copy}}) {
                       Back(a, i, Variant(v));
                     }
                     Back(a, 7, fields);
                     return Variant(name);
                   })
-          .Method("CopyDocument", {2, 13},
-                  [](Self& o, Args& a) { return CopyMember(a, o, 2); })
-          .Method("CopyDatasheet", {3, 14},
-                  [](Self& o, Args& a) { return CopyMember(a, o, 4); })
+          .Method("CopyDocument", {2, 13}, [](Self& o, Args& a) { return CopyMember(a, o, 2); })
+          .Method("CopyDatasheet", {3, 14}, [](Self& o, Args& a) { return CopyMember(a, o, 4); })
           .Method("NewDocument", {3, 6},
                   [](Self& o, Args& a) {
                     std::string s = StrOr(a, 4), l = StrOr(a, 5), id = StrOr(a, 6),
@@ -390,10 +383,9 @@ const MemberTable& NRV4CAD3D::Members() const {
                  const Args p = LetParams(a);
                  o.SetFileName(BoolOr(p, 0, true), StrOr(p, 1), CStr(a.back()));
                })
-          .Get("fileName", {0, 2},
-               [](Self& o, Args& a) {
-                 return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1)));
-               })
+          .Get(
+              "fileName", {0, 2},
+              [](Self& o, Args& a) { return Variant(o.FileName(BoolOr(a, 0, true), StrOr(a, 1))); })
           .Method("ImportBOM", {5, 0},
                   [](Self& o, Args& a) {
                     return Variant(

@@ -67,20 +67,20 @@ std::string NRV4CAD3D::ShortDescription(bool NrvIsInContext, const std::string& 
 
 void NRV4CAD3D::SetShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                     const std::string& ORXKEY, const std::string& value) {
-  Seam(TheNrvRecordFuncs().NrvSetShortDescription, "NrvSetShortDescription")(
-      value, NrvIsInContext, FullFileName, ORXKEY);
+  Seam(TheNrvRecordFuncs().NrvSetShortDescription, "NrvSetShortDescription")(value, NrvIsInContext,
+                                                                             FullFileName, ORXKEY);
 }
 
 std::string NRV4CAD3D::DocIdent(bool NrvIsInContext, const std::string& FullFileName,
                                 const std::string& ORXKEY) {
   return Seam(TheNrvRecordFuncs().NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
-                                                                       ORXKEY);
+                                                                    ORXKEY);
 }
 
 void NRV4CAD3D::SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
                             const std::string& ORXKEY, const std::string& value) {
   Seam(TheNrvRecordFuncs().NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
-                                                                ORXKEY);
+                                                             ORXKEY);
 }
 
 std::string NRV4CAD3D::FileName(bool NrvIsInContext, const std::string& ORXKEY) {

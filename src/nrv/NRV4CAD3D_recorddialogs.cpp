@@ -16,23 +16,23 @@ bool NRV4CAD3D::UpdateUserDateAndName(std::string& ORXKEY, const std::string& Do
 void NRV4CAD3D::EditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,
                              std::string& ORXKEY, const std::string& SuperDocName,
                              bool IsLibraryPart) {
-  Seam(TheNrvRecordFuncs().NrvEditLinkInfo, "NrvEditLinkInfo")(
-      DlgStyle, EditLinkDocFullName, ORXKEY, SuperDocName, IsLibraryPart);
+  Seam(TheNrvRecordFuncs().NrvEditLinkInfo, "NrvEditLinkInfo")(DlgStyle, EditLinkDocFullName,
+                                                               ORXKEY, SuperDocName, IsLibraryPart);
 }
 
 void NRV4CAD3D::EditDocInfo(std::int32_t DlgStyle, const std::string& EditDocFullName,
                             std::string& ORXKEY, const std::string& SuperDocName,
                             bool IsLibraryPart) {
   Seam(TheNrvRecordFuncs().NrvEditDocInfo, "NrvEditDocInfo")(DlgStyle, EditDocFullName, ORXKEY,
-                                                               SuperDocName, IsLibraryPart);
+                                                             SuperDocName, IsLibraryPart);
 }
 
 void NRV4CAD3D::SaveAsDocSec(const std::string& MainDocFullName, const std::string& MainDocConfig,
                              std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
                              const std::string& DefBasedFullName) {
-  Seam(TheNrvRecordFuncs().NrvSaveAsDocSec, "NrvSaveAsDocSec")(
-      MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart, CreateDataSheet,
-      DefBasedFullName);
+  Seam(TheNrvRecordFuncs().NrvSaveAsDocSec, "NrvSaveAsDocSec")(MainDocFullName, MainDocConfig,
+                                                               MainDocORXKEY, IsLibraryPart,
+                                                               CreateDataSheet, DefBasedFullName);
 }
 
 void NRV4CAD3D::OpenDocParent(const std::string& ChildDocFullName,

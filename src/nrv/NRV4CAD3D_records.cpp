@@ -37,25 +37,22 @@ bool NRV4CAD3D::IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY)
 
 bool NRV4CAD3D::IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                                    const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvIsLibPartKnown, "NrvIsLibPartKnown")(
-      LibPartFullName, ORXKEY, DefBasedFullName);
+  return Seam(TheNrvRecordFuncs().NrvIsLibPartKnown, "NrvIsLibPartKnown")(LibPartFullName, ORXKEY,
+                                                                          DefBasedFullName);
 }
 
 bool NRV4CAD3D::IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                               Variant& ConfigORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY,
-                                                                          ConfigName, ConfigORXKEY);
+  return Seam(TheNrvRecordFuncs().NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY, ConfigName,
+                                                                        ConfigORXKEY);
 }
 
-std::string NRV4CAD3D::SelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
-                                      std::int32_t ModalWndType,
-                                      const std::string& ModalWndCustomTitle,
-                                      const std::string& ModelessWndCustomFunc,
-                                      const Variant& ModelessWndCustFnArgs,
-                                      std::int32_t ModelessWndCustFnContext,
-                                      const std::string& ModelessWndFolderName,
-                                      const std::string& ModelessWndGUIViewConfigId,
-                                      std::string& SelectedConfig) {
+std::string NRV4CAD3D::SelectDocument(
+    std::int32_t WndStyle, const std::string& FileTypes, std::int32_t ModalWndType,
+    const std::string& ModalWndCustomTitle, const std::string& ModelessWndCustomFunc,
+    const Variant& ModelessWndCustFnArgs, std::int32_t ModelessWndCustFnContext,
+    const std::string& ModelessWndFolderName, const std::string& ModelessWndGUIViewConfigId,
+    std::string& SelectedConfig) {
   return Seam(TheNrvRecordFuncs().NrvSelectDocument, "NrvSelectDocument")(
       WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle, ModelessWndCustomFunc,
       ModelessWndCustFnArgs, ModelessWndCustFnContext, ModelessWndFolderName,
@@ -78,7 +75,7 @@ std::string NRV4CAD3D::GetLibraryPartORXKEY(const std::string& FullFileName) {
 std::string NRV4CAD3D::GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                        bool IsInContext) {
   return Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
-                                                                              IsInContext);
+                                                                            IsInContext);
 }
 
 }  // namespace nrvsw

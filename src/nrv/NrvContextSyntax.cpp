@@ -26,7 +26,6 @@ bool ContainsAnyOf(std::string_view text, std::string_view characters) {
   return false;
 }
 
-
 // The text begins with the open parenthesis at `openAt` whose matching one is its last character
 // apart from trailing blanks. The callers look at the first character, or at the second behind a
 // request character: the characters before `openAt` are single bytes.
@@ -53,9 +52,7 @@ std::string WhereRecords(const std::string& folderPart, const std::string& condi
   return "where " + folderPart + kQ + condition + kQ;
 }
 
-RewriteResult Refused(const std::string& value) {
-  return {Outcome::QuoteInValue, {}, value};
-}
+RewriteResult Refused(const std::string& value) { return {Outcome::QuoteInValue, {}, value}; }
 
 // Main version 5: a function call.
 RewriteResult RewriteCall(Way way, ContextParams& p, CallTexts& t, const std::string& condition) {
@@ -84,9 +81,7 @@ RewriteResult RewriteCall(Way way, ContextParams& p, CallTexts& t, const std::st
     case NrvAllDoc:
     case NrvEngDoc:
     case NrvStdPart:
-    case NrvPart:
-      forTable();
-      break;
+    case NrvPart: forTable(); break;
     case NrvRecord:
       // Only "all records" goes to the System conversation; a single record's own conversation
       // carries its context.
@@ -95,8 +90,7 @@ RewriteResult RewriteCall(Way way, ContextParams& p, CallTexts& t, const std::st
         p.context = NrvGlobal;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }
@@ -111,27 +105,22 @@ RewriteResult RewriteExpression(Way way, ContextParams& p, CallTexts& t,
       case NrvAllDoc:
       case NrvEngDoc:
       case NrvStdPart:
-      case NrvPart:
-        return {Outcome::DdeExpressionSequence, folder, {}};
-      default:
-        return {};
+      case NrvPart: return {Outcome::DdeExpressionSequence, folder, {}};
+      default: return {};
     }
   }
   if (p.isInContext) return {};
   switch (p.context) {
     case NrvFolder:
     case NrvStdPart:
-    case NrvPart:
-      t.text = "#(" + WhereAllRecords(folder) + " " + t.text + ")";
-      break;
+    case NrvPart: t.text = "#(" + WhereAllRecords(folder) + " " + t.text + ")"; break;
     case NrvRecord:
       if (HoldsQuote(condition)) return Refused(condition);
       t.text = "#(" +
                WhereRecords(RecordFolderPart(p.recordFolderContext, p.contextFolder), condition) +
                " " + t.text + ")";
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }
@@ -152,18 +141,13 @@ RewriteResult RewritePrepared(Way way, ContextParams& p, CallTexts& t,
       case NrvAllDoc:
       case NrvEngDoc:
       case NrvStdPart:
-      case NrvPart:
-        t.text = "#(" + WhereAllRecords(folder) + " " + call + ")";
-        break;
+      case NrvPart: t.text = "#(" + WhereAllRecords(folder) + " " + call + ")"; break;
       case NrvRecord:
         t.text = "#(" +
-                 WhereRecords(RecordFolderPart(p.recordFolderContext, p.contextFolder),
-                              condition) +
+                 WhereRecords(RecordFolderPart(p.recordFolderContext, p.contextFolder), condition) +
                  " " + call + ")";
         break;
-      default:
-        t.text = call;
-        break;
+      default: t.text = call; break;
     }
     return {};
   }
@@ -184,9 +168,7 @@ RewriteResult RewritePrepared(Way way, ContextParams& p, CallTexts& t,
       where = std::string("where db=Folder_EngineeringDocument ") + kQ +
               "ORXKEY>0 AND ENTITY_TYPE='ORX.DOC.ENG'" + kQ;
       break;
-    default:
-      where = std::string("where ") + kQ + kQ;
-      break;
+    default: where = std::string("where ") + kQ + kQ; break;
   }
   const std::string returnVar = t.text;
   t.functionName = "___Environment";
@@ -284,8 +266,8 @@ std::string ContextFolderName(std::int32_t context, const std::string& contextFo
 
 std::string PreparedCallText(const std::string& functionName, const std::string& argumentString,
                              const std::string& returnVarName) {
-  return std::string("@(=calldbpproc(") + kQ + functionName + kQ + ", " + kQ + argumentString +
-         kQ + ", " + kQ + "$(" + returnVarName + ")" + kQ + "))";
+  return std::string("@(=calldbpproc(") + kQ + functionName + kQ + ", " + kQ + argumentString + kQ +
+         ", " + kQ + "$(" + returnVarName + ")" + kQ + "))";
 }
 
 std::string DdeEmptyReturnCommand() { return "___Environment DDEreturn="; }
@@ -305,8 +287,7 @@ RewriteResult RewriteForContext(TextKind kind, Way way, std::int32_t mainVersion
     condition = RecordCondition(params.contextORXKEY, params.recordWhereClause);
     if (condition.empty()) return {Outcome::LessParams, {}, {}};
   }
-  const std::string& subject =
-      kind == TextKind::Expression ? texts.text : texts.functionName;
+  const std::string& subject = kind == TextKind::Expression ? texts.text : texts.functionName;
   if (subject.empty()) return {};
   if (params.context == NrvFolder && params.contextFolder.empty()) {
     return {Outcome::LessParams, {}, {}};

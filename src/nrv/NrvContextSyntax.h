@@ -36,8 +36,7 @@ std::int32_t ContextFor(const std::string& requestChar, const std::string& expre
                         std::int32_t mainVersion, bool knowsDBName);
 
 // The condition of a record context from its key and where clause ("" when neither is given).
-std::string RecordCondition(const std::string& contextORXKEY,
-                            const std::string& recordWhereClause);
+std::string RecordCondition(const std::string& contextORXKEY, const std::string& recordWhereClause);
 // "db=" + folder + blank for the record folder, or "".
 std::string RecordFolderPart(std::int32_t recordFolderContext, const std::string& contextFolder);
 // The folder name of a folder context ("" for the other contexts).
@@ -54,8 +53,8 @@ std::string DdeFolderExpressionCommand(const std::string& folder, const std::str
 inline constexpr const char* kDdeReturnExpression = "$DDEreturn";
 
 struct ContextParams {
-  std::int32_t context = 0;  // may change (DDE record call with key "*")
-  bool isInContext = false;  // may change (main version 5, callback, all or engineering docs)
+  std::int32_t context = 0;   // may change (DDE record call with key "*")
+  bool isInContext = false;   // may change (main version 5, callback, all or engineering docs)
   std::string contextORXKEY;  // already looked up for a file name
   std::int32_t recordFolderContext = 1;
   std::string recordWhereClause;
@@ -94,10 +93,8 @@ inline bool SyntaxLeavesAsIs(TextKind kind, std::int32_t mainVersion, std::int32
     case NrvAllDoc:
     case NrvEngDoc:
     case NrvStdPart:
-    case NrvPart:
-      return false;
-    default:
-      return true;
+    case NrvPart: return false;
+    default: return true;
   }
 }
 

@@ -40,9 +40,7 @@ void ResizeTo(Variant& array, std::int32_t upper) {
   elements.ReDimPreserve({ArrayBound{lower, upper - lower + 1}});
 }
 
-void ReportCentral(const char* procName) {
-  ReportCaughtError(kModule, procName);
-}
+void ReportCentral(const char* procName) { ReportCaughtError(kModule, procName); }
 
 }  // namespace
 
@@ -126,11 +124,8 @@ Variant clsNrvEventListener::Dispatch(std::int32_t dispId, Args& args) {
     case kDispId_NrvErrRaised:
       Events_NrvErrRaised(args[0], CStr(args[1]), CStr(args[2]), args[3], args[4]);
       break;
-    case kDispId_NorvaneTerminate:
-      Events_NorvaneTerminate();
-      break;
-    default:
-      break;
+    case kDispId_NorvaneTerminate: Events_NorvaneTerminate(); break;
+    default: break;
   }
   return Variant();
 }
@@ -228,7 +223,8 @@ const platform::automation::MemberTable& clsNrvEventListener::Members() const {
   using Self = clsNrvEventListener;
   static const platform::automation::MemberTable table =
       platform::automation::MemberList<Self>("clsNrvEventListener")
-          .Get("Events", [](Self& o, Args&) { return Variant(platform::automation::ObjectRef(o.Events())); })
+          .Get("Events",
+               [](Self& o, Args&) { return Variant(platform::automation::ObjectRef(o.Events())); })
           .Set("Events", [](Self& o, Args& a) {
             const Variant& value = a.back();
             o.SetEvents(value.IsObject() ? std::dynamic_pointer_cast<NRV4CAD3D>(value.AsObject())

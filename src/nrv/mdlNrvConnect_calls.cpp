@@ -56,9 +56,7 @@ std::int32_t ShowMessage(const std::string& message, const std::string& procName
 
 // The Long of the callback's answer in return modes 2 and 4: an empty or non-numeric text is a
 // conversion error.
-std::int32_t LongOf(const std::string& text) {
-  return platform::automation::CLng(Variant(text));
-}
+std::int32_t LongOf(const std::string& text) { return platform::automation::CLng(Variant(text)); }
 
 }  // namespace
 
@@ -132,8 +130,7 @@ std::int32_t NrvCallFunc(std::string NrvFunc, const Variant& FuncArgs, std::int3
     scope.ReportError();
     result = NrvRunTimeError;
   }
-  NrvTrace(20, "NrvFunc=" + Quoted(NrvFunc) + kCrLf + "ArgsString=" + Quoted(args),
-           "NrvCallFunc");
+  NrvTrace(20, "NrvFunc=" + Quoted(NrvFunc) + kCrLf + "ArgsString=" + Quoted(args), "NrvCallFunc");
   return result;
 }
 
@@ -205,24 +202,25 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
   return result;
 }
 
-std::string NrvPrepFunc(std::string PublicFunc, const Variant& FuncArgs,
-                        std::string ReturnVarName, std::int32_t Context, bool IsInContext,
-                        const std::string& ContextFileName, std::string* ContextORXKEY,
-                        std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
-                        const std::string& ContextFolder) {
+std::string NrvPrepFunc(std::string PublicFunc, const Variant& FuncArgs, std::string ReturnVarName,
+                        std::int32_t Context, bool IsInContext, const std::string& ContextFileName,
+                        std::string* ContextORXKEY, std::int32_t RecordFolderContext,
+                        const std::string& RecordWhereClause, const std::string& ContextFolder) {
   ProcScope scope(kNrvConnectModule, "NrvPrepFunc", {}, ScopeLines::None, NrvLogChannel());
   std::string localKey;
   std::string& key = ContextORXKEY ? *ContextORXKEY : localKey;
   const auto& s = detail::NrvState();
   const std::int32_t connectType = s.locals.ConnectType;
   auto settings = [&] {
-    return "PublicFunc=" + Quoted(PublicFunc) + kCrLf + "ConnectType=" +
-           std::to_string(connectType) + kCrLf + "Context=" + std::to_string(Context) + kCrLf +
-           "IsInContext=" + detail::BoolText(IsInContext) + kCrLf + "ContextFileName=" +
-           Quoted(ContextFileName) + kCrLf + "ContextORXKEY=" + key + kCrLf +
+    return "PublicFunc=" + Quoted(PublicFunc) + kCrLf +
+           "ConnectType=" + std::to_string(connectType) + kCrLf +
+           "Context=" + std::to_string(Context) + kCrLf +
+           "IsInContext=" + detail::BoolText(IsInContext) + kCrLf +
+           "ContextFileName=" + Quoted(ContextFileName) + kCrLf + "ContextORXKEY=" + key + kCrLf +
            "RecordFolderContext=" + std::to_string(RecordFolderContext) + kCrLf +
-           "RecordWhereClause=" + Quoted(RecordWhereClause) + kCrLf + "ContextFolder=" +
-           Quoted(ContextFolder) + kCrLf + "ReturnVarName=" + Quoted(ReturnVarName);
+           "RecordWhereClause=" + Quoted(RecordWhereClause) + kCrLf +
+           "ContextFolder=" + Quoted(ContextFolder) + kCrLf +
+           "ReturnVarName=" + Quoted(ReturnVarName);
   };
   NrvTrace(14, settings(), "NrvPrepFunc");
   if (PublicFunc.empty()) {
@@ -275,17 +273,16 @@ std::string NrvPrepFunc(std::string PublicFunc, const Variant& FuncArgs,
   }
   NrvTrace(22,
            settings() + kCrLf + "ResetChannel=" + std::to_string(resetChannel) + kCrLf +
-               "PrepChannel=" + std::to_string(prepChannel) + kCrLf + "ArgsString=" +
-               Quoted(args) + kCrLf + "CallString=" + Quoted(command) + kCrLf +
+               "PrepChannel=" + std::to_string(prepChannel) + kCrLf + "ArgsString=" + Quoted(args) +
+               kCrLf + "CallString=" + Quoted(command) + kCrLf +
                "PrepExpression=" + Quoted(expression) + kCrLf + "ReturnString=" + Quoted(result),
            "NrvPrepFunc");
   return result;
 }
 
 std::int32_t NrvOxaCall(std::string& ProgID, std::string& OxaFunc, const Variant& FuncArgs,
-                        std::int32_t Context, bool IsInContext,
-                        const std::string& ContextFileName, std::string* ContextORXKEY,
-                        std::int32_t CallReturn) {
+                        std::int32_t Context, bool IsInContext, const std::string& ContextFileName,
+                        std::string* ContextORXKEY, std::int32_t CallReturn) {
   ProcScope scope(kNrvConnectModule, "NrvOxaCall", {}, ScopeLines::None, NrvLogChannel());
   try {
     ProgID = platform::automation::Trim(ProgID);
@@ -324,8 +321,7 @@ std::int32_t NrvOxaCall(std::string& ProgID, std::string& OxaFunc, const Variant
             IsInContext, ContextFileName, ContextORXKEY, NrvFolderAllDoc, {}, {});
         return nrvsyntax::NumberRule(answer);
       }
-      default:
-        return 0;
+      default: return 0;
     }
   } catch (...) {
     scope.ReportError();

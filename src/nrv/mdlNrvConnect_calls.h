@@ -20,15 +20,14 @@ extern const std::string kNoText;
 extern const std::string kGlobalRequestChar;  // "$"
 }  // namespace detail
 
-std::int32_t NrvCallFunc(std::string NrvFunc,
-                         const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
-                         std::int32_t Context = NrvGlobal, bool IsInContext = false,
-                         const std::string& ContextFileName = detail::kNoText,
-                         std::string* ContextORXKEY = nullptr,
-                         std::int32_t CallReturn = NrvCbCallReturn,
-                         std::int32_t RecordFolderContext = NrvFolderAllDoc,
-                         const std::string& RecordWhereClause = detail::kNoText,
-                         const std::string& ContextFolder = detail::kNoText);
+std::int32_t NrvCallFunc(
+    std::string NrvFunc,
+    const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+    std::int32_t Context = NrvGlobal, bool IsInContext = false,
+    const std::string& ContextFileName = detail::kNoText, std::string* ContextORXKEY = nullptr,
+    std::int32_t CallReturn = NrvCbCallReturn, std::int32_t RecordFolderContext = NrvFolderAllDoc,
+    const std::string& RecordWhereClause = detail::kNoText,
+    const std::string& ContextFolder = detail::kNoText);
 
 std::string NrvPrep(const std::string& Expression,
                     const std::string& RequestChar = detail::kGlobalRequestChar,
@@ -39,23 +38,22 @@ std::string NrvPrep(const std::string& Expression,
                     const std::string& RecordWhereClause = detail::kNoText,
                     const std::string& ContextFolder = detail::kNoText);
 
-std::string NrvPrepFunc(std::string PublicFunc,
-                        const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
-                        std::string ReturnVarName = {}, std::int32_t Context = NrvGlobal,
-                        bool IsInContext = false,
-                        const std::string& ContextFileName = detail::kNoText,
-                        std::string* ContextORXKEY = nullptr,
-                        std::int32_t RecordFolderContext = NrvFolderAllDoc,
-                        const std::string& RecordWhereClause = detail::kNoText,
-                        const std::string& ContextFolder = detail::kNoText);
+std::string NrvPrepFunc(
+    std::string PublicFunc,
+    const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+    std::string ReturnVarName = {}, std::int32_t Context = NrvGlobal, bool IsInContext = false,
+    const std::string& ContextFileName = detail::kNoText, std::string* ContextORXKEY = nullptr,
+    std::int32_t RecordFolderContext = NrvFolderAllDoc,
+    const std::string& RecordWhereClause = detail::kNoText,
+    const std::string& ContextFolder = detail::kNoText);
 
 // ProgID and OxaFunc are trimmed in the caller's variables.
-std::int32_t NrvOxaCall(std::string& ProgID, std::string& OxaFunc,
-                        const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
-                        std::int32_t Context = NrvRecord, bool IsInContext = false,
-                        const std::string& ContextFileName = detail::kNoText,
-                        std::string* ContextORXKEY = nullptr,
-                        std::int32_t CallReturn = NrvCbCallReturn);
+std::int32_t NrvOxaCall(
+    std::string& ProgID, std::string& OxaFunc,
+    const platform::automation::Variant& FuncArgs = platform::automation::Variant::Missing(),
+    std::int32_t Context = NrvRecord, bool IsInContext = false,
+    const std::string& ContextFileName = detail::kNoText, std::string* ContextORXKEY = nullptr,
+    std::int32_t CallReturn = NrvCbCallReturn);
 
 namespace detail {
 // The connected Norvane's main version.
@@ -99,7 +97,8 @@ std::string CbPrep(const std::string& Expression);
 
 // The DDE conversation for a context (opened where needed); 0 on failure. A ReturnMode 1 or 2
 // opens the System conversation as well.
-std::int32_t PrepareDDE(std::int32_t Context, const std::string& ContextORXKEY,
-                        const platform::automation::Variant& ReturnMode = platform::automation::Variant::Missing());
+std::int32_t PrepareDDE(
+    std::int32_t Context, const std::string& ContextORXKEY,
+    const platform::automation::Variant& ReturnMode = platform::automation::Variant::Missing());
 
 }  // namespace nrvsw

@@ -50,9 +50,8 @@ std::string Instances() {
 // The caller's text array receives the table when both have the same bounds, else Null.
 void HandBackTexts(Variant& texArray) {
   const Variant& table = detail::NrvState().globals.TxTable;
-  const bool fits = texArray.IsArray() && table.IsArray() &&
-                    texArray.AsArray().Dimensions() == 1 && table.AsArray().Dimensions() == 1 &&
-                    texArray.AsArray().ElementCount() > 0 &&
+  const bool fits = texArray.IsArray() && table.IsArray() && texArray.AsArray().Dimensions() == 1 &&
+                    table.AsArray().Dimensions() == 1 && texArray.AsArray().ElementCount() > 0 &&
                     texArray.AsArray().LBound(1) == table.AsArray().LBound(1) &&
                     texArray.AsArray().UBound(1) == table.AsArray().UBound(1);
   texArray = fits ? table : Variant::Null();
@@ -111,10 +110,10 @@ bool NrvConnect(std::int32_t ConnType, const std::string& CAD_Initials,
   } catch (...) {
     scope.ReportError();
   }
-  NrvTrace(16,
-           "ConnType = " + WayName(way) + kCrLf + "Success = " + BoolText(success) + kCrLf +
-               Instances(),
-           "NrvConnect");
+  NrvTrace(
+      16,
+      "ConnType = " + WayName(way) + kCrLf + "Success = " + BoolText(success) + kCrLf + Instances(),
+      "NrvConnect");
   return success;
 }
 
@@ -154,8 +153,8 @@ bool ConnectNrvCb(ObjectRef& Callback, bool Silent, bool& ReConnectCbByDde) {
   ProcScope scope(kNrvConnectModule, "ConnectNrvCb", {}, ScopeLines::None, NrvLogChannel());
   auto& s = detail::NrvState();
   NrvTrace(8,
-           "Silent = " + BoolText(Silent) + kCrLf + "CbConnOnceEstablished = " +
-               BoolText(s.flags.CbConnOnceEstablished),
+           "Silent = " + BoolText(Silent) + kCrLf +
+               "CbConnOnceEstablished = " + BoolText(s.flags.CbConnOnceEstablished),
            "ConnectNrvCb");
   bool connected = false;
   try {
@@ -172,8 +171,8 @@ bool ConnectNrvCb(ObjectRef& Callback, bool Silent, bool& ReConnectCbByDde) {
     scope.ReportError();
   }
   NrvTrace(16,
-           "Connected = " + BoolText(connected) + kCrLf + "CbConnOnceEstablished = " +
-               BoolText(s.flags.CbConnOnceEstablished),
+           "Connected = " + BoolText(connected) + kCrLf +
+               "CbConnOnceEstablished = " + BoolText(s.flags.CbConnOnceEstablished),
            "ConnectNrvCb");
   return connected;
 }
@@ -202,9 +201,9 @@ bool IsValidCb(const ObjectRef& Callback, bool Silent) {
   }
   NrvTrace(16,
            "Return = " + BoolText(valid) + kCrLf + "Expression = " + expression + kCrLf +
-               "Answer = " + answer + kCrLf + "NrvMainVersion = " +
-               std::to_string(detail::NrvState().globals.NrvMainVersion) + kCrLf + "Silent = " +
-               BoolText(Silent),
+               "Answer = " + answer + kCrLf +
+               "NrvMainVersion = " + std::to_string(detail::NrvState().globals.NrvMainVersion) +
+               kCrLf + "Silent = " + BoolText(Silent),
            "IsValidCb");
   return valid;
 }
@@ -268,8 +267,7 @@ void DisConnectNrvDde() {
 }
 
 void InitializeDDEobject() {
-  ProcScope scope(kNrvConnectModule, "InitializeDDEobject", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvConnectModule, "InitializeDDEobject", {}, ScopeLines::None, NrvLogChannel());
   try {
     if (!detail::NrvDdeObject()) detail::SetNrvDdeObject(clsDDE::New());
     const auto dde = detail::NrvDdeObjectOrRaise();

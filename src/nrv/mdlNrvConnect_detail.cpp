@@ -20,9 +20,9 @@ void RaiseQuoteInValue(const std::string& value, const std::string& quote) {
 void RequireRecordNumber(const std::string& key) {
   const bool digitsOnly = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
   if (digitsOnly) return;
-  platform::automation::Raise(platform::automation::err::kInvalidProcedureCall, kNrvConnectModule,
-                              "The record key " + key +
-                                  " is no record number; the call was not sent.");
+  platform::automation::Raise(
+      platform::automation::err::kInvalidProcedureCall, kNrvConnectModule,
+      "The record key " + key + " is no record number; the call was not sent.");
 }
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }

@@ -14,8 +14,8 @@ void InstallNrvCallLayer() {
                           const std::string& OXA_AppProgID, const ObjectRef& Callback,
                           const std::string& TexFileName, std::int32_t TexNrvOffset,
                           Variant& TexArray, bool& ReConnectCbByDde) {
-      return NrvConnect(ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName,
-                        TexNrvOffset, &TexArray, &ReConnectCbByDde);
+      return NrvConnect(ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset,
+                        &TexArray, &ReConnectCbByDde);
     };
   }
   if (!hooks.NrvDisConnect) hooks.NrvDisConnect = [](std::int32_t type) { NrvDisConnect(type); };
@@ -29,24 +29,21 @@ void InstallNrvCallLayer() {
                            std::int32_t Context, bool IsInContext,
                            const std::string& ContextFileName, const std::string& ContextORXKEY,
                            std::int32_t CallReturn, std::int32_t RecordFolderContext,
-                           const std::string& RecordWhereClause,
-                           const std::string& ContextFolder) {
+                           const std::string& RecordWhereClause, const std::string& ContextFolder) {
       std::string key = ContextORXKEY;
-      return NrvCallFunc(NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, &key,
-                         CallReturn, RecordFolderContext, RecordWhereClause, ContextFolder);
+      return NrvCallFunc(NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, &key, CallReturn,
+                         RecordFolderContext, RecordWhereClause, ContextFolder);
     };
   }
   if (!hooks.NrvPrepFunc) {
     hooks.NrvPrepFunc = [](const std::string& PublicFunc, const Variant& FuncArgs,
-                           const std::string& ReturnVarName, std::int32_t Context,
-                           bool IsInContext, const std::string& ContextFileName,
-                           const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
-                           const std::string& RecordWhereClause,
+                           const std::string& ReturnVarName, std::int32_t Context, bool IsInContext,
+                           const std::string& ContextFileName, const std::string& ContextORXKEY,
+                           std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
                            const std::string& ContextFolder) {
       std::string key = ContextORXKEY;
-      return NrvPrepFunc(PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext,
-                         ContextFileName, &key, RecordFolderContext, RecordWhereClause,
-                         ContextFolder);
+      return NrvPrepFunc(PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName,
+                         &key, RecordFolderContext, RecordWhereClause, ContextFolder);
     };
   }
   if (!hooks.NrvPrep) {

@@ -44,14 +44,13 @@ std::string Flags() {
 
 std::string State() {
   const auto& locals = detail::NrvState().locals;
-  return std::string("IsOxaAddIn = ") + BoolText(locals.IsOxaAddIn) + kCrLf + "IsJobserver = " +
-         BoolText(locals.IsJobserver) + kCrLf + "hWnd = " + std::to_string(locals.hWnd);
+  return std::string("IsOxaAddIn = ") + BoolText(locals.IsOxaAddIn) + kCrLf +
+         "IsJobserver = " + BoolText(locals.IsJobserver) + kCrLf +
+         "hWnd = " + std::to_string(locals.hWnd);
 }
 
 // The job-server answer as a truth value: empty is False, else a number or the words True/False.
-bool TruthOf(const std::string& answer) {
-  return !answer.empty() && CBool(Variant(answer));
-}
+bool TruthOf(const std::string& answer) { return !answer.empty() && CBool(Variant(answer)); }
 
 void ReadNorvaneOnce() {
   auto& s = detail::NrvState();
@@ -77,8 +76,8 @@ void ReloadOxaAddIn() {
 
 void OnConnectSuccess(std::int32_t NewConnectType) {
   ProcScope scope(kNrvConnectModule, "OnConnectSuccess", {}, ScopeLines::None, NrvLogChannel());
-  NrvTrace(8, "NewConnectType = " + std::to_string(NewConnectType) + kCrLf + State() + kCrLf +
-                  Flags(),
+  NrvTrace(8,
+           "NewConnectType = " + std::to_string(NewConnectType) + kCrLf + State() + kCrLf + Flags(),
            "OnConnectSuccess");
   auto& s = detail::NrvState();
   bool firstConnect = false;
@@ -125,8 +124,8 @@ void OnConnectSuccess(std::int32_t NewConnectType) {
   }
   NrvTrace(16,
            "NewConnectType = " + std::to_string(NewConnectType) + kCrLf + State() + kCrLf +
-               "FirstConnect = " + BoolText(firstConnect) + kCrLf + "FirstInitialization = " +
-               BoolText(firstInit) + kCrLf + Flags(),
+               "FirstConnect = " + BoolText(firstConnect) + kCrLf +
+               "FirstInitialization = " + BoolText(firstInit) + kCrLf + Flags(),
            "OnConnectSuccess");
 }
 
@@ -134,8 +133,9 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
   ProcScope scope(kNrvConnectModule, "OnConnectFailure", {}, ScopeLines::None, NrvLogChannel());
   auto& s = detail::NrvState();
   auto& f = s.flags;
-  NrvTrace(8, "ConnType = " + std::to_string(ConnType) + kCrLf + "Silent = " + BoolText(Silent) +
-                  kCrLf + State() + kCrLf + Flags(),
+  NrvTrace(8,
+           "ConnType = " + std::to_string(ConnType) + kCrLf + "Silent = " + BoolText(Silent) +
+               kCrLf + State() + kCrLf + Flags(),
            "OnConnectFailure");
   std::int32_t answer = 0;
   try {
@@ -150,8 +150,8 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {
       if (f.CbConnOnceEstablished) {
         title = ConnText(1);
-        message = "Das NORVANE-Callback-Objekt " + ConnText(4) + kCrLf + kCrLf + ConnText(6) +
-                  " " + ConnText(7) + " " + ConnText(8) + tail;
+        message = "Das NORVANE-Callback-Objekt " + ConnText(4) + kCrLf + kCrLf + ConnText(6) + " " +
+                  ConnText(7) + " " + ConnText(8) + tail;
       } else {
         title = ConnText(0);
         message = "Kein NORVANE-Callback-Objekt verfügbar!" + std::string(kCrLf) + kCrLf +
@@ -184,9 +184,9 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
   }
   if (ConnType == NrvCbConnection) f.CbConnFailureAccepted = answer == kCancel;
   if (ConnType == NrvDdeConnection) f.DdeConnFailureAccepted = answer == kCancel;
-  NrvTrace(16, "Return=" + std::to_string(answer) + kCrLf + "ConnType = " +
-                   std::to_string(ConnType) + kCrLf + "Silent = " + BoolText(Silent) + kCrLf +
-                   Flags(),
+  NrvTrace(16,
+           "Return=" + std::to_string(answer) + kCrLf + "ConnType = " + std::to_string(ConnType) +
+               kCrLf + "Silent = " + BoolText(Silent) + kCrLf + Flags(),
            "OnConnectFailure");
   return answer;
 }

@@ -81,35 +81,30 @@ bool WriteSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context, std:
                            const std::string& ContextFolder, bool& IsInContext) {
   const auto& s = NrvState();
   const std::int32_t mainVersion = s.globals.NrvMainVersion;
-  ProcScope scope(kNrvConnectModule, "GetSyntaxForContext", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvConnectModule, "GetSyntaxForContext", {}, ScopeLines::None, NrvLogChannel());
   try {
-    const auto way = s.locals.ConnectType == NrvDdeConnection ? nrvsyntax::Way::Dde
-                                                              : nrvsyntax::Way::Callback;
+    const auto way =
+        s.locals.ConnectType == NrvDdeConnection ? nrvsyntax::Way::Dde : nrvsyntax::Way::Callback;
     if (mainVersion == 5 && Context == NrvRecord && ContextORXKEY.empty() &&
         !ContextFileName.empty()) {
       std::string fileName = ContextFileName;
-      ContextORXKEY =
-          Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
+      ContextORXKEY = Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(fileName, false);
     }
     const bool anyRecord = ContextORXKEY == "*" || ContextORXKEY == "?";
     if (mainVersion == 5 && Context == NrvRecord && !ContextORXKEY.empty() && !anyRecord) {
       detail::RequireRecordNumber(ContextORXKEY);
     }
-    nrvsyntax::ContextParams params{Context,          IsInContext,       ContextORXKEY,
-                                    RecordFolderContext, RecordWhereClause, ContextFolder};
+    nrvsyntax::ContextParams params{
+        Context, IsInContext, ContextORXKEY, RecordFolderContext, RecordWhereClause, ContextFolder};
     nrvsyntax::CallTexts texts{FunctionName, ArgumentString, Text};
     const auto result = nrvsyntax::RewriteForContext(Kind, way, mainVersion, params, texts);
     switch (result.outcome) {
-      case nrvsyntax::Outcome::LessParams:
-        Raise(NrvErrLessParamNumb, {}, kNrvErrLessParamText);
-      case nrvsyntax::Outcome::QuoteInValue:
-        detail::RaiseQuoteInValue(result.refusedValue, "\"");
+      case nrvsyntax::Outcome::LessParams: Raise(NrvErrLessParamNumb, {}, kNrvErrLessParamText);
+      case nrvsyntax::Outcome::QuoteInValue: detail::RaiseQuoteInValue(result.refusedValue, "\"");
       case nrvsyntax::Outcome::DdeExpressionSequence:
         RunDdeExpressionSequence(params.context, result.ddeFolder, texts.text);
         break;
-      case nrvsyntax::Outcome::Done:
-        break;
+      case nrvsyntax::Outcome::Done: break;
     }
     Context = params.context;
     IsInContext = params.isInContext;

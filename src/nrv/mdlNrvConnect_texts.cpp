@@ -116,8 +116,9 @@ void InitStrings(const std::string& TexFileName, std::int32_t TexNrvOffset,
             TexArray.AsArray().UBound(1) - TexNrvOffset >= 99) {
           const SafeArray& given = TexArray.AsArray();
           locals.TxDdeOffset = TexNrvOffset + 70;
-          SafeArray table(VarType::Variant,
-                          {ArrayBound{given.LBound(1), static_cast<std::int32_t>(given.ElementCount())}});
+          SafeArray table(
+              VarType::Variant,
+              {ArrayBound{given.LBound(1), static_cast<std::int32_t>(given.ElementCount())}});
           for (std::int32_t i = given.LBound(1); i <= given.UBound(1); ++i) {
             const Variant& text = given.At(i);
             table.Set(i, text.IsString() ? text : Variant(std::string()));

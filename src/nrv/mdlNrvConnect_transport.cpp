@@ -27,8 +27,8 @@ namespace {
 constexpr std::int32_t kCbCallRefused = -1;
 
 std::shared_ptr<platform::norvane::OxaCallback> CallbackOrRaise() {
-  auto cb = platform::automation::Query<platform::norvane::OxaCallback>(
-      detail::NrvState().locals.Cb);
+  auto cb =
+      platform::automation::Query<platform::norvane::OxaCallback>(detail::NrvState().locals.Cb);
   if (!cb) Raise(platform::automation::err::kObjectVariableNotSet);
   return cb;
 }
@@ -127,9 +127,7 @@ std::int32_t PrepareDDE(std::int32_t Context, const std::string& ContextORXKEY,
       case Conv::Database:
         OpenConversation(locals.DBChannel, locals.DBName);
         return locals.DBChannel;
-      case Conv::Record:
-        OpenConversation(locals.AKChannel, ContextORXKEY);
-        return locals.AKChannel;
+      case Conv::Record: OpenConversation(locals.AKChannel, ContextORXKEY); return locals.AKChannel;
       case Conv::None: break;
     }
     Raise(NrvErrNoDdeChannelNumb, {}, kNrvErrNoDdeChannelText);

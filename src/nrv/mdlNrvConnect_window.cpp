@@ -36,14 +36,15 @@ std::string WindowValues() {
   const auto& l = detail::NrvState().locals;
   const auto& g = detail::NrvState().globals;
   return "WndTitle = " + l.WndTitle + kCrLf + "hWnd = " + std::to_string(l.hWnd) + kCrLf +
-         "ClassName = " + l.ClassName + kCrLf + "ThreadID = " + std::to_string(l.ThreadID) +
-         kCrLf + "ProcessID = " + std::to_string(l.ProcessID) + kCrLf + "App_WndTitle = " +
-         l.App_WndTitle + kCrLf + "App_hWnd = " + std::to_string(l.App_hWnd) + kCrLf +
-         "App_ClassName = " + l.App_ClassName + kCrLf + "App_ThreadID = " +
-         std::to_string(l.App_ThreadID) + kCrLf + "App_ProcessID = " +
-         std::to_string(l.App_ProcessID) + kCrLf + "IsOxaAddIn = " + BoolText(l.IsOxaAddIn) +
-         kCrLf + "NrvIsDebug = " + BoolText(g.NrvIsDebug) + kCrLf + "IsJobserver = " +
-         BoolText(l.IsJobserver);
+         "ClassName = " + l.ClassName + kCrLf + "ThreadID = " + std::to_string(l.ThreadID) + kCrLf +
+         "ProcessID = " + std::to_string(l.ProcessID) + kCrLf + "App_WndTitle = " + l.App_WndTitle +
+         kCrLf + "App_hWnd = " + std::to_string(l.App_hWnd) + kCrLf +
+         "App_ClassName = " + l.App_ClassName + kCrLf +
+         "App_ThreadID = " + std::to_string(l.App_ThreadID) + kCrLf +
+         "App_ProcessID = " + std::to_string(l.App_ProcessID) + kCrLf +
+         "IsOxaAddIn = " + BoolText(l.IsOxaAddIn) + kCrLf +
+         "NrvIsDebug = " + BoolText(g.NrvIsDebug) + kCrLf +
+         "IsJobserver = " + BoolText(l.IsJobserver);
 }
 
 std::int32_t WindowThread(std::int32_t hwnd, std::int32_t& processId) {
@@ -100,13 +101,13 @@ void NrvGetWindowProcessInfo() {
         l.WndTitle = title;
         WindowThread(l.hWnd, l.ProcessID);
       }
-      NrvTrace(32,
-               "Search: Title = " + searchTitle + ", Method = " +
-                   std::to_string(kNorvaneWindowSearch) + ", ProcessID = " +
-                   std::to_string(processBefore) + ", Module = " + kNorvaneModule + kCrLf +
-                   "Found: hWnd = " + std::to_string(l.hWnd) + ", Title = " + l.WndTitle +
-                   ", ProcessID = " + std::to_string(l.ProcessID),
-               "NrvGetWindowProcessInfo");
+      NrvTrace(
+          32,
+          "Search: Title = " + searchTitle + ", Method = " + std::to_string(kNorvaneWindowSearch) +
+              ", ProcessID = " + std::to_string(processBefore) + ", Module = " + kNorvaneModule +
+              kCrLf + "Found: hWnd = " + std::to_string(l.hWnd) + ", Title = " + l.WndTitle +
+              ", ProcessID = " + std::to_string(l.ProcessID),
+          "NrvGetWindowProcessInfo");
     }
     if (l.hWnd != 0) {
       l.ClassName = platform::win::ClassNameOf(l.hWnd);
@@ -140,9 +141,9 @@ void NrvCheckIsAddIn() {
     l.IsOxaAddIn = l.ProcessID == l.App_ProcessID;
   }
   NrvTrace(32,
-           "OXA-AddIn = " + BoolText(l.IsOxaAddIn) + kCrLf + "NRV-ProcessID = " +
-               std::to_string(l.ProcessID) + kCrLf + "App-ProcessID = " +
-               std::to_string(l.App_ProcessID),
+           "OXA-AddIn = " + BoolText(l.IsOxaAddIn) + kCrLf +
+               "NRV-ProcessID = " + std::to_string(l.ProcessID) + kCrLf +
+               "App-ProcessID = " + std::to_string(l.App_ProcessID),
            "NrvCheckIsAddIn");
 }
 

@@ -17,8 +17,9 @@ void SetNrvObject(const std::shared_ptr<NRV4CAD3D>& connection);
 std::shared_ptr<NRV4CAD3D> NrvObject();
 }  // namespace mdlNrvErrorHandler
 
-void NrvErrorHandler(const std::string& module, const std::string& procName,
-                     const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
-                     const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
+void NrvErrorHandler(
+    const std::string& module, const std::string& procName,
+    const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
 
 }  // namespace nrvsw

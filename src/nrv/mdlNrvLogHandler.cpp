@@ -82,7 +82,9 @@ void ErrorToChannel(const std::string& module, const std::string& proc, const Va
 }  // namespace
 
 namespace mdlNrvLogHandler {
-void SetNrvObject(const std::shared_ptr<NRV4CAD3D>& connection) { Tracer().connection = connection; }
+void SetNrvObject(const std::shared_ptr<NRV4CAD3D>& connection) {
+  Tracer().connection = connection;
+}
 std::shared_ptr<NRV4CAD3D> NrvObject() { return Tracer().connection; }
 }  // namespace mdlNrvLogHandler
 
@@ -109,9 +111,9 @@ void NRV_SetLogMode(std::int32_t mode) {
     if ((Tracer().mode & NrvLogHiddenMsg) || detail::NrvState().globals.NrvIsDebug) {
       const platform::automation::RuntimeError saved = Err().ToError();
       std::int32_t buttons = 0;
-      NRV_MsgToUser(Variant("Will call NrvErrorHandler; Err.Number = " +
-                            std::to_string(saved.Number())),
-                    kModule, "NRV_SetLogMode", buttons);
+      NRV_MsgToUser(
+          Variant("Will call NrvErrorHandler; Err.Number = " + std::to_string(saved.Number())),
+          kModule, "NRV_SetLogMode", buttons);
       Err().Set(saved);
     }
     NrvErrorHandler(kModule, "NRV_SetLogMode");
@@ -120,9 +122,7 @@ void NRV_SetLogMode(std::int32_t mode) {
 
 std::int32_t NRV_GetLogMode() { return Tracer().mode; }
 
-bool NRV_NeedLog(std::int32_t condition) {
-  return LogModeAdmits(Tracer().mode, condition);
-}
+bool NRV_NeedLog(std::int32_t condition) { return LogModeAdmits(Tracer().mode, condition); }
 
 void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
                 const std::string& procName, const Variant& procArgs, const Variant& procVars) {

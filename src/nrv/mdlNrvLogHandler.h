@@ -31,17 +31,19 @@ bool NRV_NeedLog(std::int32_t condition);
 // could only go to the buffer and the buffer is full. Callers ask it before making a line's text,
 // on every step of a call into Norvane: it is inline.
 inline bool NRV_TakesLine(std::int32_t condition);
-void NRV_LogMsg(std::int32_t condition, const LogText& text, const std::string& module,
-                const std::string& procName,
-                const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
-                const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
+void NRV_LogMsg(
+    std::int32_t condition, const LogText& text, const std::string& module,
+    const std::string& procName,
+    const platform::automation::Variant& procArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& procVars = platform::automation::Variant::Missing());
 // Shows a box (the foreground flag added to `buttons`, in the caller's variable too), logs the
 // answer at condition 1 and returns it; 0 after an error.
-std::int32_t NRV_MsgToUser(const platform::automation::Variant& message, const std::string& module,
-                           const std::string& procName, std::int32_t& buttons,
-                           const platform::automation::Variant& title = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& helpFile = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& helpContext = platform::automation::Variant::Missing());
+std::int32_t NRV_MsgToUser(
+    const platform::automation::Variant& message, const std::string& module,
+    const std::string& procName, std::int32_t& buttons,
+    const platform::automation::Variant& title = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& helpFile = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& helpContext = platform::automation::Variant::Missing());
 
 // Holds one line (its procedure name already marked); false when the buffer is full.
 bool NrvLogMsgToBuffer(std::int32_t condition, const std::string& message,

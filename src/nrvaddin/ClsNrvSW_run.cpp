@@ -82,7 +82,8 @@ Variant ClsNrvSW::Run(const ObjectRef& Callback, const Variant& Args) {
   try {
     CountRun(+1);
     callback = platform::automation::Query<OxaCallback>(Callback);
-    if (Callback && !callback) platform::automation::Raise(platform::automation::err::kTypeMismatch);
+    if (Callback && !callback)
+      platform::automation::Raise(platform::automation::err::kTypeMismatch);
     if (ThisApp) {
       Variant args = Args;
       ORX_CleanArgsFromEmptyArg(args);

@@ -20,7 +20,8 @@ class NrvAddIn {
   // Releases the add-in's connection.
   virtual bool DisconnectFromNRV() = 0;
   // Runs the named function with its argument array and returns its result.
-  virtual std::int32_t CallBackAddIn(std::string& CallbackFn, platform::automation::Variant& Args) = 0;
+  virtual std::int32_t CallBackAddIn(std::string& CallbackFn,
+                                     platform::automation::Variant& Args) = 0;
 
  protected:
   ~NrvAddIn() = default;

@@ -20,7 +20,7 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 namespace {
-constexpr std::int32_t kLifeLevel = NrvLogProcExit | NrvLogHiddenMsg;  // 48
+constexpr std::int32_t kLifeLevel = NrvLogProcExit | NrvLogHiddenMsg;    // 48
 constexpr std::int32_t kNrvApiLevel = kOrxLogToFile | kOrxLogTracerBox;  // 192
 constexpr const char* kManagerClass = "OxaAddInMgr";
 
@@ -111,7 +111,9 @@ void OxaAddInMgr::Finish() {
   });
 }
 
-void OxaAddInMgr::OnNrvDestroy() { GuardedStep("OnNrvDestroy", [] { ORX_OnNrvDestroy(); }); }
+void OxaAddInMgr::OnNrvDestroy() {
+  GuardedStep("OnNrvDestroy", [] { ORX_OnNrvDestroy(); });
+}
 
 bool OxaAddInMgr::LoadAddIn(const std::string& ProgID, const ObjectRef& Callback) {
   return Guarded<bool>("LoadAddIn", [&] {

@@ -38,16 +38,17 @@ void LogLine(std::int32_t level, const std::string& message, const std::string& 
 }  // namespace
 
 std::shared_ptr<clsNrvAddInCallbacks> clsNrvAddInCallbacks::New() {
-  std::shared_ptr<clsNrvAddInCallbacks> object(
-      new clsNrvAddInCallbacks(), [](clsNrvAddInCallbacks* self) noexcept {
-        // A log that cannot be written must not stop the release.
-        DropError([self] {
-          LogLine(NrvLogProcEntry, {}, "Class_Terminate");
-          LogLine(NrvLogProcExit, {}, "Class_Terminate");
-          self->events_.DisconnectAll();
-        });
-        delete self;
-      });
+  std::shared_ptr<clsNrvAddInCallbacks> object(new clsNrvAddInCallbacks(),
+                                               [](clsNrvAddInCallbacks* self) noexcept {
+                                                 // A log that cannot be written must not stop the
+                                                 // release.
+                                                 DropError([self] {
+                                                   LogLine(NrvLogProcEntry, {}, "Class_Terminate");
+                                                   LogLine(NrvLogProcExit, {}, "Class_Terminate");
+                                                   self->events_.DisconnectAll();
+                                                 });
+                                                 delete self;
+                                               });
   LogLine(NrvLogProcEntry, {}, "Class_Initialize");
   LogLine(NrvLogProcExit, {}, "Class_Initialize");
   return object;
@@ -78,8 +79,8 @@ std::int32_t clsNrvAddInCallbacks::CallAddInFunc(const std::string& AccessKey,
       result = kRefused;
     } else if (platform::automation::UCase(platform::automation::Left(FnName, 8)) !=
                kRefusedPrefix) {
-      result = Existing(gSldWorks4EDM)
-                   .CallFunc(FnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
+      result =
+          Existing(gSldWorks4EDM).CallFunc(FnName, FnArgs, nullptr, NrvEngDoc, false, "", "", 0);
     }
   } catch (...) {
     ReportCaughtError(kModule, "CallAddInFunc");
@@ -114,10 +115,11 @@ const platform::automation::MemberTable& clsNrvAddInCallbacks::Members() const {
   using platform::automation::CStr;
   static const platform::automation::MemberList<C> table = [] {
     platform::automation::MemberList<C> m(kModule);
-    m.Get("NrvAPI", {1, 0}, [](C& c, Args& a) { return Variant(c.NrvAPI(CStr(a[0]))); })
-        .Method("CallAddInFunc", {3, 0}, [](C& c, Args& a) {
-          return Variant(c.CallAddInFunc(CStr(a[0]), CStr(a[1]), a[2]));
-        });
+    m.Get("NrvAPI", {1, 0}, [](C& c, Args& a) {
+       return Variant(c.NrvAPI(CStr(a[0])));
+     }).Method("CallAddInFunc", {3, 0}, [](C& c, Args& a) {
+      return Variant(c.CallAddInFunc(CStr(a[0]), CStr(a[1]), a[2]));
+    });
     return m;
   }();
   return table;

@@ -44,7 +44,8 @@ bool ORX_IsLoadedAddIn(const std::string& ProgID, std::shared_ptr<clsNrvOxaAddIn
     try {
       item = addIns->Item(Variant(ProgID));
     } catch (const platform::automation::RuntimeError& e) {
-      if (e.Number() == platform::automation::err::kInvalidProcedureCall) return false;  // no such key
+      if (e.Number() == platform::automation::err::kInvalidProcedureCall)
+        return false;  // no such key
       throw;
     }
     Entry = EntryOf(item);

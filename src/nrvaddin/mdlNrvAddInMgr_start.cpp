@@ -42,8 +42,7 @@ void ORX_Start() {
     state.started = true;
     ORX_SetLogEnabled(false);
     state.debug = false;
-    state.libraryFolder =
-        SetTrailingBackslash(platform::automation::Trim(LibraryFolder()), true);
+    state.libraryFolder = SetTrailingBackslash(platform::automation::Trim(LibraryFolder()), true);
     ORX_InitTextTable();
     ORX_SetEmergencyStrings();
     ORX_SetErrText(ORX_GetTextRessource(), kFirstErrText);

@@ -54,7 +54,9 @@ bool InTable(std::int32_t index) { return index >= kOrxFirstText && index <= kOr
 }  // namespace
 
 std::shared_ptr<OxaAddInMgr> ORX_Manager() { return AddInMgr().manager; }
-void ORX_SetManager(std::shared_ptr<OxaAddInMgr> manager) { AddInMgr().manager = std::move(manager); }
+void ORX_SetManager(std::shared_ptr<OxaAddInMgr> manager) {
+  AddInMgr().manager = std::move(manager);
+}
 bool ORX_ManagerRegistered() { return AddInMgr().manager != nullptr; }
 std::string ORX_ManagerProgID() { return AddInMgr().managerProgID; }
 void ORX_SetManagerProgID(const std::string& progId) { AddInMgr().managerProgID = progId; }
@@ -62,8 +64,8 @@ std::shared_ptr<NRV4CAD3D> ORX_Connection() { return AddInMgr().connection; }
 bool ORX_AppDebug() { return AddInMgr().debug; }
 
 void ORX_InitTextTable() {
-  AddInMgr().textTable =
-      Variant(SafeArray(VarType::String, {ArrayBound{kOrxFirstText, kOrxLastText - kOrxFirstText + 1}}));
+  AddInMgr().textTable = Variant(
+      SafeArray(VarType::String, {ArrayBound{kOrxFirstText, kOrxLastText - kOrxFirstText + 1}}));
 }
 
 void ORX_SetEmergencyStrings() {
@@ -78,7 +80,8 @@ void ORX_SetEmergencyStrings() {
 std::string ORX_GetText(std::int32_t Index) {
   const Variant& table = AddInMgr().textTable;
   std::string text;
-  if (InTable(Index) && table.IsArray()) text = platform::automation::CStr(table.AsArray().At(Index));
+  if (InTable(Index) && table.IsArray())
+    text = platform::automation::CStr(table.AsArray().At(Index));
   return text.empty() ? "Text_" + std::to_string(Index) : text;
 }
 

@@ -20,7 +20,7 @@ struct AddInMgrState {
   bool debug = false;
   bool logMovedToWorkPath = false;
   std::string libraryFolder;
-  platform::automation::Variant textTable;  // strings 500 to 599
+  platform::automation::Variant textTable;                   // strings 500 to 599
   std::shared_ptr<platform::automation::Collection> addIns;  // keyed by ProgID
   std::shared_ptr<NRV4CAD3D> connection;
 };

@@ -9,9 +9,10 @@
 
 namespace nrvsw {
 
-void ORX_ErrorHandler(const std::string& Module, const std::string& ProcName,
-                      const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
-                      const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing());
+void ORX_ErrorHandler(
+    const std::string& Module, const std::string& ProcName,
+    const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing());
 // Inside a catch block: Err takes the error in flight and the handler reports it.
 void ORX_ReportCaught(const std::string& Module, const std::string& ProcName);
 // Takes the nine error texts from TextArray(FirstIndex .. FirstIndex + 8) when it has them all.

@@ -26,19 +26,21 @@ std::int32_t ORX_LineLayout();
 // True for level 0 or a level sharing a bit with the mode.
 bool ORX_NeedLog(std::int32_t level);
 
-void ORX_LogMsg(std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
-                const std::string& ProcName,
-                const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
-                const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
-                const std::string& SourceApp = {});
+void ORX_LogMsg(
+    std::int32_t LogCondition, const std::string& Msg, const std::string& Module,
+    const std::string& ProcName,
+    const platform::automation::Variant& ProcArgs = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& ProcVars = platform::automation::Variant::Missing(),
+    const std::string& SourceApp = {});
 // Shows a box (MsgBoxType 0 or 1; any other type shows nothing and answers 0) and logs the
 // user's decision at level 1; answers the button pressed.
-std::int32_t ORX_MsgToUser(const platform::automation::Variant& Msg, const std::string& Module,
-                           const std::string& Proc, std::int32_t Buttons,
-                           const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
-                           const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
-                           std::int32_t MsgBoxType = 0);
+std::int32_t ORX_MsgToUser(
+    const platform::automation::Variant& Msg, const std::string& Module, const std::string& Proc,
+    std::int32_t Buttons,
+    const platform::automation::Variant& Title = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& Helpfile = platform::automation::Variant::Missing(),
+    const platform::automation::Variant& Context = platform::automation::Variant::Missing(),
+    std::int32_t MsgBoxType = 0);
 // Writes one line in the current layout when the log is open; false when it is not.
 bool ORX__PrintLogMsg(const std::string& Msg, const std::string& Module,
                       const std::string& ProcName, const std::string& SourceApp);

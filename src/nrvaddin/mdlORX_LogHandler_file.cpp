@@ -54,15 +54,13 @@ std::string LogLine(const std::string& msg, const std::string& module, const std
   const std::string time = platform::automation::Format(now, "hh:mm:ss");
   const std::string where = "[" + SourcePart(sourceApp) + "] " + module + "." + proc;
   switch (OrxLog().lineLayout) {
-    case 1:
-      return "#" + date + " " + time + "#\r\n" + where + ":\r\n" + msg;
+    case 1: return "#" + date + " " + time + "#\r\n" + where + ":\r\n" + msg;
     case 2: {
       const std::string head = date + " " + time + " " + where + " :";
       const std::string indent(platform::automation::Len(head), ' ');
       return head + Replace(msg, "\r\n", "\r\n" + indent);
     }
-    default:
-      return date + " " + time + " " + where + " :" + Replace(msg, "\r\n", " ");
+    default: return date + " " + time + " " + where + " :" + Replace(msg, "\r\n", " ");
   }
 }
 
@@ -144,8 +142,8 @@ bool ORX_EnableNrvErrLogging(const std::string& NewFolder) {
     } catch (...) {
       auto connection = ORX_Connection();
       const bool workPathFailed =
-          connection && state.logFilePath ==
-                            connection->WorkPath() + state.baseName + state.extension;
+          connection &&
+          state.logFilePath == connection->WorkPath() + state.baseName + state.extension;
       if (!workPathFailed) throw;
       state.folder = oldFolder;
       state.logFilePath = oldPath;

@@ -39,14 +39,15 @@ std::string DefaultTitle() {
 }
 
 // The user's decision as the log shows it.
-std::string DecisionText(const std::string& msg, const std::string& boxText, std::int32_t answered) {
+std::string DecisionText(const std::string& msg, const std::string& boxText,
+                         std::int32_t answered) {
   static constexpr struct {
     std::int32_t answer;
     std::int32_t managerText;
     const char* word;
-  } kAnswers[] = {{answer::kOk, 545, "OK"},         {answer::kCancel, 597, "Cancel"},
-                  {answer::kRetry, 598, "Retry"},   {answer::kIgnore, 599, "Ignore"},
-                  {answer::kYes, 595, "Yes"},       {answer::kNo, 596, "No"}};
+  } kAnswers[] = {{answer::kOk, 545, "OK"},       {answer::kCancel, 597, "Cancel"},
+                  {answer::kRetry, 598, "Retry"}, {answer::kIgnore, 599, "Ignore"},
+                  {answer::kYes, 595, "Yes"},     {answer::kNo, 596, "No"}};
   for (const auto& known : kAnswers) {
     if (known.answer != answered) continue;
     if (ORX_ManagerRegistered()) {
@@ -85,9 +86,9 @@ void ORX_SetLogMode(std::int32_t mode) {
     Err().SetFromCurrentException();
     if (ORX_NeedLog(NrvLogHiddenMsg)) {
       const auto saved = Err().ToError();
-      ORX_MsgToUser(Variant("Will call ORX_ErrorHandler; Err.Number = " +
-                            std::to_string(saved.Number())),
-                    kOrxLogModule, "ORX_SetLogMode", 0);
+      ORX_MsgToUser(
+          Variant("Will call ORX_ErrorHandler; Err.Number = " + std::to_string(saved.Number())),
+          kOrxLogModule, "ORX_SetLogMode", 0);
       Err().Set(saved);
     }
     ORX_ErrorHandler(kOrxLogModule, "ORX_SetLogMode");
@@ -140,10 +141,9 @@ std::int32_t ORX_MsgToUser(const Variant& Msg, const std::string& Module, const 
     if (MsgBoxType == 0) MsgBoxType = 1;
     std::int32_t answered = answer::kNone;
     if (MsgBoxType == 1) {
-      answered = platform::ui::ShowMessageBox(
-          boxText, title, Buttons | vbMsgBoxSetForeground,
-          Helpfile.IsMissing() ? std::string() : CStr(Helpfile),
-          Context.IsMissing() ? 0 : CLng(Context));
+      answered = platform::ui::ShowMessageBox(boxText, title, Buttons | vbMsgBoxSetForeground,
+                                              Helpfile.IsMissing() ? std::string() : CStr(Helpfile),
+                                              Context.IsMissing() ? 0 : CLng(Context));
     }
     const bool fromTheLog = Module == kOrxLogModule && Proc == "ORX_LogMsg";
     if (!fromTheLog && ORX_NeedLog(NrvLogMsgToUser)) {

@@ -18,7 +18,7 @@ struct OrxLogState {
   std::string logFilePath;
   std::int16_t fileNo = 0;
   bool logEnabled = false;
-  bool declined = false;  // the user does not want to see lines that cannot be written
+  bool declined = false;    // the user does not want to see lines that cannot be written
   bool inErrorBox = false;  // an error on the way to the handler's box is only logged
 };
 

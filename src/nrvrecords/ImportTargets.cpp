@@ -47,8 +47,7 @@ std::string ImportRecordKey(std::int32_t& ObjectType, bool IsLibraryPart, const 
     case 3:
       if (!IsLibraryPart) return {};
       return ObjectType == 2 ? DocKey : (ConfigKey == DocKey ? std::string() : ConfigKey);
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -63,8 +62,8 @@ void SendImportPairs(std::int32_t TargetKind, const Variant& Pairs, const std::s
     case kField: NrvSetRecordFields(Pairs, RecordKey, FolderType, "", ""); break;
     // Through the record hook, as the connection object's own member goes.
     case kPartField:
-      Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(
-          Pairs, RecordKey, FolderType);
+      Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(Pairs, RecordKey,
+                                                                                 FolderType);
       break;
     case kCallProc: NrvCallProcs(Pairs, RecordKey, FolderType, ""); break;
     default: break;

@@ -20,14 +20,16 @@ std::string NrvGetFileTypeByExtension(const std::string& Extension, bool IsFamil
 // Lets the user choose a document: Norvane's modal selection (returns the full name,
 // SelectedConfig the configuration), its record window over the file types (modeless), or the
 // caller's own Norvane function. The modeless and custom ways answer nothing.
-std::string NrvSelectDocument(
-    std::int32_t WndStyle, const std::string& FileTypes, std::int32_t ModalWndType = NrvOpenWnd,
-    const std::string& ModalWndCustomTitle = {}, const std::string& ModelessWndCustomFunc = {},
-    const platform::automation::Variant& ModelessWndCustFnArgs =
-        platform::automation::Variant::Missing(),
-    std::int32_t ModelessWndCustFnContext = NrvEngDoc,
-    const std::string& ModelessWndFolderName = {},
-    const std::string& ModelessWndGUIViewConfigId = {}, std::string* SelectedConfig = nullptr);
+std::string NrvSelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
+                              std::int32_t ModalWndType = NrvOpenWnd,
+                              const std::string& ModalWndCustomTitle = {},
+                              const std::string& ModelessWndCustomFunc = {},
+                              const platform::automation::Variant& ModelessWndCustFnArgs =
+                                  platform::automation::Variant::Missing(),
+                              std::int32_t ModelessWndCustFnContext = NrvEngDoc,
+                              const std::string& ModelessWndFolderName = {},
+                              const std::string& ModelessWndGUIViewConfigId = {},
+                              std::string* SelectedConfig = nullptr);
 
 // --- new records, copies, data sheets and versions (Norvane extended version above 521; dialog
 // style NrvModal or NrvNoDialog). Each returns the new document's full file name, empty when
@@ -55,7 +57,7 @@ std::string NrvCopyDatasheet(std::int32_t DlgStyle, const std::string& OrigFileN
                              bool IsLibraryPart, std::string& CopyShortDescription,
                              std::string& CopyLongDescription, std::string& CopyDocumentIdent,
                              std::string& CopyORXKEY,
-                            const platform::automation::Variant& SysSetFields,
+                             const platform::automation::Variant& SysSetFields,
                              const platform::automation::Variant& ApiSetFields,
                              const platform::automation::Variant& ApiCopyFields,
                              platform::automation::Variant& CustomSetFields,

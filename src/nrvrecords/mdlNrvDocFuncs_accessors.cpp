@@ -31,12 +31,9 @@ constexpr FieldNames kDocIdent{"IDENT", "DOCID"};
 FieldAddress AddressOf(const FieldNames& names, const std::string& FullFileName,
                        const std::string& ORXKEY) {
   switch (detail::CurrentNrvMainVersion()) {
-    case 5:
-      return {names.v5, {}, ORXKEY};
-    case 4:
-      return {names.v4, FullFileName, {}};
-    default:
-      return {};
+    case 5: return {names.v5, {}, ORXKEY};
+    case 4: return {names.v4, FullFileName, {}};
+    default: return {};
   }
 }
 
@@ -50,8 +47,7 @@ FieldAddress FileNameAddress(bool NrvIsInContext, const std::string& ORXKEY) {
     case 4:
       if (!NrvIsInContext) return {};
       return {"DATEIN", {}, {}};
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -90,7 +90,8 @@ void GetNewModal(const std::string& ORXKEY, std::string& FileType, std::string& 
 // Opens the buffer by the first flag set; ORXKEY is emptied for a copy, data sheet or version.
 // Norvane's answer: 0 when the buffer is open.
 std::int32_t StartBuffer(const std::string& FileTypes, std::string& ORXKEY, bool IsCopy,
-                 bool IsCopyDatasheet, bool IsNewVersion, const std::string& ContextFileName) {
+                         bool IsCopyDatasheet, bool IsNewVersion,
+                         const std::string& ContextFileName) {
   if (!IsCopy && !IsCopyDatasheet && !IsNewVersion) {
     return NrvCallFunc("StartNewModal", Variant(Blanked(FileTypes)), NrvEngDoc, false);
   }
@@ -188,15 +189,17 @@ std::string ORX_NewModalDialog(const std::string& FileTypes, std::string& FileTy
     // A buffer Norvane did not open or an item it refused: no record with fields missing is
     // saved, and the caller can tell Norvane's failure from the user's cancel. The dialog
     // answers non-zero when the user cancels it; the silent save only when Norvane failed.
-    const bool filled =
-        StartBuffer(FileTypes, ORXKEY, IsCopy, IsCopyDatasheet, IsNewVersion, ContextFileName) == 0 &&
-        SetNewModal(GetSetArray(FileType, ShortDescription, LongDescription, DocumentIdent, SetFields));
+    const bool filled = StartBuffer(FileTypes, ORXKEY, IsCopy, IsCopyDatasheet, IsNewVersion,
+                                    ContextFileName) == 0 &&
+                        SetNewModal(GetSetArray(FileType, ShortDescription, LongDescription,
+                                                DocumentIdent, SetFields));
     if (!filled) {
       ++theRefusedCreations;
       return fullName;
     }
-    const std::int32_t finished = NrvCallFunc(ShowDialog ? "ConfirmNewModal" : "SaveNewModalNoDialog",
-                                              Variant(std::string(kNewDocFullName)), NrvEngDoc, false);
+    const std::int32_t finished =
+        NrvCallFunc(ShowDialog ? "ConfirmNewModal" : "SaveNewModalNoDialog",
+                    Variant(std::string(kNewDocFullName)), NrvEngDoc, false);
     if (!ShowDialog && finished != 0) ++theRefusedCreations;
     fullName = platform::automation::Trim(NrvPrep(kNewDocFullName, "$", NrvGlobal, false));
     if (fullName.empty()) return fullName;

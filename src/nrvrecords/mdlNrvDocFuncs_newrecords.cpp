@@ -197,9 +197,8 @@ std::string NrvNewestVersion(const std::string& OrigFileName, const std::string&
       // Through the connection object's members, as its clients look keys up.
       std::string name = OrigFileName;
       OrigORXKEY = KeyOrEmpty(
-          IsLibraryPart
-              ? Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
-              : Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(name, false));
+          IsLibraryPart ? Seam(TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")(name)
+                        : Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(name, false));
       key = OrigConfigName.empty()
                 ? OrigORXKEY
                 : KeyOrEmpty(Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(

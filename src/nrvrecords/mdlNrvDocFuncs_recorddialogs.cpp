@@ -32,8 +32,8 @@ std::string CallOnSaveRequest(const std::string& fullName, const std::string& Su
   const std::string progId = connection ? connection->OxaAppProgID() : std::string();
   const std::string document = fullName.empty() ? "#(DOCNAME0:t)" : fullName;
   std::string request = "CallOnSave=OXA_CALL(";
-  request += "\"" + progId + "\" \"ORXDFOLDERMODIFYFINISH\" \"" + document + "\" \"" +
-             SuperDocName + "\"";
+  request +=
+      "\"" + progId + "\" \"ORXDFOLDERMODIFYFINISH\" \"" + document + "\" \"" + SuperDocName + "\"";
   return request + ")";
 }
 
@@ -48,8 +48,8 @@ void ModelessDialog(RecordDialog dialog, const char* procName, const std::string
     NrvCallFunc("___Environment", Variant(CallOnSaveRequest(fullName, SuperDocName)), NrvRecord,
                 false, fullName, &key, NrvCbCallReturn, NrvFolderAllDoc);
     const char* function = dialog == RecordDialog::Link ? "ShowElementLinkDialog" : "m_Change";
-    const std::string open = "\"db=Folder_EngineeringDocument\" \"ORXKEY=" + ORXKEY + "\" " +
-                             function;
+    const std::string open =
+        "\"db=Folder_EngineeringDocument\" \"ORXKEY=" + ORXKEY + "\" " + function;
     key = ORXKEY;
     NrvCallFunc("___ForRela", Variant(open), NrvRecord, false, fullName, &key, NrvCbCallReturn,
                 NrvFolderAllDoc);
@@ -81,12 +81,11 @@ void EditInfo(RecordDialog dialog, const char* procName, std::int32_t DlgStyle,
   try {
     const bool link = dialog == RecordDialog::Link;
     if (DlgStyle == NrvModeless) {
-      ModelessDialog(dialog,
-                     link ? "ORX_EditLinkModelessDialog" : "ORX_EditRecordModelessDialog",
+      ModelessDialog(dialog, link ? "ORX_EditLinkModelessDialog" : "ORX_EditRecordModelessDialog",
                      fullName, ORXKEY, SuperDocName);
     } else if (DlgStyle == NrvModal) {
-      ModalDialog(dialog, link ? "ORX_EditLinkModalDialog" : "ORX_EditRecordModalDialog",
-                  fullName, ORXKEY, IsLibraryPart ? NrvFolderStdPart : NrvFolderEngDoc);
+      ModalDialog(dialog, link ? "ORX_EditLinkModalDialog" : "ORX_EditRecordModalDialog", fullName,
+                  ORXKEY, IsLibraryPart ? NrvFolderStdPart : NrvFolderEngDoc);
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
@@ -103,8 +102,8 @@ void NrvEditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullNa
 
 void NrvEditDocInfo(std::int32_t DlgStyle, const std::string& EditDocFullName, std::string& ORXKEY,
                     const std::string& SuperDocName, bool IsLibraryPart) {
-  EditInfo(RecordDialog::Record, "NrvEditDocInfo", DlgStyle, EditDocFullName, ORXKEY,
-           SuperDocName, IsLibraryPart);
+  EditInfo(RecordDialog::Record, "NrvEditDocInfo", DlgStyle, EditDocFullName, ORXKEY, SuperDocName,
+           IsLibraryPart);
 }
 
 }  // namespace nrvsw

@@ -19,9 +19,8 @@ namespace {
 // Runs the operation in the document's record (found when the caller gave no key, and written
 // back); nothing before extended version 522 or without a record.
 void InDocumentRecord(const char* procName, const std::string& NrvFunc, const Variant& FuncArgs,
-                      const std::string& fullName, const std::string& config,
-                      std::string& ORXKEY, bool IsLibraryPart,
-                      const std::string& DefBasedFullName) {
+                      const std::string& fullName, const std::string& config, std::string& ORXKEY,
+                      bool IsLibraryPart, const std::string& DefBasedFullName) {
   ProcScope scope(kNrvDocFuncsModule, procName, {}, ScopeLines::None, NrvLogChannel());
   try {
     if (detail::NrvState().globals.NrvXVersion <= 521) return;
@@ -43,8 +42,8 @@ void NrvSaveAsDocSec(const std::string& MainDocFullName, const std::string& Main
                      std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet,
                      const std::string& DefBasedFullName) {
   InDocumentRecord("NrvSaveAsDocSec", CreateDataSheet ? "SaveAsDocSec" : "SaveAsFileSec",
-                   Variant::Missing(), MainDocFullName, MainDocConfig, MainDocORXKEY,
-                   IsLibraryPart, DefBasedFullName);
+                   Variant::Missing(), MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart,
+                   DefBasedFullName);
 }
 
 void NrvOpenDocParent(const std::string& ChildDocFullName, const std::string& ChildDocConfig,

@@ -26,7 +26,8 @@ std::vector<std::string> Parts(std::string text, const char* separator, bool quo
   std::vector<std::string> result;
   if (!parts.IsArray()) return result;
   const auto& list = parts.AsArray();
-  for (std::int32_t i = list.LBound(1); i <= list.UBound(1); ++i) result.push_back(CStr(list.At(i)));
+  for (std::int32_t i = list.LBound(1); i <= list.UBound(1); ++i)
+    result.push_back(CStr(list.At(i)));
   return result;
 }
 
@@ -68,8 +69,9 @@ void ShowRecordWindow(const std::string& fileTypes, const std::string& folderNam
                       const std::string& viewConfigId) {
   NrvToFront();
   if (detail::NrvState().globals.NrvMainVersion != 5) return;
-  NrvCallFunc("___ForRela", Variant("\"db=" + folderName + "\" \"" + FileTypeFilter(fileTypes) +
-                                    "\" ___RecordBuffer edit __CURRENT__ " + viewConfigId),
+  NrvCallFunc("___ForRela",
+              Variant("\"db=" + folderName + "\" \"" + FileTypeFilter(fileTypes) +
+                      "\" ___RecordBuffer edit __CURRENT__ " + viewConfigId),
               NrvGlobal, false);
 }
 

@@ -121,12 +121,9 @@ bool DocumentStructure(const Variant& Document) {
 
 bool NrvImportStructure(const Variant& Document) {
   switch (CurrentNrvMainVersion()) {
-    case 4:
-      return ReadStructure(Document);
-    case 5:
-      return DocumentStructure(Document);
-    default:
-      return false;
+    case 4: return ReadStructure(Document);
+    case 5: return DocumentStructure(Document);
+    default: return false;
   }
 }
 

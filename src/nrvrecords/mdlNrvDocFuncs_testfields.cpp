@@ -31,18 +31,17 @@ bool IsOneOf(const std::string& name, const char* const (&names)[N]) {
 // The test value of a field by its class (names compare case-sensitively); none for the fields
 // that are never written.
 std::optional<std::string> TestValueOf(const std::string& field) {
-  static constexpr const char* kNeverWritten[] = {
-      "ORXKEY", "ENTITY_TYPE", "IDENT", "REVISION", "FILE_NAME", "FILE_EXT", "FKORXKEY",
-      "OWNER_GROUP"};
-  static constexpr const char* kUsers[] = {
-      "STATUS_CHG_USER", "CREATE_USER", "CHANGE_USER", "CHECKED_1_BY",
-      "CHECKED_2_BY",    "DELETE_INITIATOR", "USERNAME", "IMPORT_USER"};
+  static constexpr const char* kNeverWritten[] = {"ORXKEY",   "ENTITY_TYPE", "IDENT",
+                                                  "REVISION", "FILE_NAME",   "FILE_EXT",
+                                                  "FKORXKEY", "OWNER_GROUP"};
+  static constexpr const char* kUsers[] = {"STATUS_CHG_USER", "CREATE_USER",  "CHANGE_USER",
+                                           "CHECKED_1_BY",    "CHECKED_2_BY", "DELETE_INITIATOR",
+                                           "USERNAME",        "IMPORT_USER"};
   static constexpr const char* kDates[] = {
       "STATUS_CHG_DATE", "CREATE_DATE", "CHANGE_DATE", "CHECKED_1_DATE", "CHECKED_2_DATE",
       "S_DATE",          "DELETE_DATE", "FILE_UTC",    "IMPORT_DATE",    "USERDATE"};
-  static constexpr const char* kNumbers[] = {"STATUSKEY",    "RIGHTS",       "FILE_SIZE",
-                                             "WEIGHT",       "CUSTOM_1_NUM", "CUSTOM_2_NUM",
-                                             "CUSTOM_3_NUM"};
+  static constexpr const char* kNumbers[] = {
+      "STATUSKEY", "RIGHTS", "FILE_SIZE", "WEIGHT", "CUSTOM_1_NUM", "CUSTOM_2_NUM", "CUSTOM_3_NUM"};
   static constexpr const char* kCopiedKeys[] = {"COPY_OF_ORXKEY", "OLD_DOC_ORXKEY"};
   if (IsOneOf(field, kNeverWritten)) return std::nullopt;
   if (IsOneOf(field, kUsers)) return kTestUserName;

@@ -17,9 +17,8 @@ void Fill(Slot& slot, Func&& func) {
 
 void InstallNrvRecordFunctions() {
   auto& hooks = TheNrvRecordFuncs();
-  Fill(hooks.NrvGetORXKEY, [](std::string& name, bool inContext) {
-    return NrvGetORXKEY(name, inContext);
-  });
+  Fill(hooks.NrvGetORXKEY,
+       [](std::string& name, bool inContext) { return NrvGetORXKEY(name, inContext); });
   Fill(hooks.NrvGetLibPartORXKEY, NrvGetLibPartORXKEY);
   Fill(hooks.NrvGetConfigORXKEY, NrvGetConfigORXKEY);
   Fill(hooks.NrvGetRecordField, NrvGetRecordField);

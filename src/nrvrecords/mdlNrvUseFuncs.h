@@ -33,8 +33,8 @@ void NrvSetRecordFields(const Variant& Pairs, const std::string& ORXKEY,
 void NrvCallProc(const std::string& CallString, const std::string& ReturnValue,
                  const std::string& ORXKEY, std::int32_t RecordFolderContext,
                  const std::string& ContextFolder);
-void NrvCallProcs(const Variant& Pairs, const std::string& ORXKEY,
-                  std::int32_t RecordFolderContext, const std::string& ContextFolder);
+void NrvCallProcs(const Variant& Pairs, const std::string& ORXKEY, std::int32_t RecordFolderContext,
+                  const std::string& ContextFolder);
 // The identity folder of a folder name (exact letters); empty for other names.
 std::string NrvIdentityFolder(const std::string& FolderName);
 

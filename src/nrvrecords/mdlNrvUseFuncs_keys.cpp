@@ -36,8 +36,7 @@ std::string NrvGetORXKEY(std::string& FullFileName, bool IsInContext) {
 }
 
 std::string NrvGetLibPartORXKEY(const std::string& FullFileName) {
-  ProcScope scope(kNrvUseFuncsModule, "NrvGetLibPartORXKEY", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvUseFuncsModule, "NrvGetLibPartORXKEY", {}, ScopeLines::None, NrvLogChannel());
   try {
     if (CurrentNrvMainVersion() != 5) {
       detail::TraceKeyNeedsMainVersion5("NrvGetLibPartORXKEY");
@@ -58,8 +57,7 @@ std::string NrvGetLibPartORXKEY(const std::string& FullFileName) {
 
 std::string NrvGetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                bool IsInContext) {
-  ProcScope scope(kNrvUseFuncsModule, "NrvGetConfigORXKEY", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvUseFuncsModule, "NrvGetConfigORXKEY", {}, ScopeLines::None, NrvLogChannel());
   try {
     if (CurrentNrvMainVersion() != 5) {
       detail::TraceKeyNeedsMainVersion5("NrvGetConfigORXKEY");

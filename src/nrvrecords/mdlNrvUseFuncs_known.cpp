@@ -56,11 +56,10 @@ bool NrvIsDocKnown(const std::string& DocFullName, Variant& ORXKEY) {
       }
       case 4: {
         bool folder = true, name = false, base = true, extension = false, all = false;
-        return IsKnownInNORVANE(SplitFileName(DocFullName, folder, name, base, extension, all,
-                                              false));
+        return IsKnownInNORVANE(
+            SplitFileName(DocFullName, folder, name, base, extension, all, false));
       }
-      default:
-        return false;
+      default: return false;
     }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
@@ -71,8 +70,7 @@ bool NrvIsDocKnown(const std::string& DocFullName, Variant& ORXKEY) {
 
 bool NrvIsLibPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                        const std::string& DefBasedFullName) {
-  ProcScope scope(kNrvUseFuncsModule, "NrvIsLibPartKnown", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(kNrvUseFuncsModule, "NrvIsLibPartKnown", {}, ScopeLines::None, NrvLogChannel());
   bool known = false;
   try {
     const std::string name = !DefBasedFullName.empty() ? DefBasedFullName : LibPartFullName;

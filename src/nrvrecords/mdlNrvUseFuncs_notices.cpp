@@ -45,8 +45,8 @@ std::string NoticeKey(std::string& ORXKEY, const std::string& DocFullName,
                       const std::string& ConfigName, bool IsLibraryPart,
                       const std::string& DefBasedFullName) {
   if (Trim(ORXKEY).empty()) {
-    ORXKEY = detail::DocumentRecordKey(DocFullName, ConfigName, IsLibraryPart, DefBasedFullName,
-                                       false);
+    ORXKEY =
+        detail::DocumentRecordKey(DocFullName, ConfigName, IsLibraryPart, DefBasedFullName, false);
   }
   return ORXKEY;
 }
@@ -108,8 +108,8 @@ bool NrvUpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullNam
 bool NrvOnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
                       const std::string& ConfigName, bool IsLibraryPart,
                       const std::string& DefBasedFullName) {
-  return Notice("NrvOnAppSaveFile", "OnAppSaveFile", ORXKEY, DocFullName, ConfigName,
-                IsLibraryPart, DefBasedFullName);
+  return Notice("NrvOnAppSaveFile", "OnAppSaveFile", ORXKEY, DocFullName, ConfigName, IsLibraryPart,
+                DefBasedFullName);
 }
 
 bool NrvOnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,

@@ -43,8 +43,7 @@ std::string NrvIdentityFolder(const std::string& FolderName) {
 void NrvCallProc(const std::string& CallString, const std::string& ReturnValue,
                  const std::string& ORXKEY, std::int32_t RecordFolderContext,
                  const std::string& ContextFolder) {
-  ProcScope scope(detail::kNrvUseFuncsModule, "NrvCallProc", {}, ScopeLines::None,
-                  NrvLogChannel());
+  ProcScope scope(detail::kNrvUseFuncsModule, "NrvCallProc", {}, ScopeLines::None, NrvLogChannel());
   try {
     const std::int32_t blank = InStr(CallString, " ");
     const std::int32_t paren = InStr(CallString, "(");
@@ -81,8 +80,8 @@ void NrvCallProc(const std::string& CallString, const std::string& ReturnValue,
   }
 }
 
-void NrvCallProcs(const Variant& Pairs, const std::string& ORXKEY,
-                  std::int32_t RecordFolderContext, const std::string& ContextFolder) {
+void NrvCallProcs(const Variant& Pairs, const std::string& ORXKEY, std::int32_t RecordFolderContext,
+                  const std::string& ContextFolder) {
   detail::ForEachPair(Pairs, [&](const std::string& call, const std::string& value) {
     NrvCallProc(call, value, ORXKEY, RecordFolderContext, ContextFolder);
   });

@@ -18,9 +18,8 @@ void NrvSetEnvVar(const std::string& Name, const std::string& Value) {
 }
 
 void NrvSetEnvVars(const Variant& Pairs) {
-  detail::ForEachPair(Pairs, [](const std::string& name, const std::string& value) {
-    NrvSetEnvVar(name, value);
-  });
+  detail::ForEachPair(
+      Pairs, [](const std::string& name, const std::string& value) { NrvSetEnvVar(name, value); });
 }
 
 std::string NrvPrepExpression(const std::string& Expression) {

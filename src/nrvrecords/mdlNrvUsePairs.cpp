@@ -16,8 +16,9 @@ bool IsList(const Variant& v) {
 
 }  // namespace
 
-void ForEachPair(const Variant& pairs,
-                 const std::function<void(const std::string& name, const std::string& value)>& use) {
+void ForEachPair(
+    const Variant& pairs,
+    const std::function<void(const std::string& name, const std::string& value)>& use) {
   if (!IsList(pairs)) return;
   const SafeArray& list = pairs.AsArray();
   for (std::int32_t i = list.LBound(1); i <= list.UBound(1); ++i) {

@@ -22,7 +22,9 @@ namespace {
 
 constexpr char kModule[] = "clsSendkeys";
 
-std::string NothingMark(const ObjectRef& object) { return object ? "[Not Is Nothing]" : "[Is Nothing]"; }
+std::string NothingMark(const ObjectRef& object) {
+  return object ? "[Not Is Nothing]" : "[Is Nothing]";
+}
 
 // The sender's lines appear only while the application object exists; values stand bare.
 class SenderScope : public ProcScope {
@@ -65,7 +67,8 @@ void clsSendkeys::Class_Terminate() {
 
 void clsSendkeys::StartSendkeysTimer(std::string& MessageToSend, std::int32_t& WriteRetard) {
   MyTimer->SetEnabled(false);
-  SenderScope scope("StartSendkeysTimer", {{"MessageToSend", MessageToSend}, {"WriteRetard", WriteRetard}});
+  SenderScope scope("StartSendkeysTimer",
+                    {{"MessageToSend", MessageToSend}, {"WriteRetard", WriteRetard}});
   try {
     MyMessage = MessageToSend;
     MyTimer->SetInterval(WriteRetard);
@@ -106,7 +109,8 @@ void clsSendkeys::StartDialogTimer(ObjectRef& SwKVXPublisher, std::int32_t& Star
 // The publisher's enabled answer; when not 0 it has run and the close keystrokes are sent.
 std::int32_t clsSendkeys::RunPublisher() {
   auto publisher = platform::automation::Query<platform::kvx::IKvxPublisher>(MySwKVXPublisher);
-  if (!publisher) platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
+  if (!publisher)
+    platform::automation::Raise(platform::automation::err::kObjectDoesNotSupportProperty);
   const std::int32_t enabled = publisher->Enabled();
   if (enabled == 0) return enabled;
   publisher->Run();
@@ -162,29 +166,27 @@ const platform::automation::MemberTable& clsSendkeys::Members() const {
   using platform::automation::CStr;
   static const platform::automation::MemberList<S> table = [] {
     platform::automation::MemberList<S> m("clsSendkeys");
-    m.Method("StartSendkeysTimer", {2, 0},
-             [](S& s, Args& a) {
-               std::string message = CStr(a[0]);
-               std::int32_t delay = CLng(a[1]);
-               s.StartSendkeysTimer(message, delay);
-               a[0] = Variant(message);
-               a[1] = Variant(delay);
-             })
-        .Method("StartDialogTimer", {7, 0}, [](S& s, Args& a) {
-          ObjectRef publisher = ObjectIn(a[0]);
-          std::int32_t startDelay = CLng(a[1]);
-          std::string closeMessage = CStr(a[2]);
-          std::int32_t closeDelay = CLng(a[3]);
-          ObjectRef doc = ObjectIn(a[4]);
-          std::string docName = CStr(a[5]);
-          bool mustClose = CBool(a[6]);
-          s.StartDialogTimer(publisher, startDelay, closeMessage, closeDelay, doc, docName, mustClose);
-          a[1] = Variant(startDelay);
-          a[2] = Variant(closeMessage);
-          a[3] = Variant(closeDelay);
-          a[5] = Variant(docName);
-          a[6] = Variant(mustClose);
-        });
+    m.Method("StartSendkeysTimer", {2, 0}, [](S& s, Args& a) {
+       std::string message = CStr(a[0]);
+       std::int32_t delay = CLng(a[1]);
+       s.StartSendkeysTimer(message, delay);
+       a[0] = Variant(message);
+       a[1] = Variant(delay);
+     }).Method("StartDialogTimer", {7, 0}, [](S& s, Args& a) {
+      ObjectRef publisher = ObjectIn(a[0]);
+      std::int32_t startDelay = CLng(a[1]);
+      std::string closeMessage = CStr(a[2]);
+      std::int32_t closeDelay = CLng(a[3]);
+      ObjectRef doc = ObjectIn(a[4]);
+      std::string docName = CStr(a[5]);
+      bool mustClose = CBool(a[6]);
+      s.StartDialogTimer(publisher, startDelay, closeMessage, closeDelay, doc, docName, mustClose);
+      a[1] = Variant(startDelay);
+      a[2] = Variant(closeMessage);
+      a[3] = Variant(closeDelay);
+      a[5] = Variant(docName);
+      a[6] = Variant(mustClose);
+    });
     return m;
   }();
   return table;

@@ -32,7 +32,9 @@ bool IsRange(const Variant& element, std::int32_t& first, std::int32_t& last) {
   return true;
 }
 
-Variant Range(std::int32_t first, std::int32_t last) { return Variant(SafeArray::Of({Variant(first), Variant(last)})); }
+Variant Range(std::int32_t first, std::int32_t last) {
+  return Variant(SafeArray::Of({Variant(first), Variant(last)}));
+}
 
 // A part of a page list: a page number, a range "a-b" in either order, or nothing (Empty).
 Variant PageListElement(const std::string& part) {
@@ -42,7 +44,8 @@ Variant PageListElement(const std::string& part) {
   Variant from(Trim(Left(part, minus - 1)));
   Variant to(Trim(Mid(part, minus + 1)));
   // A bound that is missing or no number ("3-", "x-5", "1-2-3") chooses nothing.
-  if (!platform::automation::IsNumeric(from) || !platform::automation::IsNumeric(to)) return Variant();
+  if (!platform::automation::IsNumeric(from) || !platform::automation::IsNumeric(to))
+    return Variant();
   std::int32_t a = CLng(from);
   std::int32_t b = CLng(to);
   return Range(std::min(a, b), std::max(a, b));
@@ -54,7 +57,8 @@ Variant ParsePageList(const std::string& pages) {
   Variant parts = GetEnumFromString(text, ",", false, "", "", 8, 8, false);
   if (!parts.IsArray()) return Variant();
   std::vector<Variant> elements;
-  for (const Variant& part : parts.AsArray().Elements()) elements.push_back(PageListElement(part.AsString()));
+  for (const Variant& part : parts.AsArray().Elements())
+    elements.push_back(PageListElement(part.AsString()));
   return Variant(SafeArray::Of(std::move(elements)));
 }
 
@@ -75,7 +79,8 @@ bool PageListHolds(const Variant& pageList, std::int32_t sheet) {
 }  // namespace
 
 bool IsPatternConform(const std::string& CheckString, const std::string& Pattern) {
-  ProcScope scope(kDocMainFuncsModule, "IsPatternConform", {{"CheckString", CheckString}, {"Pattern", Pattern}});
+  ProcScope scope(kDocMainFuncsModule, "IsPatternConform",
+                  {{"CheckString", CheckString}, {"Pattern", Pattern}});
   bool conform = false;
   try {
     std::int32_t patternLength = Len(Pattern);
@@ -170,7 +175,8 @@ void AddPageToRanges(std::int32_t Page, Variant& PageRanges) {
 }
 
 Variant ChooseSheetRanges(const Variant& SheetNames, const std::string& Pages,
-                          const std::string& SheetNameIncludeString, const std::string& SheetNameExcludeString) {
+                          const std::string& SheetNameIncludeString,
+                          const std::string& SheetNameExcludeString) {
   ProcScope scope(kDocMainFuncsModule, "ChooseSheetRanges",
                   {{"Pages", Pages},
                    {"SheetNameIncludeString", SheetNameIncludeString},
@@ -187,7 +193,8 @@ Variant ChooseSheetRanges(const Variant& SheetNames, const std::string& Pages,
         bool chosen = pageList.IsArray() ? PageListHolds(pageList, sheet)
                                          : SheetNameIncludeString.empty() ||
                                                IsPatternConform(sheetName, SheetNameIncludeString);
-        if (chosen && !SheetNameExcludeString.empty() && IsPatternConform(sheetName, SheetNameExcludeString)) {
+        if (chosen && !SheetNameExcludeString.empty() &&
+            IsPatternConform(sheetName, SheetNameExcludeString)) {
           chosen = false;
         }
         if (chosen && rangeStart == 0) rangeStart = sheet;

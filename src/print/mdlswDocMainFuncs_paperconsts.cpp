@@ -28,7 +28,8 @@ constexpr std::int32_t kLandscape = 2;
 std::int32_t GetWinStdPaperSize(std::int32_t DwgPaperSize) {
   ProcScope scope(kDocMainFuncsModule, "GetWinStdPaperSize", {{"DwgPaperSize", DwgPaperSize}});
   std::int32_t size = 0;
-  if (DwgPaperSize >= 0 && DwgPaperSize <= swDwgPapersUserDefined) size = kWinStdPaperSizes[DwgPaperSize];
+  if (DwgPaperSize >= 0 && DwgPaperSize <= swDwgPapersUserDefined)
+    size = kWinStdPaperSizes[DwgPaperSize];
   scope.Var("WinStdPaperSize", size);
   return size;
 }

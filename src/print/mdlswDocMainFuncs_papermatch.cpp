@@ -31,8 +31,9 @@ void ExtentVars(ProcScope& scope, const std::string& name, const POINTAPI& exten
 
 }  // namespace
 
-std::int32_t GetSupportedPaperSizeByName(const std::string& PrinterDeviceName, const std::string& PaperSizeName,
-                                         POINTAPI& PaperExtent, Variant PaperSizes, Variant PaperNames,
+std::int32_t GetSupportedPaperSizeByName(const std::string& PrinterDeviceName,
+                                         const std::string& PaperSizeName, POINTAPI& PaperExtent,
+                                         Variant PaperSizes, Variant PaperNames,
                                          PaperExtentList PaperExtents) {
   ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSizeByName",
                   {{"PrinterDeviceName", PrinterDeviceName}, {"PaperSizeName", PaperSizeName}});
@@ -60,9 +61,10 @@ std::int32_t GetSupportedPaperSizeByName(const std::string& PrinterDeviceName, c
   return paperSize;
 }
 
-std::int32_t GetSupportedPaperSizeByExtent(const std::string& PrinterDeviceName, POINTAPI& PaperExtent,
-                                           std::string& PaperSizeName, Variant PaperSizes,
-                                           PaperExtentList PaperExtents, Variant PaperNames) {
+std::int32_t GetSupportedPaperSizeByExtent(const std::string& PrinterDeviceName,
+                                           POINTAPI& PaperExtent, std::string& PaperSizeName,
+                                           Variant PaperSizes, PaperExtentList PaperExtents,
+                                           Variant PaperNames) {
   ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSizeByExtent",
                   {{"PrinterDeviceName", PrinterDeviceName},
                    {"PaperExtent.x", PaperExtent.x},
@@ -105,8 +107,10 @@ std::int32_t GetSupportedPaperSizeByExtent(const std::string& PrinterDeviceName,
   return paperSize;
 }
 
-std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName, std::int32_t CheckPaperSizeConst,
-                                        POINTAPI& CheckPaperExtent, std::string& CheckPaperSizeName) {
+std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName,
+                                        std::int32_t CheckPaperSizeConst,
+                                        POINTAPI& CheckPaperExtent,
+                                        std::string& CheckPaperSizeName) {
   ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSizeByAll",
                   {{"PrinterDeviceName", PrinterDeviceName},
                    {"CheckPaperSizeConst", CheckPaperSizeConst},
@@ -121,8 +125,8 @@ std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName, st
 
     if (CheckPaperSizeConst < 1) {
       if (!CheckPaperSizeName.empty()) {
-        paperSize = GetSupportedPaperSizeByName(PrinterDeviceName, CheckPaperSizeName, CheckPaperExtent, sizes,
-                                                names, extents);
+        paperSize = GetSupportedPaperSizeByName(PrinterDeviceName, CheckPaperSizeName,
+                                                CheckPaperExtent, sizes, names, extents);
       }
     } else if (CheckPaperSizeConst != kUserDefinedPaper && sizes.IsArray()) {
       // A printer that is not installed lists an array without bounds: its walk fails (error 9).
@@ -136,8 +140,8 @@ std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName, st
     }
 
     if (paperSize == 0 || paperSize == kUserDefinedPaper) {
-      paperSize = GetSupportedPaperSizeByExtent(PrinterDeviceName, CheckPaperExtent, CheckPaperSizeName, sizes,
-                                                extents, names);
+      paperSize = GetSupportedPaperSizeByExtent(PrinterDeviceName, CheckPaperExtent,
+                                                CheckPaperSizeName, sizes, extents, names);
     }
     if (paperSize == kUserDefinedPaper) {
       POINTS minimum = GetSupportedPaperMinExtent(PrinterDeviceName);

@@ -18,9 +18,10 @@ namespace nrvsw {
 // was started, or when the other library reports success. Written back: the orientation, scale,
 // paper length and width a drawing sheet or the paper look-up gives, and the document's name when
 // handed over.
-bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint, std::string& PrintDocFullName,
-                      std::string& PrinterName, std::string& PrintToFileName, std::int32_t& FromPage,
-                      std::int32_t& ToPage, std::int32_t& numCopies, bool& collate, std::int32_t& PageSetupToUse,
+bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint,
+                      std::string& PrintDocFullName, std::string& PrinterName,
+                      std::string& PrintToFileName, std::int32_t& FromPage, std::int32_t& ToPage,
+                      std::int32_t& numCopies, bool& collate, std::int32_t& PageSetupToUse,
                       std::int32_t& PrintOrientation, bool& PrintScaleToFit, double& PrintScale,
                       std::int32_t& PaperSource, platform::automation::Variant& PaperSize,
                       std::int32_t& PaperLength, std::int32_t& PaperWidth, std::string& LeftHeader,
@@ -34,8 +35,9 @@ bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint, std::str
 // definitions'. True when at least one job printed, every job printed reports success and no error
 // ended the run, or when the other library reports success; the document's name is written back
 // when handed over.
-bool SW_PrintDocByIniDefs(const platform::automation::ObjectRef& PrintDoc, std::string& PrintDocFullName,
-                          const std::string& IniFileName, const std::string& PrintToFileName);
+bool SW_PrintDocByIniDefs(const platform::automation::ObjectRef& PrintDoc,
+                          std::string& PrintDocFullName, const std::string& IniFileName,
+                          const std::string& PrintToFileName);
 // Fills the session's slots of the printing procedures (when the library loads).
 void InstallPrintProcedures();
 
@@ -75,8 +77,10 @@ std::int32_t GetSupportedPaperSizeByExtent(
     platform::automation::Variant PaperNames = platform::automation::Variant::Missing());
 // The paper to print on: by number (or by name without one), then by extent, then a user-defined
 // paper (256) within the printer's limits; 0, with the extent 0, 0, when the printer has none.
-std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName, std::int32_t CheckPaperSizeConst,
-                                        POINTAPI& CheckPaperExtent, std::string& CheckPaperSizeName);
+std::int32_t GetSupportedPaperSizeByAll(const std::string& PrinterDeviceName,
+                                        std::int32_t CheckPaperSizeConst,
+                                        POINTAPI& CheckPaperExtent,
+                                        std::string& CheckPaperSizeName);
 
 // ---- sheets and page ranges (lists of [first, last] ranges or single pages)
 // Whether the text matches the pattern: the first "*" stands for any run of characters; case
@@ -96,10 +100,10 @@ platform::automation::Variant ChooseSheetRanges(const platform::automation::Vari
 
 // ---- view display modes (the CAD system's numbering, passed through)
 // Sets the mode on each view of the drawing's current sheet, the sheet's own view first.
-void SetDrwViewsDisplayMode(const platform::automation::Variant& DrawingDoc, const std::string& DrawingFullName,
-                            std::int32_t DrwViewDisplayMode);
+void SetDrwViewsDisplayMode(const platform::automation::Variant& DrawingDoc,
+                            const std::string& DrawingFullName, std::int32_t DrwViewDisplayMode);
 // True when the view shows the mode afterwards (it is left alone when it shows it already).
-bool SetDrwViewDisplayMode(const platform::automation::Variant& DrwView, const std::string& DrwViewName,
-                           std::int32_t DrwViewDisplayMode);
+bool SetDrwViewDisplayMode(const platform::automation::Variant& DrwView,
+                           const std::string& DrwViewName, std::int32_t DrwViewDisplayMode);
 
 }  // namespace nrvsw

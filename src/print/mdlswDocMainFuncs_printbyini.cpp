@@ -34,25 +34,27 @@ bool HandOverPrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocF
                                const std::string& IniFileName, const std::string& PrintToFileName) {
   if (PrintDoc) PrintDocFullName = detail::HandOverName(PrintDoc);
   if (PrintDocFullName.empty()) return false;
-  Variant args(SafeArray::Of({Variant(PrintDocFullName), Variant(kOpenOptions), Variant(std::string()),
-                              Variant(IniFileName), Variant(PrintToFileName)}));
+  Variant args(
+      SafeArray::Of({Variant(PrintDocFullName), Variant(kOpenOptions), Variant(std::string()),
+                     Variant(IniFileName), Variant(PrintToFileName)}));
   return Existing(gSldWorks4EDM)
              .CallFunc(kFunctionName, args, PrintDoc, kEngineeringDocument, false, "", "", 0) == 0;
 }
 
-bool PrintHere(const ObjectRef& PrintDoc, const std::string& PrintDocFullName, const std::string& IniFileName,
-               const std::string& PrintToFileName) {
+bool PrintHere(const ObjectRef& PrintDoc, const std::string& PrintDocFullName,
+               const std::string& IniFileName, const std::string& PrintToFileName) {
   if (!PrintDoc) return false;
   const std::int32_t docType = CLng(CallMethod(PrintDoc, "GetType"));
   detail::PrintRows rows = detail::ReadPrintRows(docType, IniFileName);
-  if (docType == kDrawing) return detail::PrintDrawingJobs(PrintDoc, PrintDocFullName, rows, PrintToFileName);
+  if (docType == kDrawing)
+    return detail::PrintDrawingJobs(PrintDoc, PrintDocFullName, rows, PrintToFileName);
   return detail::PrintBySetup(PrintDoc, PrintDocFullName, rows.general, PrintToFileName);
 }
 
 }  // namespace
 
-bool SW_PrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocFullName, const std::string& IniFileName,
-                          const std::string& PrintToFileName) {
+bool SW_PrintDocByIniDefs(const ObjectRef& PrintDoc, std::string& PrintDocFullName,
+                          const std::string& IniFileName, const std::string& PrintToFileName) {
   ProcScope scope(kDocMainFuncsModule, kPrintByIniProc,
                   {{"Document", Quoted(PrintDocFullName)},
                    {"IniFile", " " + Quoted(IniFileName)},

@@ -75,7 +75,8 @@ bool PrintBySetup(const platform::automation::ObjectRef& doc, const std::string&
 // A drawing's chosen sheets printed job by job: one job per paper-size row that has sheets, the
 // other sheets in the general job. A failed job does not stop the later ones; true when at least
 // one job printed and every job printed reports success.
-bool PrintDrawingJobs(const platform::automation::ObjectRef& drawing, const std::string& drawingFullName,
-                      PrintRows& rows, const std::string& callerPrintToFile);
+bool PrintDrawingJobs(const platform::automation::ObjectRef& drawing,
+                      const std::string& drawingFullName, PrintRows& rows,
+                      const std::string& callerPrintToFile);
 
 }  // namespace nrvsw::detail

@@ -21,7 +21,8 @@ namespace {
 using PrintJobs = std::array<std::optional<PrintSetup>, kPrintRowCount>;
 
 // The row a sheet's paper goes to: that of its paper-size row when there is one, else the general.
-std::size_t JobOfSheet(const ObjectRef& drawing, const std::string& sheetName, const PrintRows& rows) {
+std::size_t JobOfSheet(const ObjectRef& drawing, const std::string& sheetName,
+                       const PrintRows& rows) {
   CallMethod(drawing, "ActivateSheet", sheetName);
   const Variant sheet = CallMethod(drawing, "GetCurrentSheet");
   const Variant properties = CallMethod(sheet.AsObject(), "GetProperties");
@@ -60,9 +61,9 @@ bool PrintDrawingJobs(const ObjectRef& drawing, const std::string& drawingFullNa
                       const std::string& callerPrintToFile) {
   PrintSetup& general = rows.general;
   const Variant sheetNames = CallMethod(drawing, "GetSheetNames");
-  general[kSlotPagesArray] = ChooseSheetRanges(sheetNames, CStr(general[kSlotPages]),
-                                               CStr(general[kSlotSheetNameInclude]),
-                                               CStr(general[kSlotSheetNameExclude]));
+  general[kSlotPagesArray] =
+      ChooseSheetRanges(sheetNames, CStr(general[kSlotPages]), CStr(general[kSlotSheetNameInclude]),
+                        CStr(general[kSlotSheetNameExclude]));
   const PrintJobs jobs = FormJobs(drawing, sheetNames, rows);
   if (HoldsValue(general[kSlotViewDisplayMode])) {
     SetDrwViewsDisplayMode(Variant(drawing), drawingFullName, CLng(general[kSlotViewDisplayMode]));

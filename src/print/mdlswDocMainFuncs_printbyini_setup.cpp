@@ -52,7 +52,8 @@ void RunSetupMacro(const PrintSetup& setup) {
   }
   // Whether the macro ran does not decide whether the job prints.
   Existing(gSldWorks4EDM)
-      .RunMacro(CStr(setup[kSlotMacroFile]), CStr(setup[kSlotMacroModule]), CStr(setup[kSlotMacroProcedure]));
+      .RunMacro(CStr(setup[kSlotMacroFile]), CStr(setup[kSlotMacroModule]),
+                CStr(setup[kSlotMacroProcedure]));
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ bool PrintBySetup(const ObjectRef& doc, const std::string& docFullName, const Pr
   ObjectRef document = doc;
   std::string fullName = docFullName;
   std::string printer = CStr(setup[kSlotPrinter]);
-  std::string toFile = callerPrintToFile.empty() ? CStr(setup[kSlotPrintToFile]) : callerPrintToFile;
+  std::string toFile =
+      callerPrintToFile.empty() ? CStr(setup[kSlotPrintToFile]) : callerPrintToFile;
   std::int32_t fromPage = -1;
   std::int32_t toPage = -1;
   std::int32_t copies = CLng(setup[kSlotCopies]);
@@ -120,10 +122,11 @@ bool PrintBySetup(const ObjectRef& doc, const std::string& docFullName, const Pr
   bool fullFooter = CBool(setup[kSlotSetFullFooter]);
   std::int32_t resolution = CLng(setup[kSlotPageSetupResolution]);
   Variant ranges = setup[kSlotPagesArray];
-  return SW_PrintDocument(document, fullName, printer, toFile, fromPage, toPage, copies, collate, pageSetupToUse,
-                          orientation, scaleToFit, scale, paperSource, paperSize, paperLength, paperWidth,
-                          leftHeader, centerHeader, rightHeader, leftFooter, centerFooter, rightFooter, fullHeader,
-                          fullFooter, resolution, ranges);
+  return SW_PrintDocument(document, fullName, printer, toFile, fromPage, toPage, copies, collate,
+                          pageSetupToUse, orientation, scaleToFit, scale, paperSource, paperSize,
+                          paperLength, paperWidth, leftHeader, centerHeader, rightHeader,
+                          leftFooter, centerFooter, rightFooter, fullHeader, fullFooter, resolution,
+                          ranges);
 }
 
 }  // namespace nrvsw::detail

@@ -74,8 +74,7 @@ void DecidePageSetupChange(const PrintDocArgs& a, PrintDocState& s) {
         s.paperFromSheet = true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -87,12 +86,14 @@ std::int32_t PrinterSetModeOf(const std::string& fullName) {
   bool libraryPart = false, wasOpen = false;
   ObjectRef document;
   std::string defBasedName;
-  if (!Existing(ThisApp).EDM_IsKnown(split, key, Variant::Missing(), configKey, libraryPart, document, wasOpen,
-                                     defBasedName)) {
+  if (!Existing(ThisApp).EDM_IsKnown(split, key, Variant::Missing(), configKey, libraryPart,
+                                     document, wasOpen, defBasedName)) {
     return 0;
   }
-  const std::string recordKey = platform::automation::Trim(CStr(configKey)).empty() ? CStr(key) : CStr(configKey);
-  const Variant mode = Existing(gNRV4CAD3D).ConfigValue("PrinterSetMode", NrvDocument, "", recordKey, false);
+  const std::string recordKey =
+      platform::automation::Trim(CStr(configKey)).empty() ? CStr(key) : CStr(configKey);
+  const Variant mode =
+      Existing(gNRV4CAD3D).ConfigValue("PrinterSetMode", NrvDocument, "", recordKey, false);
   return Existing(ThisApp).IsNumeric(mode) && !mode.IsEmpty() ? CLng(mode) : 0;
 }
 
@@ -110,7 +111,8 @@ bool PrintHere(const PrintDocArgs& a, bool& printed) {
     if (!detail::ChooseUsedPageSetup(a, s)) return false;
   }
   DecidePageSetupChange(a, s);
-  if ((a.PageSetupToUse == -3 || a.PageSetupToUse == -2 || a.PageSetupToUse == 3) && s.docType == kDrawing) {
+  if ((a.PageSetupToUse == -3 || a.PageSetupToUse == -2 || a.PageSetupToUse == 3) &&
+      s.docType == kDrawing) {
     s.sheet = CallMethod(a.DocumentToPrint, "GetCurrentSheet");
   }
   if (s.paperFromSheet && IsSomething(s.sheet)) detail::TakePaperFromSheet(a, s);
@@ -124,21 +126,23 @@ bool PrintHere(const PrintDocArgs& a, bool& printed) {
 
 }  // namespace
 
-bool SW_PrintDocument(ObjectRef& DocumentToPrint, std::string& PrintDocFullName, std::string& PrinterName,
-                      std::string& PrintToFileName, std::int32_t& FromPage, std::int32_t& ToPage,
-                      std::int32_t& numCopies, bool& collate, std::int32_t& PageSetupToUse,
-                      std::int32_t& PrintOrientation, bool& PrintScaleToFit, double& PrintScale,
-                      std::int32_t& PaperSource, Variant& PaperSize, std::int32_t& PaperLength,
-                      std::int32_t& PaperWidth, std::string& LeftHeader, std::string& CenterHeader,
-                      std::string& RightHeader, std::string& LeftFooter, std::string& CenterFooter,
-                      std::string& RightFooter, bool& SetFullHeader, bool& SetFullFooter,
+bool SW_PrintDocument(ObjectRef& DocumentToPrint, std::string& PrintDocFullName,
+                      std::string& PrinterName, std::string& PrintToFileName,
+                      std::int32_t& FromPage, std::int32_t& ToPage, std::int32_t& numCopies,
+                      bool& collate, std::int32_t& PageSetupToUse, std::int32_t& PrintOrientation,
+                      bool& PrintScaleToFit, double& PrintScale, std::int32_t& PaperSource,
+                      Variant& PaperSize, std::int32_t& PaperLength, std::int32_t& PaperWidth,
+                      std::string& LeftHeader, std::string& CenterHeader, std::string& RightHeader,
+                      std::string& LeftFooter, std::string& CenterFooter, std::string& RightFooter,
+                      bool& SetFullHeader, bool& SetFullFooter,
                       std::int32_t& PageSetupSetResolution, Variant& RangesArray) {
-  const PrintDocArgs a{DocumentToPrint, PrintDocFullName, PrinterName,     PrintToFileName, FromPage,
-                       ToPage,          numCopies,        collate,         PageSetupToUse,  PrintOrientation,
-                       PrintScaleToFit, PrintScale,       PaperSource,     PaperSize,       PaperLength,
-                       PaperWidth,      LeftHeader,       CenterHeader,    RightHeader,     LeftFooter,
-                       CenterFooter,    RightFooter,      SetFullHeader,   SetFullFooter,   PageSetupSetResolution,
-                       RangesArray};
+  const PrintDocArgs a{
+      DocumentToPrint, PrintDocFullName, PrinterName,   PrintToFileName, FromPage,
+      ToPage,          numCopies,        collate,       PageSetupToUse,  PrintOrientation,
+      PrintScaleToFit, PrintScale,       PaperSource,   PaperSize,       PaperLength,
+      PaperWidth,      LeftHeader,       CenterHeader,  RightHeader,     LeftFooter,
+      CenterFooter,    RightFooter,      SetFullHeader, SetFullFooter,   PageSetupSetResolution,
+      RangesArray};
   // The log shows these lines as they stand: "Printer= " and its value in quotes.
   ProcScope scope(kDocMainFuncsModule, kPrintDocumentProc,
                   {{"Document", Quoted(PrintDocFullName)},

@@ -85,6 +85,7 @@ void ShowPrintDocMessage(const std::string& text);
 std::string Quoted(const std::string& text);
 std::string TrueFalse(bool value);
 // Old and new value lines under their headings, as one hidden message.
-void LogUpdatedValues(const std::string& what, const std::string& oldValues, const std::string& newValues);
+void LogUpdatedValues(const std::string& what, const std::string& oldValues,
+                      const std::string& newValues);
 
 }  // namespace nrvsw::detail

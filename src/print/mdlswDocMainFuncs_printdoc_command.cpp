@@ -19,9 +19,7 @@ namespace {
 
 constexpr double kPageArrayRevision = 12;
 
-SafeArray LongArray(std::int32_t count) {
-  return SafeArray(VarType::Long, {{0, count}});
-}
+SafeArray LongArray(std::int32_t count) { return SafeArray(VarType::Long, {{0, count}}); }
 
 // The pages from FromPage and ToPage: none, one page, or a first and last page.
 Variant PagesFromTo(std::int32_t from, std::int32_t to) {
@@ -44,7 +42,8 @@ Variant PagesOfRanges(const Variant& ranges) {
     if (!range.IsArray() || !range.AsArray().IsDimensioned()) continue;
     const auto& pair = range.AsArray();
     pages.Set(2 * i, Variant(CLng(pair.At(0))));
-    if (pair.UBound() == 0 || pair.UBound() == 1) pages.Set(2 * i + 1, Variant(CLng(pair.At(pair.UBound()))));
+    if (pair.UBound() == 0 || pair.UBound() == 1)
+      pages.Set(2 * i + 1, Variant(CLng(pair.At(pair.UBound()))));
   }
   return Variant(std::move(pages));
 }
@@ -60,7 +59,8 @@ std::string PageArrayText(const Variant& pages) {
   if (pages.IsNull()) return "[Null]";
   if (!pages.IsArray()) return CStr(pages);
   const auto& list = pages.AsArray();
-  std::string text = "[Array(" + std::to_string(list.LBound()) + " To " + std::to_string(list.UBound()) + "):";
+  std::string text =
+      "[Array(" + std::to_string(list.LBound()) + " To " + std::to_string(list.UBound()) + "):";
   for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
     text += " Array(" + std::to_string(i) + ")=" + CStr(list.At(i));
   }
@@ -73,23 +73,26 @@ void LaunchPrintCommand(const PrintDocArgs& a, const PrintDocState& s) {
   const std::string printer = CommandPrinter(s.printerSetMode, s.changePageSetup, a.PrinterName);
   LogHidden("SW Print-command wil be launched now!", kPrintDocumentProc);
   const std::string copiesAndPrinter = ", numCopies:=" + std::to_string(a.numCopies) +
-                                       ", collate:=" + TrueFalse(a.collate) + ", PrinterName:=" + Quoted(printer);
+                                       ", collate:=" + TrueFalse(a.collate) +
+                                       ", PrinterName:=" + Quoted(printer);
   if (!IsSomething(s.extension)) {
-    CallMethod(a.DocumentToPrint, "PrintOut2", a.FromPage, a.ToPage, a.numCopies, a.collate, printer, a.PrintScale,
-               s.printToFile, a.PrintToFileName);
-    LogHidden("ModelDoc.PrintOut2(FromPage:=" + std::to_string(a.FromPage) + ", ToPage:=" + std::to_string(a.ToPage) +
-                  copiesAndPrinter + ", PrintScale:=" + CStr(Variant(a.PrintScale)) +
-                  ", PrintToFile:=" + TrueFalse(s.printToFile) + ", PrintToFileName:=" + Quoted(a.PrintToFileName),
+    CallMethod(a.DocumentToPrint, "PrintOut2", a.FromPage, a.ToPage, a.numCopies, a.collate,
+               printer, a.PrintScale, s.printToFile, a.PrintToFileName);
+    LogHidden("ModelDoc.PrintOut2(FromPage:=" + std::to_string(a.FromPage) +
+                  ", ToPage:=" + std::to_string(a.ToPage) + copiesAndPrinter + ", PrintScale:=" +
+                  CStr(Variant(a.PrintScale)) + ", PrintToFile:=" + TrueFalse(s.printToFile) +
+                  ", PrintToFileName:=" + Quoted(a.PrintToFileName),
               kPrintDocumentProc);
   } else if (s.revision >= kPageArrayRevision) {
     const Variant pages = PageArray(a);
-    CallMethod(s.extension.AsObject(), "PrintOut2", pages, a.numCopies, a.collate, printer, a.PrintToFileName);
+    CallMethod(s.extension.AsObject(), "PrintOut2", pages, a.numCopies, a.collate, printer,
+               a.PrintToFileName);
     LogHidden("ModelDocExtension.PrintOut2(PageArray:=" + PageArrayText(pages) + copiesAndPrinter +
                   ", PrintToFileName:=" + Quoted(a.PrintToFileName),
               kPrintDocumentProc);
   } else {
-    CallMethod(s.extension.AsObject(), "PrintOut", a.FromPage, a.ToPage, a.numCopies, a.collate, printer,
-               a.PrintToFileName);
+    CallMethod(s.extension.AsObject(), "PrintOut", a.FromPage, a.ToPage, a.numCopies, a.collate,
+               printer, a.PrintToFileName);
     LogHidden("ModelDocExtension.PrintOut(FromPage:=" + std::to_string(a.FromPage) +
                   ", ToPage:=" + std::to_string(a.ToPage) + copiesAndPrinter +
                   ", PrintToFileName:=" + Quoted(a.PrintToFileName),

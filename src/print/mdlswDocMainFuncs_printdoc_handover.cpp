@@ -36,17 +36,19 @@ bool HandOverPrintDocument(const PrintDocArgs& a) {
     configName = ActiveConfigurationName(a.DocumentToPrint);
   }
   if (a.PrintDocFullName.empty()) return false;
-  Variant args(SafeArray::Of({Variant(a.PrintDocFullName), Variant(std::string("0")), Variant(configName),
-                                    Variant(a.PrinterName), Variant(a.PrintToFileName), Variant(a.FromPage),
-                                    Variant(a.ToPage), Variant(a.numCopies), Variant(a.collate),
-                                    Variant(a.PageSetupToUse), Variant(a.PrintOrientation),
-                                    Variant(a.PrintScaleToFit), Variant(a.PrintScale), Variant(a.PaperSource),
-                                    HandedPaperSize(a.PaperSize), Variant(a.PaperLength), Variant(a.PaperWidth),
-                                    Variant(a.LeftHeader), Variant(a.CenterHeader), Variant(a.RightHeader),
-                                    Variant(a.LeftFooter), Variant(a.CenterFooter), Variant(a.RightFooter),
-                                    Variant(a.SetFullHeader), Variant(a.SetFullFooter)}));
+  Variant args(SafeArray::Of(
+      {Variant(a.PrintDocFullName), Variant(std::string("0")),   Variant(configName),
+       Variant(a.PrinterName),      Variant(a.PrintToFileName),  Variant(a.FromPage),
+       Variant(a.ToPage),           Variant(a.numCopies),        Variant(a.collate),
+       Variant(a.PageSetupToUse),   Variant(a.PrintOrientation), Variant(a.PrintScaleToFit),
+       Variant(a.PrintScale),       Variant(a.PaperSource),      HandedPaperSize(a.PaperSize),
+       Variant(a.PaperLength),      Variant(a.PaperWidth),       Variant(a.LeftHeader),
+       Variant(a.CenterHeader),     Variant(a.RightHeader),      Variant(a.LeftFooter),
+       Variant(a.CenterFooter),     Variant(a.RightFooter),      Variant(a.SetFullHeader),
+       Variant(a.SetFullFooter)}));
   return Existing(gSldWorks4EDM)
-             .CallFunc("PrintDocument", args, a.DocumentToPrint, kEngineeringDocument, false, "", "", 0) == 0;
+             .CallFunc("PrintDocument", args, a.DocumentToPrint, kEngineeringDocument, false, "",
+                       "", 0) == 0;
 }
 
 }  // namespace nrvsw::detail

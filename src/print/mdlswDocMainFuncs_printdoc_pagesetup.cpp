@@ -49,7 +49,8 @@ bool Differs(const Variant& before, const Variant& wanted) {
 }
 
 // Reads the property and sets it only when it differs.
-void SetIfDiffers(const ObjectRef& setup, const std::string& name, const Variant& wanted, Changes& changes) {
+void SetIfDiffers(const ObjectRef& setup, const std::string& name, const Variant& wanted,
+                  Changes& changes) {
   const Variant before = GetProperty(setup, name);
   if (!Differs(before, wanted)) return;
   SetProperty(setup, name, wanted);
@@ -59,9 +60,13 @@ void SetIfDiffers(const ObjectRef& setup, const std::string& name, const Variant
 // The page set-up that the absolute value of PageSetupToUse names; Nothing when there is none.
 Variant PageSetupToChange(const PrintDocArgs& a, const PrintDocState& s) {
   switch (std::abs(a.PageSetupToUse)) {
-    case 1: return IsSomething(s.extension) ? GetProperty(s.extension.AsObject(), "AppPageSetup") : Variant::Nothing();
+    case 1:
+      return IsSomething(s.extension) ? GetProperty(s.extension.AsObject(), "AppPageSetup")
+                                      : Variant::Nothing();
     case 2: return GetProperty(a.DocumentToPrint, "PageSetup");
-    case 3: return IsSomething(s.sheet) ? GetProperty(s.sheet.AsObject(), "PageSetup") : Variant::Nothing();
+    case 3:
+      return IsSomething(s.sheet) ? GetProperty(s.sheet.AsObject(), "PageSetup")
+                                  : Variant::Nothing();
     default: return Variant::Nothing();
   }
 }
@@ -84,16 +89,16 @@ std::int32_t PaperToSet(const PrintDocArgs& a, const PrintDocState& s, POINTAPI&
 }
 
 void LogUnsupportedPaper(const PrintDocArgs& a, const PrintDocState& s) {
-  AppLogChannel().logMsg(0,
-                         std::string("PaperSize unsupported!") + kCrLf + "PaperSizeName=" + Quoted(s.paperName) +
-                             kCrLf + "PaperSizeConst=" + std::to_string(s.paperNumber) + kCrLf +
-                             "PaperWidth=" + std::to_string(a.PaperWidth) + kCrLf +
-                             "PaperLength=" + std::to_string(a.PaperLength),
-                         kDocMainFuncsModule, kPrintDocumentProc);
+  AppLogChannel().logMsg(
+      0,
+      std::string("PaperSize unsupported!") + kCrLf + "PaperSizeName=" + Quoted(s.paperName) +
+          kCrLf + "PaperSizeConst=" + std::to_string(s.paperNumber) + kCrLf + "PaperWidth=" +
+          std::to_string(a.PaperWidth) + kCrLf + "PaperLength=" + std::to_string(a.PaperLength),
+      kDocMainFuncsModule, kPrintDocumentProc);
 }
 
-void SetHeaderOrFooter(const ObjectRef& setup, const std::string& name, const std::string& text, bool setAll,
-                       Changes& changes) {
+void SetHeaderOrFooter(const ObjectRef& setup, const std::string& name, const std::string& text,
+                       bool setAll, Changes& changes) {
   if (!text.empty() || setAll) SetIfDiffers(setup, name, Variant(text), changes);
 }
 
@@ -107,9 +112,9 @@ bool ChooseUsedPageSetup(const PrintDocArgs& a, PrintDocState& s) {
   SetProperty(extension, "UsePageSetup", wanted);
   const std::int32_t after = CLng(GetProperty(extension, "UsePageSetup"));
   if (after != wanted) {
-    ShowPrintDocMessage(AppGetText(670) + Quoted(std::to_string(wanted)) + kCrLf + AppGetText(671) + kCrLf +
-                        AppGetText(672) + Quoted(std::to_string(std::abs(before))) + "." + kCrLf + AppGetText(673) +
-                        kCrLf);
+    ShowPrintDocMessage(AppGetText(670) + Quoted(std::to_string(wanted)) + kCrLf + AppGetText(671) +
+                        kCrLf + AppGetText(672) + Quoted(std::to_string(std::abs(before))) + "." +
+                        kCrLf + AppGetText(673) + kCrLf);
     return false;
   }
   LogUpdatedValues("ModelExtension", kCrLf + std::string("UsePageSetup=") + std::to_string(before),
@@ -134,7 +139,8 @@ void TakePaperFromSheet(const PrintDocArgs& a, PrintDocState& s) {
   }
   const std::int32_t first = CLng(list.At(2));
   const std::int32_t second = CLng(list.At(3));
-  if (second != 0) a.PrintScale = CDbl(platform::automation::Round(Variant(first * 100.0 / second), 1));
+  if (second != 0)
+    a.PrintScale = CDbl(platform::automation::Round(Variant(first * 100.0 / second), 1));
 }
 
 bool ChangePageSetup(const PrintDocArgs& a, PrintDocState& s) {
@@ -169,8 +175,10 @@ bool ChangePageSetup(const PrintDocArgs& a, PrintDocState& s) {
   if (a.PaperWidth > 0) SetIfDiffers(setup, "PrinterPaperWidth", Variant(a.PaperWidth), changes);
   if (a.PrintScale > 0) SetIfDiffers(setup, "Scale2", Variant(a.PrintScale), changes);
   // An explicit scale switches scale to fit off.
-  if (a.PrintScaleToFit || a.PrintScale > 0) SetIfDiffers(setup, "ScaleToFit", Variant(a.PrintScaleToFit), changes);
-  if (a.PrintOrientation > 0) SetIfDiffers(setup, "Orientation", Variant(a.PrintOrientation), changes);
+  if (a.PrintScaleToFit || a.PrintScale > 0)
+    SetIfDiffers(setup, "ScaleToFit", Variant(a.PrintScaleToFit), changes);
+  if (a.PrintOrientation > 0)
+    SetIfDiffers(setup, "Orientation", Variant(a.PrintOrientation), changes);
   if (a.PaperSource > 0) {
     const Variant before = GetProperty(setup, "PrinterPaperSource");
     if (CLng(before) != a.PaperSource &&
@@ -186,7 +194,8 @@ bool ChangePageSetup(const PrintDocArgs& a, PrintDocState& s) {
   SetHeaderOrFooter(setup, "CenterFooter", a.CenterFooter, a.SetFullFooter, changes);
   SetHeaderOrFooter(setup, "RightFooter", a.RightFooter, a.SetFullFooter, changes);
 
-  if (!changes.oldValues.empty()) LogUpdatedValues("PageSetup", changes.oldValues, changes.newValues);
+  if (!changes.oldValues.empty())
+    LogUpdatedValues("PageSetup", changes.oldValues, changes.newValues);
   return true;
 }
 

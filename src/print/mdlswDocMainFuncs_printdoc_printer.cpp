@@ -31,23 +31,26 @@ bool ChoosePrinter(const PrintDocArgs& a, PrintDocState& s) {
     return false;
   }
   if (!installed) {
-    std::string message =
-        AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(679) + kCrLf + kCrLf + AppGetText(680) + kCrLf;
+    std::string message = AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(679) +
+                          kCrLf + kCrLf + AppGetText(680) + kCrLf;
     for (const auto& name : names) message += kCrLf + Quoted(name);
     ShowPrintDocMessage(message);
     return false;
   }
 
   const std::string before = CStr(GetProperty(a.DocumentToPrint, "Printer"));
-  if (before == a.PrinterName || !SetsDocumentPrinter(s.printerSetMode, s.changePageSetup)) return true;
+  if (before == a.PrinterName || !SetsDocumentPrinter(s.printerSetMode, s.changePageSetup))
+    return true;
   SetProperty(a.DocumentToPrint, "Printer", a.PrinterName);
   const std::string after = CStr(GetProperty(a.DocumentToPrint, "Printer"));
   if (UCase(after) == UCase(a.PrinterName)) {
-    LogUpdatedValues("ModelDoc2", std::string(kCrLf) + "Printer=" + before, std::string(kCrLf) + "Printer=" + after);
+    LogUpdatedValues("ModelDoc2", std::string(kCrLf) + "Printer=" + before,
+                     std::string(kCrLf) + "Printer=" + after);
     return true;
   }
-  ShowPrintDocMessage(AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(675) + kCrLf + AppGetText(676) +
-                      kCrLf + Quoted(a.PrintDocFullName) + "." + kCrLf + AppGetText(677) + Quoted(after) + ".");
+  ShowPrintDocMessage(AppGetText(674) + Quoted(a.PrinterName) + kCrLf + AppGetText(675) + kCrLf +
+                      AppGetText(676) + kCrLf + Quoted(a.PrintDocFullName) + "." + kCrLf +
+                      AppGetText(677) + Quoted(after) + ".");
   // Mode 3 prints on the named printer all the same.
   return s.printerSetMode == 3;
 }

@@ -26,7 +26,8 @@ bool LooksUpOnNamedPrinter(std::int32_t mode) { return mode == 1 || mode == 3; }
 
 bool LooksUpPaper(std::int32_t mode) { return mode >= 0 && mode <= 3; }
 
-std::string CommandPrinter(std::int32_t mode, bool changePageSetup, const std::string& printerName) {
+std::string CommandPrinter(std::int32_t mode, bool changePageSetup,
+                           const std::string& printerName) {
   switch (mode) {
     case 1:
     case 3: return printerName;
@@ -36,15 +37,16 @@ std::string CommandPrinter(std::int32_t mode, bool changePageSetup, const std::s
 }
 
 void ShowPrintDocMessage(const std::string& text) {
-  Existing(ThisApp).MsgToUser(platform::automation::Variant(text), kDocMainFuncsModule, kPrintDocumentProc,
-                              kWarningOk);
+  Existing(ThisApp).MsgToUser(platform::automation::Variant(text), kDocMainFuncsModule,
+                              kPrintDocumentProc, kWarningOk);
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string TrueFalse(bool value) { return value ? "True" : "False"; }
 
-void LogUpdatedValues(const std::string& what, const std::string& oldValues, const std::string& newValues) {
+void LogUpdatedValues(const std::string& what, const std::string& oldValues,
+                      const std::string& newValues) {
   LogHidden("UpDated " + what + " properties - old values:" + oldValues + "\r\nUpDated " + what +
                 " properties - new values:" + newValues,
             kPrintDocumentProc);

@@ -32,7 +32,8 @@ static_assert(sizeof(POINTAPI) == 8 && sizeof(POINTS) == 4);
 // The first installed printer of that device name (any case); false when there is none.
 bool FindPrinter(const std::string& deviceName, InstalledPrinter& printer) {
   for (const auto& installed : platform::win::InstalledPrinters()) {
-    if (platform::automation::UCase(installed.deviceName) == platform::automation::UCase(deviceName)) {
+    if (platform::automation::UCase(installed.deviceName) ==
+        platform::automation::UCase(deviceName)) {
       printer = installed;
       return true;
     }
@@ -95,8 +96,9 @@ std::string PaperTable(const std::vector<std::int16_t>& sizes, const PaperExtent
     }
     POINTAPI extent = index < extents.size() ? extents[index] : POINTAPI{};
     table += "\r\n[" + RightAligned(Number(i + 1), 3) + "]   " +
-             RightAligned(Number(index < sizes.size() ? sizes[index] : 0), 6) + "  " + Padded(name, 65) +
-             RightAligned(Number(extent.x), 6) + " X" + RightAligned(Number(extent.y), 6);
+             RightAligned(Number(index < sizes.size() ? sizes[index] : 0), 6) + "  " +
+             Padded(name, 65) + RightAligned(Number(extent.x), 6) + " X" +
+             RightAligned(Number(extent.y), 6);
   }
   return table;
 }
@@ -110,10 +112,12 @@ struct ExtentLimit {
   const char* lengthText;  // "  PaperMinLength = "
 };
 
-constexpr ExtentLimit kMinExtent{"GetSupportedPaperMinExtent", platform::win::DC_MINEXTENT, "DC_MINEXTENT",
-                                 "PaperMinExtent", "PaperMinWidth = ", "  PaperMinLength = "};
-constexpr ExtentLimit kMaxExtent{"GetSupportedPaperMaxExtent", platform::win::DC_MAXEXTENT, "DC_MAXEXTENT",
-                                 "PaperMaxExtent", "PaperMaxWidth = ", "  PaperMaxLength = "};
+constexpr ExtentLimit kMinExtent{
+    "GetSupportedPaperMinExtent", platform::win::DC_MINEXTENT, "DC_MINEXTENT", "PaperMinExtent",
+    "PaperMinWidth = ",           "  PaperMinLength = "};
+constexpr ExtentLimit kMaxExtent{
+    "GetSupportedPaperMaxExtent", platform::win::DC_MAXEXTENT, "DC_MAXEXTENT", "PaperMaxExtent",
+    "PaperMaxWidth = ",           "  PaperMaxLength = "};
 
 // The limit from the query's answer: the width in the low, the length in the high word, as
 // Windows documents it. A failed query (-1) leaves 0, 0.
@@ -128,8 +132,9 @@ POINTS GetSupportedPaperExtent(const std::string& PrinterDeviceName, const Exten
       answer = Query(printer, limit.capability, &area);
       std::string text;
       if (answer == -1) {
-        text = std::string("WinAPI function \"DeviceCapabilities\" failed on ") + limit.capabilityName + " of \"" +
-               printer.deviceName + "\". LastDllError = " + Number(platform::win::GetLastError());
+        text = std::string("WinAPI function \"DeviceCapabilities\" failed on ") +
+               limit.capabilityName + " of \"" + printer.deviceName +
+               "\". LastDllError = " + Number(platform::win::GetLastError());
       } else {
         auto packed = static_cast<std::uint32_t>(answer);
         extent.x = static_cast<std::int16_t>(packed & 0xFFFFu);
@@ -155,7 +160,8 @@ POINTS GetSupportedPaperExtent(const std::string& PrinterDeviceName, const Exten
 
 Variant GetSupportedPaperSizes(const std::string& PrinterDeviceName, PaperExtentList& PaperExtents,
                                Variant& PaperNames) {
-  ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSizes", {{"PrinterDeviceName", PrinterDeviceName}});
+  ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSizes",
+                  {{"PrinterDeviceName", PrinterDeviceName}});
   SafeArray sizes(VarType::Integer);
   PaperExtents.clear();
   PaperNames = Variant();
@@ -177,7 +183,8 @@ Variant GetSupportedPaperSizes(const std::string& PrinterDeviceName, PaperExtent
       PaperNames = GetEnumFromString(text, std::string(1, '\0'), false, "", "", 8, 8, false);
 
       if (detail::NeedHiddenLog()) {
-        detail::LogHidden(PaperTable(numbers, PaperExtents, PaperNames, count), "GetSupportedPaperSizes");
+        detail::LogHidden(PaperTable(numbers, PaperExtents, PaperNames, count),
+                          "GetSupportedPaperSizes");
       }
     }
   } catch (...) {
@@ -190,7 +197,8 @@ Variant GetSupportedPaperSizes(const std::string& PrinterDeviceName, PaperExtent
 }
 
 Variant GetSupportedPaperSources(const std::string& PrinterDeviceName) {
-  ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSources", {{"PrinterDeviceName", PrinterDeviceName}});
+  ProcScope scope(kDocMainFuncsModule, "GetSupportedPaperSources",
+                  {{"PrinterDeviceName", PrinterDeviceName}});
   SafeArray bins(VarType::Integer);
   InstalledPrinter printer;
   std::int32_t count = 0;
@@ -209,9 +217,11 @@ Variant GetSupportedPaperSources(const std::string& PrinterDeviceName) {
   return Variant(std::move(bins));
 }
 
-bool CheckPaperSourceSupported(const std::string& PrinterDeviceName, std::int32_t CheckPaperSource) {
-  ProcScope scope(kDocMainFuncsModule, "CheckPaperSourceSupported",
-                  {{"PrinterDeviceName", PrinterDeviceName}, {"CheckPaperSource", CheckPaperSource}});
+bool CheckPaperSourceSupported(const std::string& PrinterDeviceName,
+                               std::int32_t CheckPaperSource) {
+  ProcScope scope(
+      kDocMainFuncsModule, "CheckPaperSourceSupported",
+      {{"PrinterDeviceName", PrinterDeviceName}, {"CheckPaperSource", CheckPaperSource}});
   bool supported = false;
   try {
     Variant bins = GetSupportedPaperSources(PrinterDeviceName);

@@ -14,8 +14,9 @@ using platform::automation::Variant;
 
 void SetDrwViewsDisplayMode(const Variant& DrawingDoc, const std::string& DrawingFullName,
                             std::int32_t DrwViewDisplayMode) {
-  ProcScope scope(kDocMainFuncsModule, "SetDrwViewsDisplayMode",
-                  {{"DrawingFullName", DrawingFullName}, {"DrwViewDisplayMode", DrwViewDisplayMode}});
+  ProcScope scope(
+      kDocMainFuncsModule, "SetDrwViewsDisplayMode",
+      {{"DrawingFullName", DrawingFullName}, {"DrwViewDisplayMode", DrwViewDisplayMode}});
   bool success = false;
   try {
     if (IsSomething(DrawingDoc)) {
@@ -33,7 +34,8 @@ void SetDrwViewsDisplayMode(const Variant& DrawingDoc, const std::string& Drawin
   scope.Var("Success", success);
 }
 
-bool SetDrwViewDisplayMode(const Variant& DrwView, const std::string& DrwViewName, std::int32_t DrwViewDisplayMode) {
+bool SetDrwViewDisplayMode(const Variant& DrwView, const std::string& DrwViewName,
+                           std::int32_t DrwViewDisplayMode) {
   ProcScope scope(kDocMainFuncsModule, "SetDrwViewDisplayMode",
                   {{"DrwViewName", DrwViewName}, {"DrwViewDisplayMode", DrwViewDisplayMode}});
   bool success = false;
@@ -45,8 +47,8 @@ bool SetDrwViewDisplayMode(const Variant& DrwView, const std::string& DrwViewNam
         success = true;
       } else {
         // The mode of the view itself (not its parent's), the other two options off.
-        success = platform::automation::CBool(
-            CallMethod(DrwView.AsObject(), "SetDisplayMode3", false, DrwViewDisplayMode, false, false));
+        success = platform::automation::CBool(CallMethod(DrwView.AsObject(), "SetDisplayMode3",
+                                                         false, DrwViewDisplayMode, false, false));
       }
     }
   } catch (...) {

@@ -38,8 +38,9 @@ void SaveDrawing(const platform::automation::ObjectRef& drawing, const std::stri
                  const std::string& SheetName, SaveRun& run);
 
 // Hands the call to the other library through Norvane; true when Norvane answers other than 0.
-bool HandOverSaveAsAny(const platform::automation::ObjectRef& doc, const std::string& DocToSaveAsName,
-                       const std::string& SaveAsFileName, std::int32_t SaveAsVersion,
-                       std::int32_t SaveAsOptions, const std::string& SheetName);
+bool HandOverSaveAsAny(const platform::automation::ObjectRef& doc,
+                       const std::string& DocToSaveAsName, const std::string& SaveAsFileName,
+                       std::int32_t SaveAsVersion, std::int32_t SaveAsOptions,
+                       const std::string& SheetName);
 
 }  // namespace nrvsw::detail

@@ -65,7 +65,8 @@ class SheetPreferenceOff {
 // Activates the remembered sheet again when another one is current at the end.
 class CurrentSheetBack {
  public:
-  CurrentSheetBack(ObjectRef drawing, std::string sheet) : drawing_(std::move(drawing)), sheet_(std::move(sheet)) {}
+  CurrentSheetBack(ObjectRef drawing, std::string sheet)
+      : drawing_(std::move(drawing)), sheet_(std::move(sheet)) {}
   ~CurrentSheetBack() {
     RunCleanUp(CleanUpError::IntoErr, [&] {
       if (CurrentSheetName(drawing_) != sheet_) CallMethod(drawing_, "ActivateSheet", sheet_);
@@ -81,8 +82,8 @@ class CurrentSheetBack {
 
 }  // namespace
 
-void SaveDrawing(const ObjectRef& drawing, const std::string& SaveAsFileName, const std::string& SheetName,
-                 SaveRun& run) {
+void SaveDrawing(const ObjectRef& drawing, const std::string& SaveAsFileName,
+                 const std::string& SheetName, SaveRun& run) {
   SheetPreferenceOff preference(Existing(gSldWorks4EDM).Session());
   if (SheetName.empty()) {
     SaveDocAs(drawing, SaveAsFileName, run);

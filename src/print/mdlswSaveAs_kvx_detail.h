@@ -11,7 +11,8 @@ namespace nrvsw::detail {
 inline constexpr char kKvxModule[] = "mdlswSaveAs";
 
 // Hands the call to the other library under `FnName`; true when the other side reports success.
-bool HandOverKvx(const std::string& FnName, std::initializer_list<platform::automation::Variant> args);
+bool HandOverKvx(const std::string& FnName,
+                 std::initializer_list<platform::automation::Variant> args);
 
 // The publisher add-in's object from the session's CAD application; Nothing when not loaded.
 platform::automation::ObjectRef LookUpKvxPublisher();

@@ -19,9 +19,9 @@
 namespace nrvsw {
 
 using platform::automation::CStr;
-using platform::automation::Trim;
 using platform::automation::ObjectRef;
 using platform::automation::Query;
+using platform::automation::Trim;
 using platform::automation::Variant;
 using platform::kvx::IKvxPublisher;
 
@@ -39,19 +39,22 @@ std::string PrintKvxIniName() {
 
 }  // namespace
 
-bool SW_PublishKVXNoDialog(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::int32_t& FileOpenOptions,
-                           std::string& Config, std::string& SaveAsFullFileName) {
+bool SW_PublishKVXNoDialog(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                           std::int32_t& FileOpenOptions, std::string& Config,
+                           std::string& SaveAsFullFileName) {
   detail::FillNameFromDoc(DocToSaveAs, DocToSaveAsName);
-  ProcScope scope(detail::kKvxModule, "SW_PublishKVXNoDialog",
-                  {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
+  ProcScope scope(
+      detail::kKvxModule, "SW_PublishKVXNoDialog",
+      {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
   bool success = false;
   ObjectRef publisher;
   std::int32_t enabled = 0;
   try {
     if (RunsInOtherLibrary("PublishKVXNoDialog")) {
       success = !DocToSaveAsName.empty() &&
-                detail::HandOverKvx("PublishKVXNoDialog", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
-                                                           Variant(Config), Variant(SaveAsFullFileName)});
+                detail::HandOverKvx("PublishKVXNoDialog",
+                                    {Variant(DocToSaveAsName), Variant(FileOpenOptions),
+                                     Variant(Config), Variant(SaveAsFullFileName)});
     } else if (DocToSaveAs) {
       publisher = detail::LookUpKvxPublisher();
       if (const auto kvx = Query<IKvxPublisher>(publisher)) {
@@ -72,23 +75,26 @@ bool SW_PublishKVXNoDialog(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
   return success;
 }
 
-bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::int32_t& FileOpenOptions,
-                    std::string& Config, std::string& SaveAsFullFileName) {
+bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                    std::int32_t& FileOpenOptions, std::string& Config,
+                    std::string& SaveAsFullFileName) {
   detail::FillNameFromDoc(DocToSaveAs, DocToSaveAsName);
-  ProcScope scope(detail::kKvxModule, "SW_PrintOutKVX",
-                  {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
+  ProcScope scope(
+      detail::kKvxModule, "SW_PrintOutKVX",
+      {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
   bool success = false;
   std::string iniName;
   try {
     if (RunsInOtherLibrary("PrintOutKVX")) {
-      success = !DocToSaveAsName.empty() &&
-                detail::HandOverKvx("PrintOutKVX", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
-                                                    Variant(Config), Variant(SaveAsFullFileName)});
+      success =
+          !DocToSaveAsName.empty() &&
+          detail::HandOverKvx("PrintOutKVX", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
+                                              Variant(Config), Variant(SaveAsFullFileName)});
     } else if (DocToSaveAs) {
       iniName = PrintKvxIniName();
       if (!iniName.empty() && FileExists(iniName)) {
-        success = Existing(gSldWorks4EDM).PrintDocByIniDefs(DocToSaveAs, DocToSaveAsName, iniName,
-                                                            SaveAsFullFileName);
+        success = Existing(gSldWorks4EDM)
+                      .PrintDocByIniDefs(DocToSaveAs, DocToSaveAsName, iniName, SaveAsFullFileName);
       }
     }
   } catch (...) {
@@ -103,7 +109,9 @@ bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::i
 bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, bool& WasOpenBefore) {
   std::string target;
   ProcScope scope(detail::kKvxModule, "SW_AutoPublishKVX",
-                  {{"DocToSaveAsName", DocToSaveAsName}, {"WasOpenBefore", WasOpenBefore}, {"SaveAsFullFileName", target}});
+                  {{"DocToSaveAsName", DocToSaveAsName},
+                   {"WasOpenBefore", WasOpenBefore},
+                   {"SaveAsFullFileName", target}});
   bool success = false;
   try {
     detail::FillNameFromDoc(DocToSaveAs, DocToSaveAsName);
@@ -112,18 +120,21 @@ bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, boo
     bool libraryPart = false;
     ObjectRef document = DocToSaveAs;
     std::string defBasedName;
-    if (Existing(ThisApp).EDM_IsKnown(Variant(DocToSaveAsName), key, Variant::Missing(), configKey, libraryPart,
-                                      document, WasOpenBefore, defBasedName)) {
-      target = CStr(Existing(gNRV4CAD3D).ConfigValue("ContainerAutoKVX", NrvDocument, "", CStr(key), false));
+    if (Existing(ThisApp).EDM_IsKnown(Variant(DocToSaveAsName), key, Variant::Missing(), configKey,
+                                      libraryPart, document, WasOpenBefore, defBasedName)) {
+      target = CStr(
+          Existing(gNRV4CAD3D).ConfigValue("ContainerAutoKVX", NrvDocument, "", CStr(key), false));
     }
     if (RunsInOtherLibrary("PublishKVX")) {
       success = !DocToSaveAsName.empty() &&
-                detail::HandOverKvx("ORXDPublishKVX", {Variant(DocToSaveAsName), Variant(kAutoOpenOptions),
-                                                       Variant(std::string()), Variant(target)});
+                detail::HandOverKvx("ORXDPublishKVX",
+                                    {Variant(DocToSaveAsName), Variant(kAutoOpenOptions),
+                                     Variant(std::string()), Variant(target)});
     } else if (DocToSaveAs) {
       MkSuperDir(target, "SW_AutoPublishKVX");
       clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-      success = session.PublishKVX(DocToSaveAs, DocToSaveAsName, kAutoOpenOptions, "", target, 0, 0, 0, WasOpenBefore);
+      success = session.PublishKVX(DocToSaveAs, DocToSaveAsName, kAutoOpenOptions, "", target, 0, 0,
+                                   0, WasOpenBefore);
       if (!WasOpenBefore) session.CloseDoc(DocToSaveAsName, DocToSaveAs);
     }
   } catch (...) {
@@ -137,23 +148,27 @@ bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, boo
 }
 
 void InstallKvxPublication() {
-  // The session's members take their arguments as copies: what the procedures write back stays here.
+  // The session's members take their arguments as copies: what the procedures write back stays
+  // here.
   auto& slots = TheDocOperations();
-  slots.SW_PublishKVX = [](ObjectRef doc, std::string name, std::int32_t options, std::string config,
-                           std::string target, std::int32_t start, std::int32_t fill, std::int32_t close,
-                           bool wasOpen) {
+  slots.SW_PublishKVX = [](ObjectRef doc, std::string name, std::int32_t options,
+                           std::string config, std::string target, std::int32_t start,
+                           std::int32_t fill, std::int32_t close, bool wasOpen) {
     return SW_PublishKVX(doc, name, options, config, target, start, fill, close, wasOpen);
   };
-  slots.SW_StartPublishKVXDialog = [](ObjectRef doc, std::string name, std::int32_t options, std::string config,
-                                      std::int32_t start, std::int32_t close, bool mustClose) {
+  slots.SW_StartPublishKVXDialog = [](ObjectRef doc, std::string name, std::int32_t options,
+                                      std::string config, std::int32_t start, std::int32_t close,
+                                      bool mustClose) {
     return SW_StartPublishKVXDialog(doc, name, options, config, start, close, mustClose);
   };
-  slots.SW_PublishKVXNoDialog = [](ObjectRef doc, std::string name, std::int32_t options, std::string config,
-                                   std::string target) {
+  slots.SW_PublishKVXNoDialog = [](ObjectRef doc, std::string name, std::int32_t options,
+                                   std::string config, std::string target) {
     return SW_PublishKVXNoDialog(doc, name, options, config, target);
   };
-  slots.SW_PrintOutKVX = [](ObjectRef doc, std::string name, std::int32_t options, std::string config,
-                            std::string target) { return SW_PrintOutKVX(doc, name, options, config, target); };
+  slots.SW_PrintOutKVX = [](ObjectRef doc, std::string name, std::int32_t options,
+                            std::string config, std::string target) {
+    return SW_PrintOutKVX(doc, name, options, config, target);
+  };
   slots.SW_AutoPublishKVX = [](ObjectRef doc, std::string name, bool wasOpen) {
     return SW_AutoPublishKVX(doc, name, wasOpen);
   };

@@ -35,10 +35,12 @@ std::int32_t DocTypeOf(const ObjectRef& doc, std::string& name) {
   return CLng(CallMethod(doc, "GetType"));
 }
 
-bool PublishWithoutDialog(const ObjectRef& doc, const std::string& name, std::int32_t type, std::int32_t options,
-                          const std::string& config, const std::string& target) {
+bool PublishWithoutDialog(const ObjectRef& doc, const std::string& name, std::int32_t type,
+                          std::int32_t options, const std::string& config,
+                          const std::string& target) {
   clsISldWorks4EDM& session = Existing(gSldWorks4EDM);
-  if (type == kPart || type == kAssembly) return session.PublishKVXNoDialog(doc, name, options, config, target);
+  if (type == kPart || type == kAssembly)
+    return session.PublishKVXNoDialog(doc, name, options, config, target);
   if (type == kDrawing) return session.PrintOutKVX(doc, name, options, config, target);
   return false;
 }
@@ -57,9 +59,11 @@ bool ArmFillSender(const std::string& fillKeys, std::int32_t fillDelay) {
 
 }  // namespace
 
-bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::int32_t& FileOpenOptions,
-                   std::string& Config, std::string& SaveAsFullFileName, std::int32_t& StartDialogDelay,
-                   std::int32_t& FillDialogDelay, std::int32_t& CloseKVXDelay, bool& WasOpenBefore) {
+bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
+                   std::int32_t& FileOpenOptions, std::string& Config,
+                   std::string& SaveAsFullFileName, std::int32_t& StartDialogDelay,
+                   std::int32_t& FillDialogDelay, std::int32_t& CloseKVXDelay,
+                   bool& WasOpenBefore) {
   bool useDialog = StartDialogDelay > 0 && FillDialogDelay > 0;
   ProcScope scope(detail::kKvxModule, "SW_PublishKVX",
                   {{"DocToSaveAsName", DocToSaveAsName},
@@ -75,16 +79,18 @@ bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::in
     const std::int32_t type = DocTypeOf(DocToSaveAs, DocToSaveAsName);
     if (type == kDrawing) useDialog = false;
     if (useDialog) {
-      Existing(gSldWorks4EDM).StartPublishKVXDialog(DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config,
-                                                    StartDialogDelay, CloseKVXDelay, !WasOpenBefore);
+      Existing(gSldWorks4EDM)
+          .StartPublishKVXDialog(DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config,
+                                 StartDialogDelay, CloseKVXDelay, !WasOpenBefore);
     }
     if (RunsInOtherLibrary("PublishKVX")) {
       // The other side publishes directly: the dialog, when wanted, was started from here.
-      success = !DocToSaveAsName.empty() &&
-                detail::HandOverKvx("PublishKVX", {Variant(DocToSaveAsName), Variant(FileOpenOptions),
-                                                   Variant(Config), Variant(SaveAsFullFileName),
-                                                   Variant(-StartDialogDelay), Variant(FillDialogDelay),
-                                                   Variant(CloseKVXDelay)});
+      success =
+          !DocToSaveAsName.empty() &&
+          detail::HandOverKvx("PublishKVX",
+                              {Variant(DocToSaveAsName), Variant(FileOpenOptions), Variant(Config),
+                               Variant(SaveAsFullFileName), Variant(-StartDialogDelay),
+                               Variant(FillDialogDelay), Variant(CloseKVXDelay)});
     } else if (DocToSaveAs) {
       MkSuperDir(SaveAsFullFileName, "SW_PublishKVX");
       if (!useDialog) {
@@ -113,7 +119,8 @@ bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::in
 
 bool SW_StartPublishKVXDialog(ObjectRef& DocToClose, std::string& DocToCloseName,
                               std::int32_t& DocToCloseOpenOptions, std::string& DocToCloseConfig,
-                              std::int32_t& DialogStartDelay, std::int32_t& KVXCloseRetard, bool& MustCloseDoc) {
+                              std::int32_t& DialogStartDelay, std::int32_t& KVXCloseRetard,
+                              bool& MustCloseDoc) {
   std::string closeMessage = kCloseMessage;
   ProcScope scope(detail::kKvxModule, "SW_StartPublishKVXDialog",
                   {{"DialogStartDelay", DialogStartDelay},
@@ -128,15 +135,16 @@ bool SW_StartPublishKVXDialog(ObjectRef& DocToClose, std::string& DocToCloseName
       if (publisher) {
         detail::PendingDialogSender = clsSendkeys::New();
         Existing(gSldWorks4EDM).Front();
-        detail::PendingDialogSender->StartDialogTimer(publisher, DialogStartDelay, closeMessage, KVXCloseRetard,
-                                                      DocToClose, DocToCloseName, MustCloseDoc);
+        detail::PendingDialogSender->StartDialogTimer(publisher, DialogStartDelay, closeMessage,
+                                                      KVXCloseRetard, DocToClose, DocToCloseName,
+                                                      MustCloseDoc);
         started = true;
       }
     } else {
-      started = detail::HandOverKvx("StartPublishKVXDialog",
-                                    {Variant(DocToCloseName), Variant(DocToCloseOpenOptions),
-                                     Variant(DocToCloseConfig), Variant(DialogStartDelay),
-                                     Variant(KVXCloseRetard), Variant(MustCloseDoc)});
+      started = detail::HandOverKvx(
+          "StartPublishKVXDialog",
+          {Variant(DocToCloseName), Variant(DocToCloseOpenOptions), Variant(DocToCloseConfig),
+           Variant(DialogStartDelay), Variant(KVXCloseRetard), Variant(MustCloseDoc)});
     }
   } catch (...) {
     scope.ReportError();

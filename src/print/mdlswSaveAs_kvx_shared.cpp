@@ -22,11 +22,13 @@ constexpr std::int32_t kEngineeringDocument = 5;
 
 bool HandOverKvx(const std::string& FnName, std::initializer_list<Variant> args) {
   Variant FnArgs(SafeArray::Of(args));
-  return Existing(gSldWorks4EDM).CallFunc(FnName, FnArgs, nullptr, kEngineeringDocument, false, "", "", 0) == 0;
+  return Existing(gSldWorks4EDM)
+             .CallFunc(FnName, FnArgs, nullptr, kEngineeringDocument, false, "", "", 0) == 0;
 }
 
 ObjectRef LookUpKvxPublisher() {
-  const ObjectRef addIn = Existing(gSldWorks4EDM).GetAddInObject(platform::kvx::kKvxPublisherClsid.ToString());
+  const ObjectRef addIn =
+      Existing(gSldWorks4EDM).GetAddInObject(platform::kvx::kKvxPublisherClsid.ToString());
   // Taken through the publisher's interface: an object without it is no publisher.
   return platform::automation::Query<platform::kvx::IKvxPublisher>(addIn) ? addIn : nullptr;
 }

@@ -52,19 +52,21 @@ void SaveDocAs(const ObjectRef& doc, const std::string& target, SaveRun& run) {
   }
 }
 
-bool HandOverSaveAsAny(const ObjectRef& doc, const std::string& DocToSaveAsName, const std::string& SaveAsFileName,
-                       std::int32_t SaveAsVersion, std::int32_t SaveAsOptions, const std::string& SheetName) {
+bool HandOverSaveAsAny(const ObjectRef& doc, const std::string& DocToSaveAsName,
+                       const std::string& SaveAsFileName, std::int32_t SaveAsVersion,
+                       std::int32_t SaveAsOptions, const std::string& SheetName) {
   bool isDerived = false;
   std::string parentConfig;
   // Handed over by name, the document need not be open here.
   const std::string config =
-      doc ? Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(doc), isDerived, parentConfig) : std::string();
-  const Variant FnArgs(SafeArray::Of({Variant(DocToSaveAsName), Variant(std::int32_t{0}), Variant(config),
-                                      Variant(SaveAsFileName), Variant(SaveAsVersion), Variant(SaveAsOptions),
-                                      Variant(SheetName)}));
+      doc ? Existing(gSldWorks4EDM).ActiveConfigurationName(Variant(doc), isDerived, parentConfig)
+          : std::string();
+  const Variant FnArgs(SafeArray::Of(
+      {Variant(DocToSaveAsName), Variant(std::int32_t{0}), Variant(config), Variant(SaveAsFileName),
+       Variant(SaveAsVersion), Variant(SaveAsOptions), Variant(SheetName)}));
   INRV4CAD3D& connection = Existing(gNRV4CAD3D);
-  return connection.OxaCall(connection.OxaAppProgID(), "SaveAsAny", FnArgs, kEngineeringDocument, false, "", "",
-                            kCallbackReturn) != 0;
+  return connection.OxaCall(connection.OxaAppProgID(), "SaveAsAny", FnArgs, kEngineeringDocument,
+                            false, "", "", kCallbackReturn) != 0;
 }
 
 }  // namespace detail
@@ -87,15 +89,18 @@ void ReportSaveProblems(const detail::SaveRun& run, const std::string& DocToSave
                            detail::kSaveAsAnyProc);
   }
   if (run.errors != 0) {
-    FileSaveErrorHandler(run.errors, run.options, DocToSaveAsName, run.ReportedTarget(), detail::kSaveAsAnyProc);
+    FileSaveErrorHandler(run.errors, run.options, DocToSaveAsName, run.ReportedTarget(),
+                         detail::kSaveAsAnyProc);
   }
 }
 
 }  // namespace
 
 bool SW_SaveAsAny(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::string& SaveAsFileName,
-                  std::int32_t& SaveAsVersion, std::int32_t& SaveAsOptions, std::string& SheetName) {
-  if (DocToSaveAsName.empty() && DocToSaveAs) DocToSaveAsName = CStr(CallMethod(DocToSaveAs, "GetPathName"));
+                  std::int32_t& SaveAsVersion, std::int32_t& SaveAsOptions,
+                  std::string& SheetName) {
+  if (DocToSaveAsName.empty() && DocToSaveAs)
+    DocToSaveAsName = CStr(CallMethod(DocToSaveAs, "GetPathName"));
   ProcScope scope(detail::kSaveAsAnyModule, detail::kSaveAsAnyProc,
                   {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFileName", SaveAsFileName}});
   detail::SaveRun run;
@@ -106,8 +111,8 @@ bool SW_SaveAsAny(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::str
     if (!SaveAsFileName.empty()) {
       if (RunsInOtherLibrary("SaveAsAny")) {
         success = !DocToSaveAsName.empty() &&
-                  detail::HandOverSaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion,
-                                            SaveAsOptions, SheetName);
+                  detail::HandOverSaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName,
+                                            SaveAsVersion, SaveAsOptions, SheetName);
       } else if (DocToSaveAs) {
         SaveHere(DocToSaveAs, SaveAsFileName, SheetName, run);
         success = run.Success();
@@ -134,7 +139,8 @@ void InstallSaveAsAny() {
   TheDocOperations().SW_SaveAsAny = [](ObjectRef DocToSaveAs, std::string DocToSaveAsName,
                                        std::string SaveAsFileName, std::int32_t SaveAsVersion,
                                        std::int32_t SaveAsOptions, std::string SheetName) {
-    return SW_SaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion, SaveAsOptions, SheetName);
+    return SW_SaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion, SaveAsOptions,
+                        SheetName);
   };
 }
 

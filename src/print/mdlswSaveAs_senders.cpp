@@ -18,6 +18,8 @@ void ResetPendingSenders() {
 
 namespace nrvsw {
 
-void InstallPendingSenders() { TheAppSeams().ReleaseSendkeys = [] { detail::ResetPendingSenders(); }; }
+void InstallPendingSenders() {
+  TheAppSeams().ReleaseSendkeys = [] { detail::ResetPendingSenders(); };
+}
 
 }  // namespace nrvsw

@@ -79,7 +79,8 @@ bool ReplaceOrigWithSavedAsFile(const std::string& OrigFile, const std::string& 
 void MarkForReplaceReferences(const std::string& OrigFile, const std::string& SavedAsFile,
                               const platform::automation::Variant& SavedAsInfo, bool SaveAsCopy,
                               bool SaveAsFailed, bool IsNewDocument, bool MarkExtRefs,
-                              bool ReplaceExisting, const platform::automation::Variant& ExtRefsInfo,
+                              bool ReplaceExisting,
+                              const platform::automation::Variant& ExtRefsInfo,
                               const platform::automation::ObjectRef& Document);
 
 // The document's external-reference info: its external reference name (empty without a
@@ -108,7 +109,8 @@ void InstallTraversalSaveSteps();
 // Whether the file is the source of a file already saved into Norvane under another name, or has
 // a namesake there; the file found and its key are handed back (the traversal's slot).
 bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool CopyKnown,
-                        bool& SavedInRun, std::string& Found, platform::automation::Variant& FoundKey);
+                        bool& SavedInRun, std::string& Found,
+                        platform::automation::Variant& FoundKey);
 
 // Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
 // record, here or through the Norvane-side library. An empty MainDocFullName is completed from
@@ -125,16 +127,13 @@ struct TraverseWalk;
 // Saves a component's model under a new record (resolving a lightweight or suppressed component
 // for the time of the save) and, unless a copy is saved, renames the component after the record.
 // The saved-as full file name; element 0 of FileNameParts when nothing was saved.
-std::string SaveAsSingleComponent(const platform::automation::ObjectRef& Component,
-                                  platform::automation::ObjectRef& ModelDoc,
-                                  const platform::automation::Variant& FileNameParts,
-                                  platform::automation::Variant& ReturnORXKEY,
-                                  bool OldFileLoadStatus, const std::string& ComponentConfigName,
-                                  bool SaveAsCopy, bool NewVersion, bool RenameComponent,
-                                  const std::string& ReferencingDocName,
-                                  const platform::automation::Variant& ConfigORXKEY,
-                                  const platform::automation::ObjectRef& TopLevelAssy,
-                                  const std::string& TopLevelAssyRefdConfig);
+std::string SaveAsSingleComponent(
+    const platform::automation::ObjectRef& Component, platform::automation::ObjectRef& ModelDoc,
+    const platform::automation::Variant& FileNameParts, platform::automation::Variant& ReturnORXKEY,
+    bool OldFileLoadStatus, const std::string& ComponentConfigName, bool SaveAsCopy,
+    bool NewVersion, bool RenameComponent, const std::string& ReferencingDocName,
+    const platform::automation::Variant& ConfigORXKEY,
+    const platform::automation::ObjectRef& TopLevelAssy, const std::string& TopLevelAssyRefdConfig);
 // Collects the external references of the component's model (or of ModelDoc) in
 // ExtRefsTempEnum without saving it; false without either.
 bool SaveAsSingleComponentsExternalReferences(const platform::automation::ObjectRef& Component,
@@ -217,11 +216,10 @@ namespace nrvsw {
 // Reads the document's saved references (and, going down, those of every referenced file that
 // exists and is not above it in DocChain) onto SavedReferences as (reference, document, found,
 // level) entries, extending the three report texts.
-platform::automation::Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std::int32_t Level,
-                                                    platform::automation::Variant SavedReferences,
-                                                    platform::automation::Variant DocChain,
-                                                    std::string& FoundReferences, std::string& MissingReferences,
-                                                    std::string& AllReferences);
+platform::automation::Variant SW_GetSavedReferences(
+    std::string& DocFullName, bool& TraverseDown, std::int32_t Level,
+    platform::automation::Variant SavedReferences, platform::automation::Variant DocChain,
+    std::string& FoundReferences, std::string& MissingReferences, std::string& AllReferences);
 // Writes each (document, old reference, new reference) into the document and logs it in the
 // work path; true when every replacement succeeded.
 bool SW_ReplaceReferences(const platform::automation::Variant& Replacements);

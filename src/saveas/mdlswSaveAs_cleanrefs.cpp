@@ -63,8 +63,8 @@ Variant Lookup(const std::string& list, const std::string& name, std::int32_t mo
 void AddReplacement(const std::string& referencing, const std::string& oldRef,
                     const std::string& newRef) {
   AddToEnum(kReplaced, enum_item::kReplacedReference,
-            Variant(SafeArray::Of({Variant(false), Variant(referencing), Variant(oldRef),
-                                   Variant(newRef)})),
+            Variant(SafeArray::Of(
+                {Variant(false), Variant(referencing), Variant(oldRef), Variant(newRef)})),
             false, 0);
 }
 
@@ -100,16 +100,15 @@ bool AskForMovedFile(const std::string& referencing, const std::string& complete
                      const std::string& foundOld, const std::string& foundNew,
                      std::string& summary) {
   const std::string br = kCrLf;
-  const std::string question =
-      SaveAsText(132) + ":" + br + br + SaveAsText(127) + br + "\t\t" + Quoted(referencing) + br +
-      SaveAsText(128) + br + "\t\t" + Quoted(completed) + br + SaveAsText(129) + br + "\t\t" +
-      Quoted(foundNew) + br + "(\"" + SaveAsText(130) + br + "\t\t\"" + foundOld + "\") " + br +
-      SaveAsText(131) + br;
-  const bool yes = Existing(ThisApp).MsgToUser(Variant(question), kSaveAsModule,
-                                               "GetReferencesToReplace",
-                                               kYesNoQuestion) == kAnswerYes;
-  const std::string noted =
-      question + br + SaveAsText(83) + " " + SaveAsText(yes ? 85 : 86);
+  const std::string question = SaveAsText(132) + ":" + br + br + SaveAsText(127) + br + "\t\t" +
+                               Quoted(referencing) + br + SaveAsText(128) + br + "\t\t" +
+                               Quoted(completed) + br + SaveAsText(129) + br + "\t\t" +
+                               Quoted(foundNew) + br + "(\"" + SaveAsText(130) + br + "\t\t\"" +
+                               foundOld + "\") " + br + SaveAsText(131) + br;
+  const bool yes =
+      Existing(ThisApp).MsgToUser(Variant(question), kSaveAsModule, "GetReferencesToReplace",
+                                  kYesNoQuestion) == kAnswerYes;
+  const std::string noted = question + br + SaveAsText(83) + " " + SaveAsText(yes ? 85 : 86);
   summary += "//" + platform::automation::Replace(noted, br, "//" + br);
   return yes;
 }
@@ -145,8 +144,7 @@ void Reopen(const std::vector<std::string>& closed) {
     Variant dependencies, extReferences;
     Existing(gSldWorks4EDM)
         .OpenDoc(name, "", 0, true, true, false, false, wasOpen, wasVisible, false, false, false,
-                 false, true, false, dependencies, extReferences, false, false, false, false,
-                 true);
+                 false, true, false, dependencies, extReferences, false, false, false, false, true);
   }
 }
 
@@ -158,8 +156,7 @@ void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary
     const std::string newName = entry.AsArray().ElementCount() > 5 ? Element(entry, 5) : "";
     if (newName.empty()) continue;
     const std::string oldName = Element(entry, 2);
-    const Variant referencing =
-        entry.AsArray().UBound() >= 9 ? entry.AsArray().At(9) : Variant();
+    const Variant referencing = entry.AsArray().UBound() >= 9 ? entry.AsArray().At(9) : Variant();
     if (!oldName.empty() && referencing.IsArray()) {
       for (const Variant& name : referencing.AsArray().Elements()) {
         std::string doc = CStr(name);
@@ -193,8 +190,8 @@ void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
   try {
     ReportFileCloser closer(fileNo);
     fileNo = OpenWorkPathReport("ReplacedReferences", AppendData);
-    PrintLine(fileNo, ReportTimeStamp() + ";  SW_CleanRefsAfterSaveAs;  " + SaveAsText(126) + ":" +
-                          kCrLf);
+    PrintLine(fileNo,
+              ReportTimeStamp() + ";  SW_CleanRefsAfterSaveAs;  " + SaveAsText(126) + ":" + kCrLf);
     const char* list = SaveAsCopy ? "SavedAsCopyFiles" : "SavedAsFiles";
     if (gSwApp && EnumExists(list)) {
       std::string summary;

@@ -81,8 +81,9 @@ bool TransferStructure(const ObjectRef& doc, const std::string& name, std::int32
   if (!Existing(ThisApp).EDM_IsKnown(Variant(name), key, Variant(), configKey, libraryPart,
                                      document, wasOpen, defBased))
     return true;
-  if (!IsTrueValue(Existing(gNRV4CAD3D).ConfigValue("AutomaticStructureTransfer", NrvDocument,
-                                                     "", CStr(key), false)))
+  if (!IsTrueValue(
+          Existing(gNRV4CAD3D)
+              .ConfigValue("AutomaticStructureTransfer", NrvDocument, "", CStr(key), false)))
     return true;
   LogHiddenMessage("The document's structure of \"" + name + "\" will be passed to NORVANE.",
                    kProc);
@@ -155,10 +156,9 @@ bool SW_DoAfterSaveAsCleanRefs(ObjectRef& SaveAsStartDoc, std::string& SaveAsSta
 
 void InstallClosingSteps() {
   TheFileRowSeams().SW_DoAfterSaveAsCleanRefs =
-      [](ObjectRef& SaveAsStartDoc, std::string& SaveAsStartDocName,
-         ObjectRef& ActiveConfiguration, bool& StartDocWasOpen, bool& DocIsLibraryPart,
-         bool& DoTraverseDown, bool& DoSaveAsCopy, bool& UpdateComponentNames,
-         bool& UpDateFeatureNames) {
+      [](ObjectRef& SaveAsStartDoc, std::string& SaveAsStartDocName, ObjectRef& ActiveConfiguration,
+         bool& StartDocWasOpen, bool& DocIsLibraryPart, bool& DoTraverseDown, bool& DoSaveAsCopy,
+         bool& UpdateComponentNames, bool& UpDateFeatureNames) {
         return SW_DoAfterSaveAsCleanRefs(SaveAsStartDoc, SaveAsStartDocName, ActiveConfiguration,
                                          StartDocWasOpen, DocIsLibraryPart, DoTraverseDown,
                                          DoSaveAsCopy, UpdateComponentNames, UpDateFeatureNames);

@@ -79,8 +79,8 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
                                   const Variant& FileNameParts, Variant& ReturnORXKEY,
                                   bool OldFileLoadStatus, const std::string& ComponentConfigName,
                                   bool SaveAsCopy, bool NewVersion, bool RenameComponent,
-                                  const std::string& ReferencingDocName, const Variant& ConfigORXKEY,
-                                  const ObjectRef& TopLevelAssy,
+                                  const std::string& ReferencingDocName,
+                                  const Variant& ConfigORXKEY, const ObjectRef& TopLevelAssy,
                                   const std::string& TopLevelAssyRefdConfig) {
   const std::string OldFileName = PartOf(FileNameParts, 0);
   std::string componentName;
@@ -115,8 +115,8 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
       Existing(gSldWorks4EDM)
           .UpDateSingleComponentsName(Component, docType, componentName, result,
                                       ComponentConfigName, key,
-                                      Variant(IsOwnConfigRecord(key, ConfigORXKEY)),
-                                      Variant(false), TopLevelAssy, TopLevelAssyRefdConfig);
+                                      Variant(IsOwnConfigRecord(key, ConfigORXKEY)), Variant(false),
+                                      TopLevelAssy, TopLevelAssyRefdConfig);
     }
   } catch (...) {
     scope.ReportError();

@@ -29,9 +29,8 @@ std::string ObjectState(bool given, const char* typeName) {
   return given ? std::string("[") + typeName + "]" : "[Nothing]";
 }
 
-std::string ReadDateNumber(const char* procName, DateMember member,
-                           const std::string& FullFileName, DmDocumentRef& Document,
-                           DocMgrRef& SwDocumentMgr) {
+std::string ReadDateNumber(const char* procName, DateMember member, const std::string& FullFileName,
+                           DmDocumentRef& Document, DocMgrRef& SwDocumentMgr) {
   ProcScope scope(kSaveAsModule, procName,
                   {{"FullFileName", FullFileName},
                    {"Document", ObjectState(Document != nullptr, "ISwDMDocument")},

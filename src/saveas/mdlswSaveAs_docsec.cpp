@@ -35,12 +35,11 @@ NameValues Lines(const std::string& MainDocFullName, const std::string& MainDocC
 }
 
 void HandToNorvaneSide(const std::string& MainDocFullName, const std::string& MainDocConfig,
-                       const std::string& MainDocORXKEY, bool IsLibraryPart,
-                       bool CreateDataSheet) {
+                       const std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet) {
   INRV4CAD3D& norvane = Existing(gNRV4CAD3D);
-  const Variant FuncArgs(SafeArray::Of({Variant(MainDocFullName), Variant(MainDocConfig),
-                                        Variant(MainDocORXKEY), Variant(CStr(Variant(IsLibraryPart))),
-                                        Variant(CStr(Variant(CreateDataSheet)))}));
+  const Variant FuncArgs(SafeArray::Of(
+      {Variant(MainDocFullName), Variant(MainDocConfig), Variant(MainDocORXKEY),
+       Variant(CStr(Variant(IsLibraryPart))), Variant(CStr(Variant(CreateDataSheet)))}));
   norvane.OxaCall(norvane.OxaAppProgID(), kFnName, FuncArgs, NrvEngDoc, false, "", "",
                   NrvCbCallReturn);
 }
@@ -50,10 +49,10 @@ void HandToNorvaneSide(const std::string& MainDocFullName, const std::string& Ma
 void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
                         const std::string& MainDocConfig, std::string& MainDocORXKEY,
                         bool IsLibraryPart, bool CreateDataSheet) {
-  ProcScope scope(kModule, "SW_SaveAsNrvDocSec",
-                  Lines(MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart,
-                        CreateDataSheet),
-                  ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
+  ProcScope scope(
+      kModule, "SW_SaveAsNrvDocSec",
+      Lines(MainDocFullName, MainDocConfig, MainDocORXKEY, IsLibraryPart, CreateDataSheet),
+      ScopeLines::EntryAndExit, AppLogChannel(), ValueQuotes::Bare);
   try {
     if (MainDocFullName.empty() && MainDoc) {
       MainDocFullName = CStr(platform::automation::CallMethod(MainDoc, "GetPathName"));
@@ -76,8 +75,6 @@ void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
   }
 }
 
-void InstallSecondaryDocumentSave() {
-  TheFileRowSeams().SW_SaveAsNrvDocSec = SW_SaveAsNrvDocSec;
-}
+void InstallSecondaryDocumentSave() { TheFileRowSeams().SW_SaveAsNrvDocSec = SW_SaveAsNrvDocSec; }
 
 }  // namespace nrvsw

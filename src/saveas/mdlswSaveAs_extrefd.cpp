@@ -39,10 +39,9 @@ std::string CollectedFileName(const Variant& entry) {
 void ShowNotSaved(const std::string& fileName, const std::string& StartDocName) {
   const std::string br = kCrLf;
   const std::string tail = br + SaveAsText(663) + br + SaveAsText(664);
-  const std::string text =
-      fileName == StartDocName
-          ? SaveAsText(662) + " \"" + StartDocName + "\"." + tail
-          : SaveAsText(665) + br + "\"" + fileName + "\"" + tail;
+  const std::string text = fileName == StartDocName
+                               ? SaveAsText(662) + " \"" + StartDocName + "\"." + tail
+                               : SaveAsText(665) + br + "\"" + fileName + "\"" + tail;
   Existing(ThisApp).MsgToUser(Variant(text), kSaveAsModule, kProc, 0);
 }
 
@@ -59,8 +58,8 @@ bool SaveCollectedFile(const std::string& fileName, TraverseWalk& walk) {
     ValueInScope stopLevel(walk.TraverseStopLevel, 2147483647);
     ValueInScope options(walk.TraverseOptions, 0);
     ValueInScope mode(walk.SaveAsMode, walk.SaveAsMode | kSaveAsExternalRefs);
-    result = TraverseDocument(document, parts, key, Variant::Missing(), libraryPart, "", step, walk,
-                              "");
+    result =
+        TraverseDocument(document, parts, key, Variant::Missing(), libraryPart, "", step, walk, "");
   }
   if (document && !step.DocWasOpen && CStr(CallMethod(document, "GetPathName")) == fileName) {
     LogHiddenMessage("\"" + fileName + "\" was originally not open." + kCrLf +

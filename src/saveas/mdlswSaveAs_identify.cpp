@@ -61,8 +61,7 @@ Variant FoundRecordEntry(std::int32_t docType, const std::string& origFile,
 
 std::string FoundRecordField(const std::string& field, const std::string& foundFile,
                              const std::string& orxKey) {
-  return gNRV4CAD3D->Prep(field, "#", NrvRecord, false, foundFile, orxKey, NrvFolderAllDoc, "",
-                          "");
+  return gNRV4CAD3D->Prep(field, "#", NrvRecord, false, foundFile, orxKey, NrvFolderAllDoc, "", "");
 }
 
 bool IsTrueValue(const Variant& value) {
@@ -84,9 +83,8 @@ bool AnswerUncertainFind(std::string& message, const char* procName, bool& silen
   silentMode = gNRV4CAD3D->IsJobserver();
   if (!silentMode) silentMode = CBool(GlobalVariable("ImportDocumentSilent"));
   if (silentMode) {
-    const bool yes =
-        platform::automation::UCase(CStr(GlobalVariable("ImportDocumentSilentDefaultAnswer"))) ==
-        "YES";
+    const bool yes = platform::automation::UCase(
+                         CStr(GlobalVariable("ImportDocumentSilentDefaultAnswer"))) == "YES";
     message += std::string(kCrLf) + kCrLf + "EnvVar \"ImportDocumentSilent\" = TRUE" + kCrLf +
                " --> DefaultAnswer=" + (yes ? "YES" : "NO") + kCrLf +
                " --> Return=" + (yes ? "TRUE" : "FALSE");

@@ -26,8 +26,7 @@ std::string WhereName(const std::string& name);
 // its external-reference info (no name, no list), the found file, its ident and record key.
 platform::automation::Variant FoundRecordEntry(std::int32_t docType, const std::string& origFile,
                                                const std::string& foundFile,
-                                               const std::string& ident,
-                                               const std::string& orxKey);
+                                               const std::string& ident, const std::string& orxKey);
 // A field of the found file's record ("IDENT", "FILE_ORIG_NAME"), read in its record context.
 std::string FoundRecordField(const std::string& field, const std::string& foundFile,
                              const std::string& orxKey);

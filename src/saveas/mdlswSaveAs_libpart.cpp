@@ -103,8 +103,7 @@ std::string RegisterLibraryPart(ObjectRef& Document, const Variant& FileNamePart
                              isLibraryPart, Document, OldFileLoadStatus, noDefBasedName))
       recordKey = ReturnORXKEY.IsEmpty() || ReturnORXKEY.IsNull() ? "" : CStr(ReturnORXKEY);
     std::string noticeName = result;
-    ThisApp->EDM_OnRegisterLibraryPart(Document, noticeName, "", recordKey, true,
-                                       DefBasedFullName);
+    ThisApp->EDM_OnRegisterLibraryPart(Document, noticeName, "", recordKey, true, DefBasedFullName);
     return result;
   } catch (...) {
     scope.ReportError();

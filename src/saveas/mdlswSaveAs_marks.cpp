@@ -21,8 +21,8 @@
 namespace nrvsw {
 
 using namespace detail;
-using platform::automation::ArrayBound;
 using platform::automation::Args;
+using platform::automation::ArrayBound;
 using platform::automation::CallByName;
 using platform::automation::CallMethod;
 using platform::automation::CLng;
@@ -47,7 +47,7 @@ bool AnswersSilently(const SafeArray& entry) {
   if (entry.ElementCount() < 9) return false;
   if (IsTrueValue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvGlobalVar, "", "", false))) return true;
   return IsTrueValue(gNRV4CAD3D->ConfigValue(kSilentKey, NrvDocument, "SOLIDWORKS_COMMON",
-                                        CStr(entry.At(8)), true));
+                                             CStr(entry.At(8)), true));
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -66,11 +66,11 @@ std::string Question(const std::string& OrigFile, const std::string& SavedAsFile
   } else if (AskForComponent) {
     message += referencedBy(474, br + br);
   } else if (AskForDocument) {
-    message += ":" + br + br + SaveAsText(475) + " " + SaveAsText(476) + br + br +
-               SaveAsText(478) + br;
+    message +=
+        ":" + br + br + SaveAsText(475) + " " + SaveAsText(476) + br + br + SaveAsText(478) + br;
   }
-  const bool sameFileName = platform::automation::EqualsNoCase(
-      GetFileName(SavedAsFile), GetFileName(OrigFile));
+  const bool sameFileName =
+      platform::automation::EqualsNoCase(GetFileName(SavedAsFile), GetFileName(OrigFile));
   const std::string shown = sameFileName ? SavedAsFile : GetFileBaseName(SavedAsFile);
   return message + " (" + Quoted(shown) + ")?" + br + br + SaveAsText(625) + br + br +
          SaveAsText(626) + br;
@@ -79,9 +79,8 @@ std::string Question(const std::string& OrigFile, const std::string& SavedAsFile
 // Yes (true), No (ReplaceRefused) or Cancel; after Yes the user may make later answers silent.
 bool AskUser(const std::string& message, bool& ReplaceRefused) {
   const Variant title(SaveAsText(472));
-  const std::int32_t answer = ThisApp->MsgToUser(Variant(message), kSaveAsModule,
-                                                 "ReplaceOrigWithSavedAsFile",
-                                                 kYesNoCancelQuestion, title);
+  const std::int32_t answer = ThisApp->MsgToUser(
+      Variant(message), kSaveAsModule, "ReplaceOrigWithSavedAsFile", kYesNoCancelQuestion, title);
   if (answer == kAnswerNo) ReplaceRefused = true;
   if (answer != kAnswerYes) return false;
   if (ThisApp->MsgToUser(Variant(SaveAsText(688) + kCrLf), kSaveAsModule,

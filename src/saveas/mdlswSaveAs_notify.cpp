@@ -123,18 +123,18 @@ bool IdentifySavedDocument(NotifyRun& r) {
     const std::int32_t mode = TransferCheckMode();
     std::string foundCreate, checkCreate;
     DmDocumentRef checkDocument;
-    bool identified = IsSaveAsOrigFile(
-        r.NotifyFullFileName, false, !r.SaveAsCopy, r.SaveAsCopy, true, true, mode, true,
-        r.IsSavedAsInCurrentRun, r.NrvSaveAsName, r.FoundFileInfo, foundCreate, checkDocument,
-        checkCreate, true);
+    bool identified =
+        IsSaveAsOrigFile(r.NotifyFullFileName, false, !r.SaveAsCopy, r.SaveAsCopy, true, true, mode,
+                         true, r.IsSavedAsInCurrentRun, r.NrvSaveAsName, r.FoundFileInfo,
+                         foundCreate, checkDocument, checkCreate, true);
     if (!identified) {
-      identified = IsSameFileNameKnown(r.NotifyFullFileName, r.IsLibraryPart, true, mode,
-                                       r.NrvSaveAsName, r.FoundFileInfo, foundCreate,
-                                       checkDocument, checkCreate, true);
+      identified =
+          IsSameFileNameKnown(r.NotifyFullFileName, r.IsLibraryPart, true, mode, r.NrvSaveAsName,
+                              r.FoundFileInfo, foundCreate, checkDocument, checkCreate, true);
     }
-    if (identified && IsTrueValue(Existing(gNRV4CAD3D).ConfigValue(
-                          "ShowReplaceMsgOnSaveAsOrigFile", NrvDocument, r.NrvFileType, "",
-                          false))) {
+    if (identified && IsTrueValue(Existing(gNRV4CAD3D)
+                                      .ConfigValue("ShowReplaceMsgOnSaveAsOrigFile", NrvDocument,
+                                                   r.NrvFileType, "", false))) {
       const std::string message = SaveAsText(100) + SaveAsText(105) + kCrLf +
                                   Quoted(r.NrvSaveAsName) + kCrLf + kCrLf + SaveAsText(624) +
                                   kCrLf + Quoted(r.NotifyFullFileName) + kCrLf + SaveAsText(131);
@@ -152,8 +152,8 @@ void CopyKnownRecord(NotifyRun& r) {
   Variant customFields;
   const Variant missing = Variant::Missing();
   r.NrvSaveAsName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
-      NrvModal, r.OrigFileName, "", "", "", r.OrigORXKEY, false, shortDescription,
-      longDescription, ident, r.ORXKEY, missing, missing, missing, customFields, missing, "");
+      NrvModal, r.OrigFileName, "", "", "", r.OrigORXKEY, false, shortDescription, longDescription,
+      ident, r.ORXKEY, missing, missing, missing, customFields, missing, "");
   r.KeyFromRecordFunc = true;
   Session().Front();
 }
@@ -234,17 +234,17 @@ void CompleteHandledSaveAs(NotifyRun& r) {
   Variant key(r.ORXKEY), configKey;
   bool isLibraryPart = false, docWasOpen = false;
   std::string defBasedFullName;
-  if (Existing(ThisApp).EDM_IsKnown(Variant(r.NrvSaveAsName), key, Variant(activeConfig),
-                                    configKey, isLibraryPart, r.Document, docWasOpen,
-                                    defBasedFullName))
+  if (Existing(ThisApp).EDM_IsKnown(Variant(r.NrvSaveAsName), key, Variant(activeConfig), configKey,
+                                    isLibraryPart, r.Document, docWasOpen, defBasedFullName))
     r.ORXKEY = RecordKeyText(configKey);
-  Session().UpDateDocInfos(r.Document, r.NrvSaveAsName, "", Variant(r.ORXKEY), false, false,
-                           false, true, 0, false);
+  Session().UpDateDocInfos(r.Document, r.NrvSaveAsName, "", Variant(r.ORXKEY), false, false, false,
+                           true, 0, false);
   const std::string folder = GetFilePath(r.NrvSaveAsName, false);
   SetCurWorkDir(folder);
   SetCurWinDir(r.NrvSaveAsName, kProc);
-  if (IsTrueValue(Existing(gNRV4CAD3D).ConfigValue("AddDocPathsToSearchRules", NrvApplication,
-                                                   "SolidWorks", "", false))) {
+  if (IsTrueValue(
+          Existing(gNRV4CAD3D)
+              .ConfigValue("AddDocPathsToSearchRules", NrvApplication, "SolidWorks", "", false))) {
     std::string previous;
     AddToSearchFolders(folder, Variant::Missing(), false, previous);
   }
@@ -308,11 +308,9 @@ void ExitLines(ProcScope& scope, const NotifyRun& r) {
 
 }  // namespace
 
-
 bool SW_SetNotifySaveAsName(std::string NotifyFileName, ObjectRef& Document,
                             std::int32_t& DocType) {
-  ProcScope scope(kSaveAsModule, kProc,
-                  {{"NotifyFileName", NotifyFileName}, {"DocType", DocType}});
+  ProcScope scope(kSaveAsModule, kProc, {{"NotifyFileName", NotifyFileName}, {"DocType", DocType}});
   NotifyRun r;
   r.NotifyFileName = NotifyFileName;
   r.Document = Document;

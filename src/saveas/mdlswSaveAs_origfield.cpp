@@ -73,8 +73,8 @@ std::string RecordKeyText(const Variant& key) {
 
 std::int32_t TransferCheckMode() {
   const Variant value =
-      Existing(gNRV4CAD3D).ConfigValue("TransferCheckAction", NrvDocument, "SOLIDWORKS_COMMON", "",
-                                       false);
+      Existing(gNRV4CAD3D)
+          .ConfigValue("TransferCheckAction", NrvDocument, "SOLIDWORKS_COMMON", "", false);
   if (value.IsEmpty() || value.IsNull() || CStr(value).empty()) return 0;
   return platform::automation::CLng(value) == 1 ? 1 : 0;
 }
@@ -100,9 +100,8 @@ Variant SW_UpDateOrigFileField(const std::string& FullFileName) {
   try {
     if (!FullFileName.empty()) {
       if (RunsElsewhere("UpDateFILE_ORIG_NAME")) {
-        UpdateSuccess =
-            CallElsewhere("UpDateFILE_ORIG_NAME", Variant(SafeArray::Of({Variant(FullFileName)})),
-                          0) == 0;
+        UpdateSuccess = CallElsewhere("UpDateFILE_ORIG_NAME",
+                                      Variant(SafeArray::Of({Variant(FullFileName)})), 0) == 0;
       } else {
         docMgr = SessionDocumentManager();
         if (docMgr) document = docMgr->GetDocument(FullFileName, true);

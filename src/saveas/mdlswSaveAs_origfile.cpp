@@ -37,13 +37,11 @@ std::string CadWorkingFolder() {
 
 bool QueryList(const std::string& listName, const std::string& key, Variant& entry,
                std::int32_t mode) {
-  return !key.empty() &&
-         QueryEnum(listName, key, Variant::Missing(), entry, mode, 5, -1, 0);
+  return !key.empty() && QueryEnum(listName, key, Variant::Missing(), entry, mode, 5, -1, 0);
 }
 
 // Level 1: the key itself, else its UNC form, else (only without one) its drive-based form.
-bool QueryListByKey(const std::string& listName, const std::string& fullFileName,
-                    Variant& entry) {
+bool QueryListByKey(const std::string& listName, const std::string& fullFileName, Variant& entry) {
   if (QueryList(listName, fullFileName, entry, enum_query::kByKey)) return true;
   std::string root = CadWorkingFolder();
   std::string unc, driveBased, drive, remoteName, server, share, remaining;
@@ -116,8 +114,7 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
       if (byDbCreateDate || byFileCreateDate || bySaveDate) {
         if (byDbCreateDate || byFileCreateDate)
           CheckFileCreateDateNumber = GetCreateDate(FullFileName, CheckDocument, docMgr);
-        if (bySaveDate)
-          checkFileSaveDateNumber = GetSaveDate(FullFileName, CheckDocument, docMgr);
+        if (bySaveDate) checkFileSaveDateNumber = GetSaveDate(FullFileName, CheckDocument, docMgr);
         if (!CheckDocument) {
           byDbCreateDate = byFileCreateDate = bySaveDate = false;
         } else if (CheckFileCreateDateNumber.empty()) {
@@ -137,9 +134,10 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
         if (inList) {
           Variant entry;
           const bool hit =
-              level == 1   ? QueryListByKey(listName, FullFileName, entry)
-              : level == 3 ? QueryList(listName, FullFileName, entry, enum_query::kByPathWithoutDrive)
-                           : QueryList(listName, FullFileName, entry, enum_query::kByFileName);
+              level == 1 ? QueryListByKey(listName, FullFileName, entry)
+              : level == 3
+                  ? QueryList(listName, FullFileName, entry, enum_query::kByPathWithoutDrive)
+                  : QueryList(listName, FullFileName, entry, enum_query::kByFileName);
           if (!hit) continue;
           found = true;
           enumFoundFile = CStr(entry.AsArray().At(5));
@@ -150,8 +148,8 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
           } else if (level == 5 && platform::automation::EqualsNoCase(enumOrigFile, FullFileName)) {
             message = IdentifiedBlock(FullFileName, enumFoundFile);
           } else {
-            message = QuestionBlock(enumOrigFile, level == 3 ? 102 : 103, enumFoundFile,
-                                    FullFileName);
+            message =
+                QuestionBlock(enumOrigFile, level == 3 ? 102 : 103, enumFoundFile, FullFileName);
           }
           continue;
         }
@@ -189,8 +187,8 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
         }
         const std::int32_t n = level == 2 ? 101 : level == 4 ? 102 : 103;
         if (byFileCreateDate && !foundDocument) {
-          message = DateWarning(nrvOrigFile, n, nrvFoundFile, FullFileName) +
-                    (level == 2 ? kCrLf : "");
+          message =
+              DateWarning(nrvOrigFile, n, nrvFoundFile, FullFileName) + (level == 2 ? kCrLf : "");
         } else if (isIdentical) {
           message = IdentifiedBlock(nrvOrigFile, nrvFoundFile);
         } else if (!byDbCreateDate && !byFileCreateDate) {
@@ -202,8 +200,8 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
         const bool identicalBefore = isIdentical;
         bool rejected = false;
         if (isIdentical && byFileCreateDate && bySaveDate && searchLevel % 2 == 0) {
-          isIdentical = IsSameSaveDate(nrvFoundFile, checkFileSaveDateNumber, docMgr,
-                                       foundDocument, foundFileSaveDateNumber);
+          isIdentical = IsSameSaveDate(nrvFoundFile, checkFileSaveDateNumber, docMgr, foundDocument,
+                                       foundFileSaveDateNumber);
           if (!foundDocument) {
             message += QuestionTail();
           } else if (!isIdentical) {

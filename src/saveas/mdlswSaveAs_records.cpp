@@ -56,8 +56,8 @@ Variant DefinitionValues(ObjectRef& Document, const std::string& FileName, std::
                                        TargetType, Defaults, DocWasOpen, wasVisible, false);
 }
 
-void SendPreRecordValues(ObjectRef& Document, const std::string& FileName,
-                         std::int32_t ObjectType, std::int32_t Folder, bool& DocWasOpen) {
+void SendPreRecordValues(ObjectRef& Document, const std::string& FileName, std::int32_t ObjectType,
+                         std::int32_t Folder, bool& DocWasOpen) {
   const Variant envVars =
       DefinitionValues(Document, FileName, ObjectType, kTargetEnvVar, Variant(), DocWasOpen);
   if (HasValues(envVars)) NrvSetEnvVars(envVars);
@@ -67,13 +67,13 @@ void SendPreRecordValues(ObjectRef& Document, const std::string& FileName,
 }
 
 void WriteLinkedPartValues(ObjectRef& Document, const std::string& FileName,
-                           std::int32_t ObjectType, const std::string& ORXKEY,
-                           std::int32_t Folder, bool& DocWasOpen) {
+                           std::int32_t ObjectType, const std::string& ORXKEY, std::int32_t Folder,
+                           bool& DocWasOpen) {
   const Variant values =
       DefinitionValues(Document, FileName, ObjectType, kTargetPartField, Variant(), DocWasOpen);
   if (!HasValues(values)) return;
   Seam(TheNrvRecordFuncs().NrvSetLinkedPartFields, "NrvSetLinkedPartFields")(values, ORXKEY,
-                                                                               Folder);
+                                                                             Folder);
 }
 
 std::string ExtendedOrigFileName(const std::string& OrigFileName, std::string& CreateDateNumber) {

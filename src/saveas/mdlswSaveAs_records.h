@@ -30,8 +30,8 @@ std::string ShortNameOf(const std::string& ComponentName,
 
 // The [target, value] pairs that the definitions of action 0 send for one target type.
 platform::automation::Variant DefinitionValues(platform::automation::ObjectRef& Document,
-                                               const std::string& FileName,
-                                               std::int32_t ObjectType, std::int32_t TargetType,
+                                               const std::string& FileName, std::int32_t ObjectType,
+                                               std::int32_t TargetType,
                                                const platform::automation::Variant& Defaults,
                                                bool& DocWasOpen);
 
@@ -42,8 +42,8 @@ void SendPreRecordValues(platform::automation::ObjectRef& Document, const std::s
 
 // Writes the definitions' part-record values into the part record linked to the record.
 void WriteLinkedPartValues(platform::automation::ObjectRef& Document, const std::string& FileName,
-                           std::int32_t ObjectType, const std::string& ORXKEY,
-                           std::int32_t Folder, bool& DocWasOpen);
+                           std::int32_t ObjectType, const std::string& ORXKEY, std::int32_t Folder,
+                           bool& DocWasOpen);
 
 // The original's name with "_" and its creation date number (read into CreateDateNumber); empty
 // when the name or the date is empty.

@@ -54,9 +54,9 @@ struct LevelReading {
 
 std::string ReportLine(const std::string& reference, const LevelReading& r, std::int32_t number,
                        bool notFoundMark) {
-  return "\r\n" + std::string(static_cast<std::size_t>(r.level - 1), '\t') + "\"" + reference + "\" [" +
-         std::to_string(r.level) + "](" + std::to_string(number) + "/" + r.placeholder + ")" +
-         (notFoundMark ? " [NotFound]" : "");
+  return "\r\n" + std::string(static_cast<std::size_t>(r.level - 1), '\t') + "\"" + reference +
+         "\" [" + std::to_string(r.level) + "](" + std::to_string(number) + "/" + r.placeholder +
+         ")" + (notFoundMark ? " [NotFound]" : "");
 }
 
 bool InChain(const Variant& chain, const std::string& fileName) {
@@ -67,8 +67,8 @@ bool InChain(const Variant& chain, const std::string& fileName) {
 }
 
 // One reference: counted, entered in the list and the texts, and read further when it exists.
-void HandleReference(const std::string& reference, LevelReading& r, Variant& list, std::string& foundText,
-                     std::string& missingText, std::string& allText) {
+void HandleReference(const std::string& reference, LevelReading& r, Variant& list,
+                     std::string& foundText, std::string& missingText, std::string& allText) {
   r.seen.push_back(reference);
   ++r.all;
   const bool exists = FileExists(reference);
@@ -83,10 +83,12 @@ void HandleReference(const std::string& reference, LevelReading& r, Variant& lis
     missingText += ReportLine(reference, r, r.missing, false);
     allText += ReportLine(reference, r, r.all, true);
   }
-  AddItemToArray(list, Variant(SafeArray::Of({Variant(reference), Variant(r.doc), Variant(exists), Variant(r.level)})));
+  AddItemToArray(list, Variant(SafeArray::Of({Variant(reference), Variant(r.doc), Variant(exists),
+                                              Variant(r.level)})));
   if (readFurther) {
     std::string next = reference;
-    list = SW_GetSavedReferences(next, r.traverseDown, r.level + 1, list, r.chain, foundText, missingText, allText);
+    list = SW_GetSavedReferences(next, r.traverseDown, r.level + 1, list, r.chain, foundText,
+                                 missingText, allText);
   }
 }
 
@@ -94,8 +96,10 @@ void HandleReference(const std::string& reference, LevelReading& r, Variant& lis
 bool CloseWhenOpen(const std::string& doc) {
   for (auto open = OpenCadDocument(doc); open; open = OpenCadDocument(doc)) {
     clsApp& app = Existing(ThisApp);
-    const std::string question = app.Text(667) + "\r\n\"" + doc + "\"\r\n" + app.Text(668) + "\r\n" + app.Text(669);
-    if (app.MsgToUser(Variant(question), kSaveAsModule, kProc, kYesNoQuestion, Variant(app.Text(666))) != kAnswerYes)
+    const std::string question =
+        app.Text(667) + "\r\n\"" + doc + "\"\r\n" + app.Text(668) + "\r\n" + app.Text(669);
+    if (app.MsgToUser(Variant(question), kSaveAsModule, kProc, kYesNoQuestion,
+                      Variant(app.Text(666))) != kAnswerYes)
       return false;
     Existing(gSldWorks4EDM).CloseDoc(doc, open);
     break;
@@ -104,17 +108,21 @@ bool CloseWhenOpen(const std::string& doc) {
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
 }  // namespace
 
-Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std::int32_t Level, Variant SavedReferences,
-                              Variant DocChain, std::string& FoundReferences, std::string& MissingReferences,
+Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std::int32_t Level,
+                              Variant SavedReferences, Variant DocChain,
+                              std::string& FoundReferences, std::string& MissingReferences,
                               std::string& AllReferences) {
   ProcScope scope(kSaveAsModule, kProc,
-                  {{"DocFullName", Variant(DocFullName)}, {"TraverseDown", Variant(TraverseDown)}, {"Level", Variant(Level)}});
+                  {{"DocFullName", Variant(DocFullName)},
+                   {"TraverseDown", Variant(TraverseDown)},
+                   {"Level", Variant(Level)}});
   LevelReading r;
   r.doc = DocFullName;
   r.level = Level;
@@ -133,14 +141,16 @@ Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std:
     }
     const auto seen = [&r](const std::string& reference, bool byFileName) {
       for (const std::string& s : r.seen)
-        if (byFileName ? ContainsNoCase(s, GetFileName(reference)) : EqualsNoCase(s, reference)) return true;
+        if (byFileName ? ContainsNoCase(s, GetFileName(reference)) : EqualsNoCase(s, reference))
+          return true;
       return false;
     };
     const std::vector<std::string> topDown = DependencyPaths(FileDependencies(DocFullName));
     topDownCount = static_cast<std::int32_t>(topDown.size());
     for (const std::string& reference : topDown) {
       if (seen(reference, false)) continue;
-      HandleReference(reference, r, SavedReferences, FoundReferences, MissingReferences, AllReferences);
+      HandleReference(reference, r, SavedReferences, FoundReferences, MissingReferences,
+                      AllReferences);
     }
     docMgr = SessionDocumentManager();
     if (docMgr) document = docMgr->GetDocument(DocFullName, true);
@@ -157,7 +167,8 @@ Variant SW_GetSavedReferences(std::string& DocFullName, bool& TraverseDown, std:
         for (const Variant& item : items) {
           const std::string reference = CStr(item);
           if (seen(reference, true)) continue;
-          HandleReference(reference, r, SavedReferences, FoundReferences, MissingReferences, AllReferences);
+          HandleReference(reference, r, SavedReferences, FoundReferences, MissingReferences,
+                          AllReferences);
         }
       }
     }

@@ -63,14 +63,17 @@ std::string ChooseDocument() {
   return SelectFile(folder, name, filters, title, owner, mustExist);
 }
 
-void LogReplacement(const std::string& doc, const std::string& oldRef, const std::string& newRef, bool replaced) {
+void LogReplacement(const std::string& doc, const std::string& oldRef, const std::string& newRef,
+                    bool replaced) {
   std::int16_t fileNo = platform::win::FreeFile();
   ReportFileCloser closer(fileNo);
-  platform::win::Open(WorkPath() + (replaced ? "ReplacedReferences" : "ReplaceFailedReferences") + ".txt",
-                      platform::win::OpenMode::Append, fileNo);
-  const std::string line = platform::automation::Format(platform::automation::Now(), "dd.mm.yyyy") + " " +
-                           GetTime(true, true) + "    " + kReplace + "    [" + doc + "]    \"" + oldRef + "\"" +
-                           (replaced ? " ---> " : " -X-> ") + "\"" + newRef + "\"\r\n";
+  platform::win::Open(
+      WorkPath() + (replaced ? "ReplacedReferences" : "ReplaceFailedReferences") + ".txt",
+      platform::win::OpenMode::Append, fileNo);
+  const std::string line = platform::automation::Format(platform::automation::Now(), "dd.mm.yyyy") +
+                           " " + GetTime(true, true) + "    " + kReplace + "    [" + doc +
+                           "]    \"" + oldRef + "\"" + (replaced ? " ---> " : " -X-> ") + "\"" +
+                           newRef + "\"\r\n";
   platform::win::PrintLine(fileNo, line);
 }
 
@@ -103,12 +106,14 @@ bool SW_ReplaceReferences(const Variant& Replacements) {
 
 bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown) {
   ProcScope scope(kSaveAsModule, kRun,
-                  {{"RectifyDocFullName", Variant(RectifyDocFullName)}, {"TraverseDown", Variant(TraverseDown)}});
+                  {{"RectifyDocFullName", Variant(RectifyDocFullName)},
+                   {"TraverseDown", Variant(TraverseDown)}});
   bool ReplaceSuccess = false;
   try {
     if (RunsElsewhere("RectifyReferences")) {
       ReplaceSuccess = HandToOtherLibrary(
-          "RectifyReferences", Variant(SafeArray::Of({Variant(RectifyDocFullName), Variant(TraverseDown)})));
+          "RectifyReferences",
+          Variant(SafeArray::Of({Variant(RectifyDocFullName), Variant(TraverseDown)})));
     } else {
       if (RectifyDocFullName.empty()) RectifyDocFullName = ChooseDocument();
       if (!RectifyDocFullName.empty()) {
@@ -125,8 +130,8 @@ bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown) {
         auto dialog = std::make_unique<frmSwReferences>();
         // The run always reads down.
         bool down = true;
-        const Variant saved = SW_GetSavedReferences(RectifyDocFullName, down, 1, Variant(), Variant(), foundText,
-                                                    missingText, allText);
+        const Variant saved = SW_GetSavedReferences(RectifyDocFullName, down, 1, Variant(),
+                                                    Variant(), foundText, missingText, allText);
         platform::win::PrintLine(files.found, foundText);
         platform::win::PrintLine(files.missing, missingText);
         platform::win::PrintLine(files.all, allText);

@@ -122,8 +122,8 @@ bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& Ol
       if (opened && !NewReference.empty() &&
           !platform::automation::EqualsNoCase(NewReference, OldReference)) {
         std::string oldReference = OldReference;
-        replaced = docMgr->ReplaceReference(document, oldReference, NewReference,
-                                            CheckReplaceSuccess);
+        replaced =
+            docMgr->ReplaceReference(document, oldReference, NewReference, CheckReplaceSuccess);
         if (replaced) saved = docMgr->SaveDoc(document);
       }
       result = replaced && saved;

@@ -95,8 +95,8 @@ void PrintSaveAsReportEntry(const Variant& entry, std::int16_t fileNo) {
   if (Has(e, 2)) PrintLine(fileNo, CStr(e.At(2)));
   const std::string savedAs = Has(e, 5) ? Trim(CStr(e.At(5))) : std::string();
   PrintLine(fileNo, "---> " + savedAs);
-  for (const auto& [label, n] : {std::pair{133, 0}, {134, 1}, {135, 3}, {136, 6}, {137, 7},
-                                 {138, 8}})
+  for (const auto& [label, n] :
+       {std::pair{133, 0}, {134, 1}, {135, 3}, {136, 6}, {137, 7}, {138, 8}})
     if (Has(e, n)) PrintLine(fileNo, kIndent + SaveAsText(label) + "=" + CStr(e.At(n)));
   if (!gSwApp || savedAs.empty()) return;
   PrintReferences(fileNo, e, savedAs);

@@ -21,9 +21,8 @@ using platform::automation::Variant;
 std::int16_t OpenWorkPathReport(const std::string& name, bool append) {
   const std::string path = Existing(gNRV4CAD3D).WorkPath() + name + ".txt";
   const std::int16_t fileNo = platform::win::FreeFile();
-  platform::win::Open(path, append ? platform::win::OpenMode::Append
-                                   : platform::win::OpenMode::Output,
-                      fileNo);
+  platform::win::Open(
+      path, append ? platform::win::OpenMode::Append : platform::win::OpenMode::Output, fileNo);
   return fileNo;
 }
 

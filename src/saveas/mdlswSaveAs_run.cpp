@@ -78,9 +78,9 @@ bool SaveNeverSavedDocument(SaveAsRun& run) {
   bool wasOpen = true, savedWasOpen = false;
   ObjectRef saved;
   Variant configKey;
-  run.StartDocName = SaveAsSingleDocument(run.StartDocument, Variant::Missing(), key, wasOpen, "",
-                                          "", false, saved, savedWasOpen, false, false, "",
-                                          configKey);
+  run.StartDocName =
+      SaveAsSingleDocument(run.StartDocument, Variant::Missing(), key, wasOpen, "", "", false,
+                           saved, savedWasOpen, false, false, "", configKey);
   return !run.StartDocName.empty();
 }
 
@@ -132,17 +132,17 @@ void EndRun(SaveAsRun& run) {
   CloseStartDocNotOpenBefore(run);
   if (!run.ParentSuccess)
     Existing(ThisApp).LogMsg(256,
-                             SaveAsText(116) + run.MessageTitle + ":" + kBr + kBr + SaveAsText(113) +
-                                 kBr + SaveAsText(114) + kBr + "\"" + run.SaveAsStartDocName +
-                                 "\"" + kBr + SaveAsText(115),
+                             SaveAsText(116) + run.MessageTitle + ":" + kBr + kBr +
+                                 SaveAsText(113) + kBr + SaveAsText(114) + kBr + "\"" +
+                                 run.SaveAsStartDocName + "\"" + kBr + SaveAsText(115),
                              kSaveAsModule, kProc);
 }
 
 }  // namespace detail
 
-bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName,
-                        std::int32_t& SelType, bool CopyKnownDocs, bool SaveAsAnyDocs,
-                        bool CheckKnownOnly, bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
+bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName, std::int32_t& SelType,
+                        bool CopyKnownDocs, bool SaveAsAnyDocs, bool CheckKnownOnly,
+                        bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
                         bool HandleExtRefdFiles, const Variant& TraverseDown,
                         std::int32_t& TraverseStopLevel) {
   ProcScope scope(kSaveAsModule, kProc,

@@ -38,7 +38,7 @@ struct SaveAsRun {
   platform::automation::ObjectRef ActiveConfiguration;
   bool ParentSuccess = true;
   bool SaveSuccess = false;
-  bool StartDocSaveFailed = false;  // the start document keeps its changes and references
+  bool StartDocSaveFailed = false;           // the start document keeps its changes and references
   std::uint32_t RefusedCreationsBefore = 0;  // Norvane's refused creations before the pass
   bool ComponentSelected = false;
   bool DoSaveAsNone = true;

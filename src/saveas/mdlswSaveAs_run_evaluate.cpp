@@ -40,8 +40,8 @@ std::string UnknownList(const SaveAsRun& run) {
   if (!run.walk.UnknownDocs.empty()) {
     std::vector<Variant> names(run.walk.UnknownDocs.begin(), run.walk.UnknownDocs.end());
     list = SaveAsText(465) + " " + SaveAsText(467) + kBr2 +
-           ArgsEnumToString(Variant(SafeArray::Of(std::move(names))), true, true, false, "\"",
-                            "\"", kBr);
+           ArgsEnumToString(Variant(SafeArray::Of(std::move(names))), true, true, false, "\"", "\"",
+                            kBr);
   }
   if (!run.walk.CompInfos.empty()) {
     if (!list.empty()) list += kBr2;
@@ -61,9 +61,9 @@ void GoToSavePass(SaveAsRun& run) {
 void AnswerCheckPass(SaveAsRun& run, bool mode20) {
   std::string message = UnknownList(run);
   if (!message.empty()) {
-    message += run.ParentSuccess ? kBr2
-                                 : kBr + SaveAsText(649) + kBr + SaveAsText(650) + kBr +
-                                       SaveAsText(651) + kBr2;
+    message += run.ParentSuccess
+                   ? kBr2
+                   : kBr + SaveAsText(649) + kBr + SaveAsText(650) + kBr + SaveAsText(651) + kBr2;
     if (run.DoSaveAsCopy()) {
       Ask(message + SaveAsText(mode20 ? 469 : 470), kButtonsOkInfo, SaveAsText(202));
       run.LoopEnds = true;
@@ -86,8 +86,7 @@ void AnswerCheckPass(SaveAsRun& run, bool mode20) {
       Ask(message + kBr + SaveAsText(652) + kBr + SaveAsText(653), kButtonsOkInfo,
           run.MessageTitle);
       run.LoopEnds = true;
-    } else if (Ask(message + kBr + SaveAsText(646) + kBr + SaveAsText(647) + kBr2 +
-                       SaveAsText(648),
+    } else if (Ask(message + kBr + SaveAsText(646) + kBr + SaveAsText(647) + kBr2 + SaveAsText(648),
                    kButtonsYesNoSecond, run.MessageTitle) == kYes) {
       run.walk.ComponentLoadMode |= 1;
     } else {
@@ -102,8 +101,8 @@ void EvaluateCheckPass(SaveAsRun& run, bool mode20) {
     run.RunMessage = SaveAsText(622) + kBr2 + SaveAsText(623) + kBr2;
     run.LoopEnds = true;
   } else if (run.walk.AnySuppressedCompFound && (load & 8) && !(load & 32)) {
-    const std::string question = SaveAsText(685) + kBr2 + SaveAsText(686) + kBr2 +
-                                 SaveAsText(687) + kBr;
+    const std::string question =
+        SaveAsText(685) + kBr2 + SaveAsText(686) + kBr2 + SaveAsText(687) + kBr;
     if (Ask(question, kButtonsYesNoSecond, run.MessageTitle) == kYes)
       run.walk.ComponentLoadMode |= 32;
     else

@@ -39,10 +39,9 @@ void ReopenStartDoc(SaveAsRun& run, bool mode20) {
   }
   bool wasOpen = false, wasVisible = false;
   Variant dependencies, extReferences;
-  run.SaveAsStartDoc = session.OpenDoc(run.SaveAsStartDocName, "", 0, true, true, false, false,
-                                       wasOpen, wasVisible, false, false, true, !mode20, false,
-                                       false, dependencies, extReferences, false, false, false,
-                                       false, true);
+  run.SaveAsStartDoc = session.OpenDoc(
+      run.SaveAsStartDocName, "", 0, true, true, false, false, wasOpen, wasVisible, false, false,
+      true, !mode20, false, false, dependencies, extReferences, false, false, false, false, true);
   run.StartDocument = run.SaveAsStartDoc;
   if (!mode20) run.StartDocName = run.SaveAsStartDocName;
 }
@@ -105,14 +104,13 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
     Existing(gSldWorks4EDM).CloseDoc(run.SaveAsStartDocName, startDoc);
   }
   if (anyNewFileName && run.SaveAsStartDoc && !run.StartDocSaveFailed) {
-    run.ParentSuccess =
-        Existing(gSldWorks4EDM)
-            .DoAfterSaveAsCleanRefs(run.SaveAsStartDoc, run.SaveAsStartDocName,
-                                    run.ActiveConfiguration, run.StartDocWasOpen,
-                                    run.DocIsLibraryPart, run.DoTraverseDown || run.ComponentSelected,
-                                    run.DoSaveAsCopy(), run.UpdateComponentNames,
-                                    run.UpDateFeatureNames) &&
-        run.ParentSuccess;
+    run.ParentSuccess = Existing(gSldWorks4EDM)
+                            .DoAfterSaveAsCleanRefs(
+                                run.SaveAsStartDoc, run.SaveAsStartDocName, run.ActiveConfiguration,
+                                run.StartDocWasOpen, run.DocIsLibraryPart,
+                                run.DoTraverseDown || run.ComponentSelected, run.DoSaveAsCopy(),
+                                run.UpdateComponentNames, run.UpDateFeatureNames) &&
+                        run.ParentSuccess;
   }
   // A file that Norvane refused a record is not saved, as after a cancelled dialog; but it was
   // asked for, so the run did not succeed.

@@ -80,9 +80,9 @@ bool TraverseSelected(SaveAsRun& run, const ObjectRef& component, ObjectRef& mod
     Variant parts = Variant::Missing();
     const std::string activeConfig =
         run.ActiveConfiguration ? CStr(GetProperty(run.ActiveConfiguration, "Name")) : "";
-    const bool result = TraverseComponent(component, model, parts, key, Variant::Missing(),
-                                          run.DocIsLibraryPart, "", step, run.walk,
-                                          run.SaveAsStartDoc, activeConfig);
+    const bool result =
+        TraverseComponent(component, model, parts, key, Variant::Missing(), run.DocIsLibraryPart,
+                          "", step, run.walk, run.SaveAsStartDoc, activeConfig);
     if (model) run.SaveAsStartDoc = model;
     return result;
   }
@@ -147,8 +147,8 @@ Visit VisitSelected(SaveAsRun& run, const Selection& selection, std::int32_t i) 
 
 bool LoadRulesStopObjects(const SaveAsRun& run) {
   const std::int32_t load = run.walk.ComponentLoadMode;
-  return (load & 8) && (run.walk.AnyLightweightCompFound ||
-                        (run.walk.AnySuppressedCompFound && !(load & 32)));
+  return (load & 8) &&
+         (run.walk.AnyLightweightCompFound || (run.walk.AnySuppressedCompFound && !(load & 32)));
 }
 
 // One pass over the selected objects; false when the run is to stop.

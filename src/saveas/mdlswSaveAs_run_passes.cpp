@@ -41,21 +41,22 @@ void PrepareComponentNaming(SaveAsRun& run, const std::string& extension) {
   bool wasOpen = true;
   std::string defBasedName;
   std::int32_t defIndex = 0;
-  run.DocIsLibraryPart =
-      app.IsLibraryPart(Variant(run.SaveAsStartDocName), run.SaveAsStartDoc, wasOpen, defBasedName,
-                        defIndex);
+  run.DocIsLibraryPart = app.IsLibraryPart(Variant(run.SaveAsStartDocName), run.SaveAsStartDoc,
+                                           wasOpen, defBasedName, defIndex);
   const std::int32_t handling = app.EDM_ConfigurationHandling(run.DocType, "");
   const bool ignoreDerived = (handling & 6) == 0;
   Variant names, derived, derivedParents;
-  const bool severalConfigs =
-      Existing(gSldWorks4EDM)
-          .GetConfigurationCount(run.StartDocument, ignoreDerived, names, derived,
-                                 derivedParents) > 1;
+  const bool severalConfigs = Existing(gSldWorks4EDM)
+                                  .GetConfigurationCount(run.StartDocument, ignoreDerived, names,
+                                                         derived, derivedParents) > 1;
   const std::string fileType =
       NrvGetFileTypeByExtension(extension, false, severalConfigs, run.DocIsLibraryPart);
   switch (Existing(gNRV4CAD3D).AutomaticBrowserNameUpdate(fileType, "", -1, "")) {
     case 1: run.UpdateComponentNames = true; [[fallthrough]];
-    case 2: run.walk.AutoCompNameUpDate = true; run.RenameComponent = true; break;
+    case 2:
+      run.walk.AutoCompNameUpDate = true;
+      run.RenameComponent = true;
+      break;
     default: break;
   }
 }
@@ -74,8 +75,7 @@ void ReadPassSettings(SaveAsRun& run) {
   run.walk.TraversePurpose = kTraverseSaveAs;
   run.walk.ComponentLoadMode = 8;
   run.DoSaveAsNone = run.CheckKnownOnly || !IsSilentRun(run.CopyKnownDocs);
-  run.walk.IdentifyByFileSaveDateMode =
-      CLng(RunConfigValue("TransferCheckAction")) == 1 ? 1 : 0;
+  run.walk.IdentifyByFileSaveDateMode = CLng(RunConfigValue("TransferCheckAction")) == 1 ? 1 : 0;
   run.walk.TraverseOptions = IsTrueValue(RunConfigValue("AutomaticDrawingImport")) ? 1 : 0;
   run.MessageTitle = SaveAsText(run.CopyKnownDocs ? 202 : 5);
 }
@@ -92,9 +92,9 @@ bool TraverseStartDocument(SaveAsRun& run) {
   } else if (run.DocType == kAssembly) {
     run.walk.TopDocName.clear();
     std::string config;
-    result = TraverseAssembly(run.SaveAsStartDoc, run.SaveAsStartDocName, key, Variant::Missing(),
-                              run.DocIsLibraryPart, run.ActiveConfiguration, config, step,
-                              run.walk);
+    result =
+        TraverseAssembly(run.SaveAsStartDoc, run.SaveAsStartDocName, key, Variant::Missing(),
+                         run.DocIsLibraryPart, run.ActiveConfiguration, config, step, run.walk);
   }
   run.StartDocWasOpen = step.DocWasOpen || run.StartDocWasOpen;
   return result;
@@ -122,8 +122,8 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
     run.SaveDialogsOn = true;
     EnableSaveAllKnobAndSaveAsDialogs(run.DoSaveAsCopy());
   }
-  for (const char* list : {"SavedAsFiles", "SavedAsCopyFiles", "ExtRefsTempEnum",
-                           "SavedAsCopyFailedFiles"})
+  for (const char* list :
+       {"SavedAsFiles", "SavedAsCopyFiles", "ExtRefsTempEnum", "SavedAsCopyFailedFiles"})
     ClearEnum(list, 0);
   std::int32_t mode = run.DoSaveAsNone ? kSaveAsIdentifyOnly : 0;
   mode |= run.DoSaveAsCopy() ? kSaveAsCopyKnown : kSaveAsImportUnknown;
@@ -137,7 +137,8 @@ void PrepareRun(SaveAsRun& run) {
   run.SaveAsStartDocName = run.StartDocName;
   run.FileNameParts = AllFileNameParts(run.StartDocName);
   const std::string extension = GetExtensionByDocType(run.DocType, false);
-  run.ActiveConfiguration = platform::automation::ObjectIn(CallMethod(run.StartDocument, "GetActiveConfiguration"));
+  run.ActiveConfiguration =
+      platform::automation::ObjectIn(CallMethod(run.StartDocument, "GetActiveConfiguration"));
   if (Existing(ThisApp).EDM_MainVersion() == 5) PrepareComponentNaming(run, extension);
   SwitchFolderSearchRulesOn(run);
   ReadPassSettings(run);

@@ -29,8 +29,7 @@ bool SplitWithExtension(const std::string& fullName, FileParts& parts) {
   bool folder = false, name = false, base = false, ext = false, all = true;
   const Variant split = SplitFileName(fullName, folder, name, base, ext, all, true);
   if (!split.IsArray() || split.AsArray().ElementCount() < 5) return false;
-  parts = {CStr(split.AsArray().At(2)), CStr(split.AsArray().At(3)),
-           CStr(split.AsArray().At(4))};
+  parts = {CStr(split.AsArray().At(2)), CStr(split.AsArray().At(3)), CStr(split.AsArray().At(4))};
   return !parts.extension.empty();
 }
 
@@ -110,8 +109,8 @@ bool IsSameFileNameKnown(const std::string& FullFileName, bool IsLibraryPart,
         isIdentical = true;
         message = Head(foundFile, 101, FullFileName);
       } else if (byCreateDate) {
-        isIdentical = IsSameCreateDate(foundFile, CheckFileCreateDateNumber, docMgr,
-                                       foundDocument, FoundFileCreateDateNumber);
+        isIdentical = IsSameCreateDate(foundFile, CheckFileCreateDateNumber, docMgr, foundDocument,
+                                       FoundFileCreateDateNumber);
         if (!foundDocument) {
           message = SaveAsText(627) + kCrLf + SaveAsText(628) + kCrLf + kCrLf +
                     Head(foundFile, 103, FullFileName) + kCrLf;

@@ -156,8 +156,8 @@ void MakeNewVersion(SingleSave& s, std::int32_t style) {
   std::string origKey, longDescription, ident;
   Variant setFields;
   s.NewFileName = Seam(TheNrvRecordFuncs().NrvNewDocumentVersion, "NrvNewDocumentVersion")(
-      style, s.OrigFileName, origKey, s.ShortDescription, longDescription, ident,
-      s.RecordKey, setFields);
+      style, s.OrigFileName, origKey, s.ShortDescription, longDescription, ident, s.RecordKey,
+      setFields);
 }
 
 void MakeCopy(SingleSave& s, std::int32_t style) {
@@ -165,8 +165,8 @@ void MakeCopy(SingleSave& s, std::int32_t style) {
   Variant customFields;
   const Variant missing = Variant::Missing();
   s.NewFileName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
-      style, s.OrigFileName, "", "", "", origKey, false, s.ShortDescription, longDescription,
-      ident, s.RecordKey, missing, missing, missing, customFields, missing, "");
+      style, s.OrigFileName, "", "", "", origKey, false, s.ShortDescription, longDescription, ident,
+      s.RecordKey, missing, missing, missing, customFields, missing, "");
 }
 
 void MakeNewRecord(SingleSave& s, std::int32_t style, const std::string& extension) {
@@ -186,12 +186,14 @@ void MakeRecord(SingleSave& s) {
   if (!s.SaveAsCopy) s.ShortDescription = s.ShortName;
   const std::string extension = GetExtensionByDocType(s.DocType, false);
   s.FileType = NrvGetFileTypeByExtension(extension, false, false, false);
-  const std::int32_t style =
-      RecordDialogStyle(Existing(gNRV4CAD3D).XVersion(), [&s] {
+  const std::int32_t style = RecordDialogStyle(
+      Existing(gNRV4CAD3D).XVersion(),
+      [&s] {
         if (!s.SaveAsCopy) return ImportSilently(s.FileType);
         return DocumentKeyIsTrue(s.NewVersion ? "NewDocumentVersionSilent" : "CopyDocumentSilent",
                                  s.FileType);
-      }, s.NoDialog);
+      },
+      s.NoDialog);
   if (s.SaveAsCopy && s.NewVersion) {
     MakeNewVersion(s, style);
   } else if (s.SaveAsCopy) {
@@ -214,8 +216,7 @@ void SaveUnderNewName(SingleSave& s) {
     errors = CLng(args[3]);
     warnings = CLng(args[4]);
   }
-  s.SavedAsFileName =
-      s.SaveAsCopy ? s.NewFileName : CStr(CallMethod(s.Document, "GetPathName"));
+  s.SavedAsFileName = s.SaveAsCopy ? s.NewFileName : CStr(CallMethod(s.Document, "GetPathName"));
 
   const std::int32_t success = CLng(s.SaveAsSuccess);
   s.SavedAsFailed = success == 0;
@@ -245,9 +246,9 @@ void RegisterWithNorvane(SingleSave& s, ObjectRef& document, bool& wasOpen) {
   Variant key(s.ReturnORXKEY);
   bool isLibraryPart = false;
   std::string defBasedFullName;
-  const bool known = ThisApp->EDM_IsKnown(Variant(s.SavedAsFileName), key,
-                                          Variant(s.ComponentConfigName), s.ConfigORXKEY,
-                                          isLibraryPart, document, wasOpen, defBasedFullName);
+  const bool known =
+      ThisApp->EDM_IsKnown(Variant(s.SavedAsFileName), key, Variant(s.ComponentConfigName),
+                           s.ConfigORXKEY, isLibraryPart, document, wasOpen, defBasedFullName);
   s.ReturnORXKEY = key.IsEmpty() || key.IsNull() ? std::string() : CStr(key);
   if (known) s.RecordKey = s.ReturnORXKEY;
 }
@@ -257,11 +258,10 @@ void OpenCopy(SingleSave& s) {
       Existing(gNRV4CAD3D).ConfigValue("AutomaticOpenOptions", NrvDocument, "", s.RecordKey, false);
   bool wasVisible = false;
   Variant dependencies = Variant::Missing(), references = Variant::Missing();
-  s.CopyDoc = Session().OpenDoc(s.SavedAsFileName, s.ComponentConfigName,
-                                ConfigNumber(options), true,
-                                false, false, false, s.CopyDocWasOpen, wasVisible, false, false,
-                                false, false, true, false, dependencies, references, false, false,
-                                false, false, true);
+  s.CopyDoc = Session().OpenDoc(s.SavedAsFileName, s.ComponentConfigName, ConfigNumber(options),
+                                true, false, false, false, s.CopyDocWasOpen, wasVisible, false,
+                                false, false, false, true, false, dependencies, references, false,
+                                false, false, false, true);
   if (s.CopyDoc) RegisterWithNorvane(s, s.CopyDoc, s.CopyDocWasOpen);
 }
 
@@ -315,8 +315,8 @@ void FinishDocument(SingleSave& s) {
 void FileEntry(SingleSave& s) {
   const Variant extRefsInfo = GetAllExtRefsInfo(s.Document);
   MarkForReplaceReferences(s.OldFileName, s.SavedAsFileName, SavedAsEntry(s, extRefsInfo),
-                           s.SaveAsCopy, s.SavedAsFailed, s.SavedAsNewFile, true, true,
-                           extRefsInfo, s.Document);
+                           s.SaveAsCopy, s.SavedAsFailed, s.SavedAsNewFile, true, true, extRefsInfo,
+                           s.Document);
   s.Filed = true;
 }
 
@@ -375,9 +375,10 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
                    {"ReturnCopyDoc", ReturnCopyDoc},
                    {"NewVersion", NewVersion},
                    {"ReferencingDocName", ReferencingDocName}});
-  SingleSave s{Document,      FileNameParts,  ReturnORXKEY, OldFileLoadStatus,  ComponentName,
-               ComponentConfigName, SaveAsCopy, CopyDoc,     CopyDocWasOpen,     ReturnCopyDoc,
-               NewVersion,    ReferencingDocName, ConfigORXKEY};
+  SingleSave s{Document,       FileNameParts,       ReturnORXKEY, OldFileLoadStatus,
+               ComponentName,  ComponentConfigName, SaveAsCopy,   CopyDoc,
+               CopyDocWasOpen, ReturnCopyDoc,       NewVersion,   ReferencingDocName,
+               ConfigORXKEY};
   try {
     Run(s);
   } catch (...) {
@@ -394,6 +395,8 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
 
 }  // namespace
 
-void InstallSingleDocumentSave() { TheDocOpsSeams().SaveAsSingleDocument = SaveAsSingleDocumentStep; }
+void InstallSingleDocumentSave() {
+  TheDocOpsSeams().SaveAsSingleDocument = SaveAsSingleDocumentStep;
+}
 
 }  // namespace nrvsw

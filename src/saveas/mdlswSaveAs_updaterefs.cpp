@@ -73,15 +73,13 @@ void Identify(const std::string& reference, std::int32_t mode, ReferenceUpdate& 
   Variant foundInfo;
   std::string savedAsFile;
   if (IsSaveAsOrigFile(reference, false, true, false, true, true, mode, false, inCurrentRun,
-                       savedAsFile, foundInfo, u.newCreateDate, checkDoc, u.oldCreateDate,
-                       false)) {
+                       savedAsFile, foundInfo, u.newCreateDate, checkDoc, u.oldCreateDate, false)) {
     u.newReference = savedAsFile;
     return;
   }
   if (!checkDoc || u.oldCreateDate.empty()) return;
   if (IsSaveAsOrigFile(reference, false, true, false, false, true, mode, false, inCurrentRun,
-                       savedAsFile, foundInfo, u.newCreateDate, checkDoc, u.oldCreateDate,
-                       false)) {
+                       savedAsFile, foundInfo, u.newCreateDate, checkDoc, u.oldCreateDate, false)) {
     u.newReference = savedAsFile;
     CompleteFoundRecord(foundInfo, u);
     return;
@@ -130,8 +128,8 @@ bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearch
   try {
     if (!FullFileName.empty()) {
       if (RunsElsewhere("UpDateReferences")) {
-        const Variant args(SafeArray::Of({Variant(FullFileName), Variant(ReferenceSearchPath),
-                                          Variant(CheckReplaceSuccess)}));
+        const Variant args(SafeArray::Of(
+            {Variant(FullFileName), Variant(ReferenceSearchPath), Variant(CheckReplaceSuccess)}));
         UpdateSuccess = CallElsewhere("UpDateReferences", args, 0) == 0;
       } else {
         docMgr = SessionDocumentManager();

@@ -271,8 +271,7 @@ Long clsSldWorks4EDM::ActiveDocType() { return CLng(SW_GetSessionValue("ActiveDo
 std::string clsSldWorks4EDM::ActiveConfigurationName(const Variant& Document, bool& IsDerived,
                                                      std::string& ParentConfigName) {
   return Seam(TheSessionFunctionSeams().SW_GetActiveConfigurationName,
-                             "SW_GetActiveConfigurationName")(Document, IsDerived,
-                                                              ParentConfigName);
+              "SW_GetActiveConfigurationName")(Document, IsDerived, ParentConfigName);
 }
 
 void clsSldWorks4EDM::SetCurrentSaveAsFile(const std::string& fileName) {

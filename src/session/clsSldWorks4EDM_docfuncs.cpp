@@ -20,9 +20,8 @@ Variant clsSldWorks4EDM::CustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool /*OnWriteCreateNewInfo*/, bool /*OnWriteCompareType*/,
                                     bool /*OnWriteReplaceType*/) {
-  return Seam(ThePropertyAndComponentSeams().SW_ReadCustomInfo,
-                                         "SW_ReadCustomInfo")(Model, InfoKey, InfoType, Config,
-                                                              true);
+  return Seam(ThePropertyAndComponentSeams().SW_ReadCustomInfo, "SW_ReadCustomInfo")(
+      Model, InfoKey, InfoType, Config, true);
 }
 
 // The value goes third, before the type.
@@ -30,34 +29,32 @@ void clsSldWorks4EDM::SetCustomInfo(const ObjectRef& Model, const std::string& I
                                     Long& InfoType, const std::string& Config,
                                     bool OnWriteCreateNewInfo, bool OnWriteCompareType,
                                     bool OnWriteReplaceType, const Variant& InfoValue) {
-  Seam(ThePropertyAndComponentSeams().WriteCustomInfo,
-                                  "WriteCustomInfo")(Model, InfoKey, InfoValue, InfoType, Config,
-                                                     OnWriteCreateNewInfo, OnWriteCompareType,
-                                                     OnWriteReplaceType);
+  Seam(ThePropertyAndComponentSeams().WriteCustomInfo, "WriteCustomInfo")(
+      Model, InfoKey, InfoValue, InfoType, Config, OnWriteCreateNewInfo, OnWriteCompareType,
+      OnWriteReplaceType);
 }
 
 // The evaluated values.
 Variant clsSldWorks4EDM::CustomInfos(const ObjectRef& Model, const std::string& Config) {
-  return Seam(ThePropertyAndComponentSeams().ReadCustomInfos,
-                                         "ReadCustomInfos")(Model, Config, true);
+  return Seam(ThePropertyAndComponentSeams().ReadCustomInfos, "ReadCustomInfos")(Model, Config,
+                                                                                 true);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetCustomInfos(const ObjectRef& Model, const std::string& Config,
                                      const Variant& Infos) {
-  Seam(ThePropertyAndComponentSeams().WriteCustomInfos,
-                                  "WriteCustomInfos")(Model, Infos, Config, false, 0);
+  Seam(ThePropertyAndComponentSeams().WriteCustomInfos, "WriteCustomInfos")(Model, Infos, Config,
+                                                                            false, 0);
 }
 
 Variant clsSldWorks4EDM::SummaryInfos(const ObjectRef& Model) {
-  return Seam(ThePropertyAndComponentSeams().ReadSummaryInfos,
-                                         "ReadSummaryInfos")(Model);
+  return Seam(ThePropertyAndComponentSeams().ReadSummaryInfos, "ReadSummaryInfos")(Model);
 }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetSummaryInfos(const ObjectRef& Model, const Variant& Infos) {
-  Seam(ThePropertyAndComponentSeams().WriteSummaryInfos,
-                                  "WriteSummaryInfos")(Model, Infos, false, 0);
+  Seam(ThePropertyAndComponentSeams().WriteSummaryInfos, "WriteSummaryInfos")(Model, Infos, false,
+                                                                              0);
 }
 
 bool clsSldWorks4EDM::ExportDocInfosToNORVANE(const ObjectRef& ModelDoc,
@@ -68,7 +65,7 @@ bool clsSldWorks4EDM::ExportDocInfosToNORVANE(const ObjectRef& ModelDoc,
                                               bool DocWasOpenBefore, bool DocWasVisibleBefore,
                                               bool Silent) {
   return Seam(ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE,
-                                         "SW_ExportDocInfosToNORVANE")(
+              "SW_ExportDocInfosToNORVANE")(
       ModelDoc, DocFullName, Config, EDM_ImportActionType, EDM_ImportObjectType,
       EDM_ImportTargetType, DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
 }
@@ -78,8 +75,7 @@ bool clsSldWorks4EDM::UpDateDocInfos(const ObjectRef& ModelDoc, const std::strin
                                      bool IsInContext, bool DocWasOpenBefore, bool Silent,
                                      bool RebuildDocOnUpDates, std::int16_t LogFileNr,
                                      bool NoLoopConfigs) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateDocInfos,
-                                         "SW_UpDateDocInfos")(
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateDocInfos, "SW_UpDateDocInfos")(
       ModelDoc, DocFullName, Config, DocORXKEY, IsInContext, DocWasOpenBefore, Silent,
       RebuildDocOnUpDates, LogFileNr, NoLoopConfigs);
 }
@@ -89,16 +85,15 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
     const std::string& FullFileName, const std::string& RefdConfig, const std::string& ORXKEY,
     const Variant& IsNrvConfig, const Variant& IsLibraryPart, const ObjectRef& TopLevelAssy,
     const std::string& TopLevelAssyRefdConfig) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateSingleCompName,
-                                         "SW_UpDateSingleCompName")(
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateSingleCompName, "SW_UpDateSingleCompName")(
       Component, DocType, NewCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig, IsLibraryPart,
       TopLevelAssy, TopLevelAssyRefdConfig);
 }
 
 bool clsSldWorks4EDM::UpDateComponentsBySingleName(const ObjectRef& SuperDoc,
                                                    const std::string& UpDateComponent) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames,
-                                         "SW_UpDateCompNames")(SuperDoc, UpDateComponent);
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames, "SW_UpDateCompNames")(
+      SuperDoc, UpDateComponent);
 }
 
 bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
@@ -106,22 +101,21 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
                                               bool UpDateCompNames, bool UpDateFileProps,
                                               bool UpDateInAllOpenDocs) {
   return Seam(ThePropertyAndComponentSeams().SW_UpDateSelectedComponent,
-                                         "SW_UpDateSelectedComponent")(
-      SuperDoc, SuperDocName, SelType, UpDateCompNames, UpDateFileProps, UpDateInAllOpenDocs);
+              "SW_UpDateSelectedComponent")(SuperDoc, SuperDocName, SelType, UpDateCompNames,
+                                            UpDateFileProps, UpDateInAllOpenDocs);
 }
 
 bool clsSldWorks4EDM::UpDateCompName(const std::string& CompFileName,
                                      const std::string& SuperDocFileName,
                                      bool UpDateInAllOpenDocs) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompName,
-                                         "SW_UpDateCompName")(CompFileName, SuperDocFileName,
-                                                              UpDateInAllOpenDocs);
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompName, "SW_UpDateCompName")(
+      CompFileName, SuperDocFileName, UpDateInAllOpenDocs);
 }
 
 // An empty component file name renames all components.
 bool clsSldWorks4EDM::UpdateComponentNames(const ObjectRef& SuperDoc) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames,
-                                         "SW_UpDateCompNames")(SuperDoc, "");
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames, "SW_UpDateCompNames")(SuperDoc,
+                                                                                       "");
 }
 
 bool clsSldWorks4EDM::UpDateFeatureNames(const ObjectRef& Part, const Variant& FeatureUpDateInfos) {
@@ -194,8 +188,8 @@ std::string clsSldWorks4EDM::NewDrawingDataSheetFromModel(const ObjectRef& Drawi
                                                           bool CopyFamilyDataSheetOnMultiConfigs,
                                                           bool Silent) {
   return Seam(TheDocOperations().SW_NewDrawingDataSheetFromModel,
-                              "SW_NewDrawingDataSheetFromModel")(
-      Drawing, SwDrawingFullName, SwDrawingTitle, CopyFamilyDataSheetOnMultiConfigs, Silent);
+              "SW_NewDrawingDataSheetFromModel")(Drawing, SwDrawingFullName, SwDrawingTitle,
+                                                 CopyFamilyDataSheetOnMultiConfigs, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::NewDrawingFromModel(const ObjectRef& Model,
@@ -210,9 +204,8 @@ ObjectRef clsSldWorks4EDM::NewDrawingFromModel(const ObjectRef& Model,
 ObjectRef clsSldWorks4EDM::NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                            const std::string& SuperDocName,
                                                            Long SelType, bool Silent) {
-  return Seam(
-      ThePropertyAndComponentSeams().SW_NewDrawingFromSelectedComponent,
-      "SW_NewDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
+  return Seam(ThePropertyAndComponentSeams().SW_NewDrawingFromSelectedComponent,
+              "SW_NewDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
@@ -220,17 +213,15 @@ ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
                                                 const std::string& ModelConfig,
                                                 const std::string& ModelORXKEY, bool IsLibraryPart,
                                                 bool Silent) {
-  return Seam(TheDocOperations().SW_OpenDrawingFromModel,
-                              "SW_OpenDrawingFromModel")(Model, ModelFullName, ModelConfig,
-                                                         ModelORXKEY, IsLibraryPart, Silent);
+  return Seam(TheDocOperations().SW_OpenDrawingFromModel, "SW_OpenDrawingFromModel")(
+      Model, ModelFullName, ModelConfig, ModelORXKEY, IsLibraryPart, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent) {
-  return Seam(
-      ThePropertyAndComponentSeams().SW_OpenDrawingFromSelectedComponent,
-      "SW_OpenDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
+  return Seam(ThePropertyAndComponentSeams().SW_OpenDrawingFromSelectedComponent,
+              "SW_OpenDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
 }
 
 bool clsSldWorks4EDM::PrintDocument(
@@ -267,20 +258,19 @@ ObjectRef clsSldWorks4EDM::LoadFile4(const std::string& fileName, const std::str
 
 bool clsSldWorks4EDM::GraphicsRedraw(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                      const std::string& DocORXKEY) {
-  return Seam(TheDocOperations().SW_GraphicsRedraw, "SW_GraphicsRedraw")(
-      ModelDoc, DocFullName, DocORXKEY);
+  return Seam(TheDocOperations().SW_GraphicsRedraw, "SW_GraphicsRedraw")(ModelDoc, DocFullName,
+                                                                         DocORXKEY);
 }
 
 bool clsSldWorks4EDM::RebuildDoc(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                  const std::string& DocORXKEY) {
-  return Seam(TheDocOperations().SW_RebuildDoc, "SW_RebuildDoc")(
-      ModelDoc, DocFullName, DocORXKEY);
+  return Seam(TheDocOperations().SW_RebuildDoc, "SW_RebuildDoc")(ModelDoc, DocFullName, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::SaveDoc(const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
                               Long& FileSaveWarning) {
-  return Seam(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(
-      swDoc, FileSaveOptions, FileSaveError, FileSaveWarning);
+  return Seam(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(swDoc, FileSaveOptions, FileSaveError,
+                                                           FileSaveWarning);
 }
 
 void clsSldWorks4EDM::CloseDoc(const std::string& DocName, const ObjectRef& swDoc) {
@@ -296,28 +286,25 @@ bool clsSldWorks4EDM::InsertObjectFromFileOverBOM(const std::string& ObjectFile,
                                                   const std::string& SheetName,
                                                   const std::string& ViewName) {
   return Seam(TheSessionFunctionSeams().SW_InsertObjectFromFileOverBOM,
-                             "SW_InsertObjectFromFileOverBOM")(ObjectFile, TargetDrawing, SheetName,
-                                                               ViewName);
+              "SW_InsertObjectFromFileOverBOM")(ObjectFile, TargetDrawing, SheetName, ViewName);
 }
 
 Long clsSldWorks4EDM::GetConfigurationCount(const ObjectRef& Document, bool IgnoreDerivedConfigs,
                                             Variant& ConfigNames, Variant& DerivedConfigs,
                                             Variant& DerivedParentConfigs,
                                             const Variant& ExcludeNameConfigs) {
-  return Seam(TheSessionFunctionSeams().SW_GetConfigurationCount,
-                             "SW_GetConfigurationCount")(Document, IgnoreDerivedConfigs,
-                                                         ConfigNames, DerivedConfigs,
-                                                         DerivedParentConfigs, ExcludeNameConfigs);
+  return Seam(TheSessionFunctionSeams().SW_GetConfigurationCount, "SW_GetConfigurationCount")(
+      Document, IgnoreDerivedConfigs, ConfigNames, DerivedConfigs, DerivedParentConfigs,
+      ExcludeNameConfigs);
 }
 
 Variant clsSldWorks4EDM::GetConfigurationNames(const ObjectRef& Document, bool IgnoreDerivedConfigs,
                                                Long& ConfigCount, Variant& DerivedConfigs,
                                                Variant& DerivedParentConfigs,
                                                const Variant& ExcludeNameConfigs) {
-  return Seam(TheSessionFunctionSeams().SW_GetConfigurationNames,
-                             "SW_GetConfigurationNames")(Document, IgnoreDerivedConfigs,
-                                                         ConfigCount, DerivedConfigs,
-                                                         DerivedParentConfigs, ExcludeNameConfigs);
+  return Seam(TheSessionFunctionSeams().SW_GetConfigurationNames, "SW_GetConfigurationNames")(
+      Document, IgnoreDerivedConfigs, ConfigCount, DerivedConfigs, DerivedParentConfigs,
+      ExcludeNameConfigs);
 }
 
 // The procedure works on a copy of the name: its change does not reach the caller.
@@ -348,7 +335,7 @@ void clsSldWorks4EDM::CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
   Seam(TheFileRowSeams().SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
-                                                                                      appendData);
+                                                                             appendData);
 }
 
 bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
@@ -374,8 +361,7 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
 void clsSldWorks4EDM::PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  Seam(TheFileRowSeams().SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy,
-                                                                                appendData);
+  Seam(TheFileRowSeams().SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy, appendData);
 }
 
 bool clsSldWorks4EDM::SaveAsAny(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
@@ -400,8 +386,7 @@ bool clsSldWorks4EDM::StartPublishKVXDialog(const ObjectRef& DocToClose,
                                             const std::string& DocToCloseConfig,
                                             Long DialogStartDelay, Long KVXCloseRetard,
                                             bool MustCloseDoc) {
-  return Seam(TheDocOperations().SW_StartPublishKVXDialog,
-                              "SW_StartPublishKVXDialog")(
+  return Seam(TheDocOperations().SW_StartPublishKVXDialog, "SW_StartPublishKVXDialog")(
       DocToClose, DocToCloseName, DocToCloseOpenOptions, DocToCloseConfig, DialogStartDelay,
       KVXCloseRetard, MustCloseDoc);
 }
@@ -440,10 +425,9 @@ ObjectRef clsSldWorks4EDM::SaveSelectedComponentAsNrvDocSec(const ObjectRef& Sup
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent,
                                                             bool CreateDataSheet) {
-  Seam(
-      ThePropertyAndComponentSeams().SW_SaveSelectedComponentAsNrvDocSec,
-      "SW_SaveSelectedComponentAsNrvDocSec")(SuperDoc, SuperDocName, SelType, Silent,
-                                             CreateDataSheet);
+  Seam(ThePropertyAndComponentSeams().SW_SaveSelectedComponentAsNrvDocSec,
+       "SW_SaveSelectedComponentAsNrvDocSec")(SuperDoc, SuperDocName, SelType, Silent,
+                                              CreateDataSheet);
   return nullptr;
 }
 
@@ -455,24 +439,23 @@ bool clsSldWorks4EDM::IsStructureElement(const ObjectRef& Child, Long Suppressio
 
 bool clsSldWorks4EDM::DocStructureToNorvane(const ObjectRef& StartDocument,
                                             const std::string& StartDocName, bool TraverseDown) {
-  return Seam(TheSessionFunctionSeams().SW_DocStructureToNorvane,
-                             "SW_DocStructureToNorvane")(StartDocument, StartDocName, TraverseDown);
+  return Seam(TheSessionFunctionSeams().SW_DocStructureToNorvane, "SW_DocStructureToNorvane")(
+      StartDocument, StartDocName, TraverseDown);
 }
 
 bool clsSldWorks4EDM::BOMtoNORVANE(const ObjectRef& BOMDrawing) {
-  return Seam(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE,
-                             "SW_BOM_InfosToNORVANE")(BOMDrawing);
+  return Seam(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE, "SW_BOM_InfosToNORVANE")(BOMDrawing);
 }
 
 bool clsSldWorks4EDM::DocConfigsAllNewToNorvane(const ObjectRef& Document,
                                                 const std::string& SaveAsSetFullFileName) {
   return Seam(TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane,
-                             "SW_DocConfigsAllNewToNorvane")(Document, SaveAsSetFullFileName);
+              "SW_DocConfigsAllNewToNorvane")(Document, SaveAsSetFullFileName);
 }
 
 bool clsSldWorks4EDM::DocConfigsStoredChangesToNORVANE(const ObjectRef& Document) {
   return Seam(TheSessionFunctionSeams().SW_DocConfigsStoredChangesToNORVANE,
-                             "SW_DocConfigsStoredChangesToNORVANE")(Document);
+              "SW_DocConfigsStoredChangesToNORVANE")(Document);
 }
 
 std::string clsSldWorks4EDM::DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
@@ -481,8 +464,8 @@ std::string clsSldWorks4EDM::DocConfigSingleChangeToNORVANE(const std::string& O
                                                             const ObjectRef& Document,
                                                             const std::string& DocORXKEY) {
   return Seam(TheSessionFunctionSeams().SW_DocConfigSingleChangeToNORVANE,
-                             "SW_DocConfigSingleChangeToNORVANE")(
-      OldConfigName, NewConfigName, ParentConfigName, Document, DocORXKEY);
+              "SW_DocConfigSingleChangeToNORVANE")(OldConfigName, NewConfigName, ParentConfigName,
+                                                   Document, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigName,
@@ -490,8 +473,8 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
                                                  const std::string& ParentConfigName,
                                                  const ObjectRef& Document) {
   return Seam(TheSessionFunctionSeams().SW_DocConfigStoreSingleChange,
-                             "SW_DocConfigStoreSingleChange")(OldConfigName, NewConfigName,
-                                                              ParentConfigName, Document);
+              "SW_DocConfigStoreSingleChange")(OldConfigName, NewConfigName, ParentConfigName,
+                                               Document);
 }
 
 Variant clsSldWorks4EDM::GetFirstConfigInfo(const ObjectRef& Document,
@@ -504,9 +487,8 @@ Variant clsSldWorks4EDM::GetFirstConfigInfo(const ObjectRef& Document,
 Variant clsSldWorks4EDM::SelectConfiguration(const Variant& Document,
                                              bool EmptyStringOnSingleConfig,
                                              bool EmptyStringOnActiveConfigSelect, bool NoDialog) {
-  return Seam(TheSessionFunctionSeams().SW_SelectConfiguration,
-                             "SW_SelectConfiguration")(Document, EmptyStringOnSingleConfig,
-                                                       EmptyStringOnActiveConfigSelect, NoDialog);
+  return Seam(TheSessionFunctionSeams().SW_SelectConfiguration, "SW_SelectConfiguration")(
+      Document, EmptyStringOnSingleConfig, EmptyStringOnActiveConfigSelect, NoDialog);
 }
 
 bool clsSldWorks4EDM::SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgTemplateType,
@@ -518,33 +500,31 @@ bool clsSldWorks4EDM::SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgT
 
 Variant clsSldWorks4EDM::GetPartDependencies(const ObjectRef& PartDocument) {
   return Seam(TheSessionFunctionSeams().SW_GetPartDependencies,
-                             "SW_GetPartDependencies")(PartDocument);
+              "SW_GetPartDependencies")(PartDocument);
 }
 
 Variant clsSldWorks4EDM::GetDrawingChildDocuments(const ObjectRef& DrawingDoc) {
   return Seam(TheSessionFunctionSeams().SW_GetDrawingChildDocuments,
-                             "SW_GetDrawingChildDocuments")(DrawingDoc);
+              "SW_GetDrawingChildDocuments")(DrawingDoc);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMLink(const ObjectRef& EditLinkDoc,
                                          const std::string& EditLinkDocName, Long SelType) {
-  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink,
-                                  "SW_EditSelCompEDMLink")(EditLinkDoc, EditLinkDocName, SelType);
+  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink, "SW_EditSelCompEDMLink")(
+      EditLinkDoc, EditLinkDocName, SelType);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
                                            const std::string& EditRecordDocName, Long SelType) {
-  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord,
-                                  "SW_EditSelCompEDMRecord")(EditRecordDoc, EditRecordDocName,
-                                                             SelType);
+  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord, "SW_EditSelCompEDMRecord")(
+      EditRecordDoc, EditRecordDocName, SelType);
 }
 
 void clsSldWorks4EDM::OnEDMRecordChange(const std::string& ChangeFileName,
                                         const std::string& SuperDocFileName,
                                         const std::string& ContextORXKEY, Long WaitDelay) {
-  Seam(ThePropertyAndComponentSeams().SW_OnEDMRecordChange,
-                                  "SW_OnEDMRecordChange")(ChangeFileName, SuperDocFileName,
-                                                          ContextORXKEY, WaitDelay);
+  Seam(ThePropertyAndComponentSeams().SW_OnEDMRecordChange, "SW_OnEDMRecordChange")(
+      ChangeFileName, SuperDocFileName, ContextORXKEY, WaitDelay);
 }
 
 void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
@@ -553,8 +533,7 @@ void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
                                                bool NewVersion, const Variant& ReplaceAllInstances,
                                                const Variant& ReAttachMates,
                                                Long SelectFileTemplateTypes) {
-  Seam(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent,
-                                  "SW_ReplaceSelectedComponent")(
+  Seam(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent, "SW_ReplaceSelectedComponent")(
       SuperDoc, SuperDocName, ConfigSelect, ReplaceByNewestVersion, ReplaceByCopy, NewVersion,
       ReplaceAllInstances, ReAttachMates, SelectFileTemplateTypes);
 }
@@ -563,8 +542,7 @@ void clsSldWorks4EDM::ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRe
                                        const std::string& NewCompFileName,
                                        const std::string& NewCompConfigName, bool ConfigSelect,
                                        const std::string& ContextORXKEY) {
-  Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent,
-                                  "SW_ReplaceComponent")(
+  Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent, "SW_ReplaceComponent")(
       SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect, ContextORXKEY);
 }
 
@@ -573,8 +551,7 @@ bool clsSldWorks4EDM::ReplaceComponent2(const ObjectRef& SuperDoc,
                                         const std::string& NewCompConfigName,
                                         bool ReplaceAllInstances, bool ReAttachMates,
                                         const std::string& ContextORXKEY) {
-  return Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent2,
-                                         "SW_ReplaceComponent2")(
+  return Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent2, "SW_ReplaceComponent2")(
       SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances, ReAttachMates,
       ContextORXKEY);
 }
@@ -613,8 +590,8 @@ bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
 bool clsSldWorks4EDM::RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) {
   std::string rectifyDocName = RectifyDocName;
   bool traverseDown = TraverseDown;
-  return Seam(TheFileRowSeams().SW_RectifyReferences, "SW_RectifyReferences")(
-      rectifyDocName, traverseDown);
+  return Seam(TheFileRowSeams().SW_RectifyReferences, "SW_RectifyReferences")(rectifyDocName,
+                                                                              traverseDown);
 }
 
 }  // namespace nrvsw

@@ -19,10 +19,10 @@ void ReplaceComponentErrorHandler(std::int32_t ResultCode, const std::string& Cu
 // With error 2 (the document needs a rebuild), RebuildFlag and a document: DocType receives the
 // document's type and a part, assembly or drawing is rebuilt with options 0 (RebuildOptions reads 0
 // afterwards).
-void FileActivateErrorHandler(std::int32_t ErrorCode, const platform::automation::ObjectRef& Document,
-                              const std::string& FileName, std::int32_t& DocType,
-                              bool RebuildFlag, std::int32_t& RebuildOptions,
-                              const std::string& Heading);
+void FileActivateErrorHandler(std::int32_t ErrorCode,
+                              const platform::automation::ObjectRef& Document,
+                              const std::string& FileName, std::int32_t& DocType, bool RebuildFlag,
+                              std::int32_t& RebuildOptions, const std::string& Heading);
 // Options: those of the open or save call; its bit 1 (silent) logs instead of showing.
 void FileOpenErrorHandler(std::int32_t Errors, std::int32_t Options,
                           const platform::automation::ObjectRef& Document,
@@ -34,8 +34,7 @@ void FileOpenWarningHandler(std::int32_t Warnings, std::int32_t Options,
 // TargetFile: empty when the document was saved under its own name.
 void FileSaveErrorHandler(std::int32_t Errors, std::int32_t Options, const std::string& DocFile,
                           const std::string& TargetFile, const std::string& CallerName);
-void FileSaveWarningHandler(std::int32_t Warnings, std::int32_t Options,
-                            const std::string& DocFile, const std::string& TargetFile,
-                            const std::string& CallerName);
+void FileSaveWarningHandler(std::int32_t Warnings, std::int32_t Options, const std::string& DocFile,
+                            const std::string& TargetFile, const std::string& CallerName);
 
 }  // namespace nrvsw

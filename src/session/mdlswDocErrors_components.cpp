@@ -24,8 +24,8 @@ void SuppressionErrorHandler(std::int32_t ResultCode, const std::string& CompNam
   ProcScope scope(kDocErrorsModule, kProc, {}, ScopeLines::None);
   try {
     if (ResultCode == kSuppressionDone) return;
-    const std::string heading = Heading + ": " + DocText(403) + " " + CompName + " [" +
-                                detail::ShownName(CompFile) + "]";
+    const std::string heading =
+        Heading + ": " + DocText(403) + " " + CompName + " [" + detail::ShownName(CompFile) + "]";
     std::string msg;
     switch (ResultCode) {
       case 0: msg = DocText(404); break;
@@ -48,10 +48,9 @@ void ReplaceComponentErrorHandler(std::int32_t ResultCode, const std::string& Cu
     const std::string heading = Heading + ": " + DocText(396) + " " +
                                 detail::ShownName(CurrentFile) + " -> " + GetFileName(NewFile);
     // Codes 0 and 2 to 7 have texts 397 to 403 in order.
-    const std::string msg =
-        ResultCode == 0 ? DocText(397)
-        : ResultCode >= 2 && ResultCode <= 7 ? DocText(396 + ResultCode)
-                                             : std::string();
+    const std::string msg = ResultCode == 0                      ? DocText(397)
+                            : ResultCode >= 2 && ResultCode <= 7 ? DocText(396 + ResultCode)
+                                                                 : std::string();
     detail::ShowDocMessage(heading, msg, kProc, vbCritical);
     // The message box logs its text itself only where messages to the user are logged.
     if (!platform::automation::CBool(SessionApp().NeedLog(NrvLogMsgToUser))) {

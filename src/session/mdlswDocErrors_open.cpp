@@ -30,9 +30,8 @@ std::string Advice(detail::ResumingSteps& steps, std::int32_t number) {
 }  // namespace
 
 void FileActivateErrorHandler(std::int32_t ErrorCode, const ObjectRef& Document,
-                              const std::string& FileName, std::int32_t& DocType,
-                              bool RebuildFlag, std::int32_t& RebuildOptions,
-                              const std::string& Heading) {
+                              const std::string& FileName, std::int32_t& DocType, bool RebuildFlag,
+                              std::int32_t& RebuildOptions, const std::string& Heading) {
   constexpr auto kProc = "FileActivateErrorHandler";
   detail::ResumingSteps steps(kProc);
   const std::string heading = Heading + ": " + steps.Text(245) + " " + steps.Shown(FileName);
@@ -91,7 +90,8 @@ void FileOpenWarningHandler(std::int32_t Warnings, std::int32_t Options, const O
       steps.Step([&] {
         const bool rebuilt =
             platform::automation::CBool(CallDocument(Document, "ForceRebuild3", {Variant(false)}));
-        msg += std::string(rebuilt ? "Force Rebuild successful" : "Force Rebuild returned rebuild errors") +
+        msg += std::string(rebuilt ? "Force Rebuild successful"
+                                   : "Force Rebuild returned rebuild errors") +
                kCrLf;
       });
     }

@@ -6,7 +6,6 @@
 
 namespace nrvsw {
 
-
 namespace {
 
 constexpr char kQuote = '"';

@@ -21,8 +21,8 @@ std::string ShownName(const std::string& file) {
   return known ? GetFileName(file) : file;
 }
 
-void ShowDocMessage(const std::string& heading, const std::string& msg, const std::string& procField,
-                    std::int32_t buttons) {
+void ShowDocMessage(const std::string& heading, const std::string& msg,
+                    const std::string& procField, std::int32_t buttons) {
   SessionApp().MsgToUser(Variant(msg), kDocErrorsModule, procField, buttons, Variant(heading));
 }
 

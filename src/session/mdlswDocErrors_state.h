@@ -17,8 +17,8 @@ std::string DocText(std::int32_t number);
 // The file by its name alone when Norvane knows it, else by its full path as given.
 std::string ShownName(const std::string& file);
 // A box with the heading as title, or the heading and the message as one log line of level 0.
-void ShowDocMessage(const std::string& heading, const std::string& msg, const std::string& procField,
-                    std::int32_t buttons);
+void ShowDocMessage(const std::string& heading, const std::string& msg,
+                    const std::string& procField, std::int32_t buttons);
 void LogDocMessage(const std::string& heading, const std::string& msg,
                    const std::string& procField);
 // "<Kind> (" + caller + "-->)".

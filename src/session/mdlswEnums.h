@@ -17,19 +17,19 @@ namespace nrvsw {
 
 // How AddToEnum takes the key (or the file names) out of an item.
 namespace enum_item {
-inline constexpr std::int32_t kByElement0 = 0;        // key element 0
-inline constexpr std::int32_t kSaveAsRecord = 1;      // key element 2 (at least 9 elements)
-inline constexpr std::int32_t kFilePairs = 2;         // second names of pairs, completed
-inline constexpr std::int32_t kFileTriples = 3;       // second names of triples, completed
-inline constexpr std::int32_t kFileAndList = 4;       // a name, a list of names, a folder
-inline constexpr std::int32_t kFileAndList2 = 5;      // as 4
+inline constexpr std::int32_t kByElement0 = 0;         // key element 0
+inline constexpr std::int32_t kSaveAsRecord = 1;       // key element 2 (at least 9 elements)
+inline constexpr std::int32_t kFilePairs = 2;          // second names of pairs, completed
+inline constexpr std::int32_t kFileTriples = 3;        // second names of triples, completed
+inline constexpr std::int32_t kFileAndList = 4;        // a name, a list of names, a folder
+inline constexpr std::int32_t kFileAndList2 = 5;       // as 4
 inline constexpr std::int32_t kReplacedReference = 6;  // no key; equal entries are not added twice
-inline constexpr std::int32_t kDocStructure = 7;      // key by Norvane's main version
-inline constexpr std::int32_t kKnownFile = 8;         // key element 0
-inline constexpr std::int32_t kKnownConfig = 9;       // key element 0 "[" element 1 "]"
-inline constexpr std::int32_t kPullDownMenu = 10;     // key element 0 (at least 3 elements)
-inline constexpr std::int32_t kPopUpMenu = 11;        // key element 0 (at least 2 elements)
-inline constexpr std::int32_t kToolBar = 12;          // key element 0 (at least 5 elements)
+inline constexpr std::int32_t kDocStructure = 7;       // key by Norvane's main version
+inline constexpr std::int32_t kKnownFile = 8;          // key element 0
+inline constexpr std::int32_t kKnownConfig = 9;        // key element 0 "[" element 1 "]"
+inline constexpr std::int32_t kPullDownMenu = 10;      // key element 0 (at least 3 elements)
+inline constexpr std::int32_t kPopUpMenu = 11;         // key element 0 (at least 2 elements)
+inline constexpr std::int32_t kToolBar = 12;           // key element 0 (at least 5 elements)
 }  // namespace enum_item
 
 // What QueryEnum compares.
@@ -54,8 +54,8 @@ void ClearEnum(const std::string& EnumName, std::int32_t index);
 // no info item pass InfoItem 5 and SubItem -1.
 bool QueryEnum(const std::string& EnumName, const std::string& Key,
                const platform::automation::Variant& CompareItem,
-               platform::automation::Variant& Result, std::int32_t QueryMode,
-               std::int32_t InfoItem, std::int32_t SubItem, std::int32_t index);
+               platform::automation::Variant& Result, std::int32_t QueryMode, std::int32_t InfoItem,
+               std::int32_t SubItem, std::int32_t index);
 
 // Direct reads of one list. An unknown name raises 5, a per-type index outside 0 to 3 raises 9.
 bool EnumExists(const std::string& EnumName, std::int32_t index = 0);

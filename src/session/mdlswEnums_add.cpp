@@ -127,8 +127,7 @@ bool KeyOfItem(std::int32_t ItemKind, const Variant& item, std::string& key) {
       if (!Reaches(item, 2)) return false;
       key = TrimmedElement(item, 0) + "[" + TrimmedElement(item, 1) + "]";
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -141,16 +140,10 @@ void AddToEnum2(EnumList& list, const std::string& EnumName, std::int32_t ItemKi
     if (IsEmptyOrUnDim(Item)) return;
     using namespace enum_item;
     switch (ItemKind) {
-      case kFilePairs:
-        AddListedFiles(list, EnumName, Item, 2);
-        return;
-      case kFileTriples:
-        AddListedFiles(list, EnumName, Item, 3);
-        return;
+      case kFilePairs: AddListedFiles(list, EnumName, Item, 2); return;
+      case kFileTriples: AddListedFiles(list, EnumName, Item, 3); return;
       case kFileAndList:
-      case kFileAndList2:
-        AddNameAndListedFiles(list, EnumName, Item);
-        return;
+      case kFileAndList2: AddNameAndListedFiles(list, EnumName, Item); return;
       case kReplacedReference:
         if (Reaches(Item, 3)) {
           AddItemToEnum(list, EnumName, Item, "", false, Variant::Missing(), kAddKeyless);

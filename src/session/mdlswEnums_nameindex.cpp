@@ -121,7 +121,8 @@ void NoteFileNameEntryAdded(const EnumList& list, const Variant& item) {
     index.revision = list->Revision();
     index.count = list->Count();
     for (std::size_t i = 0; i < kForms; ++i) {
-      if (index.forms[i].built) Take(index.forms[i], static_cast<std::int32_t>(i + 1), item, index.count);
+      if (index.forms[i].built)
+        Take(index.forms[i], static_cast<std::int32_t>(i + 1), item, index.count);
     }
     return;
   }

@@ -118,8 +118,8 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
           found = true;
           return true;
         }
-        if (const std::int32_t at =
-                list->FindItem([&](const Variant& entry) { return SameReference(entry, CompareItem); })) {
+        if (const std::int32_t at = list->FindItem(
+                [&](const Variant& entry) { return SameReference(entry, CompareItem); })) {
           Result = list->Item(Variant(at));
           found = true;
           return true;
@@ -145,8 +145,7 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
         found = true;
         return true;
       }
-      default:
-        break;
+      default: break;
     }
     LogRefusedMode(QueryMode, 292, EnumName);
     return false;
@@ -159,8 +158,8 @@ bool QueryEnum2(const EnumList& list, const std::string& EnumName, const std::st
 }  // namespace detail
 
 bool QueryEnum(const std::string& EnumName, const std::string& Key, const Variant& CompareItem,
-               Variant& Result, std::int32_t QueryMode, std::int32_t InfoItem,
-               std::int32_t SubItem, std::int32_t index) {
+               Variant& Result, std::int32_t QueryMode, std::int32_t InfoItem, std::int32_t SubItem,
+               std::int32_t index) {
   ProcScope scope(detail::kEnumsModule, "QueryEnum", {}, ScopeLines::None);
   Result = Variant();
   try {

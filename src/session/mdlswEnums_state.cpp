@@ -13,9 +13,8 @@ namespace {
 
 constexpr const char* kSaveAsLists[] = {"SavedAsFiles", "SavedAsNewFiles", "SavedAsCopyFiles",
                                         "SavedAsFailedFiles", "SavedAsCopyFailedFiles"};
-constexpr const char* kOtherLists[] = {"ExtRefsTempEnum", kReplacedReferences,
-                                       "KnownDocStructures", "KnownDocuments",
-                                       "KnownLibraryParts", "KnownConfigs"};
+constexpr const char* kOtherLists[] = {"ExtRefsTempEnum", kReplacedReferences, "KnownDocStructures",
+                                       "KnownDocuments",  "KnownLibraryParts", "KnownConfigs"};
 constexpr const char* kPerTypeLists[] = {"PullDownMenus", "PopUpMenus", "ToolBars"};
 constexpr std::int32_t kDocTypes = 4;
 

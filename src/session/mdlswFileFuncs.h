@@ -1,9 +1,9 @@
 #pragma once
 // The file and folder procedures of the CAD session. Document types and file names: SolidWorks'
 // extensions and the document type numbers (0 none or not a CAD document, 1 part, 2 assembly,
-// 3 drawing, 4 SDM file), the type a template makes, a type's bit in a document-type mask, Norvane's
-// selection view of a type, and the user who holds a document open. None needs a CAD session.
-// The working and search folders, opening a file anyway, templates and sheet formats do.
+// 3 drawing, 4 SDM file), the type a template makes, a type's bit in a document-type mask,
+// Norvane's selection view of a type, and the user who holds a document open. None needs a CAD
+// session. The working and search folders, opening a file anyway, templates and sheet formats do.
 #include <cstdint>
 #include <string>
 
@@ -51,11 +51,13 @@ std::string AddToSearchFoldersString(
 // SolidWorks' document of that name: open already, activated, found under its name in the
 // working folder and the search folders (SearchOtherPaths), or opened (OpenClosedDocs); Nothing
 // otherwise. The Was* flags report the state it was found in, for the caller to restore.
-platform::automation::ObjectRef GetOpenFileAnyway(
-    std::string DocName, const std::string& OpenDocConfig, bool ReadOnly, bool ViewOnly,
-    bool RapidDraft, bool Silent, bool Visible, bool OpenClosedDocs, bool SearchOtherPaths,
-    std::string& FoundFileName, bool& WasOpen, bool& WasVisible, bool& WasOpenReadOnly,
-    bool& WasOpenViewOnly);
+platform::automation::ObjectRef GetOpenFileAnyway(std::string DocName,
+                                                  const std::string& OpenDocConfig, bool ReadOnly,
+                                                  bool ViewOnly, bool RapidDraft, bool Silent,
+                                                  bool Visible, bool OpenClosedDocs,
+                                                  bool SearchOtherPaths, std::string& FoundFileName,
+                                                  bool& WasOpen, bool& WasVisible,
+                                                  bool& WasOpenReadOnly, bool& WasOpenViewOnly);
 // A path at which the file exists: the path itself, else its name in SolidWorks' working folder,
 // else in the first search folder that holds it; empty when none does.
 std::string GetValidFilePath(const std::string& FilePath);

@@ -36,16 +36,13 @@ std::int32_t OpenOptions(bool ReadOnly, bool ViewOnly, bool RapidDraft, bool Sil
          (ViewOnly ? kOpenViewOnly : 0) | (RapidDraft ? kOpenRapidDraft : 0);
 }
 
-ObjectRef AsDocument(const Variant& value) {
-  return value.IsObject() ? value.AsObject() : nullptr;
-}
+ObjectRef AsDocument(const Variant& value) { return value.IsObject() ? value.AsObject() : nullptr; }
 
 // The document of the name among SolidWorks' open documents, else by activating it.
 ObjectRef OpenOrActivated(const std::string& name) {
   ObjectRef doc = AsDocument(CallMethod(gSwApp, "GetOpenDocumentByName", name));
   if (doc) return doc;
-  return Seam(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true,
-                                                                                   true, 0);
+  return Seam(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true, true, 0);
 }
 
 // The file's name in the folder, when it exists there.
@@ -85,7 +82,7 @@ ObjectRef GetOpenFileAnyway(std::string DocName, const std::string& OpenDocConfi
         checkFileName = GetValidFilePath(checkFileName);
         if (!checkFileName.empty()) {
           doc = Seam(TheDocOperations().SW_GetOpenDocumentByName,
-                                     "SW_GetOpenDocumentByName")(checkFileName);
+                     "SW_GetOpenDocumentByName")(checkFileName);
         }
       }
       if (doc) {

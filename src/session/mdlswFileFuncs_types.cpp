@@ -29,11 +29,22 @@ struct ExtensionRow {
 
 // Looked up in this order; "" stands for the empty extension.
 constexpr ExtensionRow kExtensions[] = {
-    {"SLDPRT", 1, 0}, {"PRT", 1, 0}, {"SLDASM", 2, 0}, {"ASM", 2, 0}, {"SLDDRW", 3, 0},
-    {"DRW", 3, 0},    {"SDM", 4, kTextNotSupported},    {"DXF", 0, kTextNotSupported},
-    {"DWG", 0, kTextNotSupported}, {"IGS", 0, kTextNotSupported}, {"SAT", 0, kTextNotSupported},
-    {"STEP", 0, kTextNotSupported}, {"VDA", 0, kTextNotSupported}, {"WRL", 0, kTextNotSupported},
-    {"DLL", 0, kTextNotSupported}, {"", 0, kTextNoType},
+    {"SLDPRT", 1, 0},
+    {"PRT", 1, 0},
+    {"SLDASM", 2, 0},
+    {"ASM", 2, 0},
+    {"SLDDRW", 3, 0},
+    {"DRW", 3, 0},
+    {"SDM", 4, kTextNotSupported},
+    {"DXF", 0, kTextNotSupported},
+    {"DWG", 0, kTextNotSupported},
+    {"IGS", 0, kTextNotSupported},
+    {"SAT", 0, kTextNotSupported},
+    {"STEP", 0, kTextNotSupported},
+    {"VDA", 0, kTextNotSupported},
+    {"WRL", 0, kTextNotSupported},
+    {"DLL", 0, kTextNotSupported},
+    {"", 0, kTextNoType},
 };
 
 struct TypeExtensions {
@@ -81,14 +92,15 @@ std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm) {
   for (const TypeExtensions& type : kTypeExtensions) {
     if (type.docType != DocType) continue;
     if (DocType == 4) {
-      LogFileType(NrvLogErrMsg, SessionApp().Text(kTextNotSupported) + ": " + std::to_string(DocType),
+      LogFileType(NrvLogErrMsg,
+                  SessionApp().Text(kTextNotSupported) + ": " + std::to_string(DocType),
                   "GetExtensionByDocType");
     }
     return ShortForm ? type.shortForm : type.longForm;
   }
-  const std::string msg = DocType == 0
-                              ? SessionApp().Text(kTextNoType) + std::to_string(DocType)
-                              : SessionApp().Text(kTextUnknownType) + ": " + std::to_string(DocType);
+  const std::string msg =
+      DocType == 0 ? SessionApp().Text(kTextNoType) + std::to_string(DocType)
+                   : SessionApp().Text(kTextUnknownType) + ": " + std::to_string(DocType);
   LogFileType(NrvLogErrMsg, msg, "GetExtensionByDocType");
   return {};
 }

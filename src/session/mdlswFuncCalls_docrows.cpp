@@ -336,9 +336,8 @@ void InstallSaveRows() {
   DocOpenSettings automatic = publishing;
   automatic.Options = 2;
   Register("ORXDPUBLISHKVX", ClosingAfter(Plain(automatic, [](DocWork& w) {
-             w.call.Success =
-                 Seam(TheDocOperations().SW_AutoPublishKVX, "SW_AutoPublishKVX")(
-                     w.Doc(), w.FullFileName, w.WasOpenBefore);
+             w.call.Success = Seam(TheDocOperations().SW_AutoPublishKVX, "SW_AutoPublishKVX")(
+                 w.Doc(), w.FullFileName, w.WasOpenBefore);
            })));
 
   const DocOpenSettings kvxLocal{
@@ -410,8 +409,7 @@ void InstallPropertyRows() {
     const Long paperSize = w.call.Has(4) ? platform::automation::CLng(untrimmed(4)) : -1;
     const double width = w.call.Has(5) ? platform::automation::CDbl(untrimmed(5)) : -1.0;
     const double height = w.call.Has(6) ? platform::automation::CDbl(untrimmed(6)) : -1.0;
-    w.call.Success = Seam(TheDocOperations().SW_ReloadDrawingTemplate,
-                                  "SW_ReloadDrawingTemplate")(
+    w.call.Success = Seam(TheDocOperations().SW_ReloadDrawingTemplate, "SW_ReloadDrawingTemplate")(
         w.Doc(), w.FullFileName, customTemplate, templateType, paperSize, width, height, w.Silent);
     w.SaveAfter = true;
   }));

@@ -26,8 +26,8 @@ constexpr Long kOpenReadOnly = 2;
 ObjectRef OpenDocMgrDocument(FuncCall& call, const std::string& FullFileName,
                              const std::string& Config, Long Options) {
   if (!Existing(gSldWorks4EDM).DocumentManager()) return nullptr;
-  auto document = std::make_shared<ObjectRef>(
-      Seam(TheFileRowSeams().SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
+  auto document =
+      std::make_shared<ObjectRef>(Seam(TheFileRowSeams().SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
           FullFileName, Config, Options, true, false, false, Variant::Missing()));
   call.OnEnd = [document] { document->reset(); };
   return *document;
@@ -47,10 +47,10 @@ void ExportDocInfosRow(FuncCall& call) {
   Long actionType = call.Int32(3, 0);
   Long objectType = call.Int32(4, -1);
   Long targetType = call.Int32(5, -1);
-  call.Success = Seam(TheFileRowSeams().SW_DocMgr_ExportDocInfosToNORVANE,
-                             "SW_DocMgr_ExportDocInfosToNORVANE")(
-      document, fullFileName, config, actionType, objectType, targetType, Variant::Missing(),
-      silent);
+  call.Success =
+      Seam(TheFileRowSeams().SW_DocMgr_ExportDocInfosToNORVANE,
+           "SW_DocMgr_ExportDocInfosToNORVANE")(document, fullFileName, config, actionType,
+                                                objectType, targetType, Variant::Missing(), silent);
 }
 
 void DocConfigsAllNewRow(FuncCall& call) {
@@ -58,7 +58,7 @@ void DocConfigsAllNewRow(FuncCall& call) {
   if (!document) return;
   std::string saveAsSetName = call.Text(1);
   call.Success = Seam(TheFileRowSeams().SW_DocMgr_DocConfigsAllNewToNorvane,
-                             "SW_DocMgr_DocConfigsAllNewToNorvane")(document, saveAsSetName);
+                      "SW_DocMgr_DocConfigsAllNewToNorvane")(document, saveAsSetName);
 }
 
 void DocStructureRow(FuncCall& call) {
@@ -66,9 +66,8 @@ void DocStructureRow(FuncCall& call) {
   ObjectRef document = OpenDocMgrDocument(call, fullFileName, "", kOpenReadOnly);
   if (!document) return;
   bool traverseDown = call.Bool(1, false);
-  call.Success =
-      Seam(TheFileRowSeams().SW_DocMgr_DocStructureToNorvane,
-                  "SW_DocMgr_DocStructureToNorvane")(document, fullFileName, traverseDown);
+  call.Success = Seam(TheFileRowSeams().SW_DocMgr_DocStructureToNorvane,
+                      "SW_DocMgr_DocStructureToNorvane")(document, fullFileName, traverseDown);
 }
 
 }  // namespace

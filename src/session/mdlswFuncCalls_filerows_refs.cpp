@@ -113,8 +113,8 @@ void InstallReferenceFileRows() {
   RegisterFuncRow("UPDATEREFERENCES", UpdateReferencesRow(false));
   RegisterFuncRow("ORXDUPDATEREFERENCES", UpdateReferencesRow(true));
   RegisterFuncRow("UPDATEFILE_ORIG_NAME", [](FuncCall& call) {
-    call.Success = platform::automation::CBool(Seam(
-        TheFileRowSeams().SW_UpDateOrigFileField, "SW_UpDateOrigFileField")(call.Text(0)));
+    call.Success = platform::automation::CBool(
+        Seam(TheFileRowSeams().SW_UpDateOrigFileField, "SW_UpDateOrigFileField")(call.Text(0)));
   });
   RegisterFuncRow("RECTIFYREFERENCES", [](FuncCall& call) {
     const std::string docName = call.Text(0);

@@ -91,30 +91,19 @@ std::int32_t CallAddInByFile(const AddInCall& call, const std::string& file) {
 
 std::string LoadMessage(std::int32_t answer, bool& failed) {
   switch (answer) {
-    case 0:
-      return ThisApp->Text(357);
-    case 1:
-      failed = true;
-      return ThisApp->Text(359);
-    case 2:
-      return ThisApp->Text(358);
-    case -1:
-      failed = true;
-      return ThisApp->Text(359) + "\r\n\r\n" + ThisApp->Text(287);
-    default:
-      return "";
+    case 0: return ThisApp->Text(357);
+    case 1: failed = true; return ThisApp->Text(359);
+    case 2: return ThisApp->Text(358);
+    case -1: failed = true; return ThisApp->Text(359) + "\r\n\r\n" + ThisApp->Text(287);
+    default: return "";
   }
 }
 
 std::string UnLoadMessage(std::int32_t answer, bool& failed) {
   switch (answer) {
-    case 0:
-      return "Add-In unloading was successful.";
-    case -1:
-      failed = true;
-      return "Add-In could not be unloaded due to some error condition.";
-    default:
-      return "";
+    case 0: return "Add-In unloading was successful.";
+    case -1: failed = true; return "Add-In could not be unloaded due to some error condition.";
+    default: return "";
   }
 }
 

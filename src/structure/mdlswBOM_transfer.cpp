@@ -53,12 +53,9 @@ ObjectRef ViewOf(const swSelectionQueries& selection, std::int32_t i, std::int32
   ObjectRef view = selection.DrawingView(i);
   if (!view) {
     switch (T) {
-      case sw::sel_type::kBomTables:
-        return GetBOMsViewByBomTable(drawing, BOM, BOMSheet);
-      case sw::sel_type::kBomFeatures:
-        return GetBOMsViewByBomFeature(drawing, BOM, BOMSheet);
-      default:
-        return GetBOMsViewByBomTableAnnotation(drawing, BOM, BOMSheet);
+      case sw::sel_type::kBomTables: return GetBOMsViewByBomTable(drawing, BOM, BOMSheet);
+      case sw::sel_type::kBomFeatures: return GetBOMsViewByBomFeature(drawing, BOM, BOMSheet);
+      default: return GetBOMsViewByBomTableAnnotation(drawing, BOM, BOMSheet);
     }
   }
   if (T != sw::sel_type::kBomFeatures) BOMSheet = ObjectIn(CallMethod(drawing, "GetCurrentSheet"));

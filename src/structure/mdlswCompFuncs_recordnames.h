@@ -14,10 +14,9 @@ namespace nrvsw {
 // Gives the component NewCompName, or, when it is empty, the name that the naming definitions
 // make from the record (written back into NewCompName). True when the component bears the name
 // afterwards (case ignored) or no name could be made.
-bool SW_UpDateSingleCompName(const platform::automation::ObjectRef& Component,
-                             std::int32_t DocType, std::string& NewCompName,
-                             const std::string& FullFileName, const std::string& RefdConfig,
-                             const std::string& ORXKEY,
+bool SW_UpDateSingleCompName(const platform::automation::ObjectRef& Component, std::int32_t DocType,
+                             std::string& NewCompName, const std::string& FullFileName,
+                             const std::string& RefdConfig, const std::string& ORXKEY,
                              const platform::automation::Variant& IsNrvConfig,
                              const platform::automation::Variant& IsLibraryPart,
                              const platform::automation::ObjectRef& TopLevelAssy,

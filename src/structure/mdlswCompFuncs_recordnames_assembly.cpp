@@ -37,8 +37,8 @@ Preference AskAboutPreference() {
   const std::string question = app.Text(407) + "\r\n\r\n" + app.Text(275) + "\t" + app.Text(416) +
                                "\r\n" + app.Text(95) + "\t" + app.Text(417) + "\r\n" +
                                app.Text(96) + "\t" + app.Text(458) + "\r\n\r\n" + app.Text(459);
-  const std::int32_t answer = app.MsgToUser(Variant(question), detail::kCompFuncsModule, kProc,
-                                            vbYesNo | vbQuestion);
+  const std::int32_t answer =
+      app.MsgToUser(Variant(question), detail::kCompFuncsModule, kProc, vbYesNo | vbQuestion);
   if (answer == vbYes) CallMethod(gSwApp, "SetUserPreferenceToggle", kRenamePreference, false);
   return answer == vbNo ? Preference::Refused : Preference::Proceed;
 }
@@ -71,8 +71,8 @@ bool Forward(const ObjectRef& SuperDoc, const std::string& path) {
   const std::string name = path.empty() ? CStr(CallMethod(SuperDoc, "GetTitle")) : path;
   if (name.empty()) return false;
   Variant args(SafeArray::Of({Variant(name)}));
-  return Existing(gSldWorks4EDM).CallFunc(kFnName, args, SuperDoc, NrvEngDoc, false, "", "",
-                                          NrvCbCallReturn) == 0;
+  return Existing(gSldWorks4EDM)
+             .CallFunc(kFnName, args, SuperDoc, NrvEngDoc, false, "", "", NrvCbCallReturn) == 0;
 }
 
 }  // namespace
@@ -91,8 +91,9 @@ bool SW_UpDateCompNames(ObjectRef& SuperDoc, const std::string& UpDateComponent)
       if (CLng(CallMethod(SuperDoc, "GetType")) == 2 &&
           AskAboutPreference() == Preference::Proceed) {
         path = CStr(CallMethod(SuperDoc, "GetPathName"));
-        result = RunsInOtherLibrary(kFnName) ? Forward(SuperDoc, path)
-                                             : WalkHere(SuperDoc, path, UpDateComponent, docWasOpen);
+        result = RunsInOtherLibrary(kFnName)
+                     ? Forward(SuperDoc, path)
+                     : WalkHere(SuperDoc, path, UpDateComponent, docWasOpen);
       }
     }
   } catch (...) {

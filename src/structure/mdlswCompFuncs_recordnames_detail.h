@@ -26,9 +26,9 @@ inline std::int32_t NamingObjectType(const platform::automation::Variant& IsNrvC
 // There is no document to work on.
 inline void ShowNoDocument(const char* proc) {
   clsApp& app = Existing(ThisApp);
-  app.MsgToUser(platform::automation::Variant(app.Text(407) + "\r\n" + app.Text(275) + "\t" +
-                                              app.Text(415)),
-                kCompFuncsModule, proc, 0);
+  app.MsgToUser(
+      platform::automation::Variant(app.Text(407) + "\r\n" + app.Text(275) + "\t" + app.Text(415)),
+      kCompFuncsModule, proc, 0);
 }
 
 }  // namespace nrvsw::detail

@@ -33,9 +33,9 @@ ObjectRef OpenAssembly(const std::string& SuperDocFileName) {
   bool wasOpen = false, wasVisible = false;
   Variant dependencies = Variant::Missing(), references = Variant::Missing();
   return Existing(gSldWorks4EDM)
-      .OpenDoc(SuperDocFileName, "", 0, false, true, false, false, wasOpen, wasVisible, true,
-               false, false, false, true, false, dependencies, references, false, false, false,
-               false, true);
+      .OpenDoc(SuperDocFileName, "", 0, false, true, false, false, wasOpen, wasVisible, true, false,
+               false, false, true, false, dependencies, references, false, false, false, false,
+               true);
 }
 
 // The result is written as the work goes, so that an error leaves it as it stood.
@@ -76,8 +76,9 @@ bool SW_UpDateCompName(const std::string& CompFileName, const std::string& Super
     } else if (!CompFileName.empty()) {
       Variant args(SafeArray::Of({Variant(CompFileName), Variant(SuperDocFileName),
                                   Variant(CStr(Variant(UpDateInAllOpenDocs)))}));
-      result = Existing(gSldWorks4EDM).CallFunc(kFnName, args, nullptr, NrvEngDoc, false, "", "",
-                                                NrvCbCallReturn) == 0;
+      result =
+          Existing(gSldWorks4EDM)
+              .CallFunc(kFnName, args, nullptr, NrvEngDoc, false, "", "", NrvCbCallReturn) == 0;
     }
   } catch (...) {
     scope.ReportError();

@@ -20,8 +20,8 @@ using platform::automation::CBool;
 using platform::automation::CLng;
 using platform::automation::CStr;
 using platform::automation::GetProperty;
-using platform::automation::SetProperty;
 using platform::automation::ObjectRef;
+using platform::automation::SetProperty;
 using platform::automation::UCase;
 using platform::automation::Variant;
 
@@ -111,9 +111,10 @@ bool SW_UpDateSingleCompName(const ObjectRef& Component, std::int32_t DocType,
             s.visibility = CLng(GetProperty(Component, "Visible"));
             s.named = !TopLevelAssyRefdConfig.empty();
             if (TopLevelAssy) {
-              s.configuration = detail::ObjectIn(
-                  s.named ? CallMethod(TopLevelAssy, "GetConfigurationByName", TopLevelAssyRefdConfig)
-                          : CallMethod(TopLevelAssy, "GetActiveConfiguration"));
+              s.configuration =
+                  detail::ObjectIn(s.named ? CallMethod(TopLevelAssy, "GetConfigurationByName",
+                                                        TopLevelAssyRefdConfig)
+                                           : CallMethod(TopLevelAssy, "GetActiveConfiguration"));
               if (s.configuration)
                 s.oldShowChild = CBool(GetProperty(s.configuration, "ShowChildComponentsInBOM"));
             }
@@ -129,10 +130,9 @@ bool SW_UpDateSingleCompName(const ObjectRef& Component, std::int32_t DocType,
         if (!result) {
           app.LogMsg(NrvLogRaiseEvent,
                      app.Text(26) + " \"" + oldName + "\" " + app.Text(409) + "\"\r\n" +
-                         app.Text(computed ? 411 : 410) + " \"" +
-                         NewCompName + "\"!\r\n" + app.Text(149) + " [" + app.Text(84) + "; " +
-                         app.Text(412) + "\"]\r\n" + " \"" + FullFileName + "\"; \"" + ORXKEY +
-                         "\"!",
+                         app.Text(computed ? 411 : 410) + " \"" + NewCompName + "\"!\r\n" +
+                         app.Text(149) + " [" + app.Text(84) + "; " + app.Text(412) + "\"]\r\n" +
+                         " \"" + FullFileName + "\"; \"" + ORXKEY + "\"!",
                      detail::kCompFuncsModule, kProc);
         }
 

@@ -27,8 +27,8 @@ platform::automation::Variant GetPartNamesFromFeatureNames(
 // The references whose parallel status is not ExcludedStatus (a Null status counts as equal);
 // Empty unless both lists are arrays with the same bounds.
 platform::automation::Variant FilterReferencesByStatus(
-    const platform::automation::Variant& References,
-    const platform::automation::Variant& Statuses, std::int32_t ExcludedStatus);
+    const platform::automation::Variant& References, const platform::automation::Variant& Statuses,
+    std::int32_t ExcludedStatus);
 
 // Renames the part's stock features after the rows of SW_GetPartDependencies (the last matching
 // row wins); true when the walk ended without an error.

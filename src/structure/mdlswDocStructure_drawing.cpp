@@ -20,7 +20,6 @@ using platform::automation::Variant;
 
 namespace {
 
-
 // The current sheet's name; empty when there is none.
 std::string CurrentSheetName(const ObjectRef& drawing) {
   const ObjectRef sheet = ObjectIn(CallMethod(drawing, "GetCurrentSheet"));
@@ -46,8 +45,8 @@ void AddViewRows(const ObjectRef& firstView, Variant& rows) {
     const std::string configuration = CStr(GetProperty(view, "ReferencedConfiguration"));
     const std::string name = CStr(CallMethod(view, "GetName2"));
     if (!model.empty())
-      AddItemToArray(rows, Variant(SafeArray::Of({Variant(name), Variant(model),
-                                                  Variant(configuration)})));
+      AddItemToArray(
+          rows, Variant(SafeArray::Of({Variant(name), Variant(model), Variant(configuration)})));
   }
 }
 

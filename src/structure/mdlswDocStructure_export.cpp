@@ -89,8 +89,8 @@ class StructureExport {
     if (name_.empty()) return;
     if (RunsInOtherLibrary(kFnName)) {
       Variant args(SafeArray::Of({Variant(name_), Variant(CStr(Variant(traverseDown_)))}));
-      result_ = Existing(gSldWorks4EDM).CallFunc(kFnName, args, doc_, NrvEngDoc, false, "", "",
-                                                 NrvCbCallReturn) == 0;
+      result_ = Existing(gSldWorks4EDM)
+                    .CallFunc(kFnName, args, doc_, NrvEngDoc, false, "", "", NrvCbCallReturn) == 0;
       return;
     }
     PrepareWalk();
@@ -170,8 +170,8 @@ class StructureExport {
     ObjectRef noDocument;
     bool libraryPart = isLibraryPart_, wasOpen = false;
     std::string defBased;
-    if (!Existing(ThisApp).EDM_IsKnown(Variant(name_), docKey, Variant(cfg), configKey,
-                                       libraryPart, noDocument, wasOpen, defBased))
+    if (!Existing(ThisApp).EDM_IsKnown(Variant(name_), docKey, Variant(cfg), configKey, libraryPart,
+                                       noDocument, wasOpen, defBased))
       return false;
     const bool emptyKey = configKey.IsEmpty() || (configKey.IsString() && CStr(configKey).empty());
     if (!cfg.empty() && detail::SameKey(configKey, docKey_)) {
@@ -208,8 +208,8 @@ class StructureExport {
                                  configuration_, traverseConfig, step, walk);
     } else {
       kindText_ = app.Text(docType_ == 1 ? 145 : 147);
-      result_ = TraverseDocument(doc_, fileNameParts_, key, Variant::Missing(), isLibraryPart_,
-                                 cfg, step, walk, "");
+      result_ = TraverseDocument(doc_, fileNameParts_, key, Variant::Missing(), isLibraryPart_, cfg,
+                                 step, walk, "");
     }
     docWasOpen_ = step.DocWasOpen;
     anyReferencedNotOpen_ = walk.AnyReferencedNotOpen;
@@ -277,8 +277,7 @@ class StructureExport {
 
 bool SW_DocStructureToNorvane(ObjectRef& StartDocument, std::string& StartDocName,
                               bool TraverseDown) {
-  ProcScope scope(kModule, kProc,
-                  {{"StartDocName", StartDocName}, {"TraverseDown", TraverseDown}});
+  ProcScope scope(kModule, kProc, {{"StartDocName", StartDocName}, {"TraverseDown", TraverseDown}});
   return StructureExport(StartDocument, StartDocName, TraverseDown, scope).Run();
 }
 

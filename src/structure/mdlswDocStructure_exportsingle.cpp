@@ -23,7 +23,9 @@ namespace {
 constexpr char kModule[] = "mdlswDocStructure";
 
 // A state passes a non-zero mask when it is not 0 and has no bit outside the mask.
-bool WithinMask(std::int32_t state, std::int32_t mask) { return state != 0 && (state & mask) == state; }
+bool WithinMask(std::int32_t state, std::int32_t mask) {
+  return state != 0 && (state & mask) == state;
+}
 
 }  // namespace
 

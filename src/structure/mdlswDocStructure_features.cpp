@@ -13,8 +13,7 @@ using platform::automation::ObjectRef;
 
 namespace {
 
-void VisitIfStock(const ObjectRef& feature,
-                  const std::function<void(const ObjectRef&)>& visit) {
+void VisitIfStock(const ObjectRef& feature, const std::function<void(const ObjectRef&)>& visit) {
   if (IsStockFeatureType(CStr(CallMethod(feature, "GetTypeName2")))) visit(feature);
 }
 
@@ -25,7 +24,8 @@ bool IsStockFeatureType(const std::string& TypeName) {
          TypeName == "XformStock";
 }
 
-void ForEachStockFeature(const ObjectRef& Part, const std::function<void(const ObjectRef&)>& visit) {
+void ForEachStockFeature(const ObjectRef& Part,
+                         const std::function<void(const ObjectRef&)>& visit) {
   if (!Part) return;
   for (ObjectRef feature = ObjectIn(CallMethod(Part, "FirstFeature")); feature;
        feature = ObjectIn(CallMethod(feature, "GetNextFeature"))) {

@@ -70,7 +70,8 @@ Variant FilterReferencesByStatus(const Variant& References, const Variant& Statu
       return kept;
     for (std::int32_t i = references.LBound(); i <= references.UBound(); ++i) {
       const Variant& status = statuses.At(i);
-      if (!status.IsNull() && CDbl(status) != ExcludedStatus) AddItemToArray(kept, references.At(i));
+      if (!status.IsNull() && CDbl(status) != ExcludedStatus)
+        AddItemToArray(kept, references.At(i));
     }
   } catch (...) {
     scope.ReportError();

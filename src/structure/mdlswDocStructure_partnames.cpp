@@ -44,9 +44,7 @@ constexpr std::int32_t kPartType = 1;
 struct NameParts {
   std::string full, name, base, extension;
 
-  bool Names(const std::string& text) const {
-    return text == full || text == name || text == base;
-  }
+  bool Names(const std::string& text) const { return text == full || text == name || text == base; }
 };
 
 NameParts PartsOf(const std::string& fileName) {
@@ -132,8 +130,9 @@ void ApplySaveAsRecords(Resolution& r) {
 
 // Norvane's original file name of a record, without the date that a save appends after "_".
 std::string EarlierNameInNorvane(const std::string& file) {
-  std::string value = Existing(gNRV4CAD3D).Prep("FILE_ORIG_NAME", "#", NrvRecord, false, file, "",
-                                                NrvFolderAllDoc, "", "");
+  std::string value =
+      Existing(gNRV4CAD3D)
+          .Prep("FILE_ORIG_NAME", "#", NrvRecord, false, file, "", NrvFolderAllDoc, "", "");
   const bool pointBeforeExtension = Len(value) >= 7 && Mid(value, Len(value) - 6, 1) == ".";
   if (!pointBeforeExtension && InStr(value, "_") > 0) value = Left(value, InStrRev(value, "_") - 1);
   return value;
@@ -236,8 +235,7 @@ Found ResolvePass(const Resolution& r, const std::string& Name) {
 std::string WithoutCopySuffix(const std::string& Name) {
   for (const char* suffix : {"-", "_Gespiegelt", "_Mirrored"}) {
     const std::int32_t length = Len(suffix);
-    if (Len(Name) > length && Right(Name, length) == suffix)
-      return Left(Name, Len(Name) - length);
+    if (Len(Name) > length && Right(Name, length) == suffix) return Left(Name, Len(Name) - length);
   }
   return Name;
 }

@@ -24,9 +24,9 @@ inline constexpr std::int32_t kTraverseWithDrawings = 1;
 
 // SaveAsMode bits.
 inline constexpr std::int32_t kSaveAsIdentifyOnly = 1;
-inline constexpr std::int32_t kSaveAsCopyKnown = 2;     // without kSaveAsImportUnknown
-inline constexpr std::int32_t kSaveAsImportUnknown = 4; // without kSaveAsCopyKnown; both: any
-inline constexpr std::int32_t kSaveAsExternalRefs = 8;  // read by the document step only
+inline constexpr std::int32_t kSaveAsCopyKnown = 2;      // without kSaveAsImportUnknown
+inline constexpr std::int32_t kSaveAsImportUnknown = 4;  // without kSaveAsCopyKnown; both: any
+inline constexpr std::int32_t kSaveAsExternalRefs = 8;   // read by the document step only
 
 // ComponentLoadMode bits, for lightweight and suppressed components.
 inline constexpr std::int32_t kLoadResolveAlways = 1;
@@ -67,8 +67,8 @@ struct TraverseWalk {
 struct TraverseLevel {
   std::int32_t Level = 1;
   bool TraverseDown = true;
-  bool DocWasOpen = false;        // out: the step's document was open before the walk touched it
-  std::string ParentDocName;      // the document that references the step's document
+  bool DocWasOpen = false;    // out: the step's document was open before the walk touched it
+  std::string ParentDocName;  // the document that references the step's document
 };
 
 // The purpose flags and mode switches that every step takes from the walk.

@@ -33,8 +33,8 @@ std::string NameOf(const ObjectRef& configuration) {
 }
 
 // Shows the configuration; on success the one now active and its name.
-bool ShowConfiguration(const ObjectRef& document, const std::string& name,
-                       ObjectRef& Configuration, std::string& TraverseConfig) {
+bool ShowConfiguration(const ObjectRef& document, const std::string& name, ObjectRef& Configuration,
+                       std::string& TraverseConfig) {
   if (!CBool(CallMethod(document, "ShowConfiguration2", name))) return false;
   Configuration = ActiveConfiguration(document);
   TraverseConfig = NameOf(Configuration);
@@ -79,9 +79,9 @@ bool TraverseAssembly(ObjectRef& Document, std::string& FullFileName, Variant& D
     if (!Document) {
       std::string found;
       bool wasVisible = false, wasReadOnly = false, wasViewOnly = false;
-      Document = GetOpenFileAnyway(FullFileName, TraverseConfig, true, false, false, false, false,
-                                   false, false, found, step.DocWasOpen, wasVisible, wasReadOnly,
-                                   wasViewOnly);
+      Document =
+          GetOpenFileAnyway(FullFileName, TraverseConfig, true, false, false, false, false, false,
+                            false, found, step.DocWasOpen, wasVisible, wasReadOnly, wasViewOnly);
     }
     if (!Document) {
       Existing(ThisApp).MsgToUser(Existing(ThisApp).Text(460), detail::kTraversalsModule, kProc,

@@ -38,10 +38,10 @@ std::int32_t ConfigLong(const std::string& key, const Variant& docKey) {
 }
 }  // namespace
 
-ComponentStep::ComponentStep(const ObjectRef& Component, ObjectRef& Document, Variant& FileNameParts,
-                             Variant& DocORXKEY, const Variant& DocIsKnown, bool& IsLibraryPart,
-                             const std::string& ParentConfig, TraverseLevel& step,
-                             TraverseWalk& walk, const ObjectRef& TopLevelAssy,
+ComponentStep::ComponentStep(const ObjectRef& Component, ObjectRef& Document,
+                             Variant& FileNameParts, Variant& DocORXKEY, const Variant& DocIsKnown,
+                             bool& IsLibraryPart, const std::string& ParentConfig,
+                             TraverseLevel& step, TraverseWalk& walk, const ObjectRef& TopLevelAssy,
                              const std::string& TopLevelAssyRefdConfig)
     : component_(Component),
       document_(Document),
@@ -118,9 +118,9 @@ bool ComponentStep::PrepareOwnDocument() {
       } else if (parentSuppressed || parentLightweight) {
         std::string found;
         bool visible = false, readOnly = false, viewOnly = false;
-        document_ = GetOpenFileAnyway(fileName_, parentConfig_, true, false, false, false, false,
-                                      true, false, found, step_.DocWasOpen, visible, readOnly,
-                                      viewOnly);
+        document_ =
+            GetOpenFileAnyway(fileName_, parentConfig_, true, false, false, false, false, true,
+                              false, found, step_.DocWasOpen, visible, readOnly, viewOnly);
       }
     }
     if (IsEmptyKey(key_)) {
@@ -128,10 +128,10 @@ bool ComponentStep::PrepareOwnDocument() {
       const std::string parentOfConfig =
           SW_GetParentConfigurationName(document_, parentConfig_, derived);
       Variant configKey;
-      known_ = app.EDM_IsKnown(fileNameParts_, key_,
-                               Variant(SafeArray::Of({Variant(parentConfig_), Variant(parentOfConfig)})),
-                               configKey, isLibraryPart_, document_, step_.DocWasOpen,
-                               defBasedFullName_);
+      known_ = app.EDM_IsKnown(
+          fileNameParts_, key_,
+          Variant(SafeArray::Of({Variant(parentConfig_), Variant(parentOfConfig)})), configKey,
+          isLibraryPart_, document_, step_.DocWasOpen, defBasedFullName_);
       if (purpose_.CompNamesUpDate) {
         isNrvConfig_ = known_ && !SameKey(configKey, key_);
         key_ = configKey;
@@ -145,9 +145,11 @@ bool ComponentStep::PrepareOwnDocument() {
       known_ = true;
     }
     if (purpose_.ExportStructure) {
-      suppressionCheckMask_ = ConfigLong("StructureElementCondition_ComponentSuppressionState", key_);
+      suppressionCheckMask_ =
+          ConfigLong("StructureElementCondition_ComponentSuppressionState", key_);
       if (suppressionCheckMask_ == 0)
-        visibilityCheckMask_ = ConfigLong("StructureElementCondition_ComponentVisibilityState", key_);
+        visibilityCheckMask_ =
+            ConfigLong("StructureElementCondition_ComponentVisibilityState", key_);
     }
   }
   if (purpose_.ExportStructure && !known_) return false;
@@ -168,11 +170,11 @@ Variant ComponentStep::StructureList() const { return StructureListOf(rows_); }
 
 void ComponentStep::SummaryLog() {
   if (!SummaryWanted()) return;
-  const std::string text = SummaryHeader(purpose_) + "\r\n" + "Level=" +
-                           std::to_string(step_.Level) + "\r\n" + "ParentCompName=\"" +
+  const std::string text = SummaryHeader(purpose_) + "\r\n" +
+                           "Level=" + std::to_string(step_.Level) + "\r\n" + "ParentCompName=\"" +
                            parentRecord_.FullName + "\"\r\n" + "ShortFileName=\"" + BaseName() +
-                           "\"\r\n" + "FullFileName=\"" + fileName_ + "\"\r\n" +
-                           "ParentConfig=\"" + parentConfig_ + "\"\r\n";
+                           "\"\r\n" + "FullFileName=\"" + fileName_ + "\"\r\n" + "ParentConfig=\"" +
+                           parentConfig_ + "\"\r\n";
   TraversalLog(NrvLogRaiseEvent, text, kProc);
 }
 

@@ -15,7 +15,7 @@ namespace nrvsw::detail {
 struct ChildState {
   platform::automation::ObjectRef child;
   platform::automation::ObjectRef document;  // Nothing while its model is not loaded
-  bool isLoaded = false;                      // loaded before the step touched it
+  bool isLoaded = false;                     // loaded before the step touched it
   swComponentInfo record;
   std::string fileName;
   std::string name;

@@ -78,8 +78,8 @@ ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& elem
     return Flow::Next;
   }
   if (purpose_.ExportStructure &&
-      !Existing(gSldWorks4EDM).IsStructureElement(c.child, suppressionCheckMask_,
-                                                   visibilityCheckMask_))
+      !Existing(gSldWorks4EDM)
+           .IsStructureElement(c.child, suppressionCheckMask_, visibilityCheckMask_))
     return Flow::Next;
 
   c.document = ModelOf(c.child);
@@ -88,13 +88,13 @@ ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& elem
   c.fileName = c.record.FullFileName;
   c.name = c.record.CustomName;
   c.configuration = c.record.ReferencedConfiguration;
-  TraversalLog(NrvLogHiddenMsg,
-               NameValues{{"Child(" + std::to_string(index) + "/" + std::to_string(highest) + ")",
-                           c.name},
-                          {"ChildFullFileName", c.fileName},
-                          {"ChildConfig", c.configuration},
-                          {"ChildIsLoaded", c.isLoaded}},
-               kProc);
+  TraversalLog(
+      NrvLogHiddenMsg,
+      NameValues{{"Child(" + std::to_string(index) + "/" + std::to_string(highest) + ")", c.name},
+                 {"ChildFullFileName", c.fileName},
+                 {"ChildConfig", c.configuration},
+                 {"ChildIsLoaded", c.isLoaded}},
+      kProc);
 
   if (c.fileName.empty()) return Flow::Next;
   c.parts = AllFileNameParts(c.fileName);
@@ -128,8 +128,8 @@ ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& elem
     bool wasOpen = false;
     c.isKnown = app.EDM_IsKnown(
         c.parts, c.key,
-        Variant(SafeArray::Of({Variant(c.rowConfiguration), Variant(parentOfConfig)})),
-        c.configKey, c.isLibraryPart, c.document, wasOpen, c.defBasedFullName);
+        Variant(SafeArray::Of({Variant(c.rowConfiguration), Variant(parentOfConfig)})), c.configKey,
+        c.isLibraryPart, c.document, wasOpen, c.defBasedFullName);
     if (purpose_.ExportStructure) {
       if (c.configKey.IsEmpty() && c.isKnown && (configHandling_ & 8)) {
         c.rowConfiguration.clear();
@@ -180,7 +180,8 @@ ComponentStep::Flow ComponentStep::VisitChild(ChildState& c, const Variant& elem
   }
 
   if (purpose_.ExportStructure) {
-    rows_.push_back({c.parts.AsArray().At(0), c.key, c.parts.AsArray().At(3), Variant(1), Variant(c.rowConfiguration)});
+    rows_.push_back({c.parts.AsArray().At(0), c.key, c.parts.AsArray().At(3), Variant(1),
+                     Variant(c.rowConfiguration)});
   } else if (purpose_.SaveAs || purpose_.UpDateFeatureNames || purpose_.RectifyRefs) {
     rows_.push_back({c.parts.AsArray().At(0), c.parts.AsArray().At(1), c.parts.AsArray().At(3)});
   }
@@ -209,14 +210,16 @@ ComponentStep::Flow ComponentStep::LoadChild(ChildState& c, bool& skip) {
       bool libraryPart = false, wasOpen = false;
       ObjectRef noDocument;
       std::string defBased;
-      const bool known = Existing(ThisApp).EDM_IsKnown(c.parts, key, Variant(c.configuration),
-                                                       configKey, libraryPart, noDocument, wasOpen,
-                                                       defBased);
+      const bool known =
+          Existing(ThisApp).EDM_IsKnown(c.parts, key, Variant(c.configuration), configKey,
+                                        libraryPart, noDocument, wasOpen, defBased);
       if (known && !SameKey(configKey, key)) c.mustLoad = true;
     }
     if (c.mustLoad && !neverLoad_) {
-      if (resolvePreferred_) c.resolve = true;
-      else c.openFile = true;
+      if (resolvePreferred_)
+        c.resolve = true;
+      else
+        c.openFile = true;
     }
   } else if (purpose_.SaveAs) {
     c.mustLoad = true;
@@ -276,8 +279,8 @@ void ComponentStep::LogSameBaseName(const std::string& childBase, const std::str
   const std::string text =
       app.Text(151) + " " + app.Text(152) + " (" + Quoted(childBase) + ") " + app.Text(158) + " " +
       Quoted(CStr(rows_[0].size() > 2 ? rows_[0][2] : Variant())) + "\r\n" + app.Text(155) +
-      "\r\n" + app.Text(152) + " 1: " + Quoted(earlier) + "\r\n" + app.Text(152) + " 2: " +
-      Quoted(later) + "\r\n" + app.Text(159) + ": " +
+      "\r\n" + app.Text(152) + " 1: " + Quoted(earlier) + "\r\n" + app.Text(152) +
+      " 2: " + Quoted(later) + "\r\n" + app.Text(159) + ": " +
       Quoted(CStr(rows_[0].empty() ? Variant() : rows_[0][0])) + "\r\n";
   TraversalLog(NrvLogHiddenMsg, text, kProc);
 }

@@ -36,8 +36,8 @@ bool HoldsValue(const Variant& value) {
 
 DocumentStep::DocumentStep(ObjectRef& Document, Variant& FileNameParts, Variant& DocORXKEY,
                            const Variant& DocIsKnown, bool& IsLibraryPart,
-                           const std::string& ParentConfig, TraverseLevel& step,
-                           TraverseWalk& walk, const std::string& CompName)
+                           const std::string& ParentConfig, TraverseLevel& step, TraverseWalk& walk,
+                           const std::string& CompName)
     : document_(Document),
       fileNameParts_(FileNameParts),
       docORXKEY_(DocORXKEY),
@@ -83,8 +83,8 @@ bool DocumentStep::PrepareDocument() {
   if (!purpose_.RectifyRefs && !KnownCheck()) return false;
 
   if (mainVersion_ == 5)
-    rows_.push_back({Variant(fileName_), key_, Variant(PartOf(fileNameParts_, 3)),
-                     Variant(parentConfig_)});
+    rows_.push_back(
+        {Variant(fileName_), key_, Variant(PartOf(fileNameParts_, 3)), Variant(parentConfig_)});
   else if (mainVersion_ == 4)
     rows_.push_back({Variant(fileName_), Variant(PartOf(fileNameParts_, 1)),
                      Variant(PartOf(fileNameParts_, 3))});

@@ -91,8 +91,8 @@ void DocumentStep::VisitChild(DocChildState& c, const Variant& element, std::int
   }
   if (upper >= 2 && docType_ == kDrawingType) c.configuration = PartOf(element, 2);
   TraversalLog(NrvLogHiddenMsg,
-               "Child(" + std::to_string(index) + "/" + std::to_string(highest) + ")=" +
-                   Quoted(c.name) + "\r\nChildConfig=" + Quoted(c.configuration) +
+               "Child(" + std::to_string(index) + "/" + std::to_string(highest) +
+                   ")=" + Quoted(c.name) + "\r\nChildConfig=" + Quoted(c.configuration) +
                    "\r\nChildFullFileName=" + Quoted(c.fileName),
                kProc);
   if (c.fileName.empty()) return;
@@ -114,8 +114,7 @@ void DocumentStep::VisitChild(DocChildState& c, const Variant& element, std::int
                       (purpose_.SaveAs && (walk_.SaveAsMode & 6) == 6) ||
                       (step_.TraverseDown && purpose_.RectifyRefs && withinStop);
   if (!goesOn) return;
-  if (step_.TraverseDown && step_.Level < walk_.TraverseStopLevel && mainVersion_ == 5)
-    Descend(c);
+  if (step_.TraverseDown && step_.Level < walk_.TraverseStopLevel && mainVersion_ == 5) Descend(c);
   ChildPurposeWork(c);
 }
 
@@ -140,11 +139,11 @@ bool DocumentStep::IsNewChild(const DocChildState& c) {
 void DocumentStep::ShowSameBaseName(const std::string& childBase, const std::string& earlier,
                                     const std::string& later) {
   clsApp& app = Existing(ThisApp);
-  const std::string message =
-      app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" + Quoted(childBase) +
-      ") " + app.Text(161) + " " + Quoted(PartOf(fileNameParts_, 3)) + "\r\n" + app.Text(155) +
-      "\r\n" + app.Text(152) + " 1: " + Quoted(earlier) + "\r\n" + app.Text(152) + " 2: " +
-      Quoted(later) + "\r\n";
+  const std::string message = app.Text(156) + ":\r\n\r\n" + app.Text(151) + app.Text(152) + " (" +
+                              Quoted(childBase) + ") " + app.Text(161) + " " +
+                              Quoted(PartOf(fileNameParts_, 3)) + "\r\n" + app.Text(155) + "\r\n" +
+                              app.Text(152) + " 1: " + Quoted(earlier) + "\r\n" + app.Text(152) +
+                              " 2: " + Quoted(later) + "\r\n";
   app.MsgToUser(Variant(message), kTraversalsModule, kProc, vbExclamation | vbOKOnly);
 }
 
@@ -161,9 +160,8 @@ bool DocumentStep::ChildKnownCheck(DocChildState& c) {
     const std::string parentOfConfig =
         SW_GetParentConfigurationName(c.document, c.configuration, derived);
     c.isKnown = app.EDM_IsKnown(
-        c.parts, c.key,
-        Variant(SafeArray::Of({Variant(c.configuration), Variant(parentOfConfig)})), c.configKey,
-        c.isLibraryPart, c.document, c.wasOpen, c.defBasedFullName);
+        c.parts, c.key, Variant(SafeArray::Of({Variant(c.configuration), Variant(parentOfConfig)})),
+        c.configKey, c.isLibraryPart, c.document, c.wasOpen, c.defBasedFullName);
   }
   if (purpose_.ExportStructure) {
     c.key = c.configKey;
@@ -206,8 +204,8 @@ void DocumentStep::ChildPurposeWork(DocChildState& c) {
     if (mainVersion_ != 5) {
       rows_.push_back({});
     } else if (docType_ == kDrawingType) {
-      rows_.push_back({Variant(PartOf(c.parts, 0)), c.key, Variant(PartOf(c.parts, 3)),
-                       Variant(1), Variant(c.configuration)});
+      rows_.push_back({Variant(PartOf(c.parts, 0)), c.key, Variant(PartOf(c.parts, 3)), Variant(1),
+                       Variant(c.configuration)});
     } else {
       rows_.push_back(
           {Variant(PartOf(c.parts, 0)), c.key, Variant(PartOf(c.parts, 3)), Variant(1)});
@@ -215,8 +213,8 @@ void DocumentStep::ChildPurposeWork(DocChildState& c) {
     return;
   }
   if (!(purpose_.SaveAs || purpose_.UpDateFeatureNames || purpose_.RectifyRefs)) return;
-  rows_.push_back({Variant(PartOf(c.parts, 0)), Variant(PartOf(c.parts, 1)),
-                   Variant(PartOf(c.parts, 3))});
+  rows_.push_back(
+      {Variant(PartOf(c.parts, 0)), Variant(PartOf(c.parts, 1)), Variant(PartOf(c.parts, 3))});
   if (purpose_.SaveAs) {
     SaveWorkItem item{SaveWorkStep::Document,
                       false,

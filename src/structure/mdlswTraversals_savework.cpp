@@ -40,18 +40,18 @@ std::string SaveDocument(SaveWorkItem& item, const std::string& name, bool copyK
   ObjectRef savedDocument;
   bool savedDocWasOpen = false;
   Variant configKey = Variant::Missing();
-  std::string saved = SaveAsSingleDocument(item.document, item.parts, key, item.wasOpen, name,
-                                           item.configuration, copyKnown, savedDocument,
-                                           savedDocWasOpen, false, false, "", configKey);
+  std::string saved =
+      SaveAsSingleDocument(item.document, item.parts, key, item.wasOpen, name, item.configuration,
+                           copyKnown, savedDocument, savedDocWasOpen, false, false, "", configKey);
   item.key = Variant(key);
   return saved;
 }
 
 std::string SaveComponent(SaveWorkItem& item, const TraverseWalk& walk, bool copyKnown) {
-  return SaveAsSingleComponent()(item.component, item.document, item.parts, item.key,
-                                 item.wasOpen, item.configuration, copyKnown, false,
-                                 walk.AutoCompNameUpDate, "", Variant::Missing(),
-                                 item.topLevelAssy, item.topLevelAssyRefdConfig);
+  return SaveAsSingleComponent()(item.component, item.document, item.parts, item.key, item.wasOpen,
+                                 item.configuration, copyKnown, false, walk.AutoCompNameUpDate, "",
+                                 Variant::Missing(), item.topLevelAssy,
+                                 item.topLevelAssyRefdConfig);
 }
 
 std::string Register(SaveWorkItem& item, bool copyKnown) {
@@ -78,8 +78,8 @@ std::string SaveOrIdentify(SaveWorkItem& item, const std::string& fileName, cons
   bool savedInRun = false;
   std::string found;
   Variant foundKey;
-  const bool isSource =
-      IsSaveAsSourceFile()(fileName, item.isLibraryPart, modes.copyKnown, savedInRun, found, foundKey);
+  const bool isSource = IsSaveAsSourceFile()(fileName, item.isLibraryPart, modes.copyKnown,
+                                             savedInRun, found, foundKey);
   // Under identify-only the file found is not taken: nothing was saved, and the document is
   // closed under the name it was opened by.
   if (modes.identifyOnly) return fileName;
@@ -88,9 +88,9 @@ std::string SaveOrIdentify(SaveWorkItem& item, const std::string& fileName, cons
   if (isSource) {
     const auto s = ReplaceSwitches(item.step, walk.SaveAsMode);
     const bool replace =
-        savedInRun || ReplaceOrigWithSavedAsFile()(fileName, found, foundKey, modes.copyKnown,
-                                                   s[0], s[1], s[2], s[3], s[4], item.document,
-                                                   item.referencingDoc, doSave);
+        savedInRun ||
+        ReplaceOrigWithSavedAsFile()(fileName, found, foundKey, modes.copyKnown, s[0], s[1], s[2],
+                                     s[3], s[4], item.document, item.referencingDoc, doSave);
     if (replace) savedAs = found;
   }
   if (!doSave) return savedAs;
@@ -126,8 +126,10 @@ std::string RunSaveWork(SaveWorkItem& item, const TraverseLevel& step, TraverseW
   }
   if (!item.known) {
     ClearAllDocsKnown(walk);
-    if (item.unknownRecord) walk.CompInfos.push_back(*item.unknownRecord);
-    else walk.UnknownDocs.push_back(fileName);
+    if (item.unknownRecord)
+      walk.CompInfos.push_back(*item.unknownRecord);
+    else
+      walk.UnknownDocs.push_back(fileName);
   }
   if (walk.TraverseOptions & kTraverseWithDrawings) {
     TraverseLevel drawingStep{step.Level + 1, true, false, ""};

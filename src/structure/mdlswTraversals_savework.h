@@ -17,9 +17,9 @@ enum class SaveWorkStep { Component, Document };
 
 struct SaveWorkItem {
   SaveWorkStep step;
-  bool ownDocument;  // the step's own document at level 1 (else a child)
+  bool ownDocument;                           // the step's own document at level 1 (else a child)
   platform::automation::ObjectRef component;  // Nothing in the document step
-  bool saveThroughComponent;  // saved as the component's model, else as a document
+  bool saveThroughComponent;                  // saved as the component's model, else as a document
   platform::automation::ObjectRef& document;
   platform::automation::Variant& parts;  // rebuilt from the new name after a save as another file
   platform::automation::Variant& key;

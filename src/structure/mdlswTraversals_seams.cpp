@@ -10,8 +10,8 @@ TraversalSeams& TheTraversalSeams() {
 namespace detail {
 
 bool SW_ExportSingleStructure(platform::automation::Variant& StructureList) {
-  return Seam(TheTraversalSeams().SW_ExportSingleStructure, "SW_ExportSingleStructure")(
-      StructureList);
+  return Seam(TheTraversalSeams().SW_ExportSingleStructure,
+              "SW_ExportSingleStructure")(StructureList);
 }
 
 platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document) {
@@ -37,7 +37,7 @@ const decltype(TraversalSeams::SaveAsSingleComponent)& SaveAsSingleComponent() {
 const decltype(TraversalSeams::SaveAsSingleComponentsExternalReferences)&
 SaveAsSingleComponentsExternalReferences() {
   return Seam(TheTraversalSeams().SaveAsSingleComponentsExternalReferences,
-                "SaveAsSingleComponentsExternalReferences");
+              "SaveAsSingleComponentsExternalReferences");
 }
 
 }  // namespace detail

@@ -6,7 +6,8 @@
 namespace nrvsw {
 
 namespace {
-bool StateTest(const char* proc, const char* result, std::int32_t state, bool (*test)(std::int32_t)) {
+bool StateTest(const char* proc, const char* result, std::int32_t state,
+               bool (*test)(std::int32_t)) {
   ProcScope scope(detail::kTraversalsModule, proc, {{"ChildSuppression", state}});
   const bool found = test(state);
   scope.Var(result, found);

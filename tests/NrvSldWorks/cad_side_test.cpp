@@ -55,8 +55,7 @@ TEST_F(CadSideTest, TheDisconnectUnloadsEveryStartUpAddInButTheSystemsOwn) {
   noStartUp.LoadOnStartUp = false;
   state.gStartUpAddIns = {StartUpAddIn("{1}", "C:\\AddIns\\a.dll"),
                           StartUpAddIn(kClsSW4NRV_CLSID, "C:\\Norvane\\NrvSWAddIn.dll"),
-                          StartUpAddIn("{2}", ""),
-                          noStartUp};
+                          StartUpAddIn("{2}", ""), noStartUp};
   ThisApp->CAD_OnDisconnect();
   EXPECT_TRUE(session.unloadedAddIns.empty());  // the list was never read
   state.gStartUpAddInsRead = true;

@@ -17,7 +17,8 @@ class NamedStateTest : public nrvtest::NrvSldWorksTest {};
 TEST_F(NamedStateTest, SettingsAreKnownByTheirExactNameOnly) {
   ThisApp->Start();
   // Settable, in both directions.
-  for (const char* name : {"App_UnattendedApp", "CAD_NoExitApp", "EDM_NoUnloadAddIn", "CAD_IsAddInSession"}) {
+  for (const char* name :
+       {"App_UnattendedApp", "CAD_NoExitApp", "EDM_NoUnloadAddIn", "CAD_IsAddInSession"}) {
     AppSetGlobalVar(name, Variant(true));
     EXPECT_EQ(AppGetGlobalVar(name).Type(), VarType::Boolean) << name;
     EXPECT_TRUE(platform::automation::CBool(AppGetGlobalVar(name))) << name;

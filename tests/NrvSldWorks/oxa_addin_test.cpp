@@ -13,7 +13,8 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 // The connection object as Norvane's side of the library hands it over: an object of its own.
-class HandedConnection : public platform::automation::Dispatch, public nrvtest::AppConnectionDouble {
+class HandedConnection : public platform::automation::Dispatch,
+                         public nrvtest::AppConnectionDouble {
  public:
   using AppConnectionDouble::AppConnectionDouble;
 };

@@ -85,10 +85,12 @@ class SessionOpenTest : public NrvSldWorksTest {
     const auto app = nrvsw::SW_GetSession();
     if (!app) return {};
     const auto callbacks =
-        platform::automation::CallMethod(app, "GetAddInObject", kTestAddInClsid.ToString()).AsObject();
+        platform::automation::CallMethod(app, "GetAddInObject", kTestAddInClsid.ToString())
+            .AsObject();
     if (!callbacks) return {};
     std::vector<std::string> lines;
-    std::string text = platform::automation::CStr(platform::automation::GetProperty(callbacks, "Journal"));
+    std::string text =
+        platform::automation::CStr(platform::automation::GetProperty(callbacks, "Journal"));
     for (std::size_t at = 0; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1)) {
       lines.push_back(text.substr(0, at));
     }

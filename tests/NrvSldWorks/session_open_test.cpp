@@ -210,8 +210,8 @@ TEST_F(SessionOpen, WakingTheAddInCallsItsGuiFunction99InsideSolidWorks) {
   EXPECT_EQ(session->GetAddInObject(kTestAddInClsid.ToString()), nullptr);
   EXPECT_EQ(session->WakeUpAddIn(kAddInLibraryName), 0);
   const auto journal = AddInJournal();
-  const std::string call = std::string("CallAddInFunc key=") + kAccessKey + " MenuItem99| pid=" +
-                           std::to_string(running->ProcessId());
+  const std::string call = std::string("CallAddInFunc key=") + kAccessKey +
+                           " MenuItem99| pid=" + std::to_string(running->ProcessId());
   EXPECT_NE(std::find(journal.begin(), journal.end(), call), journal.end());
 }
 
@@ -231,10 +231,12 @@ TEST_F(SessionOpen, TheAddInObjectFoundStaysAndTheEndWithdrawsNorvanesCallbackOb
       platform::automation::CallMethod(ObjectRef(running->App()), "GetAddInObject",
                                        kTestAddInClsid.ToString())
           .AsObject();
-  const std::string journal = platform::automation::CStr(platform::automation::GetProperty(callbacks, "Journal"));
-  EXPECT_NE(journal.find(std::string("SetNrvCallback key=") + kAccessKey + " callback=Nothing 0 0 0 True pid=" +
-                         std::to_string(running->ProcessId())),
-            std::string::npos);
+  const std::string journal =
+      platform::automation::CStr(platform::automation::GetProperty(callbacks, "Journal"));
+  EXPECT_NE(
+      journal.find(std::string("SetNrvCallback key=") + kAccessKey +
+                   " callback=Nothing 0 0 0 True pid=" + std::to_string(running->ProcessId())),
+      std::string::npos);
 }
 
 }  // namespace

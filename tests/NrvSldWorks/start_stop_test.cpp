@@ -78,9 +78,9 @@ TEST_F(StartStopTest, SolidWorksRegistrationIsTakenOnlyWithAClassIdInBraces) {
     const char* takenProgram;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "", ""},                          // SolidWorks not registered
-      {"SldWorks-Class", "C:\\SW\\x.exe", "", ""},         // no GUID: LocalServer32 not read
-      {kSwClsid, "", kSwClsid, ""},                        // no program registered
+      {nullptr, nullptr, "", ""},                   // SolidWorks not registered
+      {"SldWorks-Class", "C:\\SW\\x.exe", "", ""},  // no GUID: LocalServer32 not read
+      {kSwClsid, "", kSwClsid, ""},                 // no program registered
       {kSwClsid, "C:\\SW\\SLDWORKS.exe", kSwClsid, "C:\\SW\\SLDWORKS.exe"},
   };
   for (const auto& c : cases) {

@@ -18,8 +18,8 @@ class AccessKeyTest : public ::testing::Test {
 };
 
 TEST_F(AccessKeyTest, TheSettingIsReadAndMatchedExactly) {
-  platform::win::Registry::Machine().SetText(nrvsw::kAccessKeyRegistryKey, nrvsw::kAccessKeyValueName,
-                                             "Nrv-7f3A");
+  platform::win::Registry::Machine().SetText(nrvsw::kAccessKeyRegistryKey,
+                                             nrvsw::kAccessKeyValueName, "Nrv-7f3A");
   nrvsw::detail::ReadAccessKey();
   EXPECT_TRUE(nrvsw::IsAccessKey("Nrv-7f3A"));
   EXPECT_FALSE(nrvsw::IsAccessKey("nrv-7f3a"));

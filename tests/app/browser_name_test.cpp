@@ -22,7 +22,8 @@ std::vector<std::string> evaluated;
 ObjectRef leftBehind;
 Variant EvaluateAndReplace(Variant& callObject, const std::string& callString, const Variant&,
                            std::int32_t, std::int32_t, std::int32_t, const std::string&) {
-  evaluated.push_back(callString + (callObject.IsObject() && callObject.AsObject() ? " on object" : ""));
+  evaluated.push_back(callString +
+                      (callObject.IsObject() && callObject.AsObject() ? " on object" : ""));
   callObject = Variant(leftBehind);
   return Variant(std::string("Welle-1"));
 }
@@ -46,9 +47,7 @@ class BrowserNameTest : public ::testing::Test, protected nrvtest::world::AppCor
     leftBehind = std::make_shared<JournalObject>(journal, "left behind");
     TheDefinitionsSeams().ObjectValueByCallString = &EvaluateAndReplace;
   }
-  ~BrowserNameTest() override {
-    leftBehind = nullptr;
-  }
+  ~BrowserNameTest() override { leftBehind = nullptr; }
   std::string Name(std::int32_t docType, std::int32_t& objectType, ObjectRef& component,
                    const std::string& file = kWelle) {
     return ThisApp->BrowserName(docType, objectType, file, "", "815", component);

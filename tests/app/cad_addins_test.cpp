@@ -72,7 +72,8 @@ class CadAddInsTest : public ::testing::Test, protected nrvtest::world::AppCoreW
     Class(kC, "C:\\gone\\c.dll");
     UserStartUp(kB, "1");
     registry().CreateKey("HKEY_CURRENT_USER\\Software\\SolidWorks\\Startup\\Applications\\App1");
-    registry().SetText("HKEY_CURRENT_USER\\Software\\SolidWorks\\Startup\\Applications\\App1", "", kC);
+    registry().SetText("HKEY_CURRENT_USER\\Software\\SolidWorks\\Startup\\Applications\\App1", "",
+                       kC);
   }
 };
 
@@ -152,8 +153,8 @@ TEST_F(CadAddInsTest, StartUpAddInsAreLoadedOnceAndTheOwnAddInIsWokenWhenLoadedB
   StartLibrary();
   AppSession().loadedClassIds = {kClsSW4NRV_CLSID};
   ThisApp->CAD_LoadStartUpAddIns();
-  EXPECT_EQ(JournalOf("LoadAddIn2"), (std::vector<std::string>{"LoadAddIn2 C:\\b.dll",
-                                                                "LoadAddIn2 C:\\SW\\addins\\a.dll"}));
+  EXPECT_EQ(JournalOf("LoadAddIn2"),
+            (std::vector<std::string>{"LoadAddIn2 C:\\b.dll", "LoadAddIn2 C:\\SW\\addins\\a.dll"}));
   EXPECT_EQ(JournalOf("WakeUpAddIn"), (std::vector<std::string>{"WakeUpAddIn NrvSWAddIn"}));
   ThisApp->CAD_LoadStartUpAddIns();
   EXPECT_EQ(JournalOf("LoadAddIn2").size(), 2u);

@@ -72,7 +72,8 @@ TEST_F(CadSideTest, TheDisconnectUnloadsTheStartUpAddInsButTheSystemsOwn) {
   EXPECT_TRUE(session.unloadedAddIns.empty());  // the list was never read
   state.gStartUpAddInsRead = true;
   ThisApp->CAD_OnDisconnect();
-  EXPECT_EQ(session.unloadedAddIns, (std::vector<std::string>{"C:\\AddIns\\a.dll", "C:\\AddIns\\c.dll"}));
+  EXPECT_EQ(session.unloadedAddIns,
+            (std::vector<std::string>{"C:\\AddIns\\a.dll", "C:\\AddIns\\c.dll"}));
 }
 
 TEST_F(CadSideTest, ALostServerInTheAddInSessionDetachesWithoutASearch) {
@@ -83,7 +84,8 @@ TEST_F(CadSideTest, ALostServerInTheAddInSessionDetachesWithoutASearch) {
   const auto sink = std::static_pointer_cast<nrvtest::EventSinkDouble>(Session().events);
   // The central error handler meets the lost server.
   ThisApp->SetUnattendedApp(true);
-  Err().Set(platform::automation::RuntimeError(platform::automation::err::kRemoteServerUnavailable, "x", "gone"));
+  Err().Set(platform::automation::RuntimeError(platform::automation::err::kRemoteServerUnavailable,
+                                               "x", "gone"));
   CentralErrorHandler("mdlTest", "Proc");
   EXPECT_TRUE(ThisApp->CAD_NoServer());
   EXPECT_EQ(gSwApp, nullptr);
@@ -153,10 +155,11 @@ TEST_F(CadSideTest, TheStartOptionsAreReadOnceWhileReadingSucceeds) {
   EXPECT_FALSE(ThisApp->CAD_ShowProcessViewer());
   EXPECT_EQ(ThisApp->CAD_WaitAfterAddInConnectedOnAppStart(), 0);  // no definitions: 0
   EXPECT_EQ(connection.configReads, 4);
-  EXPECT_EQ(JournalOf("ConfigValue DisableCreateObject").back(), "ConfigValue DisableCreateObject 2 SolidWorks");
+  EXPECT_EQ(JournalOf("ConfigValue DisableCreateObject").back(),
+            "ConfigValue DisableCreateObject 2 SolidWorks");
   // The exit line names the whole option.
-  const std::string exitLine = std::string("AppCAD_DisableCreateObject[done <--]") + '\0' +
-                               "DisableCreateObject=True";
+  const std::string exitLine =
+      std::string("AppCAD_DisableCreateObject[done <--]") + '\0' + "DisableCreateObject=True";
   std::size_t found = 0;
   for (const auto& kept : detail::LogHandler().LogBuffer) {
     if (kept.line.find(exitLine) != std::string::npos) ++found;
@@ -165,7 +168,8 @@ TEST_F(CadSideTest, TheStartOptionsAreReadOnceWhileReadingSucceeds) {
 }
 
 TEST_F(CadSideTest, TheVisibilityQuestionGoesToNorvaneEachTime) {
-  EXPECT_FALSE(ThisApp->CAD_ForceVisibleDocOnOpening("C:\\a.sldprt", "K1"));  // no connection object
+  EXPECT_FALSE(
+      ThisApp->CAD_ForceVisibleDocOnOpening("C:\\a.sldprt", "K1"));  // no connection object
   ThisApp->Start();
   connections[0]->forceVisible = true;
   EXPECT_TRUE(ThisApp->CAD_ForceVisibleDocOnOpening("C:\\a.sldprt", "K1"));

@@ -89,8 +89,8 @@ TEST_F(KnownDocumentsTest, LibraryPartsAreAskedByTheirDefinitionBasedName) {
   EXPECT_TRUE(answer.libraryPart);
   EXPECT_EQ(platform::automation::CStr(answer.key), "S1");
   EXPECT_EQ(JournalOf("IsLibraryPartKnown"),
-            (std::vector<std::string>{
-                "IsLibraryPartKnown C:\\Norm\\M8.sldprt @(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\M8.sldprt"}));
+            (std::vector<std::string>{"IsLibraryPartKnown C:\\Norm\\M8.sldprt "
+                                      "@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\M8.sldprt"}));
   EXPECT_TRUE(Ask(Variant("c:\\norm\\m8.SLDPRT")).known);
   EXPECT_EQ(Asked("IsLibraryPartKnown"), 1u);
   EXPECT_EQ(Asked("IsDocumentKnown"), 0u);
@@ -107,18 +107,21 @@ TEST_F(KnownDocumentsTest, ConfigurationKeysByTheHandlingRules) {
   const Answer handled = Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("Lang"));
   EXPECT_EQ(platform::automation::CStr(handled.configKey), "C1");
   EXPECT_TRUE(lists.Entry("KnownConfigs", "K1[Lang]").IsArray());
-  EXPECT_EQ(platform::automation::CStr(Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("Lang")).configKey),
-            "C1");
+  EXPECT_EQ(
+      platform::automation::CStr(Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("Lang")).configKey),
+      "C1");
   EXPECT_EQ(Asked("IsConfigKnown K1 Lang"), 1u);
   // A derived configuration that is not handled (option 0) takes its parent's key.
   const Answer derived =
       Ask(Variant("C:\\Work\\Welle.sldprt"), List({Variant("Kurz"), Variant("Lang")}));
   EXPECT_EQ(platform::automation::CStr(derived.configKey), "C1");
   // No configuration name: a drawing has its own key, a part asks for the virtual one.
-  EXPECT_EQ(platform::automation::CStr(Ask(Variant("C:\\Work\\Blatt.slddrw"), Variant("")).configKey),
-            "D1");
-  EXPECT_EQ(platform::automation::CStr(Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("")).configKey),
-            "V1");
+  EXPECT_EQ(
+      platform::automation::CStr(Ask(Variant("C:\\Work\\Blatt.slddrw"), Variant("")).configKey),
+      "D1");
+  EXPECT_EQ(
+      platform::automation::CStr(Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("")).configKey),
+      "V1");
   // A cached entry stored as Lang does not answer for lang, and Norvane is not asked.
   EXPECT_TRUE(Ask(Variant("C:\\Work\\Welle.sldprt"), Variant("lang")).configKey.IsEmpty());
   EXPECT_EQ(Asked("IsConfigKnown K1 lang"), 0u);
@@ -146,11 +149,8 @@ TEST_F(KnownDocumentsTest, TheOptionIsReadByItsBitsAndExcludedNamesAreNotHandled
     bool handled;
   } cases[] = {
       {"Kurz", "Lang", 1, true},  // option 6 holds the derived-configuration bits
-      {"Kurz", "Lang", 2, false},
-      {"Kurz", "", 2, true},
-      {"DEFAULT", "", 1, true},
-      {"Default", "", 1, false},
-      {"Kurz", "Default", 1, false},  // the parent is excluded
+      {"Kurz", "Lang", 2, false}, {"Kurz", "", 2, true},         {"DEFAULT", "", 1, true},
+      {"Default", "", 1, false},  {"Kurz", "Default", 1, false},  // the parent is excluded
       {"", "", 1, false},
   };
   for (const auto& c : cases) {
@@ -176,7 +176,8 @@ TEST_F(KnownDocumentsTest, AnswersWithoutConnectionAreNotKept) {
 
 TEST_F(KnownDocumentsTest, ConfigurationChangesKeepTheListsInStep) {
   ThisApp->EDM_OnDocConfigChange("K1", "C2", "", "Neu", Variant(), Variant());
-  EXPECT_EQ(platform::automation::CStr(lists.Entry("KnownConfigs", "K1[Neu]").AsArray().At(2)), "C2");
+  EXPECT_EQ(platform::automation::CStr(lists.Entry("KnownConfigs", "K1[Neu]").AsArray().At(2)),
+            "C2");
   ThisApp->EDM_OnDocConfigChange("K1", "C2", "Neu", "Umbenannt", Variant(), Variant());
   EXPECT_TRUE(lists.Entry("KnownConfigs", "K1[Neu]").IsEmpty());
   EXPECT_TRUE(lists.Entry("KnownConfigs", "K1[Umbenannt]").IsArray());
@@ -210,29 +211,32 @@ TEST_F(KnownDocumentsTest, TheSelectionWindowGetsTheFileTypesOfTheMask) {
   connection.selectedConfigAnswer = "Lang";
   std::int32_t mask = 0;
   std::string config;
-  EXPECT_EQ(ThisApp->EDM_SelectDocument(0, "", mask, true, true, 0, "Öffnen", "", Variant(), config),
-            "C:\\Work\\Welle.sldprt");
+  EXPECT_EQ(
+      ThisApp->EDM_SelectDocument(0, "", mask, true, true, 0, "Öffnen", "", Variant(), config),
+      "C:\\Work\\Welle.sldprt");
   EXPECT_EQ(mask, 14);
   EXPECT_EQ(config, "Lang");
-  EXPECT_EQ(JournalOf("SelectDocument").back(),
-            "SelectDocument 1 [SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG|"
-            "SLDASM|SLDASMFAM|SLDASMCONFIG|STDSLDASM|STDSLDASMFAM|STDSLDASMCONFIG|"
-            "SLDDRW|SLDDRWFAM|SLDDRWCONFIG] 0 Öffnen   5  ");
+  EXPECT_EQ(
+      JournalOf("SelectDocument").back(),
+      "SelectDocument 1 [SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG|"
+      "SLDASM|SLDASMFAM|SLDASMCONFIG|STDSLDASM|STDSLDASMFAM|STDSLDASMCONFIG|"
+      "SLDDRW|SLDDRWFAM|SLDDRWCONFIG] 0 Öffnen   5  ");
   mask = 0;
   ThisApp->EDM_SelectDocument(0, "*.sldasm", mask, false, false, 1, "", "", Variant(), config);
   EXPECT_EQ(mask, 4);
   EXPECT_EQ(JournalOf("SelectDocument").back(), "SelectDocument 1 [SLDASM] 1    5  ");
   mask = 0;
-  ThisApp->EDM_SelectDocument(0, "*.dxf|\"*.dwg\"", mask, false, false, 1, "", "", Variant(), config);
+  ThisApp->EDM_SelectDocument(0, "*.dxf|\"*.dwg\"", mask, false, false, 1, "", "", Variant(),
+                              config);
   EXPECT_EQ(mask, 1);
   EXPECT_EQ(JournalOf("SelectDocument").back(), "SelectDocument 1 [] 1    5  ");
 
   // Versions 400 to 521: the modeless window with the custom function; nothing comes back.
   connection.xVersion = 521;
   mask = 2;
-  EXPECT_EQ(ThisApp->EDM_SelectDocument(0, "", mask, true, true, 0, "", "opendoc", Variant("a"),
-                                        config),
-            "");
+  EXPECT_EQ(
+      ThisApp->EDM_SelectDocument(0, "", mask, true, true, 0, "", "opendoc", Variant("a"), config),
+      "");
   EXPECT_EQ(JournalOf("SelectDocument").back(),
             "SelectDocument 0 [SLDPRT] 0  swOPENDOC a 5 Folder_FolderStructure_Solid Auswahl_Part");
   mask = 6;
@@ -242,7 +246,8 @@ TEST_F(KnownDocumentsTest, TheSelectionWindowGetsTheFileTypesOfTheMask) {
   // Before a connection (version 0) nothing is called.
   connection.xVersion = 0;
   const auto calls = JournalOf("SelectDocument").size();
-  EXPECT_EQ(ThisApp->EDM_SelectDocument(0, "", mask, false, false, 0, "", "", Variant(), config), "");
+  EXPECT_EQ(ThisApp->EDM_SelectDocument(0, "", mask, false, false, 0, "", "", Variant(), config),
+            "");
   EXPECT_EQ(JournalOf("SelectDocument").size(), calls);
 }
 

@@ -53,8 +53,8 @@ class LibraryPartsTest : public ::testing::Test, protected nrvtest::world::AppCo
     ObjectRef doc;
     bool wasOpen = false;
     Answer answer{};
-    answer.isLibraryPart = ThisApp->IsLibraryPart(Variant(name), doc, wasOpen, answer.defBased,
-                                                  answer.index);
+    answer.isLibraryPart =
+        ThisApp->IsLibraryPart(Variant(name), doc, wasOpen, answer.defBased, answer.index);
     return answer;
   }
 };
@@ -66,8 +66,10 @@ TEST_F(LibraryPartsTest, FoldersMatchAtPathBoundariesAndGiveTheDefinitionBasedNa
     const char* defBased;
     std::int32_t index;
   } cases[] = {
-      {"C:\\Norm\\Schrauben\\M8.sldprt", true, "@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\Schrauben\\M8.sldprt", 1},
-      {"k:\\lib\\parts\\Welle.SLDASM", true, "@(#)(DTYID:SOLIDWORKS:StdPartDef(2))\\parts\\Welle.SLDASM", 2},
+      {"C:\\Norm\\Schrauben\\M8.sldprt", true,
+       "@(#)(DTYID:SOLIDWORKS:StdPartDef(1))\\Schrauben\\M8.sldprt", 1},
+      {"k:\\lib\\parts\\Welle.SLDASM", true,
+       "@(#)(DTYID:SOLIDWORKS:StdPartDef(2))\\parts\\Welle.SLDASM", 2},
       // K:\Lib is no library folder of K:\Library, and the empty LIBRARYPATH matches nothing.
       {"K:\\Library\\parts\\Welle.sldprt", false, "K:\\Library\\parts\\Welle.sldprt", 0},
       {"C:\\Zukauf\\Motor.sldprt", true, "C:\\Zukauf\\Motor.sldprt", 3},

@@ -29,8 +29,8 @@ TEST_F(NamedStateTest, SettableNamesAreStoredInTheirTypes) {
 
 TEST_F(NamedStateTest, ReadOnlyAndUnknownNamesAreIgnored) {
   ThisApp->Start();
-  for (const char* name : {"AppPath", "EDM_ShutDown", "EDM_NoServer", "CAD_ShutDown", "CAD_NoServer",
-                           "cad_mainversion", "CAD_NoExitApp", "Icon"}) {
+  for (const char* name : {"AppPath", "EDM_ShutDown", "EDM_NoServer", "CAD_ShutDown",
+                           "CAD_NoServer", "cad_mainversion", "CAD_NoExitApp", "Icon"}) {
     AppSetGlobalVar(name, Variant(true));
   }
   EXPECT_EQ(ThisApp->Path(), "C:\\Program Files\\Norvane\\");
@@ -47,7 +47,8 @@ TEST_F(NamedStateTest, ReadOnlyAndUnknownNamesAreIgnored) {
 
 TEST_F(NamedStateTest, AValueThatDoesNotConvertFailsTowardsTheCaller) {
   ThisApp->SetCAD_MainVersion(7);
-  EXPECT_THROW(AppSetGlobalVar("CAD_MainVersion", Variant("seven")), platform::automation::RuntimeError);
+  EXPECT_THROW(AppSetGlobalVar("CAD_MainVersion", Variant("seven")),
+               platform::automation::RuntimeError);
   EXPECT_EQ(ThisApp->CAD_MainVersion(), 7);
 }
 

@@ -116,8 +116,7 @@ TEST_F(NorvaneConnectionTest, TheNorvaneSideLibraryHandsItsCallbackOverWhileTheA
   bool silent = false;
   EXPECT_TRUE(ThisApp->EDM_GetConnection(type, silent));
   EXPECT_EQ(ConnectionSteps(),
-            (std::vector<std::string>{"Callback cleared",
-                                      "Connect 2 SW NrvSldWorksDLL.ClsNrvSW  0",
+            (std::vector<std::string>{"Callback cleared", "Connect 2 SW NrvSldWorksDLL.ClsNrvSW  0",
                                       "OxaCall NrvSldWorksDLL.ClsNrvSW SETNRVCALLBACK 5",
                                       "Callback set", "IsConnected asking"}));
   EXPECT_EQ(connection.callback, callback);

@@ -68,7 +68,10 @@ TEST_F(NoticesTest, ANoticeOfTheOtherLibraryIsSentThereByName) {
   struct Case {
     std::int32_t result;
     bool success;
-  } cases[] = {{1, true}, {0, false}, {NrvRunTimeError, false}, {NrvNonNumericReturn, false},
+  } cases[] = {{1, true},
+               {0, false},
+               {NrvRunTimeError, false},
+               {NrvNonNumericReturn, false},
                {NrvEmptyStringReturn, false}};
   ObjectRef none;
   for (const auto& c : cases) {
@@ -142,8 +145,9 @@ TEST_F(TimeOutsTest, LongTimeOutsAreSetOnceAndTheOldOnesRestored) {
   ThisApp->EDM_SetLongTimeOut();
   EXPECT_EQ(TimeOuts(), std::make_pair(600, 60));
   const std::string exitLine = LastLogOf("AppEDM_SetLongTimeOut");
-  for (const char* item : {"New_DDE_Execute_TimeOut=600seconds", "New_DDE_Request_TimeOut=60seconds",
-                           "Old_DDE_Execute_TimeOut=300seconds", "Old_DDE_Request_TimeOut=60seconds"}) {
+  for (const char* item :
+       {"New_DDE_Execute_TimeOut=600seconds", "New_DDE_Request_TimeOut=60seconds",
+        "Old_DDE_Execute_TimeOut=300seconds", "Old_DDE_Request_TimeOut=60seconds"}) {
     EXPECT_NE(exitLine.find(item), std::string::npos) << item;
   }
   // A nested pair keeps the values from before the first call.

@@ -49,16 +49,18 @@ TEST_F(StartStopTest, AStartAndStopWithoutNorvaneLeavesTheWholeLogInTheInterimFi
   ThisApp->Finish();
   // Lists, dialogs, session, connection, listener, in this order.
   std::vector<std::string> expected;
-  for (const char* list : {"SavedAsFiles", "SavedAsNewFiles", "SavedAsCopyFiles", "SavedAsFailedFiles",
-                           "SavedAsCopyFailedFiles", "ExtRefsTempEnum", "ReplacedReferences",
-                           "KnownDocStructures", "KnownDocuments", "KnownLibraryParts", "KnownConfigs"}) {
+  for (const char* list :
+       {"SavedAsFiles", "SavedAsNewFiles", "SavedAsCopyFiles", "SavedAsFailedFiles",
+        "SavedAsCopyFailedFiles", "ExtRefsTempEnum", "ReplacedReferences", "KnownDocStructures",
+        "KnownDocuments", "KnownLibraryParts", "KnownConfigs"}) {
     expected.push_back(std::string("ClearEnum ") + list + " 0");
   }
   for (const char* list : {"PullDownMenus", "PopUpMenus", "ToolBars"}) {
-    for (int i = 0; i <= 3; ++i) expected.push_back(std::string("ClearEnum ") + list + " " + std::to_string(i));
+    for (int i = 0; i <= 3; ++i)
+      expected.push_back(std::string("ClearEnum ") + list + " " + std::to_string(i));
   }
-  for (const char* form : {"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates", "frmSwSheetFormat",
-                           "frmAppInfo", "frmSwFuncBusy"}) {
+  for (const char* form : {"frmSwModelViews", "frmSwModelConfigs", "frmSwDocTemplates",
+                           "frmSwSheetFormat", "frmAppInfo", "frmSwFuncBusy"}) {
     expected.push_back(std::string("Unload ") + form);
   }
   expected.insert(expected.end(), {"session ended", "connection finished", "listener released"});
@@ -78,8 +80,8 @@ TEST_F(StartStopTest, AStartAndStopWithoutNorvaneLeavesTheWholeLogInTheInterimFi
   const std::string log = FileText(kInterim);
   const auto begin = log.find("*** LOG BEGIN ***" + kSep + std::string(65, '*'));
   const auto banner = log.find("NORVANE SolidWorks AddIn" + kSep + "DLL-Version=4.2.17" + kSep +
-                               "DLL-File=C:\\Program Files\\Norvane\\NrvSWAddIn" + kSep + "ThreadID=" +
-                               std::to_string(ThisApp->ThreadID()));
+                               "DLL-File=C:\\Program Files\\Norvane\\NrvSWAddIn" + kSep +
+                               "ThreadID=" + std::to_string(ThisApp->ThreadID()));
   const auto end = log.find("*** LOG END ***" + kSep + std::string(65, '*'));
   EXPECT_NE(begin, std::string::npos);
   EXPECT_LT(begin, banner);

@@ -48,9 +48,20 @@ TEST_F(ConvertGerman, WholeNumbersRoundHalfToEven) {
     Variant value;
     std::int32_t expected;
   } cases[] = {
-      {2.5, 2},          {3.5, 4},          {-2.5, -2},        {0.5, 0},          {1.5, 2},
-      {2.5000001, 3},    {true, -1},        {false, 0},        {Variant(), 0},    {"2,5", 2},
-      {" 7 ", 7},        {"&H10", 16},      {Variant(Currency{25000}), 2},      {Dec("3,5"), 4},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5000001, 3},
+      {true, -1},
+      {false, 0},
+      {Variant(), 0},
+      {"2,5", 2},
+      {" 7 ", 7},
+      {"&H10", 16},
+      {Variant(Currency{25000}), 2},
+      {Dec("3,5"), 4},
       {Variant::Date(At(1900, 1, 1, 18)), 3},
   };
   for (const Case& c : cases) EXPECT_EQ(CLng(c.value), c.expected) << CStr(c.value);
@@ -76,7 +87,8 @@ TEST_F(ConvertGerman, ConversionErrors) {
       {"CLng of a word", [] { CLng(Variant("abc")); }, 13},
       {"CDbl of the empty text", [] { CDbl(Variant("")); }, 13},
       {"CDbl with two decimal signs", [] { CDbl(Variant("1,2,3")); }, 13},
-      {"CDbl with a thousands separator after the decimal sign", [] { CDbl(Variant("1,2.3")); }, 13},
+      {"CDbl with a thousands separator after the decimal sign", [] { CDbl(Variant("1,2.3")); },
+       13},
       {"CBool of a word", [] { CBool(Variant("yes")); }, 13},
       {"CLng of an array", [] { CLng(Variant(SafeArray::Of({1}))); }, 13},
       {"CDate of a word", [] { CDate(Variant("abc")); }, 13},
@@ -164,9 +176,9 @@ TEST_F(ConvertGerman, NumbersFromTextFollowTheLocale) {
     const char* text;
     double value;
   } cases[] = {
-      {"1.234,5", 1234.5}, {" 12 ", 12},   {"-3,5", -3.5}, {"3,5-", -3.5}, {"(2)", -2},
-      {"1,5E3", 1500},     {"1,5e-1", 0.15}, {"2.1", 21},  {"&H10", 16},   {"&HFFFF", -1},
-      {"&H10000", 65536},  {"&O17", 15},   {",5", 0.5},    {"5 €", 5},     {"+7", 7},
+      {"1.234,5", 1234.5}, {" 12 ", 12},     {"-3,5", -3.5}, {"3,5-", -3.5}, {"(2)", -2},
+      {"1,5E3", 1500},     {"1,5e-1", 0.15}, {"2.1", 21},    {"&H10", 16},   {"&HFFFF", -1},
+      {"&H10000", 65536},  {"&O17", 15},     {",5", 0.5},    {"5 €", 5},     {"+7", 7},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(CDbl(Variant(c.text)), c.value) << c.text;
 }
@@ -182,10 +194,21 @@ TEST_F(ConvertGerman, IsNumeric) {
     Variant value;
     bool numeric;
   } cases[] = {
-      {"&H10", true},        {" 12 ", true},  {"1.234,5", true}, {"-1,5E2", true},
-      {"", false},           {" ", false},    {"abc", false},    {"12abc", false},
-      {"1E400", false},      {Variant(), true}, {Variant::Null(), false}, {true, true},
-      {Variant(Currency{}), true}, {Variant::Date(1.0), false}, {Variant(SafeArray::Of({1})), false},
+      {"&H10", true},
+      {" 12 ", true},
+      {"1.234,5", true},
+      {"-1,5E2", true},
+      {"", false},
+      {" ", false},
+      {"abc", false},
+      {"12abc", false},
+      {"1E400", false},
+      {Variant(), true},
+      {Variant::Null(), false},
+      {true, true},
+      {Variant(Currency{}), true},
+      {Variant::Date(1.0), false},
+      {Variant(SafeArray::Of({1})), false},
       {Variant::Missing(), false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsNumeric(c.value), c.numeric) << VarTypeOf(c.value);
@@ -252,9 +275,18 @@ TEST_F(ConvertGerman, ValReadsWithThePeriod) {
     const char* text;
     double value;
   } cases[] = {
-      {"  12.5e2xyz", 1250}, {"1 2 3", 123}, {"2,5", 2},    {"-.5", -0.5},  {"&HFFFF", -1},
-      {"&HFFFF&", 65535},    {"&O17", 15},   {"&H1G", 1},   {"abc", 0},     {"", 0},
-      {"1e", 1},             {"+4", 4},
+      {"  12.5e2xyz", 1250},
+      {"1 2 3", 123},
+      {"2,5", 2},
+      {"-.5", -0.5},
+      {"&HFFFF", -1},
+      {"&HFFFF&", 65535},
+      {"&O17", 15},
+      {"&H1G", 1},
+      {"abc", 0},
+      {"", 0},
+      {"1e", 1},
+      {"+4", 4},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
@@ -339,7 +371,8 @@ TEST_F(ConvertGerman, DatesFromText) {
     EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), c.date) << c.text;
     EXPECT_TRUE(IsDate(Variant(c.text))) << c.text;
   }
-  for (const char* text : {"31.02.2026", "29.02.2025", "abc", "", "25:00", "12", "05.01.2026 abc", "1.2.3.4", "1,5"}) {
+  for (const char* text :
+       {"31.02.2026", "29.02.2025", "abc", "", "25:00", "12", "05.01.2026 abc", "1.2.3.4", "1,5"}) {
     EXPECT_EQ(ErrorOf([&] { CDate(Variant(text)); }), 13) << text;
     EXPECT_FALSE(IsDate(Variant(text))) << text;
   }
@@ -380,8 +413,10 @@ TEST_F(ConvertEnglish, LooseDateAndTimeTexts) {
       {"1 2 3 4.5", At(2003, 1, 2, 4, 5)},
       {"1.2.3 4 5 6", At(2006, 4, 5, 1, 2, 3)},
       {"1 2 3 4.5.6", At(2003, 1, 2, 4, 5, 6)},
-      {"6/30/2011\xE3\x80\x80" "1:20:34", At(2011, 6, 30, 1, 20, 34)},  // U+3000, the ideographic space
-      {"30 2", At(1930, 2, 1)},  // two-digit years from 30 on fall in the 1900s
+      {"6/30/2011\xE3\x80\x80"
+       "1:20:34",
+       At(2011, 6, 30, 1, 20, 34)},  // U+3000, the ideographic space
+      {"30 2", At(1930, 2, 1)},      // two-digit years from 30 on fall in the 1900s
       {"2 30", At(1930, 2, 1)},
       {"32 2 3", At(1932, 2, 3)},
   };
@@ -399,11 +434,13 @@ TEST_F(ConvertEnglish, HoursWithDesignators) {
     const char* text;
     int hour, minute;
   } cases[] = {
-      {"00:30 AM", 0, 30}, {"0:30 PM", 12, 30}, {"12:30 AM", 0, 30}, {"12:30 PM", 12, 30},
+      {"00:30 AM", 0, 30},  {"0:30 PM", 12, 30}, {"12:30 AM", 0, 30},  {"12:30 PM", 12, 30},
       {"11:59 PM", 23, 59}, {"13:00 PM", 13, 0}, {"23:15 PM", 23, 15}, {"00 PM", 12, 0},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), At(1899, 12, 30, c.hour, c.minute)) << c.text;
-  for (const char* text : {"24:00 PM", "12:60 AM"}) EXPECT_EQ(ErrorOf([&] { CDate(Variant(text)); }), 13) << text;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(CDate(Variant(c.text)), At(1899, 12, 30, c.hour, c.minute)) << c.text;
+  for (const char* text : {"24:00 PM", "12:60 AM"})
+    EXPECT_EQ(ErrorOf([&] { CDate(Variant(text)); }), 13) << text;
 }
 
 TEST_F(ConvertGerman, ConvertToKinds) {

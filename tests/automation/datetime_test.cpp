@@ -15,7 +15,8 @@ using nrvtest::ErrorOf;
 using namespace platform::automation;
 using nrvtest::PinnedRuntime;
 
-Variant At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millis = 0) {
+Variant At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+           int millis = 0) {
   return Variant::Date(OleDateFromParts({year, month, day, hour, minute, second, millis}));
 }
 
@@ -49,10 +50,10 @@ TEST_F(DateTimeTest, DateSerialCarriesMonthsAndDays) {
     int year, month, day;
     const char* expected;
   } cases[] = {
-      {2026, 13, 1, "2027-01-01"}, {2026, 0, 1, "2025-12-01"},  {2026, -1, 1, "2025-11-01"},
-      {2026, 1, 0, "2025-12-31"},  {2026, 3, 0, "2026-02-28"},  {2024, 2, 30, "2024-03-01"},
+      {2026, 13, 1, "2027-01-01"}, {2026, 0, 1, "2025-12-01"},   {2026, -1, 1, "2025-11-01"},
+      {2026, 1, 0, "2025-12-31"},  {2026, 3, 0, "2026-02-28"},   {2024, 2, 30, "2024-03-01"},
       {2026, 1, -1, "2025-12-30"}, {2026, 25, 31, "2028-01-31"}, {26, 1, 5, "2026-01-05"},
-      {29, 12, 31, "2029-12-31"},  {30, 1, 1, "1930-01-01"},    {99, 13, 1, "2000-01-01"},
+      {29, 12, 31, "2029-12-31"},  {30, 1, 1, "1930-01-01"},     {99, 13, 1, "2000-01-01"},
       {100, 1, 1, "0100-01-01"},   {9999, 12, 31, "9999-12-31"},
   };
   for (const auto& c : cases) {
@@ -125,7 +126,8 @@ TEST_F(DateTimeTest, DateAddByInterval) {
       {"h", -10, At(1899, 12, 30, 5), "1899-12-29 19:00:00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Text(DateAdd(c.interval, c.number, c.date)), c.expected) << c.interval << " " << c.number;
+    EXPECT_EQ(Text(DateAdd(c.interval, c.number, c.date)), c.expected)
+        << c.interval << " " << c.number;
   }
   EXPECT_EQ(ErrorOf([] { DateAdd("x", 1, At(2026, 1, 5)); }), err::kInvalidProcedureCall);
   EXPECT_EQ(ErrorOf([] { DateAdd("yyyy", 8000, At(2026, 1, 5)); }), err::kInvalidProcedureCall);

@@ -117,15 +117,17 @@ TEST(Events, DisconnectByCookieAndErrors) {
   doc->Close();
   EXPECT_EQ(calls, 1);
 
-  EXPECT_EQ(ErrorOf([&] { doc->events.Connect(kUnraisedEvents, [](std::int32_t, Args&) {
-              return Variant();
-            }); }),
+  EXPECT_EQ(ErrorOf([&] {
+              doc->events.Connect(kUnraisedEvents, [](std::int32_t, Args&) { return Variant(); });
+            }),
             err::kEventsNotSupported);
   EXPECT_EQ(ErrorOf([&] { doc->events.Connect(kDocumentEvents, ObjectRef()); }),
             err::kObjectVariableNotSet);
   EventBinding binding;
-  EXPECT_EQ(ErrorOf([&] { binding.Bind(std::make_shared<Watcher>(), kDocumentEvents,
-                                       [](std::int32_t, Args&) { return Variant(); }); }),
+  EXPECT_EQ(ErrorOf([&] {
+              binding.Bind(std::make_shared<Watcher>(), kDocumentEvents,
+                           [](std::int32_t, Args&) { return Variant(); });
+            }),
             err::kEventsNotSupported);
   EXPECT_FALSE(binding.IsBound());
 
@@ -142,10 +144,10 @@ TEST(Events, ListenersMayDisconnectWhileTheEventIsRaised) {
   EventBinding self;
   self.Bind(doc, kDocumentEvents, [&](std::int32_t, Args&) {
     calls.push_back("first");
-    self.Unbind();                     // itself
-    doc->events.Disconnect(second);    // and a listener after it
+    self.Unbind();                   // itself
+    doc->events.Disconnect(second);  // and a listener after it
     doc->events.Connect(kDocumentEvents, [&](std::int32_t, Args&) {
-      calls.push_back("late");         // connected during the raise: from the next raise on
+      calls.push_back("late");  // connected during the raise: from the next raise on
       return Variant();
     });
     return Variant();

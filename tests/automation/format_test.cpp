@@ -17,7 +17,8 @@ using nrvtest::ErrorOf;
 using namespace platform::automation;
 using nrvtest::PinnedRuntime;
 
-Variant At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millis = 0) {
+Variant At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+           int millis = 0) {
   return Variant::Date(OleDateFromParts({year, month, day, hour, minute, second, millis}));
 }
 
@@ -38,7 +39,8 @@ void ExpectCases(const std::vector<Case>& cases) {
       EXPECT_EQ(Format(c.value, c.pattern), c.german) << "German, pattern " << c.pattern;
     }
     PinnedRuntime pinned(Locale::English());
-    EXPECT_EQ(Format(c.value, c.pattern), c.english ? c.english : c.german) << "English, pattern " << c.pattern;
+    EXPECT_EQ(Format(c.value, c.pattern), c.english ? c.english : c.german)
+        << "English, pattern " << c.pattern;
   }
 }
 
@@ -54,10 +56,10 @@ TEST(Format, DigitPlaceholdersPointAndGrouping) {
       {42, "0000", "0042", nullptr},
       {123456, "00", "123456", nullptr},  // digits beyond the placeholders all show
       {0.4, "#", "", nullptr},
-      {0.5, "#", "1", nullptr},             // halves round away from zero
+      {0.5, "#", "1", nullptr},  // halves round away from zero
       {2.5, "0", "3", nullptr},
       {-2.5, "0", "-3", nullptr},
-      {1.005, "0.00", "1,01", "1.01"},      // rounded on the 15 significant digits
+      {1.005, "0.00", "1,01", "1.01"},  // rounded on the 15 significant digits
       {2.675, "0.00", "2,68", "2.68"},
       {1.5, "0.0#", "1,5", "1.5"},
       {1.25, "0.0#", "1,25", "1.25"},
@@ -95,7 +97,7 @@ TEST(Format, DigitRunsAsTheRuntimeLaysThemOut) {
 TEST(Format, ValueKindsUnderNumberPatterns) {
   ExpectCases({
       {"12", "0.00", "12,00", "12.00"},  // a text that reads as a number is formatted as one
-      {"abc", "0.00", "abc", nullptr},    // any other text comes back unchanged
+      {"abc", "0.00", "abc", nullptr},   // any other text comes back unchanged
       {"", "0.00", "", nullptr},
       {Variant(), "0.00", "0,00", "0.00"},  // Empty is 0
       {true, "0", "-1", nullptr},
@@ -105,7 +107,7 @@ TEST(Format, ValueKindsUnderNumberPatterns) {
       {Variant::Integer(-7), "00", "-07", nullptr},
   });
   PinnedRuntime pinned(Locale::German());
-  EXPECT_EQ(Format("1,5", "0.00"), "1,50");  // read under the locale
+  EXPECT_EQ(Format("1,5", "0.00"), "1,50");         // read under the locale
   EXPECT_EQ(Format("07.03.2026", "yyyy"), "2026");  // a text that reads as a date serves as one
 }
 
@@ -181,7 +183,7 @@ TEST(Format, DateTokens) {
       {kSaturday, "hh:mm:ss", "14:05:09", nullptr},  // m after h is the minute
       {kSaturday, "yyyymmdd", "20260307", nullptr},
       {kSaturday, "hhmmss", "140509", nullptr},
-      {kSaturday, "d/m/yy", "7.3.26", "7/3/26"},   // "/" is the locale's date separator
+      {kSaturday, "d/m/yy", "7.3.26", "7/3/26"},  // "/" is the locale's date separator
       {kSaturday, "DD/MM/YYYY", "07.03.2026", "07/03/2026"},
       {kSaturday, "ddd dddd", "Sa Samstag", "Sat Saturday"},
       {kSaturday, "mmm mmmm", "Mrz März", "Mar March"},
@@ -202,7 +204,7 @@ TEST(Format, DateTokens) {
       {kSaturday, "\"Datum: \"dd.mm.", "Datum: 07.03.", nullptr},
       {At(2026, 3, 7, 14, 5, 9, 600), "hh:nn:ss", "14:05:10", nullptr},  // whole seconds
       {At(2026, 12, 31, 23, 59, 59, 700), "dd.mm.yyyy hh:nn:ss", "01.01.2027 00:00:00", nullptr},
-      {0.5, "hh:nn", "12:00", nullptr},                // a number serves as a date
+      {0.5, "hh:nn", "12:00", nullptr},  // a number serves as a date
       {"abc", "yyyy", "abc", nullptr},
       {Variant::Null(), "dd.mm.yyyy", "", nullptr},
   });

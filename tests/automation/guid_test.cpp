@@ -17,12 +17,10 @@ TEST(Guid, PrintsBracedUpperCaseAndParsesBack) {
 }
 
 TEST(Guid, RejectsMalformedText) {
-  for (const char* text : {"", "{}", "{83A33D22-27C5-11CE-BFD4-00400513BB5}",
-                           "{83A33D22-27C5-11CE-BFD4-00400513BB57",
-                           "(83A33D22-27C5-11CE-BFD4-00400513BB57)",
-                           "{83A33D22_27C5-11CE-BFD4-00400513BB57}",
-                           "{83A33D2G-27C5-11CE-BFD4-00400513BB57}",
-                           "{83A33D22-27C5-11CE-BFD4-00400513BB57}x"}) {
+  for (const char* text :
+       {"", "{}", "{83A33D22-27C5-11CE-BFD4-00400513BB5}", "{83A33D22-27C5-11CE-BFD4-00400513BB57",
+        "(83A33D22-27C5-11CE-BFD4-00400513BB57)", "{83A33D22_27C5-11CE-BFD4-00400513BB57}",
+        "{83A33D2G-27C5-11CE-BFD4-00400513BB57}", "{83A33D22-27C5-11CE-BFD4-00400513BB57}x"}) {
     EXPECT_FALSE(Guid::Parse(text).has_value()) << text;
   }
 }

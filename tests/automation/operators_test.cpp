@@ -87,7 +87,8 @@ TEST_F(Operators, CompareWithTypedRightOperand) {
   EXPECT_EQ(typed(5, "5"), 0);  // the number compares as its text
   EXPECT_EQ(typed(10, "9"), -1);
   EXPECT_EQ(typed(Variant(), 0), 0);
-  EXPECT_EQ(ErrorOf([] { Compare("abc", 9, CompareMode::Binary, CompareOperands::RightTyped); }), 13);
+  EXPECT_EQ(ErrorOf([] { Compare("abc", 9, CompareMode::Binary, CompareOperands::RightTyped); }),
+            13);
 }
 
 TEST_F(Operators, CompareRejectsArraysAndErrorValues) {
@@ -222,8 +223,8 @@ TEST_F(Operators, ErrorValuesRaiseBeforeNullPropagates) {
     const char* op;
     Binary f;
   } cases[] = {
-      {"+", Add},         {"-", Subtract}, {"*", Multiply}, {"/", Divide}, {"\\", IntDivide},
-      {"Mod", Mod},       {"^", Power},    {"&", Concat},   {"compare", compare},
+      {"+", Add},   {"-", Subtract}, {"*", Multiply}, {"/", Divide},        {"\\", IntDivide},
+      {"Mod", Mod}, {"^", Power},    {"&", Concat},   {"compare", compare},
   };
   const Variant error(ErrorValue{static_cast<std::int32_t>(0x800A0005u)});
   for (const Case& c : cases) {
@@ -275,7 +276,8 @@ TEST_F(Operators, SingleComparesAtItsOwnPrecision) {
       {S(0.1f), 0.2, -1},
       {S(16777216.0f), 16777217, -1},  // beside a Long the Single is not narrowed
   };
-  for (const Case& c : cases) EXPECT_EQ(Compare(c.a, c.b).AsInteger(), c.expected) << CStr(c.a) << " vs " << CStr(c.b);
+  for (const Case& c : cases)
+    EXPECT_EQ(Compare(c.a, c.b).AsInteger(), c.expected) << CStr(c.a) << " vs " << CStr(c.b);
 }
 
 TEST_F(Operators, UnaryFunctionsKeepTheKind) {
@@ -318,10 +320,18 @@ TEST_F(Operators, RoundHalfToEven) {
     int digits;
     const char* shown;
   } cases[] = {
-      {2.5, 0, "2 Double"},      {3.5, 0, "4 Double"},          {-2.5, 0, "-2 Double"},
-      {0.125, 2, "0,12 Double"}, {0.135, 2, "0,14 Double"},     {2.675, 2, "2,68 Double"},
-      {1e20, 2, "1E+20 Double"}, {Cur(2.345), 2, "2,34 Currency"}, {Dec("2,345"), 2, "2,34 Decimal"},
-      {I(7), 0, "7 Integer"},    {"2,5", 0, "2 Double"},        {Variant(), 0, "0 Integer"},
+      {2.5, 0, "2 Double"},
+      {3.5, 0, "4 Double"},
+      {-2.5, 0, "-2 Double"},
+      {0.125, 2, "0,12 Double"},
+      {0.135, 2, "0,14 Double"},
+      {2.675, 2, "2,68 Double"},
+      {1e20, 2, "1E+20 Double"},
+      {Cur(2.345), 2, "2,34 Currency"},
+      {Dec("2,345"), 2, "2,34 Decimal"},
+      {I(7), 0, "7 Integer"},
+      {"2,5", 0, "2 Double"},
+      {Variant(), 0, "0 Integer"},
       {S(1.25f), 1, "1,2 Single"},
   };
   for (const Case& c : cases) EXPECT_EQ(Shown(Round(c.value, c.digits)), c.shown);

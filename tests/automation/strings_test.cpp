@@ -68,9 +68,18 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       {5, "äöü", "", kBinary, 0},
       {1, "Übergangsstück DN 50", "dn", kText, 16},
       {1, "Übergangsstück", "STÜCK", kText, 10},
-      {1, "a\xFF" "b", "\xEF\xBF\xBD", kBinary, 2},
-      {1, "a\xC0\x80" "b", "\0"sv, kBinary, 2},
-      {1, "a\xC0\x80" "b", "b", kText, 3},
+      {1,
+       "a\xFF"
+       "b",
+       "\xEF\xBF\xBD", kBinary, 2},
+      {1,
+       "a\xC0\x80"
+       "b",
+       "\0"sv, kBinary, 2},
+      {1,
+       "a\xC0\x80"
+       "b",
+       "b", kText, 3},
       {1, "äb", "\xC3", kBinary, 0},
       {10, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 26},
       {27, "Zeichnung Übergangsstück Maß=42", "Maß=", kBinary, 0},
@@ -87,9 +96,18 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
       // Malformed bytes before the match count as characters of their own (a lead byte without
       // its continuation bytes, then a lone continuation byte), also before the start; after the
       // match or in a text without one they change nothing.
-      {1, "\xF0\x9F" "abß", "ß", kBinary, 5},
-      {3, "\xF0\x9F" "abß", "ß", kBinary, 5},
-      {2, "\xF0\x9F" "abß", "b", kText, 4},
+      {1,
+       "\xF0\x9F"
+       "abß",
+       "ß", kBinary, 5},
+      {3,
+       "\xF0\x9F"
+       "abß",
+       "ß", kBinary, 5},
+      {2,
+       "\xF0\x9F"
+       "abß",
+       "b", kText, 4},
       {1, "Maß=42 \xFF", "Maß=", kBinary, 1},
       {1, "Größe DN\xC3\x28", "dn", kText, 7},
       {1, "Maß \xFF", "x", kBinary, 0},
@@ -103,7 +121,8 @@ TEST(InStr, PositionsCountCharactersWhateverTheBytes) {
   };
   nrvtest::ForEachScanPath([&] {
     for (const auto& c : cases) {
-      EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position) << c.text << " / " << c.find;
+      EXPECT_EQ(pa::InStr(c.start, c.text, c.find, c.mode), c.position)
+          << c.text << " / " << c.find;
     }
   });
 }
@@ -129,8 +148,14 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
     const std::size_t pos = all.find(wanted, from);
     return pos == std::u32string::npos ? 0 : static_cast<std::int32_t>(pos + 1);
   };
-  const std::string_view finds[] = {"ab"sv, "Z"sv, "\xC3\x9F" "ab"sv, "\xEF\xBF\xBD"sv, ""sv,
-                                    "x"sv, "\xC3"sv};
+  const std::string_view finds[] = {"ab"sv,
+                                    "Z"sv,
+                                    "\xC3\x9F"
+                                    "ab"sv,
+                                    "\xEF\xBF\xBD"sv,
+                                    ""sv,
+                                    "x"sv,
+                                    "\xC3"sv};
   const std::vector<std::string> texts = nrvtest::Utf8EdgeTexts({"", "Größe-Übermaß-Änderung"});
   nrvtest::ForEachScanPath([&] {
     for (const std::string& text : texts) {
@@ -153,13 +178,14 @@ TEST(InStr, ByteSearchFindsWhatTheCharactersFindAtEveryEdge) {
 // one by one: a text sought that differs from the text only next to its last byte is not found.
 TEST(InStr, TextsSoughtOfManyBytesMatchWhole) {
   const std::string text =
-      "Zeichnung 4711: Übergangsstück für Wärmetauscher, Größe DN 50, Wärmetauscher-Typ B; Maß=42 mm";
+      "Zeichnung 4711: Übergangsstück für Wärmetauscher, Größe DN 50, Wärmetauscher-Typ B; Maß=42 "
+      "mm";
   const struct {
     const char* find;
     std::int32_t position;
   } cases[] = {
-      {"Größe DN", 51},          {"Größe EN", 0},          {"Wärmetauscher, ", 36},
-      {"Wärmetauscher; ", 0},    {"Wärmetauscher-Typ", 64}, {"Wärmetauscher-Tzp", 0},
+      {"Größe DN", 51},           {"Größe EN", 0},           {"Wärmetauscher, ", 36},
+      {"Wärmetauscher; ", 0},     {"Wärmetauscher-Typ", 64}, {"Wärmetauscher-Tzp", 0},
       {"Übergangsstück für", 17}, {"Übergangsstück fär", 0}, {"ße DN 50, Wärmetauscher-Typ B", 54},
   };
   nrvtest::ForEachScanPath([&] {
@@ -194,13 +220,16 @@ TEST(Mid, SlicesCharactersAsTheDecoderReadsThemAtEveryEdge) {
     for (const std::string& text : texts) {
       // Where each character starts, and the text's end.
       std::vector<std::size_t> starts;
-      for (std::size_t at = 0; at < text.size(); at += pa::Utf8CharLength(text, at)) starts.push_back(at);
+      for (std::size_t at = 0; at < text.size(); at += pa::Utf8CharLength(text, at))
+        starts.push_back(at);
       starts.push_back(text.size());
       const std::size_t count = starts.size() - 1;
       for (std::size_t first = 0; first <= count + 1; ++first) {
         for (const std::size_t length : {1u, 2u, 40u}) {
-          const std::size_t from = starts[std::min(first, count)], to = starts[std::min(first + length, count)];
-          ASSERT_EQ(pa::Mid(text, static_cast<std::int32_t>(first + 1), static_cast<std::int32_t>(length)),
+          const std::size_t from = starts[std::min(first, count)],
+                            to = starts[std::min(first + length, count)];
+          ASSERT_EQ(pa::Mid(text, static_cast<std::int32_t>(first + 1),
+                            static_cast<std::int32_t>(length)),
                     text.substr(from, to - from))
               << text << " from " << first + 1 << " for " << length;
         }
@@ -281,7 +310,10 @@ TEST(Trim, RemovesBlanksOnly) {
   EXPECT_EQ(pa::LTrim("  a  "), "a  ");
   EXPECT_EQ(pa::RTrim("  a  "), "  a");
   EXPECT_EQ(pa::Trim("\ta\t"), "\ta\t");
-  EXPECT_EQ(pa::Trim("\xC2\xA0" "a"), "\xC2\xA0" "a");  // the no-break space stays
+  EXPECT_EQ(pa::Trim("\xC2\xA0"
+                     "a"),
+            "\xC2\xA0"
+            "a");  // the no-break space stays
   EXPECT_EQ(pa::Trim("    "), "");
 }
 
@@ -314,7 +346,9 @@ TEST(Replace, StartCountAndCompareMode) {
       {"äbä", "b", "-", 2, -1, kBinary, "-ä"},
       {"Maß=1;Maß=2", "Maß=", "", 1, 1, kBinary, "1;Maß=2"},
       // A malformed byte is a character of its own: the lead byte of "ü" is no match for it.
-      {"a\xC3" "b\xC3\xBC", "\xC3", "x", 1, -1, kBinary, "axbü"},
+      {"a\xC3"
+       "b\xC3\xBC",
+       "\xC3", "x", 1, -1, kBinary, "axbü"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pa::Replace(c.text, c.find, c.replacement, c.start, c.count, c.mode), c.expected)
@@ -340,7 +374,8 @@ TEST(Split, EdgeCases) {
   EXPECT_EQ(Elements(pa::Split("Größe→Maß→Länge", "→")),
             (std::vector<std::string>{"Größe", "Maß", "Länge"}));
   EXPECT_EQ(Elements(pa::Split("aXbxc", "x")), (std::vector<std::string>{"aXb", "c"}));
-  EXPECT_EQ(Elements(pa::Split("aXbxc", "x", -1, kText)), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Elements(pa::Split("aXbxc", "x", -1, kText)),
+            (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(ErrorOf([] { pa::Split("a", ",", -2); }), 5);
 }
 
@@ -363,7 +398,10 @@ TEST(Case, FoldsLatinOneLettersAndKeepsSharpS) {
   // ASCII runs longer than a word, and a malformed byte, which reads as U+FFFD.
   EXPECT_EQ(pa::UCase("abcdefghijklmnopä-xyz"), "ABCDEFGHIJKLMNOPÄ-XYZ");
   EXPECT_EQ(pa::LCase("ABCDEFGHIJKLMNOPÄ-XYZ"), "abcdefghijklmnopä-xyz");
-  EXPECT_EQ(pa::UCase("a\xFF" "b"), "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(pa::UCase("a\xFF"
+                      "b"),
+            "A\xEF\xBF\xBD"
+            "B");
   EXPECT_EQ(pa::LCase("\xC3"), "\xEF\xBF\xBD");
 }
 

@@ -11,8 +11,12 @@ namespace pa = platform::automation;
 namespace {
 
 TEST(Windows1252, GermanTextAndEuroRoundTrip) {
-  EXPECT_EQ(pa::ToWindows1252("Stückliste"), "St\xFC" "ckliste");
-  EXPECT_EQ(pa::FromWindows1252("St\xFC" "ckliste"), "Stückliste");
+  EXPECT_EQ(pa::ToWindows1252("Stückliste"),
+            "St\xFC"
+            "ckliste");
+  EXPECT_EQ(pa::FromWindows1252("St\xFC"
+                                "ckliste"),
+            "Stückliste");
   EXPECT_EQ(pa::ToWindows1252("€"), "\x80");
   EXPECT_EQ(pa::FromWindows1252("\x80"), "€");
   EXPECT_EQ(pa::FromWindows1252(pa::ToWindows1252("Maß: 5 € ÄÖÜäöü")), "Maß: 5 € ÄÖÜäöü");
@@ -22,9 +26,15 @@ TEST(Windows1252, GermanTextAndEuroRoundTrip) {
 // malformed byte (U+FFFD, which the code page lacks) becomes "?".
 TEST(Windows1252, AsciiRunsAroundUmlautsAndMalformedBytes) {
   EXPECT_EQ(pa::ToWindows1252("Übergangsstück für Wärmetauscher"),
-            "\xDC" "bergangsst\xFC" "ck f\xFC" "r W\xE4" "rmetauscher");
+            "\xDC"
+            "bergangsst\xFC"
+            "ck f\xFC"
+            "r W\xE4"
+            "rmetauscher");
   EXPECT_EQ(pa::ToWindows1252("abcdefghij\xFFk\xC3"), "abcdefghij?k?");
-  EXPECT_EQ(pa::FromWindows1252("abcdefghij\xFC" "klmnopqrstuv\x80"), "abcdefghijüklmnopqrstuv€");
+  EXPECT_EQ(pa::FromWindows1252("abcdefghij\xFC"
+                                "klmnopqrstuv\x80"),
+            "abcdefghijüklmnopqrstuv€");
   EXPECT_EQ(pa::FromWindows1252(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
@@ -53,16 +63,26 @@ TEST(Unicode, ComparisonWithoutCaseOrdersByFoldedCharacters) {
     std::string_view a, b;
     int order;
   } cases[] = {
-      {"", "", 0},        {"", "a", -1},          {"abc", "ABD", -1},
-      {"ab", "AB c", -1}, {"Größe", "GRÖßE", 0},  {"é", "E", 1},
-      {"Z", "ä", -1},     {"ÿ", "Ÿ", 0},          {"a\xFF", "A\xFE", 0},
-      {"a\xFF", "a", 1}, {"\xC0\x80", "", 1},
+      {"", "", 0},
+      {"", "a", -1},
+      {"abc", "ABD", -1},
+      {"ab", "AB c", -1},
+      {"Größe", "GRÖßE", 0},
+      {"é", "E", 1},
+      {"Z", "ä", -1},
+      {"ÿ", "Ÿ", 0},
+      {"a\xFF", "A\xFE", 0},
+      {"a\xFF", "a", 1},
+      {"\xC0\x80", "", 1},
       // Blocks of eight ASCII bytes compare at once: letters at the edges of a-z, signs between
       // the cases, and the first difference or non-ASCII letter past such a block.
       {"C:\\Work\\Projekte\\Welle.SLDPRT", "c:\\work\\projekte\\welle.sldprt", 0},
-      {"AZaz@[`{AZaz@[`{", "azAZ@[`{azAZ@[`{", 0},  {"@[`{@[`{", "`{@[`{@[", -1},
-      {"abcdefghijklmnoQ", "ABCDEFGHIJKLMNOR", -1}, {"abcdefghÄ", "ABCDEFGHä", 0},
-      {"abcdefgh_", "ABCDEFGHa", 1},                {"abcdefgh", "ABCDEFGHi", -1},
+      {"AZaz@[`{AZaz@[`{", "azAZ@[`{azAZ@[`{", 0},
+      {"@[`{@[`{", "`{@[`{@[", -1},
+      {"abcdefghijklmnoQ", "ABCDEFGHIJKLMNOR", -1},
+      {"abcdefghÄ", "ABCDEFGHä", 0},
+      {"abcdefgh_", "ABCDEFGHa", 1},
+      {"abcdefgh", "ABCDEFGHi", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pa::CompareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;
@@ -93,12 +113,9 @@ TEST(Unicode, ComparisonWithoutCaseAtEveryPlaceAroundTheBlocks) {
           std::string a, b;
           int order;
         } cases[] = {
-            {with(text, "m"), with(swapped, "N"), -1},
-            {with(text, "{"), with(swapped, "["), 1},
-            {with(text, "`"), with(swapped, "@"), 1},
-            {with(text, "ä"), with(swapped, "Ä"), 0},
-            {with(text, "ä"), with(swapped, "ö"), -1},
-            {with(text, "z"), with(swapped, "ä"), -1},
+            {with(text, "m"), with(swapped, "N"), -1}, {with(text, "{"), with(swapped, "["), 1},
+            {with(text, "`"), with(swapped, "@"), 1},  {with(text, "ä"), with(swapped, "Ä"), 0},
+            {with(text, "ä"), with(swapped, "ö"), -1}, {with(text, "z"), with(swapped, "ä"), -1},
             {text, swapped.substr(0, at), 1},
         };
         for (const auto& c : cases) {
@@ -117,7 +134,9 @@ TEST(Utf8, CountingAndOffsetsAgreeWithTheDecoder) {
   EXPECT_EQ(pa::Utf8CharLength("€", 0), 3u);
   // Malformed bytes: a stray continuation byte, a truncated sequence. Each counts as one
   // character, as the decoder reads it.
-  const std::string bad = "a\x80" "b\xE2\x82";
+  const std::string bad =
+      "a\x80"
+      "b\xE2\x82";
   EXPECT_EQ(pa::DecodeUtf8(bad), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
   EXPECT_EQ(pa::CharCount(bad), 5u);
   EXPECT_EQ(pa::ByteOffsetOfChar(bad, 3), 3u);
@@ -145,9 +164,9 @@ TEST(Utf8, LongAsciiRunsCountAsTheDecoderReadsThem) {
   });
 }
 
-// Characters are read sixteen or 32 bytes at a time: at every place around the edges of those blocks, and
-// for every kind of character, counts and offsets are those of the decoder, and a text is
-// canonical exactly when decoding and encoding it again gives its bytes back.
+// Characters are read sixteen or 32 bytes at a time: at every place around the edges of those
+// blocks, and for every kind of character, counts and offsets are those of the decoder, and a text
+// is canonical exactly when decoding and encoding it again gives its bytes back.
 TEST(Utf8, BlocksReadAsTheDecoderReadsThemAtEveryEdge) {
   const auto mismatch = [](const std::string& text) -> std::string {
     const std::u32string chars = pa::DecodeUtf8(text);

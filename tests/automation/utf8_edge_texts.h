@@ -46,11 +46,11 @@ inline std::vector<std::string> Utf8EdgeTexts(std::initializer_list<const char*>
   // encoding each). Overlong: C0/C1 and short three- and four-byte forms. Malformed: lone
   // continuation bytes, sequences cut short, bytes that lead nothing, a lead cut off by another.
   const char* const pieces[] = {
-      "\xC3\xBC",         "\xE2\x82\xAC",     "\xF0\x9F\x98\x80", "\xED\xA0\x80",
-      "\xF7\xBF\xBF\xBF", "\xC2\x80",         "\xDF\xBF",         "\xC0\x80",
-      "\xC1\xBF",         "\xE0\x81\x81",     "\xE0\xA0\x80",     "\xF0\x80\x81\x81",
-      "\xF0\x90\x80\x80", "\x80",             "\xBF\xBF",         "\xC3",
-      "\xE2\x82",         "\xF0\x9F\x98",     "\xF8\x88\x80\x80", "\xFF",
+      "\xC3\xBC",         "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80",
+      "\xF7\xBF\xBF\xBF", "\xC2\x80",     "\xDF\xBF",         "\xC0\x80",
+      "\xC1\xBF",         "\xE0\x81\x81", "\xE0\xA0\x80",     "\xF0\x80\x81\x81",
+      "\xF0\x90\x80\x80", "\x80",         "\xBF\xBF",         "\xC3",
+      "\xE2\x82",         "\xF0\x9F\x98", "\xF8\x88\x80\x80", "\xFF",
       "\xC3\xC3\xBC"};
   const char* const seconds[] = {"", "\xC3\x9F", "\xC3", "\xE2\x82\xAC", "\x80"};
   const std::string ascii = "Zeichnung-4711-DN";

@@ -57,10 +57,12 @@ TEST_P(AssemblyGenerator, ComponentsUniqueFilesAndSubAssemblySizes) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AssemblyGenerator, ::testing::Values(100, 1000, 10000));
 
-TEST(AssemblyGeneratorRecords, EveryGeneratedFileGetsItsRecordAndItsConfigurationsAfterTheSeedsOwn) {
+TEST(AssemblyGeneratorRecords,
+     EveryGeneratedFileGetsItsRecordAndItsConfigurationsAfterTheSeedsOwn) {
   nrvtest::TempWorkspace ws("[Drives]\nC=drives/C\n");
   std::filesystem::create_directories(ws.Root() / "norvane");
-  std::ofstream(ws.Root() / "norvane" / "records.ini") << "[Record 1]\nFolder=Folder_EngineeringDocument\n";
+  std::ofstream(ws.Root() / "norvane" / "records.ini")
+      << "[Record 1]\nFolder=Folder_EngineeringDocument\n";
   const nrvbench::GeneratedAssembly generated = nrvbench::WriteAssembly(ws.Root(), 100);
   nrvbench::WriteKnownRecords(ws.Root(), generated);
 
@@ -69,12 +71,13 @@ TEST(AssemblyGeneratorRecords, EveryGeneratedFileGetsItsRecordAndItsConfiguratio
   text << in.rdbuf();
   const auto seed = platform::norvane::ParseRecordSeed(text.str());
   ASSERT_EQ(seed.records.size(), 2 * generated.files.size() + 1);
-  std::map<std::string, std::string> documentKeys;  // file -> key of its document record
+  std::map<std::string, std::string> documentKeys;     // file -> key of its document record
   std::map<std::string, std::string> configurationOf;  // parent key -> configuration name
   for (const auto& record : seed.records) {
     std::map<std::string, std::string> fields(record.fields.begin(), record.fields.end());
     if (fields["FILE_TYPE"].ends_with("FAM")) documentKeys[fields["DOCNAME0"]] = record.key;
-    if (fields["FILE_TYPE"].ends_with("CONFIG")) configurationOf[fields["FKORXKEY"]] = fields["CONFIG_NAME"];
+    if (fields["FILE_TYPE"].ends_with("CONFIG"))
+      configurationOf[fields["FKORXKEY"]] = fields["CONFIG_NAME"];
   }
   ASSERT_EQ(documentKeys.size(), generated.files.size());
   for (const std::string& file : generated.files) {

@@ -18,8 +18,8 @@ class AssignTest : public CallStringSessionTest {
 
   Variant Set(const ObjectRef& callObj, const std::string& callString, const std::string& value,
               std::int16_t fileNr) {
-    return nrvsw::SW_SetObjectValueByCallString(Variant(callObj), callString, value, Variant::Missing(), 0,
-                                                0, 0, "", kDoc, fileNr);
+    return nrvsw::SW_SetObjectValueByCallString(Variant(callObj), callString, value,
+                                                Variant::Missing(), 0, 0, 0, "", kDoc, fileNr);
   }
   std::string UpdateLog() {
     win::Close(logFile);
@@ -39,19 +39,21 @@ TEST_F(AssignTest, AChangedPropertyIsLoggedAndAnUnchangedOneIsNot) {
   EXPECT_EQ(Text(Get(part, "GetCustomInfoValue(\"\", \"PARTNO\")")), "4711-002");
   const std::string yes = Text(Variant(true));
   EXPECT_EQ(UpdateLog(),
-            "UpDated=" + yes + "\tDocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"PartDoc\"\t"
-            "Property=\"CustomInfo2\"\tArgs=\"\"\", \"PARTNO\"\"\tNewValue=\"\"4711-002\"\"\t"
-            "SetValue=\"4711-002\"\tOldValue=\"\"4711-001\"\"\r\n");
+            "UpDated=" + yes +
+                "\tDocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"PartDoc\"\t"
+                "Property=\"CustomInfo2\"\tArgs=\"\"\", \"PARTNO\"\"\tNewValue=\"\"4711-002\"\"\t"
+                "SetValue=\"4711-002\"\tOldValue=\"\"4711-001\"\"\r\n");
   EXPECT_EQ(Reports(), 0);
 }
 
 TEST_F(AssignTest, AMethodIsLoggedOnEveryCall) {
   const ObjectRef part = Open("Bracket.sldprt");
-  Set(part, "PartDoc.SetMaterialPropertyName2(\"Default\", \"SolidWorks Materials\", \"S355JR\")", "",
-      logFile);
+  Set(part, "PartDoc.SetMaterialPropertyName2(\"Default\", \"SolidWorks Materials\", \"S355JR\")",
+      "", logFile);
   EXPECT_EQ(Text(Get(part, "MaterialUserName")), "S355JR");
   EXPECT_EQ(UpdateLog(),
-            "DocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"PartDoc\"\tMethod=\"SetMaterialPropertyName2\"\t"
+            "DocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"PartDoc\"\tMethod="
+            "\"SetMaterialPropertyName2\"\t"
             "Args=\"\"Default\", \"SolidWorks Materials\", \"S355JR\"\"\r\n");
 }
 
@@ -78,13 +80,15 @@ TEST_F(AssignTest, ResultsOfTheFailureTable) {
   EXPECT_TRUE(Set(part, "ModelDoc2.Extension", "x", logFile).IsNull());
   // A member the type does not list: nothing called, the tail applied to Empty.
   EXPECT_EQ(Text(nrvsw::SW_SetObjectValueByCallString(Variant(part), "Frobnicate", "x",
-                                                     Variant("Format(\"none\")"), 0, 0, 0, "", kDoc,
-                                                     logFile)),
+                                                      Variant("Format(\"none\")"), 0, 0, 0, "",
+                                                      kDoc, logFile)),
             "none");
   EXPECT_TRUE(Set(part, "", "x", logFile).IsEmpty());
   // A path member giving no object leaves Nothing below; its member counts as a method.
   EXPECT_TRUE(Set(part, "GetTitle.Name", "x", logFile).IsEmpty());
-  EXPECT_EQ(UpdateLog(), "DocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"\"\tMethod=\"Name\"\tArgs=\"\"\r\n");
+  EXPECT_EQ(
+      UpdateLog(),
+      "DocFullName=\"C:\\Work\\Bracket.sldprt\"\tObject=\"\"\tMethod=\"Name\"\tArgs=\"\"\r\n");
   // A file number that is not open: the write has taken place all the same.
   const int reports = Reports();
   Set(part, "ModelDoc2.CustomInfo2(\"\", \"PARTNO\")", "4711-003", 200);
@@ -105,7 +109,8 @@ class WriteListTest : public AssignTest {
     for (const auto& call : doc->calls) {
       if (call.name == "GetType") continue;
       std::string text = std::to_string(static_cast<int>(call.kind)) + ":" + call.name + "(";
-      for (std::size_t i = 0; i < call.args.size(); ++i) text += (i ? "," : "") + Text(call.args[i]);
+      for (std::size_t i = 0; i < call.args.size(); ++i)
+        text += (i ? "," : "") + Text(call.args[i]);
       calls.push_back(text + ")");
     }
     return calls;
@@ -123,7 +128,8 @@ TEST_F(WriteListTest, ArgumentListsOfTheLastSegment) {
       {"CustomInfo2(\"\", \"PARTNO\")", {"2:CustomInfo2(,PARTNO)", "4:CustomInfo2(,PARTNO,Steel)"}},
       // A point inside the first segment's arguments does not cut the path.
       {"CustomInfo2(\"\", \"A.B\")", {"2:CustomInfo2(,A.B)", "4:CustomInfo2(,A.B,Steel)"}},
-      {"CustomInfo2(Steel)", {"2:CustomInfo2()"}},  // unreadable: a let without a value calls nothing
+      {"CustomInfo2(Steel)",
+       {"2:CustomInfo2()"}},  // unreadable: a let without a value calls nothing
       // A method probed with its arguments is called once; without arguments it is called again
       // with the value.
       {"GetCustomInfoValue(\"\", \"PARTNO\")", {"1:GetCustomInfoValue(,PARTNO)"}},
@@ -133,8 +139,9 @@ TEST_F(WriteListTest, ArgumentListsOfTheLastSegment) {
 }
 
 TEST_F(WriteListTest, WithTheUpdateLogThePropertyIsReadOnceBeforeAndOnceAfter) {
-  EXPECT_EQ(Calls("CustomInfo2(\"\", \"PARTNO\")", logFile),
-            (Lines{"2:CustomInfo2(,PARTNO)", "4:CustomInfo2(,PARTNO,Steel)", "2:CustomInfo2(,PARTNO)"}));
+  EXPECT_EQ(
+      Calls("CustomInfo2(\"\", \"PARTNO\")", logFile),
+      (Lines{"2:CustomInfo2(,PARTNO)", "4:CustomInfo2(,PARTNO,Steel)", "2:CustomInfo2(,PARTNO)"}));
 }
 
 }  // namespace

@@ -27,16 +27,18 @@ class CallTypesTest : public CallStringTest {
 };
 
 TEST_F(CallTypesTest, ObjectsWithoutTypeInformationAreNamedByTheFirstTypeTheyAnswer) {
-  auto both =
-      std::make_shared<RecordingObject>("Object", std::vector<Guid>{sw_iid::kPartDoc, sw_iid::kModelDoc2});
-  auto wrapper =
-      std::make_shared<RecordingObject>("Unknown", std::vector<Guid>{nrvsw::wrapper_iid::kConfiguration});
-  auto none = std::make_shared<RecordingObject>("Object", std::vector<Guid>{nrvsw::wrapper_iid::kComponent});
+  auto both = std::make_shared<RecordingObject>(
+      "Object", std::vector<Guid>{sw_iid::kPartDoc, sw_iid::kModelDoc2});
+  auto wrapper = std::make_shared<RecordingObject>(
+      "Unknown", std::vector<Guid>{nrvsw::wrapper_iid::kConfiguration});
+  auto none = std::make_shared<RecordingObject>("Object",
+                                                std::vector<Guid>{nrvsw::wrapper_iid::kComponent});
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(both))), "ModelDoc2");
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(wrapper))), "SwDMConfiguration");
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(none))), "");
   // Any other name stands as it is, even when the object answers an interface.
-  auto named = std::make_shared<RecordingObject>("Frobnicator", std::vector<Guid>{sw_iid::kSldWorks});
+  auto named =
+      std::make_shared<RecordingObject>("Frobnicator", std::vector<Guid>{sw_iid::kSldWorks});
   EXPECT_EQ(GetObjectName(Variant(ObjectRef(named))), "Frobnicator");
   EXPECT_EQ(GetCallType(Variant(ObjectRef(named)), "Visible", 2), 0);
 
@@ -49,7 +51,8 @@ TEST_F(CallTypesTest, ObjectsWithoutTypeInformationAreNamedByTheFirstTypeTheyAns
              "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=False\nObjectTypeName=\"Object\"\n"
              "ObjectName=\"ModelDoc2\"",
              "8|mdlswDocInfos.GetObjectName|ObjectIsNothing=True",
-             "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=True\nObjectTypeName=\"\"\nObjectName=\"\""}));
+             "16|mdlswDocInfos.GetObjectName|ObjectIsNothing=True\nObjectTypeName=\"\"\nObjectName="
+             "\"\""}));
 }
 
 TEST_F(CallTypesTest, TheOwnDocumentManagerWrappersAreNamedByTheirClass) {
@@ -64,20 +67,23 @@ TEST_F(CallTypesTest, TheOwnDocumentManagerWrappersAreNamedByTheirClass) {
 
 TEST_F(CallTypesTest, ANothingCallObjectGivesAMethodWithoutSearch) {
   EXPECT_EQ(GetCallType(Variant::Nothing(), "Anything", 12), 1);
-  EXPECT_EQ(Log(),
-            (Lines{"8|mdlswDocInfos.GetCallType|CallProc=\"Anything\"\nCallObjIsNothing=True",
-                   "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"Anything\"\nCallObjIsNothing=True\n"
-                   "CallObjTypeName=\"\"\nCallObjName=\"\"\nCallObjName2=\"\"\nCheckObjName=\"\"\n"
-                   "RepeatedLoop=False"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{
+          "8|mdlswDocInfos.GetCallType|CallProc=\"Anything\"\nCallObjIsNothing=True",
+          "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"Anything\"\nCallObjIsNothing=True\n"
+          "CallObjTypeName=\"\"\nCallObjName=\"\"\nCallObjName2=\"\"\nCheckObjName=\"\"\n"
+          "RepeatedLoop=False"}));
 }
 
 TEST_F(CallTypesTest, ASpecificDocumentFindsTheGeneralMembersInTheSecondPass) {
   const Variant part = Document("PartDoc", Variant(1));
   EXPECT_EQ(GetCallType(part, "GetPathName", 2), 1);
-  EXPECT_EQ(Log().back(),
-            "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"GetPathName\"\nCallObjIsNothing=False\n"
-            "CallObjTypeName=\"PartDoc\"\nCallObjName=\"PartDoc\"\nCallObjName2=\"PartDoc\"\n"
-            "CheckObjName=\"ModelDoc2\"\nRepeatedLoop=True");
+  EXPECT_EQ(
+      Log().back(),
+      "16|mdlswDocInfos.GetCallType|CallType=1\nCallProc=\"GetPathName\"\nCallObjIsNothing=False\n"
+      "CallObjTypeName=\"PartDoc\"\nCallObjName=\"PartDoc\"\nCallObjName2=\"PartDoc\"\n"
+      "CheckObjName=\"ModelDoc2\"\nRepeatedLoop=True");
   EXPECT_EQ(GetTypeCalls(part), 1u);
 }
 
@@ -113,8 +119,10 @@ TEST_F(CallTypesTest, LookupsByTypeAndDefault) {
       {"Sheet", Variant(), "Nothing", 12, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.typeName) + "." + c.member + " " + std::to_string(c.defaultCallType));
-    EXPECT_EQ(GetCallType(Document(c.typeName, c.getType), c.member, c.defaultCallType), c.callType);
+    SCOPED_TRACE(std::string(c.typeName) + "." + c.member + " " +
+                 std::to_string(c.defaultCallType));
+    EXPECT_EQ(GetCallType(Document(c.typeName, c.getType), c.member, c.defaultCallType),
+              c.callType);
   }
   EXPECT_EQ(Reports(), 0);
 }

@@ -35,19 +35,21 @@ class NorvaneCallStringTest : public CallStringTest {
   void StartNorvane(const std::string& recordsIni) {
     const char* root = std::getenv("NRV_TEST_FIXTURES");
     const auto folder = workspace_.Root() / "norvane";
-    std::filesystem::copy(std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
-                          folder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
+        folder, std::filesystem::copy_options::recursive);
     std::ofstream(folder / "records.ini", std::ios::binary | std::ios::trunc) << recordsIni;
     nrvsw::InstallNrvRecordFunctions();
     norvane = platform::norvane::NorvaneProcess::StartFromWorkspace();
     connection = nrvsw::NRV4CAD3D::New();
-    connection->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents, [this](std::int32_t dispId, Args& args) {
-      if (dispId == nrvsw::kDispId_NrvErrRaised) {
-        layerErrors.push_back(platform::automation::CStr(args[2]));
-        args[0] = Variant::Nothing();
-      }
-      return Variant();
-    });
+    connection->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents,
+                                 [this](std::int32_t dispId, Args& args) {
+                                   if (dispId == nrvsw::kDispId_NrvErrRaised) {
+                                     layerErrors.push_back(platform::automation::CStr(args[2]));
+                                     args[0] = Variant::Nothing();
+                                   }
+                                   return Variant();
+                                 });
     connection->SetProcessID(norvane->ProcessId());
     Variant texts(SafeArray(VarType::Variant, {platform::automation::ArrayBound{0, 700}}));
     bool reconnect = false;

@@ -43,7 +43,8 @@ class CallStringSessionTest : public ::testing::Test,
     return doc;
   }
   ObjectRef FirstComponent(const std::string& assembly) {
-    const Variant components = platform::automation::CallMethod(Open(assembly), "GetComponents", true);
+    const Variant components =
+        platform::automation::CallMethod(Open(assembly), "GetComponents", true);
     return components.AsArray().At(0).AsObject();
   }
 
@@ -58,7 +59,8 @@ class CallStringSessionTest : public ::testing::Test,
     const std::string tag = "|mdlswDocInfos." + proc + "|";
     for (const std::string& line : Log()) {
       const auto at = line.find(tag);
-      if (at != std::string::npos) lines.push_back(line.substr(0, at) + "|" + line.substr(at + tag.size()));
+      if (at != std::string::npos)
+        lines.push_back(line.substr(0, at) + "|" + line.substr(at + tag.size()));
     }
     return lines;
   }

@@ -88,18 +88,26 @@ TEST_F(EvaluateTest, ThreeSegmentsNestTheirLinesAndLevelZeroShowsTheWholeWalk) {
     EXPECT_TRUE(lines[5 - i].starts_with("16|Level=" + std::to_string(i) + "\n")) << lines[5 - i];
   }
   const std::string no = Text(Variant(false));
-  EXPECT_EQ(lines[0], "8|Level=0\nCallString=\"ModelDoc2.GetActiveConfiguration.Name\"\nFormatFunc=\"\"\n"
-                      "CallObjIsNothing=" + no + "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
-  EXPECT_EQ(lines[5], "16|Level=0\nValue=\"Default\"\nCallProc=\"\"\nCallType=0\nCallReturnVarType=0\n"
-                      "FormatFunc=\"\"\nGetObjString=\"ModelDoc2\"\nCallObjName=\"PartDoc\"\n"
-                      "CallObjIsNothing=" + no + "\nNewCallString=\"GetActiveConfiguration.Name\"\n"
-                      "NewCallObjName=\"PartDoc\"\nNewCallObjIsNothing=" + no +
-                      "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
-  EXPECT_EQ(lines[4], "16|Level=1\nValue=\"Default\"\nCallProc=\"GetActiveConfiguration\"\nCallType=1\n"
-                      "CallReturnVarType=9\nFormatFunc=\"\"\nGetObjString=\"GetActiveConfiguration\"\n"
-                      "CallObjName=\"\"\nCallObjIsNothing=" + no + "\nNewCallString=\"Name\"\n"
-                      "NewCallObjName=\"Configuration\"\nNewCallObjIsNothing=" + no +
-                      "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
+  EXPECT_EQ(lines[0],
+            "8|Level=0\nCallString=\"ModelDoc2.GetActiveConfiguration.Name\"\nFormatFunc=\"\"\n"
+            "CallObjIsNothing=" +
+                no + "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
+  EXPECT_EQ(lines[5],
+            "16|Level=0\nValue=\"Default\"\nCallProc=\"\"\nCallType=0\nCallReturnVarType=0\n"
+            "FormatFunc=\"\"\nGetObjString=\"ModelDoc2\"\nCallObjName=\"PartDoc\"\n"
+            "CallObjIsNothing=" +
+                no +
+                "\nNewCallString=\"GetActiveConfiguration.Name\"\n"
+                "NewCallObjName=\"PartDoc\"\nNewCallObjIsNothing=" +
+                no + "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
+  EXPECT_EQ(lines[4],
+            "16|Level=1\nValue=\"Default\"\nCallProc=\"GetActiveConfiguration\"\nCallType=1\n"
+            "CallReturnVarType=9\nFormatFunc=\"\"\nGetObjString=\"GetActiveConfiguration\"\n"
+            "CallObjName=\"\"\nCallObjIsNothing=" +
+                no +
+                "\nNewCallString=\"Name\"\n"
+                "NewCallObjName=\"Configuration\"\nNewCallObjIsNothing=" +
+                no + "\nImportObjectType=0\nImportOption=0\nImportTargetName=\"\"");
 }
 
 TEST_F(EvaluateTest, ACallObjectThatIsNoObjectWritesNoLinesOfItsLevel) {

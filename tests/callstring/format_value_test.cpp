@@ -25,7 +25,9 @@ Variant Texts(std::initializer_list<const char*> texts) {
   return Variant(SafeArray::Of(values));
 }
 
-Variant Format(const Variant& value, const std::string& tail) { return FormatValue(value, tail, 0, 0, 0, ""); }
+Variant Format(const Variant& value, const std::string& tail) {
+  return FormatValue(value, tail, 0, 0, 0, "");
+}
 
 struct Link {
   const char* tail;
@@ -174,28 +176,35 @@ class FormatWithNorvane : public NorvaneCallStringTest {
   std::string AskedFolder() const {
     const std::string first = Preps().empty() ? std::string() : Preps().front();
     const auto at = first.find("db=");
-    return at == std::string::npos ? std::string() : first.substr(at + 3, first.find(' ', at) - at - 3);
+    return at == std::string::npos ? std::string()
+                                   : first.substr(at + 3, first.find(' ', at) - at - 3);
   }
 };
 
 TEST_F(FormatWithNorvane, UniqueValuesTakeFolderAndFieldFromTheTarget) {
   // A configuration of a library part exported to a field: the standard parts' folder.
-  EXPECT_EQ(Show(FormatValue(Variant("ABC"), "GetUniqueValueByAddNumber", 0, 3, 1, "PARTNO")), "8:ABC0");
+  EXPECT_EQ(Show(FormatValue(Variant("ABC"), "GetUniqueValueByAddNumber", 0, 3, 1, "PARTNO")),
+            "8:ABC0");
   EXPECT_EQ(AskedFolder(), "Folder_StandardPart");
   norvane->ClearHeard();
-  EXPECT_EQ(Show(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber($(Return), 4)", 0, 1, 1, "PARTNO")),
+  EXPECT_EQ(Show(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber($(Return), 4)", 0, 1, 1,
+                             "PARTNO")),
             "8:XYZ4");
   EXPECT_EQ(AskedFolder(), "Folder_EngineeringDocument");
   norvane->ClearHeard();
-  EXPECT_EQ(Show(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber", 0, 0, 2, "PARTNO")), "8:XYZ0");
+  EXPECT_EQ(Show(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber", 0, 0, 2, "PARTNO")),
+            "8:XYZ0");
   EXPECT_EQ(AskedFolder(), "Folder_Part");
   // Folder and field given by the link; the empty text of a failure is passed on.
   norvane->ClearHeard();
-  EXPECT_EQ(Show(FormatValue(Variant("ABC"),
-                             "GetUniqueValueByAddNumber($(Return), 0, \"Folder_StandardPart\", \"PARTNO\")|LCase",
-                             0, 0, 0, "")),
-            "8:abc0");
-  EXPECT_EQ(Show(FormatValue(Variant("ABC"), "GetUniqueValueByAddNumber", 0, 0, 0, "PARTNO")), "8:");
+  EXPECT_EQ(
+      Show(FormatValue(
+          Variant("ABC"),
+          "GetUniqueValueByAddNumber($(Return), 0, \"Folder_StandardPart\", \"PARTNO\")|LCase", 0,
+          0, 0, "")),
+      "8:abc0");
+  EXPECT_EQ(Show(FormatValue(Variant("ABC"), "GetUniqueValueByAddNumber", 0, 0, 0, "PARTNO")),
+            "8:");
   EXPECT_EQ(Show(FormatValue(Variant("$(WSPATH)"), "UCase($(WSPATH))", 0, 0, 0, "")), "8:C:\\WORK");
   EXPECT_EQ(Reports(), 1);  // the empty folder and field of a target that is no field
 }

@@ -48,8 +48,9 @@ TEST_F(ReturnTypeTest, OnlyMethodsAndPropertyGetsAreCalled) {
   EXPECT_EQ(GetReturnVarType(Variant::Nothing(), "Member", 2), 0);
   EXPECT_TRUE(object->calls.empty());
   EXPECT_EQ(Reports(), 0);
-  EXPECT_EQ(Log().back(),
-            "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Member\"\nCallType=2\nGetReturnVarType=0");
+  EXPECT_EQ(
+      Log().back(),
+      "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Member\"\nCallType=2\nGetReturnVarType=0");
 }
 
 TEST_F(ReturnTypeTest, ArgumentShapes) {
@@ -94,13 +95,14 @@ TEST_F(ReturnTypeTest, FailedCallsAreReportedAndGiveZero) {
   EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Fail", 1), 0);
   EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "", 2), 0);
   EXPECT_EQ(Reports(), 2);
-  EXPECT_EQ(Log(),
-            (Lines{"8|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1",
-                   "0|mdlswDocInfos.GetReturnVarType|",
-                   "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1\nGetReturnVarType=0",
-                   "8|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2",
-                   "0|mdlswDocInfos.GetReturnVarType|",
-                   "16|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2\nGetReturnVarType=0"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1",
+             "0|mdlswDocInfos.GetReturnVarType|",
+             "16|mdlswDocInfos.GetReturnVarType|ProcName=\"Fail\"\nCallType=1\nGetReturnVarType=0",
+             "8|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2",
+             "0|mdlswDocInfos.GetReturnVarType|",
+             "16|mdlswDocInfos.GetReturnVarType|ProcName=\"\"\nCallType=2\nGetReturnVarType=0"}));
 }
 
 TEST_F(ReturnTypeTest, AValueForTheCallObjectIsReportedForTheTestAndForTheCall) {
@@ -114,7 +116,8 @@ TEST_F(ReturnTypeTest, AValueForTheCallObjectIsReportedForTheTestAndForTheCall) 
 TEST_F(ReturnTypeTest, TheCallerMayKeepWhatTheCallReturned) {
   object->answers["Count"] = Variant(3);
   Variant returned;
-  EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Count", 1, Variant::Missing(), &returned), 3);
+  EXPECT_EQ(GetReturnVarType(Variant(ObjectRef(object)), "Count", 1, Variant::Missing(), &returned),
+            3);
   EXPECT_EQ(returned.AsLong(), 3);
   EXPECT_EQ(object->calls.size(), 1u);
 }

@@ -24,7 +24,8 @@ TEST_F(CallStringTest, SegmentsAreCutIntoNameArgumentsAndNextLink) {
   const std::vector<Cut> cuts{
       {"GetTitle", "GetTitle", "", 0, false},
       {"   GetTitle  ", "GetTitle", "", 0, false},
-      {"GetCustomInfoValue(\"\", \"Material\")", "GetCustomInfoValue", "\"\", \"Material\"", 0, false},
+      {"GetCustomInfoValue(\"\", \"Material\")", "GetCustomInfoValue", "\"\", \"Material\"", 0,
+       false},
       {"Left($(Return), 3)|UCase", "Left", "$(Return), 3", 19, true},
       // A "|" inside the parentheses does not end the link; the first one behind them does.
       {"Replace($(Return), \"|\", \"-\")", "Replace", "$(Return), \"|\", \"-\"", 0, false},
@@ -65,9 +66,10 @@ TEST_F(CallStringTest, TheCutWritesItsEntryAndExitLines) {
   std::int32_t pipePos = 0;
   bool validPipe = false;
   SeparateParamsString(" Left($(Return), 3)|UCase", name, pipePos, validPipe);
-  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.SeparateParamsString|CallString=\" Left($(Return), 3)|UCase\"",
-                          "16|mdlswDocInfos.SeparateParamsString|CallProcName=\"Left\"\nCallPipePos=19\n"
-                          "IsValidPipe=True\nParamsString=\"$(Return), 3\""}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|mdlswDocInfos.SeparateParamsString|CallString=\" Left($(Return), 3)|UCase\"",
+                   "16|mdlswDocInfos.SeparateParamsString|CallProcName=\"Left\"\nCallPipePos=19\n"
+                   "IsValidPipe=True\nParamsString=\"$(Return), 3\""}));
 }
 
 // The elements of a list as "type:text" items.
@@ -76,7 +78,8 @@ std::vector<std::string> Items(const Variant& list) {
   if (!list.IsArray()) return {"not a list: " + std::to_string(list.VarTypeNumber())};
   for (std::int32_t i = list.AsArray().LBound(1); i <= list.AsArray().UBound(1); ++i) {
     const Variant& element = list.AsArray().At(i);
-    items.push_back(std::to_string(element.VarTypeNumber()) + ":" + platform::automation::CStr(element));
+    items.push_back(std::to_string(element.VarTypeNumber()) + ":" +
+                    platform::automation::CStr(element));
   }
   return items;
 }
@@ -102,7 +105,8 @@ TEST_F(CallStringTest, ArgumentTextsSplitIntoTypedLists) {
 
 TEST_F(CallStringTest, TheReturnPlaceholderInAnyCaseBecomesTheReturnValue) {
   const Variant returnValue("ABC");
-  EXPECT_EQ(Items(PrepareParams(SplitParamsString("$(Return), 8"), returnValue)), (Lines{"8:ABC", "5:8"}));
+  EXPECT_EQ(Items(PrepareParams(SplitParamsString("$(Return), 8"), returnValue)),
+            (Lines{"8:ABC", "5:8"}));
   EXPECT_EQ(Items(PrepareParams(SplitParamsString("\"$(RETURN)\", $(return)"), Variant(7))),
             (Lines{"3:7", "3:7"}));
   // A blank before "$(" is no placeholder; the quoted word form reaches the list as the bare word.
@@ -125,8 +129,9 @@ class SegmentsWithNorvane : public NorvaneCallStringTest {
 TEST_F(SegmentsWithNorvane, NorvaneAnswersTheOtherDollarForms) {
   norvane->Interpreter().SetVariable("QUOTED", " \"Steel\" ");
   // In a list the answer stands as returned; alone it loses its blanks and one pair of quotes.
-  EXPECT_EQ(Items(PrepareParams(SplitParamsString("$(WSPATH), \"$(QUOTED)\", $(Return)"), Variant(1))),
-            (Lines{"8:C:\\Work", "8: \"Steel\" ", "3:1"}));
+  EXPECT_EQ(
+      Items(PrepareParams(SplitParamsString("$(WSPATH), \"$(QUOTED)\", $(Return)"), Variant(1))),
+      (Lines{"8:C:\\Work", "8: \"Steel\" ", "3:1"}));
   EXPECT_EQ(platform::automation::CStr(PrepareParams(Variant("$(QUOTED)"), Variant(1))), "Steel");
   EXPECT_EQ(Preps(), (Lines{"$(WSPATH)", "$(QUOTED)", "$(QUOTED)"}));
   EXPECT_TRUE(layerErrors.empty());

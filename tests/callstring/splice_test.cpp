@@ -22,20 +22,21 @@ TEST_F(SpliceTest, ValuesThatKeepTheCallStringAndValuesThatWouldChangeIt) {
       {"ModelDoc2.SetX(\"a\", \"$(Args)\")|Left($(Return), 2)", "x", true},
       {"SldWorks.GetUserPreferenceToggle($(Args))", "18", true},
       {"SldWorks.GetUserPreferenceToggle($(Args))", "True", true},
-      {"ModelDoc2.GetTitle", "anything", true},  // no placeholder
-      {"ModelDoc2.SetX(\"a\", \"$(Args)\")", "b\", \"c", false},          // one more argument
-      {"ModelDoc2.SetX(\"a\", \"$(Args)\")", "b\").Visible(\"", false},   // a further member
+      {"ModelDoc2.GetTitle", "anything", true},                             // no placeholder
+      {"ModelDoc2.SetX(\"a\", \"$(Args)\")", "b\", \"c", false},            // one more argument
+      {"ModelDoc2.SetX(\"a\", \"$(Args)\")", "b\").Visible(\"", false},     // a further member
       {"ModelDoc2.SetX(\"a\", \"$(Args)\")", "b|UCase($(Return))", false},  // a format tail
       {"SldWorks.GetUserPreferenceToggle($(Args))", "18, 19", false},
       {"SldWorks.GetUserPreferenceToggle($(Args))", "Steel", false},  // unreadable arguments
-      {"ModelDoc2.$(Args)", "Visible", false},                       // the member itself
+      {"ModelDoc2.$(Args)", "Visible", false},                        // the member itself
   };
   for (const Case& c : cases) {
     std::string spliced = "before";
     const bool accepted = nrvsw::SpliceUpdateValue(c.callString, c.value, spliced);
     EXPECT_EQ(accepted, c.accepted) << c.callString << " <- " << c.value;
     const std::string expected =
-        c.accepted ? platform::automation::Replace(c.callString, "$(Args)", c.value) : std::string();
+        c.accepted ? platform::automation::Replace(c.callString, "$(Args)", c.value)
+                   : std::string();
     EXPECT_EQ(spliced, expected) << c.callString << " <- " << c.value;
   }
 }
@@ -57,8 +58,8 @@ TEST_F(SpliceTest, AnAcceptedValueIsWrittenThroughTheSplicedCallString) {
   const ObjectRef part = Open("Bracket.sldprt");
   std::string spliced;
   ASSERT_TRUE(nrvsw::SpliceUpdateValue(
-      "PartDoc.SetMaterialPropertyName2(\"Default\", \"SolidWorks Materials\", \"$(Args)\")", "S355JR",
-      spliced));
+      "PartDoc.SetMaterialPropertyName2(\"Default\", \"SolidWorks Materials\", \"$(Args)\")",
+      "S355JR", spliced));
   nrvsw::SW_SetObjectValueByCallString(Variant(part), spliced, "S355JR");
   EXPECT_EQ(Text(Get(part, "MaterialUserName")), "S355JR");
 }

@@ -23,18 +23,21 @@ class UniqueValueTest : public NorvaneCallStringTest {
     seed += "[Record 901]\nFolder=Folder_EngineeringDocument\n";
     int key = 1;
     for (const std::string& record : records)
-      seed += "[Record " + std::to_string(key++) + "]\nFolder=Folder_EngineeringDocument\n" + record + "\n";
+      seed += "[Record " + std::to_string(key++) + "]\nFolder=Folder_EngineeringDocument\n" +
+              record + "\n";
     StartNorvane(seed);
   }
   // "PARTNO=v" for each value.
-  static std::vector<std::string> Holding(const std::string& field, const std::vector<std::string>& values) {
+  static std::vector<std::string> Holding(const std::string& field,
+                                          const std::vector<std::string>& values) {
     std::vector<std::string> records;
     for (const std::string& value : values) records.push_back(field + "=" + value);
     return records;
   }
   std::size_t Lookups() const {
     std::size_t count = 0;
-    for (const std::string& text : Preps()) count += text.find("#ORXKEY)") != std::string::npos ? 1 : 0;
+    for (const std::string& text : Preps())
+      count += text.find("#ORXKEY)") != std::string::npos ? 1 : 0;
     return count;
   }
 };
@@ -43,9 +46,10 @@ TEST_F(UniqueValueTest, AFreeTextAsksThreeQuestionsAndLooksItUpOnce) {
   StartWith(Holding("PARTNO", {"ABD"}));
   EXPECT_EQ(GetUniqueValueByAddNumber("ABC", 0, kFolder, "PARTNO"), "ABC");
   const std::string context = "#(where db=Folder_EngineeringDocument \"ORXKEY>0\" ";
-  EXPECT_EQ(Preps(), (Lines{context + "#(=fieldexist(\"PARTNO\")))", context + "#(=fieldtype(\"PARTNO\")))",
-                            context + "#(=fieldlen(\"PARTNO\")))",
-                            "#(where \"db=Folder_EngineeringDocument\" \"PARTNO=N'ABC'\" #ORXKEY)"}));
+  EXPECT_EQ(Preps(),
+            (Lines{context + "#(=fieldexist(\"PARTNO\")))", context + "#(=fieldtype(\"PARTNO\")))",
+                   context + "#(=fieldlen(\"PARTNO\")))",
+                   "#(where \"db=Folder_EngineeringDocument\" \"PARTNO=N'ABC'\" #ORXKEY)"}));
   EXPECT_EQ(Reports(), 0);
   EXPECT_TRUE(layerErrors.empty());
 }
@@ -79,7 +83,11 @@ TEST_F(UniqueValueTest, TakenTextsAreNumbered) {
       {"cut at the blank before the field length", {}, "DRAWING PART 12", 0, "DRAWING"},
       {"a blank before position 4 cuts hard", {}, "AB CDEFGHIJKL", 0, "AB CDEFGHI"},
       {"cut at an underscore", {}, "PART_NUMBER_X", 0, "PART"},
-      {"a taken text of full length loses its last character", {"ABCDEFGHIJ"}, "ABCDEFGHIJ", 0, "ABCDEFGHI"},
+      {"a taken text of full length loses its last character",
+       {"ABCDEFGHIJ"},
+       "ABCDEFGHIJ",
+       0,
+       "ABCDEFGHI"},
       {"then it is numbered", {"KLMNOPQRST", "KLMNOPQRS"}, "KLMNOPQRST", 0, "KLMNOPQRS0"},
       {"a taken text of full length loses its last word", {"DRAWN PART"}, "DRAWN PART", 0, "DRAWN"},
       {"quotes doubled in the lookup", {"O'Brien"}, "O'Brien", 0, "O'Brien0"},
@@ -133,7 +141,8 @@ TEST_F(UniqueValueTest, DoubleQuotesAndOtherTypesAreNotLookedUp) {
   EXPECT_EQ(GetUniqueValueByAddNumber("A\"B", 0, kFolder, "PARTNO"), "A\"B");
   EXPECT_EQ(GetUniqueValueByAddNumber("AB\"CDEFGHIJKL", 0, kFolder, "PARTNO"), "AB\"CDEFGHI");
   norvane->Interpreter().DefineExpressionFunction(
-      "fieldtype", [](const std::vector<std::string>&, const std::string&) { return std::string("c"); });
+      "fieldtype",
+      [](const std::vector<std::string>&, const std::string&) { return std::string("c"); });
   EXPECT_EQ(GetUniqueValueByAddNumber("DRAWING PART 12", 0, kFolder, "PARTNO"), "DRAWING");
   EXPECT_EQ(Lookups(), 0u);
   EXPECT_EQ(Reports(), 0);
@@ -143,7 +152,8 @@ TEST_F(UniqueValueTest, ExistenceAnswersAreReadAsBooleansOrNumbers) {
   StartWith({});
   std::string answer;
   norvane->Interpreter().DefineExpressionFunction(
-      "fieldexist", [&answer](const std::vector<std::string>&, const std::string&) { return answer; });
+      "fieldexist",
+      [&answer](const std::vector<std::string>&, const std::string&) { return answer; });
   for (const char* yes : {"True", "1", "-1"}) {
     answer = yes;
     EXPECT_EQ(GetUniqueValueByAddNumber("ABC", 0, kFolder, "PARTNO"), "ABC") << yes;

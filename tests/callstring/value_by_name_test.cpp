@@ -83,7 +83,8 @@ TEST_F(ValueByNameTest, LinesOfACallAndOfAFailedOne) {
   ValueByName(object, "Fail", 1, 3, Numbers(1, 3));  // no element 0: reported, no call
   const std::string message = "ProcName=\"Member\"\nCallType=2\nCallReturnVarType=8";
   const std::string failed = "ProcName=\"Fail\"\nCallType=1\nCallReturnVarType=3";
-  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.ValueByName|" + message, "16|mdlswDocInfos.ValueByName|" + message,
+  EXPECT_EQ(Log(), (Lines{"8|mdlswDocInfos.ValueByName|" + message,
+                          "16|mdlswDocInfos.ValueByName|" + message,
                           "8|mdlswDocInfos.ValueByName|" + failed, "0|mdlswDocInfos.ValueByName|",
                           "16|mdlswDocInfos.ValueByName|" + failed}));
   EXPECT_EQ(object->calls.size(), 1u);

@@ -69,7 +69,8 @@ TEST_F(ClassRegistryTest, LibraryOnTheSimulatedDiskIsLoadedFromWhereTheDiskKeeps
 TEST_F(ClassRegistryTest, WhatCannotBeCreatedRaises429) {
   com::RegisterClass({kNotServed, "TestAddIn.Other", "", kLibrary, ""});
   com::RegisterClass({kMissing, "Gone.Class", "", "C:\\Nowhere\\Gone.dll", ""});
-  com::RegisterClass({Guid::Literal("{11111111-2222-3333-4444-555555555555}"), "Program.Class", "", "", "C:\\P.exe"});
+  com::RegisterClass({Guid::Literal("{11111111-2222-3333-4444-555555555555}"), "Program.Class", "",
+                      "", "C:\\P.exe"});
   for (const char* name : {"No.Such.Class", "TestAddIn.Other", "Gone.Class", "Program.Class",
                            "{99999999-2222-3333-4444-555555555555}", ""}) {
     EXPECT_EQ(ErrorOf([&] { com::CreateObject(name); }), 429) << name;

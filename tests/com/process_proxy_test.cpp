@@ -36,7 +36,8 @@ class IAnswer {
 
 class AnswerProxy final : public IAnswer {
  public:
-  AnswerProxy(std::shared_ptr<IAnswer> target, std::int32_t owner) : target_(std::move(target)), owner_(owner) {}
+  AnswerProxy(std::shared_ptr<IAnswer> target, std::int32_t owner)
+      : target_(std::move(target)), owner_(owner) {}
   std::int32_t ProcessOfCall() override {
     const auto inOwner = automation::EnterCallContext(owner_);
     return target_->ProcessOfCall();
@@ -56,7 +57,9 @@ class Answerer : public automation::Dispatch, public IAnswer {
     if (iid == automation::ConnectionPoints::kIid) return &events;
     return Dispatch::QueryInterface(iid);
   }
-  Variant Invoke(std::string_view, automation::InvokeKind, Args&) override { return Variant(ProcessOfCall()); }
+  Variant Invoke(std::string_view, automation::InvokeKind, Args&) override {
+    return Variant(ProcessOfCall());
+  }
   automation::ConnectionPoints events{kEvents};
 };
 
@@ -141,7 +144,8 @@ TEST(MachineClassTest, AMachineClassIsCreatedOnceItsKeysAreRegistered) {
   } catch (const automation::RuntimeError& e) {
     EXPECT_EQ(e.Number(), automation::err::kCannotCreateObject);
   }
-  com::RegisterClass({kClass, "Machine.Thing", "A system component", "C:\\Windows\\System32\\thing.dll", ""});
+  com::RegisterClass(
+      {kClass, "Machine.Thing", "A system component", "C:\\Windows\\System32\\thing.dll", ""});
   EXPECT_NE(com::CreateObject("Machine.Thing"), nullptr);
   EXPECT_EQ(made, 1);
   win::Registry::Machine().Clear();

@@ -40,8 +40,8 @@ class FrameAndMachine {
   explicit FrameAndMachine(world::CadSessionWorld& world)
       : restoreDocOperations_(nrvsw::TheDocOperations()), componentsWorld_(world) {
     world.workspace_.MakeFolders("C:\\Work");
-    for (const char* name : {"Frame.sldasm", "SubFrame.sldasm", "Bracket.sldprt",
-                             "BracketDerived.sldprt"})
+    for (const char* name :
+         {"Frame.sldasm", "SubFrame.sldasm", "Bracket.sldprt", "BracketDerived.sldprt"})
       world.workspace_.WriteFile(std::string("C:\\Work\\") + name, ReadSldWorksFixture(name));
     WriteAssembly(kMachine, {{"Frame-1", kFrame}});
     nrvsw::TheDocOperations().SW_QuitDoc = [this](const std::string& name, const ObjectRef&) {

@@ -18,9 +18,9 @@ TEST_F(ComponentNamesTest, CutComponentPathKeepsTheLastLevel) {
     const char* name;
     const char* path;
   };
-  for (const Case& c : {Case{"Bolt-3", "Bolt-3", ""},
-                        Case{"Frame-1/Sub-2/Bolt-3", "Bolt-3", "Frame-1/Sub-2/"},
-                        Case{"Frame-1/", "", "Frame-1/"}}) {
+  for (const Case& c :
+       {Case{"Bolt-3", "Bolt-3", ""}, Case{"Frame-1/Sub-2/Bolt-3", "Bolt-3", "Frame-1/Sub-2/"},
+        Case{"Frame-1/", "", "Frame-1/"}}) {
     std::string path = "stale";
     EXPECT_EQ(CutComponentPath(c.full, path), c.name) << c.full;
     EXPECT_EQ(path, c.path) << c.full;
@@ -34,17 +34,12 @@ TEST_F(ComponentNamesTest, CutInstanceNumberInBothModes) {
     const char* name;
     const char* instance;
   };
-  for (const Case& c : {Case{"Bolt-12", false, "Bolt", "12"},
-                        Case{"Bolt", false, "Bolt", ""},
-                        Case{"Bolt-A", false, "Bolt-A", ""},
-                        Case{"Bolt-", false, "Bolt-", ""},
-                        Case{"M8-20-3", false, "M8-20", "3"},
-                        Case{"M8-20", false, "M8", "20"},
-                        Case{"-1", false, "", "1"},
-                        Case{"Bolt<3>", false, "Bolt<3>", ""},
+  for (const Case& c : {Case{"Bolt-12", false, "Bolt", "12"}, Case{"Bolt", false, "Bolt", ""},
+                        Case{"Bolt-A", false, "Bolt-A", ""}, Case{"Bolt-", false, "Bolt-", ""},
+                        Case{"M8-20-3", false, "M8-20", "3"}, Case{"M8-20", false, "M8", "20"},
+                        Case{"-1", false, "", "1"}, Case{"Bolt<3>", false, "Bolt<3>", ""},
                         Case{"Bolt<3>", true, "Bolt", "<3>"},
-                        Case{"Bolt<1a>", true, "Bolt<1a>", ""},
-                        Case{"Bolt-3", true, "Bolt-3", ""},
+                        Case{"Bolt<1a>", true, "Bolt<1a>", ""}, Case{"Bolt-3", true, "Bolt-3", ""},
                         Case{"Frame<2>/Bolt<14>", true, "Frame<2>/Bolt", "<14>"}}) {
     std::string instance = "stale";
     EXPECT_EQ(CutInstanceNumber(c.full, c.extRef, instance), c.name) << c.full;
@@ -66,7 +61,8 @@ TEST_F(ComponentNamesTest, TheEventRoadReachesTheNameProcedures) {
   auto& slots = nrvsw::ThePropertyAndComponentSeams();
   std::string instance;
   EXPECT_EQ(slots.CutInstanceNumber("Bracket-2", false, instance), "Bracket");
-  EXPECT_EQ(slots.GetComponentsPathNameFromAssembly(kFrame, "SubFrame"), "C:\\Work\\SubFrame.sldasm");
+  EXPECT_EQ(slots.GetComponentsPathNameFromAssembly(kFrame, "SubFrame"),
+            "C:\\Work\\SubFrame.sldasm");
 }
 
 }  // namespace

@@ -29,10 +29,12 @@ TEST_F(RecordChangeTest, TheFollowUpWaitsUpdatesRenamesAndClosesWhatItOpened) {
   const std::int64_t start = platform::automation::CurrentClock().TickMillis();
   SW_OnEDMRecordChange(kBracket, kFrame, "2011", 250);
   EXPECT_GE(updateTick - start, 250);
-  EXPECT_EQ(calls,
-            (Lines{"UpDateDocInfos Nothing|C:\\Work\\Bracket.sldprt||Missing|False|False|False|True|0|False",
-                   "UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True",
-                   "CloseDoc C:\\Work\\Bracket.sldprt|Nothing"}));
+  EXPECT_EQ(
+      calls,
+      (Lines{
+          "UpDateDocInfos Nothing|C:\\Work\\Bracket.sldprt||Missing|False|False|False|True|0|False",
+          "UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True",
+          "CloseDoc C:\\Work\\Bracket.sldprt|Nothing"}));
   EXPECT_FALSE(IsOpen(kBracket));
   EXPECT_TRUE(Entries("SW_OnEDMRecordChange").empty());  // it writes no lines of its own
 }
@@ -57,7 +59,10 @@ TEST_F(RecordChangeTest, NorvanesAutomaticUpdatesDecideWhatIsDone) {
       // The property update needs a file; the names do not.
       {"", kFrame, "2011", {"UpDateCompName |C:\\Work\\Frame.sldasm|True"}},
       // Properties off for this record.
-      {kBracket, kFrame, "2012", {"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"}},
+      {kBracket,
+       kFrame,
+       "2012",
+       {"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"}},
       // A document Norvane does not know gets no names.
       {kBracket, "C:\\Work\\Unknown.sldasm", "2012", {}},
   };
@@ -110,8 +115,7 @@ TEST_F(RecordChangeTest, TheSessionsSlotLeadsToTheFollowUp) {
     nrvsw::InstallCompFuncs();
     nrvsw::ThePropertyAndComponentSeams().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
   }
-  EXPECT_EQ(calls,
-            Lines{"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"});
+  EXPECT_EQ(calls, Lines{"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"});
 }
 
 }  // namespace

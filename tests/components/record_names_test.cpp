@@ -46,8 +46,9 @@ class RecordNamesTest : public TraversalTest {
     return lines.empty() ? "" : lines.back();
   }
   void InfosOn() {
-    PutSessionDefinitions("CheckCompConfigPropertiesOnCompReName = 1\r\n"
-                          "CheckReferencedConfigurationOnCompReName = 1\r\n");
+    PutSessionDefinitions(
+        "CheckCompConfigPropertiesOnCompReName = 1\r\n"
+        "CheckReferencedConfigurationOnCompReName = 1\r\n");
   }
 
   ModelDocPtr frame = Open(kFrame);
@@ -60,10 +61,14 @@ TEST_F(RecordNamesTest, TheObjectTypeOfTheNaming) {
     Variant isNrvConfig, isLibraryPart;
     std::int32_t type;
   };
-  const Case cases[] = {{missing, missing, -1},          {Variant(true), missing, -1},
-                        {missing, Variant(false), -1},   {Variant(false), Variant(false), 0},
-                        {Variant(true), Variant(false), 1}, {Variant(false), Variant(true), 2},
-                        {Variant(true), Variant(true), 3},  {Variant::Null(), Variant(true), 2}};
+  const Case cases[] = {{missing, missing, -1},
+                        {Variant(true), missing, -1},
+                        {missing, Variant(false), -1},
+                        {Variant(false), Variant(false), 0},
+                        {Variant(true), Variant(false), 1},
+                        {Variant(false), Variant(true), 2},
+                        {Variant(true), Variant(true), 3},
+                        {Variant::Null(), Variant(true), 2}};
   for (const Case& c : cases)
     EXPECT_EQ(nrvsw::detail::NamingObjectType(c.isNrvConfig, c.isLibraryPart), c.type);
 }
@@ -107,10 +112,13 @@ TEST_F(RecordNamesTest, ANameThatDoesNotTakeIsReported) {
   EXPECT_EQ(reports[0],
             "Text_26 \"Bracket\" Text_409\"\r\n"
             "Text_410 \"Bolt-7\"!\r\n"
-            "Text_149 [" + nrvsw::ThisApp->Text(84) + "; Text_412\"]\r\n"
-            " \"C:\\Work\\Bracket.sldprt\"; \"KB\"!");
-  EXPECT_NE(ExitLine().find("OldCompName=\"Bracket\"\r\nNewCompName=\"Bolt-7\"\r\nRenameSuccess=False"),
-            std::string::npos)
+            "Text_149 [" +
+                nrvsw::ThisApp->Text(84) +
+                "; Text_412\"]\r\n"
+                " \"C:\\Work\\Bracket.sldprt\"; \"KB\"!");
+  EXPECT_NE(
+      ExitLine().find("OldCompName=\"Bracket\"\r\nNewCompName=\"Bolt-7\"\r\nRenameSuccess=False"),
+      std::string::npos)
       << ExitLine();
 }
 
@@ -126,10 +134,11 @@ TEST_F(RecordNamesTest, TheComponentsSettingsAreAppliedInTheNamedConfigurationAf
   EXPECT_EQ(light.solving, 1);
   EXPECT_FALSE(light.visible);
   EXPECT_FALSE(light.excludeFromBom) << "the configuration shows the children in the BOM";
-  EXPECT_NE(ExitLine().find("OldRefdConfig=\"Default\"\r\nNewRefdConfig=\"Default\"\r\n"
-                            "OldShowChildComponentsInBOM=True\r\nNewShowChildComponentsInBOM=True\r\n"
-                            "ExcludeFromBOM=False"),
-            std::string::npos)
+  EXPECT_NE(
+      ExitLine().find("OldRefdConfig=\"Default\"\r\nNewRefdConfig=\"Default\"\r\n"
+                      "OldShowChildComponentsInBOM=True\r\nNewShowChildComponentsInBOM=True\r\n"
+                      "ExcludeFromBOM=False"),
+      std::string::npos)
       << ExitLine();
 }
 
@@ -172,7 +181,8 @@ TEST_F(RecordNamesTest, TheComponentsOfOneFileAreRenamedByTheWalk) {
   EXPECT_TRUE(nrvsw::SW_UpDateCompNames(document, kBracket));
   EXPECT_EQ(document, ObjectRef(frame));
   ASSERT_FALSE(renamed.empty());
-  for (const auto& line : renamed) EXPECT_NE(line.find("|C:\\Work\\Bracket.sldprt|"), std::string::npos) << line;
+  for (const auto& line : renamed)
+    EXPECT_NE(line.find("|C:\\Work\\Bracket.sldprt|"), std::string::npos) << line;
   EXPECT_TRUE(frame->UserState().selection.items.empty()) << "the selection is cleared";
 }
 
@@ -252,8 +262,8 @@ class OpenAssembliesTest : public RecordNamesTest {
   OpenAssembliesTest() {
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames = [this](const ObjectRef& doc,
                                                                       const std::string& file) {
-      const std::string path = platform::automation::CStr(
-          platform::automation::CallMethod(doc, "GetPathName"));
+      const std::string path =
+          platform::automation::CStr(platform::automation::CallMethod(doc, "GetPathName"));
       worked.push_back(path + "|" + file);
       return path != failing;
     };
@@ -303,7 +313,8 @@ TEST_F(OpenAssembliesTest, TheNamedAssemblyFirstAndNotAgain) {
                                               std::string(kMachine) + "|" + kBracket}));
 
   worked.clear();
-  EXPECT_FALSE(nrvsw::SW_UpDateCompName(kFrame, kFrame, false)) << "the file is no component of itself";
+  EXPECT_FALSE(nrvsw::SW_UpDateCompName(kFrame, kFrame, false))
+      << "the file is no component of itself";
   EXPECT_TRUE(worked.empty());
 }
 

@@ -51,9 +51,7 @@ class ReplaceTest : public ComponentsTest {
     nrvsw::ThisApp->SetEDM_MainVersion(5);
     InstallDoubles();
   }
-  ~ReplaceTest() override {
-    nrvsw::UnloadDialog("frmRebuildOptionsDialog");
-  }
+  ~ReplaceTest() override { nrvsw::UnloadDialog("frmRebuildOptionsDialog"); }
 
   // Norvane knows the assembly (record A1, its configuration Default AC1) and renames after
   // records for it.
@@ -139,9 +137,8 @@ class ReplaceTest : public ComponentsTest {
     };
     d.SW_SaveDoc = [this](const ObjectRef& doc, std::int32_t options, std::int32_t&,
                           std::int32_t&) {
-      calls.push_back("SaveDoc " +
-                      CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " +
-                      std::to_string(options));
+      calls.push_back("SaveDoc " + CStr(platform::automation::CallMethod(doc, "GetPathName")) +
+                      " " + std::to_string(options));
       return true;
     };
     auto& s = nrvsw::ThePropertyAndComponentSeams();
@@ -162,11 +159,11 @@ class ReplaceTest : public ComponentsTest {
                       CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " + file);
       return true;
     };
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
-        [this](ObjectRef& doc, const Variant& parts, std::string&, bool& docWasOpen,
-               const std::string& compName, const std::string& openConfig, bool copy,
-               ObjectRef& saved, bool& savedWasOpen, bool returnSaved, bool newVersion,
-               const std::string& configName, Variant&) {
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
+        ([this](ObjectRef& doc, const Variant& parts, std::string&, bool& docWasOpen,
+                const std::string& compName, const std::string& openConfig, bool copy,
+                ObjectRef& saved, bool& savedWasOpen, bool returnSaved, bool newVersion,
+                const std::string& configName, Variant&) {
           calls.push_back("SaveAsSingleDocument " +
                           (doc ? CStr(platform::automation::CallMethod(doc, "GetPathName"))
                                : std::string("Nothing")) +
@@ -180,7 +177,6 @@ class ReplaceTest : public ComponentsTest {
           return savedCopy;
         });
   }
-
 };
 
 }  // namespace nrvtest

@@ -220,9 +220,9 @@ TEST_F(ReplaceSelectedTest, TheCopyRouteRefusesLibraryPartsAndLockedReferences) 
     a.newVersion = newVersion;
     Run(frame, a);
   }
-  EXPECT_EQ(Boxes(), (Lines{"\"Komponente ersetzen durch Kopie\" Text_496",
-                            "\"Komponente ersetzen durch neue Version\" Text_496", "Text_495",
-                            "Text_494"}));
+  EXPECT_EQ(Boxes(),
+            (Lines{"\"Komponente ersetzen durch Kopie\" Text_496",
+                   "\"Komponente ersetzen durch neue Version\" Text_496", "Text_495", "Text_494"}));
   EXPECT_TRUE(CallsOf("SaveAsSingleDocument").empty());
   EXPECT_TRUE(ReplaceCalls(frame).empty());
 }
@@ -257,15 +257,14 @@ TEST_F(ReplaceSelectedTest, ComponentsNotSelectedByIdAreReported) {
   Run(frame);
   EXPECT_EQ(ReplaceCalls(frame), Lines{"ReplaceComponent(Bracket-1, C:\\Work\\Flange.sldprt)"});
   const std::string heading = "Text_539\r\n\r\n";
-  EXPECT_EQ(Boxes(),
-            (Lines{heading +
-                       "Folgende Komponenten konnten mit der neuen SW-API-Methode nicht ersetzt "
+  EXPECT_EQ(
+      Boxes(),
+      (Lines{heading + "Folgende Komponenten konnten mit der neuen SW-API-Methode nicht ersetzt "
                        "werden,\r\nda sie nicht erfolgreich markiert werden konnten\r\n"
                        "und die alte SW-API-Methode entweder nicht eingesetzt werden konnte "
                        "oder aber mißlang:"
                        "\r\n\r\n\"SubFrame-1@Frame/Bracket-1@SubFrame\" (\"Bracket.sldprt\")\r\n",
-                   heading +
-                       "Folgende Komponenten konnten zwar mit der neuen SW-API-Methode nicht "
+             heading + "Folgende Komponenten konnten zwar mit der neuen SW-API-Methode nicht "
                        "ersetzt werden,\r\nda sie nicht erfolgreich markiert werden konnten,\r\n"
                        "jedoch gelang dies mit der alten SW-API-Methode:\r\n\r\n\r\n"
                        "\"Bracket-1@Frame\" (\"Bracket.sldprt\")\r\n\r\n\r\n"
@@ -385,9 +384,9 @@ TEST_F(ReplaceSelectedTest, TheDoorReplacesTheComponentsSelectedInTheOpenAssembl
   nrvsw::InstallDocFuncRows();
   Connection().selectAnswer = kPlate;
   const ModelDocPtr frame = OpenFrameWith({"Bracket-2"});
-  Variant args(platform::automation::SafeArray::Of(
-      {Variant(kFrame), Variant("0"), Variant("0"), Variant("0"), Variant("0"), Variant("1"),
-       Variant(""), Variant("2")}));
+  Variant args(platform::automation::SafeArray::Of({Variant(kFrame), Variant("0"), Variant("0"),
+                                                    Variant("0"), Variant("0"), Variant("1"),
+                                                    Variant(""), Variant("2")}));
   ObjectRef doc;
   nrvsw::SW_CallFuncByStringArgs("REPLACESELECTEDCOMPONENT", args, doc);
   EXPECT_EQ(ReplaceCalls(frame),

@@ -23,9 +23,10 @@ class SelectedObjectsTest : public ComponentsTest {
     if (!list) return names;
     for (const Variant& item : list->Items()) {
       const ObjectRef object = item.AsObject();
-      names.push_back(object ? platform::automation::CStr(platform::automation::GetProperty(
-                                   object, object->TypeName() == "Configuration" ? "Name" : "Name2"))
-                             : "Nothing");
+      names.push_back(object
+                          ? platform::automation::CStr(platform::automation::GetProperty(
+                                object, object->TypeName() == "Configuration" ? "Name" : "Name2"))
+                          : "Nothing");
     }
     return names;
   }
@@ -49,7 +50,8 @@ TEST_F(SelectedObjectsTest, CollectsSelectedComponentsInOrderAndTellsOfForeignIt
     Select(*frame, SelectedItem{kComponents, {}, "Bracket-2"});
     const std::size_t boxesBefore = user_.Shown().size();
     std::shared_ptr<Collection> owners;
-    std::shared_ptr<Collection> found = SW_GetSelectedObjects(ObjectRef(frame), kComponents, owners);
+    std::shared_ptr<Collection> found =
+        SW_GetSelectedObjects(ObjectRef(frame), kComponents, owners);
     EXPECT_EQ(Names(found), (Lines{"SubFrame-1/Bracket-1", "Bracket-2"}));
     EXPECT_FALSE(owners);
     ASSERT_EQ(user_.Shown().size(), boxesBefore + 1);
@@ -66,7 +68,8 @@ TEST_F(SelectedObjectsTest, ConfigurationsComeWithTheirOwningComponents) {
   Select(*frame, SelectedItem{kConfigurations, {}, "", "Light"});
   Select(*frame, SelectedItem{kComponents, {}, "Bracket-1"});
   std::shared_ptr<Collection> owners;
-  std::shared_ptr<Collection> found = SW_GetSelectedObjects(ObjectRef(frame), kConfigurations, owners);
+  std::shared_ptr<Collection> found =
+      SW_GetSelectedObjects(ObjectRef(frame), kConfigurations, owners);
   EXPECT_EQ(Names(found), (Lines{"Long", "Light"}));
   EXPECT_EQ(Names(owners), (Lines{"Bracket-2", "Nothing"}));
   EXPECT_EQ(Boxes(), Lines{"Selection ListItem 3:\r\n\r\nText_413"});
@@ -86,7 +89,8 @@ TEST_F(SelectedObjectsTest, AnotherObjectTypeTellsOfEveryItem) {
   Select(*frame, SelectedItem{sel_type::kFaces, {}, ""});
   std::shared_ptr<Collection> owners;
   EXPECT_FALSE(SW_GetSelectedObjects(ObjectRef(frame), sel_type::kFaces, owners));
-  EXPECT_EQ(Boxes(), (Lines{"Selection ListItem 1:\r\n\r\nText_413", "Selection ListItem 2:\r\n\r\nText_413"}));
+  EXPECT_EQ(Boxes(), (Lines{"Selection ListItem 1:\r\n\r\nText_413",
+                            "Selection ListItem 2:\r\n\r\nText_413"}));
 }
 
 TEST_F(SelectedObjectsTest, NoSelectionOrNoDocumentCollectsNothing) {

@@ -12,7 +12,9 @@ using platform::automation::SafeArray;
 
 class SelectIdTest : public ComponentsTest {
  protected:
-  static Variant List(std::initializer_list<Variant> names) { return Variant(SafeArray::Of(names)); }
+  static Variant List(std::initializer_list<Variant> names) {
+    return Variant(SafeArray::Of(names));
+  }
 };
 
 TEST_F(SelectIdTest, IdsFromANamesList) {
@@ -25,8 +27,7 @@ TEST_F(SelectIdTest, IdsFromANamesList) {
        {Case{"Bolt-3", List({"Machine"}), "Bolt-3@Machine"},
         Case{"A-1/B-1/C-1", List({"Bsub", "Asub", "Top"}), "A-1@Top/B-1@Asub/C-1@Bsub"},
         Case{"Frame-12/Bolt-3", List({"X", "Frame", "Machine"}), "Frame-12@Machine/Bolt-3@Frame"},
-        Case{"A-1/B-1/C-1", List({"Asub", "Top"}), ""},
-        Case{"Bolt-3", Variant(), ""}}) {
+        Case{"A-1/B-1/C-1", List({"Asub", "Top"}), ""}, Case{"Bolt-3", Variant(), ""}}) {
     EXPECT_EQ(GetComponentSelectIDByNames(c.full, c.names), c.id) << c.full;
   }
 }
@@ -51,15 +52,15 @@ TEST_F(SelectIdTest, SelectsByIdClearingOrAppending) {
   EXPECT_TRUE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1/SubFrame-1/Bracket-1", names, 0,
                                      0, 0, false, 0, nullptr, id));
   EXPECT_EQ(id, "Frame-1@Machine/SubFrame-1@Frame/Bracket-1@SubFrame");
-  EXPECT_TRUE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1/SubFrame-1", List({"Frame", "Machine"}),
-                                     0, 0, 0, true, 0, nullptr, id));
+  EXPECT_TRUE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1/SubFrame-1",
+                                     List({"Frame", "Machine"}), 0, 0, 0, true, 0, nullptr, id));
   EXPECT_EQ(SelectedNames(machine), (Lines{"Frame-1/SubFrame-1/Bracket-1", "Frame-1/SubFrame-1"}));
   EXPECT_TRUE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1", List({"Machine"}), 0, 0, 0,
                                      false, 0, nullptr, id));
   EXPECT_EQ(SelectedNames(machine), Lines{"Frame-1"});
   // A level whose document does not hold it selects nothing, yet the selection was cleared.
-  EXPECT_FALSE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1/SubFrame-1", List({"Machine", "Frame"}),
-                                      0, 0, 0, false, 0, nullptr, id));
+  EXPECT_FALSE(SW_SelectComponentByID(ObjectRef(machine), "Frame-1/SubFrame-1",
+                                      List({"Machine", "Frame"}), 0, 0, 0, false, 0, nullptr, id));
   EXPECT_EQ(id, "Frame-1@Frame/SubFrame-1@Machine");
   EXPECT_TRUE(SelectedNames(machine).empty());
 }

@@ -25,7 +25,8 @@ class SelectionCommandsTest : public ComponentsTest {
 
   class CommandSession : public SessionDouble {
    public:
-    CommandSession(Journal journal, Lines& calls) : SessionDouble(std::move(journal)), calls_(calls) {}
+    CommandSession(Journal journal, Lines& calls)
+        : SessionDouble(std::move(journal)), calls_(calls) {}
 
     bool forward = false;  // the functions belong to the other library
     std::int32_t callFuncAnswer = 0;
@@ -53,19 +54,19 @@ class SelectionCommandsTest : public ComponentsTest {
           "Name"));
     }
     ObjectRef NewDrawingFromModel(const ObjectRef& model, const std::string& file,
-                                  const std::string& config, const std::string& key,
-                                  bool library, bool silent) override {
+                                  const std::string& config, const std::string& key, bool library,
+                                  bool silent) override {
       return Drawing("NewDrawingFromModel", model, file, config, key, library, silent);
     }
     ObjectRef OpenDrawingFromModel(const ObjectRef& model, const std::string& file,
-                                   const std::string& config, const std::string& key,
-                                   bool library, bool silent) override {
+                                   const std::string& config, const std::string& key, bool library,
+                                   bool silent) override {
       return Drawing("OpenDrawingFromModel", model, file, config, key, library, silent);
     }
-    void SaveAsNrvDocSec(const ObjectRef& model, const std::string& file,
-                         const std::string& config, const std::string& key, bool library,
-                         bool dataSheet) override {
-      Note("SaveAsNrvDocSec", {ModelName(model), file, config, key, Bool(library), Bool(dataSheet)});
+    void SaveAsNrvDocSec(const ObjectRef& model, const std::string& file, const std::string& config,
+                         const std::string& key, bool library, bool dataSheet) override {
+      Note("SaveAsNrvDocSec",
+           {ModelName(model), file, config, key, Bool(library), Bool(dataSheet)});
     }
     void OnEDMRecordChange(const std::string& file, const std::string& superDoc,
                            const std::string& key, std::int32_t delay) override {
@@ -77,12 +78,12 @@ class SelectionCommandsTest : public ComponentsTest {
       return compNameAnswer;
     }
     bool UpDateDocInfos(const ObjectRef& model, const std::string& file, const std::string& config,
-                        const Variant& key, bool inContext, bool wasOpen, bool silent,
-                        bool rebuild, std::int16_t logFile, bool noLoop) override {
-      Note("UpDateDocInfos", {ModelName(model), file, config,
-                              key.IsMissing() ? "Missing" : platform::automation::CStr(key),
-                              Bool(inContext), Bool(wasOpen), Bool(silent), Bool(rebuild),
-                              std::to_string(logFile), Bool(noLoop)});
+                        const Variant& key, bool inContext, bool wasOpen, bool silent, bool rebuild,
+                        std::int16_t logFile, bool noLoop) override {
+      Note("UpDateDocInfos",
+           {ModelName(model), file, config,
+            key.IsMissing() ? "Missing" : platform::automation::CStr(key), Bool(inContext),
+            Bool(wasOpen), Bool(silent), Bool(rebuild), std::to_string(logFile), Bool(noLoop)});
       if (whileUpDateDocInfos) whileUpDateDocInfos(file);
       return docInfosAnswer;
     }
@@ -143,8 +144,8 @@ class SelectionCommandsTest : public ComponentsTest {
       platform::sldworks::Select(*doc, platform::sldworks::SelectedItem{20, {}, name});
   }
   // Selects configurations: owning component's full name ("" for the document's own) and name.
-  static void SelectConfigurations(const ModelDocPtr& doc,
-                                   const std::vector<std::pair<std::string, std::string>>& configs) {
+  static void SelectConfigurations(
+      const ModelDocPtr& doc, const std::vector<std::pair<std::string, std::string>>& configs) {
     doc->UserState().selection.items.clear();
     for (const auto& [owner, name] : configs)
       platform::sldworks::Select(*doc, platform::sldworks::SelectedItem{47, {}, owner, name});

@@ -18,9 +18,10 @@ TEST_F(SelectionCommandsTest, EachSelectedInstanceGetsItsDrawingAndTheLastOneCom
   const ModelDocPtr frame = Open(kFrame);
   SelectComponents(frame, {"Bracket-1", "Bracket-2"});
   const ObjectRef drawing = SW_NewDrawingFromSelectedComponent(ObjectRef(frame), kFrame, 20, true);
-  EXPECT_EQ(CallsOf("NewDrawingFromModel"),
-            (Lines{"NewDrawingFromModel Bracket.sldprt|C:\\Work\\Bracket.sldprt|Default|2011|False|True",
-                   "NewDrawingFromModel Bracket.sldprt|C:\\Work\\Bracket.sldprt|Long|2012|False|True"}));
+  EXPECT_EQ(
+      CallsOf("NewDrawingFromModel"),
+      (Lines{"NewDrawingFromModel Bracket.sldprt|C:\\Work\\Bracket.sldprt|Default|2011|False|True",
+             "NewDrawingFromModel Bracket.sldprt|C:\\Work\\Bracket.sldprt|Long|2012|False|True"}));
   ASSERT_EQ(session->drawings.size(), 2u);
   EXPECT_EQ(drawing, session->drawings.back());
   EXPECT_EQ(Entries(kNewDrawingProc),
@@ -44,8 +45,14 @@ TEST_F(SelectionCommandsTest, TheDocumentItselfStandsInForAnEmptyOrUnsuitableSel
     Lines opened;
   };
   const Case cases[] = {
-      {kBracket, 1, 20, {"OpenDrawingFromModel Nothing|C:\\Work\\Bracket.sldprt|Default|2011|False|False"}},
-      {kFrame, 2, 20, {"OpenDrawingFromModel Nothing|C:\\Work\\Frame.sldasm|Default|1011|False|False"}},
+      {kBracket,
+       1,
+       20,
+       {"OpenDrawingFromModel Nothing|C:\\Work\\Bracket.sldprt|Default|2011|False|False"}},
+      {kFrame,
+       2,
+       20,
+       {"OpenDrawingFromModel Nothing|C:\\Work\\Frame.sldasm|Default|1011|False|False"}},
       {kDrawing, 3, 0, {"OpenDrawingFromModel Nothing|C:\\Work\\Frame.slddrw||1002|False|False"}},
       {kDrawing, 3, 47, {}},
       {kFrame, 2, 47, {}},
@@ -55,7 +62,8 @@ TEST_F(SelectionCommandsTest, TheDocumentItselfStandsInForAnEmptyOrUnsuitableSel
     calls.clear();
     const ModelDocPtr doc = Open(c.file, c.type);
     doc->UserState().selection.items.clear();
-    const ObjectRef opened = SW_OpenDrawingFromSelectedComponent(ObjectRef(doc), c.file, c.selType, false);
+    const ObjectRef opened =
+        SW_OpenDrawingFromSelectedComponent(ObjectRef(doc), c.file, c.selType, false);
     EXPECT_EQ(opened != nullptr, !c.opened.empty());
     EXPECT_EQ(CallsOf("OpenDrawingFromModel"), c.opened);
     // A drawing has no configuration to read.
@@ -99,8 +107,7 @@ TEST_F(SelectionCommandsTest, TheOtherLibraryGetsTheCommandWithItsArgumentsAsTex
   const ModelDocPtr frame = Open(kFrame);
   SelectComponents(frame, {"Bracket-1"});
   EXPECT_EQ(SW_NewDrawingFromSelectedComponent(ObjectRef(frame), kFrame, 20, true), nullptr);
-  EXPECT_EQ(CallsOf("CallFunc"),
-            Lines{"CallFunc NewDrawingFromSelectedComponent|5|False|||0|doc"});
+  EXPECT_EQ(CallsOf("CallFunc"), Lines{"CallFunc NewDrawingFromSelectedComponent|5|False|||0|doc"});
   EXPECT_EQ(SentArgs(), (Lines{kFrame, "20", "True"}));
 
   SW_SaveSelectedComponentAsNrvDocSec(ObjectRef(frame), kFrame, 47, false, true);
@@ -131,8 +138,9 @@ TEST_F(SelectionCommandsTest, ModalEditorsAreFollowedUpAndModelessOnesAreNot) {
 
   Connection().xVersion = 521;
   SW_EditSelCompEDMRecord(ObjectRef(frame), name, 20);
-  EXPECT_EQ(calls, (Lines{"EditDocInfo 0|C:\\Work\\Bracket.sldprt|2011|C:\\Work\\Frame.sldasm|False",
-                          "EditDocInfo 0|C:\\Work\\Bracket.sldprt|2012|C:\\Work\\Frame.sldasm|False"}));
+  EXPECT_EQ(calls,
+            (Lines{"EditDocInfo 0|C:\\Work\\Bracket.sldprt|2011|C:\\Work\\Frame.sldasm|False",
+                   "EditDocInfo 0|C:\\Work\\Bracket.sldprt|2012|C:\\Work\\Frame.sldasm|False"}));
 
   calls.clear();
   Connection().xVersion = 522;

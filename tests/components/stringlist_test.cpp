@@ -26,28 +26,29 @@ class StringListTest : public ComponentsTest {
 };
 
 TEST_F(StringListTest, GroupsByTopDocumentWithHeadings) {
-  EXPECT_EQ(GetComponentsStringList(infos, false, true, false, true, false, false, false, true, true),
-            "Text_471 \"Machine\":\r\n"
-            "\r\n"
-            "\t\"Bolt\"\t\"Bolt.SLDPRT\"\r\n"
-            "\t\"Pin\"\t\"Pin.SLDPRT\"\r\n"
-            "\r\n"
-            "\r\n"
-            "Text_471 \"Stand\":\r\n"
-            "\r\n"
-            "\t\"Nut\"\t\"Nut.SLDPRT\"");
+  EXPECT_EQ(
+      GetComponentsStringList(infos, false, true, false, true, false, false, false, true, true),
+      "Text_471 \"Machine\":\r\n"
+      "\r\n"
+      "\t\"Bolt\"\t\"Bolt.SLDPRT\"\r\n"
+      "\t\"Pin\"\t\"Pin.SLDPRT\"\r\n"
+      "\r\n"
+      "\r\n"
+      "Text_471 \"Stand\":\r\n"
+      "\r\n"
+      "\t\"Nut\"\t\"Nut.SLDPRT\"");
 }
 
 TEST_F(StringListTest, WithoutHeadingsEachLineNamesItsDocument) {
   // The file name wins over the full file name; the separator given is not used.
-  EXPECT_EQ(GetComponentsStringList(infos, true, false, true, false, true, true, true, false, false,
-                                    "|"),
-            "\t\"Bolt-1\"\t\"C:\\P\\Bolt.SLDPRT\"\t\"Bolt\"\t[\"Machine.SLDASM\"]\r\n"
-            "\t\"Pin-1\"\t\"C:\\P\\Pin.SLDPRT\"\t\"Pin\"\t[\"Machine.SLDASM\"]\r\n"
-            "\r\n"
-            "\r\n"
-            "\r\n"
-            "\t\"Nut-1\"\t\"C:\\P\\Nut.SLDPRT\"\t\"Nut\"\t[\"Stand.SLDASM\"]");
+  EXPECT_EQ(
+      GetComponentsStringList(infos, true, false, true, false, true, true, true, false, false, "|"),
+      "\t\"Bolt-1\"\t\"C:\\P\\Bolt.SLDPRT\"\t\"Bolt\"\t[\"Machine.SLDASM\"]\r\n"
+      "\t\"Pin-1\"\t\"C:\\P\\Pin.SLDPRT\"\t\"Pin\"\t[\"Machine.SLDASM\"]\r\n"
+      "\r\n"
+      "\r\n"
+      "\r\n"
+      "\t\"Nut-1\"\t\"C:\\P\\Nut.SLDPRT\"\t\"Nut\"\t[\"Stand.SLDASM\"]");
 }
 
 TEST_F(StringListTest, AnEmptyListGivesAnEmptyText) {

@@ -113,7 +113,8 @@ TEST_F(SuppressionAndInfoTest, AnUnreadableFieldIsReportedAndTheOthersAreRead) {
   EXPECT_EQ(Errors("mdlswCompFuncs.GetComponentInfo"), 1u);
   const Lines reports = Logged("mdlswCompFuncs.GetComponentInfo[Error -X-]");
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports.front().find("CurInfoName=\"Visibility\""), std::string::npos) << reports.front();
+  EXPECT_NE(reports.front().find("CurInfoName=\"Visibility\""), std::string::npos)
+      << reports.front();
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ constexpr const char* kProc = "SW_UpDateSelectedComponent";
 class UpdateSelectedTest : public SelectionCommandsTest {
  protected:
   UpdateSelectedTest() {
-    WriteAssembly(kRack, {{"Bracket-1", kBracket},
-                          {"SubFrame-1", kSubFrame, platform::sldworks::model::suppression::kSuppressed}});
+    WriteAssembly(kRack,
+                  {{"Bracket-1", kBracket},
+                   {"SubFrame-1", kSubFrame, platform::sldworks::model::suppression::kSuppressed}});
     Connection().knownDocuments[kRack] = "4001";
     // The property update opens the file it was given, as it may when the file is closed.
     session->whileUpDateDocInfos = [this](const std::string& file) {
@@ -43,8 +44,9 @@ TEST_F(UpdateSelectedTest, SelectedComponentsGetNamesAndPropertiesAndOpenedFiles
                    "False",
                    "CloseDoc C:\\Work\\SubFrame.sldasm|Nothing"}));
   EXPECT_TRUE(IsOpen(kRack));
-  EXPECT_EQ(Entries(kProc), Lines{"Text_7\r\nSuperDocName=\"C:\\Work\\Rack.sldasm\"\r\nSelType=20\r\n"
-                                  "UpDateInAllOpenDocs=True"});
+  EXPECT_EQ(Entries(kProc),
+            Lines{"Text_7\r\nSuperDocName=\"C:\\Work\\Rack.sldasm\"\r\nSelType=20\r\n"
+                  "UpDateInAllOpenDocs=True"});
   EXPECT_EQ(Exits(kProc), Lines{"Text_7\r\nSuperDocName=\"C:\\Work\\Rack.sldasm\"\r\nSelType=20\r\n"
                                 "UpDateInAllOpenDocs=True\r\nSelCount=2\r\nSelIndex=3"});
 }

@@ -70,8 +70,8 @@ class ConfigsTest : public ::testing::Test, protected nrvtest::world::CadSession
   }
   static std::string ActiveOf(const ObjectRef& doc) {
     using platform::automation::CallMethod;
-    return platform::automation::CStr(
-        platform::automation::GetProperty(CallMethod(doc, "GetActiveConfiguration").AsObject(), "Name"));
+    return platform::automation::CStr(platform::automation::GetProperty(
+        CallMethod(doc, "GetActiveConfiguration").AsObject(), "Name"));
   }
   static std::vector<std::string> Strings(const Variant& list) {
     std::vector<std::string> out;

@@ -92,8 +92,9 @@ TEST_F(QueriesTest, ActiveConfigurationByFileName) {
 TEST_F(QueriesTest, TheConfigurationManagerCallIsBracketedByHiddenLines) {
   Ask(Variant(Open()));
   const auto lines = Logged("mdlswConfigFuncs.SW_GetActiveConfigurationName");
-  const std::vector<std::string> expected = {"ModelDoc.ConfigurationManager.ActiveConfiguration [Do]",
-                                             "ModelDoc.ConfigurationManager.ActiveConfiguration [Done]"};
+  const std::vector<std::string> expected = {
+      "ModelDoc.ConfigurationManager.ActiveConfiguration [Do]",
+      "ModelDoc.ConfigurationManager.ActiveConfiguration [Done]"};
   std::vector<std::string> hidden;
   for (const auto& line : lines)
     if (line.find("ActiveConfiguration [D") != std::string::npos) hidden.push_back(line);
@@ -128,7 +129,8 @@ TEST_F(QueriesTest, IgnoringDerivedConfigurationsSetsDerivedAndExcludedApart) {
   std::int32_t count = 0;
   names = nrvsw::SW_GetConfigurationNames(flange, false, count, derived, parents, excluded);
   EXPECT_EQ(count, 4);
-  EXPECT_EQ(Strings(names), (std::vector<std::string>{"Default", "Long", "Long-Light", "Template"}));
+  EXPECT_EQ(Strings(names),
+            (std::vector<std::string>{"Default", "Long", "Long-Light", "Template"}));
   EXPECT_TRUE(derived.IsEmpty());
   EXPECT_TRUE(parents.IsEmpty());
   EXPECT_TRUE(excluded.IsEmpty());
@@ -157,8 +159,8 @@ TEST_F(QueriesTest, FilteringNeedsTwoConfigurationsAndMayLeaveNone) {
   EXPECT_EQ(Strings(derived), (std::vector<std::string>{"Light"}));
   // No document: no configurations.
   std::int32_t count = 5;
-  EXPECT_TRUE(nrvsw::SW_GetConfigurationNames(nullptr, true, count, derived, parents, excluded)
-                  .IsEmpty());
+  EXPECT_TRUE(
+      nrvsw::SW_GetConfigurationNames(nullptr, true, count, derived, parents, excluded).IsEmpty());
   EXPECT_EQ(count, 0);
 }
 

@@ -67,8 +67,9 @@ class TransferTest : public ConfigsTest {
     connections.push_back(connection);
     nrvsw::gNRV4CAD3D = connection;
     norvane = connection.get();
-    PutSessionDefinitions("Execute_DOCCONFIGSINGLECHANGETONORVANE_InSwAddIn = 1\r\n"
-                          "Execute_DOCCONFIGSALLNEWTONORVANE_InSwAddIn = 1\r\n");
+    PutSessionDefinitions(
+        "Execute_DOCCONFIGSINGLECHANGETONORVANE_InSwAddIn = 1\r\n"
+        "Execute_DOCCONFIGSALLNEWTONORVANE_InSwAddIn = 1\r\n");
     auto& config = Connection().config;
     config["SOLIDWORKS_COMMON|NumConfigurationHandlingExcludeNames"] = Variant("1");
     config["SOLIDWORKS_COMMON|ConfigurationHandlingExcludeName(1)"] = Variant("Template");
@@ -89,7 +90,8 @@ class TransferTest : public ConfigsTest {
       seen += " " + platform::automation::CStr(header.At(0)) + " " +
               platform::automation::CStr(header.At(1));
       bool ok = true;
-      for (std::int32_t i = 1; i < static_cast<std::int32_t>(family.AsArray().ElementCount()); ++i) {
+      for (std::int32_t i = 1; i < static_cast<std::int32_t>(family.AsArray().ElementCount());
+           ++i) {
         auto& element = family.AsArray().Ref(i).AsArray();
         const std::string oldName = platform::automation::CStr(element.At(1));
         const std::string newName = platform::automation::CStr(element.At(2));
@@ -126,7 +128,8 @@ class TransferTest : public ConfigsTest {
     if (!queue.IsArray()) return entries;
     for (const Variant& entry : queue.AsArray().Elements()) {
       std::string text;
-      for (const Variant& v : entry.AsArray().Elements()) text += platform::automation::CStr(v) + "|";
+      for (const Variant& v : entry.AsArray().Elements())
+        text += platform::automation::CStr(v) + "|";
       entries.push_back(text);
     }
     return entries;
@@ -168,10 +171,9 @@ TEST_F(TransferTest, EntriesKeepTheirNamesInOrder) {
   EXPECT_TRUE(Store(flange, "", "Long-Red", "Long"));
   EXPECT_TRUE(Store(flange, "Long", "Lang"));
   EXPECT_TRUE(Store(flange, "Default", ""));
-  EXPECT_EQ(Queue(flange), (std::vector<std::string>{
-                               "C:\\Work\\Flange.sldprt||Long-Red|Long|",
-                               "C:\\Work\\Flange.sldprt|Long|Lang||",
-                               "C:\\Work\\Flange.sldprt|Default|||"}));
+  EXPECT_EQ(Queue(flange), (std::vector<std::string>{"C:\\Work\\Flange.sldprt||Long-Red|Long|",
+                                                     "C:\\Work\\Flange.sldprt|Long|Lang||",
+                                                     "C:\\Work\\Flange.sldprt|Default|||"}));
 }
 
 TEST_F(TransferTest, AReplaySendsEveryEntryAndEmptiesTheQueueAfterAFailure) {
@@ -180,10 +182,9 @@ TEST_F(TransferTest, AReplaySendsEveryEntryAndEmptiesTheQueueAfterAFailure) {
   ASSERT_TRUE(Store(flange, "Phantom", "Ghost"));
   ASSERT_TRUE(Store(flange, "Default", ""));
   EXPECT_FALSE(nrvsw::SW_DocConfigsStoredChangesToNORVANE(flange));
-  EXPECT_EQ(imports, (std::vector<std::string>{
-                         "change K1 C:\\Work\\Flange.sldprt [Long>Lang]",
-                         "change K1 C:\\Work\\Flange.sldprt [Phantom>Ghost]",
-                         "change K1 C:\\Work\\Flange.sldprt [Default>]"}));
+  EXPECT_EQ(imports, (std::vector<std::string>{"change K1 C:\\Work\\Flange.sldprt [Long>Lang]",
+                                               "change K1 C:\\Work\\Flange.sldprt [Phantom>Ghost]",
+                                               "change K1 C:\\Work\\Flange.sldprt [Default>]"}));
   // The rename's values come back into the renamed configuration; a deletion has none.
   EXPECT_EQ(updates, (std::vector<std::string>{"Lang@901"}));
   EXPECT_TRUE(Queue(flange).empty());
@@ -221,11 +222,12 @@ TEST_F(TransferTest, ADerivedActiveConfigurationIsWalkedFromItsParentAndShownAga
   ASSERT_TRUE(nrvsw::SW_DocConfigsAllNewToNorvane(flange, kSavedAs));
   // The save-as name is the one Norvane is asked for and the one the family carries.
   EXPECT_EQ(keyQuestions, (std::vector<std::string>{kSavedAs}));
-  EXPECT_EQ(imports, (std::vector<std::string>{
-                         "new K1 C:\\Work\\Flange-2.sldprt [>Default] [>Long]"}));
+  EXPECT_EQ(imports,
+            (std::vector<std::string>{"new K1 C:\\Work\\Flange-2.sldprt [>Default] [>Long]"}));
   // Each new record: its identifier file asked for and Norvane's values written back, the walk
   // starting at the parent.
-  EXPECT_EQ(norvane->prepFuncs, (std::vector<std::string>{"GetXMLFileName @902", "GetXMLFileName @901"}));
+  EXPECT_EQ(norvane->prepFuncs,
+            (std::vector<std::string>{"GetXMLFileName @902", "GetXMLFileName @901"}));
   EXPECT_EQ(updates, (std::vector<std::string>{"Long@902", "Default@901"}));
   EXPECT_EQ(ActiveOf(flange), "Long-Light");
   EXPECT_TRUE(Logged("mdlswConfigFuncs.SW_DocConfigsAllNewToNorvane[Error -X-]").empty());

@@ -30,18 +30,17 @@ class ConversionTest : public nrvtest::DefsTest {
 TEST_F(ConversionTest, FirstFormIsSplitIntoBothCurrentFilesAndItsOriginalKept) {
   PutFixture("NrvSW_1_0.Def", kDef);
   ASSERT_TRUE(Convert(kIni, kMnu, kDef, 1.0));
-  EXPECT_EQ(FileText(kIni),
-            Lines({kVersionLine, "// Combined definitions of the first form", "[Session]",
-                   "SW_LogMode = 7", "[Part]",
-                   "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
-                   "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
-                   "UpDate(EngDoc).SummaryInfo(\"Author\").Value = \"Smith\"",
-                   "// directly under an item", "", "[Assembly]", "[Drawing]", "Count = 5"}));
-  EXPECT_EQ(FileText(kMnu),
-            Lines({kVersionLine, "// Combined definitions of the first form", "[Session]",
-                   "Menu1.Caption = \"Norvane\"", "[Part]",
-                   "// after an empty line: waits for the next item",
-                   "Toolbar1.Name = \"Norvane\"", "[Assembly]", "[Drawing]"}));
+  EXPECT_EQ(
+      FileText(kIni),
+      Lines({kVersionLine, "// Combined definitions of the first form", "[Session]",
+             "SW_LogMode = 7", "[Part]", "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
+             "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
+             "UpDate(EngDoc).SummaryInfo(\"Author\").Value = \"Smith\"",
+             "// directly under an item", "", "[Assembly]", "[Drawing]", "Count = 5"}));
+  EXPECT_EQ(FileText(kMnu), Lines({kVersionLine, "// Combined definitions of the first form",
+                                   "[Session]", "Menu1.Caption = \"Norvane\"", "[Part]",
+                                   "// after an empty line: waits for the next item",
+                                   "Toolbar1.Name = \"Norvane\"", "[Assembly]", "[Drawing]"}));
   // The first step saved the original and left its 1.1 form in its place.
   EXPECT_EQ(workspace_.ReadFile("C:\\Norvane\\Templates\\NrvSW_OLD.Def"),
             nrvtest::DefsFixture("NrvSW_1_0.Def"));
@@ -56,13 +55,13 @@ TEST_F(ConversionTest, OldFileNamedAsOutputInOtherCaseIsBackedUpFirst) {
   ASSERT_TRUE(Convert(kIni, kMnu, "C:\\NORVANE\\Templates\\nrvsw.INI", 1.1));
   EXPECT_EQ(workspace_.ReadFile("C:\\Norvane\\Templates\\NrvSW_OLD.ini"),
             nrvtest::DefsFixture("NrvSW_1_1.Def"));
-  EXPECT_EQ(FileText(kIni),
-            Lines({kVersionLine, "// Combined definitions of version 1.1", "[Session]",
-                   "SW_LogMode = 7", "[Part]",
-                   "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
-                   "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
-                   "Title = \"Hello\"", "Caption = \"Open\"", "Item1 = Separator",
-                   "Half = \"\"open\"", "[Assembly]", "[Drawing]"}));
+  EXPECT_EQ(
+      FileText(kIni),
+      Lines({kVersionLine, "// Combined definitions of version 1.1", "[Session]", "SW_LogMode = 7",
+             "[Part]", "UpDate(EngDoc).CustomInfo(\"Material\").Type = \"Text\"",
+             "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"(FLD:MATERIAL)\"",
+             "Title = \"Hello\"", "Caption = \"Open\"", "Item1 = Separator", "Half = \"\"open\"",
+             "[Assembly]", "[Drawing]"}));
   EXPECT_EQ(FileText(kMnu),
             Lines({kVersionLine, "// Combined definitions of version 1.1", "[Session]",
                    "PD-Menu(1).Caption = \"Norvane\"", "[Part]", "[Assembly]", "[Drawing]"}));

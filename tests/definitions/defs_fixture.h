@@ -85,9 +85,7 @@ class DefinitionFiles {
   DefinitionFiles(const DefinitionFiles&) = delete;
   DefinitionFiles& operator=(const DefinitionFiles&) = delete;
 
-  static void ResetDefs() {
-    nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState();
-  }
+  static void ResetDefs() { nrvsw::detail::DefsStore() = nrvsw::detail::DefsStoreState(); }
 
   void PutFixture(const std::string& fixture, const std::string& path) {
     defsWorkspace_.WriteFile(path, DefsFixture(fixture));
@@ -118,9 +116,7 @@ class DefinitionFiles {
 };
 
 // The world: the machine and its clock, the library at its load state, the definitions.
-class DefsTest : public ::testing::Test,
-                 protected world::LibraryWorld,
-                 protected DefinitionFiles {
+class DefsTest : public ::testing::Test, protected world::LibraryWorld, protected DefinitionFiles {
  protected:
   DefsTest() : DefinitionFiles(workspace_) {}
 };

@@ -57,30 +57,19 @@ TEST_F(ReaderTest, FileWithoutVersionOrSectionsNeedsNoTestAndDeliversEmptySectio
 
 TEST_F(ReaderTest, SectionsHoldTheirItemsInFileOrder) {
   double version = 0;
-  const Variant result = Read(
-      {"<NORVANE-SOLIDWORKS-Defs Version=2.1 >",
-       "[Part] // trailing text",
-       "  A = 1 // comment after the value",
-       "\tB(x=y).C = v=w",
-       "NoSeparator",
-       "= no key",
-       "Key =",
-       "D(open = 2",
-       "E = has//inside",
-       "[Other]",
-       "Z = 9",
-       "[Drawing]",
-       "Old = 1",
-       "[drawing]",
-       "New = 2",
-       "[Session]"},
-      version);
+  const Variant result =
+      Read({"<NORVANE-SOLIDWORKS-Defs Version=2.1 >", "[Part] // trailing text",
+            "  A = 1 // comment after the value", "\tB(x=y).C = v=w", "NoSeparator", "= no key",
+            "Key =", "D(open = 2", "E = has//inside", "[Other]", "Z = 9", "[Drawing]", "Old = 1",
+            "[drawing]", "New = 2", "[Session]"},
+           version);
   // A marker cuts a value too; a later occurrence of a section replaces the earlier one, and a
   // header that differs in letter case counts as the same section.
-  EXPECT_EQ(Show(result),
-            "(((\"DefSection\", \"Session\")), "
-            "((\"DefSection\", \"Part\"), (\"A\", \"1\"), (\"B(x=y).C\", \"v=w\"), (\"E\", \"has\")), "
-            "Empty, ((\"DefSection\", \"drawing\"), (\"New\", \"2\")))");
+  EXPECT_EQ(
+      Show(result),
+      "(((\"DefSection\", \"Session\")), "
+      "((\"DefSection\", \"Part\"), (\"A\", \"1\"), (\"B(x=y).C\", \"v=w\"), (\"E\", \"has\")), "
+      "Empty, ((\"DefSection\", \"drawing\"), (\"New\", \"2\")))");
 }
 
 // Keys and values are cut by characters, so German text, parentheses that hold "=" (nested or
@@ -88,22 +77,18 @@ TEST_F(ReaderTest, SectionsHoldTheirItemsInFileOrder) {
 // a parenthesis left open, or closed only at the end, hides the "=" of its line; a section asked
 // for twice delivers its items to both places.
 TEST_F(ReaderTest, ItemsOfGermanTextParenthesesAndLineEnds) {
-  PutLines(kFile, {"<NORVANE-SOLIDWORKS-Defs Version=2.1>",
-                   "[Part]",
-                   "Größe(\"Maß=1\").Wert = \"Ä=Ö\" \u00a7 Bemerkung",
-                   "Äußere((a=1)(b=2)).Ü=x // ä",
-                   "Offen(a=(b)",
-                   "Schluss(a=(b) = ende)",
-                   "\tTab\t=\tWert mit\tTab",
-                   "  Zeile1 = eins\nZeile2 = zwei\n",
-                   "[Session]",
-                   "Ü = ü § ß"});
+  PutLines(kFile,
+           {"<NORVANE-SOLIDWORKS-Defs Version=2.1>", "[Part]",
+            "Größe(\"Maß=1\").Wert = \"Ä=Ö\" \u00a7 Bemerkung", "Äußere((a=1)(b=2)).Ü=x // ä",
+            "Offen(a=(b)", "Schluss(a=(b) = ende)", "\tTab\t=\tWert mit\tTab",
+            "  Zeile1 = eins\nZeile2 = zwei\n", "[Session]", "Ü = ü § ß"});
   double version = 0;
   const Variant result = AppReadFromIniFile(kFile, List({"Part", "Session", "PART"}),
                                             List({" // ", " \u00a7 "}), version);
   const std::string part =
       "((\"DefSection\", \"Part\"), (\"Größe(\"Maß=1\").Wert\", \"\"Ä=Ö\"\"), "
-      "(\"Äußere((a=1)(b=2)).Ü\", \"x\"), (\"Tab\", \"Wert mit        Tab\"), (\"Zeile1\", \"eins\"), (\"Zeile2\", \"zwei\"))";
+      "(\"Äußere((a=1)(b=2)).Ü\", \"x\"), (\"Tab\", \"Wert mit        Tab\"), (\"Zeile1\", "
+      "\"eins\"), (\"Zeile2\", \"zwei\"))";
   EXPECT_EQ(Show(result),
             "(" + part + ", ((\"DefSection\", \"Session\"), (\"Ü\", \"ü\")), " + part + ")");
 }
@@ -138,8 +123,7 @@ TEST_F(ReaderTest, LogLinesOfOneRead) {
       lines({"SectionNr=0", "LineNr=0", "DefsVersion=2,1", "CurrentDefsVersion=2,1",
              "NeedsDefConvert=False"}),
       "LineInput=\"A = 1\"",
-      lines({"SectionNr=0", "Section=\"[Session]\"", "DefNr=1", "DefKey=\"A\"",
-             "DefValue=\"1\""}),
+      lines({"SectionNr=0", "Section=\"[Session]\"", "DefNr=1", "DefKey=\"A\"", "DefValue=\"1\""}),
       lines({"IniFile=\"C:\\Defs\\test.ini\"", "DefsVersion=2,1", "NeedsDefConvert=False"}),
   };
   EXPECT_EQ(messages, expected);

@@ -38,8 +38,8 @@ TEST_F(SelectionTest, PatternsSelectByLevelNamesIgnoringCase) {
         << Show(c.main) << " " << Show(c.sub);
   }
   // A later item with the same key (ignoring case) takes the earlier one's place.
-  EXPECT_EQ(Show(AppGetSpecificDefs(List({List({"Execute", "1"}), List({"Other", "0"}),
-                                          List({"EXECUTE", "2"})}))),
+  EXPECT_EQ(Show(AppGetSpecificDefs(
+                List({List({"Execute", "1"}), List({"Other", "0"}), List({"EXECUTE", "2"})}))),
             "((\"EXECUTE\", \"2\"), (\"Other\", \"0\"))");
 }
 
@@ -59,8 +59,10 @@ TEST_F(SelectionTest, JoiningGroupsItemsByCommonKeyWithQualifiers) {
     Variant defs;
     std::string expected;
   } cases[] = {
-      {List({List({"A", "B", "2"}), List({"A", "3"})}), "((\"A\", (\"B\", \"2\"), (\"A\", \"3\")))"},
-      {List({List({"A", "1"}), List({"A", "B", "2"})}), "((\"A\", \"1\"), (\"A\", (\"B\", \"2\")))"},
+      {List({List({"A", "B", "2"}), List({"A", "3"})}),
+       "((\"A\", (\"B\", \"2\"), (\"A\", \"3\")))"},
+      {List({List({"A", "1"}), List({"A", "B", "2"})}),
+       "((\"A\", \"1\"), (\"A\", (\"B\", \"2\")))"},
       {List({List({"A", "1"}), List({"A", "B", "2"}), List({"A", "3"})}),
        "((\"A\", \"3\"), (\"A\", (\"B\", \"2\")))"},
   };
@@ -86,8 +88,8 @@ TEST_F(SelectionTest, KeysCompareAlikeWhateverTheirForm) {
     bool join;
     std::string expected;
   } cases[] = {
-      {"Latin-1 letters fold", List({List({List({"A", "Grün"}), "1"}), List({"A", "2"}),
-                                     List({List({"a", "GRÜN"}), "3"})}),
+      {"Latin-1 letters fold",
+       List({List({List({"A", "Grün"}), "1"}), List({"A", "2"}), List({List({"a", "GRÜN"}), "3"})}),
        false, "(((\"a\", \"GRÜN\"), \"3\"), (\"A\", \"2\"))"},
       {"absent, empty and given qualifiers differ",
        List({List({"A", "1"}), List({List({"A", ""}), "2"}), List({List({"A", "x"}), "3"})}), false,
@@ -102,11 +104,11 @@ TEST_F(SelectionTest, KeysCompareAlikeWhateverTheirForm) {
       {"groups of a number as qualifier",
        List({List({List({"A", 1}), "Caption", "x"}), List({"A", "B", "z"}),
              List({List({"a", 1}), "Name", "y"})}),
-       true,
-       "(((\"A\", 1), (\"Caption\", \"x\"), (\"Name\", \"y\")), (\"A\", (\"B\", \"z\")))"},
+       true, "(((\"A\", 1), (\"Caption\", \"x\"), (\"Name\", \"y\")), (\"A\", (\"B\", \"z\")))"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Show(AppGetSpecificDefs(c.defs, List({"A"}), kNone, kNone, c.join, false)), c.expected)
+    EXPECT_EQ(Show(AppGetSpecificDefs(c.defs, List({"A"}), kNone, kNone, c.join, false)),
+              c.expected)
         << c.what;
   }
 }
@@ -134,9 +136,10 @@ TEST_F(SelectionTest, SelectingTakesWorkInProportionToTheItems) {
     const std::size_t counted = count.Allocations();
     // One group of the menu: its key, then each item's group of its three entries, in order.
     EXPECT_EQ(UBound(selection.AsArray().At(0)), UBound(defs) / 3 + 1);
-    EXPECT_EQ(Show(selection.AsArray().At(0).AsArray().At(UBound(defs) / 3 + 1)).find(
-                  "((\"ItemOfThePullDownMenu\", \"" + std::to_string(UBound(defs) / 3 + 1) + "\"), "
-                  "(\"CaptionOfTheItem\", \"Wert\"), (\"FunctionOfTheItem\", \"Wert\"), "),
+    EXPECT_EQ(Show(selection.AsArray().At(0).AsArray().At(UBound(defs) / 3 + 1))
+                  .find("((\"ItemOfThePullDownMenu\", \"" + std::to_string(UBound(defs) / 3 + 1) +
+                        "\"), "
+                        "(\"CaptionOfTheItem\", \"Wert\"), (\"FunctionOfTheItem\", \"Wert\"), "),
               0u);
     return counted;
   };

@@ -42,7 +42,8 @@ TEST_F(StoreTest, SessionAnswerJoinsTransferDataAndGuiSimpleDefinitions) {
 
 TEST_F(StoreTest, OutsideTheAddInSessionOnlyTheTransferDataFileIsRead) {
   PutCurrentFiles();
-  EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)).find("UseBitMaps"),
+  EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc))
+                .find("UseBitMaps"),
             std::string::npos);
   EXPECT_TRUE(detail::DefsStore().IniDefsFileReaded);
   EXPECT_FALSE(detail::DefsStore().GuiDefsFileReaded);
@@ -90,7 +91,9 @@ TEST_F(StoreTest, PrintGridAndTemporaryPrintFile) {
   for (std::int32_t row = 0; row <= 13; ++row) {
     EXPECT_EQ(UBound(grid.AsArray().At(row)), 28) << row;
   }
-  const auto slot = [](const Variant& g, int row, int key) { return Show(g.AsArray().At(row).AsArray().At(key)); };
+  const auto slot = [](const Variant& g, int row, int key) {
+    return Show(g.AsArray().At(row).AsArray().At(key));
+  };
   EXPECT_EQ(slot(grid, 0, 0), "\"\\\\srv\\plotter\"");
   EXPECT_EQ(slot(grid, 0, 3), "\"2\"");
   EXPECT_EQ(slot(grid, 7, 6), "\"2\"");  // the later line of a key wins
@@ -160,9 +163,10 @@ TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsReportedAnd
     PutLines(kIni, {c.versionLine, "[Session]", "SW_LogMode = 3"});
     PutFixture("NrvSW.mnu", kMnu);
     const std::string mnu = workspace_.ReadFile(kMnu);
-    const std::string named = "File not found: \"C:\\Norvane\\Templates\\NrvSW.Def\", to convert "
-                              "\"C:\\Norvane\\Templates\\NrvSW.ini\" (DefsVersion=" +
-                              c.version + ")";
+    const std::string named =
+        "File not found: \"C:\\Norvane\\Templates\\NrvSW.Def\", to convert "
+        "\"C:\\Norvane\\Templates\\NrvSW.ini\" (DefsVersion=" +
+        c.version + ")";
     for (std::size_t request = 1; request <= 2; ++request) {
       EXPECT_TRUE(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc).IsEmpty())
           << c.versionLine;
@@ -180,7 +184,8 @@ TEST_F(StoreTest, ACurrentFileReadingAsOldWithoutTheOldCombinedFileIsReportedAnd
     EXPECT_FALSE(FileExists("C:\\Norvane\\Templates\\NrvSW_OLD.ini"));
 
     PutFixture("NrvSW.ini", kIni);
-    EXPECT_NE(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)).find("SW_LogMode"),
+    EXPECT_NE(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc))
+                  .find("SW_LogMode"),
               std::string::npos);
     EXPECT_TRUE(detail::DefsStore().IniDefsFileReaded);
     EXPECT_TRUE(detail::DefsStore().GuiDefsFileReaded);
@@ -211,15 +216,27 @@ TEST_F(StoreTest, EntryAndExitLinesOfARequest) {
                    "blnInit=False", "IniDefsFileReaded=False", "GuiDefsFileReaded=False",
                    "SpecificIniDefsExtracted=False", "SpecificGuiDefsExtracted=False",
                    "JoinedSimpleDefs=False", "DefsVersion=0", "CurrentDefsVersion=2,1"}));
-  EXPECT_EQ(messages[1],
-            lines({"ReturnDefs=[Array]", "CADDocType=0", "DefsAction=0", "DefsType=0",
-                   "DefsObjectType=0", "blnInit=True", "ReadIniDefsFile=True",
-                   "ReadGuiDefsFile=False", "ReadTempDefsFile=False", "IniDefsFileReaded=True",
-                   "GuiDefsFileReaded=False", "TempDefsFileReaded=False",
-                   "SpecificIniDefsExtracted=True", "SpecificGuiDefsExtracted=False",
-                   "SpecificTempDefsExtracted=False", "JoinedSimpleDefs=True", "DefsVersion=2,1",
-                   "CurrentDefsVersion=2,1", "IniDefsFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"",
-                   "GuiDefsFile=\"\"", "OldDefsFile=\"\""}));
+  EXPECT_EQ(messages[1], lines({"ReturnDefs=[Array]",
+                                "CADDocType=0",
+                                "DefsAction=0",
+                                "DefsType=0",
+                                "DefsObjectType=0",
+                                "blnInit=True",
+                                "ReadIniDefsFile=True",
+                                "ReadGuiDefsFile=False",
+                                "ReadTempDefsFile=False",
+                                "IniDefsFileReaded=True",
+                                "GuiDefsFileReaded=False",
+                                "TempDefsFileReaded=False",
+                                "SpecificIniDefsExtracted=True",
+                                "SpecificGuiDefsExtracted=False",
+                                "SpecificTempDefsExtracted=False",
+                                "JoinedSimpleDefs=True",
+                                "DefsVersion=2,1",
+                                "CurrentDefsVersion=2,1",
+                                "IniDefsFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"",
+                                "GuiDefsFile=\"\"",
+                                "OldDefsFile=\"\""}));
 }
 
 TEST_F(StoreTest, ReloadReadsTheTransferDataFileAgainButKeepsTheGuiDefinitions) {
@@ -228,8 +245,9 @@ TEST_F(StoreTest, ReloadReadsTheTransferDataFileAgainButKeepsTheGuiDefinitions) 
   Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc);
   PutLines(kIni, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 >", "[Session]", "SW_LogMode = 9"});
   PutLines(kMnu, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 >", "[Session]", "New = 1"});
-  EXPECT_NE(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)).find("\"7\""),
-            std::string::npos);
+  EXPECT_NE(
+      Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc)).find("\"7\""),
+      std::string::npos);
   EXPECT_EQ(Show(Defs(DefsDocSession, DefsActionImport, DefsTypeSimple, DefsObjEngDoc, "", true)),
             "((\"SW_LogMode\", \"9\"), (\"UseBitMapsFromResourceFile\", \"1\"))");
 }

@@ -67,7 +67,8 @@ TEST_F(ValuesTest, InfosOfTheUpdateActionAreEvaluatedInTheirContext) {
   EXPECT_EQ(global.folderContext, NrvFolderAllDoc);
 
   type = DefsTypeCustomInfo;
-  EXPECT_EQ(Show(Info("CustomInfo", DefsActionUpDate, type, DefsDocPart)), "\"value of FLD:TITLE\"");
+  EXPECT_EQ(Show(Info("CustomInfo", DefsActionUpDate, type, DefsDocPart)),
+            "\"value of FLD:TITLE\"");
   const auto& record = connection_->preps.back();
   EXPECT_EQ(record.context, NrvRecord);
   EXPECT_TRUE(record.inContext);
@@ -105,8 +106,8 @@ TEST_F(ValuesTest, CallStringWithoutEvaluatorIsAFailureNotAnAnswer) {
 
 TEST_F(ValuesTest, AllInfosOfAKindAreEvaluatedWithTheirMarkersReplaced) {
   ThisApp->SetCAD_IsAddInSession(true);
-  EXPECT_EQ(Show(ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypePDMenu,
-                                   DefsObjEngDoc, false, "", "")),
+  EXPECT_EQ(Show(ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypePDMenu, DefsObjEngDoc,
+                                   false, "", "")),
             "(((\"PD-Menu\", \"1\"), (\"Caption\", \"&Norvane\"), "
             "((\"Item\", \"1\"), (\"Caption\", \"Definitionen neu laden\"), "
             "(\"Function\", \"MenuItem94\")), "
@@ -117,13 +118,14 @@ TEST_F(ValuesTest, AllInfosOfAKindAreEvaluatedWithTheirMarkersReplaced) {
   ASSERT_TRUE(simple.IsArray());
   EXPECT_EQ(Show(simple.AsArray().At(3)), "(\"ShowFuncInfoDlg\", \"Info\r\nText\")");
   EXPECT_EQ(UBound(simple), 4);  // the item whose evaluation failed is left out
-  EXPECT_TRUE(ThisApp->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypeCustomInfo,
-                                DefsObjEngDoc, false, "", "")
+  EXPECT_TRUE(ThisApp
+                  ->GetInfos(DefsDocSession, DefsActionUpDate, DefsTypeCustomInfo, DefsObjEngDoc,
+                             false, "", "")
                   .IsEmpty());
   // Import actions answer the definitions unevaluated.
   EXPECT_EQ(Show(Element(ThisApp->GetInfos(DefsDocPart, DefsActionImport, DefsTypeCustomInfo,
-                                              DefsObjEngDoc, false, "", ""),
-                            0)),
+                                           DefsObjEngDoc, false, "", ""),
+                         0)),
             "((\"CustomInfo\", \"Material\"), (\"Field\", \"MATERIAL\"))");
   EXPECT_TRUE(ThisApp->SelectSimpleDefsByDLL(List({"x"})).IsEmpty());
 }

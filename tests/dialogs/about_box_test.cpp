@@ -38,8 +38,12 @@ class AboutBoxTest : public DialogTest {
 
 TEST_F(AboutBoxTest, ShowsTheTextsByNumberAndBothVersionsCentredOnTheScreen) {
   const std::vector<std::pair<std::int32_t, std::string>> texts = {
-      {74, "NORVANE Info"}, {75, "NORVANE für SolidWorks"}, {76, "Version der DLL: "},
-      {77, "NORVANE-Version: "}, {78, "© Norvane GmbH"}, {79, "Marken und Dank"},
+      {74, "NORVANE Info"},
+      {75, "NORVANE für SolidWorks"},
+      {76, "Version der DLL: "},
+      {77, "NORVANE-Version: "},
+      {78, "© Norvane GmbH"},
+      {79, "Marken und Dank"},
       {80, "SolidWorks ist eine Marke ihres Herstellers."}};
   for (const auto& [index, text] : texts) nrvsw::AppSetText(index, text);
   EXPECT_EQ(Shown(),
@@ -63,10 +67,10 @@ TEST_F(AboutBoxTest, ShowsTheTextsByNumberAndBothVersionsCentredOnTheScreen) {
 TEST_F(AboutBoxTest, MissingTextsReadTextAndTheirNumber) {
   const std::string shown = Shown({});
   EXPECT_NE(shown.find("form frmAppInfo \"Text_74\""), std::string::npos) << shown;
-  for (const char* line : {"LblTitle \"Text_75\"", "LblDLLCopyright \"Text_78\"",
-                           "LblNrvVersion \"Text_775.60 SP2\"", "LblDLLVersion \"Text_764.2.0.17\"",
-                           "LblTrademarksAndCredits \"Text_79\"",
-                           "TxtTrademarksAndCredits \"Text_80\"", "CmdOK \"&OK\""}) {
+  for (const char* line :
+       {"LblTitle \"Text_75\"", "LblDLLCopyright \"Text_78\"", "LblNrvVersion \"Text_775.60 SP2\"",
+        "LblDLLVersion \"Text_764.2.0.17\"", "LblTrademarksAndCredits \"Text_79\"",
+        "TxtTrademarksAndCredits \"Text_80\"", "CmdOK \"&OK\""}) {
     EXPECT_NE(shown.find(line), std::string::npos) << line;
   }
 }

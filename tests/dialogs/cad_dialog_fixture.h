@@ -21,7 +21,8 @@ class CadSessionDouble : public SessionDouble {
  public:
   using SessionDouble::SessionDouble;
   std::string revision = "17.0.0";
-  platform::automation::ObjectRef documentManager = std::make_shared<platform::automation::Dispatch>();
+  platform::automation::ObjectRef documentManager =
+      std::make_shared<platform::automation::Dispatch>();
   int documentManagerCalls = 0;
   std::string RevisionNumber() override { return revision; }
   platform::automation::ObjectRef DocumentManager() override {

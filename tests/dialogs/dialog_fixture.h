@@ -32,14 +32,19 @@ class DialogLibrary {
     nrvsw::AppInitTexts();
     nrvsw::SetEmergencyStrings();  // 84 "OK", 85 "Ja", 87 "Abbrechen"
     const std::vector<std::pair<std::int32_t, std::string>> texts = {
-        {380, "Ansicht wählen"}, {381, "Wählen Sie eine benannte Ansicht."},
-        {382, "Abbrechen"},      {390, "Konfiguration wählen"},
+        {380, "Ansicht wählen"},
+        {381, "Wählen Sie eine benannte Ansicht."},
+        {382, "Abbrechen"},
+        {390, "Konfiguration wählen"},
         {391, "Konfiguration aus der Liste"},
         {392, "Aktive Konfiguration verwenden"},
         {393, "Die Konfiguration wird für das Dokument übernommen."},
-        {394, "Auswahl übernehmen"}, {395, "Ohne Auswahl schließen"},
-        {461, "Neuaufbau"},      {462, "Nur was nötig ist"},
-        {463, "Oberste Ebene ganz"}, {464, "Alle Ebenen ganz"}};
+        {394, "Auswahl übernehmen"},
+        {395, "Ohne Auswahl schließen"},
+        {461, "Neuaufbau"},
+        {462, "Nur was nötig ist"},
+        {463, "Oberste Ebene ganz"},
+        {464, "Alle Ebenen ganz"}};
     for (const auto& [index, text] : texts) nrvsw::AppSetText(index, text);
 
     workspace.WriteFile(kIconFile, "icon");
@@ -58,8 +63,8 @@ class DialogLibrary {
   DialogLibrary(const DialogLibrary&) = delete;
   DialogLibrary& operator=(const DialogLibrary&) = delete;
   ~DialogLibrary() {
-    for (const char* form : {"frmSwModelConfigs", "frmSwModelViews", "frmRebuildOptionsDialog",
-                             "frmAppInfo"}) {
+    for (const char* form :
+         {"frmSwModelConfigs", "frmSwModelViews", "frmRebuildOptionsDialog", "frmAppInfo"}) {
       nrvsw::UnloadDialog(form);
     }
   }
@@ -77,9 +82,7 @@ class DialogLibrary {
 };
 
 // The world: the machine and its clock, the library at its load state, its dialogs' neighbours.
-class DialogTest : public ::testing::Test,
-                   protected world::LibraryWorld,
-                   protected DialogLibrary {
+class DialogTest : public ::testing::Test, protected world::LibraryWorld, protected DialogLibrary {
  protected:
   DialogTest() : DialogLibrary(workspace_) {}
 };

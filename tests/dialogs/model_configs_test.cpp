@@ -8,10 +8,10 @@
 
 namespace {
 
+using nrvtest::DialogTest;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::ui::FormScript;
-using nrvtest::DialogTest;
 
 Variant Names(std::initializer_list<const char*> names) {
   std::vector<Variant> values;
@@ -36,18 +36,19 @@ class ModelConfigsTest : public DialogTest {
 TEST_F(ModelConfigsTest, ShowsTheTextsTheLayoutAndTheActiveConfigurationPreselected) {
   Select({"esc"});
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0].atShowing,
-            "form frmSwModelConfigs \"Konfiguration wählen\" 5910x4725\n"
-            "  OptionButton OptUseNamedConfig(0) \"Konfiguration aus der Liste\" chosen focus\n"
-            "  ListBox LstConfigNames\n"
-            "    [0] \"Standard\" selected\n"
-            "    [1] \"Kurz\"\n"
-            "    [2] \"Lang\"\n"
-            "  OptionButton OptUseNamedConfig(1) \"Aktive Konfiguration verwenden\r\n [\"Standard\"]\"\n"
-            "  CommandButton CmdOK \"Ja\" default\n"
-            "  CommandButton CmdCancel \"Abbrechen\" cancel\n"
-            "  Frame FraComment \"\"\n"
-            "    Label LblConfigNames \"Die Konfiguration wird für das Dokument übernommen.\"\n");
+  EXPECT_EQ(
+      shown_[0].atShowing,
+      "form frmSwModelConfigs \"Konfiguration wählen\" 5910x4725\n"
+      "  OptionButton OptUseNamedConfig(0) \"Konfiguration aus der Liste\" chosen focus\n"
+      "  ListBox LstConfigNames\n"
+      "    [0] \"Standard\" selected\n"
+      "    [1] \"Kurz\"\n"
+      "    [2] \"Lang\"\n"
+      "  OptionButton OptUseNamedConfig(1) \"Aktive Konfiguration verwenden\r\n [\"Standard\"]\"\n"
+      "  CommandButton CmdOK \"Ja\" default\n"
+      "  CommandButton CmdCancel \"Abbrechen\" cancel\n"
+      "  Frame FraComment \"\"\n"
+      "    Label LblConfigNames \"Die Konfiguration wird für das Dokument übernommen.\"\n");
   auto& form = nrvsw::SwModelConfigsForm();
   EXPECT_EQ(form.icon, kIconFile);
   EXPECT_FALSE(form.Loaded());  // the object outlives its window
@@ -61,13 +62,27 @@ TEST_F(ModelConfigsTest, EachWayOfClosingGivesItsResult) {
     Variant expected;
   };
   const std::vector<Case> cases = {
-      {"OK untouched: the preselected active entry", {"click CmdOK"}, "Standard", Variant("Standard")},
-      {"an entry chosen, OK by Enter", {"select LstConfigNames 2", "enter"}, "Standard", Variant("Lang")},
-      {"keep the active one", {"select LstConfigNames 2", "click OptUseNamedConfig(1)", "click CmdOK"}, "Kurz",
+      {"OK untouched: the preselected active entry",
+       {"click CmdOK"},
+       "Standard",
+       Variant("Standard")},
+      {"an entry chosen, OK by Enter",
+       {"select LstConfigNames 2", "enter"},
+       "Standard",
+       Variant("Lang")},
+      {"keep the active one",
+       {"select LstConfigNames 2", "click OptUseNamedConfig(1)", "click CmdOK"},
+       "Kurz",
        Variant("Kurz")},
-      {"back to the list after keeping", {"click OptUseNamedConfig(1)", "click OptUseNamedConfig(0)", "select LstConfigNames 1", "enter"},
-       "Standard", Variant("Kurz")},
-      {"active name not in the list: OK untouched", {"click CmdOK"}, "Entfällt", Variant("Entfällt")},
+      {"back to the list after keeping",
+       {"click OptUseNamedConfig(1)", "click OptUseNamedConfig(0)", "select LstConfigNames 1",
+        "enter"},
+       "Standard",
+       Variant("Kurz")},
+      {"active name not in the list: OK untouched",
+       {"click CmdOK"},
+       "Entfällt",
+       Variant("Entfällt")},
       {"no active name, nothing selected", {"click CmdOK"}, "", Variant("")},
       {"Cancel", {"select LstConfigNames 1", "click CmdCancel"}, "Standard", Variant::Null()},
       {"Esc", {"esc"}, "Standard", Variant::Null()},
@@ -78,7 +93,8 @@ TEST_F(ModelConfigsTest, EachWayOfClosingGivesItsResult) {
     const Variant result = Select(c.actions, c.active);
     EXPECT_EQ(result.IsNull(), c.expected.IsNull()) << c.what;
     if (!c.expected.IsNull()) {
-      EXPECT_EQ(platform::automation::CStr(result), platform::automation::CStr(c.expected)) << c.what;
+      EXPECT_EQ(platform::automation::CStr(result), platform::automation::CStr(c.expected))
+          << c.what;
     }
   }
 }
@@ -90,9 +106,11 @@ TEST_F(ModelConfigsTest, KeepingTheActiveConfigurationDisablesTheList) {
   EXPECT_NE(shown_[0].atClosing.find("  ListBox LstConfigNames disabled\n"), std::string::npos);
 }
 
-TEST_F(ModelConfigsTest, ListsNamesInTheirOrderWithDuplicatesAndPreselectsNothingForAnUnknownActiveName) {
+TEST_F(ModelConfigsTest,
+       ListsNamesInTheirOrderWithDuplicatesAndPreselectsNothingForAnUnknownActiveName) {
   Select({}, "Entfällt", Names({"B", "A", "B"}));
-  EXPECT_NE(shown_[0].atShowing.find("  ListBox LstConfigNames\n    [0] \"B\"\n    [1] \"A\"\n    [2] \"B\"\n"),
+  EXPECT_NE(shown_[0].atShowing.find(
+                "  ListBox LstConfigNames\n    [0] \"B\"\n    [1] \"A\"\n    [2] \"B\"\n"),
             std::string::npos);
 }
 
@@ -100,14 +118,16 @@ TEST_F(ModelConfigsTest, TheOptionCaptionGrowsTheLayoutByItsLineCountTimesTheOpt
   struct Seen {
     std::int32_t formHeight, optionHeight, okTop, cancelTop, frameTop;
   };
-  for (const auto& [length, grows] : std::vector<std::pair<int, std::int32_t>>{{60, 0}, {61, 2 * 255}, {121, 3 * 255}}) {
+  for (const auto& [length, grows] :
+       std::vector<std::pair<int, std::int32_t>>{{60, 0}, {61, 2 * 255}, {121, 3 * 255}}) {
     nrvsw::AppSetText(392, std::string(static_cast<std::size_t>(length), 'x'));
     Seen seen{};
-    platform::ui::SetFormAnswerer([&](const platform::ui::Form& form) -> std::optional<std::string> {
-      seen = {form.height, form.Find("OptUseNamedConfig", 1)->height, form.Find("CmdOK")->top,
-              form.Find("CmdCancel")->top, form.Find("FraComment")->top};
-      return "esc";
-    });
+    platform::ui::SetFormAnswerer(
+        [&](const platform::ui::Form& form) -> std::optional<std::string> {
+          seen = {form.height, form.Find("OptUseNamedConfig", 1)->height, form.Find("CmdOK")->top,
+                  form.Find("CmdCancel")->top, form.Find("FraComment")->top};
+          return "esc";
+        });
     std::string noActiveName;
     nrvsw::SwModelConfigsForm().SelectConfig(Names({"A"}), noActiveName);
     platform::ui::SetFormAnswerer(nullptr);
@@ -124,11 +144,12 @@ TEST_F(ModelConfigsTest, TheDialogComesToTheFrontWhenActivatedAndTheCadWindowAft
     CoverCadWindow();
     platform::win::Hwnd foregroundWhileShown = 0;
     platform::win::Hwnd dialogWindow = 0;
-    platform::ui::SetFormAnswerer([&](const platform::ui::Form& form) -> std::optional<std::string> {
-      foregroundWhileShown = platform::win::GetForegroundWindow();
-      dialogWindow = form.hWnd();
-      return std::string(close);
-    });
+    platform::ui::SetFormAnswerer(
+        [&](const platform::ui::Form& form) -> std::optional<std::string> {
+          foregroundWhileShown = platform::win::GetForegroundWindow();
+          dialogWindow = form.hWnd();
+          return std::string(close);
+        });
     std::string active = "Standard";
     nrvsw::SwModelConfigsForm().SelectConfig(Names({"Standard"}), active);
     platform::ui::SetFormAnswerer(nullptr);

@@ -7,12 +7,13 @@
 
 namespace {
 
+using nrvtest::DialogTest;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::ui::FormScript;
-using nrvtest::DialogTest;
 
-const Variant kViews(SafeArray::Of({Variant("*Vorne"), Variant("*Oben"), Variant("Schnitt A"), Variant("*Oben")}));
+const Variant kViews(SafeArray::Of({Variant("*Vorne"), Variant("*Oben"), Variant("Schnitt A"),
+                                    Variant("*Oben")}));
 
 class ModelViewsTest : public DialogTest {
  protected:

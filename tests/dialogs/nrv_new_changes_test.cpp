@@ -61,9 +61,9 @@ TEST_F(NrvNewTest, TheLastAnswerDecidesWhetherTheFreeNameIsTaken) {
   struct Case {
     const char* what;
     bool byDde;
-    std::int32_t bezeichAnswer;   // by callback: the change function's answer
-    std::int32_t fieldAnswer;     //              and the field's
-    const char* errorLevel;       // by DDE: the error level both requests read
+    std::int32_t bezeichAnswer;  // by callback: the change function's answer
+    std::int32_t fieldAnswer;    //              and the field's
+    const char* errorLevel;      // by DDE: the error level both requests read
     std::string comment;
     std::string name;
   };
@@ -99,10 +99,10 @@ TEST_F(NrvNewTest, LeavingTheFreeNameBoxUnchangedSendsNothingAndARefusedNameKeep
   Show({"type TxtNrvFreeName  Welle ", "focus TxtNrvDocID", "type TxtNrvFreeName Achse",
         "focus TxtNrvDocID"},
        "Welle");
-  EXPECT_EQ(Heard(), (Lines{"Call swChangeBezeich|4711 \"Welle\"",
-                            "Call ___ChangeField|SH_DESC;\"Welle\"",
-                            "Call swChangeBezeich|4711 \"Achse\"",
-                            "Call ___ChangeField|SH_DESC;\"Achse\""}));
+  EXPECT_EQ(
+      Heard(),
+      (Lines{"Call swChangeBezeich|4711 \"Welle\"", "Call ___ChangeField|SH_DESC;\"Welle\"",
+             "Call swChangeBezeich|4711 \"Achse\"", "Call ___ChangeField|SH_DESC;\"Achse\""}));
   ASSERT_EQ(views_.size(), 5u);
   EXPECT_EQ(views_[2].freeName, "Welle");  // the blanks are gone, nothing was sent
   EXPECT_EQ(views_[2].focus, "TxtNrvDocID");
@@ -138,8 +138,9 @@ TEST_F(NrvNewTest, ChangesTheDocumentIdStepByStepForEachMainVersion) {
       {"4: accepted",
        4,
        {{"$DDEreturn", "4711"}},
-       {"Call ___Environment|docidcheck=4712", "Call ___ForRela|[234] ___Environment DDEreturn=4711",
-        "Prep $DDEreturn", "Call ___ChangeField|DOCID;4712", "Call ___Environment|docidcheck="},
+       {"Call ___Environment|docidcheck=4712",
+        "Call ___ForRela|[234] ___Environment DDEreturn=4711", "Prep $DDEreturn",
+        "Call ___ChangeField|DOCID;4712", "Call ___Environment|docidcheck="},
        "4712",
        "4711.sldprt",
        "\r\nT52",
@@ -147,8 +148,9 @@ TEST_F(NrvNewTest, ChangesTheDocumentIdStepByStepForEachMainVersion) {
       {"4: no answer",
        4,
        {},
-       {"Call ___Environment|docidcheck=4712", "Call ___ForRela|[234] ___Environment DDEreturn=4711",
-        "Prep $DDEreturn", "Call ___Environment|docidcheck="},
+       {"Call ___Environment|docidcheck=4712",
+        "Call ___ForRela|[234] ___Environment DDEreturn=4711", "Prep $DDEreturn",
+        "Call ___Environment|docidcheck="},
        "4711",
        "4711.sldprt",
        "T43/T44: T13",
@@ -169,8 +171,14 @@ TEST_F(NrvNewTest, ChangesTheDocumentIdStepByStepForEachMainVersion) {
        "4711.sldprt",
        "\r\nT52",
        false},
-      {"5: changed by Norvane", 5, {{"$(test_Ident)", "4713"}}, v5({}), "4711", "4711.sldprt",
-       "T46\r\nT47", true},
+      {"5: changed by Norvane",
+       5,
+       {{"$(test_Ident)", "4713"}},
+       v5({}),
+       "4711",
+       "4711.sldprt",
+       "T46\r\nT47",
+       true},
       {"another main version", 3, {}, {}, "4711", "4711.sldprt", "T43/T44: T13", true},
   };
   for (const IdCase& c : cases) {

@@ -107,7 +107,8 @@ TEST_F(NrvNewTest, AfterAFailedCloseTheNextCloseGoesThroughWithTheValuesAsTheySt
   Show({"type TxtNrvDocID 4712", "click CmdClose", "click CmdClose"}, "", "4711");
   ASSERT_EQ(views_.size(), 3u);
   EXPECT_EQ(views_[2].newDocId, "4711");  // copied at the refused close
-  EXPECT_EQ(LastShown().actions, (Lines{"type TxtNrvDocID 4712", "click CmdClose", "click CmdClose"}));
+  EXPECT_EQ(LastShown().actions,
+            (Lines{"type TxtNrvDocID 4712", "click CmdClose", "click CmdClose"}));
   EXPECT_EQ(LastShown().closedBy, unload_mode::kCode);
   EXPECT_EQ(Dialog().NewNrvDocId, "4711");
   EXPECT_EQ(Dialog().NewNrvFullFileName, kFile);

@@ -52,10 +52,14 @@ class NrvNewTest : public nrvcallstest::CallLayerTest {
     auto text = [&](const char* name) { return dialog.Named(name).Caption(); };
     const auto* focus = dialog.ActiveControl();
     const auto* box = dynamic_cast<const platform::ui::TextBox*>(focus);
-    return {text("TxtNrvFreeName"),    text("TxtNrvDocID"),
-            text("TxtNrvFileName"),    text("LblComment"),
-            focus ? focus->Name() : std::string(), box ? box->SelStart() : -1,
-            dialog.NewNrvBezeichnung,  dialog.NewNrvDocId,
+    return {text("TxtNrvFreeName"),
+            text("TxtNrvDocID"),
+            text("TxtNrvFileName"),
+            text("LblComment"),
+            focus ? focus->Name() : std::string(),
+            box ? box->SelStart() : -1,
+            dialog.NewNrvBezeichnung,
+            dialog.NewNrvDocId,
             dialog.NewNrvFullFileName};
   }
 

@@ -122,7 +122,8 @@ TEST_F(ProcessViewerTest, TheShownViewerStaysOpenWithoutAProcessAndEnablesTheSta
   ui::FormScript script("frmSwProcessViewer", {"click cmdExit", "click cmdExit"});
   viewer.SwProcessMustExist = true;
   viewer.Show(true);  // the script runs out of lines: the close box ends it
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Es läuft kein SolidWorks.", "Es läuft kein SolidWorks."}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Es läuft kein SolidWorks.", "Es läuft kein SolidWorks."}));
   EXPECT_TRUE(viewer.CancelExit);
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(script.Shown()[0].closedBy, ui::unload_mode::kCloseBox);

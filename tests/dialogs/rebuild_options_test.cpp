@@ -9,8 +9,8 @@
 
 namespace {
 
-using platform::ui::FormScript;
 using nrvtest::DialogTest;
+using platform::ui::FormScript;
 
 class RebuildOptionsTest : public DialogTest {};
 
@@ -41,7 +41,9 @@ TEST_F(RebuildOptionsTest, EachShowingReportsItsOwnChoice) {
       {"all levels", {"click OptRebuild(3)", "click CmdOK"}, 3},
       {"Cancel", {"click OptRebuild(3)", "click CmdCancel"}, 0},
       {"OK after a cancel", {"click CmdOK"}, 1},
-      {"Enter and Esc press no button; then the close box", {"click OptRebuild(2)", "enter", "esc"}, 0},
+      {"Enter and Esc press no button; then the close box",
+       {"click OptRebuild(2)", "enter", "esc"},
+       0},
       {"Windows ending", {"close 2"}, 0},
   };
   auto& dialog = nrvsw::RebuildOptionsDialogForm();

@@ -39,8 +39,9 @@ class ReferencesDialogTest : public nrvtest::CadDialogTest {
   }
   // Plate twice (Gear first), Bolt once, a found and an empty reference and a non-array element.
   static Variant Infos() {
-    return Variant(SafeArray::Of({Entry(kPlate, kGear, false), Variant(7), Entry("C:\\Parts\\Here.SLDPRT", kGear, true),
-                                  Entry("", kGear, false), Entry(kBolt, kGear, false), Entry(kPlate, kFrame, false)}));
+    return Variant(SafeArray::Of(
+        {Entry(kPlate, kGear, false), Variant(7), Entry("C:\\Parts\\Here.SLDPRT", kGear, true),
+         Entry("", kGear, false), Entry(kBolt, kGear, false), Entry(kPlate, kFrame, false)}));
   }
   Variant Run(std::vector<UserStep> steps, const Variant& infos = Infos()) {
     nrvtest::SteppedUser user(std::move(steps));
@@ -56,7 +57,8 @@ class ReferencesDialogTest : public nrvtest::CadDialogTest {
   }
 };
 
-TEST_F(ReferencesDialogTest, RowsAreTheDistinctMissingReferencesWithTheFirstDocumentAndTheFirstSelected) {
+TEST_F(ReferencesDialogTest,
+       RowsAreTheDistinctMissingReferencesWithTheFirstDocumentAndTheFirstSelected) {
   std::vector<std::string> rows;
   bool firstSelected = false;
   std::vector<std::string> headers;
@@ -64,8 +66,9 @@ TEST_F(ReferencesDialogTest, RowsAreTheDistinctMissingReferencesWithTheFirstDocu
                                 auto& list = List(form);
                                 for (std::int32_t i = 1; i <= list.Count(); ++i) {
                                   const auto& row = list.ItemAt(i);
-                                  rows.push_back(row.text + "|" + row.subItems.at(0).text + "|" + row.subItems.at(1).text +
-                                                 "|" + row.toolTipText + "|" + std::to_string(row.icon));
+                                  rows.push_back(row.text + "|" + row.subItems.at(0).text + "|" +
+                                                 row.subItems.at(1).text + "|" + row.toolTipText +
+                                                 "|" + std::to_string(row.icon));
                                 }
                                 firstSelected = list.Selected(kPlate);
                                 for (const auto& c : list.Columns())
@@ -82,8 +85,9 @@ TEST_F(ReferencesDialogTest, RowsAreTheDistinctMissingReferencesWithTheFirstDocu
 
 TEST_F(ReferencesDialogTest, OneRowTakesTheChosenFileAndOkReturnsOnlyCompleteRows) {
   platform::ui::FileNameDialogScript files({std::string("C:\\Moved\\Plate.SLDPRT")});
-  const Variant result = Run({Do(std::string("item LstVwObsoleteReferences ") + kPlate), Do(kUpOnRow1),
-                              Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
+  const Variant result =
+      Run({Do(std::string("item LstVwObsoleteReferences ") + kPlate), Do(kUpOnRow1),
+           Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
   ASSERT_EQ(files.Shown().size(), 1u);
   EXPECT_EQ(files.Shown()[0].title, "Replace Obsolete Reference: \"Plate.SLDPRT\"");
   EXPECT_EQ(files.Shown()[0].suggestedName, "Plate.SLDPRT");
@@ -96,8 +100,9 @@ TEST_F(ReferencesDialogTest, OneRowTakesTheChosenFileAndOkReturnsOnlyCompleteRow
 TEST_F(ReferencesDialogTest, DoubleClickCountsOnlyAfterALeftReleaseOnTheClickedRow) {
   platform::ui::FileNameDialogScript files({std::string("C:\\Moved\\Plate.SLDPRT")});
   const Variant result = Run({Do(std::string("item LstVwObsoleteReferences ") + kPlate),
-                              Do("mouseup LstVwObsoleteReferences 2 0 500 300"), Do("dblclick LstVwObsoleteReferences"),
-                              Do(kUpOnRow2), Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
+                              Do("mouseup LstVwObsoleteReferences 2 0 500 300"),
+                              Do("dblclick LstVwObsoleteReferences"), Do(kUpOnRow2),
+                              Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
   EXPECT_TRUE(files.Shown().empty());
   EXPECT_TRUE(result.IsEmpty());
 }
@@ -105,12 +110,13 @@ TEST_F(ReferencesDialogTest, DoubleClickCountsOnlyAfterALeftReleaseOnTheClickedR
 TEST_F(ReferencesDialogTest, SeveralRowsTakeTheChosenFolderAndACancelledChoiceChangesNone) {
   platform::ui::FileNameDialogScript files({std::nullopt, std::string("D:\\New\\Any.SLDPRT")});
   std::string afterCancel;
-  const Variant result = Run({Do(std::string("item LstVwObsoleteReferences ") + kBolt), Do(kUpOnRow2),
-                              Do("dblclick LstVwObsoleteReferences"), Meanwhile([&](const platform::ui::Form& form) {
-                                auto& list = List(form);
-                                afterCancel = list.ItemAt(1).subItems.at(0).text + list.ItemAt(2).subItems.at(0).text;
-                              }),
-                              Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
+  const Variant result =
+      Run({Do(std::string("item LstVwObsoleteReferences ") + kBolt), Do(kUpOnRow2),
+           Do("dblclick LstVwObsoleteReferences"), Meanwhile([&](const platform::ui::Form& form) {
+             auto& list = List(form);
+             afterCancel = list.ItemAt(1).subItems.at(0).text + list.ItemAt(2).subItems.at(0).text;
+           }),
+           Do("dblclick LstVwObsoleteReferences"), Do("click CmdOK")});
   EXPECT_EQ(afterCancel, "");
   ASSERT_EQ(files.Shown().size(), 2u);
   EXPECT_EQ(files.Shown()[0].title, "Replace selected obsolete references of: \"Gear.SLDASM\"");
@@ -123,8 +129,9 @@ TEST_F(ReferencesDialogTest, SeveralRowsTakeTheChosenFolderAndACancelledChoiceCh
 TEST_F(ReferencesDialogTest, CancelAndTheCloseBoxReturnEmptyAfterChoices) {
   for (const char* closing : {"click CmdCancel", "close 0"}) {
     platform::ui::FileNameDialogScript files({std::string("C:\\Moved\\Plate.SLDPRT")});
-    const Variant result = Run({Do(std::string("item LstVwObsoleteReferences ") + kPlate), Do(kUpOnRow1),
-                                Do("dblclick LstVwObsoleteReferences"), Do(closing)});
+    const Variant result =
+        Run({Do(std::string("item LstVwObsoleteReferences ") + kPlate), Do(kUpOnRow1),
+             Do("dblclick LstVwObsoleteReferences"), Do(closing)});
     EXPECT_EQ(files.Shown().size(), 1u) << closing;
     EXPECT_TRUE(result.IsEmpty()) << closing;
   }
@@ -132,9 +139,12 @@ TEST_F(ReferencesDialogTest, CancelAndTheCloseBoxReturnEmptyAfterChoices) {
 
 TEST_F(ReferencesDialogTest, ColumnClicksSortAscendingDescendingAscendingThenByTheOtherColumn) {
   std::vector<std::string> firsts;
-  const auto first = [&](const platform::ui::Form& form) { firsts.push_back(List(form).ItemAt(1).key); };
-  Run({Do("column LstVwObsoleteReferences 1"), Meanwhile(first), Do("column LstVwObsoleteReferences 1"),
-       Meanwhile(first), Do("column LstVwObsoleteReferences 1"), Meanwhile(first),
+  const auto first = [&](const platform::ui::Form& form) {
+    firsts.push_back(List(form).ItemAt(1).key);
+  };
+  Run({Do("column LstVwObsoleteReferences 1"), Meanwhile(first),
+       Do("column LstVwObsoleteReferences 1"), Meanwhile(first),
+       Do("column LstVwObsoleteReferences 1"), Meanwhile(first),
        Do("column LstVwObsoleteReferences 3"), Meanwhile([&](const platform::ui::Form& form) {
          auto& list = List(form);
          firsts.push_back(std::to_string(list.SortKey()) + "/" + std::to_string(list.SortOrder()));

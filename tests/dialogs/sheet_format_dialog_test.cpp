@@ -80,7 +80,8 @@ TEST_F(SheetFormatDialogTest, OpeningInTheUserDefinedModeShowsTheFirstFormatsSiz
   EXPECT_EQ(LineOf(seen, "OptionButton OptSheetFormatType(1)"),
             "OptionButton OptSheetFormatType(1) \"Benutzerdefinierte Blattgröße\" chosen");
   EXPECT_EQ(LineOf(seen, "ListBox LstSheetFormats"), "ListBox LstSheetFormats disabled");
-  EXPECT_EQ(LineOf(seen, "TextBox TxtSheetFormat"), "TextBox TxtSheetFormat \"a - landscape.drt\" disabled");
+  EXPECT_EQ(LineOf(seen, "TextBox TxtSheetFormat"),
+            "TextBox TxtSheetFormat \"a - landscape.drt\" disabled");
   EXPECT_EQ(LineOf(seen, "CommandButton CmdCustomSheetFormat"),
             "CommandButton CmdCustomSheetFormat \"Durchsuchen...\" disabled");
   EXPECT_EQ(LineOf(seen, "TextBox TxtPaperWidth"), "TextBox TxtPaperWidth \"279,40mm\"");
@@ -130,11 +131,13 @@ TEST_F(SheetFormatDialogTest, ANameIsTakenOnlyWhenItIsAWholeFileName) {
   };
   for (const Case& c : cases) {
     std::string seen;
-    Open(5, 0, 0, {Do(std::string("type TxtSheetFormat ") + c.typed), Look(seen), Do(kCloseByCode)});
+    Open(5, 0, 0,
+         {Do(std::string("type TxtSheetFormat ") + c.typed), Look(seen), Do(kCloseByCode)});
     EXPECT_EQ(Dialog().DwgTemplateFile, c.file) << c.typed;
     EXPECT_EQ(Dialog().DwgTemplateType, c.type) << c.typed;
     EXPECT_EQ(LineOf(seen, "CommandButton CmdOK"),
-              *c.file ? "CommandButton CmdOK \"OK\" default" : "CommandButton CmdOK \"OK\" default disabled")
+              *c.file ? "CommandButton CmdOK \"OK\" default"
+                      : "CommandButton CmdOK \"OK\" default disabled")
         << c.typed;
     EXPECT_EQ(LineOf(seen, "Label LblSheetFormatWidth"),
               std::string("Label LblSheetFormatWidth \"") + c.widthLabel + "\"")
@@ -145,7 +148,8 @@ TEST_F(SheetFormatDialogTest, ANameIsTakenOnlyWhenItIsAWholeFileName) {
 TEST_F(SheetFormatDialogTest, SelectingAnEntryTakesItsFileAndSize) {
   std::string seen;
   Open(5, 0, 0, {Do("select LstSheetFormats 1"), Look(seen), Do("click CmdOK")});
-  EXPECT_EQ(LineOf(seen, "TextBox TxtSheetFormat"), "TextBox TxtSheetFormat \"A4 - Landscape.SLDDRT\"");
+  EXPECT_EQ(LineOf(seen, "TextBox TxtSheetFormat"),
+            "TextBox TxtSheetFormat \"A4 - Landscape.SLDDRT\"");
   EXPECT_EQ(LineOf(seen, "Label LblSheetFormatHeight"), "Label LblSheetFormatHeight \"210,00mm\"");
   EXPECT_EQ(LineOf(seen, "Image ImgPreView"),
             "Image ImgPreView picture=Preview of C:\\Formate\\Std\\A4 - Landscape.SLDDRT stretch");
@@ -168,14 +172,16 @@ TEST_F(SheetFormatDialogTest, BrowsingTakesTheChosenFileAndCancelChangesNothing)
   std::string filter, initDir, fileName;
   std::int32_t flags = 0;
   auto lookAtFileDialog = Meanwhile([&](const Form& form) {
-    const auto& dialog = static_cast<const platform::ui::CommonDialog&>(form.Named("ComDlgCustomDwgTemplates"));
+    const auto& dialog =
+        static_cast<const platform::ui::CommonDialog&>(form.Named("ComDlgCustomDwgTemplates"));
     filter = dialog.filter;
     initDir = dialog.initDir;
     fileName = dialog.fileName;
     flags = dialog.flags;
   });
-  Open(5, 0, 0, {Do("click CmdCustomSheetFormat"), lookAtFileDialog, Do(std::string("file ") + kFirma),
-                 Do("click CmdOK")});
+  Open(5, 0, 0,
+       {Do("click CmdCustomSheetFormat"), lookAtFileDialog, Do(std::string("file ") + kFirma),
+        Do("click CmdOK")});
   EXPECT_EQ(filter, "Blattformate (*.drt;*.slddrt)|*.drt;*.slddrt");
   EXPECT_EQ(initDir, kStdFolder);
   EXPECT_EQ(fileName, "*.drt;*.slddrt");
@@ -195,10 +201,12 @@ TEST_F(SheetFormatDialogTest, BrowsingTakesTheChosenFileAndCancelChangesNothing)
 TEST_F(SheetFormatDialogTest, SwitchingModesAndBackKeepsTheFileWithTheUserDefinedSizeCode) {
   std::string seen;
   Open(5, 0, 0,
-       {Do("click OptSheetFormatType(1)"), Look(seen), Do("click OptSheetFormatType(0)"), Do("click CmdOK")});
+       {Do("click OptSheetFormatType(1)"), Look(seen), Do("click OptSheetFormatType(0)"),
+        Do("click CmdOK")});
   EXPECT_EQ(LineOf(seen, "TextBox TxtPaperWidth"), "TextBox TxtPaperWidth \"\"");
   EXPECT_EQ(LineOf(seen, "ListBox LstSheetFormats"), "ListBox LstSheetFormats disabled");
-  EXPECT_EQ(LineOf(LastShown().atClosing, "TextBox TxtPaperWidth"), "TextBox TxtPaperWidth \"\" disabled");
+  EXPECT_EQ(LineOf(LastShown().atClosing, "TextBox TxtPaperWidth"),
+            "TextBox TxtPaperWidth \"\" disabled");
   EXPECT_EQ(Dialog().DwgTemplateType, 12);
   EXPECT_EQ(Dialog().DwgTemplateFile, kALandscape);
   EXPECT_EQ(Dialog().DwgPaperSize, 12);
@@ -227,8 +235,8 @@ TEST_F(SheetFormatDialogTest, OkRefusesAFileThatHasVanished) {
   user_.Answer(1);
   std::string seen;
   Open(5, 0, 0,
-       {Meanwhile([](const Form&) { platform::win::Kill(kALandscape); }), Do("click CmdOK"), Look(seen),
-        Do("click CmdCancel")});
+       {Meanwhile([](const Form&) { platform::win::Kill(kALandscape); }), Do("click CmdOK"),
+        Look(seen), Do("click CmdCancel")});
   ASSERT_EQ(user_.Shown().size(), 1u);
   EXPECT_EQ(user_.Shown()[0].text,
             "Die Blattformatdatei gibt es nicht.\r\n (\"C:\\Formate\\Std\\a - landscape.drt\")");
@@ -254,12 +262,12 @@ TEST_F(SheetFormatDialogTest, OkReadsTheUserDefinedSizeOrRefusesItWithTheFirstBa
       {"210,5", "297,00mm", 0.2105, nullptr},
       {"210,125", "297.5", 0.21012, nullptr},  // the half goes to the even digit
       {"210,00mm", "1,0", 0.21, nullptr},
-      {"210", "297,0", 0, "TxtPaperWidth"},       // no decimal separator
-      {"1.210,5", "297,0", 0, "TxtPaperWidth"},   // two separators
-      {"x.", "297,0", 0, "TxtPaperWidth"},        // reads as no number
-      {"0,0", "297,0", 0, "TxtPaperWidth"},       // no paper of size 0
-      {"210,0", "0,004", 0, "TxtPaperHeight"},    // 0 once rounded
-      {"abc", "", 0, "TxtPaperWidth"},            // both bad: the width first
+      {"210", "297,0", 0, "TxtPaperWidth"},      // no decimal separator
+      {"1.210,5", "297,0", 0, "TxtPaperWidth"},  // two separators
+      {"x.", "297,0", 0, "TxtPaperWidth"},       // reads as no number
+      {"0,0", "297,0", 0, "TxtPaperWidth"},      // no paper of size 0
+      {"210,0", "0,004", 0, "TxtPaperHeight"},   // 0 once rounded
+      {"abc", "", 0, "TxtPaperWidth"},           // both bad: the width first
   };
   for (const Case& c : cases) {
     platform::ui::MessageBoxScript boxes({1});
@@ -273,8 +281,9 @@ TEST_F(SheetFormatDialogTest, OkReadsTheUserDefinedSizeOrRefusesItWithTheFirstBa
       selLength = box->SelLength();
     });
     Open(13, 0, 0,
-         {Do(std::string("type TxtPaperWidth ") + c.width), Do(std::string("type TxtPaperHeight ") + c.height),
-          Do("click CmdOK"), lookAtFocus, Do("click CmdCancel")});
+         {Do(std::string("type TxtPaperWidth ") + c.width),
+          Do(std::string("type TxtPaperHeight ") + c.height), Do("click CmdOK"), lookAtFocus,
+          Do("click CmdCancel")});
     if (c.focused == nullptr) {
       EXPECT_TRUE(boxes.Shown().empty()) << c.width;
       EXPECT_FALSE(Dialog().CancelDlg) << c.width;
@@ -288,7 +297,8 @@ TEST_F(SheetFormatDialogTest, OkReadsTheUserDefinedSizeOrRefusesItWithTheFirstBa
     EXPECT_EQ(boxes.Shown()[0].style & 0xFFFF, 48);
     EXPECT_EQ(focused, c.focused) << c.width;
     EXPECT_EQ(selStart, 0) << c.width;
-    EXPECT_EQ(selLength, static_cast<std::int32_t>(std::string(focused == "TxtPaperWidth" ? c.width : c.height).size()))
+    EXPECT_EQ(selLength, static_cast<std::int32_t>(
+                             std::string(focused == "TxtPaperWidth" ? c.width : c.height).size()))
         << c.width;
     EXPECT_TRUE(Dialog().CancelDlg);
   }
@@ -319,9 +329,10 @@ TEST_F(SheetFormatDialogTest, ThePreviewIsAskedForOnlyInsideSolidWorksFromRevisi
     session_->addInSession = c.addInSession;
     session_->revision = c.revision;
     Open(5, 0, 0, {Do(kCloseByCode)});
-    EXPECT_EQ(LineOf(LastShown().atShowing, "Image ImgPreView"),
-              c.shown ? "Image ImgPreView picture=Preview of C:\\Formate\\Std\\a - landscape.drt stretch"
-                      : "Image ImgPreView picture=SheetFormatPreview stretch")
+    EXPECT_EQ(
+        LineOf(LastShown().atShowing, "Image ImgPreView"),
+        c.shown ? "Image ImgPreView picture=Preview of C:\\Formate\\Std\\a - landscape.drt stretch"
+                : "Image ImgPreView picture=SheetFormatPreview stretch")
         << c.revision;
   }
 }
@@ -332,8 +343,8 @@ TEST_F(SheetFormatDialogTest, WithoutAnySheetFormatTheOpeningStillShowsTheSizesA
   platform::win::Hwnd front = 0;
   std::string seen;
   Open(13, 0.3, 0.2,
-       {Meanwhile([&front](const Form&) { front = platform::win::GetForegroundWindow(); }), Look(seen),
-        Do("click CmdCancel")});
+       {Meanwhile([&front](const Form&) { front = platform::win::GetForegroundWindow(); }),
+        Look(seen), Do("click CmdCancel")});
   EXPECT_EQ(LineOf(seen, "TextBox TxtPaperWidth"), "TextBox TxtPaperWidth \"300,00mm\"");
   EXPECT_EQ(LineOf(seen, "TextBox TxtPaperHeight"), "TextBox TxtPaperHeight \"200,00mm\"");
   EXPECT_NE(front, cadWindow_);
@@ -346,11 +357,14 @@ TEST_F(SheetFormatDialogTest, TheNameHandlingLogsTheTextAndTheChoice) {
   nrvsw::ThisApp->SetLogMode(0x7FFF);
   Open(5, 0, 0, {Do("type TxtSheetFormat a - land "), Do(kCloseByCode)});
   const std::string log = FileText("C:\\Program Files\\Norvane\\err.log");
-  EXPECT_NE(log.find("SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"C:\\Formate\\Std\\a - landscape.drt\"\r\n"
-                     "DwgTemplateType=0\r\nDwgPaperSize=0\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find(
+          "SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"C:\\Formate\\Std\\a - landscape.drt\"\r\n"
+          "DwgTemplateType=0\r\nDwgPaperSize=0\r\n"),
+      std::string::npos)
       << log;
-  EXPECT_NE(log.find("SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"\"\r\nDwgTemplateType=13\r\n"), std::string::npos);
+  EXPECT_NE(log.find("SheetFormat=\"a - land \"\r\nDwgTemplateFile=\"\"\r\nDwgTemplateType=13\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -30,30 +30,29 @@ class SheetFormatTest : public CadDialogTest {
   static constexpr const char* kFirma = "C:\\Formate\\Eigene\\Firma.slddrt";
 
   SheetFormatTest() {
-    UseTexts({
-        {8, "Hilfe"},
-        {433, "Blattformat"},
-        {434, "Standardblattgröße"},
-        {435, "Benutzerdefinierte Blattgröße"},
-        {436, "Blattformat zeigen"},
-        {437, "Durchsuchen..."},
-        {439, "Höhe:"},
-        {440, "Breite:"},
-        {441, "Blattformate"},
-        {442, "A (ANSI) Querformat"},
-        {443, "A (ANSI) Hochformat"},
-        {444, "B (ANSI) Querformat"},
-        {445, "C (ANSI) Querformat"},
-        {446, "D (ANSI) Querformat"},
-        {447, "E (ANSI) Querformat"},
-        {448, "A4 (ISO) Querformat"},
-        {449, "A4 (ISO) Hochformat"},
-        {450, "A3 (ISO) Querformat"},
-        {451, "A2 (ISO) Querformat"},
-        {452, "A1 (ISO) Querformat"},
-        {453, "A0 (ISO) Querformat"},
-        {456, "Breite oder Höhe ist ungültig."},
-        {457, "Die Blattformatdatei gibt es nicht."}});
+    UseTexts({{8, "Hilfe"},
+              {433, "Blattformat"},
+              {434, "Standardblattgröße"},
+              {435, "Benutzerdefinierte Blattgröße"},
+              {436, "Blattformat zeigen"},
+              {437, "Durchsuchen..."},
+              {439, "Höhe:"},
+              {440, "Breite:"},
+              {441, "Blattformate"},
+              {442, "A (ANSI) Querformat"},
+              {443, "A (ANSI) Hochformat"},
+              {444, "B (ANSI) Querformat"},
+              {445, "C (ANSI) Querformat"},
+              {446, "D (ANSI) Querformat"},
+              {447, "E (ANSI) Querformat"},
+              {448, "A4 (ISO) Querformat"},
+              {449, "A4 (ISO) Hochformat"},
+              {450, "A3 (ISO) Querformat"},
+              {451, "A2 (ISO) Querformat"},
+              {452, "A1 (ISO) Querformat"},
+              {453, "A0 (ISO) Querformat"},
+              {456, "Breite oder Höhe ist ungültig."},
+              {457, "Die Blattformatdatei gibt es nicht."}});
 
     WriteSheetFormat(kALandscape, 0, 0.2794, 0.2159);
     workspace_.WriteFile(kA4Landscape, "kein Blattformat");
@@ -62,9 +61,7 @@ class SheetFormatTest : public CadDialogTest {
     workspace_.WriteFile(kFirma, "kein Blattformat");
     UseSheetFormatFolders(std::string(kStdFolder) + ";" + kOwnFolder);
   }
-  ~SheetFormatTest() override {
-    nrvsw::UnloadDialog("frmSwSheetFormat");
-  }
+  ~SheetFormatTest() override { nrvsw::UnloadDialog("frmSwSheetFormat"); }
 
   void WriteSheetFormat(const std::string& path, int paperSize, double width, double height) {
     platform::sldworks::model::Document format;
@@ -77,7 +74,9 @@ class SheetFormatTest : public CadDialogTest {
     format.sheets.push_back(sheet);
     workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(format));
   }
-  void UseSheetFormatFolders(const std::string& folders) { app->SetUserPreferenceStringValue(7, folders); }
+  void UseSheetFormatFolders(const std::string& folders) {
+    app->SetUserPreferenceStringValue(7, folders);
+  }
 
   nrvsw::frmSwSheetFormat& Dialog() { return nrvsw::SwSheetFormatForm(); }
 

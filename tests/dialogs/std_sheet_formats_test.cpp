@@ -17,7 +17,8 @@ using Texts = std::vector<std::string>;
 Texts TextsOf(const Variant& list) {
   Texts texts;
   if (!list.IsArray()) return texts;
-  for (const Variant& item : list.AsArray().Elements()) texts.push_back(platform::automation::CStr(item));
+  for (const Variant& item : list.AsArray().Elements())
+    texts.push_back(platform::automation::CStr(item));
   return texts;
 }
 
@@ -43,28 +44,34 @@ class StdSheetFormatsTest : public SheetFormatTest {
 TEST_F(StdSheetFormatsTest, StandardFormatsComeFirstInCodeOrderAndRepeatsAreDropped) {
   const Variant sorted = frmSwSheetFormat::GetSheetFormatsSorted(
       FilesOf({"C:\\F1\\eigen.drt", "C:\\F1\\a0 - landscape.drt", "C:\\F1\\A - Landscape.DRT",
-               "C:\\F1\\a - landscape.slddrt", "C:\\F1\\a3 - portrait.slddrt", "C:\\F1\\Zeichnung.slddrw",
-               "C:\\F1\\A4 - PORTRAIT.SLDDRT", "C:\\F2\\a0 - landscape.slddrt", "C:\\F2\\eigen.slddrt"}),
+               "C:\\F1\\a - landscape.slddrt", "C:\\F1\\a3 - portrait.slddrt",
+               "C:\\F1\\Zeichnung.slddrw", "C:\\F1\\A4 - PORTRAIT.SLDDRT",
+               "C:\\F2\\a0 - landscape.slddrt", "C:\\F2\\eigen.slddrt"}),
       list_, stdFiles_, stdNames_);
-  EXPECT_EQ(Entries(), (Texts{"A (ANSI) Querformat|0", "A4 (ISO) Hochformat|7", "A0 (ISO) Querformat|11",
-                              "eigen|12", "a3 - portrait|12", "eigen|12"}));
+  EXPECT_EQ(Entries(),
+            (Texts{"A (ANSI) Querformat|0", "A4 (ISO) Hochformat|7", "A0 (ISO) Querformat|11",
+                   "eigen|12", "a3 - portrait|12", "eigen|12"}));
   EXPECT_EQ(TextsOf(sorted), (Texts{"C:\\F1\\A - Landscape.DRT", "C:\\F1\\A4 - PORTRAIT.SLDDRT",
                                     "C:\\F1\\a0 - landscape.drt", "C:\\F1\\eigen.drt",
                                     "C:\\F1\\a3 - portrait.slddrt", "C:\\F2\\eigen.slddrt"}));
   EXPECT_EQ(TextsOf(stdFiles_), (Texts{"C:\\F1\\A - Landscape.DRT", "C:\\F1\\A4 - PORTRAIT.SLDDRT",
                                        "C:\\F1\\a0 - landscape.drt"}));
-  EXPECT_EQ(TextsOf(stdNames_), (Texts{"A (ANSI) Querformat", "A4 (ISO) Hochformat", "A0 (ISO) Querformat"}));
+  EXPECT_EQ(TextsOf(stdNames_),
+            (Texts{"A (ANSI) Querformat", "A4 (ISO) Hochformat", "A0 (ISO) Querformat"}));
 }
 
 TEST_F(StdSheetFormatsTest, NoFilesLeaveEverythingEmpty) {
-  frmSwSheetFormat::GetSheetFormatsSorted(FilesOf({"C:\\F1\\a - landscape.drt"}), list_, stdFiles_, stdNames_);
-  const Variant sorted = frmSwSheetFormat::GetSheetFormatsSorted(Variant(), list_, stdFiles_, stdNames_);
+  frmSwSheetFormat::GetSheetFormatsSorted(FilesOf({"C:\\F1\\a - landscape.drt"}), list_, stdFiles_,
+                                          stdNames_);
+  const Variant sorted =
+      frmSwSheetFormat::GetSheetFormatsSorted(Variant(), list_, stdFiles_, stdNames_);
   EXPECT_TRUE(sorted.IsEmpty());
   EXPECT_EQ(list_.ListCount(), 0);
   EXPECT_FALSE(stdFiles_.IsArray());
   EXPECT_FALSE(stdNames_.IsArray());
   // Files of which none is a sheet format add no entry either.
-  EXPECT_TRUE(frmSwSheetFormat::GetSheetFormatsSorted(FilesOf({"C:\\F1\\x.slddrw"}), list_, stdFiles_, stdNames_)
+  EXPECT_TRUE(frmSwSheetFormat::GetSheetFormatsSorted(FilesOf({"C:\\F1\\x.slddrw"}), list_,
+                                                      stdFiles_, stdNames_)
                   .IsEmpty());
 }
 
@@ -76,9 +83,12 @@ TEST_F(StdSheetFormatsTest, PaperSizesByDisplayName) {
     double height;
   };
   const Case cases[] = {
-      {"A2 (ISO) Querformat", 9, 0.595, 0.42},   {"a (ansi) hochformat", 1, 0.216, 0.279},
-      {"E (ANSI) Querformat", 5, 1.118, 0.864},  {"A1 (ISO) Querformat", 10, 0.841, 0.595},
-      {"A0 (ISO) Querformat", 11, 1.189, 0.841}, {"a2 - landscape", 12, 0, 0},
+      {"A2 (ISO) Querformat", 9, 0.595, 0.42},
+      {"a (ansi) hochformat", 1, 0.216, 0.279},
+      {"E (ANSI) Querformat", 5, 1.118, 0.864},
+      {"A1 (ISO) Querformat", 10, 0.841, 0.595},
+      {"A0 (ISO) Querformat", 11, 1.189, 0.841},
+      {"a2 - landscape", 12, 0, 0},
       {"", 12, 0, 0},
   };
   for (const Case& c : cases) {
@@ -91,8 +101,10 @@ TEST_F(StdSheetFormatsTest, PaperSizesByDisplayName) {
   }
   // Of two equal display texts the lower code wins.
   nrvsw::AppSetText(450, "A2 (ISO) Querformat");
-  EXPECT_EQ(platform::automation::CLng(frmSwSheetFormat::GetStdSheetFormatPaperSizes("A2 (ISO) Querformat").AsArray().At(0)),
-            8);
+  EXPECT_EQ(
+      platform::automation::CLng(
+          frmSwSheetFormat::GetStdSheetFormatPaperSizes("A2 (ISO) Querformat").AsArray().At(0)),
+      8);
 }
 
 }  // namespace

@@ -32,15 +32,16 @@ class SteppedUser {
   explicit SteppedUser(std::vector<UserStep> steps) {
     auto pending = std::make_shared<std::deque<UserStep>>(steps.begin(), steps.end());
     platform::ui::ClearShownForms();
-    platform::ui::SetFormAnswerer([pending](const platform::ui::Form& form) -> std::optional<std::string> {
-      while (!pending->empty()) {
-        UserStep step = std::move(pending->front());
-        pending->pop_front();
-        if (!step.work) return step.line;
-        step.work(form);
-      }
-      return std::nullopt;
-    });
+    platform::ui::SetFormAnswerer(
+        [pending](const platform::ui::Form& form) -> std::optional<std::string> {
+          while (!pending->empty()) {
+            UserStep step = std::move(pending->front());
+            pending->pop_front();
+            if (!step.work) return step.line;
+            step.work(form);
+          }
+          return std::nullopt;
+        });
   }
   ~SteppedUser() { platform::ui::SetFormAnswerer(nullptr); }
   SteppedUser(const SteppedUser&) = delete;

@@ -50,7 +50,8 @@ class AccessObjectTest : public WrapperTest {
     return Variant(std::move(array));
   }
 
-  std::shared_ptr<nrvtest::FakeConnection> connection_ = std::make_shared<nrvtest::FakeConnection>();
+  std::shared_ptr<nrvtest::FakeConnection> connection_ =
+      std::make_shared<nrvtest::FakeConnection>();
   std::shared_ptr<clsSwDocMgr> docMgr = clsSwDocMgr::New();
 };
 
@@ -65,12 +66,14 @@ TEST_F(AccessObjectTest, DocumentTypeByExtensionWithItsDetailLine) {
         Case{"a.asm", 2, ""}, Case{"a.slddrw", 3, ""}, Case{"a.drw", 3, ""},
         Case{"a.step", 0, "Nicht unterstützter Dateityp: step"},
         Case{"a.DXF", 0, "Nicht unterstützter Dateityp: DXF"},
-        Case{"C:\\Work\\noext", 0, "Keine Dateiendung"}, Case{"a.txt", 0, "Unbekannter Dateityp: txt"}}) {
+        Case{"C:\\Work\\noext", 0, "Keine Dateiendung"},
+        Case{"a.txt", 0, "Unbekannter Dateityp: txt"}}) {
     SCOPED_TRACE(c.fileName);
     ClearLog();
     EXPECT_EQ(docMgr->GetDmDocTypeByFileName(c.fileName), c.type);
     const std::string line = c.line;
-    EXPECT_EQ(Log(), line.empty() ? Lines{} : Lines{"32|clsSwDocMgr.GetDmDocTypeByExtension|" + line});
+    EXPECT_EQ(Log(),
+              line.empty() ? Lines{} : Lines{"32|clsSwDocMgr.GetDmDocTypeByExtension|" + line});
   }
 }
 
@@ -80,10 +83,12 @@ TEST_F(AccessObjectTest, OpensSavesAndClosesDocuments) {
   const Lines log = Log();
   EXPECT_EQ(log.front(), "8|clsSwDocMgr.GetDocument|");
   EXPECT_EQ(log.back(), "16|clsSwDocMgr.GetDocument|");
-  EXPECT_NE(std::find(log.begin(), log.end(),
-                      "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
-                      "allowReadOnly=False"),
-            log.end());
+  EXPECT_NE(
+      std::find(
+          log.begin(), log.end(),
+          "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
+          "allowReadOnly=False"),
+      log.end());
   doc->SetTitle("Saved");
   EXPECT_TRUE(docMgr->SaveDoc(doc));
   docMgr->CloseDoc(doc);
@@ -99,10 +104,11 @@ TEST_F(AccessObjectTest, OpensSavesAndClosesDocuments) {
   docMgr->CloseDoc(none);
   EXPECT_FALSE(none);
   EXPECT_FALSE(docMgr->GetDocument("C:\\Work\\Drawing.dxf", true));
-  EXPECT_EQ(Log(), (Lines{"8|clsSwDocMgr.SaveDoc|", "16|clsSwDocMgr.SaveDoc|", "8|clsSwDocMgr.CloseDoc|",
-                          "16|clsSwDocMgr.CloseDoc|", "8|clsSwDocMgr.GetDocument|",
-                          "32|clsSwDocMgr.GetDmDocTypeByExtension|Nicht unterstützter Dateityp: dxf",
-                          "16|clsSwDocMgr.GetDocument|"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|clsSwDocMgr.SaveDoc|", "16|clsSwDocMgr.SaveDoc|", "8|clsSwDocMgr.CloseDoc|",
+                   "16|clsSwDocMgr.CloseDoc|", "8|clsSwDocMgr.GetDocument|",
+                   "32|clsSwDocMgr.GetDmDocTypeByExtension|Nicht unterstützter Dateityp: dxf",
+                   "16|clsSwDocMgr.GetDocument|"}));
 }
 
 TEST_F(AccessObjectTest, ApplicationSearchOptionAndFileVersionComeFromTheApplicationWrapper) {
@@ -131,30 +137,32 @@ TEST_F(AccessObjectTest, ReplacementsWithTheirDriveRuleCheckAndReport) {
     std::string indexes;     // the exit line's flags and indexes
   };
   const std::vector<Case> cases{
-      {"without check the drive goes", oldBracket, "C:\\Work\\BracketNew.sldprt", false, Variant::Missing(),
-       true, "\\Work\\Bracket.sldprt", " ---> ",
+      {"without check the drive goes", oldBracket, "C:\\Work\\BracketNew.sldprt", false,
+       Variant::Missing(), true, "\\Work\\Bracket.sldprt", " ---> ",
        "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
-      {"the hit drops the drive", oldBracket, "C:\\Work\\BracketNew.sldprt", true, Variant::Missing(), true,
-       "\\Work\\Bracket.sldprt", " ---> ",
+      {"the hit drops the drive", oldBracket, "C:\\Work\\BracketNew.sldprt", true,
+       Variant::Missing(), true, "\\Work\\Bracket.sldprt", " ---> ",
        "OldRefExists=True\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
       // The Document Manager finds the stored name under the full one as well.
       {"a hit in capitals keeps the drive", oldBracket, "C:\\Work\\BracketNew.sldprt", true,
        List({"\\WORK\\BRACKET.SLDPRT", "\\Work\\SubFrame.sldasm"}), true, oldBracket, " ---> ",
        "OldRefExists=True\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
-      {"a new name missing from the new list fails", "C:\\Work\\Nowhere.sldprt", "C:\\Work\\Else.sldprt",
-       true, Variant::Missing(), false, "C:\\Work\\Nowhere.sldprt", " -X-> ",
-       "OldRefExists=False\nNewRefExists=False\nOldRefIndex=-1\nNewRefIndex=-1"},
+      {"a new name missing from the new list fails", "C:\\Work\\Nowhere.sldprt",
+       "C:\\Work\\Else.sldprt", true, Variant::Missing(), false, "C:\\Work\\Nowhere.sldprt",
+       " -X-> ", "OldRefExists=False\nNewRefExists=False\nOldRefIndex=-1\nNewRefIndex=-1"},
       {"a name not in the old list counts once the new one is found", "C:\\Work\\Other.sldprt",
-       "C:\\Work\\SubFrame.sldasm", true, Variant::Missing(), true, "C:\\Work\\Other.sldprt", " ---> ",
-       "OldRefExists=False\nNewRefExists=True\nOldRefIndex=-1\nNewRefIndex=1"},
+       "C:\\Work\\SubFrame.sldasm", true, Variant::Missing(), true, "C:\\Work\\Other.sldprt",
+       " ---> ", "OldRefExists=False\nNewRefExists=True\nOldRefIndex=-1\nNewRefIndex=1"},
       // Its index stays 0, which the new name's first place matches.
-      {"an empty old list skips the search", oldBracket, "C:\\Work\\BracketNew.sldprt", true, Variant(), true,
-       oldBracket, " ---> ", "OldRefExists=False\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
+      {"an empty old list skips the search", oldBracket, "C:\\Work\\BracketNew.sldprt", true,
+       Variant(), true, oldBracket, " ---> ",
+       "OldRefExists=False\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=0"},
       {"an empty old list and a new name in another place fail", "C:\\Work\\SubFrame.sldasm",
        "C:\\Work\\SubNew.sldasm", true, Variant(), false, "C:\\Work\\SubFrame.sldasm", " -X-> ",
        "OldRefExists=False\nNewRefExists=True\nOldRefIndex=0\nNewRefIndex=1"},
-      {"a change of case replaces nothing", oldBracket, "C:\\WORK\\BRACKET.SLDPRT", true, Variant::Missing(),
-       false, oldBracket, "", "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
+      {"a change of case replaces nothing", oldBracket, "C:\\WORK\\BRACKET.SLDPRT", true,
+       Variant::Missing(), false, oldBracket, "",
+       "OldRefExists=False\nNewRefExists=False\nOldRefIndex=0\nNewRefIndex=0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,20 +173,20 @@ TEST_F(AccessObjectTest, ReplacementsWithTheirDriveRuleCheckAndReport) {
     EXPECT_EQ(oldName, c.handedOver);
     const std::string flag = c.check ? "True" : "False";
     const std::string line =
-        std::string("05.01.2026 09:00:00,000    SW_ReplaceReferences    [CheckSuccess=") + flag + "]    \"" +
-        c.handedOver + "\"" + c.arrow + "\"" + c.newName + "\"\r\n\r\n";
+        std::string("05.01.2026 09:00:00,000    SW_ReplaceReferences    [CheckSuccess=") + flag +
+        "]    \"" + c.handedOver + "\"" + c.arrow + "\"" + c.newName + "\"\r\n\r\n";
     const std::string arrow = c.arrow;
     EXPECT_EQ(Report("ReplacedReferences.txt"), arrow == " ---> " ? line : "");
     EXPECT_EQ(Report("ReplaceFailedReferences.txt"), arrow == " -X-> " ? line : "");
     const Lines log = Log();
     EXPECT_EQ(log.front(), "8|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.oldName +
                                "\"\nNewReference=\"" + c.newName + "\"\nCheckSuccess=" + flag);
-    EXPECT_EQ(log.back(),
-              "16|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.handedOver + "\"\nNewReference=\"" +
-                  c.newName + "\"\nCheckSuccess=" + flag + "\nSuccess=" + (c.success ? "True" : "False") +
-                  "\n" + c.indexes + "\n" +
-                  "OldReferencesCount=" + (c.check && !c.oldList.IsEmpty() && arrow != "" ? "2" : "0") +
-                  "\nNewReferencesCount=" + (c.check && arrow != "" ? "2" : "0"));
+    EXPECT_EQ(log.back(), "16|clsSwDocMgr.ReplaceReference|OldReference=\"" + c.handedOver +
+                              "\"\nNewReference=\"" + c.newName + "\"\nCheckSuccess=" + flag +
+                              "\nSuccess=" + (c.success ? "True" : "False") + "\n" + c.indexes +
+                              "\n" + "OldReferencesCount=" +
+                              (c.check && !c.oldList.IsEmpty() && arrow != "" ? "2" : "0") +
+                              "\nNewReferencesCount=" + (c.check && arrow != "" ? "2" : "0"));
     docMgr->CloseDoc(doc);
   }
 }
@@ -203,11 +211,12 @@ TEST_F(AccessObjectTest, TwoReportsInOneFileAndTheListsInTheDetailLines) {
   Lines details;
   for (const std::string& line : Log())
     if (line.starts_with("32|clsSwDocMgr.ReplaceReference|")) details.push_back(line);
-  EXPECT_EQ(details,
-            (Lines{"32|clsSwDocMgr.ReplaceReference|OldReferences:\n"
-                   "OldReference(0)=\"\\Work\\B2.sldprt\"\nOldReference(1)=\"\\Work\\S2.sldasm\"\n",
-                   "32|clsSwDocMgr.ReplaceReference|NewReferences:\n"
-                   "NewReferences(0)=\"\\Work\\B3.sldprt\"\nNewReferences(1)=\"\\Work\\S2.sldasm\"\n"}));
+  EXPECT_EQ(
+      details,
+      (Lines{"32|clsSwDocMgr.ReplaceReference|OldReferences:\n"
+             "OldReference(0)=\"\\Work\\B2.sldprt\"\nOldReference(1)=\"\\Work\\S2.sldasm\"\n",
+             "32|clsSwDocMgr.ReplaceReference|NewReferences:\n"
+             "NewReferences(0)=\"\\Work\\B3.sldprt\"\nNewReferences(1)=\"\\Work\\S2.sldasm\"\n"}));
 }
 
 TEST_F(AccessObjectTest, NothingIsReplacedInNoDocumentAndAnUnwritableReportIsAnError) {
@@ -246,7 +255,8 @@ TEST_F(AccessObjectTest, ByNameAsTheCallStringEvaluatorCallsIt) {
   EXPECT_EQ(CallMethod(byName, "GetDmDocTypeByExtension", "sldDrw").AsLong(), 3);
   const Variant doc = CallMethod(byName, "GetDocument", "C:\\Work\\Frame.sldasm", false);
   ASSERT_TRUE(doc.IsObject() && doc.AsObject());
-  Args args{doc, Variant("C:\\Work\\Bracket.sldprt"), Variant("C:\\Work\\B2.sldprt"), Variant(false)};
+  Args args{doc, Variant("C:\\Work\\Bracket.sldprt"), Variant("C:\\Work\\B2.sldprt"),
+            Variant(false)};
   EXPECT_TRUE(CallByName(byName, "ReplaceReference", InvokeKind::Method, args).AsBool());
   EXPECT_EQ(args[1].AsString(), "\\Work\\Bracket.sldprt");
   EXPECT_TRUE(CallMethod(byName, "SaveDoc", doc).AsBool());

@@ -36,10 +36,12 @@ TEST_F(ApplicationTest, SecondInterfaceByRevisionOrWithoutSessionByFileVersion) 
     int fileVersion;
     bool second;
   };
-  for (const Case& c : {Case{"15.3", 3000, true}, Case{"15.30", 3000, true}, Case{"15.3.0", 3000, true},
-                        Case{"15.2", 4100, false}, Case{"16.0.0", 3000, true}, Case{"", 3800, true},
-                        Case{"", 3799, false}, Case{nullptr, 3800, true}, Case{nullptr, 3799, false}}) {
-    SCOPED_TRACE(std::string(c.revision ? c.revision : "no session") + " " + std::to_string(c.fileVersion));
+  for (const Case& c :
+       {Case{"15.3", 3000, true}, Case{"15.30", 3000, true}, Case{"15.3.0", 3000, true},
+        Case{"15.2", 4100, false}, Case{"16.0.0", 3000, true}, Case{"", 3800, true},
+        Case{"", 3799, false}, Case{nullptr, 3800, true}, Case{nullptr, 3799, false}}) {
+    SCOPED_TRACE(std::string(c.revision ? c.revision : "no session") + " " +
+                 std::to_string(c.fileVersion));
     nrvsw::gSldWorks4EDM.reset();
     if (c.revision) Revision(c.revision);
     dm::TheSettings().latestSupportedFileVersion = c.fileVersion;
@@ -77,13 +79,14 @@ TEST_F(ApplicationTest, WithoutClassFactoryEveryMemberAnswersItsDefault) {
   EXPECT_FALSE(app->GetDocument("C:\\Work\\Bracket.sldprt", 1, true, result));
   EXPECT_EQ(result, -7);
   EXPECT_FALSE(app->GetSearchOptionObject());
-  EXPECT_EQ(Log(),
-            (Lines{"8|SwDMApplication.GetLatestSupportedFileVersion|",
-                   "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=0",
-                   "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
-                   "allowReadOnly=True",
-                   "16|SwDMApplication.GetDocument|result=-7", "8|SwDMApplication.GetSearchOptionObject|",
-                   "16|SwDMApplication.GetSearchOptionObject|GetSearchOptionObject=[Nothing]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|SwDMApplication.GetLatestSupportedFileVersion|",
+             "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=0",
+             "8|SwDMApplication.GetDocument|FullPathName=\"C:\\Work\\Bracket.sldprt\"\ndocType=1\n"
+             "allowReadOnly=True",
+             "16|SwDMApplication.GetDocument|result=-7", "8|SwDMApplication.GetSearchOptionObject|",
+             "16|SwDMApplication.GetSearchOptionObject|GetSearchOptionObject=[Nothing]"}));
 }
 
 TEST_F(ApplicationTest, FileTheDocumentManagerCannotOpenGivesNothingAndItsCode) {
@@ -123,8 +126,9 @@ TEST_F(ApplicationTest, SearchOptionWrapperIsKeptAndRefilledOnEveryCall) {
   const ObjectRef secondHeld = nrvsw::SwDMSearchOption::HeldBy(second);
   ASSERT_TRUE(secondHeld);
   EXPECT_NE(firstHeld, secondHeld);
-  EXPECT_EQ(Log().back(),
-            "16|SwDMSearchOption.SwDMSearchOption[Property Get]|SwDMSearchOption=[SwDMSearchOption]");
+  EXPECT_EQ(
+      Log().back(),
+      "16|SwDMSearchOption.SwDMSearchOption[Property Get]|SwDMSearchOption=[SwDMSearchOption]");
 }
 
 TEST_F(ApplicationTest, CopyAndMoveHandTheDocumentManagerTheWrappersSearchOption) {
@@ -138,20 +142,24 @@ TEST_F(ApplicationTest, CopyAndMoveHandTheDocumentManagerTheWrappersSearchOption
   };
   const Variant from = one("C:\\Work\\Bracket.sldprt");
   const Variant to = one("C:\\Work\\Bracket2.sldprt");
-  EXPECT_EQ(app->CopyDocument("C:\\Work\\Frame.sldasm", "C:\\Work\\Frame2.sldasm", from, to, 0, option), 0);
+  EXPECT_EQ(
+      app->CopyDocument("C:\\Work\\Frame.sldasm", "C:\\Work\\Frame2.sldasm", from, to, 0, option),
+      0);
   const Lines log = Log();
-  EXPECT_EQ(log.front(),
-            "8|SwDMApplication.CopyDocument|fromName=\"C:\\Work\\Frame.sldasm\"\ntoName=\"C:\\Work\\Frame2."
-            "sldasm\"\n"
-            "fromChildrenArrayItemsType=Variant/Variant()\nfromChildrenArrayItemsCount=1\n"
-            "toChildrenArrayItemsType=Variant/Variant()\ntoChildrenArrayItemsCount=1\nCopyOption=0\n"
-            "pSrcOption=[SwDMSearchOption]");
+  EXPECT_EQ(
+      log.front(),
+      "8|SwDMApplication.CopyDocument|fromName=\"C:\\Work\\Frame.sldasm\"\ntoName=\"C:"
+      "\\Work\\Frame2."
+      "sldasm\"\n"
+      "fromChildrenArrayItemsType=Variant/Variant()\nfromChildrenArrayItemsCount=1\n"
+      "toChildrenArrayItemsType=Variant/Variant()\ntoChildrenArrayItemsCount=1\nCopyOption=0\n"
+      "pSrcOption=[SwDMSearchOption]");
   EXPECT_EQ(log.back(), "16|SwDMApplication.CopyDocument|ReturnValue=0");
 
   std::shared_ptr<nrvsw::ISwDMSearchOption> none;
-  EXPECT_EQ(
-      app->MoveDocument("C:\\Work\\Frame2.sldasm", "C:\\Work\\Frame3.sldasm", Variant(), Variant(), 0, none),
-      0);
+  EXPECT_EQ(app->MoveDocument("C:\\Work\\Frame2.sldasm", "C:\\Work\\Frame3.sldasm", Variant(),
+                              Variant(), 0, none),
+            0);
   std::int32_t result = -1;
   EXPECT_FALSE(app->GetDocument("C:\\Work\\Frame2.sldasm", 2, true, result));
   auto moved = app->GetDocument("C:\\Work\\Frame3.sldasm", 2, true, result);
@@ -165,9 +173,9 @@ TEST_F(ApplicationTest, CopyEntryMessageIsBuiltOnlyWhileEntryLinesAreWritten) {
   nrvsw::App_SetLogMode(nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile);
   ClearLog();
   std::shared_ptr<nrvsw::ISwDMSearchOption> none;
-  EXPECT_EQ(
-      app->CopyDocument("C:\\Work\\Missing.sldprt", "C:\\Work\\x.sldprt", Variant(), Variant(), 0, none),
-      dm::copy_error::kSourceNotFound);
+  EXPECT_EQ(app->CopyDocument("C:\\Work\\Missing.sldprt", "C:\\Work\\x.sldprt", Variant(),
+                              Variant(), 0, none),
+            dm::copy_error::kSourceNotFound);
   EXPECT_EQ(Log(), Lines{"16|SwDMApplication.CopyDocument|ReturnValue=2"});
 }
 

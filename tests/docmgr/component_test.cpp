@@ -17,7 +17,8 @@ class ComponentTest : public WrapperTest {
   // The second component of the assembly's "Light" configuration: Bracket-2, suppressed and
   // hidden, in its configuration "Long".
   static ObjectRef DmComponent() {
-    const Variant components = CallMethod(DmConfiguration("Frame.sldasm", "Light"), "GetComponents");
+    const Variant components =
+        CallMethod(DmConfiguration("Frame.sldasm", "Light"), "GetComponents");
     return components.AsArray().At(1).AsObject();
   }
   std::shared_ptr<SwDMComponent> Wrapper(const ObjectRef& held) {
@@ -38,26 +39,28 @@ TEST_F(ComponentTest, MembersWithAndWithoutComponent) {
     std::string exitWith;
   };
   const std::vector<Case> cases = {
-      {[](auto& c) { return Variant(c.Name()); }, "Name[Property Get]", "", "Name=\"\"", "Bracket-2",
-       "Name=\"Bracket-2\""},
-      {[](auto& c) { return Variant(c.ConfigurationName()); }, "ConfigurationName[Property Get]", "",
-       "ConfigurationName=\"\"", "Long", "ConfigurationName=\"Long\""},
+      {[](auto& c) { return Variant(c.Name()); }, "Name[Property Get]", "", "Name=\"\"",
+       "Bracket-2", "Name=\"Bracket-2\""},
+      {[](auto& c) { return Variant(c.ConfigurationName()); }, "ConfigurationName[Property Get]",
+       "", "ConfigurationName=\"\"", "Long", "ConfigurationName=\"Long\""},
       {[](auto& c) { return Variant(c.IsHidden()); }, "IsHidden", false, "IsHidden=False", true,
        "IsHidden=True"},
-      {[](auto& c) { return Variant(c.IsSuppressed()); }, "IsSuppressed", false, "IsSuppressed=False", true,
-       "IsSuppressed=True"},
+      {[](auto& c) { return Variant(c.IsSuppressed()); }, "IsSuppressed", false,
+       "IsSuppressed=False", true, "IsSuppressed=True"},
   };
   auto without = Wrapper(nullptr);
   auto with = Wrapper(DmComponent());
   for (const Case& c : cases) {
     ClearLog();
-    EXPECT_EQ(platform::automation::CStr(c.call(*without)), platform::automation::CStr(c.without)) << c.proc;
-    EXPECT_EQ(Log(),
-              (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWithout}));
+    EXPECT_EQ(platform::automation::CStr(c.call(*without)), platform::automation::CStr(c.without))
+        << c.proc;
+    EXPECT_EQ(Log(), (Lines{"8|SwDMComponent." + c.proc + "|",
+                            "16|SwDMComponent." + c.proc + "|" + c.exitWithout}));
     ClearLog();
-    EXPECT_EQ(platform::automation::CStr(c.call(*with)), platform::automation::CStr(c.with)) << c.proc;
-    EXPECT_EQ(Log(),
-              (Lines{"8|SwDMComponent." + c.proc + "|", "16|SwDMComponent." + c.proc + "|" + c.exitWith}));
+    EXPECT_EQ(platform::automation::CStr(c.call(*with)), platform::automation::CStr(c.with))
+        << c.proc;
+    EXPECT_EQ(Log(), (Lines{"8|SwDMComponent." + c.proc + "|",
+                            "16|SwDMComponent." + c.proc + "|" + c.exitWith}));
   }
 
   // The transform is passed on as the Document Manager gives it; both messages stay empty.
@@ -68,7 +71,8 @@ TEST_F(ComponentTest, MembersWithAndWithoutComponent) {
   EXPECT_EQ(nrvsw::ArrayItemsCount(transform), 16);
   const Lines transformLines = {"8|SwDMComponent.Transform[Property Get]|",
                                 "16|SwDMComponent.Transform[Property Get]|"};
-  EXPECT_EQ(Log(), (Lines{transformLines[0], transformLines[1], transformLines[0], transformLines[1]}));
+  EXPECT_EQ(Log(),
+            (Lines{transformLines[0], transformLines[1], transformLines[0], transformLines[1]}));
 }
 
 TEST_F(ComponentTest, EndLogsTheHeldComponentThenNothing) {

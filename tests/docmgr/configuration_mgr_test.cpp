@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 
 class ConfigurationMgrTest : public WrapperTest {
  protected:
-  std::shared_ptr<SwDMConfigurationMgr> Wrapper(const ObjectRef& held, bool withApplication = true) {
+  std::shared_ptr<SwDMConfigurationMgr> Wrapper(const ObjectRef& held,
+                                                bool withApplication = true) {
     auto wrapper = SwDMConfigurationMgr::New();
     if (withApplication) wrapper->SetApplication(app);
     wrapper->SetDocument(doc);
@@ -26,7 +27,8 @@ class ConfigurationMgrTest : public WrapperTest {
   }
   // The position of the first line that starts with `start`; the log's size when none does.
   static std::size_t Find(const Lines& log, const std::string& start) {
-    return std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.starts_with(start); }) -
+    return std::find_if(log.begin(), log.end(),
+                        [&](const std::string& l) { return l.starts_with(start); }) -
            log.begin();
   }
 
@@ -42,15 +44,17 @@ TEST_F(ConfigurationMgrTest, WithoutManagerTheMembersGiveTheirDefaults) {
   EXPECT_EQ(wrapper->GetConfigurationCount(), 0);
   EXPECT_EQ(wrapper->GetActiveConfigurationName(), "");
   EXPECT_TRUE(wrapper->GetConfigurationNames().IsEmpty());
-  EXPECT_EQ(Log(), (Lines{"8|" + p + "GetConfigurationCount|",
-                          "16|" + p + "GetConfigurationCount|GetConfigurationCount=0",
-                          "8|" + p + "GetActiveConfigurationName|",
-                          "16|" + p + "GetActiveConfigurationName|GetActiveConfigurationName=\"\"",
-                          "8|" + p + "GetConfigurationNames|",
-                          "16|" + p + "GetConfigurationNames|GetConfigurationNames[Variant/Empty"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|" + p + "GetConfigurationCount|",
+                   "16|" + p + "GetConfigurationCount|GetConfigurationCount=0",
+                   "8|" + p + "GetActiveConfigurationName|",
+                   "16|" + p + "GetActiveConfigurationName|GetActiveConfigurationName=\"\"",
+                   "8|" + p + "GetConfigurationNames|",
+                   "16|" + p + "GetConfigurationNames|GetConfigurationNames[Variant/Empty"}));
 }
 
-TEST_F(ConfigurationMgrTest, WithoutManagerGetConfigurationByNameFailsAndTheMadeWrapperEndsAfterTheExitLine) {
+TEST_F(ConfigurationMgrTest,
+       WithoutManagerGetConfigurationByNameFailsAndTheMadeWrapperEndsAfterTheExitLine) {
   auto wrapper = Wrapper(nullptr);
   EXPECT_FALSE(wrapper->GetConfigurationByName("Default"));
   const Lines log = Log();
@@ -76,8 +80,9 @@ TEST_F(ConfigurationMgrTest, WithManagerTheConfigurationsAreCountedNamedAndHande
 
   auto light = mgr.GetConfigurationByName("Light");
   ASSERT_TRUE(light);
-  EXPECT_EQ(Log().back(),
-            "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[SwDMConfiguration]");
+  EXPECT_EQ(
+      Log().back(),
+      "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[SwDMConfiguration]");
   EXPECT_EQ(light->Name(), "Light");
   EXPECT_EQ(light->GetParentConfigurationName(), "Default");
   EXPECT_EQ(light->Application().get(), static_cast<nrvsw::ISwDMApplication*>(app.get()));
@@ -91,8 +96,10 @@ TEST_F(ConfigurationMgrTest, AnUnknownNameDropsTheMadeWrapperBeforeTheExitLine) 
   auto wrapper = Wrapper(DmConfigurationMgr("Frame.sldasm"));
   EXPECT_FALSE(wrapper->GetConfigurationByName("Heavy"));
   const Lines log = Log();
-  EXPECT_EQ(log.back(), "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]");
-  EXPECT_EQ(log[log.size() - 2], "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]");
+  EXPECT_EQ(log.back(),
+            "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]");
+  EXPECT_EQ(log[log.size() - 2],
+            "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]");
   EXPECT_EQ(Find(log, "0|"), log.size());
 }
 
@@ -102,9 +109,10 @@ TEST_F(ConfigurationMgrTest, WithoutApplicationNoConfigurationIsAskedFor) {
   auto wrapper = Wrapper(held, false);
   EXPECT_FALSE(wrapper->GetConfigurationByName("Default"));
   EXPECT_TRUE(held->calls.empty());
-  EXPECT_EQ(Log(),
-            (Lines{"8|SwDMConfigurationMgr.GetConfigurationByName|ConfigurationName=\"Default\"",
-                   "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|SwDMConfigurationMgr.GetConfigurationByName|ConfigurationName=\"Default\"",
+             "16|SwDMConfigurationMgr.GetConfigurationByName|GetConfigurationByName=[Nothing]"}));
 }
 
 TEST_F(ConfigurationMgrTest, EndShowsNothingTwiceAroundTheParentSetters) {
@@ -112,11 +120,12 @@ TEST_F(ConfigurationMgrTest, EndShowsNothingTwiceAroundTheParentSetters) {
   ClearLog();
   wrapper.reset();
   const std::string end = "SwDMConfigurationMgr.Class_Terminate|MyMgr=[Nothing]\nMyApp=[Nothing]";
-  EXPECT_EQ(Log(),
-            (Lines{"8|" + end, "8|SwDMConfigurationMgr.Application[Property Set]|Application=[Nothing]",
-                   "16|SwDMConfigurationMgr.Application[Property Set]|MyApp=[Nothing]",
-                   "8|SwDMConfigurationMgr.Document[Property Set]|Document=[Nothing]",
-                   "16|SwDMConfigurationMgr.Document[Property Set]|MyDoc=[Nothing]", "16|" + end}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|" + end, "8|SwDMConfigurationMgr.Application[Property Set]|Application=[Nothing]",
+             "16|SwDMConfigurationMgr.Application[Property Set]|MyApp=[Nothing]",
+             "8|SwDMConfigurationMgr.Document[Property Set]|Document=[Nothing]",
+             "16|SwDMConfigurationMgr.Document[Property Set]|MyDoc=[Nothing]", "16|" + end}));
 
   // Two wrappers over one document: ending one leaves the other working; ending both lets go
   // of the parents.

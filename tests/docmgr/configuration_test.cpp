@@ -36,7 +36,8 @@ Variant ArrayFrom(std::int32_t lower, const std::vector<ObjectRef>& objects) {
 }
 
 std::shared_ptr<DmObjectDouble> ComponentDouble(const std::string& name) {
-  auto component = std::make_shared<DmObjectDouble>("SwDMComponent", std::vector{dm::iid::kComponent});
+  auto component =
+      std::make_shared<DmObjectDouble>("SwDMComponent", std::vector{dm::iid::kComponent});
   component->answers["Name"] = Variant(name);
   return component;
 }
@@ -54,7 +55,8 @@ class ConfigurationTest : public WrapperTest {
   static std::vector<std::string> NamesOf(const Variant& wrappers) {
     std::vector<std::string> names;
     for (const Variant& element : wrappers.AsArray().Elements())
-      names.push_back(platform::automation::Query<nrvsw::ISwDMComponent>(element.AsObject())->Name());
+      names.push_back(
+          platform::automation::Query<nrvsw::ISwDMComponent>(element.AsObject())->Name());
     return names;
   }
 
@@ -71,8 +73,8 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
   };
   const std::vector<Case> cases = {
       {[](auto& c) { return Variant(c.Name()); }, "Name[Property Get]", "", "Name=\"\"", ""},
-      {[](auto& c) { return Variant(c.StreamName()); }, "StreamName[Property Get]", "", "StreamName=\"\"",
-       ""},
+      {[](auto& c) { return Variant(c.StreamName()); }, "StreamName[Property Get]", "",
+       "StreamName=\"\"", ""},
       {[](auto& c) { return Variant(c.GetLastUpdateStamp()); }, "GetLastUpdateStamp", "",
        "GetLastUpdateStamp=0", "0"},
       {[](auto& c) {
@@ -82,26 +84,29 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
          return result;
        },
        "GetMassProperties", "bRet=3", "bRet=3", "Empty"},
-      {[](auto& c) { return Variant(c.AddCustomProperty("PART_NO", 30, "X")); }, "AddCustomProperty",
-       "FieldName=\"PART_NO\"\nSwDmCustomInfoType=30\nFieldValue=\"X\"", "AddCustomProperty=False", "False"},
+      {[](auto& c) { return Variant(c.AddCustomProperty("PART_NO", 30, "X")); },
+       "AddCustomProperty", "FieldName=\"PART_NO\"\nSwDmCustomInfoType=30\nFieldValue=\"X\"",
+       "AddCustomProperty=False", "False"},
       {[](auto& c) {
          std::int32_t infoType = 7;
          Variant result(c.GetCustomProperty("PART_NO", infoType));
          EXPECT_EQ(infoType, 7);
          return result;
        },
-       "GetCustomProperty", "FieldName=\"PART_NO\"\nCustomInfoType=7", "GetCustomProperty=\"\"", ""},
+       "GetCustomProperty", "FieldName=\"PART_NO\"\nCustomInfoType=7", "GetCustomProperty=\"\"",
+       ""},
       {[](auto& c) {
          c.SetCustomProperty("PART_NO", "Y");
          return Variant();
        },
-       "SetCustomProperty", "FieldName=\"PART_NO\"\nnewValue=\"Y\"", "FieldName=\"PART_NO\"\nnewValue=\"Y\"",
-       "Empty"},
+       "SetCustomProperty", "FieldName=\"PART_NO\"\nnewValue=\"Y\"",
+       "FieldName=\"PART_NO\"\nnewValue=\"Y\"", "Empty"},
       {[](auto& c) { return Variant(c.DeleteCustomProperty("PART_NO")); }, "DeleteCustomProperty",
        "FieldName=\"PART_NO\"", "FieldName=\"PART_NO\"", "False"},
       {[](auto& c) { return Variant(c.GetCustomPropertyCount()); }, "GetCustomPropertyCount", "",
        "GetCustomPropertyCount=0", "0"},
-      {[](auto& c) { return c.GetCustomPropertyNames(); }, "GetCustomPropertyNames", "", "", "Empty"},
+      {[](auto& c) { return c.GetCustomPropertyNames(); }, "GetCustomPropertyNames", "", "",
+       "Empty"},
       {[](auto& c) {
          std::int32_t result = 4;
          Variant picture(c.GetPreviewBitmap(result));
@@ -109,24 +114,25 @@ TEST_F(ConfigurationTest, WithoutConfigurationEveryMemberGivesItsDefaultAndLogsB
          return picture;
        },
        "GetPreviewBitmap", "Result=4", "Result=4", "Nothing"},
-      {[](auto& c) { return Variant(c.GetBodiesCount()); }, "GetBodiesCount", "", "GetBodiesCount=0", "0"},
-      {[](auto& c) { return Variant(c.GetBody(2, "b.x_t")); }, "GetBody", "Index=2\nFileName=\"b.x_t\"",
-       "GetBody=0", "0"},
-      {[](auto& c) { return Variant(c.PreviewStreamName()); }, "PreviewStreamName[Property Get]", "",
-       "PreviewStreamName=\"\"", ""},
-      {[](auto& c) { return Variant(c.Description()); }, "Description[Property Get]", "", "Description=\"\"",
-       ""},
+      {[](auto& c) { return Variant(c.GetBodiesCount()); }, "GetBodiesCount", "",
+       "GetBodiesCount=0", "0"},
+      {[](auto& c) { return Variant(c.GetBody(2, "b.x_t")); }, "GetBody",
+       "Index=2\nFileName=\"b.x_t\"", "GetBody=0", "0"},
+      {[](auto& c) { return Variant(c.PreviewStreamName()); }, "PreviewStreamName[Property Get]",
+       "", "PreviewStreamName=\"\"", ""},
+      {[](auto& c) { return Variant(c.Description()); }, "Description[Property Get]", "",
+       "Description=\"\"", ""},
       {[](auto& c) {
          c.SetDescription("d");
          return Variant();
        },
        "Description[Property Let]", "Description=\"d\"", "Description=\"d\"", "Empty"},
-      {[](auto& c) { return Variant(c.GetParentConfigurationName()); }, "GetParentConfigurationName", "",
-       "GetParentConfigurationName=\"\"", ""},
-      {[](auto& c) { return Variant(c.PartitionStreamName()); }, "PartitionStreamName[Property Get]", "",
-       "PartitionStreamName=\"\"", ""},
-      {[](auto& c) { return Variant(c.GetPartitionStream("p")); }, "GetPartitionStream", "FileName=\"p\"",
-       "GetPartitionStream=0", "0"},
+      {[](auto& c) { return Variant(c.GetParentConfigurationName()); },
+       "GetParentConfigurationName", "", "GetParentConfigurationName=\"\"", ""},
+      {[](auto& c) { return Variant(c.PartitionStreamName()); },
+       "PartitionStreamName[Property Get]", "", "PartitionStreamName=\"\"", ""},
+      {[](auto& c) { return Variant(c.GetPartitionStream("p")); }, "GetPartitionStream",
+       "FileName=\"p\"", "GetPartitionStream=0", "0"},
       {[](auto& c) { return c.GetComponents(); }, "GetComponents", "", "", "Empty"},
   };
   auto wrapper = Wrapper(nullptr);
@@ -162,7 +168,8 @@ TEST_F(ConfigurationTest, WithConfigurationTheDocumentManagerAnswers) {
   EXPECT_EQ(Show(Variant(config.GetPreviewBitmap(result))), "Picture");
   EXPECT_EQ(result, 0);
 
-  EXPECT_EQ(Wrapper(DmConfiguration("Frame.sldasm", "Light"))->GetParentConfigurationName(), "Default");
+  EXPECT_EQ(Wrapper(DmConfiguration("Frame.sldasm", "Light"))->GetParentConfigurationName(),
+            "Default");
   EXPECT_EQ(Wrapper(DmConfiguration("Frame.sldasm", "Default"))->GetParentConfigurationName(), "");
 }
 
@@ -171,12 +178,14 @@ TEST_F(ConfigurationTest, ApplicationAndDocumentAreTheParentsGivenAlsoWithoutCon
   EXPECT_EQ(wrapper->Application().get(), static_cast<nrvsw::ISwDMApplication*>(app.get()));
   EXPECT_EQ(wrapper->Document().get(), static_cast<nrvsw::ISwDMDocument*>(doc.get()));
   EXPECT_EQ(GetProperty(wrapper, "Document").AsObject(), doc);
-  EXPECT_EQ(Log(), (Lines{"8|SwDMConfiguration.Application[Property Get]|MyApp=[SwDMApplication]",
-                          "16|SwDMConfiguration.Application[Property Get]|SwDMApplication=[SwDMApplication]",
-                          "8|SwDMConfiguration.Document[Property Get]|MyDoc=[SwDMDocument]",
-                          "16|SwDMConfiguration.Document[Property Get]|SwDMDocument=[SwDMDocument]",
-                          "8|SwDMConfiguration.Document[Property Get]|MyDoc=[SwDMDocument]",
-                          "16|SwDMConfiguration.Document[Property Get]|SwDMDocument=[SwDMDocument]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|SwDMConfiguration.Application[Property Get]|MyApp=[SwDMApplication]",
+             "16|SwDMConfiguration.Application[Property Get]|SwDMApplication=[SwDMApplication]",
+             "8|SwDMConfiguration.Document[Property Get]|MyDoc=[SwDMDocument]",
+             "16|SwDMConfiguration.Document[Property Get]|SwDMDocument=[SwDMDocument]",
+             "8|SwDMConfiguration.Document[Property Get]|MyDoc=[SwDMDocument]",
+             "16|SwDMConfiguration.Document[Property Get]|SwDMDocument=[SwDMDocument]"}));
 }
 
 TEST_F(ConfigurationTest, GetComponentsWrapsEveryComponentAnewAtItsIndex) {
@@ -195,7 +204,8 @@ TEST_F(ConfigurationTest, GetComponentsWrapsEveryComponentAnewAtItsIndex) {
   }
 
   // An answer from index 1 keeps its bounds.
-  auto config = std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector{dm::iid::kConfiguration});
+  auto config =
+      std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector{dm::iid::kConfiguration});
   config->answers["GetComponents"] =
       ArrayFrom(1, {ComponentDouble("A-1"), ComponentDouble("B-1"), ComponentDouble("C-1")});
   const Variant fromOne = Wrapper(config)->GetComponents();
@@ -205,9 +215,12 @@ TEST_F(ConfigurationTest, GetComponentsWrapsEveryComponentAnewAtItsIndex) {
 }
 
 TEST_F(ConfigurationTest, GetComponentsStopsAtAnElementThatIsNoComponent) {
-  auto config = std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector{dm::iid::kConfiguration});
-  auto picture = std::make_shared<DmObjectDouble>("Picture", std::vector<platform::automation::Guid>{});
-  config->answers["GetComponents"] = ArrayFrom(0, {ComponentDouble("A-1"), picture, ComponentDouble("C-1")});
+  auto config =
+      std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector{dm::iid::kConfiguration});
+  auto picture =
+      std::make_shared<DmObjectDouble>("Picture", std::vector<platform::automation::Guid>{});
+  config->answers["GetComponents"] =
+      ArrayFrom(0, {ComponentDouble("A-1"), picture, ComponentDouble("C-1")});
   auto wrapper = Wrapper(config);
   const Variant result = wrapper->GetComponents();
   ASSERT_TRUE(result.IsArray());
@@ -223,7 +236,8 @@ TEST_F(ConfigurationTest, GetComponentsStopsAtAnElementThatIsNoComponent) {
   config->answers["GetComponents"] = Variant();
   ClearLog();
   EXPECT_TRUE(wrapper->GetComponents().IsEmpty());
-  EXPECT_EQ(Log(), (Lines{"8|SwDMConfiguration.GetComponents|", "16|SwDMConfiguration.GetComponents|"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMConfiguration.GetComponents|", "16|SwDMConfiguration.GetComponents|"}));
 }
 
 TEST_F(ConfigurationTest, LaterMembersGiveFixedValuesWithoutLinesAndLeaveTheirArguments) {
@@ -251,21 +265,23 @@ TEST_F(ConfigurationTest, LaterMembersGiveFixedValuesWithoutLinesAndLeaveTheirAr
 TEST_F(ConfigurationTest, EndReleasesTheConfigurationThenTheParentsThroughTheirAccessors) {
   auto wrapper = Wrapper(DmConfiguration("Bracket.sldprt", "Long"));
   wrapper.reset();
-  EXPECT_EQ(Log(),
-            (Lines{"8|SwDMConfiguration.Class_Terminate|MyCfg=[SwDMConfiguration]\nMyApp=[SwDMApplication]",
-                   "8|SwDMConfiguration.Application[Property Set]|Application=[Nothing]",
-                   "16|SwDMConfiguration.Application[Property Set]|MyApp=[Nothing]",
-                   "8|SwDMConfiguration.Document[Property Set]|Document=[Nothing]",
-                   "16|SwDMConfiguration.Document[Property Set]|MyDoc=[Nothing]",
-                   "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{
+          "8|SwDMConfiguration.Class_Terminate|MyCfg=[SwDMConfiguration]\nMyApp=[SwDMApplication]",
+          "8|SwDMConfiguration.Application[Property Set]|Application=[Nothing]",
+          "16|SwDMConfiguration.Application[Property Set]|MyApp=[Nothing]",
+          "8|SwDMConfiguration.Document[Property Set]|Document=[Nothing]",
+          "16|SwDMConfiguration.Document[Property Set]|MyDoc=[Nothing]",
+          "16|SwDMConfiguration.Class_Terminate|MyCfg=[Nothing]\nMyApp=[Nothing]"}));
   EXPECT_EQ(app.use_count(), 1);
   EXPECT_EQ(doc.use_count(), 1);
 }
 
 TEST_F(ConfigurationTest, AnObjectRefusingTheConfigurationInterfaceLeavesTheHeldOne) {
   auto wrapper = Wrapper(DmConfiguration("Bracket.sldprt", "Long"));
-  wrapper->SetHeldObject(
-      std::make_shared<DmObjectDouble>("SwDMConfiguration", std::vector<platform::automation::Guid>{}));
+  wrapper->SetHeldObject(std::make_shared<DmObjectDouble>(
+      "SwDMConfiguration", std::vector<platform::automation::Guid>{}));
   const std::string proc = "SwDMConfiguration.SwDMConfiguration[Property Set]|";
   EXPECT_EQ(Log(), (Lines{"8|" + proc + "SwDMConfiguration=[SwDMConfiguration]", "0|" + proc,
                           "16|" + proc + "MyCfg=[SwDMConfiguration]"}));
@@ -278,19 +294,22 @@ TEST_F(ConfigurationTest, DocumentManagerFailureIsReportedAndLeavesTheTypeAlone)
   std::int32_t infoType = 9;
   EXPECT_EQ(wrapper->GetCustomProperty("PART_NO", infoType), "");
   EXPECT_EQ(infoType, 9);
-  EXPECT_EQ(Log(), (Lines{"8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=9",
-                          "0|SwDMConfiguration.GetCustomProperty|",
-                          "16|SwDMConfiguration.GetCustomProperty|GetCustomProperty=\"\""}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=9",
+                   "0|SwDMConfiguration.GetCustomProperty|",
+                   "16|SwDMConfiguration.GetCustomProperty|GetCustomProperty=\"\""}));
 }
 
 TEST_F(ConfigurationTest, ByNameLikeThroughTheInterface) {
   auto wrapper = Wrapper(DmConfiguration("Bracket.sldprt", "Long"));
   Args args{Variant("PART_NO"), Variant(0)};
-  EXPECT_EQ(CallByName(wrapper, "GetCustomProperty", InvokeKind::Method, args).AsString(), "4711-001-B");
+  EXPECT_EQ(CallByName(wrapper, "GetCustomProperty", InvokeKind::Method, args).AsString(),
+            "4711-001-B");
   EXPECT_EQ(args[1].AsLong(), 30);
   platform::automation::SetProperty(wrapper, "Description", "Lang");
   EXPECT_EQ(wrapper->Description(), "Lang");
-  EXPECT_EQ(Log().front(), "8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=0");
+  EXPECT_EQ(Log().front(),
+            "8|SwDMConfiguration.GetCustomProperty|FieldName=\"PART_NO\"\nCustomInfoType=0");
 }
 
 }  // namespace

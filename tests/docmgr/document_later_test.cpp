@@ -18,12 +18,14 @@ using nrvsw::SwDMDocument;
 using platform::automation::Guid;
 using Lines = std::vector<std::string>;
 
-const std::vector<Guid> kAllGenerations{dm::iid::kDocument1, dm::iid::kDocument2, dm::iid::kDocument3,
-                                        dm::iid::kDocument4};
+const std::vector<Guid> kAllGenerations{dm::iid::kDocument1, dm::iid::kDocument2,
+                                        dm::iid::kDocument3, dm::iid::kDocument4};
 
 class DocumentLaterTest : public WrapperTest {
  protected:
-  DocumentLaterTest() { workspace_.WriteFile("C:\\Work\\Frame.slddrw", ReadFixture("Frame.slddrw")); }
+  DocumentLaterTest() {
+    workspace_.WriteFile("C:\\Work\\Frame.slddrw", ReadFixture("Frame.slddrw"));
+  }
   ~DocumentLaterTest() override { nrvsw::gSldWorks4EDM.reset(); }
   static void Revision(const std::string& revision) {
     nrvsw::gSldWorks4EDM = std::make_shared<nrvtest::RevisionSessionDouble>(revision);
@@ -87,10 +89,11 @@ TEST_F(DocumentLaterTest, EachGenerationCallsOnlyWhenItsRevisionHoldsIt) {
     EXPECT_EQ(result, 7);
     EXPECT_EQ(held->calls, c.called);
     // The lines are written with or without the reference.
-    EXPECT_EQ(Log().back(),
-              std::string("16|SwDMDocument.GetPreviewBitmapBytes|ReturnArrayTypeName=Variant/") +
-                  (hasThird ? "String()\nReturnArrayItemsCount=1" : "Empty\nReturnArrayItemsCount=0") +
-                  "\nResult=7");
+    EXPECT_EQ(
+        Log().back(),
+        std::string("16|SwDMDocument.GetPreviewBitmapBytes|ReturnArrayTypeName=Variant/") +
+            (hasThird ? "String()\nReturnArrayItemsCount=1" : "Empty\nReturnArrayItemsCount=0") +
+            "\nResult=7");
   }
 }
 
@@ -120,7 +123,8 @@ TEST_F(DocumentLaterTest, WithoutTheReferenceOutArgumentsStayAsTheCallerGaveThem
                    "8|SwDMDocument.GetAllExternalReferences3|",
                    "16|SwDMDocument.GetAllExternalReferences3|ReturnArrayTypeName=Variant/Empty\n"
                    "ReturnArrayItemsCount=0",
-                   "8|SwDMDocument.GetKeyWordStream2|", "16|SwDMDocument.GetKeyWordStream2|XmlDataError=0",
+                   "8|SwDMDocument.GetKeyWordStream2|",
+                   "16|SwDMDocument.GetKeyWordStream2|XmlDataError=0",
                    "8|SwDMDocument.GetPreviewPNGBitmap|",
                    "16|SwDMDocument.GetPreviewPNGBitmap|PreviewPNGBitmap=[Nothing]\nResult=9"}));
   // GetTable stays unconnected: no call, no line, no object.
@@ -135,9 +139,9 @@ TEST_F(DocumentLaterTest, CombinedPropertyQueryAndChangedReferencesLogTheirArray
     std::int32_t levels;
     bool entry, exit;
   };
-  for (const Mode& mode :
-       {Mode{kAllLevels, true, true}, Mode{nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile, false, true},
-        Mode{nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile, true, false}}) {
+  for (const Mode& mode : {Mode{kAllLevels, true, true},
+                           Mode{nrvsw::NrvLogProcExit | nrvsw::LogModeWriteFile, false, true},
+                           Mode{nrvsw::NrvLogProcEntry | nrvsw::LogModeWriteFile, true, false}}) {
     SCOPED_TRACE(mode.levels);
     nrvsw::App_SetLogMode(mode.levels);
     ClearLog();
@@ -158,7 +162,8 @@ TEST_F(DocumentLaterTest, CombinedPropertyQueryAndChangedReferencesLogTheirArray
           "linkedToArrayItemsType=Variant/Empty\nlinkedToArrayItemsCount=0");
     if (mode.exit)
       expected.push_back(
-          "16|SwDMDocument.GetAllCustomPropertyNamesAndValues|valuesArrayItemsType=Variant/String()\n"
+          "16|SwDMDocument.GetAllCustomPropertyNamesAndValues|valuesArrayItemsType=Variant/"
+          "String()\n"
           "valuesArrayItemsCount=" +
           std::to_string(count));
     if (mode.entry)
@@ -167,7 +172,8 @@ TEST_F(DocumentLaterTest, CombinedPropertyQueryAndChangedReferencesLogTheirArray
           "Empty\noriginalreferencesCount=0");
     if (mode.exit)
       expected.push_back(
-          "16|SwDMDocument.GetChangedReferences|newreferencesType=Variant/String()\nnewreferencesCount=1");
+          "16|SwDMDocument.GetChangedReferences|newreferencesType=Variant/"
+          "String()\nnewreferencesCount=1");
     EXPECT_EQ(Log(), expected);
   }
 }
@@ -190,8 +196,9 @@ TEST_F(DocumentLaterTest, ReferencesTakeTheDocumentManagersOwnSearchOptionOnly) 
     broken = isVirtual = Variant("old");
     ClearLog();
     const std::string name = member;
-    const Variant answer = name.ends_with("2") ? doc->GetAllExternalReferences2(wrapper, broken)
-                                               : doc->GetAllExternalReferences3(wrapper, broken, isVirtual);
+    const Variant answer = name.ends_with("2")
+                               ? doc->GetAllExternalReferences2(wrapper, broken)
+                               : doc->GetAllExternalReferences3(wrapper, broken, isVirtual);
     EXPECT_TRUE(answer.IsEmpty());
     EXPECT_TRUE(broken.IsEmpty());
     EXPECT_EQ(isVirtual.IsEmpty(), name.ends_with("3"));
@@ -217,27 +224,31 @@ TEST_F(DocumentLaterTest, PreviewsViewsAndSheetsAreTheDocumentManagersOwn) {
   ASSERT_TRUE(got.IsArray());
   EXPECT_EQ(got.AsArray().LBound(), 1);
   EXPECT_EQ(got.AsArray().At(1).AsObject(), ObjectRef(view));
-  EXPECT_EQ(Log().back(),
-            "16|SwDMDocument.GetViews|ReturnArrayTypeName=Variant/Variant()\nReturnArrayItemsCount=1");
+  EXPECT_EQ(
+      Log().back(),
+      "16|SwDMDocument.GetViews|ReturnArrayTypeName=Variant/Variant()\nReturnArrayItemsCount=1");
 
   // The stand-in's drawing: its sheets, a picture by its type name, a stream property's two names.
   auto drawing = Open("Frame.slddrw", 3);
   EXPECT_EQ(nrvsw::ArrayItemsCount(drawing->GetSheets()), drawing->GetSheetCount());
   const ObjectRef picture = drawing->GetPreviewPNGBitmap(result);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(Log().back(),
-            "16|SwDMDocument.GetPreviewPNGBitmap|PreviewPNGBitmap=[" + picture->TypeName() + "]\nResult=0");
+  EXPECT_EQ(Log().back(), "16|SwDMDocument.GetPreviewPNGBitmap|PreviewPNGBitmap=[" +
+                              picture->TypeName() + "]\nResult=0");
   ClearLog();
   EXPECT_EQ(drawing->PreviewStreamName(), "Preview");
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.PreviewStreamName|",
-                          "16|SwDMDocument.PreviewStreamName[Property Get]|PreviewStreamName=\"Preview\""}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|SwDMDocument.PreviewStreamName|",
+             "16|SwDMDocument.PreviewStreamName[Property Get]|PreviewStreamName=\"Preview\""}));
 }
 
 TEST_F(DocumentLaterTest, ByNameOutArgumentsReachTheCaller) {
   auto doc = Open("Bracket.sldprt", 1);
   const ObjectRef byName = std::dynamic_pointer_cast<platform::automation::Dispatch>(doc);
   Args args{"Weight", Variant(0), Variant("old")};
-  EXPECT_EQ(CallByName(byName, "GetCustomPropertyValues", InvokeKind::Method, args).AsString(), "12");
+  EXPECT_EQ(CallByName(byName, "GetCustomPropertyValues", InvokeKind::Method, args).AsString(),
+            "12");
   EXPECT_EQ(args[1].AsLong(), 3);
   EXPECT_EQ(args[2].AsString(), "");
   EXPECT_EQ(Log().front(), "8|SwDMDocument.GetCustomPropertyValues|InfoType=0");

@@ -23,7 +23,8 @@ using Lines = std::vector<std::string>;
 // A Document Manager document that answers the given interfaces and records every query.
 class QueriedDocument : public nrvtest::DmObjectDouble {
  public:
-  explicit QueriedDocument(std::vector<Guid> iids) : DmObjectDouble("SwDMDocument", std::move(iids)) {}
+  explicit QueriedDocument(std::vector<Guid> iids)
+      : DmObjectDouble("SwDMDocument", std::move(iids)) {}
   void* QueryInterface(const Guid& iid) override {
     queried.push_back(iid);
     return DmObjectDouble::QueryInterface(iid);
@@ -31,8 +32,8 @@ class QueriedDocument : public nrvtest::DmObjectDouble {
   std::vector<Guid> queried;
 };
 
-const std::vector<Guid> kAllGenerations{dm::iid::kDocument1, dm::iid::kDocument2, dm::iid::kDocument3,
-                                        dm::iid::kDocument4};
+const std::vector<Guid> kAllGenerations{dm::iid::kDocument1, dm::iid::kDocument2,
+                                        dm::iid::kDocument3, dm::iid::kDocument4};
 
 class DocumentTest : public WrapperTest {
  protected:
@@ -43,8 +44,8 @@ class DocumentTest : public WrapperTest {
   // A fixture file opened through the application wrapper.
   std::shared_ptr<ISwDMDocument> Open(const std::string& file, bool allowReadOnly = true) {
     std::int32_t result = -1;
-    auto doc =
-        app->GetDocument("C:\\Work\\" + file, file.ends_with(".sldasm") ? 2 : 1, allowReadOnly, result);
+    auto doc = app->GetDocument("C:\\Work\\" + file, file.ends_with(".sldasm") ? 2 : 1,
+                                allowReadOnly, result);
     EXPECT_EQ(result, 0) << file;
     ClearLog();
     return doc;
@@ -93,16 +94,19 @@ TEST_F(DocumentTest, InterfacesChosenByRevisionOrWithoutSessionByFileVersion) {
                               (c.asked.empty() ? "Nothing" : "SwDMDocument") + "]");
     // The file version is the application wrapper's answer, with its own lines.
     const bool asksVersion =
-        std::find(log.begin(), log.end(), "8|SwDMApplication.GetLatestSupportedFileVersion|") != log.end();
+        std::find(log.begin(), log.end(), "8|SwDMApplication.GetLatestSupportedFileVersion|") !=
+        log.end();
     EXPECT_EQ(asksVersion, std::string(c.revision).empty());
   }
 }
 
 TEST_F(DocumentTest, RefusedInterfaceIsReportedAndTheFieldsTakenBeforeStay) {
   Revision("16.0.0");
-  auto held = std::make_shared<QueriedDocument>(std::vector{dm::iid::kDocument1, dm::iid::kDocument2});
+  auto held =
+      std::make_shared<QueriedDocument>(std::vector{dm::iid::kDocument1, dm::iid::kDocument2});
   auto doc = Wrapper(held);
-  EXPECT_EQ(held->queried, (std::vector{dm::iid::kDocument1, dm::iid::kDocument2, dm::iid::kDocument4}));
+  EXPECT_EQ(held->queried,
+            (std::vector{dm::iid::kDocument1, dm::iid::kDocument2, dm::iid::kDocument4}));
   EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.SwDMDocument[Property Set]|SwDMDocument=[SwDMDocument]",
                           "0|SwDMDocument.SwDMDocument[Property Set]|",
                           "16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[SwDMDocument]"}));
@@ -127,14 +131,15 @@ TEST_F(DocumentTest, WithoutMyDocTheMembersGiveTheirDefaultsAndLeaveArgumentsAlo
   auto doc = Wrapper(held);
   ClearLog();
   EXPECT_EQ(doc->FullName(), "");
-  EXPECT_EQ(Log(),
-            (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
+  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.FullName|",
+                          "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
   ClearLog();
   std::int32_t infoType = 30;
   EXPECT_EQ(doc->GetCustomProperty("Material", infoType), "");
   EXPECT_EQ(infoType, 30);
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.GetCustomProperty|FieldName=\"Material\"\nCustomInfoType=30",
-                          "16|SwDMDocument.GetCustomProperty|GetCustomProperty=\"\""}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMDocument.GetCustomProperty|FieldName=\"Material\"\nCustomInfoType=30",
+                   "16|SwDMDocument.GetCustomProperty|GetCustomProperty=\"\""}));
   ClearLog();
   doc->SetTitle("Bracket");
   EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.Title[Property Let]|Title=\"Bracket\"",
@@ -155,19 +160,22 @@ TEST_F(DocumentTest, SummaryValuesAndToolboxStateReadBackWhatWasLet) {
     std::string (ISwDMDocument::*get)();
     void (ISwDMDocument::*let)(const std::string&);
   };
-  for (const Property& p : {Property{"Title", &ISwDMDocument::Title, &ISwDMDocument::SetTitle},
-                            Property{"Subject", &ISwDMDocument::Subject, &ISwDMDocument::SetSubject},
-                            Property{"Author", &ISwDMDocument::Author, &ISwDMDocument::SetAuthor},
-                            Property{"Keywords", &ISwDMDocument::Keywords, &ISwDMDocument::SetKeywords},
-                            Property{"Comments", &ISwDMDocument::Comments, &ISwDMDocument::SetComments}}) {
+  for (const Property& p :
+       {Property{"Title", &ISwDMDocument::Title, &ISwDMDocument::SetTitle},
+        Property{"Subject", &ISwDMDocument::Subject, &ISwDMDocument::SetSubject},
+        Property{"Author", &ISwDMDocument::Author, &ISwDMDocument::SetAuthor},
+        Property{"Keywords", &ISwDMDocument::Keywords, &ISwDMDocument::SetKeywords},
+        Property{"Comments", &ISwDMDocument::Comments, &ISwDMDocument::SetComments}}) {
     SCOPED_TRACE(p.name);
     ClearLog();
     (d.*p.let)(std::string("new ") + p.name);
     EXPECT_EQ((d.*p.get)(), std::string("new ") + p.name);
     const std::string name = p.name;
-    EXPECT_EQ(Log(), (Lines{"8|SwDMDocument." + name + "[Property Let]|" + name + "=\"new " + name + "\"",
-                            "16|SwDMDocument." + name + "[Property Let]|", "8|SwDMDocument." + name + "|",
-                            "16|SwDMDocument." + name + "[Property Get]|" + name + "=\"new " + name + "\""}));
+    EXPECT_EQ(
+        Log(),
+        (Lines{"8|SwDMDocument." + name + "[Property Let]|" + name + "=\"new " + name + "\"",
+               "16|SwDMDocument." + name + "[Property Let]|", "8|SwDMDocument." + name + "|",
+               "16|SwDMDocument." + name + "[Property Get]|" + name + "=\"new " + name + "\""}));
   }
   d.SetToolboxPart(2);
   EXPECT_EQ(d.ToolboxPart(), 2);
@@ -203,9 +211,10 @@ TEST_F(DocumentTest, ReferencesWithAndWithoutSearchOptionAndTheArrayLine) {
   EXPECT_EQ(Strings(doc->GetAllExternalReferences(none)),
             (Lines{"\\Work\\Bracket.sldprt", "\\Work\\SubFrame.sldasm"}));
   EXPECT_FALSE(none);
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.GetAllExternalReferences|pSrcOption=[Nothing]",
-                          "16|SwDMDocument.GetAllExternalReferences|ReturnArrayTypeName=Variant/String()\n"
-                          "ReturnArrayItemsCount=2"}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|SwDMDocument.GetAllExternalReferences|pSrcOption=[Nothing]",
+                   "16|SwDMDocument.GetAllExternalReferences|ReturnArrayTypeName=Variant/String()\n"
+                   "ReturnArrayItemsCount=2"}));
 
   // The Document Manager searches the option's folders: the bracket's users are in C:\Work only.
   auto bracket = Open("Bracket.sldprt");
@@ -234,7 +243,8 @@ TEST_F(DocumentTest, EveryConfigurationManagerCallGivesANewWrapper) {
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
   EXPECT_EQ(Log().back(),
-            "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[SwDMConfigurationMgr]");
+            "16|SwDMDocument.ConfigurationManager[Property "
+            "Get]|ConfigurationManager=[SwDMConfigurationMgr]");
   EXPECT_EQ(first->GetConfigurationCount(), 2);
   EXPECT_EQ(second->Document().get(), doc.get());
   EXPECT_EQ(second->Application().get(), static_cast<nrvsw::ISwDMApplication*>(app.get()));
@@ -248,9 +258,9 @@ TEST_F(DocumentTest, NoConfigurationManagerFromTheDocumentManagerGivesNoObject) 
   ClearLog();
   EXPECT_FALSE(doc->ConfigurationManager());
   const Lines log = Log();
-  const auto exit =
-      std::find(log.begin(), log.end(),
-                "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[Nothing]");
+  const auto exit = std::find(
+      log.begin(), log.end(),
+      "16|SwDMDocument.ConfigurationManager[Property Get]|ConfigurationManager=[Nothing]");
   ASSERT_NE(exit, log.end());
   // The dropped manager wrapper ends after the exit line.
   ASSERT_NE(exit + 1, log.end());
@@ -285,23 +295,26 @@ TEST_F(DocumentTest, ReleaseEmptiesTheDocumentThenTheApplication) {
   ClearLog();
   doc.reset();
   const std::string end = "SwDMDocument.Class_Terminate|MyDoc=[Nothing]\nMyApp=[Nothing]";
-  EXPECT_EQ(Log(), (Lines{"8|" + end, "8|SwDMDocument.SwDMDocument[Property Set]|SwDMDocument=[Nothing]",
-                          "16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[Nothing]",
-                          "8|SwDMDocument.Application[Property Set]|Application=[Nothing]",
-                          "16|SwDMDocument.Application[Property Set]|MyApp=[Nothing]", "16|" + end}));
+  EXPECT_EQ(Log(),
+            (Lines{"8|" + end, "8|SwDMDocument.SwDMDocument[Property Set]|SwDMDocument=[Nothing]",
+                   "16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[Nothing]",
+                   "8|SwDMDocument.Application[Property Set]|Application=[Nothing]",
+                   "16|SwDMDocument.Application[Property Set]|MyApp=[Nothing]", "16|" + end}));
 }
 
 TEST_F(DocumentTest, ReleaseOnTheFileVersionBranchAsksTheApplicationOnceMore) {
   auto doc = Open("Bracket.sldprt");
   doc.reset();
-  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.Class_Terminate|MyDoc=[SwDMDocument]\nMyApp=[SwDMApplication]",
-                          "8|SwDMDocument.SwDMDocument[Property Set]|SwDMDocument=[Nothing]",
-                          "8|SwDMApplication.GetLatestSupportedFileVersion|",
-                          "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=4100",
-                          "16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[Nothing]",
-                          "8|SwDMDocument.Application[Property Set]|Application=[Nothing]",
-                          "16|SwDMDocument.Application[Property Set]|MyApp=[Nothing]",
-                          "16|SwDMDocument.Class_Terminate|MyDoc=[Nothing]\nMyApp=[Nothing]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|SwDMDocument.Class_Terminate|MyDoc=[SwDMDocument]\nMyApp=[SwDMApplication]",
+             "8|SwDMDocument.SwDMDocument[Property Set]|SwDMDocument=[Nothing]",
+             "8|SwDMApplication.GetLatestSupportedFileVersion|",
+             "16|SwDMApplication.GetLatestSupportedFileVersion|LatestSupportedFileVersion=4100",
+             "16|SwDMDocument.SwDMDocument[Property Set]|MyDoc=[Nothing]",
+             "8|SwDMDocument.Application[Property Set]|Application=[Nothing]",
+             "16|SwDMDocument.Application[Property Set]|MyApp=[Nothing]",
+             "16|SwDMDocument.Class_Terminate|MyDoc=[Nothing]\nMyApp=[Nothing]"}));
 }
 
 TEST_F(DocumentTest, ByNameCallsBehaveAsThroughTheInterface) {
@@ -310,7 +323,8 @@ TEST_F(DocumentTest, ByNameCallsBehaveAsThroughTheInterface) {
   held->answers["GetHyperLinkAt"] = Variant("https://example.test/bracket");
   auto doc = Wrapper(held);
   EXPECT_EQ(doc->GetHyperLinkAt(0), "https://example.test/bracket");
-  EXPECT_EQ(Log().back(), "16|SwDMDocument.GetHyperLinkAt|HyperLinkAt=\"https://example.test/bracket\"");
+  EXPECT_EQ(Log().back(),
+            "16|SwDMDocument.GetHyperLinkAt|HyperLinkAt=\"https://example.test/bracket\"");
   EXPECT_EQ(CallMethod(doc, "GetHyperLinkAt", 0).AsString(), "https://example.test/bracket");
 
   auto real = Open("Bracket.sldprt");

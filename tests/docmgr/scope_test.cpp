@@ -26,13 +26,15 @@ void ArrayMember(const Variant& result) {
 }
 
 TEST_F(ScopeTest, MessagesJoinLabelledItemsWithLineBreaks) {
-  const std::string message = DmMessage()
-                                  .Text("FullPathName", "C:\\Work\\a.sldprt")
-                                  .Number("docType", 1)
-                                  .Flag("allowReadOnly", true)
-                                  .Ref("pSrcOption", nrvsw::PresenceWord(ObjectRef(), "SwDMSearchOption"));
+  const std::string message =
+      DmMessage()
+          .Text("FullPathName", "C:\\Work\\a.sldprt")
+          .Number("docType", 1)
+          .Flag("allowReadOnly", true)
+          .Ref("pSrcOption", nrvsw::PresenceWord(ObjectRef(), "SwDMSearchOption"));
   EXPECT_EQ(message,
-            "FullPathName=\"C:\\Work\\a.sldprt\"\r\ndocType=1\r\nallowReadOnly=True\r\npSrcOption=[Nothing]");
+            "FullPathName=\"C:\\Work\\a.sldprt\"\r\ndocType=1\r\nallowReadOnly=True\r\npSrcOption=["
+            "Nothing]");
 }
 
 TEST_F(ScopeTest, StringPropertiesMayEnterUnderTheBareName) {
@@ -40,8 +42,8 @@ TEST_F(ScopeTest, StringPropertiesMayEnterUnderTheBareName) {
     DmScope scope("SwDMDocument", nrvsw::PropertyGet("FullName"), "FullName", "");
     scope.Exit(DmMessage().Text("FullName", ""));
   }
-  EXPECT_EQ(Log(),
-            (Lines{"8|SwDMDocument.FullName|", "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
+  EXPECT_EQ(Log(), (Lines{"8|SwDMDocument.FullName|",
+                          "16|SwDMDocument.FullName[Property Get]|FullName=\"\""}));
 }
 
 TEST_F(ScopeTest, ArrayLineShowsTypeAndCountOnlyWhileExitLinesAreWritten) {

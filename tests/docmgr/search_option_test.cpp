@@ -44,7 +44,8 @@ TEST_F(SearchOptionTest, WithoutSearchOptionEveryMemberGivesItsDefaultAndLogsBot
        {"8|" + p + "RemoveSearchPath|remPath=\"\"", "16|" + p + "RemoveSearchPath|"}},
       {[](auto& o) { return o.GetAllSearchPaths(); },
        Variant(),
-       {"8|" + p + "GetAllSearchPaths|", "16|" + p + "GetAllSearchPaths|IsArray(AllSearchPaths)=False"}},
+       {"8|" + p + "GetAllSearchPaths|",
+        "16|" + p + "GetAllSearchPaths|IsArray(AllSearchPaths)=False"}},
       {[](auto& o) {
          o.ClearAllSearchPaths();
          return Variant();
@@ -104,16 +105,19 @@ TEST_F(SearchOptionTest, AccessorHoldsAndGivesTheSearchOption) {
   EXPECT_FALSE(wrapper->HeldObject());
   const std::string set = "SwDMSearchOption.SwDMSearchOption[Property Set]|";
   const std::string get = "SwDMSearchOption.SwDMSearchOption[Property Get]|";
-  EXPECT_EQ(Log(), (Lines{"8|" + set + "SwDMSearchOption=[SwDMSearchOption]",
-                          "16|" + set + "MyOpt=[SwDMSearchOption]", "8|" + get + "MyOpt=[SwDMSearchOption]",
-                          "16|" + get + "SwDMSearchOption=[SwDMSearchOption]",
-                          "8|" + set + "SwDMSearchOption=[Nothing]", "16|" + set + "MyOpt=[Nothing]",
-                          "8|" + get + "MyOpt=[Nothing]", "16|" + get + "SwDMSearchOption=[Nothing]"}));
+  EXPECT_EQ(
+      Log(),
+      (Lines{"8|" + set + "SwDMSearchOption=[SwDMSearchOption]",
+             "16|" + set + "MyOpt=[SwDMSearchOption]", "8|" + get + "MyOpt=[SwDMSearchOption]",
+             "16|" + get + "SwDMSearchOption=[SwDMSearchOption]",
+             "8|" + set + "SwDMSearchOption=[Nothing]", "16|" + set + "MyOpt=[Nothing]",
+             "8|" + get + "MyOpt=[Nothing]", "16|" + get + "SwDMSearchOption=[Nothing]"}));
 }
 
 TEST_F(SearchOptionTest, CreationAndEndLogTheHeldSearchOption) {
   auto wrapper = SwDMSearchOption::New();
-  EXPECT_EQ(Log(), (Lines{"8|SwDMSearchOption.Class_Initialize|", "16|SwDMSearchOption.Class_Initialize|"}));
+  EXPECT_EQ(Log(), (Lines{"8|SwDMSearchOption.Class_Initialize|",
+                          "16|SwDMSearchOption.Class_Initialize|"}));
   wrapper->SetHeldObject(DmSearchOption());
   ClearLog();
   wrapper.reset();

@@ -20,8 +20,8 @@
 // The names of the Document Manager stand-in's tests (docmgr_fixture.h) serve here as well.
 namespace dmtest {
 
-inline constexpr std::int32_t kAllLevels =
-    nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit | nrvsw::NrvLogHiddenMsg | nrvsw::LogModeWriteFile;
+inline constexpr std::int32_t kAllLevels = nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit |
+                                           nrvsw::NrvLogHiddenMsg | nrvsw::LogModeWriteFile;
 
 // Part: the Document Manager. The fixture documents in C:\Work, the stand-in's settings back at
 // their defaults, the application object with its log kept in memory at every level; failures
@@ -29,7 +29,8 @@ inline constexpr std::int32_t kAllLevels =
 class DocumentManagerFiles {
  public:
   explicit DocumentManagerFiles(nrvtest::TempWorkspace& workspace) {
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
+    for (const char* name :
+         {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
       workspace.WriteFile(std::string("C:\\Work\\") + name, dmtest::ReadFixture(name));
     dm::ResetSettings();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
@@ -49,7 +50,8 @@ class DocumentManagerFiles {
       std::string proc = fields.size() > 3 ? fields[3] : "";
       for (const char* marker : {"[begin ->]", "[done <--]", "[Error -X-]"}) {
         auto at = proc.rfind(marker);
-        if (at != std::string::npos && at + std::string(marker).size() == proc.size()) proc.erase(at);
+        if (at != std::string::npos && at + std::string(marker).size() == proc.size())
+          proc.erase(at);
       }
       std::string message;
       for (std::size_t i = 4; kept.condition != 0 && i < fields.size(); ++i)
@@ -90,7 +92,8 @@ class DocumentManagerFiles {
   }
   static ObjectRef DmSearchOption() {
     ObjectRef factory = dm::CreateClassFactory(dm::clsid::kClassFactory);
-    return CallMethod(CallMethod(factory, "GetApplication").AsObject(), "GetSearchOptionObject").AsObject();
+    return CallMethod(CallMethod(factory, "GetApplication").AsObject(), "GetSearchOptionObject")
+        .AsObject();
   }
 
   // Makes every call of `member` on objects of `typeName` fail with error 5.

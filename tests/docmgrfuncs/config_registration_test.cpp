@@ -60,10 +60,11 @@ class RegistrationTest : public DocInfosTest {
       if (answered_) answered_(family.AsArray());
       return true;
     };
-    norvane.NrvSetLinkedPartFields = [this](const Variant& pairs, const std::string& key, std::int32_t folder) {
+    norvane.NrvSetLinkedPartFields = [this](const Variant& pairs, const std::string& key,
+                                            std::int32_t folder) {
       for (const Variant& pair : pairs.AsArray().Elements())
-        partFields_.push_back(key + " folder " + std::to_string(folder) + ": " + CStr(pair.AsArray().At(0)) + "=" +
-                              CStr(pair.AsArray().At(1)));
+        partFields_.push_back(key + " folder " + std::to_string(folder) + ": " +
+                              CStr(pair.AsArray().At(0)) + "=" + CStr(pair.AsArray().At(1)));
     };
     records_[kPart] = "K1";
     runtime_.Clock().AdvanceMillis(250);
@@ -81,12 +82,14 @@ class RegistrationTest : public DocInfosTest {
   }
   // A report file as it stands; "<none>" when it was never created.
   std::string Report(const char* path) {
-    return platform::win::TheDisk().Exists(path) ? workspace_.ReadFile(path) : std::string("<none>");
+    return platform::win::TheDisk().Exists(path) ? workspace_.ReadFile(path)
+                                                 : std::string("<none>");
   }
   // The run-time list of known configurations, by key.
   std::vector<std::string> KnownConfigs() {
     std::vector<std::string> keys;
-    for (const auto& [key, entry] : lists_.lists["KnownConfigs"]) keys.push_back(key + "=" + CStr(entry.AsArray().At(2)));
+    for (const auto& [key, entry] : lists_.lists["KnownConfigs"])
+      keys.push_back(key + "=" + CStr(entry.AsArray().At(2)));
     return keys;
   }
   // The exit line's variables joined by "|".
@@ -108,10 +111,12 @@ class RegistrationTest : public DocInfosTest {
   // Import definitions of parts for an object type: the author to a linked part field.
   static void PutPartFieldDefinition(std::int32_t objectType, const char* target) {
     auto& store = nrvsw::detail::DefsStore();
-    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted = store.JoinedSimpleDefs = true;
+    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted =
+        store.JoinedSimpleDefs = true;
     store.AllIniDefs = List({Variant("read")});
     Variant& byObjectType =
-        store.SpecificIniDefs[0][nrvsw::DefsActionImport][static_cast<std::size_t>(nrvsw::DefsTypeSummaryInfo - 1)];
+        store.SpecificIniDefs[0][nrvsw::DefsActionImport]
+                             [static_cast<std::size_t>(nrvsw::DefsTypeSummaryInfo - 1)];
     if (!byObjectType.IsArray()) byObjectType = Variant(SafeArray(VarType::Variant, {{0, 4}}));
     byObjectType.AsArray().Set(
         objectType, List({List({List({"SummaryInfo", "Author"}), List({"PartField", target})})}));
@@ -138,12 +143,13 @@ TEST_F(RegistrationTest, EveryConfigurationBecomesANewRecordAndIsReportedAfterEa
   EXPECT_EQ(Texts(family.At(1)), (Lines{"", "", "Default"}));
   EXPECT_EQ(Texts(family.At(2)), (Lines{"", "", "Long"}));
 
-  const std::string head = "05.01.2026 09:00:00,250" + kNul + "FileName=\"C:\\Work\\Bracket.sldprt\"" + kNul +
-                           "DocORXKEY=\"K1\"";
-  EXPECT_EQ(Report(kDoneFile),
-            "earlier\r\n" +
-                ReportLine({head, "ConfigIndex=0/2", "NewConfigName=\"Default\"", "ConfigORXKEY=\"C1\""}) +
-                ReportLine({head, "ConfigIndex=1/2", "NewConfigName=\"Long\"", "ConfigORXKEY=\"C2\""}));
+  const std::string head = "05.01.2026 09:00:00,250" + kNul +
+                           "FileName=\"C:\\Work\\Bracket.sldprt\"" + kNul + "DocORXKEY=\"K1\"";
+  EXPECT_EQ(Report(kDoneFile), "earlier\r\n" +
+                                   ReportLine({head, "ConfigIndex=0/2", "NewConfigName=\"Default\"",
+                                               "ConfigORXKEY=\"C1\""}) +
+                                   ReportLine({head, "ConfigIndex=1/2", "NewConfigName=\"Long\"",
+                                               "ConfigORXKEY=\"C2\""}));
   EXPECT_EQ(Report(kFailedFile), "");
   EXPECT_FALSE(platform::win::IsPathOpen(kDoneFile));
   EXPECT_FALSE(platform::win::IsPathOpen(kFailedFile));
@@ -152,8 +158,10 @@ TEST_F(RegistrationTest, EveryConfigurationBecomesANewRecordAndIsReportedAfterEa
   EXPECT_EQ(Updates(), (Lines{"Config=\"Default\"\nSilent=False\nDocIsNothing=False",
                               "Config=\"Long\"\nSilent=False\nDocIsNothing=False"}));
   EXPECT_EQ(ExitLine(),
-            "Success=True|DocORXKEY=\"K1\"|DocFullFileName=\"C:\\Work\\Bracket.sldprt\"|SaveAsSetFullFileName=\"\"|"
-            "ConfigsFullFileName=\"C:\\Work\\Bracket.sldprt\"|ConfigCount=2|EDM_ConfigsKnownBeforeReturn=0|"
+            "Success=True|DocORXKEY=\"K1\"|DocFullFileName=\"C:\\Work\\Bracket.sldprt\"|"
+            "SaveAsSetFullFileName=\"\"|"
+            "ConfigsFullFileName=\"C:\\Work\\Bracket.sldprt\"|ConfigCount=2|EDM_"
+            "ConfigsKnownBeforeReturn=0|"
             "EDM_ConfigsDestroyedAfterChange=False");
   EXPECT_EQ(ModuleReports(), Lines{});
 }
@@ -179,8 +187,8 @@ TEST_F(RegistrationTest, AFamilyNorvaneKnowsIsRefusedInOneLineAndChangesNoList) 
   startAnswer_ = 1;
   EXPECT_FALSE(Register("Bracket.sldprt"));
   EXPECT_EQ(Report(kFailedFile),
-            ReportLine({"05.01.2026 09:00:00,250", "FileName=\"C:\\Work\\Bracket.sldprt\"", "DocORXKEY=\"K1\"",
-                        "ConfigCount=2"}));
+            ReportLine({"05.01.2026 09:00:00,250", "FileName=\"C:\\Work\\Bracket.sldprt\"",
+                        "DocORXKEY=\"K1\"", "ConfigCount=2"}));
   EXPECT_EQ(Report(kDoneFile), "");
   EXPECT_TRUE(KnownConfigs().empty());
   EXPECT_TRUE(Updates().empty());
@@ -193,25 +201,27 @@ TEST_F(RegistrationTest, AChangedNameAndAMissingKeyGoToTheFailureFileTheRegistra
     family.Ref(2).AsArray().Set(0, Variant(""));
   };
   EXPECT_TRUE(Register("Bracket.sldprt"));
-  const std::string head = "05.01.2026 09:00:00,250" + kNul + "FileName=\"C:\\Work\\Bracket.sldprt\"" + kNul +
-                           "DocORXKEY=\"K1\"";
-  EXPECT_EQ(Report(kFailedFile),
-            ReportLine({head, "ConfigIndex=0/2", "CurConfigName=\"Default\"", "NewConfigName=\"default\"",
-                        "ConfigORXKEY=\"C1\""}) +
-                ReportLine({head, "ConfigIndex=1/2", "NewConfigName=\"Long\"", "ConfigORXKEY=\"\""}));
+  const std::string head = "05.01.2026 09:00:00,250" + kNul +
+                           "FileName=\"C:\\Work\\Bracket.sldprt\"" + kNul + "DocORXKEY=\"K1\"";
+  EXPECT_EQ(Report(kFailedFile), ReportLine({head, "ConfigIndex=0/2", "CurConfigName=\"Default\"",
+                                             "NewConfigName=\"default\"", "ConfigORXKEY=\"C1\""}) +
+                                     ReportLine({head, "ConfigIndex=1/2", "NewConfigName=\"Long\"",
+                                                 "ConfigORXKEY=\"\""}));
   EXPECT_EQ(Report(kDoneFile), "");
   EXPECT_TRUE(KnownConfigs().empty());
   EXPECT_TRUE(Updates().empty());
   EXPECT_EQ(ModuleReports(), Lines{"mdlswDocMgrConfigFuncs.SW_DocMgr_DocConfigsAllNewToNorvane"});
   Lines errorLines;
-  for (const std::string& line : Messages("mdlswDocMgrConfigFuncs.SW_DocMgr_DocConfigsAllNewToNorvane"))
+  for (const std::string& line :
+       Messages("mdlswDocMgrConfigFuncs.SW_DocMgr_DocConfigsAllNewToNorvane"))
     if (line.starts_with("0|")) errorLines.push_back(line);
   EXPECT_EQ(errorLines,
             Lines{"0|mdlswDocMgrConfigFuncs.SW_DocMgr_DocConfigsAllNewToNorvane[Error -X-]|"
                   "CurConfigName <> ImportConfigName"});
 }
 
-TEST_F(RegistrationTest, NewRecordsOfALibraryPartAndOfAnEngineeringDocumentTakeTheirTypesAndFolders) {
+TEST_F(RegistrationTest,
+       NewRecordsOfALibraryPartAndOfAnEngineeringDocumentTakeTheirTypesAndFolders) {
   PutPartFieldDefinition(nrvsw::DefsObjDocConfig, "DOC_AUTHOR");
   PutPartFieldDefinition(nrvsw::DefsObjStdConfig, "STD_AUTHOR");
   EXPECT_TRUE(Register("Bracket.sldprt"));
@@ -228,7 +238,8 @@ TEST_F(RegistrationTest, NewRecordsOfALibraryPartAndOfAnEngineeringDocumentTakeT
   partFields_.clear();
   EXPECT_TRUE(Register("Bracket.sldprt", "C:\\Work\\Norm\\Winkel.sldprt"));
   EXPECT_EQ(keysAsked_, Lines{defBased});
-  EXPECT_EQ(Texts(families_.back().AsArray().At(0)), (Lines{"L1", "C:\\Work\\Norm\\Winkel.sldprt", "0"}));
+  EXPECT_EQ(Texts(families_.back().AsArray().At(0)),
+            (Lines{"L1", "C:\\Work\\Norm\\Winkel.sldprt", "0"}));
   EXPECT_EQ(partFields_, (Lines{"C1 folder 3: STD_AUTHOR=Weber", "C2 folder 3: STD_AUTHOR=Weber"}));
 }
 

@@ -22,8 +22,8 @@ TEST_F(DocMgrFuncsTest, ActiveConfigurationOfADocumentAndOfAFileName) {
   EXPECT_EQ(parent, "");
 
   isDerived = true;
-  EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant("C:\\Work\\Frame.sldasm"), isDerived,
-                                                        parent),
+  EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant("C:\\Work\\Frame.sldasm"),
+                                                        isDerived, parent),
             "Default");
   EXPECT_FALSE(isDerived);
 }
@@ -34,8 +34,8 @@ TEST_F(DocMgrFuncsTest, ActiveConfigurationIsEmptyWithoutDocumentManagerOrForOth
   EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant(12), isDerived, parent), "");
   EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant(""), isDerived, parent), "");
   session_->docMgr = nullptr;
-  EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant("C:\\Work\\Frame.sldasm"), isDerived,
-                                                        parent),
+  EXPECT_EQ(nrvsw::SW_DocMgr_GetActiveConfigurationName(Variant("C:\\Work\\Frame.sldasm"),
+                                                        isDerived, parent),
             "");
   EXPECT_TRUE(isDerived);
   EXPECT_EQ(parent, "kept");
@@ -146,7 +146,8 @@ class FilteredConfigsTest : public DocMgrFuncsTest {
 TEST_F(FilteredConfigsTest, DerivedAndExcludedConfigurationsAreSetApart) {
   auto doc = Document("Family.sldprt");
   Variant names, derived("stale"), parents("stale"), excluded("stale");
-  EXPECT_EQ(nrvsw::SW_DocMgr_GetConfigurationCount(doc, true, &names, &derived, &parents, &excluded), 2);
+  EXPECT_EQ(
+      nrvsw::SW_DocMgr_GetConfigurationCount(doc, true, &names, &derived, &parents, &excluded), 2);
   EXPECT_EQ(Strings(names), (Lines{"A", "D"}));
   EXPECT_EQ(Strings(derived), Lines{"B"});
   EXPECT_EQ(Strings(parents), Lines{"A"});
@@ -155,7 +156,8 @@ TEST_F(FilteredConfigsTest, DerivedAndExcludedConfigurationsAreSetApart) {
   // Only the lists passed are produced; the count comes back by reference.
   std::int32_t count = 0;
   derived = Variant("stale");
-  EXPECT_EQ(Strings(nrvsw::SW_DocMgr_GetConfigurationNames(doc, true, count, &derived)), (Lines{"A", "D"}));
+  EXPECT_EQ(Strings(nrvsw::SW_DocMgr_GetConfigurationNames(doc, true, count, &derived)),
+            (Lines{"A", "D"}));
   EXPECT_EQ(count, 2);
   EXPECT_EQ(Strings(derived), Lines{"B"});
 
@@ -184,8 +186,9 @@ TEST_F(FilteredConfigsTest, ADerivedActiveConfigurationStartsTheLoopOnlyWhenDeri
     std::int32_t index;
     Lines list;
   };
-  for (const Case& c : {Case{"0", false, "", -1, {"A", "D"}}, Case{"2", true, "B", 1, {"A", "B", "C", "D"}},
-                        Case{"4", true, "B", 1, {"A", "B", "C", "D"}}}) {
+  for (const Case& c :
+       {Case{"0", false, "", -1, {"A", "D"}}, Case{"2", true, "B", 1, {"A", "B", "C", "D"}},
+        Case{"4", true, "B", 1, {"A", "B", "C", "D"}}}) {
     nrvsw::detail::AppMainFuncs() = nrvsw::detail::AppMainFuncsState();  // the option is read anew
     connection_->config["SLDPRT|ConfigurationHandlingOptions"] = Variant(c.handling);
     Variant list;

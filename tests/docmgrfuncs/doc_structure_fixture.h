@@ -34,29 +34,30 @@ class DocStructureWalkTest : public DocMgrFuncsTest {
     // The structures handed over live in the session's own run-time list.
     nrvsw::ClearEnum(kStructures, 0);
     nrvsw::TheAppSeams().QueryEnum = [other = nrvsw::TheAppSeams().QueryEnum](
-                                              const std::string& list, const std::string& key,
-                                              Variant& entry, std::int32_t index) {
+                                         const std::string& list, const std::string& key,
+                                         Variant& entry, std::int32_t index) {
       if (list == kStructures)
         return nrvsw::QueryEnum(list, key, Variant::Missing(), entry, nrvsw::enum_query::kByKey, 5,
                                 -1, index);
       return other(list, key, entry, index);
     };
   }
-  ~DocStructureWalkTest() override {
-    nrvsw::ClearEnum(kStructures, 0);
-  }
+  ~DocStructureWalkTest() override { nrvsw::ClearEnum(kStructures, 0); }
 
   static constexpr const char* kStructures = "KnownDocStructures";
 
   static std::string Path(const std::string& file) { return "C:\\Work\\" + file; }
 
-  void Know(const std::string& file, const std::string& key, const std::vector<std::string>& configs) {
+  void Know(const std::string& file, const std::string& key,
+            const std::vector<std::string>& configs) {
     connection_->knownDocuments[Path(file)] = key;
-    for (const auto& config : configs) connection_->knownConfigs[key + "|" + config] = key + "-" + config;
+    for (const auto& config : configs)
+      connection_->knownConfigs[key + "|" + config] = key + "-" + config;
   }
 
   static md::Component Comp(const std::string& name, const std::string& file,
-                            const std::string& config, bool suppressed = false, bool hidden = false) {
+                            const std::string& config, bool suppressed = false,
+                            bool hidden = false) {
     md::Component c;
     c.name = name;
     c.file = Path(file);
@@ -67,8 +68,9 @@ class DocStructureWalkTest : public DocMgrFuncsTest {
   }
 
   // An assembly: per configuration its components.
-  void WriteAssembly(const std::string& file,
-                     const std::vector<std::pair<std::string, std::vector<md::Component>>>& configs) {
+  void WriteAssembly(
+      const std::string& file,
+      const std::vector<std::pair<std::string, std::vector<md::Component>>>& configs) {
     md::Document doc;
     doc.type = md::DocType::Assembly;
     for (const auto& [name, components] : configs) {

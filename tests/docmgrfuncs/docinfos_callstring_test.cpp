@@ -45,7 +45,8 @@ TEST_F(DocInfosTest, CallStringsOnAPartFile) {
       {"", "[Empty]"},
       {"Title.", "[Empty]"},
       {"Title.|Len", "[Empty]"},  // the empty rest gives Empty without the tail
-      {"ConfigurationManager.Title|Len", "3:0"},  // a member the manager does not list; tail on Empty
+      {"ConfigurationManager.Title|Len",
+       "3:0"},  // a member the manager does not list; tail on Empty
   };
   for (const Case& c : cases) EXPECT_EQ(Show(Get(doc, c.callString)), c.shown) << c.callString;
   EXPECT_EQ(Reports(), Lines{});
@@ -74,16 +75,19 @@ TEST_F(DocInfosTest, SldWorksNamesTheCadApplicationWhoseTypeTheTableDoesNotList)
 }
 
 TEST_F(DocInfosTest, ObjectsWithoutTypeInformationAreNamedByTheirInterfaces) {
-  auto document = std::make_shared<RecordingObject>("Object", std::vector<Guid>{nrvsw::wrapper_iid::kDocument});
+  auto document =
+      std::make_shared<RecordingObject>("Object", std::vector<Guid>{nrvsw::wrapper_iid::kDocument});
   document->answers["Title"] = Variant("T");
   EXPECT_EQ(docinfos::GetObjectName(Variant(document)), "SwDMDocument");
   EXPECT_EQ(Show(Get(Variant(document), "SwDMDocument.Title")), "8:T");
 
   // The CAD application's interface is not among those asked here.
-  auto cad = std::make_shared<RecordingObject>("Unknown", std::vector<Guid>{platform::sldworks::iid::kSldWorks});
+  auto cad = std::make_shared<RecordingObject>(
+      "Unknown", std::vector<Guid>{platform::sldworks::iid::kSldWorks});
   EXPECT_EQ(docinfos::GetObjectName(Variant(cad)), "");
   auto mgr = std::make_shared<RecordingObject>(
-      "Object", std::vector<Guid>{platform::sldworks::iid::kSldWorks, nrvsw::wrapper_iid::kConfigurationMgr});
+      "Object",
+      std::vector<Guid>{platform::sldworks::iid::kSldWorks, nrvsw::wrapper_iid::kConfigurationMgr});
   EXPECT_EQ(docinfos::GetObjectName(Variant(mgr)), "SwDMConfigurationMgr");
   EXPECT_EQ(docinfos::GetObjectName(Variant::Nothing()), "");
   EXPECT_EQ(LinesOf("GetObjectName").back(),
@@ -120,18 +124,22 @@ TEST_F(DocInfosTest, CallTypesFromTheTypeNameAndOneFallback) {
     EXPECT_EQ(docinfos::GetCallType(Variant(object), c.member), c.callType);
     const Lines lines = LinesOf("GetCallType");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("CallObjName2=\"" + std::string(c.fallback) + "\""), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find(std::string("RepeatedLoop=") + (c.secondPass ? "True" : "False")), std::string::npos);
+    EXPECT_NE(lines[1].find("CallObjName2=\"" + std::string(c.fallback) + "\""), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[1].find(std::string("RepeatedLoop=") + (c.secondPass ? "True" : "False")),
+              std::string::npos);
   }
 
   // A general document asks its document type, also when its own entry lists the member.
   ClearLog();
   EXPECT_EQ(docinfos::GetCallType(Variant(modelDoc), "EnablePresentation"), 2);
-  EXPECT_EQ(LinesOf("GetCallType"),
-            (Lines{"8|CallProc=\"EnablePresentation\"\nCallObjIsNothing=False",
-                   "16|CallType=2\nCallProc=\"EnablePresentation\"\nCallObjIsNothing=False\n"
-                   "CallObjTypeName=\"ModelDoc2\"\nCallObjName=\"ModelDoc2\"\nCallObjName2=\"AssemblyDoc\"\n"
-                   "CheckObjName=\"AssemblyDoc\"\nRepeatedLoop=True"}));
+  EXPECT_EQ(
+      LinesOf("GetCallType"),
+      (Lines{
+          "8|CallProc=\"EnablePresentation\"\nCallObjIsNothing=False",
+          "16|CallType=2\nCallProc=\"EnablePresentation\"\nCallObjIsNothing=False\n"
+          "CallObjTypeName=\"ModelDoc2\"\nCallObjName=\"ModelDoc2\"\nCallObjName2=\"AssemblyDoc\"\n"
+          "CheckObjName=\"AssemblyDoc\"\nRepeatedLoop=True"}));
   EXPECT_EQ(docinfos::GetCallType(Variant(modelDoc), "GetTitle"), 1);
   EXPECT_EQ(modelDoc->calls.size(), 2u);
   // A failing GetType ends the search with what it found.
@@ -150,14 +158,16 @@ TEST_F(DocInfosTest, EachMemberIsCalledOnceAndAFailedCallIsNotRepeated) {
   doc->answers["CloseDoc"] = Variant();
 
   EXPECT_EQ(Show(Get(Variant(doc), "CloseDoc")), "[Empty]");
-  EXPECT_EQ(Show(Get(Variant(doc), "ConfigurationManager.GetActiveConfigurationName")), "8:Default");
+  EXPECT_EQ(Show(Get(Variant(doc), "ConfigurationManager.GetActiveConfigurationName")),
+            "8:Default");
   EXPECT_EQ(Show(Get(Variant(doc), "GetVersion")), "[Empty]");  // listed, but the object fails it
   // The type of an object result asks for its default value, which is no member call.
   Lines called;
   for (const auto* object : {doc.get(), configs.get()})
     for (const auto& call : object->calls)
       if (!call.name.empty()) called.push_back(call.name);
-  EXPECT_EQ(called, (Lines{"CloseDoc", "ConfigurationManager", "GetVersion", "GetActiveConfigurationName"}));
+  EXPECT_EQ(called, (Lines{"CloseDoc", "ConfigurationManager", "GetVersion",
+                           "GetActiveConfigurationName"}));
   for (const auto& call : doc->calls) EXPECT_TRUE(call.args.empty()) << call.name;
   EXPECT_EQ(doc->calls[0].kind, InvokeKind::Method);
   EXPECT_EQ(doc->calls[1].kind, InvokeKind::PropertyGet);
@@ -166,43 +176,52 @@ TEST_F(DocInfosTest, EachMemberIsCalledOnceAndAFailedCallIsNotRepeated) {
 
 TEST_F(DocInfosTest, TheLevelsWriteTheirLinesWithTheTextsOfTheirValues) {
   const Variant doc(nrvsw::DmDocumentObject(Document("Bracket.sldprt")));
-  nrvsw::SW_DocMgr_GetObjectValueByCallString(doc, "ConfigurationManager.GetActiveConfigurationName|UCase",
-                                              Variant::Missing(), 0, 1, 1, "CONFIG");
-  EXPECT_EQ(LinesOf("SW_DocMgr_GetObjectValueByCallString"),
-            (Lines{"8|Level=0\nCallString=\"ConfigurationManager.GetActiveConfigurationName|UCase\"\n"
-                   "FormatFunc=\"\"\nCallObjIsNothing=False\nImportObjectType=1\nImportOption=1\n"
-                   "ImportTargetName=\"CONFIG\"",
-                   "8|Level=1\nCallString=\"GetActiveConfigurationName\"\nFormatFunc=\"UCase\"\n"
-                   "CallObjIsNothing=False\nImportObjectType=1\nImportOption=1\nImportTargetName=\"CONFIG\"",
-                   "16|Level=1\nValue=\"DEFAULT\"\nCallProc=\"GetActiveConfigurationName\"\nCallType=1\n"
-                   "CallReturnVarType=8\nFormatFunc=\"UCase\"\nGetObjString=\"\"\nCallObjName=\"\"\n"
-                   "CallObjIsNothing=False\nNewCallString=\"GetActiveConfigurationName\"\nNewCallObjName=\"\"\n"
-                   "NewCallObjIsNothing=True\nImportObjectType=1\nImportOption=1\nImportTargetName=\"CONFIG\"",
-                   "16|Level=0\nValue=\"DEFAULT\"\nCallProc=\"ConfigurationManager\"\nCallType=2\n"
-                   "CallReturnVarType=9\nFormatFunc=\"UCase\"\nGetObjString=\"ConfigurationManager\"\n"
-                   "CallObjName=\"SwDMDocument\"\nCallObjIsNothing=False\n"
-                   "NewCallString=\"GetActiveConfigurationName\"\nNewCallObjName=\"SwDMConfigurationMgr\"\n"
-                   "NewCallObjIsNothing=False\nImportObjectType=1\nImportOption=1\nImportTargetName=\"CONFIG\""}));
+  nrvsw::SW_DocMgr_GetObjectValueByCallString(
+      doc, "ConfigurationManager.GetActiveConfigurationName|UCase", Variant::Missing(), 0, 1, 1,
+      "CONFIG");
+  EXPECT_EQ(
+      LinesOf("SW_DocMgr_GetObjectValueByCallString"),
+      (Lines{
+          "8|Level=0\nCallString=\"ConfigurationManager.GetActiveConfigurationName|UCase\"\n"
+          "FormatFunc=\"\"\nCallObjIsNothing=False\nImportObjectType=1\nImportOption=1\n"
+          "ImportTargetName=\"CONFIG\"",
+          "8|Level=1\nCallString=\"GetActiveConfigurationName\"\nFormatFunc=\"UCase\"\n"
+          "CallObjIsNothing=False\nImportObjectType=1\nImportOption=1\nImportTargetName=\"CONFIG\"",
+          "16|Level=1\nValue=\"DEFAULT\"\nCallProc=\"GetActiveConfigurationName\"\nCallType=1\n"
+          "CallReturnVarType=8\nFormatFunc=\"UCase\"\nGetObjString=\"\"\nCallObjName=\"\"\n"
+          "CallObjIsNothing=False\nNewCallString=\"GetActiveConfigurationName\"\nNewCallObjName="
+          "\"\"\n"
+          "NewCallObjIsNothing=True\nImportObjectType=1\nImportOption=1\nImportTargetName="
+          "\"CONFIG\"",
+          "16|Level=0\nValue=\"DEFAULT\"\nCallProc=\"ConfigurationManager\"\nCallType=2\n"
+          "CallReturnVarType=9\nFormatFunc=\"UCase\"\nGetObjString=\"ConfigurationManager\"\n"
+          "CallObjName=\"SwDMDocument\"\nCallObjIsNothing=False\n"
+          "NewCallString=\"GetActiveConfigurationName\"\nNewCallObjName=\"SwDMConfigurationMgr\"\n"
+          "NewCallObjIsNothing=False\nImportObjectType=1\nImportOption=1\nImportTargetName="
+          "\"CONFIG\""}));
 
   // The value texts of the exit line.
   auto values = std::make_shared<RecordingObject>("SwDMDocument");
   values->answers["GetVersion"] = Variant(4100);
   values->answers["IsDetachedDrawing"] = Variant(false);
   values->answers["CreationDate"] = Variant::Date(46027.0);
-  values->answers["GetCustomPropertyNames"] = Variant(platform::automation::SafeArray::Of({Variant("A")}));
+  values->answers["GetCustomPropertyNames"] =
+      Variant(platform::automation::SafeArray::Of({Variant("A")}));
   values->answers["ConfigurationManager"] = Variant::Nothing();
   struct Case {
     const char* member;
     const char* text;
   };
-  for (const Case& c : {Case{"GetVersion", "4100"}, Case{"IsDetachedDrawing", "False"},
-                        Case{"CreationDate", "\"05.01.2026\""}, Case{"GetCustomPropertyNames", "[Array]"},
-                        Case{"ConfigurationManager", "[Null]"}, Case{"Title", "[Empty]"}}) {
+  for (const Case& c :
+       {Case{"GetVersion", "4100"}, Case{"IsDetachedDrawing", "False"},
+        Case{"CreationDate", "\"05.01.2026\""}, Case{"GetCustomPropertyNames", "[Array]"},
+        Case{"ConfigurationManager", "[Null]"}, Case{"Title", "[Empty]"}}) {
     ClearLog();
     Get(Variant(values), c.member);
     const Lines lines = LinesOf("SW_DocMgr_GetObjectValueByCallString");
     ASSERT_EQ(lines.size(), 2u) << c.member;
-    EXPECT_TRUE(lines[1].starts_with(std::string("16|Level=0\nValue=") + c.text + "\n")) << lines[1];
+    EXPECT_TRUE(lines[1].starts_with(std::string("16|Level=0\nValue=") + c.text + "\n"))
+        << lines[1];
   }
 }
 

@@ -61,7 +61,8 @@ class ExportTest : public DocInfosTest {
         configuration.derived = true;
         configuration.parent = text.substr(lt + 1);
       }
-      configuration.customProperties = {{"Benennung", 30, value, value, ""}, {"NR", 30, value, value, ""}};
+      configuration.customProperties = {{"Benennung", 30, value, value, ""},
+                                        {"NR", 30, value, value, ""}};
       part.configurations.push_back(configuration);
     }
     part.activeConfiguration = active;
@@ -72,13 +73,16 @@ class ExportTest : public DocInfosTest {
   static void PutEntries(std::int32_t action, std::int32_t infoType, std::int32_t objectType,
                          std::initializer_list<Variant> entries) {
     auto& store = nrvsw::detail::DefsStore();
-    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted = store.JoinedSimpleDefs = true;
+    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted =
+        store.JoinedSimpleDefs = true;
     store.AllIniDefs = nrvtest::List({Variant("read")});
-    Variant& byObjectType =
-        store.SpecificIniDefs[0][static_cast<std::size_t>(action)][static_cast<std::size_t>(infoType - 1)];
+    Variant& byObjectType = store.SpecificIniDefs[0][static_cast<std::size_t>(action)]
+                                                 [static_cast<std::size_t>(infoType - 1)];
     if (!byObjectType.IsArray())
-      byObjectType = Variant(platform::automation::SafeArray(platform::automation::VarType::Variant, {{0, 4}}));
-    byObjectType.AsArray().Set(objectType, Variant(platform::automation::SafeArray::Of(std::vector<Variant>(entries))));
+      byObjectType = Variant(
+          platform::automation::SafeArray(platform::automation::VarType::Variant, {{0, 4}}));
+    byObjectType.AsArray().Set(
+        objectType, Variant(platform::automation::SafeArray::Of(std::vector<Variant>(entries))));
   }
   // An entry (info type name, source) with its target lines (kind, target name).
   static Variant Entry(const char* infoType, const char* source,
@@ -100,8 +104,8 @@ class ExportTest : public DocInfosTest {
     bool silent = true;
   };
   static bool Run(Call& c) {
-    return nrvsw::SW_DocMgr_ExportDocInfosToNORVANE(c.document, c.name, c.config, c.action, c.objectType,
-                                                    c.targetType, c.defaults, c.silent);
+    return nrvsw::SW_DocMgr_ExportDocInfosToNORVANE(
+        c.document, c.name, c.config, c.action, c.objectType, c.targetType, c.defaults, c.silent);
   }
 
   // What Norvane heard, shortened: "env NAME=VALUE", "KEY NAME=VALUE" for a record field (with
@@ -120,12 +124,14 @@ class ExportTest : public DocInfosTest {
   // The exit line of the export.
   static std::string ExitLine() { return ExitLineOf("SW_DocMgr_ExportDocInfosToNORVANE"); }
 
-  std::shared_ptr<platform::norvane::ScriptedNorvane> norvane_ = platform::norvane::ScriptedNorvane::New();
+  std::shared_ptr<platform::norvane::ScriptedNorvane> norvane_ =
+      platform::norvane::ScriptedNorvane::New();
 
  private:
   static std::string Short(const std::string& text, const std::string& arg) {
     if (text == "___Environment") return "env " + arg;
-    static const std::regex field(R"re(db=(\w+) "(?:ORXKEY=(\w+)|IDENT='([^']*)')" ___ChangeField "(.*)")re");
+    static const std::regex field(
+        R"re(db=(\w+) "(?:ORXKEY=(\w+)|IDENT='([^']*)')" ___ChangeField "(.*)")re");
     std::smatch m;
     if (text == "___ForRela" && std::regex_match(arg, m, field)) {
       if (m[3].matched) return "part " + m[3].str() + " " + m[4].str();

@@ -22,22 +22,30 @@ class DocMgrExportTest : public ExportTest {
   DocMgrExportTest() {
     // The same entries for Import, ImportProperties and UpDate, so that every action shows.
     for (std::int32_t action = 0; action <= 2; ++action) {
-      PutEntries(action, nrvsw::DefsTypeSummaryInfo, kEngDoc, {Entry("SummaryInfo", "Title", {{"Field", "TITEL"}})});
+      PutEntries(action, nrvsw::DefsTypeSummaryInfo, kEngDoc,
+                 {Entry("SummaryInfo", "Title", {{"Field", "TITEL"}})});
       PutEntries(action, nrvsw::DefsTypeCustomInfo, kEngDoc,
-                 {Entry("CustomInfo", "Benennung", {{"Field", "BEN"}}), Entry("CustomInfo", "NR", {{"Field", "NR"}})});
+                 {Entry("CustomInfo", "Benennung", {{"Field", "BEN"}}),
+                  Entry("CustomInfo", "NR", {{"Field", "NR"}})});
       PutEntries(action, nrvsw::DefsTypeCustomInfo, kDocConfig,
-                 {Entry("CustomInfo", "Benennung", {{"Field", "BEN"}}), Entry("CustomInfo", "NR", {{"Field", "NR"}})});
-      PutEntries(action, nrvsw::DefsTypeSummaryInfo, kStdPart, {Entry("SummaryInfo", "Title", {{"Field", "STD"}})});
-      PutEntries(action, nrvsw::DefsTypeCustomInfo, kStdConfig, {Entry("CustomInfo", "NR", {{"Field", "STDNR"}})});
+                 {Entry("CustomInfo", "Benennung", {{"Field", "BEN"}}),
+                  Entry("CustomInfo", "NR", {{"Field", "NR"}})});
+      PutEntries(action, nrvsw::DefsTypeSummaryInfo, kStdPart,
+                 {Entry("SummaryInfo", "Title", {{"Field", "STD"}})});
+      PutEntries(action, nrvsw::DefsTypeCustomInfo, kStdConfig,
+                 {Entry("CustomInfo", "NR", {{"Field", "STDNR"}})});
     }
   }
 
   // Norvane's records: the file's and those of configurations ("" for none).
   void Know(const std::string& docKey, std::map<std::string, std::string> configKeys = {}) {
     if (!docKey.empty()) connection_->knownDocuments[kFile] = docKey;
-    for (const auto& [config, key] : configKeys) connection_->knownConfigs[docKey + "|" + config] = key;
+    for (const auto& [config, key] : configKeys)
+      connection_->knownConfigs[docKey + "|" + config] = key;
   }
-  void ImportAllConfigs(const char* value) { connection_->config["ImportPropertiesOfAllConfigs"] = Variant(value); }
+  void ImportAllConfigs(const char* value) {
+    connection_->config["ImportPropertiesOfAllConfigs"] = Variant(value);
+  }
   // The module's own error reports.
   static Lines ModuleReports() {
     Lines reports;
@@ -61,32 +69,104 @@ TEST_F(DocMgrExportTest, ThePassesFollowTheActionTypeAndTheConfigurationsRecords
   };
   const Case cases[] = {
       {"one configuration sharing the record, Import: its values under the document level's",
-       {{"Default", "Konfig"}}, "Default", "101", {{"Default", "101"}}, 0, "1",
-       {"101 TITEL=Teil", "101 BEN=Dokument", "101 NR=Konfig"}, kEngDoc},
-      {"one configuration with a record of its own, Import", {{"Default", "Konfig"}}, "Default", "101",
-       {{"Default", "201"}}, 0, "1", {}, -1},
-      {"several configurations, Import: the document level", {{"Default", "A"}, {"Lang", "B"}}, "Lang", "101",
-       {{"Default", "201"}, {"Lang", "202"}}, 0, "1", {"101 TITEL=Teil", "101 BEN=Dokument"}, kEngDoc},
-      {"no configuration, ImportProperties: the document level", {}, "", "101", {}, 1, "1",
-       {"101 TITEL=Teil", "101 BEN=Dokument"}, kEngDoc},
+       {{"Default", "Konfig"}},
+       "Default",
+       "101",
+       {{"Default", "101"}},
+       0,
+       "1",
+       {"101 TITEL=Teil", "101 BEN=Dokument", "101 NR=Konfig"},
+       kEngDoc},
+      {"one configuration with a record of its own, Import",
+       {{"Default", "Konfig"}},
+       "Default",
+       "101",
+       {{"Default", "201"}},
+       0,
+       "1",
+       {},
+       -1},
+      {"several configurations, Import: the document level",
+       {{"Default", "A"}, {"Lang", "B"}},
+       "Lang",
+       "101",
+       {{"Default", "201"}, {"Lang", "202"}},
+       0,
+       "1",
+       {"101 TITEL=Teil", "101 BEN=Dokument"},
+       kEngDoc},
+      {"no configuration, ImportProperties: the document level",
+       {},
+       "",
+       "101",
+       {},
+       1,
+       "1",
+       {"101 TITEL=Teil", "101 BEN=Dokument"},
+       kEngDoc},
       {"one configuration sharing the record, ImportProperties: the document level",
-       {{"Default", "Konfig"}}, "Default", "101", {{"Default", "101"}}, 1, "1",
-       {"101 TITEL=Teil", "101 BEN=Dokument"}, kEngDoc},
+       {{"Default", "Konfig"}},
+       "Default",
+       "101",
+       {{"Default", "101"}},
+       1,
+       "1",
+       {"101 TITEL=Teil", "101 BEN=Dokument"},
+       kEngDoc},
       {"several with records, ImportProperties and all configurations: from the active one on",
-       {{"Default", "A"}, {"Lang", "B"}, {"Kurz", "C"}}, "Lang", "101",
-       {{"Default", "201"}, {"Lang", "202"}, {"Kurz", "203"}}, 1, "1",
-       {"202 BEN=B", "202 NR=B", "203 BEN=C", "203 NR=C", "201 BEN=A", "201 NR=A"}, kDocConfig},
+       {{"Default", "A"}, {"Lang", "B"}, {"Kurz", "C"}},
+       "Lang",
+       "101",
+       {{"Default", "201"}, {"Lang", "202"}, {"Kurz", "203"}},
+       1,
+       "1",
+       {"202 BEN=B", "202 NR=B", "203 BEN=C", "203 NR=C", "201 BEN=A", "201 NR=A"},
+       kDocConfig},
       {"several with records, ImportProperties, not all configurations: the active one",
-       {{"Default", "A"}, {"Lang", "B"}}, "Lang", "101", {{"Default", "201"}, {"Lang", "202"}}, 1, "0",
-       {"202 BEN=B", "202 NR=B"}, kDocConfig},
+       {{"Default", "A"}, {"Lang", "B"}},
+       "Lang",
+       "101",
+       {{"Default", "201"}, {"Lang", "202"}},
+       1,
+       "0",
+       {"202 BEN=B", "202 NR=B"},
+       kDocConfig},
       {"the loop stops at a configuration sharing the record",
-       {{"Default", "A"}, {"Lang", "B"}, {"Kurz", "C"}}, "Lang", "101",
-       {{"Default", "201"}, {"Lang", "202"}, {"Kurz", "101"}}, 1, "1", {"202 BEN=B", "202 NR=B"}, kDocConfig},
-      {"several sharing the record, ImportProperties: nothing", {{"Default", "A"}, {"Lang", "B"}}, "Lang",
-       "101", {{"Default", "101"}, {"Lang", "101"}}, 1, "1", {}, -1},
-      {"another action type: the document level once", {{"Default", "A"}, {"Lang", "B"}}, "Lang", "101",
-       {{"Default", "201"}, {"Lang", "202"}}, 2, "1", {"101 TITEL=Teil", "101 BEN=Dokument"}, kEngDoc},
-      {"a file Norvane does not know: nothing", {{"Default", "A"}, {"Lang", "B"}}, "Lang", "", {}, 1, "1", {}, -1},
+       {{"Default", "A"}, {"Lang", "B"}, {"Kurz", "C"}},
+       "Lang",
+       "101",
+       {{"Default", "201"}, {"Lang", "202"}, {"Kurz", "101"}},
+       1,
+       "1",
+       {"202 BEN=B", "202 NR=B"},
+       kDocConfig},
+      {"several sharing the record, ImportProperties: nothing",
+       {{"Default", "A"}, {"Lang", "B"}},
+       "Lang",
+       "101",
+       {{"Default", "101"}, {"Lang", "101"}},
+       1,
+       "1",
+       {},
+       -1},
+      {"another action type: the document level once",
+       {{"Default", "A"}, {"Lang", "B"}},
+       "Lang",
+       "101",
+       {{"Default", "201"}, {"Lang", "202"}},
+       2,
+       "1",
+       {"101 TITEL=Teil", "101 BEN=Dokument"},
+       kEngDoc},
+      {"a file Norvane does not know: nothing",
+       {{"Default", "A"}, {"Lang", "B"}},
+       "Lang",
+       "",
+       {},
+       1,
+       "1",
+       {},
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,10 +198,12 @@ TEST_F(DocMgrExportTest, SeveralConfigurationsForImportAreNotedBeforeTheDocument
   EXPECT_EQ(lines[1],
             "32|Mehr als 1 zählende Konfiguration im zu importierenden Dokument!\n"
             "DocFullName=\"C:\\Work\\Teil.sldprt\"");
-  EXPECT_EQ(ExitLine(),
-            "DocFullName=\"C:\\Work\\Teil.sldprt\"|Config=\"\"|Silent=True|Success=True|DocIsNothing=False|"
-            "IsLibraryPart=False|LoopConfigs=False|LoopTargets=False|ConfigCount=2|ActiveConfigName=\"\"|"
-            "ActiveConfigIndex=-1|CurConfigName=\"\"|CurConfigIndex=-1");
+  EXPECT_EQ(
+      ExitLine(),
+      "DocFullName=\"C:\\Work\\Teil.sldprt\"|Config=\"\"|Silent=True|Success=True|DocIsNothing="
+      "False|"
+      "IsLibraryPart=False|LoopConfigs=False|LoopTargets=False|ConfigCount=2|ActiveConfigName=\"\"|"
+      "ActiveConfigIndex=-1|CurConfigName=\"\"|CurConfigIndex=-1");
 }
 
 TEST_F(DocMgrExportTest, ANamedConfigurationIsPassedAloneWhenTheListHoldsItAsGiven) {
@@ -202,7 +284,10 @@ TEST_F(DocMgrExportTest, TheFourKindsGoToTheirReceiversInOrderEachFromTheStartPa
   Know("101");
   PutEntries(2, nrvsw::DefsTypeSummaryInfo, kEngDoc,
              {Entry("SummaryInfo", "Title",
-                    {{"CallProc", "Melde $(Return)"}, {"PartField", "PF"}, {"Field", "TITEL"}, {"EnvVar", "E"}})});
+                    {{"CallProc", "Melde $(Return)"},
+                     {"PartField", "PF"},
+                     {"Field", "TITEL"},
+                     {"EnvVar", "E"}})});
   PutEntries(2, nrvsw::DefsTypeCustomInfo, kEngDoc, {});
   Call all;
   all.action = 2;
@@ -218,7 +303,8 @@ TEST_F(DocMgrExportTest, TheFourKindsGoToTheirReceiversInOrderEachFromTheStartPa
     std::int32_t targetType;
     Lines sent;
   };
-  for (const Case& k : {Case{2, {"part P-101 X=d", "part P-101 PF=Teil"}}, Case{7, {"env E=Teil"}}}) {
+  for (const Case& k :
+       {Case{2, {"part P-101 X=d", "part P-101 PF=Teil"}}, Case{7, {"env E=Teil"}}}) {
     ClearSent();
     Call one = all;
     one.targetType = k.targetType;

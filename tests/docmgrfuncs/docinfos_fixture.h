@@ -25,8 +25,8 @@ class DocInfosTest : public ::testing::Test,
 
   static Variant Get(const Variant& callObj, const std::string& callString, std::int32_t option = 0,
                      const std::string& target = "") {
-    return nrvsw::SW_DocMgr_GetObjectValueByCallString(callObj, callString, Variant::Missing(), 0, 0,
-                                                       option, target);
+    return nrvsw::SW_DocMgr_GetObjectValueByCallString(callObj, callString, Variant::Missing(), 0,
+                                                       0, option, target);
   }
   Variant FileValue(const std::string& file, const std::string& callString) {
     return Get(Variant(nrvsw::DmDocumentObject(Document(file))), callString);
@@ -69,7 +69,8 @@ class DocInfosTest : public ::testing::Test,
     const std::string tag = "|mdlswDocMgrDocInfos." + proc + "|";
     for (const std::string& line : Log()) {
       const auto at = line.find(tag);
-      if (at != std::string::npos) lines.push_back(line.substr(0, at) + "|" + line.substr(at + tag.size()));
+      if (at != std::string::npos)
+        lines.push_back(line.substr(0, at) + "|" + line.substr(at + tag.size()));
     }
     return lines;
   }

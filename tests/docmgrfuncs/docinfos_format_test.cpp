@@ -12,7 +12,9 @@ namespace {
 
 using nrvsw::mdlswDocMgrDocInfos::FormatValue;
 
-Variant Format(const Variant& value, const std::string& tail) { return FormatValue(value, tail, 0, 0, 0, ""); }
+Variant Format(const Variant& value, const std::string& tail) {
+  return FormatValue(value, tail, 0, 0, 0, "");
+}
 
 Variant Texts(std::initializer_list<const char*> texts) {
   std::vector<Variant> values(texts.begin(), texts.end());
@@ -34,14 +36,17 @@ TEST_F(DocInfosTest, FormatTails) {
       {"UCase", Variant("ab"), "8:AB", {}},
       {"UCase|Left($(Return),1)", Variant("ab"), "8:A", {}},
       {"Left($(Return),3)", Variant("ABCDEF"), "8:ABC", {}},
-      {"Left(3)", Variant("ABCDEF"), "8:ABCDEF", {}},  // one argument where two are needed
+      {"Left(3)", Variant("ABCDEF"), "8:ABCDEF", {}},        // one argument where two are needed
       {"Left $(Return),3", Variant("ABCDEF"), "8:ABC", {}},  // the blank form
       {"Left 3", Variant("ABCDEF"), "8:ABCDEF", {}},  // without "(" the whole text is the name
-      {"Left", Texts({"abcdef", "2"}), "8:ab", {}},  // no argument text: the value's elements
+      {"Left", Texts({"abcdef", "2"}), "8:ab", {}},   // no argument text: the value's elements
       {"Format($(Return),\"yyyy\")", Variant::Date(46027.0), "8:2026", {}},
       {"Replace($(Return),\"-\",\"_\")", Variant("a-b-c"), "8:a_b_c", {}},
       {"Replace($(Return),\"-\",\"_\",3)", Variant("a-b-c"), "8:b_c", {}},
-      {"Replace($(Return),\"|\",\"/\")|UCase", Variant("a|b"), "8:A/B", {}},  // a "|" in parentheses
+      {"Replace($(Return),\"|\",\"/\")|UCase",
+       Variant("a|b"),
+       "8:A/B",
+       {}},  // a "|" in parentheses
       {"Mid($(Return),2)", Variant("ABCDEF"), "8:BCDEF", {}},
       {"+($(Return),1)", Variant(41), "5:42", {}},
       {"&(\"$(Return)\", $(return))", Variant("x"), "8:xx", {}},  // quoted and in any case
@@ -78,7 +83,8 @@ TEST_F(DocInfosTest, AnUnreadableArgumentListGivesNullToTheFunctionsThatTakeIt) 
 
 TEST_F(DocInfosTest, LinksAreReadWithoutLinesOfTheirOwn) {
   EXPECT_EQ(Show(Format(Variant("abc"), "Left($(Return),2)|UCase")), "8:AB");
-  for (const std::string& line : Log()) EXPECT_EQ(line.find("SeparateParamsString"), std::string::npos) << line;
+  for (const std::string& line : Log())
+    EXPECT_EQ(line.find("SeparateParamsString"), std::string::npos) << line;
 }
 
 class DocInfosWithNorvane : public cstest::NorvaneCallStringTest {
@@ -91,15 +97,19 @@ class DocInfosWithNorvane : public cstest::NorvaneCallStringTest {
 };
 
 TEST_F(DocInfosWithNorvane, ExpressionsAndUniqueValuesAskTheSimulatedNorvane) {
-  EXPECT_EQ(platform::automation::CStr(FormatValue(Variant("x"), "UCase($(WSPATH))", 0, 0, 0, "")), "C:\\WORK");
-  EXPECT_EQ(platform::automation::CStr(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber", 0, 0, 1, "PARTNO")),
+  EXPECT_EQ(platform::automation::CStr(FormatValue(Variant("x"), "UCase($(WSPATH))", 0, 0, 0, "")),
+            "C:\\WORK");
+  EXPECT_EQ(platform::automation::CStr(
+                FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber", 0, 0, 1, "PARTNO")),
             "XYZ0");
   EXPECT_EQ(Reports(), 0);
   // A target that is no field gives no folder and no field: the failure is this module's.
-  EXPECT_EQ(platform::automation::CStr(FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber|Len", 0, 0, 0, "")),
+  EXPECT_EQ(platform::automation::CStr(
+                FormatValue(Variant("XYZ"), "GetUniqueValueByAddNumber|Len", 0, 0, 0, "")),
             "0");
   const Lines log = Log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), "0|mdlswDocMgrDocInfos.GetUniqueValueByAddNumber|"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "0|mdlswDocMgrDocInfos.GetUniqueValueByAddNumber|"),
+            1);
   EXPECT_EQ(Reports(), 1);
 }
 

@@ -30,13 +30,16 @@ TEST_F(DocInfosTest, SummaryFieldsInTheirOrder) {
 
 TEST_F(DocInfosTest, CustomPropertiesOfTheDocumentOrOfOneConfiguration) {
   auto doc = Document("Bracket.sldprt");
-  EXPECT_EQ(nrvtest::Show(nrvsw::SW_DocMgr_ReadCustomInfos(doc, "")),
-            "((\"PARTNO\", 30, \"4711-001\"), (\"Material\", 30, \"S235JR\"), (\"Weight\", 3, \"12\"))");
-  EXPECT_EQ(nrvtest::Show(nrvsw::SW_DocMgr_ReadCustomInfos(doc, "Long")), "((\"PART_NO\", 30, \"4711-001-B\"))");
+  EXPECT_EQ(
+      nrvtest::Show(nrvsw::SW_DocMgr_ReadCustomInfos(doc, "")),
+      "((\"PARTNO\", 30, \"4711-001\"), (\"Material\", 30, \"S235JR\"), (\"Weight\", 3, \"12\"))");
+  EXPECT_EQ(nrvtest::Show(nrvsw::SW_DocMgr_ReadCustomInfos(doc, "Long")),
+            "((\"PART_NO\", 30, \"4711-001-B\"))");
   // A configuration the file lacks has no properties, not the document's.
   EXPECT_TRUE(nrvsw::SW_DocMgr_ReadCustomInfos(doc, "Nope").IsEmpty());
   EXPECT_TRUE(nrvsw::SW_DocMgr_ReadCustomInfos(nullptr, "").IsEmpty());
-  EXPECT_TRUE(nrvsw::SW_DocMgr_ReadCustomInfos(std::make_shared<nrvsw::ISwDMDocument>(), "").IsEmpty());
+  EXPECT_TRUE(
+      nrvsw::SW_DocMgr_ReadCustomInfos(std::make_shared<nrvsw::ISwDMDocument>(), "").IsEmpty());
   EXPECT_EQ(LinesOf("SW_DocMgr_ReadCustomInfos"), Lines{});
   EXPECT_EQ(Reports(), Lines{});
 }

@@ -48,8 +48,9 @@ class UpdateTest : public DocInfosWriteTest {
     for (std::int32_t objectType = 0; objectType < 4; ++objectType) {
       const std::string tag = "T" + std::to_string(objectType) + " {KEY}";
       PutEntries(nrvsw::DefsTypeSummaryInfo, objectType, {Summary("Subject", tag.c_str())});
-      PutEntries(nrvsw::DefsTypeCustomInfo, objectType,
-                 {Custom("Material", {{"Value", tag.c_str()}}), Custom("Neu", {{"Value", "{KEY}"}})});
+      PutEntries(
+          nrvsw::DefsTypeCustomInfo, objectType,
+          {Custom("Material", {{"Value", tag.c_str()}}), Custom("Neu", {{"Value", "{KEY}"}})});
     }
     ClearLog();
   }
@@ -65,9 +66,11 @@ class UpdateTest : public DocInfosWriteTest {
   }
 
   // What clsApp.Defs gives for parts, the action UpDate, an info type and an object type.
-  static void PutEntries(std::int32_t infoType, std::int32_t objectType, std::initializer_list<Variant> entries) {
+  static void PutEntries(std::int32_t infoType, std::int32_t objectType,
+                         std::initializer_list<Variant> entries) {
     auto& store = nrvsw::detail::DefsStore();
-    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted = store.JoinedSimpleDefs = true;
+    store.blnInit = store.IniDefsFileReaded = store.SpecificIniDefsExtracted =
+        store.JoinedSimpleDefs = true;
     store.AllIniDefs = List({Variant("read")});
     Variant& byObjectType =
         store.SpecificIniDefs[0][nrvsw::DefsActionUpDate][static_cast<std::size_t>(infoType - 1)];
@@ -85,7 +88,8 @@ class UpdateTest : public DocInfosWriteTest {
     bool silent = false;
   };
   static bool Run(Call& c) {
-    return nrvsw::SW_DocMgr_UpDateDocInfos(c.document, c.name, c.config, c.key, c.inContext, c.wasOpen, c.silent);
+    return nrvsw::SW_DocMgr_UpDateDocInfos(c.document, c.name, c.config, c.key, c.inContext,
+                                           c.wasOpen, c.silent);
   }
   // The exit line of the update, its lines joined by "|".
   static std::string ExitLine() { return ExitLineOf("SW_DocMgr_UpDateDocInfos"); }
@@ -105,16 +109,19 @@ TEST_F(UpdateTest, TheDocumentLevelWritesTheDocumentsRecordAndSavesNothing) {
   EXPECT_TRUE(Run(c));
   EXPECT_EQ(c.name, kPart);  // filled from the document
   EXPECT_EQ(doc->Subject(), "T0 K1+");
-  EXPECT_EQ(Properties(), "Material:30=T0 K1+; Stueck:3=4; Geprueft:11=True; Datum:64=05.01.2026; "
-                          "Bemerkung:30=alt; Neu:30=K1+");
+  EXPECT_EQ(Properties(),
+            "Material:30=T0 K1+; Stueck:3=4; Geprueft:11=True; Datum:64=05.01.2026; "
+            "Bemerkung:30=alt; Neu:30=K1+");
   EXPECT_EQ(Properties("Lang"), "Laenge:30=100");
   EXPECT_TRUE(c.wasOpen);
   EXPECT_EQ(c.key.AsString(), "K1");
   EXPECT_EQ(LinesOf("SW_DocMgr_UpDateDocInfos").front(),
             "8|DocFullName=\"\"\nConfig=\"\"\nSilent=False\nDocIsNothing=False");
   EXPECT_EQ(ExitLine(),
-            "DocFullName=\"C:\\Work\\Welle.sldprt\"|Config=\"\"|Silent=False|DocIsNothing=False|UpdateSuccess=True|"
-            "AnySummInfoWritten=True|AnyCustInfoWritten=True|DocType=1|DocWasOpenBefore=True|IsLibraryPart=False|"
+            "DocFullName=\"C:\\Work\\Welle.sldprt\"|Config=\"\"|Silent=False|DocIsNothing=False|"
+            "UpdateSuccess=True|"
+            "AnySummInfoWritten=True|AnyCustInfoWritten=True|DocType=1|DocWasOpenBefore=True|"
+            "IsLibraryPart=False|"
             "DefsObjectType=0|UpdateORXKEY=K1|DocORXKEY=K1|ConfigORXKEY=[Variant/Empty]");
   EXPECT_EQ(Saved(), "|Stahl");
   // A second run finds everything as the definitions want it.
@@ -129,7 +136,8 @@ TEST_F(UpdateTest, AConfigurationWithARecordOfItsOwnGetsItsPropertiesTheSummaryS
   EXPECT_EQ(doc->Subject(), "T1 C1");
   EXPECT_EQ(Properties("Lang"), "Laenge:30=100; Material:30=T1 C1; Neu:30=C1");
   EXPECT_EQ(Properties(), kBaseline);
-  EXPECT_NE(ExitLine().find("DefsObjectType=1|UpdateORXKEY=C1|DocORXKEY=K1|ConfigORXKEY=C1"), std::string::npos);
+  EXPECT_NE(ExitLine().find("DefsObjectType=1|UpdateORXKEY=C1|DocORXKEY=K1|ConfigORXKEY=C1"),
+            std::string::npos);
 }
 
 TEST_F(UpdateTest, NothingIsWrittenWithoutARecordToUpdate) {
@@ -138,10 +146,11 @@ TEST_F(UpdateTest, NothingIsWrittenWithoutARecordToUpdate) {
     std::function<void()> arrange;
     const char* config;
   };
-  for (const NoRecord& n : {NoRecord{"an unknown file", [this] { norvane_->knownDocuments.clear(); }, ""},
-                            NoRecord{"a configuration sharing the document's record",
-                                     [this] { norvane_->knownConfigs["K1|Lang"] = "K1"; }, "Lang"},
-                            NoRecord{"a configuration without a record", [] {}, "Kurz"}}) {
+  for (const NoRecord& n :
+       {NoRecord{"an unknown file", [this] { norvane_->knownDocuments.clear(); }, ""},
+        NoRecord{"a configuration sharing the document's record",
+                 [this] { norvane_->knownConfigs["K1|Lang"] = "K1"; }, "Lang"},
+        NoRecord{"a configuration without a record", [] {}, "Kurz"}}) {
     SCOPED_TRACE(n.what);
     runTimeLists_.lists.clear();
     n.arrange();
@@ -172,7 +181,8 @@ TEST_F(UpdateTest, ALibraryPartTakesTheLibraryPartDefinitions) {
   EXPECT_TRUE(Run(config));
   EXPECT_EQ(doc->Subject(), "T3 LC1");
   EXPECT_EQ(Properties("Lang"), "Laenge:30=100; Material:30=T3 LC1; Neu:30=LC1");
-  EXPECT_NE(ExitLine().find("IsLibraryPart=True|DefsObjectType=3|UpdateORXKEY=LC1"), std::string::npos);
+  EXPECT_NE(ExitLine().find("IsLibraryPart=True|DefsObjectType=3|UpdateORXKEY=LC1"),
+            std::string::npos);
 }
 
 TEST_F(UpdateTest, WithoutADocumentTheFileIsOpenedHereAndHandedBackUnsaved) {
@@ -185,7 +195,8 @@ TEST_F(UpdateTest, WithoutADocumentTheFileIsOpenedHereAndHandedBackUnsaved) {
   EXPECT_EQ(c.document->Subject(), "T0 K1");
   // One update only: the opening here starts none of its own.
   std::size_t updates = 0;
-  for (const std::string& line : LinesOf("SW_DocMgr_UpDateDocInfos")) updates += line.starts_with("8|") ? 1 : 0;
+  for (const std::string& line : LinesOf("SW_DocMgr_UpDateDocInfos"))
+    updates += line.starts_with("8|") ? 1 : 0;
   EXPECT_EQ(updates, 1u);
   EXPECT_EQ(Saved(), "|Stahl");
   // A file that cannot be opened writes nothing.
@@ -224,14 +235,16 @@ TEST_F(UpdateTest, AnOpeningThatNorvaneAsksToUpdateRunsTheUpdate) {
   std::string file = kPart, config;
   std::int32_t options = 0;
   bool forceNoUpDates = false, upDateInfos = true, upDateComps = false;
-  auto opened = nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
+  auto opened =
+      nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->Subject(), "T0 K1");
   EXPECT_EQ(Saved(), "|Stahl");
   // Read only, the opening updates nothing.
   opened->CloseDoc();
   options = 2;
-  opened = nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
+  opened =
+      nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->Subject(), "");
 }

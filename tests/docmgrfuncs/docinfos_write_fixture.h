@@ -54,7 +54,8 @@ class DocInfosWriteTest : public DocInfosTest {
     for (const auto& [key, value] : pairs) items.push_back(nrvtest::List({key, value}));
     return Variant(platform::automation::SafeArray::Of(std::move(items)));
   }
-  static Variant Custom(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  static Variant Custom(const std::string& name,
+                        std::initializer_list<std::pair<const char*, const char*>> pairs) {
     return Entry("CustomInfo", name, pairs);
   }
   static Variant Summary(const std::string& name, const char* value) {
@@ -69,7 +70,8 @@ class DocInfosWriteTest : public DocInfosTest {
     for (const Variant& info : infos.AsArray().Elements()) {
       const auto& triple = info.AsArray();
       text += (text.empty() ? "" : "; ") + platform::automation::CStr(triple.At(0)) + ":" +
-              platform::automation::CStr(triple.At(1)) + "=" + platform::automation::CStr(triple.At(2));
+              platform::automation::CStr(triple.At(1)) + "=" +
+              platform::automation::CStr(triple.At(2));
     }
     return text;
   }

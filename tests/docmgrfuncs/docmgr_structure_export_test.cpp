@@ -84,7 +84,8 @@ TEST_F(DocMgrStructureExportTest, ADocumentWithoutRecordHasNothingToExport) {
 
 TEST_F(DocMgrStructureExportTest, NoDocumentFailsWithTheCallersFileName) {
   EXPECT_FALSE(Export(""));
-  EXPECT_THAT(FailureMessage(), HasSubstr("|Text_150|Text_148|Text_149 \"C:\\Work\\Gone.sldasm\"|"));
+  EXPECT_THAT(FailureMessage(),
+              HasSubstr("|Text_150|Text_148|Text_149 \"C:\\Work\\Gone.sldasm\"|"));
 }
 
 TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
@@ -93,8 +94,8 @@ TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
   ObjectRef document = nrvsw::DmDocumentObject(Document("Bolt.sldprt"));
   std::string file;
   bool traverseDown = true;
-  EXPECT_TRUE(nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane(document, file,
-                                                                           traverseDown));
+  EXPECT_TRUE(
+      nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane(document, file, traverseDown));
   ASSERT_EQ(Imported().size(), 1u);
   EXPECT_EQ(Imported()[0].rfind("C:\\Work\\Bolt.sldprt|", 0), 0u);
 }

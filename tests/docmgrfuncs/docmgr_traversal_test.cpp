@@ -14,12 +14,12 @@ class DocMgrTraversalTest : public DocStructureWalkTest {
  protected:
   DocMgrTraversalTest() {
     // Top: Bolt twice in Default, once in Long, Sub, and a nut Norvane does not know.
-    WriteAssembly("Top.sldasm", {{"Default",
-                                  {Comp("Bolt-1", "Bolt.sldprt", "Default"),
-                                   Comp("Sub-1", "Sub.sldasm", "Default"),
-                                   Comp("Bolt-2", "Bolt.sldprt", "Default"),
-                                   Comp("Nut-1", "Nut.sldprt", "Default"),
-                                   Comp("Bolt-3", "Bolt.sldprt", "Long")}}});
+    WriteAssembly(
+        "Top.sldasm",
+        {{"Default",
+          {Comp("Bolt-1", "Bolt.sldprt", "Default"), Comp("Sub-1", "Sub.sldasm", "Default"),
+           Comp("Bolt-2", "Bolt.sldprt", "Default"), Comp("Nut-1", "Nut.sldprt", "Default"),
+           Comp("Bolt-3", "Bolt.sldprt", "Long")}}});
     WriteAssembly("Sub.sldasm", {{"Default", {Comp("Bolt-1", "Bolt.sldprt", "Default")}}});
     WritePart("Bolt.sldprt", {"Default", "Long"}, "Default");
     WritePart("Nut.sldprt", {"Default"}, "Default");
@@ -31,16 +31,14 @@ class DocMgrTraversalTest : public DocStructureWalkTest {
 
 TEST_F(DocMgrTraversalTest, MainVersion5WalksDepthFirstAndHandsEachStructureOverOnce) {
   ASSERT_TRUE(WalkAssembly("Top.sldasm", "Default"));
-  EXPECT_THAT(
-      Imported(),
-      ElementsAre("C:\\Work\\Bolt.sldprt|KB-Default|Bolt|Default",
-                  "C:\\Work\\Sub.sldasm|KS-Default|Sub|Default / "
-                  "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|1|Default",
-                  "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|Long",
-                  "C:\\Work\\Top.sldasm|KT-Default|Top|Default / "
-                  "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|2|Default / "
-                  "C:\\Work\\Sub.sldasm|KS-Default|Sub|1|Default / "
-                  "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|1|Long"));
+  EXPECT_THAT(Imported(), ElementsAre("C:\\Work\\Bolt.sldprt|KB-Default|Bolt|Default",
+                                      "C:\\Work\\Sub.sldasm|KS-Default|Sub|Default / "
+                                      "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|1|Default",
+                                      "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|Long",
+                                      "C:\\Work\\Top.sldasm|KT-Default|Top|Default / "
+                                      "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|2|Default / "
+                                      "C:\\Work\\Sub.sldasm|KS-Default|Sub|1|Default / "
+                                      "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|1|Long"));
 }
 
 TEST_F(DocMgrTraversalTest, MainVersion4ListsTheFirstLevelWithOneRowPerFile) {
@@ -72,18 +70,21 @@ TEST_F(DocMgrTraversalTest, AnUnknownStartIsNoFailure) {
 }
 
 TEST_F(DocMgrTraversalTest, SuppressionMaskFiltersOnlyTheStartingConfiguration) {
-  WriteAssembly("Top.sldasm", {{"Default",
-                                {Comp("Bolt-1", "Bolt.sldprt", "Default", true),
-                                 Comp("Sub-1", "Sub.sldasm", "Default")}}});
+  WriteAssembly(
+      "Top.sldasm",
+      {{"Default",
+        {Comp("Bolt-1", "Bolt.sldprt", "Default", true), Comp("Sub-1", "Sub.sldasm", "Default")}}});
   WriteAssembly("Sub.sldasm", {{"Default", {Comp("Bolt-1", "Bolt.sldprt", "Default", true)}}});
   connection_->config["StructureElementCondition_ComponentSuppressionState"] = Variant(2);
   ASSERT_TRUE(WalkAssembly("Top.sldasm", "Default"));
   const auto imported = Imported();
   ASSERT_EQ(imported.size(), 3u);
-  EXPECT_EQ(imported[1], "C:\\Work\\Sub.sldasm|KS-Default|Sub|Default / "
-                         "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|1|Default");
-  EXPECT_EQ(imported[2], "C:\\Work\\Top.sldasm|KT-Default|Top|Default / "
-                         "C:\\Work\\Sub.sldasm|KS-Default|Sub|1|Default");
+  EXPECT_EQ(imported[1],
+            "C:\\Work\\Sub.sldasm|KS-Default|Sub|Default / "
+            "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|1|Default");
+  EXPECT_EQ(imported[2],
+            "C:\\Work\\Top.sldasm|KT-Default|Top|Default / "
+            "C:\\Work\\Sub.sldasm|KS-Default|Sub|1|Default");
 }
 
 TEST_F(DocMgrTraversalTest, StructureElementAsksOnlyTheStatesItsMasksSet) {
@@ -101,26 +102,29 @@ TEST_F(DocMgrTraversalTest, StructureElementAsksOnlyTheStatesItsMasksSet) {
     int component;
     std::int32_t suppression, visibility;
     bool element;
-  } cases[] = {{0, 0, 0, true}, {0, 2, 0, true}, {0, 0, 1, false},
+  } cases[] = {{0, 0, 0, true},  {0, 2, 0, true}, {0, 0, 1, false},
                {1, 2, 0, false}, {1, 0, 1, true}, {1, 0, 0, true}};
   for (const Case& c : cases)
-    EXPECT_EQ(nrvsw::SW_DocMgr_IsStructureElement(component(c.component), c.suppression, c.visibility),
-              c.element)
+    EXPECT_EQ(
+        nrvsw::SW_DocMgr_IsStructureElement(component(c.component), c.suppression, c.visibility),
+        c.element)
         << c.component << " " << c.suppression << " " << c.visibility;
   EXPECT_FALSE(nrvsw::SW_DocMgr_IsStructureElement(nullptr, 0, 0));
 }
 
 TEST_F(DocMgrTraversalTest, DrawingListsTheModelsOfItsViewsOverAllSheets) {
-  WriteDrawing("Top.slddrw", {{{"Front", "Top.sldasm", "Default"}, {"Sheet view", "", ""}},
-                              {{"Detail", "Top.sldasm", "Default"}, {"Bolt", "Bolt.sldprt", "Long"}}});
+  WriteDrawing("Top.slddrw",
+               {{{"Front", "Top.sldasm", "Default"}, {"Sheet view", "", ""}},
+                {{"Detail", "Top.sldasm", "Default"}, {"Bolt", "Bolt.sldprt", "Long"}}});
   Know("Top.slddrw", "KD", {""});
   ASSERT_TRUE(WalkDocument("Top.slddrw", ""));
   const auto imported = Imported();
   ASSERT_FALSE(imported.empty());
   // The view without a model is left out; the second view of the assembly adds nothing.
-  EXPECT_EQ(imported.back(), "C:\\Work\\Top.slddrw|KD|Top| / "
-                             "C:\\Work\\Top.sldasm|KT-Default|Top|1|Default / "
-                             "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|1|Long");
+  EXPECT_EQ(imported.back(),
+            "C:\\Work\\Top.slddrw|KD|Top| / "
+            "C:\\Work\\Top.sldasm|KT-Default|Top|1|Default / "
+            "C:\\Work\\Bolt.sldprt|KB-Long|Bolt|1|Long");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class DocMgrSession : public nrvtest::SessionDouble {
     return addInSession != openElsewhere;
   }
   // The hand-over to the other library: its arguments, and what runs there.
-  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef&, Long EDM_Context, bool,
-                const std::string&, const std::string&, Long) override {
+  Long CallFunc(const std::string& FnName, Variant& FnArgs, const ObjectRef&, Long EDM_Context,
+                bool, const std::string&, const std::string&, Long) override {
     handedOver.push_back(FnName + " context " + std::to_string(EDM_Context));
     handedOverArgs = FnArgs;
     if (otherLibrary) otherLibrary();
@@ -78,7 +78,9 @@ class DocMgrSessionPart {
     nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension =
         [](const std::string& extension, bool family, bool configuration, bool library) {
           return (library ? "STD" : "") + platform::automation::UCase(extension) +
-                 (family ? "FAM" : configuration ? "CONFIG" : "");
+                 (family          ? "FAM"
+                  : configuration ? "CONFIG"
+                                  : "");
         };
     DocumentManagerFiles::ClearLog();
   }

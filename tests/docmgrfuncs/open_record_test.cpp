@@ -49,24 +49,26 @@ TEST_F(OpenRecordTest, TheRecordStampedFollowsTheConfigurationTheDocumentTypeAnd
     const char* upDateConfig;
     const char* isNrvConfigType;
   };
-  for (const Case& c : {
-           // No configuration given and no event: the document's own record, even for an
-           // assembly with configurations.
-           Case{kFrame, "", false, "K1|C:\\Work\\Frame.sldasm||False|C:\\Work\\Frame.sldasm", "\"\"", "False"},
-           // While an event is handled, the active configuration's record.
-           Case{kFrame, "", true, "C1|C:\\Work\\Frame.sldasm|Default|False|C:\\Work\\Frame.sldasm",
-                "\"Default\"", "True"},
-           // A configuration given is the one concerned.
-           Case{kFrame, "Light", false, "C2|C:\\Work\\Frame.sldasm|Light|False|C:\\Work\\Frame.sldasm",
-                "\"Light\"", "True"},
-           // A drawing's record is the document's whatever configuration is given.
-           Case{kDrawing, "Default", true, "K9|C:\\Work\\Frame.slddrw||False|C:\\Work\\Frame.slddrw",
-                "\"\"", "False"}}) {
+  for (const Case& c :
+       {// No configuration given and no event: the document's own record, even for an
+        // assembly with configurations.
+        Case{kFrame, "", false, "K1|C:\\Work\\Frame.sldasm||False|C:\\Work\\Frame.sldasm", "\"\"",
+             "False"},
+        // While an event is handled, the active configuration's record.
+        Case{kFrame, "", true, "C1|C:\\Work\\Frame.sldasm|Default|False|C:\\Work\\Frame.sldasm",
+             "\"Default\"", "True"},
+        // A configuration given is the one concerned.
+        Case{kFrame, "Light", false, "C2|C:\\Work\\Frame.sldasm|Light|False|C:\\Work\\Frame.sldasm",
+             "\"Light\"", "True"},
+        // A drawing's record is the document's whatever configuration is given.
+        Case{kDrawing, "Default", true, "K9|C:\\Work\\Frame.slddrw||False|C:\\Work\\Frame.slddrw",
+             "\"\"", "False"}}) {
     journal_->clear();
     Busy(c.busy);
     OpenCall call{c.file, c.config, 2};
     EXPECT_TRUE(call.Run()) << c.file;
-    EXPECT_EQ(Asked("UpdateUserDateAndName"), Lines{std::string("UpdateUserDateAndName ") + c.stamp})
+    EXPECT_EQ(Asked("UpdateUserDateAndName"),
+              Lines{std::string("UpdateUserDateAndName ") + c.stamp})
         << c.file << " " << c.config;
     EXPECT_EQ(ExitValue("UpDateConfig"), c.upDateConfig) << c.file << " " << c.config;
     EXPECT_EQ(ExitValue("IsNrvConfigType"), c.isNrvConfigType) << c.file << " " << c.config;
@@ -85,8 +87,10 @@ TEST_F(OpenRecordTest, AFileWithoutRecordIsOpenedWithoutStamp) {
 
 TEST_F(OpenRecordTest, AConfigurationWithoutRecordIsLoggedAsErrorOrHiddenWhileAnEventIsHandled) {
   nrvsw::AppInitTexts();
-  for (auto [id, text] : {std::pair{498, "Die Konfiguration"}, {499, "hat keinen Datensatz"},
-                          {149, "Dokument"}, {146, "Baugruppe"}})
+  for (auto [id, text] : {std::pair{498, "Die Konfiguration"},
+                          {499, "hat keinen Datensatz"},
+                          {149, "Dokument"},
+                          {146, "Baugruppe"}})
     nrvsw::ThisApp->SetText(id, text);
   connection_->knownConfigs.erase("K1|Light");
   connection_->propertyUpdateKeys = {"K1", ""};
@@ -102,7 +106,8 @@ TEST_F(OpenRecordTest, AConfigurationWithoutRecordIsLoggedAsErrorOrHiddenWhileAn
                                    : "0|mdlswDocMgrDocMainFuncs.SW_DocMgr_OpenDoc[Error -X-]|";
     Lines logged;
     for (const auto& line : Messages("mdlswDocMgrDocMainFuncs.SW_DocMgr_OpenDoc"))
-      if (line.find("Light\"|") != std::string::npos && line.find("FullFileName=") == std::string::npos)
+      if (line.find("Light\"|") != std::string::npos &&
+          line.find("FullFileName=") == std::string::npos)
         logged.push_back(line);
     EXPECT_EQ(logged, Lines{level + warning}) << busy;
     // Neither stamped nor updated.
@@ -122,10 +127,11 @@ TEST_F(OpenRecordTest, ThePropertyUpdateStartsOnlyWhenEveryConditionHolds) {
     const char* update;
   };
   const std::string frame = "C:\\Work\\Frame.sldasm|C:\\Work\\Frame.sldasm||K1";
-  for (const Case& c : {Case{0, false, true, true, ""}, Case{1, false, true, true, "|silent"},
-                        Case{0x2000, false, false, true, ""}, Case{0, false, false, true, nullptr},
-                        Case{0, false, true, false, nullptr}, Case{2, false, true, true, nullptr},
-                        Case{0, true, true, true, nullptr}, Case{0x1000, false, true, true, nullptr}}) {
+  for (const Case& c :
+       {Case{0, false, true, true, ""}, Case{1, false, true, true, "|silent"},
+        Case{0x2000, false, false, true, ""}, Case{0, false, false, true, nullptr},
+        Case{0, false, true, false, nullptr}, Case{2, false, true, true, nullptr},
+        Case{0, true, true, true, nullptr}, Case{0x1000, false, true, true, nullptr}}) {
     updates.clear();
     connection_->propertyUpdateKeys = c.automatic ? Lines{"K1"} : Lines{};
     OpenCall call{kFrame, "", c.options, c.forceNoUpDates, c.upDateInfos};

@@ -68,9 +68,11 @@ TEST_F(DocMgrFuncsTest, NoHandOverWhileAnEventIsHandledAndTheConnectionIsBlocked
 TEST_F(DocMgrFuncsTest, TheFileIsPickedInNorvaneByPatternAndAPickOfNoSolidWorksFileOpensNothing) {
   nrvsw::AppInitTexts();
   nrvsw::ThisApp->SetText(182, "Nicht unterst\u00fctzter Dateityp");
-  const std::string assemblies = "[SLDASM|SLDASMFAM|SLDASMCONFIG|STDSLDASM|STDSLDASMFAM|STDSLDASMCONFIG]";
+  const std::string assemblies =
+      "[SLDASM|SLDASMFAM|SLDASMCONFIG|STDSLDASM|STDSLDASMFAM|STDSLDASMCONFIG]";
   const std::string all = "[SLDPRT|SLDPRTFAM|SLDPRTCONFIG|STDSLDPRT|STDSLDPRTFAM|STDSLDPRTCONFIG|" +
-                          assemblies.substr(1, assemblies.size() - 2) + "|SLDDRW|SLDDRWFAM|SLDDRWCONFIG]";
+                          assemblies.substr(1, assemblies.size() - 2) +
+                          "|SLDDRW|SLDDRWFAM|SLDDRWCONFIG]";
   struct Case {
     const char* file;
     const char* picked;
@@ -78,9 +80,9 @@ TEST_F(DocMgrFuncsTest, TheFileIsPickedInNorvaneByPatternAndAPickOfNoSolidWorksF
     std::string types;
     bool opened;
   };
-  for (const Case& c : {Case{"C:\\Data\\*.SLDASM", "C:\\Work\\Frame.sldasm", "Light", assemblies, true},
-                        Case{"", "", "", all, false},
-                        Case{"C:\\Work\\", "C:\\Work\\Plan.dxf", "", all, false}}) {
+  for (const Case& c :
+       {Case{"C:\\Data\\*.SLDASM", "C:\\Work\\Frame.sldasm", "Light", assemblies, true},
+        Case{"", "", "", all, false}, Case{"C:\\Work\\", "C:\\Work\\Plan.dxf", "", all, false}}) {
     journal_->clear();
     ClearLog();
     connection_->selectAnswer = c.picked;

@@ -31,14 +31,14 @@ TEST_F(ActivateTest, ADocumentThatNeedsARebuildIsReturnedAndRebuiltWhenAsked) {
 
   // Rebuilt, it activates without error.
   EXPECT_EQ(SW_ActivateDoc(kPart, true, true, options), ObjectRef(doc));
-  EXPECT_EQ(Entries("SW_ActivateDoc"),
-            (std::vector<std::string>(
-                {"swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
-                 "EditRebuildOnDocNeedsRebuildWarning=False\r\nRebuildOptions=7",
-                 "swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
-                 "EditRebuildOnDocNeedsRebuildWarning=True\r\nRebuildOptions=7",
-                 "swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
-                 "EditRebuildOnDocNeedsRebuildWarning=True\r\nRebuildOptions=0"})));
+  EXPECT_EQ(
+      Entries("SW_ActivateDoc"),
+      (std::vector<std::string>({"swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
+                                 "EditRebuildOnDocNeedsRebuildWarning=False\r\nRebuildOptions=7",
+                                 "swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
+                                 "EditRebuildOnDocNeedsRebuildWarning=True\r\nRebuildOptions=7",
+                                 "swDocFullName=\"C:\\Work\\Welle.sldprt\"\r\nSilent=True\r\n"
+                                 "EditRebuildOnDocNeedsRebuildWarning=True\r\nRebuildOptions=0"})));
   EXPECT_EQ(Exits("SW_ActivateDoc"),
             (std::vector<std::string>({"Success=False\r\nFileActivateErrors=2",
                                        "Success=False\r\nFileActivateErrors=2",
@@ -99,8 +99,9 @@ TEST_F(SaveTest, AWarningIsReportedBeforeAnError) {
   EXPECT_EQ(boxes[1].substr(0, 3), "16 ");
   EXPECT_NE(boxes[1].find("Text_276"), std::string::npos);
   EXPECT_EQ(Entries("SW_SaveDoc"), std::vector<std::string>{"FileSaveOptions=0"});
-  EXPECT_EQ(Exits("SW_SaveDoc"), std::vector<std::string>{
-                                     "SaveSuccess=False\r\nswDocFullName=\"C:\\Work\\Welle.sldprt\""});
+  EXPECT_EQ(
+      Exits("SW_SaveDoc"),
+      std::vector<std::string>{"SaveSuccess=False\r\nswDocFullName=\"C:\\Work\\Welle.sldprt\""});
 }
 
 TEST_F(SaveTest, SilentOptionsOnlyLog) {

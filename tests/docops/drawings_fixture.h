@@ -44,10 +44,10 @@ class DrawingsTest : public NewDocTest {
       fileNames.push_back(value + "|" + (inContext ? "context" : "") + "|" + key);
     };
     records.NrvOpenDocParent = [this](const std::string& child, const std::string& config,
-                                      std::string& key, bool library,
-                                      const std::string& extension, const std::string& defBased) {
-      parents.push_back(child + "|" + config + "|" + key + "|" + (library ? "library" : "") +
-                        "|" + extension + "|" + defBased);
+                                      std::string& key, bool library, const std::string& extension,
+                                      const std::string& defBased) {
+      parents.push_back(child + "|" + config + "|" + key + "|" + (library ? "library" : "") + "|" +
+                        extension + "|" + defBased);
     };
     nrvsw::TheSessionFunctionSeams().SW_GetDrawingChildDocuments = [this](const ObjectRef&) {
       return views;
@@ -69,9 +69,9 @@ class DrawingsTest : public NewDocTest {
                                 bool selectConfig, bool insertNew, bool defaultPoint) {
       const std::string targetTitle =
           target ? Text(platform::automation::CallMethod(target, "GetTitle")) : "";
-      inserted.push_back(name + "|" + config + "|" + (doc ? "doc" : "") + "|" + targetTitle +
-                         "|" + (namedView ? "named" : "") + "|" + (selectConfig ? "select" : "") +
-                         "|" + (insertNew ? "new" : "") + "|" + (defaultPoint ? "default" : ""));
+      inserted.push_back(name + "|" + config + "|" + (doc ? "doc" : "") + "|" + targetTitle + "|" +
+                         (namedView ? "named" : "") + "|" + (selectConfig ? "select" : "") + "|" +
+                         (insertNew ? "new" : "") + "|" + (defaultPoint ? "default" : ""));
       return insertAnswer;
     };
   }
@@ -111,8 +111,8 @@ class DrawingsTest : public NewDocTest {
         list.emplace_back("no list");
         continue;
       }
-      list.emplace_back(platform::automation::SafeArray::Of(
-          {Variant(e[0]), Variant(e[1]), Variant(e[2])}));
+      list.emplace_back(
+          platform::automation::SafeArray::Of({Variant(e[0]), Variant(e[1]), Variant(e[2])}));
     }
     return Variant(platform::automation::SafeArray::Of(std::move(list)));
   }

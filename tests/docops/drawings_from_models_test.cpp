@@ -31,8 +31,8 @@ TEST_F(DrawingFromModelTest, AModelsConfigurationIsItsActiveOneUnlessOneIsNamed)
   EXPECT_EQ(copies, std::vector<std::string>{
                         "1|C:\\Work\\Welle.sldprt|SLDDRW|SLDDRW|Kurz|K1||FILE_TYPE=SLDDRW,-"});
   EXPECT_EQ(made, std::vector<std::string>{"C:\\Work\\X1.SLDDRW|3|select||0||0|0|0"});
-  EXPECT_EQ(inserted, std::vector<std::string>{
-                          "C:\\Work\\Welle.sldprt|Kurz|doc|X1.SLDDRW|named|||default"});
+  EXPECT_EQ(inserted,
+            std::vector<std::string>{"C:\\Work\\Welle.sldprt|Kurz|doc|X1.SLDDRW|named|||default"});
 
   app->CloseDoc("C:\\Work\\X1.SLDDRW");
   config = "Lang";
@@ -58,7 +58,8 @@ TEST_F(DrawingFromModelTest, ReturnedNamesTakeTheDrawingExtensionAndTheRecordIts
     EXPECT_TRUE(NewDrawing(nullptr, name, config, "", true)) << c.answer;
     ASSERT_EQ(made.size(), 1u) << c.answer;
     EXPECT_EQ(made[0].substr(0, made[0].find('|')), c.drawing) << c.answer;
-    EXPECT_EQ(fileNames, c.renamed ? std::vector<std::string>{"X1||D7"} : std::vector<std::string>{})
+    EXPECT_EQ(fileNames,
+              c.renamed ? std::vector<std::string>{"X1||D7"} : std::vector<std::string>{})
         << c.answer;
     app->CloseDoc(c.drawing);
   }
@@ -78,10 +79,11 @@ TEST_F(DrawingFromModelTest, NoRecordMakesNoDrawingAndAFailedViewStillGivesTheDr
   ObjectRef drawing = NewDrawing(nullptr, name, config);
   ASSERT_TRUE(drawing);
   EXPECT_EQ(CStr(platform::automation::CallMethod(drawing, "GetPathName")), "C:\\Work\\X2.SLDDRW");
-  EXPECT_EQ(Exits("SW_NewDrawingFromModel").back(),
-            "ModelFullName=\"C:\\Work\\Welle.sldprt\"\r\nDrawingFullName=\"C:\\Work\\X2.SLDDRW\"\r\n"
-            "ModelORXKEY=\r\nDrawingORXKEY=D7\r\nNrvFileType=\"SLDDRW\"\r\nNrvWndStyle=1\r\n"
-            "Silent=False\r\nNewSuccess=True\r\nInsertSuccess=False");
+  EXPECT_EQ(
+      Exits("SW_NewDrawingFromModel").back(),
+      "ModelFullName=\"C:\\Work\\Welle.sldprt\"\r\nDrawingFullName=\"C:\\Work\\X2.SLDDRW\"\r\n"
+      "ModelORXKEY=\r\nDrawingORXKEY=D7\r\nNrvFileType=\"SLDDRW\"\r\nNrvWndStyle=1\r\n"
+      "Silent=False\r\nNewSuccess=True\r\nInsertSuccess=False");
 }
 
 TEST_F(DrawingFromModelTest, WithoutModelAndNameNothingIsAsked) {
@@ -104,10 +106,14 @@ TEST_F(DrawingFromModelTest, TheDataSheetComesFromTheOneModelOfTheViews) {
   };
   const Case cases[] = {
       {"one view", {{"V1", kModel, "Kurz"}}, false, "Kurz|C1"},
-      {"one configuration twice", {{"V1", kModel, "Lang"}, {"V2", kModel, "Lang"}}, false,
+      {"one configuration twice",
+       {{"V1", kModel, "Lang"}, {"V2", kModel, "Lang"}},
+       false,
        "Lang|C2"},
       {"two configurations", {{"V1", kModel, "Kurz"}, {"V2", kModel, "Lang"}}, false, ""},
-      {"two configurations, family", {{"V1", kModel, "Kurz"}, {"V2", kModel, "Lang"}}, true,
+      {"two configurations, family",
+       {{"V1", kModel, "Kurz"}, {"V2", kModel, "Lang"}},
+       true,
        "Lang|K1"},
       {"two models", {{"V1", kModel, "Kurz"}, {"V2", kOther, "Kurz"}}, false, ""},
       {"a model without record", {{"V1", "C:\\Work\\Fremd.sldprt", "Kurz"}}, false, ""},
@@ -127,8 +133,8 @@ TEST_F(DrawingFromModelTest, TheDataSheetComesFromTheOneModelOfTheViews) {
       continue;
     }
     ASSERT_EQ(copies.size(), 1u) << c.what;
-    EXPECT_EQ(copies[0], "2|C:\\Work\\Welle.sldprt|SLDDRW|SLDDRW|" + c.copiedWith +
-                             "||FILE_TYPE=SLDDRW,-")
+    EXPECT_EQ(copies[0],
+              "2|C:\\Work\\Welle.sldprt|SLDDRW|SLDDRW|" + c.copiedWith + "||FILE_TYPE=SLDDRW,-")
         << c.what;
     EXPECT_EQ(record, "C:\\Work\\X1.SLDDRW") << c.what;
   }
@@ -186,8 +192,7 @@ class DrawingForwardTest : public DrawingsTest {
                           std::int32_t context, bool inContext, const std::string& file,
                           const std::string& key, std::int32_t returnType) override {
       active = leaves;
-      return AppSessionDouble::CallFunc(name, args, doc, context, inContext, file, key,
-                                        returnType);
+      return AppSessionDouble::CallFunc(name, args, doc, context, inContext, file, key, returnType);
     }
   };
   DrawingForwardTest() {
@@ -226,8 +231,8 @@ TEST_F(DrawingForwardTest, TheModelTravelsInFiveElementsAndTheNewActiveDrawingCo
 
 TEST_F(DrawingFromModelTest, TheDoorMakesTheDrawingOfTheModelNamed) {
   nrvsw::InstallFileFuncRows();
-  Variant args(SafeArray::Of({Variant(kModel), Variant("Lang"), Variant("K1"), Variant("0"),
-                              Variant("1")}));
+  Variant args(
+      SafeArray::Of({Variant(kModel), Variant("Lang"), Variant("K1"), Variant("0"), Variant("1")}));
   ObjectRef doc;
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("NEWDRAWINGFROMMODEL", args, doc), 0);
   EXPECT_EQ(copies, std::vector<std::string>{

@@ -58,7 +58,7 @@ class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocum
       return ObjectRef(app->OpenDoc6(name, 1, 0, "", errors, warnings));
     };
     nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration = [this](const Variant&, bool, bool,
-                                                                  bool) {
+                                                                     bool) {
       calls.push_back("SelectConfiguration");
       return configAnswer;
     };

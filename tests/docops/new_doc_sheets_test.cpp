@@ -35,7 +35,8 @@ class NewDrawingTest : public NewDocTest {
   }
   // The current sheet's properties as SolidWorks reports them.
   static std::vector<double> SheetProperties(const ObjectRef& drawing) {
-    const Variant values = CallMethod(CallMethod(drawing, "GetCurrentSheet").AsObject(), "GetProperties");
+    const Variant values =
+        CallMethod(CallMethod(drawing, "GetCurrentSheet").AsObject(), "GetProperties");
     std::vector<double> out;
     for (std::int32_t i = 0; i <= 6; ++i) out.push_back(CDbl(values.AsArray().At(i)));
     return out;
@@ -77,8 +78,8 @@ TEST_F(NewDrawingTest, TheSheetFormatIsAskedForByTheSheetsTypeInBothProcedures) 
 }
 
 TEST_F(NewDrawingTest, AUserDefinedSizeChosenForTheSheetReachesItsSetUp) {
-  platform::ui::FormScript user(
-      "frmSwSheetFormat", {"type TxtPaperWidth 420,00", "type TxtPaperHeight 297,00", "click CmdOK"});
+  platform::ui::FormScript user("frmSwSheetFormat", {"type TxtPaperWidth 420,00",
+                                                     "type TxtPaperHeight 297,00", "click CmdOK"});
   NewDocArgs a;
   a.DocType = 3;
   a.DocTemplate = kNoSheetFormat;

@@ -67,7 +67,7 @@ TEST_F(NewDocTest, NamesAndTemplatesDecideTypeMaskTemplateAndTheDialog) {
   };
   for (const Case& c : cases) {
     AlwaysUseDefaultTemplates(c.defaults);
-    newRecordFile.clear();  // Norvane makes no record: the call ends with the new document
+    newRecordFile.clear();          // Norvane makes no record: the call ends with the new document
     platform::ui::FormScript user;  // the template dialog is closed
     nrvsw::SwDocTemplatesForm().DocTemplateTypes = 0;
     NewDocArgs a;
@@ -122,8 +122,9 @@ TEST_F(NewDocTest, TheTemplateChosenInTheDialogMakesTheDocumentAndNorvaneItsReco
   EXPECT_EQ(newRecords, std::vector<std::string>{"1||SLDASM|SLDASM|Assem1"});
   EXPECT_TRUE(platform::win::TheDisk().Exists("C:\\Neu\\Ordner\\Rahmen.sldasm"));
   EXPECT_EQ(app->GetCurrentWorkingDirectory(), "C:\\Neu\\Ordner");
-  EXPECT_EQ(JournalWith("UpdateUserDateAndName"),
-            std::vector<std::string>{"UpdateUserDateAndName N7|C:\\Neu\\Ordner\\Rahmen.sldasm||False|"});
+  EXPECT_EQ(
+      JournalWith("UpdateUserDateAndName"),
+      std::vector<std::string>{"UpdateUserDateAndName N7|C:\\Neu\\Ordner\\Rahmen.sldasm||False|"});
   EXPECT_TRUE(updates.empty());  // Norvane's automatic property update is off for N7
 }
 
@@ -170,9 +171,9 @@ TEST_F(NewDocTest, TheDocumentsFolderJoinsTheSearchFoldersOnlyWhenNorvaneSaysTru
 }
 
 TEST_F(NewDocTest, RapidDraftClosesTheSavedDrawingAndOpensItAgainBeforeNorvanesSteps) {
-  platform::ui::FormScript user(
-      "frmSwDocTemplates", {std::string("item LstVwTemplates ") + kDrawingTemplate,
-                            "check ChkRapidDraft 1", "click CmdOK"});
+  platform::ui::FormScript user("frmSwDocTemplates",
+                                {std::string("item LstVwTemplates ") + kDrawingTemplate,
+                                 "check ChkRapidDraft 1", "click CmdOK"});
   newRecordFile = "C:\\Work\\Rahmen.slddrw";
   NewDocArgs a;
   a.DocType = 3;

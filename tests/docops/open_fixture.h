@@ -28,11 +28,12 @@ class OpenDocCalls {
     world.workspace_.MakeFolders("C:\\Work");
     nrvsw::InstallConfigFuncs();
     nrvsw::detail::Session().RevisionNumber = "17.0.0";
-    nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration =
-        [this](const Variant& document, bool, bool, bool) {
-          configChoices.push_back(document.IsObject() ? "document" : platform::automation::CStr(document));
-          return configAnswer;
-        };
+    nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration = [this](const Variant& document, bool,
+                                                                     bool, bool) {
+      configChoices.push_back(document.IsObject() ? "document"
+                                                  : platform::automation::CStr(document));
+      return configAnswer;
+    };
     auto& slots = nrvsw::ThePropertyAndComponentSeams();
     slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
                                      const std::string& config, const Variant& key, bool, bool,

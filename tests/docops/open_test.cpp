@@ -39,18 +39,19 @@ TEST_F(OpenDocTest, OpensAClosedDocumentShowsAndActivatesIt) {
             "UpDateInfos=False\r\nUpDateComps=False\r\nSelectConfig=False\r\n"
             "GetReadOnlyInfo=False\r\nGetNewDoc=False\r\nRebuildDoc=False\r\n"
             "CheckOpenByOtherUser=False\r\nForceLocalExecute=True\r\nGraphicsRedraw=False");
-  EXPECT_EQ(Exits("SW_OpenDoc").back(),
-            "FullFileName=\"C:\\Work\\Welle.sldprt\"\r\nOpenSuccess=True\r\nCalledByEvent=False\r\n"
-            "IsReOpenDoc=False\r\nAnyInfoUpDated=False\r\nCompNamesUpDateSuccess=False\r\n"
-            "Config=\"\"\r\nActiveConfig=\"Default\"\r\nUpDateConfig=\"Default\"\r\n"
-            "IsNrvConfigType=False\r\nIsLibraryPart=False\r\nContextORXKEY=\r\n"
-            "ReturnDocORXKEY=\r\nReturnConfigORXKEY=\r\nDocTitle=\"\"\r\nDocType=1\r\n"
-            "WasOpenBefore=False\r\nWasVisibleBefore=False\r\nOptions=9\r\nVisible=True\r\n"
-            "Activate=True\r\nTraverseDependencies=False\r\nForceUseFolderSearchRules=False\r\n"
-            "GetOnlyOpenDoc=False\r\nForceNoUpDates=False\r\nUpDateInfos=True\r\n"
-            "UpDateComps=False\r\nSelectConfig=False\r\nGetReadOnlyInfo=False\r\nGetNewDoc=False\r\n"
-            "RebuildDoc=False\r\nCheckOpenByOtherUser=False\r\nForceLocalExecute=True\r\n"
-            "GraphicsRedraw=False");
+  EXPECT_EQ(
+      Exits("SW_OpenDoc").back(),
+      "FullFileName=\"C:\\Work\\Welle.sldprt\"\r\nOpenSuccess=True\r\nCalledByEvent=False\r\n"
+      "IsReOpenDoc=False\r\nAnyInfoUpDated=False\r\nCompNamesUpDateSuccess=False\r\n"
+      "Config=\"\"\r\nActiveConfig=\"Default\"\r\nUpDateConfig=\"Default\"\r\n"
+      "IsNrvConfigType=False\r\nIsLibraryPart=False\r\nContextORXKEY=\r\n"
+      "ReturnDocORXKEY=\r\nReturnConfigORXKEY=\r\nDocTitle=\"\"\r\nDocType=1\r\n"
+      "WasOpenBefore=False\r\nWasVisibleBefore=False\r\nOptions=9\r\nVisible=True\r\n"
+      "Activate=True\r\nTraverseDependencies=False\r\nForceUseFolderSearchRules=False\r\n"
+      "GetOnlyOpenDoc=False\r\nForceNoUpDates=False\r\nUpDateInfos=True\r\n"
+      "UpDateComps=False\r\nSelectConfig=False\r\nGetReadOnlyInfo=False\r\nGetNewDoc=False\r\n"
+      "RebuildDoc=False\r\nCheckOpenByOtherUser=False\r\nForceLocalExecute=True\r\n"
+      "GraphicsRedraw=False");
 }
 
 TEST_F(OpenDocTest, HiddenOpensStayHiddenAndTheTypeIsShownAgainAfterwards) {

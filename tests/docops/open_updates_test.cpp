@@ -114,8 +114,10 @@ TEST_F(OpenUpdatesTest, TheRecordIsUpdatedInTheContextOfTheConfigurationsOwnReco
   OpenArgs a(kPart);
   a.UpDateInfos = true;
   ASSERT_TRUE(OpenDoc(a));
-  EXPECT_EQ(JournalWith("UpdateUserDateAndName"),
-            std::vector<std::string>{"UpdateUserDateAndName C7|C:\\Work\\Welle.sldprt|Default|False|C:\\Work\\Welle.sldprt"});
+  EXPECT_EQ(
+      JournalWith("UpdateUserDateAndName"),
+      std::vector<std::string>{
+          "UpdateUserDateAndName C7|C:\\Work\\Welle.sldprt|Default|False|C:\\Work\\Welle.sldprt"});
   EXPECT_EQ(updates, std::vector<std::string>{"infos C:\\Work\\Welle.sldprt|Default|C7"});
   EXPECT_EQ(ExitValue("ContextORXKEY"), "C7");
   EXPECT_EQ(ExitValue("IsNrvConfigType"), "True");
@@ -127,7 +129,8 @@ TEST_F(OpenUpdatesTest, AConfigurationKeyEqualToTheDocumentsAddressesTheDocument
   OpenArgs a(kPart);
   ASSERT_TRUE(OpenDoc(a));
   EXPECT_EQ(JournalWith("UpdateUserDateAndName"),
-            std::vector<std::string>{"UpdateUserDateAndName K1|C:\\Work\\Welle.sldprt||False|C:\\Work\\Welle.sldprt"});
+            std::vector<std::string>{
+                "UpdateUserDateAndName K1|C:\\Work\\Welle.sldprt||False|C:\\Work\\Welle.sldprt"});
   EXPECT_EQ(ExitValue("UpDateConfig"), "\"\"");
 }
 
@@ -140,9 +143,10 @@ TEST_F(OpenUpdatesTest, AMissingConfigurationKeyIsLoggedAndNothingIsUpdated) {
   ASSERT_TRUE(OpenDoc(a));
   EXPECT_TRUE(JournalWith("UpdateUserDateAndName").empty());
   EXPECT_TRUE(updates.empty());
-  EXPECT_EQ(Logged("mdlswDocMainFuncs.SW_OpenDoc[Error -X-]"),
-            std::vector<std::string>{"Text_498\r\n\"Default\"\r\nText_499!\r\nText_149\r\nText_145\r\n"
-                                     "\"Welle.sldprt\""});
+  EXPECT_EQ(
+      Logged("mdlswDocMainFuncs.SW_OpenDoc[Error -X-]"),
+      std::vector<std::string>{"Text_498\r\n\"Default\"\r\nText_499!\r\nText_149\r\nText_145\r\n"
+                               "\"Welle.sldprt\""});
 }
 
 TEST_F(OpenUpdatesTest, UpdatesSkipReadOnlyAsksAndANestedCallDoesNothing) {
@@ -239,8 +243,10 @@ TEST_F(OpenUpdatesTest, DependenciesAndExternalReferencesAreListedWhenAsked) {
   ASSERT_TRUE(OpenDoc(refs));
   ASSERT_TRUE(refs.ExtReferences.IsObject());
   EXPECT_EQ(CStr(GetProperty(refs.ExtReferences.AsObject(), "ExternalReferenceName")), kPart);
-  EXPECT_EQ(Texts(GetProperty(refs.ExtReferences.AsObject(), "Model")), std::vector<std::string>{kPart});
-  EXPECT_EQ(Texts(GetProperty(refs.ExtReferences.AsObject(), "Feature")), std::vector<std::string>{"Basis"});
+  EXPECT_EQ(Texts(GetProperty(refs.ExtReferences.AsObject(), "Model")),
+            std::vector<std::string>{kPart});
+  EXPECT_EQ(Texts(GetProperty(refs.ExtReferences.AsObject(), "Feature")),
+            std::vector<std::string>{"Basis"});
   EXPECT_TRUE(GetProperty(refs.ExtReferences.AsObject(), "Auxiliary").IsEmpty());
   EXPECT_TRUE(refs.DocDependencies.IsMissing());
 }

@@ -41,10 +41,19 @@ TEST_F(RebuildTest, TheRecordsSettingsChooseTheMethod) {
       // Without a record key nothing is read: what needs it is rebuilt.
       {"", {{"RebuildMethodToUse", "2"}}, {"EditRebuild3"}, true},
       {"K1", {}, {"EditRebuild3"}, true},
-      {"K1", {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "1"}}, {"ForceRebuild3(True)"}, true},
-      {"K1", {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "0"}}, {"ForceRebuild3(False)"}, true},
+      {"K1",
+       {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "1"}},
+       {"ForceRebuild3(True)"},
+       true},
+      {"K1",
+       {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "0"}},
+       {"ForceRebuild3(False)"},
+       true},
       {"K1", {{"RebuildMethodToUse", "1"}}, {"ForceRebuild3(False)"}, true},
-      {"K1", {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "True"}}, {"ForceRebuild3(True)"}, true},
+      {"K1",
+       {{"RebuildMethodToUse", "1"}, {"ForceRebuildAllLevels", "True"}},
+       {"ForceRebuild3(True)"},
+       true},
       {"K1", {{"RebuildMethodToUse", "2"}}, {"Rebuild(0)"}, true},
       {"K1", {{"RebuildMethodToUse", "2"}, {"RebuildOptions", "5"}}, {"Rebuild(5)"}, true},
       {"K1", {{"RebuildMethodToUse", "3"}}, {}, false},
@@ -73,10 +82,10 @@ TEST_F(RebuildTest, SettingsAreReadAsDocumentKeysInTheRecordsContext) {
                                                      "ConfigValue ForceRebuildAllLevels 1  @K7"}));
   EXPECT_EQ(Entries("SW_RebuildDoc"),
             std::vector<std::string>{"DocFullName=\"\"\r\nDocORXKEY=\"K7\""});
-  EXPECT_EQ(Exits("SW_RebuildDoc"),
-            std::vector<std::string>{
-                "DocFullName=\"C:\\Work\\Welle.sldprt\"\r\nDocORXKEY=\"K7\"\r\n"
-                "RebuildMethodToUse=1\r\nTopLevelOnly=True\r\nRebuildOptions=0"});
+  EXPECT_EQ(
+      Exits("SW_RebuildDoc"),
+      std::vector<std::string>{"DocFullName=\"C:\\Work\\Welle.sldprt\"\r\nDocORXKEY=\"K7\"\r\n"
+                               "RebuildMethodToUse=1\r\nTopLevelOnly=True\r\nRebuildOptions=0"});
 }
 
 TEST_F(RebuildTest, AFailedRebuildAndAMissingSessionReportFailure) {

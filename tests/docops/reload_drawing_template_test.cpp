@@ -24,18 +24,18 @@ class ReloadTemplateTest : public DrawingsTest {
   static constexpr const char* kMissing = "C:\\Vorlagen\\Fehlt.slddrt";
 
   ReloadTemplateTest() {
-    nrvsw::TheDocOperations().SW_SelectSheetFormat =
-        [this](std::string& file, std::int32_t& type, std::int32_t& size, double& width,
-               double& height) {
-          choices.push_back(file + "|" + std::to_string(type) + "|" + std::to_string(size));
-          if (!choice) return false;
-          file = "";
-          type = 13;
-          size = 12;
-          width = 0.5;
-          height = 0.25;
-          return true;
-        };
+    nrvsw::TheDocOperations().SW_SelectSheetFormat = [this](std::string& file, std::int32_t& type,
+                                                            std::int32_t& size, double& width,
+                                                            double& height) {
+      choices.push_back(file + "|" + std::to_string(type) + "|" + std::to_string(size));
+      if (!choice) return false;
+      file = "";
+      type = 13;
+      size = 12;
+      width = 0.5;
+      height = 0.25;
+      return true;
+    };
   }
 
   // A drawing with one A2 sheet at 1:2 in first-angle projection, of the sheet format given.
@@ -202,8 +202,8 @@ TEST_F(ReloadTemplateTest, TheDoorSavesAReadOnlyFileAndSetsItsAttributeAgain) {
   Write(kPlan, Plan(12, kSheetFormat));
   constexpr std::int32_t kReadOnly = 1;
   nrvsw::SetWinFileAttributes(kPlan, kReadOnly);
-  Variant args(SafeArray::Of({Variant(kPlan), Variant("0"), Variant(""), Variant("-1"),
-                              Variant("8")}));
+  Variant args(
+      SafeArray::Of({Variant(kPlan), Variant("0"), Variant(""), Variant("-1"), Variant("8")}));
   ObjectRef doc;
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("RELOADDRAWINGTEMPLATE", args, doc), 0);
   EXPECT_EQ(sw::model::ParseDocument(workspace_.ReadFile(kPlan)).sheets[0].paperSize, 8);
@@ -211,8 +211,8 @@ TEST_F(ReloadTemplateTest, TheDoorSavesAReadOnlyFileAndSetsItsAttributeAgain) {
   EXPECT_FALSE(app->GetOpenDocumentByName(kPlan)) << "closed again";
 
   // Opened read-only the file stays as it is and the call fails.
-  Variant readOnly(SafeArray::Of({Variant(kPlan), Variant("2"), Variant(""), Variant("-1"),
-                                  Variant("6")}));
+  Variant readOnly(
+      SafeArray::Of({Variant(kPlan), Variant("2"), Variant(""), Variant("-1"), Variant("6")}));
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("RELOADDRAWINGTEMPLATE", readOnly, doc), -1);
   EXPECT_EQ(sw::model::ParseDocument(workspace_.ReadFile(kPlan)).sheets[0].paperSize, 8);
 }

@@ -64,9 +64,9 @@ TEST_F(SelectSheetFormatTest, TheDialogsChoiceIsTakenAndACancelKeepsTheArguments
               "CancelDlg=True\r\nDwgTemplateFile=\"C:\\Alt.slddrt\"\r\nDwgTemplateType=12\r\n"
               "DwgPaperSize=9\r\nDwgPaperWidth=0,594\r\nDwgPaperHeight=0,42");
   }
-  platform::ui::FormScript user(
-      "frmSwSheetFormat", {"click OptSheetFormatType(1)", "type TxtPaperWidth 420,00",
-                           "type TxtPaperHeight 297,00", "click CmdOK"});
+  platform::ui::FormScript user("frmSwSheetFormat",
+                                {"click OptSheetFormatType(1)", "type TxtPaperWidth 420,00",
+                                 "type TxtPaperHeight 297,00", "click CmdOK"});
   SheetArgs a;
   EXPECT_TRUE(Select(a));
   EXPECT_EQ(a.DwgTemplateFile, "");

@@ -33,7 +33,8 @@ class UpdateProtectionTest : public UpdateDocumentTest {
   }
 };
 
-TEST_F(UpdateProtectionTest, AReadOnlyPartIsUpdatedAndSavedAndGetsItsAttributeBackAlsoAfterAnError) {
+TEST_F(UpdateProtectionTest,
+       AReadOnlyPartIsUpdatedAndSavedAndGetsItsAttributeBackAlsoAfterAnError) {
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "after an error" : "regular run");
     MakeReadOnly(kBearing);
@@ -66,7 +67,7 @@ TEST_F(UpdateProtectionTest, AReadOnlyPartIsUpdatedAndSavedAndGetsItsAttributeBa
 }
 
 TEST_F(UpdateProtectionTest, DocumentsOpenReadOnlyOrViewOnlyAreReopenedAsTheyWere) {
-  const auto part = OpenAs(kBearing, 1, 4);  // view-only
+  const auto part = OpenAs(kBearing, 1, 4);       // view-only
   const auto assembly = OpenAs(kAssembly, 2, 2);  // read-only
   ASSERT_TRUE(part && assembly);
   ASSERT_TRUE(part->IsOpenedViewOnly());
@@ -143,7 +144,8 @@ TEST_F(UpdateProtectionTest, WithOnlyOpenWritableDocumentsAReadOnlyReferencedFil
   UpdateArgs a(kAssembly);
   a.UpdateOpenWriteableDocsOnly = true;
   EXPECT_FALSE(Run(a));
-  for (const auto& line : UpdateLogLines()) EXPECT_EQ(line.find("Document saved"), std::string::npos);
+  for (const auto& line : UpdateLogLines())
+    EXPECT_EQ(line.find("Document saved"), std::string::npos);
   EXPECT_EQ(Attributes(kBearing), before);
   EXPECT_TRUE(OpenDocument(kAssembly));
 }

@@ -34,16 +34,15 @@ TEST_F(UpdateAssemblyTest, AClosedAssemblyAndItsPartsAreUpdatedSavedPartsFirstAn
   a.UpdateDocCompNameInAllOpenDocs = true;
   EXPECT_TRUE(Run(a));
 
-  EXPECT_EQ(updates, (Strings{"infos C:\\Work\\Antrieb.sldasm||noloop",
-                              "infos C:\\Work\\Antrieb.sldasm|Default", "components",
-                              "compname C:\\Work\\Antrieb.sldasm|all",
-                              "infos C:\\Work\\Welle.sldprt||noloop",
-                              "infos C:\\Work\\Welle.sldprt|Default",
-                              "infos C:\\Work\\Welle.sldprt|Blau", "components",
-                              "compname C:\\Work\\Welle.sldprt|all",
-                              "infos C:\\Work\\Lager.sldprt||noloop",
-                              "infos C:\\Work\\Lager.sldprt|Default", "components",
-                              "compname C:\\Work\\Lager.sldprt|all"}));
+  EXPECT_EQ(
+      updates,
+      (Strings{"infos C:\\Work\\Antrieb.sldasm||noloop", "infos C:\\Work\\Antrieb.sldasm|Default",
+               "components", "compname C:\\Work\\Antrieb.sldasm|all",
+               "infos C:\\Work\\Welle.sldprt||noloop", "infos C:\\Work\\Welle.sldprt|Default",
+               "infos C:\\Work\\Welle.sldprt|Blau", "components",
+               "compname C:\\Work\\Welle.sldprt|all", "infos C:\\Work\\Lager.sldprt||noloop",
+               "infos C:\\Work\\Lager.sldprt|Default", "components",
+               "compname C:\\Work\\Lager.sldprt|all"}));
   const std::string asm_ = "\"C:\\Work\\Antrieb.sldasm\"";
   const std::string shaft = "\"C:\\Work\\Welle.sldprt\"";
   const std::string bearing = "\"C:\\Work\\Lager.sldprt\"";
@@ -68,7 +67,8 @@ TEST_F(UpdateAssemblyTest, AClosedAssemblyAndItsPartsAreUpdatedSavedPartsFirstAn
                      "Configuration CustomInfos updated: " + bearing + "\t\"Default\"",
                      "ComponentNames updated: " + bearing,
                      "ComponentName-UpDate in all open documents unsuccessful: " + bearing,
-                     "Document saved: " + bearing, "Document saved: " + shaft,
+                     "Document saved: " + bearing,
+                     "Document saved: " + shaft,
                      "Document saved: " + asm_}));
   EXPECT_TRUE(app->GetDocuments().empty());
   // The referenced documents are saved with the document, in the caller's variable too.
@@ -99,7 +99,8 @@ TEST_F(UpdateAssemblyTest, ADocumentHeldOpenWritableAndVisibleStaysOpenAndIsSave
                               "infos C:\\Work\\Antrieb.sldasm|Default"}));
 }
 
-TEST_F(UpdateAssemblyTest, OnlyTheDocumentsActiveConfigurationWhenAskedTheReferencedFilesAllOfThem) {
+TEST_F(UpdateAssemblyTest,
+       OnlyTheDocumentsActiveConfigurationWhenAskedTheReferencedFilesAllOfThem) {
   Write(kAssembly, [] {
     Document model = AssemblyOf({kShaft});
     auto second = model.configurations.front();
@@ -145,9 +146,10 @@ TEST_F(UpdateAssemblyTest, AnEmptyNameOrAMissingFileEndsTheRunWithFalse) {
   EXPECT_TRUE(app->GetDocuments().empty());
   const auto exits = Exits("SW_UpdateDocument");
   ASSERT_EQ(exits.size(), 2u);
-  EXPECT_EQ(exits.back(),
-            "FullFileName=\"C:\\Work\\Fehlt.sldasm\"\r\nReadOnlyFile=True\r\nUpdateSuccess=False\r\n"
-            "SaveSuccess=False\r\nOpenSuccess=False\r\nUpDateLogFile=\"C:\\Logs\\update.log\"");
+  EXPECT_EQ(
+      exits.back(),
+      "FullFileName=\"C:\\Work\\Fehlt.sldasm\"\r\nReadOnlyFile=True\r\nUpdateSuccess=False\r\n"
+      "SaveSuccess=False\r\nOpenSuccess=False\r\nUpDateLogFile=\"C:\\Logs\\update.log\"");
 }
 
 TEST_F(UpdateAssemblyTest, InTheOtherLibraryTheFourteenValuesTravelAndItsAnswerDecides) {

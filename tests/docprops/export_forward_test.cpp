@@ -24,8 +24,8 @@ class ExportForwardTest : public ::testing::Test, protected nrvtest::world::Libr
     ObjectRef doc;
     bool wasOpen = true;
     bool wasVisible = true;
-    return nrvsw::SW_ExportDocInfosToNORVANE(doc, name, "Lang", 1, objectType, 7, Variant::Missing(), wasOpen,
-                                             wasVisible, true);
+    return nrvsw::SW_ExportDocInfosToNORVANE(doc, name, "Lang", 1, objectType, 7,
+                                             Variant::Missing(), wasOpen, wasVisible, true);
   }
 
   std::shared_ptr<ForwardingSession> session = std::make_shared<ForwardingSession>();
@@ -37,7 +37,8 @@ TEST_F(ExportForwardTest, OnlyTheSixValuesGoAndTheAnswerDecides) {
   ASSERT_EQ(session->calls.size(), 1u);
   EXPECT_EQ(session->calls[0].name, "ExportDocInfosToNORVANE");
   EXPECT_EQ(session->calls[0].context, 5);
-  EXPECT_EQ(Show(session->calls[0].args), "(\"C:\\Work\\Welle.sldprt\", 512, \"Lang\", \"1\", \"-1\", \"7\")");
+  EXPECT_EQ(Show(session->calls[0].args),
+            "(\"C:\\Work\\Welle.sldprt\", 512, \"Lang\", \"1\", \"-1\", \"7\")");
   EXPECT_EQ(objectType, -1);
 
   session->answer = -1;

@@ -22,8 +22,8 @@ class ExportPassesTest : public PropertyWritersTest {
     ObjectRef model = doc;
     bool wasOpen = true;
     bool wasVisible = true;
-    return nrvsw::SW_ExportDocInfosToNORVANE(model, name, "", actionType, objectType, 0, Variant::Missing(),
-                                             wasOpen, wasVisible, true);
+    return nrvsw::SW_ExportDocInfosToNORVANE(model, name, "", actionType, objectType, 0,
+                                             Variant::Missing(), wasOpen, wasVisible, true);
   }
 };
 

@@ -43,11 +43,12 @@ class ImportPairsTest : public PropertyWritersTest {
 };
 
 TEST_F(ImportPairsTest, EachInfoTypeGivesPairsOfTheWantedTargetTypeOnly) {
-  PutPartDefinitions({"ImportProperties(EngDoc).CustomInfo(\"material\").Field = \"MAT\"",
-                      "ImportProperties(EngDoc).CustomInfo(\"Fehlt\").Field = \"NONE\"",
-                      "ImportProperties(EngDoc).SummaryInfo(\"TITLE\").Field = \"BENENNUNG\"",
-                      "ImportProperties(EngDoc).SummaryInfo(\"Title\").EnvVar = \"TITEL\"",
-                      "ImportProperties(EngDoc).ValueByName(ModelDoc2.GetTitle).Field = \"DATEI\""});
+  PutPartDefinitions(
+      {"ImportProperties(EngDoc).CustomInfo(\"material\").Field = \"MAT\"",
+       "ImportProperties(EngDoc).CustomInfo(\"Fehlt\").Field = \"NONE\"",
+       "ImportProperties(EngDoc).SummaryInfo(\"TITLE\").Field = \"BENENNUNG\"",
+       "ImportProperties(EngDoc).SummaryInfo(\"Title\").EnvVar = \"TITEL\"",
+       "ImportProperties(EngDoc).ValueByName(ModelDoc2.GetTitle).Field = \"DATEI\""});
   EXPECT_EQ(Text(Pairs(kField)), "DATEI=Welle.sldprt; BENENNUNG=Welle; MAT=Stahl; NONE=");
   EXPECT_EQ(Text(Pairs(kEnvVar)), "TITEL=Welle");
 }

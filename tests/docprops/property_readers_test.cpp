@@ -19,9 +19,10 @@ class PropertyReadersTest : public ::testing::Test, protected nrvtest::world::Ca
  protected:
   PropertyReadersTest() {
     Document part = Model(DocType::Part);
-    part.customProperties = {{"Gewicht", md::custom_type::kText, "\"SW-Mass@Welle.sldprt\"", "1.25", ""},
-                             {"Leer", md::custom_type::kText, "", "", ""},
-                             {"Stueck", md::custom_type::kNumber, "4", "4", ""}};
+    part.customProperties = {
+        {"Gewicht", md::custom_type::kText, "\"SW-Mass@Welle.sldprt\"", "1.25", ""},
+        {"Leer", md::custom_type::kText, "", "", ""},
+        {"Stueck", md::custom_type::kNumber, "4", "4", ""}};
     md::Configuration config;
     config.name = "Lang";
     config.customProperties = {{"Gewicht", md::custom_type::kText, "2 kg", "2 kg", ""}};

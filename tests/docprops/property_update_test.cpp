@@ -31,7 +31,8 @@ TEST_F(PropertyUpdateTest, AFamilyIsUpdatedPerConfigurationRecordAsNorvaneSays) 
     EXPECT_EQ(Written("Lang"), c.lang);
     EXPECT_EQ(Written(""), "alt");  // the family's own record has no pass
     EXPECT_EQ(Active(), "Lang");    // the walk ends where it started
-    EXPECT_EQ(ExitValue("SW_UpDateDocInfosFromNORVANE", "LoopConfigs"), *c.allConfigs == '1' ? "True" : "False");
+    EXPECT_EQ(ExitValue("SW_UpDateDocInfosFromNORVANE", "LoopConfigs"),
+              *c.allConfigs == '1' ? "True" : "False");
     app->CloseDoc(kFamily);
   }
   EXPECT_EQ(Rebuilds(), 2u);
@@ -156,10 +157,11 @@ TEST_F(PropertyUpdateTest, TheUpdateLogOfTheCallerGetsALinePerChange) {
   UpdateAllConfigs("1");
   const std::int16_t nr = OpenUpdateLog();
   EXPECT_TRUE(Update({.LogFileNr = nr}));
-  EXPECT_EQ(UpdateLog(nr),
-            (std::vector<std::string>{
-                "Configuration CustomInfo updated: \"C:\\Work\\Winkel.sldprt\"\t\"Kurz\"\tNummer=\"K2:IDENT\"",
-                "Configuration CustomInfo updated: \"C:\\Work\\Winkel.sldprt\"\t\"Lang\"\tNummer=\"K3:IDENT\""}));
+  EXPECT_EQ(UpdateLog(nr), (std::vector<std::string>{
+                               "Configuration CustomInfo updated: "
+                               "\"C:\\Work\\Winkel.sldprt\"\t\"Kurz\"\tNummer=\"K2:IDENT\"",
+                               "Configuration CustomInfo updated: "
+                               "\"C:\\Work\\Winkel.sldprt\"\t\"Lang\"\tNummer=\"K3:IDENT\""}));
 }
 
 TEST_F(PropertyUpdateTest, AnErrorInTheWalkShowsTheStartingConfigurationAgain) {

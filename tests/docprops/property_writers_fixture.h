@@ -19,10 +19,9 @@ class PropertyWritersTest : public ::testing::Test, protected nrvtest::world::Ca
     nrvsw::InstallPropertyWriters();
     namespace ct = platform::sldworks::model::custom_type;
     Document part = Model(DocType::Part);
-    part.customProperties = {Property("Material", ct::kText, "Stahl"),
-                             Property("Stueck", ct::kNumber, "4"),
-                             Property("Geprueft", ct::kYesOrNo, "True"),
-                             Property("Datum", ct::kDate, "05.01.2026")};
+    part.customProperties = {
+        Property("Material", ct::kText, "Stahl"), Property("Stueck", ct::kNumber, "4"),
+        Property("Geprueft", ct::kYesOrNo, "True"), Property("Datum", ct::kDate, "05.01.2026")};
     platform::sldworks::model::Configuration config;
     config.name = "Lang";
     config.customProperties = {Property("Laenge", ct::kText, "100")};

@@ -21,11 +21,11 @@ class SummaryWriterTest : public PropertyWritersTest {
 
 TEST_F(SummaryWriterTest, OnlyExactFieldNamesAndChangedValuesAreWritten) {
   const std::int16_t nr = OpenUpdateLog();
-  const Variant infos = List({Summary("Title", "Welle 2"), Summary("Subject", ""),
-                              Summary("title", "x"), Summary("swSumInfoTitle", "x"),
-                              Summary("0", "x"), Summary("SavedBy", "Huber"),
-                              Entry("SummaryInfo", "Author", {{"Name", "Meier"}}),
-                              Entry("CustomInfo", "Comment", {{"Value", "x"}})});
+  const Variant infos =
+      List({Summary("Title", "Welle 2"), Summary("Subject", ""), Summary("title", "x"),
+            Summary("swSumInfoTitle", "x"), Summary("0", "x"), Summary("SavedBy", "Huber"),
+            Entry("SummaryInfo", "Author", {{"Name", "Meier"}}),
+            Entry("CustomInfo", "Comment", {{"Value", "x"}})});
   EXPECT_TRUE(WriteSummaryInfos(doc, infos, false, nr));
   EXPECT_EQ(doc->Model().summary.title, "Welle 2");
   EXPECT_EQ(doc->Model().summary.savedBy, "");
@@ -34,10 +34,10 @@ TEST_F(SummaryWriterTest, OnlyExactFieldNamesAndChangedValuesAreWritten) {
             (std::vector<std::string>{
                 "Document SummaryInfo updated: " + kPath + "Title=\"Welle 2\"",
                 "Document SummaryInfo UpDate unsuccessful: " + kPath + "SavedBy=\"Huber\""}));
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                         "48 \"title\":\r\nText_375", "48 \"swSumInfoTitle\":\r\nText_375",
-                         "48 \"0\":\r\nText_375",
-                         "48 Write in SummaryInfo-Field \"SavedBy\" not supported!"}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::string>{"48 \"title\":\r\nText_375",
+                                      "48 \"swSumInfoTitle\":\r\nText_375", "48 \"0\":\r\nText_375",
+                                      "48 Write in SummaryInfo-Field \"SavedBy\" not supported!"}));
 }
 
 TEST_F(SummaryWriterTest, NothingChangedIsNotWritten) {
@@ -101,8 +101,9 @@ TEST_F(CustomInfoWriterTest, TheSwitchesDecideForMissingPropertiesAndOtherTypes)
   type = 11;
   Write("Material", "x", type, false, true, false);
   EXPECT_EQ(doc->Model().customProperties[0].value, "Stahl");
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                         "48 Text_168:\r\n\r\nMaterial: Text_167 (11) \r\n(\"C:\\Work\\Welle.sldprt\")"}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::string>{
+                "48 Text_168:\r\n\r\nMaterial: Text_167 (11) \r\n(\"C:\\Work\\Welle.sldprt\")"}));
 }
 
 TEST_F(CustomInfoWriterTest, AFailedAdditionIsTold) {

@@ -29,13 +29,17 @@ class UpdateDefinitionsTest : public PropertyWritersTest {
 };
 
 TEST_F(UpdateDefinitionsTest, TheValuePassWritesCallStringsSummaryFieldsAndCustomProperties) {
-  doc->Model().customProperties = {Property("Material", 30, "Stahl"), Property("Bemerkung", 30, "alt")};
-  PutPartDefinitions({"UpDate(EngDoc).CustomInfo(\"Material\").Type = \"swCustomInfoText\"",
-                      "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"Eisen\"",
-                      "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle 2\"",
-                      "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Description).value = \"Lang 1.5\"",
-                      "UpDate(EngDoc).ArrayValue(ModelDoc2.CustomInfo2(\"\", \"$(Args)\")).VALUE = \"Bemerkung\"",
-                      "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Comment).Execute = \"Kommentar\""});
+  doc->Model().customProperties = {Property("Material", 30, "Stahl"),
+                                   Property("Bemerkung", 30, "alt")};
+  PutPartDefinitions(
+      {"UpDate(EngDoc).CustomInfo(\"Material\").Type = \"swCustomInfoText\"",
+       "UpDate(EngDoc).CustomInfo(\"Material\").Value = \"Eisen\"",
+       "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle 2\"",
+       "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Description).value = \"Lang "
+       "1.5\"",
+       "UpDate(EngDoc).ArrayValue(ModelDoc2.CustomInfo2(\"\", \"$(Args)\")).VALUE = \"Bemerkung\"",
+       "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Comment).Execute = "
+       "\"Kommentar\""});
   const std::int16_t nr = OpenUpdateLog();
   EXPECT_TRUE(Apply(kValue, kEngDoc, "", nr));
   EXPECT_EQ(Summary().title, "Welle 2");
@@ -46,8 +50,10 @@ TEST_F(UpdateDefinitionsTest, TheValuePassWritesCallStringsSummaryFieldsAndCusto
   const auto logged = [&](const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
   };
-  EXPECT_TRUE(logged("Document SummaryInfo updated: \"C:\\Work\\Welle.sldprt\"\tTitle=\"Welle 2\""));
-  EXPECT_TRUE(logged("Document CustomInfo updated: \"C:\\Work\\Welle.sldprt\"\tMaterial=\"Eisen\""));
+  EXPECT_TRUE(
+      logged("Document SummaryInfo updated: \"C:\\Work\\Welle.sldprt\"\tTitle=\"Welle 2\""));
+  EXPECT_TRUE(
+      logged("Document CustomInfo updated: \"C:\\Work\\Welle.sldprt\"\tMaterial=\"Eisen\""));
   const std::vector<std::string> entries =
       Logged("mdlswDocInfos.SW_SetUpDateDocInfosBySetKeys[begin ->]");
   ASSERT_EQ(entries.size(), 1u);
@@ -59,10 +65,12 @@ TEST_F(UpdateDefinitionsTest, TheValuePassWritesCallStringsSummaryFieldsAndCusto
 }
 
 TEST_F(UpdateDefinitionsTest, TheExecutePassRunsOnlyExecuteRows) {
-  PutPartDefinitions({"UpDate(EngDoc).CustomInfo(\"Material\").Value = \"Eisen\"",
-                      "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle 2\"",
-                      "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Description).Value = \"x\"",
-                      "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Comment).execute = \"Kommentar\""});
+  PutPartDefinitions(
+      {"UpDate(EngDoc).CustomInfo(\"Material\").Value = \"Eisen\"",
+       "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle 2\"",
+       "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Description).Value = \"x\"",
+       "UpDate(EngDoc).ValueByName(ModelDoc2.GetActiveConfiguration.Comment).execute = "
+       "\"Kommentar\""});
   EXPECT_TRUE(Apply(kExecute));
   EXPECT_EQ(Config().comment, "Kommentar");
   EXPECT_EQ(Config().description, "");
@@ -81,8 +89,10 @@ TEST_F(UpdateDefinitionsTest, ConfigurationRecordsWriteTheConfigurationsProperti
 TEST_F(UpdateDefinitionsTest, NothingWrittenIsNoSuccess) {
   // No definitions; a value that would change what the call string calls is refused; values
   // equal to the document's.
-  PutPartDefinitions({"UpDate(EngDoc).ValueByName(ModelDoc2.CustomInfo2(\"\", \"$(Args)\")).Value = \"Material\", \"x\"",
-                      "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle\""});
+  PutPartDefinitions(
+      {"UpDate(EngDoc).ValueByName(ModelDoc2.CustomInfo2(\"\", \"$(Args)\")).Value = \"Material\", "
+       "\"x\"",
+       "UpDate(EngDoc).SummaryInfo(\"Title\").Value = \"Welle\""});
   EXPECT_FALSE(Apply(kValue));
   EXPECT_NE(FileText(kLog).find("The value would change the call string; nothing is written."),
             std::string::npos);

@@ -41,13 +41,15 @@ class AddInCallbacksE2eTest : public ::testing::Test {
     sw::ResetSolidWorks();
     platform::norvane::ResetNorvane();
     const char* root = std::getenv("NRV_TEST_FIXTURES");
-    std::filesystem::copy(std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
-                          workspace.Root() / "norvane", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(root ? root : "tests/fixtures") / "norvane" / "v5" / "norvane",
+        workspace.Root() / "norvane", std::filesystem::copy_options::recursive);
     workspace.MakeFolders(kFolder);
-    sw::RegisterSolidWorksAddIn({nrvhost::kClsSW4NRV, nrvhost::kClsSW4NRVProgId, kAddInLibrary, "NORVANE",
-                                 "NORVANE SolidWorks AddIn", true});
+    sw::RegisterSolidWorksAddIn({nrvhost::kClsSW4NRV, nrvhost::kClsSW4NRVProgId, kAddInLibrary,
+                                 "NORVANE", "NORVANE SolidWorks AddIn", true});
     nrvhost::MapAddInLibrary(NRV_ADDIN_LIBRARY);
-    platform::win::Registry::Machine().SetText("HKEY_LOCAL_MACHINE\\SOFTWARE\\NrvSW", "AccessKey", kKey);
+    platform::win::Registry::Machine().SetText("HKEY_LOCAL_MACHINE\\SOFTWARE\\NrvSW", "AccessKey",
+                                               kKey);
   }
   ~AddInCallbacksE2eTest() override {
     sw::ResetSolidWorks();
@@ -56,7 +58,9 @@ class AddInCallbacksE2eTest : public ::testing::Test {
     com::ClearLibraryMappings();
   }
   // The add-in's log once Norvane named its folder.
-  std::string LogText() const { return platform::automation::FromWindows1252(workspace.ReadFile(kAddInLog)); }
+  std::string LogText() const {
+    return platform::automation::FromWindows1252(workspace.ReadFile(kAddInLog));
+  }
   static std::size_t Count(const std::string& part, const std::string& text) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -79,10 +83,11 @@ TEST_F(AddInCallbacksE2eTest, NorvanesSideReloadsTheAddInsDefinitionsThroughItsC
   ASSERT_NE(callbacks, nullptr);
   {
     platform::win::ProcessContextScope inNorvane(norvane->ProcessId());
-    listener.Bind(world.CallbackObject(), nrvsw::k__clsSwAddInCallbacksIid, [&](std::int32_t, Args&) {
-      notified.emplace_back(runtime.Clock().TickMillis(), platform::win::GetCurrentProcessId());
-      return Variant();
-    });
+    listener.Bind(
+        world.CallbackObject(), nrvsw::k__clsSwAddInCallbacksIid, [&](std::int32_t, Args&) {
+          notified.emplace_back(runtime.Clock().TickMillis(), platform::win::GetCurrentProcessId());
+          return Variant();
+        });
   }
   nrvhost::HostWorld::ProcessMessages();
   // Announced once, the definitions' wait (none here) plus 100 ms after the load, to the listener
@@ -93,21 +98,24 @@ TEST_F(AddInCallbacksE2eTest, NorvanesSideReloadsTheAddInsDefinitionsThroughItsC
 
   {
     platform::win::ProcessContextScope inNorvane(norvane->ProcessId());
-    callbacks->SetNrvCallback(kKey, norvane->NewCallback(), norvane->MainWindow(), norvane->ProcessId(), 0,
-                              true);
+    callbacks->SetNrvCallback(kKey, norvane->NewCallback(), norvane->MainWindow(),
+                              norvane->ProcessId(), 0, true);
     norvane->ClearHeard();
     Variant args("");
     const std::string before = LogText();
     EXPECT_EQ(callbacks->CallAddInFunc("wrong", "MenuItem95", args), -1);
-    EXPECT_EQ(Count("AppReloadIniDefs[begin ->]", LogText()), Count("AppReloadIniDefs[begin ->]", before));
+    EXPECT_EQ(Count("AppReloadIniDefs[begin ->]", LogText()),
+              Count("AppReloadIniDefs[begin ->]", before));
     EXPECT_EQ(callbacks->CallAddInFunc(kKey, "MenuItem95", args), 0);
     EXPECT_EQ(platform::win::GetCurrentProcessId(), norvane->ProcessId());
     // The reload ran once, for the right key only, and was not passed back to Norvane.
     const std::string after = LogText();
-    EXPECT_EQ(Count("AppReloadIniDefs[begin ->]", after), Count("AppReloadIniDefs[begin ->]", before) + 1);
+    EXPECT_EQ(Count("AppReloadIniDefs[begin ->]", after),
+              Count("AppReloadIniDefs[begin ->]", before) + 1);
     EXPECT_EQ(Count("BlockForwarding=True", after), Count("BlockForwarding=True", before) + 2);
     for (const auto& heard : norvane->Heard()) {
-      EXPECT_NE(heard.kind, platform::norvane::NorvaneCall::Kind::Call) << heard.text << " " << heard.arg1;
+      EXPECT_NE(heard.kind, platform::norvane::NorvaneCall::Kind::Call)
+          << heard.text << " " << heard.arg1;
     }
   }
 }

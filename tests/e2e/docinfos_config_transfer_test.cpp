@@ -54,8 +54,9 @@ class ConfigTransferE2eTest : public nrvtest::DocInfosWorldTest {
   void Start(const std::string& assemblySettings = "") {
     const fs::path ini = fs::path("norvane") / "norvane.ini";
     InsertAfter(ini, "[Type SLDASM]", assemblySettings);
-    InsertAfter(ini, "[Type SOLIDWORKS_COMMON]",
-                "NumConfigurationHandlingExcludeNames=1\nConfigurationHandlingExcludeName(1)=Template\n");
+    InsertAfter(
+        ini, "[Type SOLIDWORKS_COMMON]",
+        "NumConfigurationHandlingExcludeNames=1\nConfigurationHandlingExcludeName(1)=Template\n");
     StartWorld();
   }
   std::int32_t Call(const std::string& name, std::vector<Variant> values) {
@@ -78,12 +79,14 @@ class ConfigTransferE2eTest : public nrvtest::DocInfosWorldTest {
   std::string Property(const platform::sldworks::ModelDoc2& doc, const std::string& config,
                        const std::string& name) const {
     const auto* c = platform::sldworks::model::FindConfiguration(doc.Model(), config);
-    const auto* p = c ? platform::sldworks::model::FindProperty(c->customProperties, name) : nullptr;
+    const auto* p =
+        c ? platform::sldworks::model::FindProperty(c->customProperties, name) : nullptr;
     return p ? p->value : "<none>";
   }
   static std::string DiskText(const std::string& path) {
     auto& disk = platform::win::TheDisk();
-    return disk.Exists(path) ? platform::automation::FromWindows1252(disk.ReadBytes(path)) : "<none>";
+    return disk.Exists(path) ? platform::automation::FromWindows1252(disk.ReadBytes(path))
+                             : "<none>";
   }
 };
 
@@ -114,11 +117,10 @@ TEST_F(ConfigTransferE2eTest, ANewFamilyGetsARecordForEachConfigurationFilledBot
   // Both identifiers (as the file stores them: 08 20 and 08 21) in the family's file that
   // Norvane named.
   const std::string xml = DiskText("C:\\Work\\3020.xml");
-  EXPECT_NE(xml.find("<ModelDoc2 FullFileName=\"C:\\Work\\Props\\Stand.sldasm\">"), std::string::npos)
-      << xml;
-  EXPECT_NE(xml.find("<Configuration A=\"008032\" B=\"008033\">"),
+  EXPECT_NE(xml.find("<ModelDoc2 FullFileName=\"C:\\Work\\Props\\Stand.sldasm\">"),
             std::string::npos)
       << xml;
+  EXPECT_NE(xml.find("<Configuration A=\"008032\" B=\"008033\">"), std::string::npos) << xml;
   EXPECT_EQ(Log().find("ActiveConfigName <> ImportConfigName"), std::string::npos);
 }
 
@@ -137,8 +139,8 @@ TEST_F(ConfigTransferE2eTest, AnAddedConfigurationIsSentAtOnceAndTheShownOneCome
   Start();
   const auto frame = Open(kFrame, 2);
   ASSERT_NE(frame, nullptr);
-  platform::sldworks::model::FindConfiguration(frame->Model(), "Short-Painted")->customProperties = {
-      {"PART_NO", 30, "5200-210", "5200-210", ""}};
+  platform::sldworks::model::FindConfiguration(frame->Model(), "Short-Painted")
+      ->customProperties = {{"PART_NO", 30, "5200-210", "5200-210", ""}};
   ASSERT_EQ(Call("DOCCONFIGSINGLECHANGETONORVANE",
                  {Variant(kFrame), Variant(""), Variant("Short-Painted"), Variant("Short")}),
             0);

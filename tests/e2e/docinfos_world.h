@@ -31,8 +31,9 @@ class DocInfosWorldTest : public ::testing::Test {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     scratch_ = pattern;
     const char* fixtures = std::getenv("NRV_TEST_FIXTURES");
-    std::filesystem::copy(std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "docinfos",
-                          scratch_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "docinfos", scratch_,
+        std::filesystem::copy_options::recursive);
   }
   ~DocInfosWorldTest() override {
     world_.reset();

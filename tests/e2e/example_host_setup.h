@@ -16,8 +16,8 @@
 
 namespace nrvtest {
 
-inline nrvhost::HostSetup ExampleHostSetup(std::istream& terminal,
-                                           const std::filesystem::path& library = NRV_ADDIN_LIBRARY) {
+inline nrvhost::HostSetup ExampleHostSetup(
+    std::istream& terminal, const std::filesystem::path& library = NRV_ADDIN_LIBRARY) {
   return nrvhost::HostSetup{NRV_EXAMPLE_WORKSPACE, library, &terminal, NRV_KVX_PUBLISHER_LIBRARY,
                             NRV_SLDWORKS_LIBRARY};
 }

@@ -28,7 +28,8 @@ namespace nrvtest {
 class ExampleWorldTest : public ::testing::Test {
  protected:
   ExampleWorldTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nrv-example-world-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "nrv-example-world-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     scratch = pattern;
     std::filesystem::copy(NRV_EXAMPLE_WORKSPACE, scratch, std::filesystem::copy_options::recursive);
@@ -54,7 +55,9 @@ class ExampleWorldTest : public ::testing::Test {
     nrvhost::HostCommands(world, shown, out).Run(*command);
     return out.str();
   }
-  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
 
   PinnedRuntime runtime;
   std::filesystem::path scratch;

@@ -44,8 +44,8 @@ class ExportDocInfosE2eTest : public nrvtest::DocInfosWorldTest {
     StartWorld();
   }
   // EXPORTDOCINFOSTONORVANE as Norvane calls it; the door's answer.
-  std::int32_t Export(const std::string& file, const std::string& config, const std::string& objectType,
-                      const std::string& targetType) {
+  std::int32_t Export(const std::string& file, const std::string& config,
+                      const std::string& objectType, const std::string& targetType) {
     Variant args(SafeArray::Of({Variant(file), Variant("512"), Variant(config), Variant("1"),
                                 Variant(objectType), Variant(targetType)}));
     return world_->CallAddInFunc("EXPORTDOCINFOSTONORVANE", args);
@@ -164,7 +164,8 @@ TEST_F(ExportDocInfosE2eTest, AnErrorInsideTheLoopStillShowsTheConfigurationTheU
 }
 
 TEST_F(ExportDocInfosE2eTest, ADocumentNorvaneDoesNotKnowIsSkippedWithSuccess) {
-  fs::copy_file(scratch_ / "drives/C/Work/Props/Shaft.sldprt", scratch_ / "drives/C/Work/Props/Loose.sldprt");
+  fs::copy_file(scratch_ / "drives/C/Work/Props/Shaft.sldprt",
+                scratch_ / "drives/C/Work/Props/Loose.sldprt");
   Start();
   ASSERT_NE(Open("C:\\Work\\Props\\Loose.sldprt", 1), nullptr);
   EXPECT_EQ(Export("C:\\Work\\Props\\Loose.sldprt", "", "-1", "-1"), 0);

@@ -24,12 +24,15 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
   const std::string menus = Command(world, "menus");
   for (const char* part :
        {"Document type 0 (no document)\n  Menu bar:\n    &File\n",
-        "    &Tools\n      ---\n      Norvane-Info  -> MenuItem11  pick menu:0:Norvane-Info@&Tools\n    &Norvane\n",
+        "    &Tools\n      ---\n      Norvane-Info  -> MenuItem11  pick "
+        "menu:0:Norvane-Info@&Tools\n    &Norvane\n",
         "      Extras >\n        Definitionen neu laden  hint \"Liest die Definitionsdateien neu\""
         "  -> MenuItem94  pick menu:0:Definitionen neu laden@Extras@&Norvane\n",
-        "[x] Eigene Ereignisbehandlung  hint", "      Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0",
+        "[x] Eigene Ereignisbehandlung  hint",
+        "      Gesperrt  disabled  hint \"Nicht verfügbar\"  -> MenuItem0",
         "[x] Markiert  -> MenuItem0", "  Pop-up rows:\n    selection type 1:\n",
-        "    selection type 2:\n      Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n      ---\n",
+        "    selection type 2:\n      Norvane-Info  -> MenuItem11  pick popup:0:2:Norvane-Info\n   "
+        "   ---\n",
         "  Toolbars:\n    Norvane  bitmaps 101 / 102\n      0 Info  -> MenuItem11", "      2 ---\n",
         "      4 Gesperrt  disabled  -> MenuItem0  pick button:0:Norvane:4\n",
         "OLE dialogs: server busy on, not responding on\n"})
@@ -37,7 +40,8 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
   EXPECT_FALSE(Has(menus, "failed"));
 
   // 98 switches custom event handling off, and on again.
-  for (const char* shown : {"[ ] Eigene Ereignisbehandlung  hint", "[x] Eigene Ereignisbehandlung  hint"}) {
+  for (const char* shown :
+       {"[ ] Eigene Ereignisbehandlung  hint", "[x] Eigene Ereignisbehandlung  hint"}) {
     EXPECT_TRUE(Has(Command(world, std::string("pick ") + kRow98), "-> MenuItem98: ran\n"));
     EXPECT_TRUE(Has(Command(world, "menus 0"), shown)) << shown;
   }
@@ -45,11 +49,12 @@ TEST_F(GuiHostTest, TypeZerosGuiShowsItsStatesAndItsRowsRunTheirFunctions) {
     const char* address;
     const char* answer;
   };
-  for (const Pick p : {Pick{"menu:0:Definitionen neu laden@Extras@&Norvane", "-> MenuItem94: ran\n"},
-                       Pick{"menu:0:Norvane in den Vordergrund@&Norvane", "-> MenuItem1: ran\n"},
-                       Pick{"menu:0:Gesperrt@&Norvane", "-> MenuItem0: did not run\n"},
-                       Pick{"button:0:Norvane:4", "-> MenuItem0: did not run\n"},
-                       Pick{"menu:0:Nichts@&Norvane", "SolidWorks shows nothing at menu:0:Nichts@&Norvane\n"}})
+  for (const Pick p :
+       {Pick{"menu:0:Definitionen neu laden@Extras@&Norvane", "-> MenuItem94: ran\n"},
+        Pick{"menu:0:Norvane in den Vordergrund@&Norvane", "-> MenuItem1: ran\n"},
+        Pick{"menu:0:Gesperrt@&Norvane", "-> MenuItem0: did not run\n"},
+        Pick{"button:0:Norvane:4", "-> MenuItem0: did not run\n"},
+        Pick{"menu:0:Nichts@&Norvane", "SolidWorks shows nothing at menu:0:Nichts@&Norvane\n"}})
     EXPECT_TRUE(Has(Command(world, std::string("pick ") + p.address), p.answer)) << p.address;
 }
 
@@ -61,13 +66,18 @@ TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtOnceAndTheUnloadedAddInLeavesNothing
   {
     const auto inSolidWorks = app->EnterProcess();
     int errors = 0, warnings = 0;
-    ASSERT_NE(app->OpenDoc6("C:\\Work\\Example\\Bracket.sldprt", 1, 0, "", errors, warnings), nullptr);
+    ASSERT_NE(app->OpenDoc6("C:\\Work\\Example\\Bracket.sldprt", 1, 0, "", errors, warnings),
+              nullptr);
   }
   const std::string part = Command(world, "menus");
   EXPECT_TRUE(Has(part, "Document type 1 (part)\n")) << part;
-  EXPECT_TRUE(Has(part, "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
-                        "  pick menu:1:In Norvane speichern@&Norvane\n"));
-  EXPECT_TRUE(Has(part, "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
+  EXPECT_TRUE(Has(
+      part,
+      "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
+      "  pick menu:1:In Norvane speichern@&Norvane\n"));
+  EXPECT_TRUE(Has(part,
+                  "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / "
+                  "C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
 
   // SolidWorks unloads the add-in: its menus, pop-up rows and toolbars go with it.
   {
@@ -78,7 +88,8 @@ TEST_F(GuiHostTest, AnOpenedPartGetsItsGuiAtOnceAndTheUnloadedAddInLeavesNothing
   EXPECT_TRUE(app->Gui().MenuItems().empty());
   EXPECT_TRUE(app->Gui().PopupItems().empty());
   EXPECT_TRUE(app->Gui().Toolbars().empty());
-  EXPECT_EQ(Command(world, "menus"), "== menus\nSolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n");
+  EXPECT_EQ(Command(world, "menus"),
+            "== menus\nSolidWorks shows no menus, pop-up menus or toolbars of the add-in.\n");
 }
 
 }  // namespace

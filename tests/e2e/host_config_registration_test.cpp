@@ -45,7 +45,8 @@ class HostConfigRegistrationTest : public ::testing::Test {
     bool skipping = false;
     std::istringstream lines(text.str());
     for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("[")) skipping = line.starts_with("[Record 1009]") || line.starts_with("[Record 1010]");
+      if (line.starts_with("["))
+        skipping = line.starts_with("[Record 1009]") || line.starts_with("[Record 1010]");
       if (!skipping) kept += line + "\n";
     }
     std::ofstream(records, std::ios::binary) << kept;
@@ -68,14 +69,16 @@ class HostConfigRegistrationTest : public ::testing::Test {
     const auto at = text.find("\n" + file + " (");
     if (at == std::string::npos) return {"<no " + file + ">"};
     std::istringstream rest(text.substr(text.find('\n', at + 1) + 1));
-    for (std::string line; std::getline(rest, line) && line.starts_with("  ");) lines.push_back(line.substr(2));
+    for (std::string line; std::getline(rest, line) && line.starts_with("  ");)
+      lines.push_back(line.substr(2));
     return lines;
   }
 
   // The keys and configuration names of the records that `records` printed.
   static std::vector<std::string> ConfigRecords(const std::string& text) {
     std::vector<std::string> found;
-    const std::regex head(R"(^(\d+)  Folder_EngineeringDocument  C:\\Work\\Example\\Stand\.sldasm(  .*)?$)");
+    const std::regex head(
+        R"(^(\d+)  Folder_EngineeringDocument  C:\\Work\\Example\\Stand\.sldasm(  .*)?$)");
     std::istringstream lines(text);
     std::string key;
     for (std::string line; std::getline(lines, line);) {
@@ -90,7 +93,8 @@ class HostConfigRegistrationTest : public ::testing::Test {
   fs::path scratch;
 };
 
-TEST_F(HostConfigRegistrationTest, AFamilyWithoutConfigurationRecordsGetsThemAndIsRefusedTheSecondTime) {
+TEST_F(HostConfigRegistrationTest,
+       AFamilyWithoutConfigurationRecordsGetsThemAndIsRefusedTheSecondTime) {
   int code = 0;
   const std::string text = Run({"--workspace", ExampleWithoutStandConfigs().string()},
                                "call ORXDIMPORTCONFIGS C:\\Work\\Example\\Stand.sldasm\n"
@@ -111,37 +115,46 @@ TEST_F(HostConfigRegistrationTest, AFamilyWithoutConfigurationRecordsGetsThemAnd
   EXPECT_EQ(records, (std::vector<std::string>{lowKey + " Low", highKey + " High"}));
   EXPECT_NE(text.find("    FILE_TYPE=SLDASMCONFIG\n"), std::string::npos);
 
-  const std::string file = R"(\\0FileName="C:\\Work\\Example\\Stand\.sldasm"\\0DocORXKEY="1008"\\0)";
+  const std::string file =
+      R"(\\0FileName="C:\\Work\\Example\\Stand\.sldasm"\\0DocORXKEY="1008"\\0)";
   const std::vector<std::string> done = FileLines(text, "C:\\Work\\Example\\ConfigsToNorvane.txt");
   ASSERT_EQ(done.size(), 2u) << text;
-  EXPECT_TRUE(std::regex_match(done[0], std::regex(std::string("^") + kStamp + file +
-                                                   R"(ConfigIndex=0/2\\0NewConfigName="Low"\\0ConfigORXKEY=")" +
-                                                   lowKey + "\"$")))
+  EXPECT_TRUE(std::regex_match(
+      done[0],
+      std::regex(std::string("^") + kStamp + file +
+                 R"(ConfigIndex=0/2\\0NewConfigName="Low"\\0ConfigORXKEY=")" + lowKey + "\"$")))
       << done[0];
-  EXPECT_TRUE(std::regex_match(done[1], std::regex(std::string("^") + kStamp + file +
-                                                   R"(ConfigIndex=1/2\\0NewConfigName="High"\\0ConfigORXKEY=")" +
-                                                   highKey + "\"$")))
+  EXPECT_TRUE(std::regex_match(
+      done[1],
+      std::regex(std::string("^") + kStamp + file +
+                 R"(ConfigIndex=1/2\\0NewConfigName="High"\\0ConfigORXKEY=")" + highKey + "\"$")))
       << done[1];
-  const std::vector<std::string> failed = FileLines(text, "C:\\Work\\Example\\ConfigsFailedToNorvane.txt");
+  const std::vector<std::string> failed =
+      FileLines(text, "C:\\Work\\Example\\ConfigsFailedToNorvane.txt");
   ASSERT_EQ(failed.size(), 1u) << text;
-  EXPECT_TRUE(std::regex_match(failed[0], std::regex(std::string("^") + kStamp + file + "ConfigCount=2$")))
+  EXPECT_TRUE(
+      std::regex_match(failed[0], std::regex(std::string("^") + kStamp + file + "ConfigCount=2$")))
       << failed[0];
 }
 
 TEST_F(HostConfigRegistrationTest, TheExamplesPartFamilyIsKnownToNorvaneAndRefused) {
   int code = 0;
-  const std::string text = Run({}, "call ORXDIMPORTCONFIGS C:\\Work\\Example\\Bracket.sldprt\n"
-                                   "records FKORXKEY = 1002\n"
-                                   "files C:\\Work\\Example\n",
+  const std::string text = Run({},
+                               "call ORXDIMPORTCONFIGS C:\\Work\\Example\\Bracket.sldprt\n"
+                               "records FKORXKEY = 1002\n"
+                               "files C:\\Work\\Example\n",
                                code);
   EXPECT_NE(text.find("ORXDIMPORTCONFIGS answered -1"), std::string::npos) << text.substr(0, 3000);
   EXPECT_NE(text.find("2 record(s)\n"), std::string::npos);
   EXPECT_TRUE(FileLines(text, "C:\\Work\\Example\\ConfigsToNorvane.txt").empty());
-  const std::vector<std::string> failed = FileLines(text, "C:\\Work\\Example\\ConfigsFailedToNorvane.txt");
+  const std::vector<std::string> failed =
+      FileLines(text, "C:\\Work\\Example\\ConfigsFailedToNorvane.txt");
   ASSERT_EQ(failed.size(), 1u) << text;
   EXPECT_TRUE(std::regex_match(
-      failed[0], std::regex(std::string("^") + kStamp +
-                            R"(\\0FileName="C:\\Work\\Example\\Bracket\.sldprt"\\0DocORXKEY="1002"\\0ConfigCount=2$)")))
+      failed[0],
+      std::regex(
+          std::string("^") + kStamp +
+          R"(\\0FileName="C:\\Work\\Example\\Bracket\.sldprt"\\0DocORXKEY="1002"\\0ConfigCount=2$)")))
       << failed[0];
 }
 

@@ -25,7 +25,8 @@ TEST_F(HostDocMgrExportTest, ThePartsAndTheFamilysValuesComeIntoTheirRecords) {
       "records FILE_NAME = 'Bracket'\n",
       code);
   EXPECT_EQ(code, 0) << text;
-  EXPECT_NE(text.find("EXPORTDOCMGRDOCINFOSTONORVANE answered 0 (done)"), std::string::npos) << text;
+  EXPECT_NE(text.find("EXPORTDOCMGRDOCINFOSTONORVANE answered 0 (done)"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("ORXDIMPORTPROPS answered 0 (done)"), std::string::npos) << text;
   // Not handed to the Norvane-side library, which the example has not.
   EXPECT_EQ(text.find("Oxa_Call"), std::string::npos);
@@ -45,8 +46,9 @@ TEST_F(HostDocMgrExportTest, ThePartsAndTheFamilysValuesComeIntoTheirRecords) {
   EXPECT_EQ(family.find("falsch"), std::string::npos) << family;
   const auto doc = family.find("1002  Folder_EngineeringDocument");
   ASSERT_NE(doc, std::string::npos);
-  EXPECT_NE(family.substr(doc, family.find("1003  ") - doc).find("    SHORT_DESC=Winkel für Rahmen\n"),
-            std::string::npos)
+  EXPECT_NE(
+      family.substr(doc, family.find("1003  ") - doc).find("    SHORT_DESC=Winkel für Rahmen\n"),
+      std::string::npos)
       << family;
 }
 

@@ -31,14 +31,18 @@ TEST_F(HostDocMgrStructureExportTest, TheActiveConfigurationsRecordReceivesTheSt
 // example's texts of the failed structure export.
 TEST_F(HostDocMgrStructureExportTest, AFailedExportShowsTheAddInsLastErrorLine) {
   int code = -1;
-  const std::string text = RunScript("call DOCMGRDOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm\n", code);
+  const std::string text =
+      RunScript("call DOCMGRDOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm\n", code);
   EXPECT_EQ(code, 1) << text;
   const auto answer = text.find("DOCMGRDOCSTRUCTURETONORVANE answered -1 (failed)\n");
   ASSERT_NE(answer, std::string::npos) << text;
-  EXPECT_NE(text.find("\nthe add-in's last error line: [000]\\0", answer), std::string::npos) << text;
-  EXPECT_NE(text.find("\\0Strukturübergabe fehlgeschlagen!\\0Die Struktur konnte nicht vollständig an NORVANE "
-                      "übergeben werden.\\0Betrifft: Baugruppe \"C:\\Work\\Example\\Frame.sldasm\"\\0\n"),
-            std::string::npos)
+  EXPECT_NE(text.find("\nthe add-in's last error line: [000]\\0", answer), std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find(
+          "\\0Strukturübergabe fehlgeschlagen!\\0Die Struktur konnte nicht vollständig an NORVANE "
+          "übergeben werden.\\0Betrifft: Baugruppe \"C:\\Work\\Example\\Frame.sldasm\"\\0\n"),
+      std::string::npos)
       << text;
 }
 

@@ -22,7 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 fs::path ScratchFolder(const char* name) {
   std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
@@ -37,7 +39,8 @@ TEST(HostKvxTest, APersonPublishesThePartPrintsTheDrawingAndPublishesAutomatical
     std::ofstream script(scratch / "kvx.txt");
     script << "call PUBLISHKVX C:\\Work\\Example\\Plate.sldprt 0 \"\" C:\\Work\\KVX\\Plate.kvx\n"
               "# the delays do not matter for a drawing: it is always printed\n"
-              "call PUBLISHKVX C:\\Work\\Example\\Frame.slddrw 0 \"\" C:\\Work\\KVX\\Frame.kvx 2000 3000 500\n"
+              "call PUBLISHKVX C:\\Work\\Example\\Frame.slddrw 0 \"\" C:\\Work\\KVX\\Frame.kvx "
+              "2000 3000 500\n"
               "call ORXDPUBLISHKVX C:\\Work\\Example\\Plate.sldprt\n"
               "# no automatic target for assemblies: the publisher runs and writes nothing\n"
               "call ORXDPUBLISHKVX C:\\Work\\Example\\Frame.sldasm\n"
@@ -48,29 +51,35 @@ TEST(HostKvxTest, APersonPublishesThePartPrintsTheDrawingAndPublishesAutomatical
   std::ostringstream out;
   std::ostringstream err;
   const nrvhost::HostSetup setup = nrvtest::ExampleHostSetup(terminal);
-  EXPECT_EQ(nrvhost::RunHost({"script", (scratch / "kvx.txt").string()}, setup, out, err), nrvhost::kExitDone)
+  EXPECT_EQ(nrvhost::RunHost({"script", (scratch / "kvx.txt").string()}, setup, out, err),
+            nrvhost::kExitDone)
       << err.str() << out.str();
   const std::string text = out.str();
 
-  EXPECT_TRUE(Has(text, "publisher: SetUp C:\\Work\\Example\\Plate.sldprt -> C:\\Work\\KVX\\Plate.kvx\n"
-                        "publisher: Run direct C:\\Work\\KVX\\Plate.kvx\n"
-                        "publisher: File C:\\Work\\KVX\\Plate.kvx\n"
-                        "PUBLISHKVX answered 0 (done)\n"))
+  EXPECT_TRUE(Has(text,
+                  "publisher: SetUp C:\\Work\\Example\\Plate.sldprt -> C:\\Work\\KVX\\Plate.kvx\n"
+                  "publisher: Run direct C:\\Work\\KVX\\Plate.kvx\n"
+                  "publisher: File C:\\Work\\KVX\\Plate.kvx\n"
+                  "PUBLISHKVX answered 0 (done)\n"))
       << text;
   // PrintKVX.ini sends every sheet to the plotter as one job, into the target.
-  EXPECT_TRUE(Has(text, "print job 1: printer \"Plotter A3\", file C:\\Work\\KVX\\Frame.kvx\n"
-                        "PUBLISHKVX answered 0 (done)\n"));
-  EXPECT_TRUE(Has(text, "publisher: SetUp C:\\Work\\Example\\Plate.sldprt -> C:\\Work\\KVX\\Auto\\Part.kvx\n"));
-  EXPECT_TRUE(Has(text, "publisher: SetUp C:\\Work\\Example\\Frame.sldasm -> \n"
-                        "publisher: Run direct \n"
-                        "ORXDPUBLISHKVX answered 0 (done)\n"));
+  EXPECT_TRUE(Has(text,
+                  "print job 1: printer \"Plotter A3\", file C:\\Work\\KVX\\Frame.kvx\n"
+                  "PUBLISHKVX answered 0 (done)\n"));
+  EXPECT_TRUE(Has(
+      text, "publisher: SetUp C:\\Work\\Example\\Plate.sldprt -> C:\\Work\\KVX\\Auto\\Part.kvx\n"));
+  EXPECT_TRUE(Has(text,
+                  "publisher: SetUp C:\\Work\\Example\\Frame.sldasm -> \n"
+                  "publisher: Run direct \n"
+                  "ORXDPUBLISHKVX answered 0 (done)\n"));
   // The files as the publisher and the spooler wrote them.
   EXPECT_TRUE(Has(text, "C:\\Work\\KVX\\Plate.kvx (")) << text;
   EXPECT_TRUE(Has(text, "  Path=C:\\Work\\Example\\Plate.sldprt\n  Type=Part\n"));
   EXPECT_TRUE(Has(text, "  Way=direct\n"));
   EXPECT_TRUE(Has(text, "C:\\Work\\KVX\\Frame.kvx ("));
-  EXPECT_TRUE(Has(text, "  Printer=Plotter A3\n  Document=C:\\Work\\Example\\Frame.slddrw\n  Copies=1\n"
-                        "  Collate=False\n  Pages=3\n"));
+  EXPECT_TRUE(Has(text,
+                  "  Printer=Plotter A3\n  Document=C:\\Work\\Example\\Frame.slddrw\n  Copies=1\n"
+                  "  Collate=False\n  Pages=3\n"));
   EXPECT_TRUE(Has(text, "C:\\Work\\KVX\\Auto\\Part.kvx ("));
   std::error_code ec;
   fs::remove_all(scratch, ec);
@@ -91,7 +100,8 @@ class KvxDialogTest : public nrvtest::ExampleWorldTest {
   }
   static std::string LocalTime(std::int32_t secondsFromNow) {
     return platform::automation::Format(
-        platform::automation::DateAdd("s", secondsFromNow, platform::automation::Now()), "yyyy-mm-dd hh:nn:ss");
+        platform::automation::DateAdd("s", secondsFromNow, platform::automation::Now()),
+        "yyyy-mm-dd hh:nn:ss");
   }
   static bool IsOpen(nrvhost::HostWorld& world, const std::string& path) {
     return world.SolidWorks()->App()->GetOpenDocumentByName(path) != nullptr;
@@ -101,7 +111,8 @@ class KvxDialogTest : public nrvtest::ExampleWorldTest {
 constexpr const char* kPublishFrame =
     "call PUBLISHKVX C:\\Work\\Example\\Frame.sldasm 0 \"\" C:\\Work\\KVX\\Frame.kvx 2000 3000 500";
 
-TEST_F(KvxDialogTest, TheDialogIsFilledAtTheFillDelayClosedAfterTheCloseDelayAndTheOpenedDocumentClosedLast) {
+TEST_F(KvxDialogTest,
+       TheDialogIsFilledAtTheFillDelayClosedAfterTheCloseDelayAndTheOpenedDocumentClosedLast) {
   nrvhost::HostWorld world;
   Connect(world);
   ASSERT_FALSE(IsOpen(world, kFrame));
@@ -109,13 +120,14 @@ TEST_F(KvxDialogTest, TheDialogIsFilledAtTheFillDelayClosedAfterTheCloseDelayAnd
   const std::int64_t start = platform::automation::CurrentClock().TickMillis();
 
   const std::string text = Command(world, kPublishFrame);
-  EXPECT_TRUE(Has(text, "publisher: Run dialog\n"
-                        "publisher: Dialog opened\n"
-                        "publisher: File C:\\Work\\KVX\\Frame.kvx\n"
-                        "publisher: Dialog closed written\n"
-                        "keys to \"KVX Publisher\": \"C:\\Work\\KVX\\Frame.kvx\" ENTER\n"
-                        "keys to \"KVX Publisher - Result\": Alt+F4\n"
-                        "PUBLISHKVX answered 0 (done)\n"))
+  EXPECT_TRUE(Has(text,
+                  "publisher: Run dialog\n"
+                  "publisher: Dialog opened\n"
+                  "publisher: File C:\\Work\\KVX\\Frame.kvx\n"
+                  "publisher: Dialog closed written\n"
+                  "keys to \"KVX Publisher\": \"C:\\Work\\KVX\\Frame.kvx\" ENTER\n"
+                  "keys to \"KVX Publisher - Result\": Alt+F4\n"
+                  "PUBLISHKVX answered 0 (done)\n"))
       << text;
   // The door left the document open for the dialog: the publisher wrote the assembly, typed in at
   // the fill delay; the sender closed it after the close delay.
@@ -135,13 +147,15 @@ TEST_F(KvxDialogTest, ADocumentOpenBeforeStaysOpenAndAnExistingFileIsConfirmed) 
   platform::win::TheDisk().WriteBytes("C:\\Work\\KVX\\Frame.kvx", "older");
 
   const std::string text = Command(world, kPublishFrame);
-  EXPECT_TRUE(Has(text, "publisher: Confirm C:\\Work\\KVX\\Frame.kvx\n"
-                        "publisher: Confirmed Yes\n"
-                        "publisher: File C:\\Work\\KVX\\Frame.kvx\n"))
+  EXPECT_TRUE(Has(text,
+                  "publisher: Confirm C:\\Work\\KVX\\Frame.kvx\n"
+                  "publisher: Confirmed Yes\n"
+                  "publisher: File C:\\Work\\KVX\\Frame.kvx\n"))
       << text;
-  EXPECT_TRUE(Has(text, "keys to \"KVX Publisher\": \"C:\\Work\\KVX\\Frame.kvx\" ENTER\n"
-                        "keys to \"KVX Publisher - Confirm\": LEFT ENTER\n"
-                        "keys to \"KVX Publisher - Result\": Alt+F4\n"));
+  EXPECT_TRUE(Has(text,
+                  "keys to \"KVX Publisher\": \"C:\\Work\\KVX\\Frame.kvx\" ENTER\n"
+                  "keys to \"KVX Publisher - Confirm\": LEFT ENTER\n"
+                  "keys to \"KVX Publisher - Result\": Alt+F4\n"));
   EXPECT_TRUE(Has(platform::win::TheDisk().ReadBytes("C:\\Work\\KVX\\Frame.kvx"), "Way=dialog"));
   EXPECT_TRUE(IsOpen(world, kFrame));
 }
@@ -151,13 +165,16 @@ TEST_F(KvxDialogTest, StartingTheDialogAloneClosesTheDocumentOnlyWhenElement5Ask
   Connect(world);
   OpenFrame(world);
   // Nobody fills the dialog: it closes when its time-out has passed.
-  std::string text = Command(world, "call STARTPUBLISHKVXDIALOG C:\\Work\\Example\\Frame.sldasm 0 \"\" 1000 0");
-  EXPECT_TRUE(Has(text, "publisher: Dialog opened\npublisher: Dialog closed timed out\n"
-                        "STARTPUBLISHKVXDIALOG answered 0 (done)\n"))
+  std::string text =
+      Command(world, "call STARTPUBLISHKVXDIALOG C:\\Work\\Example\\Frame.sldasm 0 \"\" 1000 0");
+  EXPECT_TRUE(Has(text,
+                  "publisher: Dialog opened\npublisher: Dialog closed timed out\n"
+                  "STARTPUBLISHKVXDIALOG answered 0 (done)\n"))
       << text;
   EXPECT_TRUE(IsOpen(world, kFrame));
 
-  text = Command(world, "call STARTPUBLISHKVXDIALOG C:\\Work\\Example\\Frame.sldasm 0 \"\" 1000 0 1");
+  text =
+      Command(world, "call STARTPUBLISHKVXDIALOG C:\\Work\\Example\\Frame.sldasm 0 \"\" 1000 0 1");
   EXPECT_TRUE(Has(text, "STARTPUBLISHKVXDIALOG answered 0 (done)\n")) << text;
   EXPECT_FALSE(IsOpen(world, kFrame));
 }

@@ -57,8 +57,10 @@ TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThere
 
   const std::string updated = Section(text, "props C:\\Work\\Example\\Plate.sldprt", 2);
   EXPECT_NE(updated.find("    Title = Platte gebohrt\n"), std::string::npos) << updated;
-  EXPECT_NE(updated.find("    Benennung (type 30) = Platte gebohrt\n"), std::string::npos) << updated;
-  EXPECT_NE(updated.find("configuration Default (shown), material AlMg3\n"), std::string::npos) << updated;
+  EXPECT_NE(updated.find("    Benennung (type 30) = Platte gebohrt\n"), std::string::npos)
+      << updated;
+  EXPECT_NE(updated.find("configuration Default (shown), material AlMg3\n"), std::string::npos)
+      << updated;
 
   const std::string stand = Section(text, "props C:\\Work\\Example\\Stand.sldasm");
   EXPECT_NE(stand.find("C:\\Work\\Example\\Stand.sldasm: the file\n"), std::string::npos) << stand;
@@ -75,11 +77,12 @@ TEST_F(HostPropertyRoundTripTest, NorvanesValuesComeIntoTheDocumentsAndStayThere
   EXPECT_NE(plateAgain.find("material AlMg3\n"), std::string::npos) << plateAgain;
   const std::string bracket = Section(text, "props C:\\Work\\Example\\Bracket.sldprt");
   EXPECT_NE(bracket.find("open in SolidWorks\n"), std::string::npos) << bracket;
-  EXPECT_NE(bracket.find("  configuration Default (shown), material S235JR\n"
-                         "    PART_NO (type 30) = 4711-001-A\n    Benennung (type 30) = Winkel kurz\n"
-                         "  configuration Long, material S235JR\n"
-                         "    PART_NO (type 30) = 4711-001-B\n    Benennung (type 30) = Winkel lang\n"),
-            std::string::npos)
+  EXPECT_NE(
+      bracket.find("  configuration Default (shown), material S235JR\n"
+                   "    PART_NO (type 30) = 4711-001-A\n    Benennung (type 30) = Winkel kurz\n"
+                   "  configuration Long, material S235JR\n"
+                   "    PART_NO (type 30) = 4711-001-B\n    Benennung (type 30) = Winkel lang\n"),
+      std::string::npos)
       << bracket;
 }
 
@@ -162,18 +165,25 @@ TEST_F(HostPropertyRoundTripTest, TheDocumentsValuesGoIntoItsRecordsAndNorvanesC
 TEST_F(HostPropertyRoundTripTest, WhatNorvaneOrTheDiskDoesNotHaveFailsTheCommand) {
   int code = 0;
   const std::string text = RunScript(
-      "field 1005 NO_SUCH_FIELD 1\nfield 9999 SHORT_DESC x\nprops C:\\Work\\Example\\Gone.sldprt\n", code);
+      "field 1005 NO_SUCH_FIELD 1\nfield 9999 SHORT_DESC x\nprops C:\\Work\\Example\\Gone.sldprt\n",
+      code);
   EXPECT_EQ(code, nrvhost::kExitCallFailed);
-  EXPECT_NE(text.find("== field 1005 NO_SUCH_FIELD 1\nNorvane refuses the change: "), std::string::npos)
+  EXPECT_NE(text.find("== field 1005 NO_SUCH_FIELD 1\nNorvane refuses the change: "),
+            std::string::npos)
       << text;
-  EXPECT_NE(text.find("== field 9999 SHORT_DESC x\nNorvane has no record 9999.\n"), std::string::npos)
+  EXPECT_NE(text.find("== field 9999 SHORT_DESC x\nNorvane has no record 9999.\n"),
+            std::string::npos)
       << text;
-  EXPECT_NE(text.find("C:\\Work\\Example\\Gone.sldprt: no such document\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("C:\\Work\\Example\\Gone.sldprt: no such document\n"), std::string::npos)
+      << text;
 
   // A script with bad lines runs none of its lines and names each bad one.
-  const std::string bad = RunScript("field 1005 SHORT_DESC x\nfield 1005 SHORT_DESC\nprops\n", code);
+  const std::string bad =
+      RunScript("field 1005 SHORT_DESC x\nfield 1005 SHORT_DESC\nprops\n", code);
   EXPECT_EQ(code, nrvhost::kExitBadCommandLine);
-  EXPECT_NE(bad.find("line 2: field needs a record key, a field name and a value\n"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("line 2: field needs a record key, a field name and a value\n"),
+            std::string::npos)
+      << bad;
   EXPECT_NE(bad.find("line 3: props needs one file\n"), std::string::npos) << bad;
   EXPECT_EQ(bad.find("started"), std::string::npos) << bad;
 }

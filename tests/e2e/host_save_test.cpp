@@ -61,18 +61,21 @@ TEST_F(HostSaveTest, MainJobSavesTheExampleAssemblyWithEverythingItReferences) {
   const auto renamedAt = save.find("files saved under new names:\n");
   const std::string renamed =
       save.substr(renamedAt, save.find("C:\\Work\\Example\\SavedAsFiles.txt (") - renamedAt);
-  for (const char* line : {"  C:\\Work\\Example\\Wheel.sldprt -> C:\\Work\\Example\\1011.sldprt\n",
-                           "  C:\\Work\\Example\\Carriage.sldasm -> C:\\Work\\Example\\1012.sldasm\n",
-                           "  C:\\Work\\Example\\Bolt.sldprt -> C:\\Work\\Example\\1013.sldprt\n",
-                           "  C:\\Work\\Example\\Lift.sldasm -> C:\\Work\\Example\\1015.sldasm\n",
-                           "  C:\\Work\\Example\\Lift.slddrw -> C:\\Work\\Example\\1016.slddrw\n"})
+  for (const char* line :
+       {"  C:\\Work\\Example\\Wheel.sldprt -> C:\\Work\\Example\\1011.sldprt\n",
+        "  C:\\Work\\Example\\Carriage.sldasm -> C:\\Work\\Example\\1012.sldasm\n",
+        "  C:\\Work\\Example\\Bolt.sldprt -> C:\\Work\\Example\\1013.sldprt\n",
+        "  C:\\Work\\Example\\Lift.sldasm -> C:\\Work\\Example\\1015.sldasm\n",
+        "  C:\\Work\\Example\\Lift.slddrw -> C:\\Work\\Example\\1016.slddrw\n"})
     EXPECT_NE(renamed.find(line), std::string::npos) << line << renamed;
   // The two instances of Bolt are one file, saved once; the assembly's record counts both.
   EXPECT_EQ(Count(save, "Bolt.sldprt -> "), 1u);
-  EXPECT_NE(save.find("1015  Folder_EngineeringDocument  C:\\Work\\Example\\1015.sldasm"), std::string::npos);
+  EXPECT_NE(save.find("1015  Folder_EngineeringDocument  C:\\Work\\Example\\1015.sldasm"),
+            std::string::npos);
   EXPECT_NE(save.find("    structure: 1013 x 2 'Default'\n"), std::string::npos);
   // The library part is registered under its link name and keeps its file.
-  EXPECT_NE(save.find("1014  Folder_StandardPart  C:\\Norvane\\Library\\Washer.sldprt"), std::string::npos);
+  EXPECT_NE(save.find("1014  Folder_StandardPart  C:\\Norvane\\Library\\Washer.sldprt"),
+            std::string::npos);
   EXPECT_EQ(renamed.find("Washer"), std::string::npos);
   // The part Norvane knew is neither saved nor changed.
   EXPECT_EQ(save.find("Plate.sldprt -> "), std::string::npos);
@@ -82,16 +85,19 @@ TEST_F(HostSaveTest, MainJobSavesTheExampleAssemblyWithEverythingItReferences) {
   // The report: each model saved before what references it, the drawing right after its model.
   const std::string report = Example("SavedAsFiles.txt");
   EXPECT_EQ(ReportedOriginals(report),
-            (std::vector<std::string>{"C:\\Work\\Example\\Wheel.sldprt", "C:\\Work\\Example\\Carriage.sldasm",
-                                      "C:\\Work\\Example\\Bolt.sldprt", "C:\\Work\\Example\\Lift.sldasm",
-                                      "C:\\Work\\Example\\Lift.slddrw"}))
+            (std::vector<std::string>{
+                "C:\\Work\\Example\\Wheel.sldprt", "C:\\Work\\Example\\Carriage.sldasm",
+                "C:\\Work\\Example\\Bolt.sldprt", "C:\\Work\\Example\\Lift.sldasm",
+                "C:\\Work\\Example\\Lift.slddrw"}))
       << report;
   EXPECT_NE(save.find("C:\\Work\\Example\\SavedAsFiles.txt ("), std::string::npos);
   EXPECT_NE(save.find("C:\\Work\\Example\\ReplacedReferences.txt ("), std::string::npos);
 
-  // The saved assembly and drawing reference the new names, the known and the library part as before.
+  // The saved assembly and drawing reference the new names, the known and the library part as
+  // before.
   const std::string assembly = Example("1015.sldasm");
-  for (const char* file : {"1012.sldasm", "1013.sldprt", "Plate.sldprt", "Library\\\\Washer.sldprt"})
+  for (const char* file :
+       {"1012.sldasm", "1013.sldprt", "Plate.sldprt", "Library\\\\Washer.sldprt"})
     EXPECT_NE(assembly.find(file), std::string::npos) << file;
   for (const char* file : {"Carriage.sldasm", "Bolt.sldprt"})
     EXPECT_EQ(assembly.find(file), std::string::npos) << file;
@@ -121,12 +127,15 @@ TEST_F(HostSaveTest, CheckListsWhatNorvaneDoesNotKnowAndSavesNothing) {
   const std::string text = RunScript("save C:\\Work\\Example\\Lift.sldasm --check\n", code);
   EXPECT_EQ(code, nrvhost::kExitDone) << text.substr(0, 3000);
   const std::string save = Section(text, "save C:\\Work\\Example\\Lift.sldasm --check");
-  EXPECT_NE(save.find("Folgende Komponenten sind in NORVANE nicht bekannt:"), std::string::npos) << save;
+  EXPECT_NE(save.find("Folgende Komponenten sind in NORVANE nicht bekannt:"), std::string::npos)
+      << save;
   // Each unknown component by its full name, then the unknown start assembly as its root
   // component, which has no name; the box names no top document in the brackets.
-  EXPECT_NE(save.find("\t\"Carriage-1/Wheel-1\"\t[\"\"]\r\n\t\"Carriage-1\"\t[\"\"]\r\n\t\"Bolt-1\"\t[\"\"]\r\n"
-                      "\t\"Washer-1\"\t[\"\"]\r\n\t\"\"\t[\"\"]\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      save.find(
+          "\t\"Carriage-1/Wheel-1\"\t[\"\"]\r\n\t\"Carriage-1\"\t[\"\"]\r\n\t\"Bolt-1\"\t[\"\"]\r\n"
+          "\t\"Washer-1\"\t[\"\"]\r\n\t\"\"\t[\"\"]\r\n"),
+      std::string::npos)
       << save;
   EXPECT_EQ(save.find("\t\"Plate-1\""), std::string::npos);
   EXPECT_NE(save.find("Es wurde nur geprüft; gespeichert wurde nichts."), std::string::npos);

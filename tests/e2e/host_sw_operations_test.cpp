@@ -57,9 +57,12 @@ TEST_F(HostSwOperationsTest, OpeningAPartUpdatesItFromNorvaneAndRebuildsTheGuiFo
   // The update of the opening runs inside the add-in's handling of FileOpenNotify2, so its
   // notifications finish first.
   for (const char* line :
-       {"notification DocumentLoadNotify (\"Plate.sldprt\", \"C:\\Work\\Example\\Plate.sldprt\") -> 0\n"
-        "notification DeleteCustomPropertyNotify of Plate.sldprt (\"PARTNO\", \"\", \"4711-002\", 30) -> 0\n",
-        "notification AddCustomPropertyNotify of Plate.sldprt (\"Sachnummer\", \"\", \"4711-002\", 30) -> 0\n"
+       {"notification DocumentLoadNotify (\"Plate.sldprt\", \"C:\\Work\\Example\\Plate.sldprt\") "
+        "-> 0\n"
+        "notification DeleteCustomPropertyNotify of Plate.sldprt (\"PARTNO\", \"\", \"4711-002\", "
+        "30) -> 0\n",
+        "notification AddCustomPropertyNotify of Plate.sldprt (\"Sachnummer\", \"\", \"4711-002\", "
+        "30) -> 0\n"
         "notification FileOpenNotify2 (\"C:\\Work\\Example\\Plate.sldprt\") -> 0\n"
         "notification ActiveDocChangeNotify () -> Empty\n"
         "notification ActiveModelDocChangeNotify () -> 0\n"
@@ -68,16 +71,21 @@ TEST_F(HostSwOperationsTest, OpeningAPartUpdatesItFromNorvaneAndRebuildsTheGuiFo
 
   const std::string menus = Command(*world_, "menus");
   EXPECT_TRUE(Has(menus, "Document type 1 (part)\n")) << menus;
-  EXPECT_TRUE(Has(menus, "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
-                         "  pick menu:1:In Norvane speichern@&Norvane\n"));
-  EXPECT_TRUE(Has(menus, "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
+  EXPECT_TRUE(Has(
+      menus,
+      "      In Norvane speichern  hint \"Speichert das aktive Dokument in NORVANE\"  -> MenuItem8"
+      "  pick menu:1:In Norvane speichern@&Norvane\n"));
+  EXPECT_TRUE(Has(menus,
+                  "    Norvane  bitmaps C:\\Norvane\\Bitmaps\\NrvKlein.bmp / "
+                  "C:\\Norvane\\Bitmaps\\NrvGross.bmp\n"));
 }
 
 TEST_F(HostSwOperationsTest, SolidWorksExitLeavesTheMenusToSolidWorksWhileUnloadingRemovesThem) {
   Start();
   MarkRemovals();
   const std::string exited = Sw("exit");
-  EXPECT_TRUE(Has(exited, "== sw exit\nnotification DestroyNotify () -> 0\nthe add-in logged:\n")) << exited;
+  EXPECT_TRUE(Has(exited, "== sw exit\nnotification DestroyNotify () -> 0\nthe add-in logged:\n"))
+      << exited;
   EXPECT_TRUE(Has(exited, "*** LOG END ***"));
   EXPECT_FALSE(Has(exited, "30001")) << exited;
   EXPECT_FALSE(Has(exited, "30002"));
@@ -98,7 +106,8 @@ TEST_F(HostSwOperationsTest, UnloadingTheAddInWhileSolidWorksRunsRemovesItsMenus
   EXPECT_TRUE(Has(log, " 30003:"));
 }
 
-TEST_F(HostSwOperationsTest, ConfigurationsAndPropertiesOfTheActiveDocumentRaiseTheirNotifications) {
+TEST_F(HostSwOperationsTest,
+       ConfigurationsAndPropertiesOfTheActiveDocumentRaiseTheirNotifications) {
   Start();
   Sw(std::string("open ") + kPlate);
   struct Case {
@@ -107,22 +116,31 @@ TEST_F(HostSwOperationsTest, ConfigurationsAndPropertiesOfTheActiveDocumentRaise
   };
   for (const Case c :
        {Case{"config add Lang", "notification AddItemNotify of Plate.sldprt (1, \"Lang\") -> "},
-        Case{"config rename Lang Kurz", "notification RenameItemNotify of Plate.sldprt (1, \"Lang\", \"Kurz\") -> "},
-        Case{"config delete Kurz", "notification DeleteItemNotify of Plate.sldprt (1, \"Kurz\") -> "},
+        Case{"config rename Lang Kurz",
+             "notification RenameItemNotify of Plate.sldprt (1, \"Lang\", \"Kurz\") -> "},
+        Case{"config delete Kurz",
+             "notification DeleteItemNotify of Plate.sldprt (1, \"Kurz\") -> "},
         Case{"prop set \"\" Benennung Platte neu",
-             "notification ChangeCustomPropertyNotify of Plate.sldprt (\"Benennung\", \"\", \"Platte\", "
+             "notification ChangeCustomPropertyNotify of Plate.sldprt (\"Benennung\", \"\", "
+             "\"Platte\", "
              "\"Platte neu\", 30) -> 0\n"},
         Case{"prop delete \"\" Benennung",
-             "notification DeleteCustomPropertyNotify of Plate.sldprt (\"Benennung\", \"\", \"Platte neu\", 30) -> 0\n"},
-        Case{"save", "notification FileSaveNotify of Plate.sldprt (\"C:\\Work\\Example\\Plate.sldprt\") -> 0\n"
-                     "notification FileSavePostNotify of Plate.sldprt (1, \"C:\\Work\\Example\\Plate.sldprt\") -> 0\n"},
+             "notification DeleteCustomPropertyNotify of Plate.sldprt (\"Benennung\", \"\", "
+             "\"Platte neu\", 30) -> 0\n"},
+        Case{"save",
+             "notification FileSaveNotify of Plate.sldprt (\"C:\\Work\\Example\\Plate.sldprt\") -> "
+             "0\n"
+             "notification FileSavePostNotify of Plate.sldprt (1, "
+             "\"C:\\Work\\Example\\Plate.sldprt\") -> 0\n"},
         Case{"close", "notification DestroyNotify of Plate.sldprt () -> 0\n"}})
     EXPECT_TRUE(Has(Sw(c.operation), c.shown)) << c.operation;
 
-  for (const Case c : {Case{"config delete Kurz", "SolidWorks: no active document\n"},
-                       Case{"activate Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
-                       Case{"close Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
-                       Case{"open C:\\Work\\Example\\Fehlt.sldprt", "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt: no such file\n"}})
+  for (const Case c :
+       {Case{"config delete Kurz", "SolidWorks: no active document\n"},
+        Case{"activate Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
+        Case{"close Plate.sldprt", "SolidWorks: no open document Plate.sldprt\n"},
+        Case{"open C:\\Work\\Example\\Fehlt.sldprt",
+             "SolidWorks: cannot open C:\\Work\\Example\\Fehlt.sldprt: no such file\n"}})
     EXPECT_TRUE(Has(Sw(c.operation), c.shown)) << c.operation;
 }
 
@@ -133,17 +151,20 @@ TEST_F(HostSwOperationsTest, ClosingAChangedPartAsksOnceBeforeBothTransfers) {
   Start();
   for (const std::int32_t answer : {platform::ui::answer::kNo, platform::ui::answer::kYes}) {
     platform::ui::MessageBoxScript user({answer});
-    for (const char* operation : {"open C:\\Work\\Example\\Plate.sldprt", "prop set \"\" Benennung Neu", "save",
-                                  "prop set \"\" Benennung Neuer"})
+    for (const char* operation :
+         {"open C:\\Work\\Example\\Plate.sldprt", "prop set \"\" Benennung Neu", "save",
+          "prop set \"\" Benennung Neuer"})
       Sw(operation);
     const std::string closed = Sw("close");
     const auto& shown = platform::ui::ShownMessageBoxes();
     ASSERT_EQ(shown.size(), 1u) << closed;
     EXPECT_EQ(shown[0].style & 0xF, 4);  // Yes and No
-    EXPECT_EQ(shown[0].text,
-              "Das Dokument \"C:\\Work\\Example\\Plate.sldprt\" wurde geändert und nicht gespeichert.\r\n"
-              "Beim Schließen wird der zuletzt gespeicherte Stand nach NORVANE übertragen.\r\n"
-              "Zu übertragen: Dokumentinformationen /  Struktur - jetzt übertragen? (Nein: nichts übertragen)");
+    EXPECT_EQ(
+        shown[0].text,
+        "Das Dokument \"C:\\Work\\Example\\Plate.sldprt\" wurde geändert und nicht gespeichert.\r\n"
+        "Beim Schließen wird der zuletzt gespeicherte Stand nach NORVANE übertragen.\r\n"
+        "Zu übertragen: Dokumentinformationen /  Struktur - jetzt übertragen? (Nein: nichts "
+        "übertragen)");
     const auto structure = closed.find("DocStructure");
     const auto exported = closed.find("ExportDocInfos");
     if (answer == platform::ui::answer::kNo) {
@@ -163,20 +184,22 @@ TEST(HostSwCommandLineTest, RefusesAnUnknownOperationAndWrongArguments) {
     std::vector<std::string> words;
     const char* error;
   };
-  for (const Case& c : {Case{{"sw"}, "sw takes an operation: open FILE | new TEMPLATE | "},
-                        Case{{"sw", "config", "copy", "A"}, "sw takes an operation: "},
-                        Case{{"sw", "open"}, "usage: sw open FILE"},
-                        Case{{"sw", "save", "x"}, "usage: sw save"},
-                        Case{{"sw", "config", "rename", "A"}, "usage: sw config rename NAME NEWNAME"},
-                        Case{{"sw", "prop", "set", "", "Name"}, "usage: sw prop set CONFIGURATION NAME VALUE"}}) {
+  for (const Case& c :
+       {Case{{"sw"}, "sw takes an operation: open FILE | new TEMPLATE | "},
+        Case{{"sw", "config", "copy", "A"}, "sw takes an operation: "},
+        Case{{"sw", "open"}, "usage: sw open FILE"}, Case{{"sw", "save", "x"}, "usage: sw save"},
+        Case{{"sw", "config", "rename", "A"}, "usage: sw config rename NAME NEWNAME"},
+        Case{{"sw", "prop", "set", "", "Name"}, "usage: sw prop set CONFIGURATION NAME VALUE"}}) {
     std::string error;
     EXPECT_FALSE(nrvhost::ParseCommand(c.words, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
   std::string error;
-  const auto command = nrvhost::ParseCommand({"sw", "prop", "set", "", "Benennung", "Platte", "neu"}, error);
+  const auto command =
+      nrvhost::ParseCommand({"sw", "prop", "set", "", "Benennung", "Platte", "neu"}, error);
   ASSERT_TRUE(command) << error;
-  EXPECT_EQ(command->args, (std::vector<std::string>{"prop", "set", "", "Benennung", "Platte", "neu"}));
+  EXPECT_EQ(command->args,
+            (std::vector<std::string>{"prop", "set", "", "Benennung", "Platte", "neu"}));
 }
 
 }  // namespace

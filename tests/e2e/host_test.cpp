@@ -28,7 +28,8 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    contents[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    contents[fs::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
   }
   return contents;
 }
@@ -86,12 +87,14 @@ TEST_F(HostTest, MainJobConnectsByCallbackObjectSavesTheAssemblyAndEndsTheLog) {
 
   // The main job prints its result and says where the log is (readme_commands_test.cpp); --log
   // prints the log too.
-  EXPECT_EQ(Run({"--log", "--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone) << err.str();
+  EXPECT_EQ(Run({"--log", "--answers", (scratch / "answers.txt").string()}), nrvhost::kExitDone)
+      << err.str();
   const std::string text = out.str();
   // The start and end of the hosts are progress, on the error output; the results on the output.
-  EXPECT_EQ(err.str(), "Norvane started (process 1000)\nSolidWorks started (process 1008)\n"
-                       "SolidWorks loaded NrvSWAddIn\nNrvSWAddIn connected to Norvane by its callback object\n"
-                       "SolidWorks and Norvane ended\n");
+  EXPECT_EQ(err.str(),
+            "Norvane started (process 1000)\nSolidWorks started (process 1008)\n"
+            "SolidWorks loaded NrvSWAddIn\nNrvSWAddIn connected to Norvane by its callback object\n"
+            "SolidWorks and Norvane ended\n");
   const auto saved = text.find("GUI function 8 answered 0\n");
   const auto logEnd = text.find("*** LOG END ***");
   ASSERT_NE(saved, std::string::npos) << text.substr(0, 2000);
@@ -108,7 +111,8 @@ TEST_F(HostTest, MainJobConnectsByCallbackObjectSavesTheAssemblyAndEndsTheLog) {
 
 TEST_F(HostTest, ANameTheAddInDoesNotSupportAnswersMinus99AndFailsTheRun) {
   EXPECT_EQ(Run({"call", "NOSUCHFUNCTION", "a b", "c"}), nrvhost::kExitCallFailed) << err.str();
-  EXPECT_NE(out.str().find("NOSUCHFUNCTION answered -99 (not supported in the add-in)\n"), std::string::npos)
+  EXPECT_NE(out.str().find("NOSUCHFUNCTION answered -99 (not supported in the add-in)\n"),
+            std::string::npos)
       << out.str();
   // A command of its own prints the log only when asked to.
   EXPECT_EQ(out.str().find("*** LOG END ***"), std::string::npos);
@@ -118,8 +122,9 @@ TEST_F(HostTest, RecordsListsTheExamplesRecordsAsNorvaneDoes) {
   EXPECT_EQ(Run({"records"}), nrvhost::kExitDone) << err.str();
   const std::string all = out.str();
   EXPECT_NE(all.find("10 record(s)\n"), std::string::npos) << all;
-  EXPECT_NE(all.find("1002  Folder_EngineeringDocument  C:\\Work\\Example\\Bracket.sldprt  4711-001\n"),
-            std::string::npos);
+  EXPECT_NE(
+      all.find("1002  Folder_EngineeringDocument  C:\\Work\\Example\\Bracket.sldprt  4711-001\n"),
+      std::string::npos);
   EXPECT_NE(all.find("    CONFIG_NAME=Long\n"), std::string::npos);
 
   EXPECT_EQ(Run({"records", "FILE_TYPE = 'SLDPRTCONFIG'"}), nrvhost::kExitDone);
@@ -130,12 +135,14 @@ TEST_F(HostTest, RecordsListsTheExamplesRecordsAsNorvaneDoes) {
 }
 
 TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
-  WriteText(scratch / "job.txt", "# the example's parts\nrecords FILE_TYPE = 'SLDPRT'\ncall RELOADINIDEFS\nlog\n");
+  WriteText(scratch / "job.txt",
+            "# the example's parts\nrecords FILE_TYPE = 'SLDPRT'\ncall RELOADINIDEFS\nlog\n");
   EXPECT_EQ(Run({"script", (scratch / "job.txt").string()}), nrvhost::kExitDone) << err.str();
   const std::string text = out.str();
   const auto records = text.find("== records FILE_TYPE = 'SLDPRT'\n2 record(s)\n");
   const auto call = text.find("RELOADINIDEFS answered 0 (done)\n");
-  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
+  const auto log = text.find(
+      "== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
   ASSERT_NE(records, std::string::npos) << text.substr(0, 2000);
   ASSERT_NE(call, std::string::npos);
   ASSERT_NE(log, std::string::npos);
@@ -146,8 +153,10 @@ TEST_F(HostTest, AScriptRunsItsCommandsInOrder) {
   WriteText(scratch / "bad.txt", "menus\nfly away\nnorvane NrvSldWorksDLL.ClsNrvSW LOADOXAADDIN\n");
   EXPECT_EQ(Run({"script", (scratch / "bad.txt").string()}), nrvhost::kExitBadCommandLine);
   EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find("bad.txt line 3: norvane needs --from-norvane: "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("bad.txt line 2: unknown command: fly\n"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("bad.txt line 3: norvane needs --from-norvane: "), std::string::npos)
+      << err.str();
 }
 
 TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
@@ -166,7 +175,8 @@ TEST_F(HostTest, AnAddInNotLoadedOrNotConnectedEndsTheRunWith4) {
   hive.replace(hive.find("\"AccessKey\""), 11, "\"OtherKey\"");
   WriteText(workspace / "registry" / "HKLM.reg", hive);
   EXPECT_EQ(Run({"--workspace", workspace.string(), "menus"}), nrvhost::kExitNotConnected);
-  EXPECT_TRUE(err.str().ends_with("\nSolidWorks loaded NrvSWAddIn\nNrvSWAddIn did not connect to Norvane\n"))
+  EXPECT_TRUE(err.str().ends_with(
+      "\nSolidWorks loaded NrvSWAddIn\nNrvSWAddIn did not connect to Norvane\n"))
       << err.str();
   EXPECT_EQ(out.str().find("== menus"), std::string::npos);
 }
@@ -198,16 +208,23 @@ TEST_F(HostTest, FilesListsAFolderOfTheSimulatedDiskWithTheTextsAskedFor) {
 // so; the files of subfolders show too.
 TEST_F(HostTest, FilesShowTheirTextAndThoseOfSubfolders) {
   EXPECT_EQ(Run({"files", "C:\\Work\\Example", "--text"}), nrvhost::kExitDone) << err.str();
-  EXPECT_NE(out.str().find("\"author\": \"Müller\""), std::string::npos) << out.str().substr(0, 3000);
+  EXPECT_NE(out.str().find("\"author\": \"Müller\""), std::string::npos)
+      << out.str().substr(0, 3000);
   EXPECT_EQ(out.str().find("MÃ¼ller"), std::string::npos);
   EXPECT_EQ(Run({"files", "C:\\Norvane"}), nrvhost::kExitDone) << err.str();
-  EXPECT_NE(out.str().find("\nC:\\Norvane\\templates.deu\\NrvSW.ini ("), std::string::npos) << out.str().substr(0, 3000);
+  EXPECT_NE(out.str().find("\nC:\\Norvane\\templates.deu\\NrvSW.ini ("), std::string::npos)
+      << out.str().substr(0, 3000);
 }
 
 TEST_F(HostTest, ABadCommandLineStartsNothing) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--fast"}, {"--answers"}, {"--ask", "--answers", "a.txt"}, {"call"}, {"menus", "now"}, {"fly"},
-      {"--answers", "no-such-answers.txt"}, {"script", "no-such-script.txt"}};
+  const std::vector<std::vector<std::string>> cases = {{"--fast"},
+                                                       {"--answers"},
+                                                       {"--ask", "--answers", "a.txt"},
+                                                       {"call"},
+                                                       {"menus", "now"},
+                                                       {"fly"},
+                                                       {"--answers", "no-such-answers.txt"},
+                                                       {"script", "no-such-script.txt"}};
   for (const auto& args : cases) {
     EXPECT_EQ(Run(args), nrvhost::kExitBadCommandLine) << args[0];
     EXPECT_NE(err.str().find("nrvsw-host: "), std::string::npos) << args[0];
@@ -220,36 +237,44 @@ TEST_F(HostTest, TheHelpGivesOneLinePerOptionAndCommand) {
   const std::string help = out.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(help.rfind("usage: nrvsw-host [OPTION ...] [COMMAND [ARG ...]]\n", 0), 0u);
-  for (const char* line : {"\n  --answers FILE ", "\n  --from-norvane ", "\n  save FILE [--copy | --check] ",
-                           "\n  files FOLDER ", "\n    sw prop delete CONFIGURATION NAME\n", "\n    sw exit\n",
-                           "\n    sw hang [MEMBER]\n", "\n    sw start\n"})
+  for (const char* line :
+       {"\n  --answers FILE ", "\n  --from-norvane ", "\n  save FILE [--copy | --check] ",
+        "\n  files FOLDER ", "\n    sw prop delete CONFIGURATION NAME\n", "\n    sw exit\n",
+        "\n    sw hang [MEMBER]\n", "\n    sw start\n"})
     EXPECT_NE(help.find(line), std::string::npos) << line;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
   // A bad command line points to the help in a short usage line.
   EXPECT_EQ(Run({"--fast"}), nrvhost::kExitBadCommandLine);
-  EXPECT_EQ(err.str(), std::string("nrvsw-host: unknown option: --fast\n") + nrvhost::kUsage + "\n");
+  EXPECT_EQ(err.str(),
+            std::string("nrvsw-host: unknown option: --fast\n") + nrvhost::kUsage + "\n");
 }
 
 TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
   struct Case {
     const char* name;
     void (*spoil)(const fs::path& workspace);
-    std::string line;  // after the workspace's path
+    std::string line;        // after the workspace's path
     std::string fault = {};  // what the line holds further on
   };
   const std::vector<Case> cases = {
       {"no machine.ini", [](const fs::path& ws) { fs::remove(ws / "machine.ini"); },
        "/machine.ini: no workspace at "},
-      {"unusable machine.ini", [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\nLocale=xx-XX\n"); },
+      {"unusable machine.ini",
+       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\nLocale=xx-XX\n"); },
        "/machine.ini line 2: unknown locale \"xx-XX\" (de-DE or en-US)"},
       {"no norvane.ini", [](const fs::path& ws) { fs::remove(ws / "norvane" / "norvane.ini"); },
        "/norvane/norvane.ini: missing"},
       {"definition file missing",
-       [](const fs::path& ws) { fs::remove(ws / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.mnu"); },
-       "/norvane/norvane.ini: definition file DefineGuiFile=C:\\Norvane\\templates.deu\\NrvSW.mnu missing"},
-      {"no HKLM.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); }, "/registry/HKLM.reg: missing"},
-      {"no HKCR.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKCR.reg"); }, "/registry/HKCR.reg: missing"},
+       [](const fs::path& ws) {
+         fs::remove(ws / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.mnu");
+       },
+       "/norvane/norvane.ini: definition file DefineGuiFile=C:\\Norvane\\templates.deu\\NrvSW.mnu "
+       "missing"},
+      {"no HKLM.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKLM.reg"); },
+       "/registry/HKLM.reg: missing"},
+      {"no HKCR.reg", [](const fs::path& ws) { fs::remove(ws / "registry" / "HKCR.reg"); },
+       "/registry/HKCR.reg: missing"},
       {"add-in not registered",
        [](const fs::path& ws) {
          std::ifstream in(ws / "registry" / "HKLM.reg", std::ios::binary);
@@ -258,39 +283,67 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
          hive.replace(hive.find(entry), entry.size(), "AddIns\\{159C8BB3");
          WriteText(ws / "registry" / "HKLM.reg", hive);
        },
-       "/registry: NrvSWAddIn.clsSW4NRV {059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3} not registered as SolidWorks add-in"},
+       "/registry: NrvSWAddIn.clsSW4NRV {059C8BB3-58C4-4384-A6AF-2B88FC0A2CE3} not registered as "
+       "SolidWorks add-in"},
       {"empty machine.ini", [](const fs::path& ws) { WriteText(ws / "machine.ini", ""); },
-       "/machine.ini: drive C: of TransferDataFile=C:\\Norvane\\templates.deu\\NrvSW.ini is not mapped ([Drives])"},
+       "/machine.ini: drive C: of TransferDataFile=C:\\Norvane\\templates.deu\\NrvSW.ini is not "
+       "mapped ([Drives])"},
       {"machine.ini with an unclosed section header",
-       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives\r\nC=drives/C\r\n"); },
+       [](const fs::path& ws) {
+         WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives\r\nC=drives/C\r\n");
+       },
        "/machine.ini line 3: a section header ends with its one \"]\""},
-      {"machine.ini of binary junk", [](const fs::path& ws) { WriteText(ws / "machine.ini", std::string("\x7f" "ELF\x02\x01\0\0", 8)); },
+      {"machine.ini of binary junk",
+       [](const fs::path& ws) {
+         WriteText(ws / "machine.ini", std::string("\x7f"
+                                                   "ELF\x02\x01\0\0",
+                                                   8));
+       },
        "/machine.ini line 1: a control character"},
       {"drive mapped to a folder that does not exist",
-       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives]\r\nC=drives/X\r\n"); },
+       [](const fs::path& ws) {
+         WriteText(ws / "machine.ini", "[Machine]\r\nLocale=de-DE\r\n[Drives]\r\nC=drives/X\r\n");
+       },
        "/machine.ini line 4: drive C: the folder drives/X does not exist"},
       {"machine.ini with a missing number",
-       [](const fs::path& ws) { WriteText(ws / "machine.ini", "[Machine]\r\nTimeZoneOffsetMinutes=\r\n[Drives]\r\nC=drives/C\r\n"); },
+       [](const fs::path& ws) {
+         WriteText(ws / "machine.ini",
+                   "[Machine]\r\nTimeZoneOffsetMinutes=\r\n[Drives]\r\nC=drives/C\r\n");
+       },
        "/machine.ini line 2: TimeZoneOffsetMinutes is not a number: \"\""},
       {"hive with a bad dword",
-       [](const fs::path& ws) { AppendText(ws / "registry" / "HKCU.reg", "\"Bad\"=dword:0000000G\r\n"); },
+       [](const fs::path& ws) {
+         AppendText(ws / "registry" / "HKCU.reg", "\"Bad\"=dword:0000000G\r\n");
+       },
        "/registry/HKCU.reg line ", ": a dword needs up to 8 hexadecimal digits"},
       {"norvane.ini with a broken section header",
-       [](const fs::path& ws) { WriteText(ws / "norvane" / "norvane.ini", "[Norvane]\r\nMainVersion=5\r\n[Variables\r\n"); },
+       [](const fs::path& ws) {
+         WriteText(ws / "norvane" / "norvane.ini", "[Norvane]\r\nMainVersion=5\r\n[Variables\r\n");
+       },
        "/norvane/norvane.ini line 3: a section header ends with its one \"]\""},
-      {"a bad line in a text file", [](const fs::path& ws) { AppendText(ws / "norvane" / "texts" / "sldw.txt", "Text ohne Nummer\r\n"); },
+      {"a bad line in a text file",
+       [](const fs::path& ws) {
+         AppendText(ws / "norvane" / "texts" / "sldw.txt", "Text ohne Nummer\r\n");
+       },
        "/norvane/texts/sldw.txt line ", ": not an \"index=text\" line: Text ohne Nummer"},
-      {"records.ini with a bad line", [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "loose words\r\n"); },
+      {"records.ini with a bad line",
+       [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "loose words\r\n"); },
        "/norvane/records.ini line ", ": an entry needs a section and \"=\""},
       {"records.ini with a section named twice",
-       [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "[Record 1001]\r\nFolder=Folder_Part\r\n"); },
+       [](const fs::path& ws) {
+         AppendText(ws / "norvane" / "records.ini", "[Record 1001]\r\nFolder=Folder_Part\r\n");
+       },
        "/norvane/records.ini line ", ": the section is named twice"},
       {"records.ini with a bad field type",
-       [](const fs::path& ws) { AppendText(ws / "norvane" / "records.ini", "[Folder Folder_StandardPart]\r\nFields=COLOR:X\r\n"); },
+       [](const fs::path& ws) {
+         AppendText(ws / "norvane" / "records.ini",
+                    "[Folder Folder_StandardPart]\r\nFields=COLOR:X\r\n");
+       },
        "/norvane/records.ini line ", ": a field is NAME:C, NAME:N or NAME:D"},
       {"records.ini with a bad field value",
        [](const fs::path& ws) {
-         AppendText(ws / "norvane" / "records.ini", "[Record 1099]\r\nFolder=Folder_EngineeringDocument\r\nWEIGHT=schwer\r\n");
+         AppendText(ws / "norvane" / "records.ini",
+                    "[Record 1099]\r\nFolder=Folder_EngineeringDocument\r\nWEIGHT=schwer\r\n");
        },
        "/norvane/records.ini line ", ": the value does not fit type N"},
   };
@@ -300,7 +353,8 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
     EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitBadWorkspace) << c.name;
     const std::string line = err.str();
     EXPECT_EQ(line.rfind(workspace.string() + c.line, 0), 0u) << c.name << ": " << line;
-    EXPECT_NE(line.find(c.fault, workspace.string().size() + c.line.size()), std::string::npos) << c.name << ": " << line;
+    EXPECT_NE(line.find(c.fault, workspace.string().size() + c.line.size()), std::string::npos)
+        << c.name << ": " << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << c.name;
     EXPECT_EQ(out.str().find("started"), std::string::npos) << c.name;
     fs::remove_all(workspace);
@@ -319,13 +373,16 @@ TEST_F(HostTest, EachBadWorkspaceEndsWithOneLineNamingItsFile) {
 TEST_F(HostTest, AGarbledDefinitionsFileFailsTheRunNamingTheFile) {
   for (const char* file : {"NrvSW.ini", "NrvSW.mnu"}) {
     const fs::path workspace = ExampleCopy();
-    WriteText(workspace / "drives" / "C" / "Norvane" / "templates.deu" / file, "\x01\x02 [[[ garbled\r\n==\r\n");
+    WriteText(workspace / "drives" / "C" / "Norvane" / "templates.deu" / file,
+              "\x01\x02 [[[ garbled\r\n==\r\n");
     int code = 0;
     const std::string text = nrvtest::RunHostProgram({"--workspace", workspace.string()}, code);
     EXPECT_EQ(code, nrvhost::kExitCallFailed) << file << text;
     const auto line = text.find("last error line: ");
     ASSERT_NE(line, std::string::npos) << file << text;
-    EXPECT_NE(text.find(std::string("C:\\Norvane\\templates.deu\\") + file, line), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("C:\\Norvane\\templates.deu\\") + file, line),
+              std::string::npos)
+        << text;
     fs::remove_all(workspace);
   }
 }
@@ -333,10 +390,13 @@ TEST_F(HostTest, AGarbledDefinitionsFileFailsTheRunNamingTheFile) {
 TEST_F(HostTest, AMissingTextFileIsOneWarningBeforeTheRun) {
   const fs::path workspace = ExampleCopy();
   fs::remove(workspace / "norvane" / "texts" / "sldw.txt");
-  EXPECT_EQ(Run({"--workspace", workspace.string(), "records", "ORXKEY = 1001"}), nrvhost::kExitDone) << err.str();
-  EXPECT_EQ(err.str().rfind("warning: " + (workspace / "norvane" / "texts" / "sldw.txt").string() +
-                                ": missing; the dialogs show Text_N in place of its texts\nNorvane started",
-                            0),
+  EXPECT_EQ(Run({"--workspace", workspace.string(), "records", "ORXKEY = 1001"}),
+            nrvhost::kExitDone)
+      << err.str();
+  EXPECT_EQ(err.str().rfind(
+                "warning: " + (workspace / "norvane" / "texts" / "sldw.txt").string() +
+                    ": missing; the dialogs show Text_N in place of its texts\nNorvane started",
+                0),
             0u)
       << err.str();
 }
@@ -349,7 +409,8 @@ TEST_F(HostTest, AFailureOrAnAlarmBoxFailsTheRunWithTheCommandsOwnLastErrorLine)
   // The main job: the component cannot be read, its box says so, the rest is saved.
   EXPECT_EQ(Run({"--workspace", workspace.string()}), nrvhost::kExitCallFailed);
   EXPECT_NE(out.str().find("GUI function 8 answered 0\n"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("Fehler beim Öffnen von C:\\Work\\Example\\Wheel.sldprt"), std::string::npos);
+  EXPECT_NE(out.str().find("Fehler beim Öffnen von C:\\Work\\Example\\Wheel.sldprt"),
+            std::string::npos);
 
   // Neither the toolbar's report of success nor the look-up of a network name is the error.
   EXPECT_EQ(Run({"call", "NOSUCHFUNC"}), nrvhost::kExitCallFailed);
@@ -369,7 +430,8 @@ TEST_F(HostTest, MessagesNameTheFault) {
   };
   const std::vector<Case> cases = {
       {{"save", garbled}, "SolidWorks: cannot open " + garbled + notADocument},
-      {{"save", "C:\\Work\\Example\\Nope.sldprt"}, "SolidWorks: cannot open C:\\Work\\Example\\Nope.sldprt: no such file\n"},
+      {{"save", "C:\\Work\\Example\\Nope.sldprt"},
+       "SolidWorks: cannot open C:\\Work\\Example\\Nope.sldprt: no such file\n"},
       {{"sw", "open", garbled}, "SolidWorks: cannot open " + garbled + notADocument},
       {{"props", garbled}, garbled + notADocument},
   };
@@ -379,7 +441,8 @@ TEST_F(HostTest, MessagesNameTheFault) {
     EXPECT_EQ(Run(args), nrvhost::kExitCallFailed) << c.line;
     EXPECT_NE(err.str().find("\n" + c.line), std::string::npos) << err.str();
   }
-  EXPECT_EQ(Run({"norvane", "NrvSldWorksDLL.ClsNrvSW", "LOADOXAADDIN"}), nrvhost::kExitBadCommandLine);
+  EXPECT_EQ(Run({"norvane", "NrvSldWorksDLL.ClsNrvSW", "LOADOXAADDIN"}),
+            nrvhost::kExitBadCommandLine);
   EXPECT_EQ(err.str().rfind("nrvsw-host: norvane needs --from-norvane: ", 0), 0u) << err.str();
 }
 
@@ -390,46 +453,57 @@ TEST_F(HostTest, HelpVersionAndQuietFollowTheConventions) {
     EXPECT_EQ(out.str(), nrvhost::HelpText()) << args[0];
   }
   EXPECT_EQ(Run({"--version"}), nrvhost::kExitDone);
-  EXPECT_EQ(out.str().rfind("nrvsw-host with NrvSWAddIn and NrvSldWorks 0.1.0, commit ", 0), 0u) << out.str();
+  EXPECT_EQ(out.str().rfind("nrvsw-host with NrvSWAddIn and NrvSldWorks 0.1.0, commit ", 0), 0u)
+      << out.str();
   EXPECT_EQ(Run({"save", "--help"}), nrvhost::kExitDone);
-  EXPECT_EQ(out.str(), "usage: nrvsw-host [OPTION ...] save FILE [--copy | --check]\n"
-                       "  saves a document into Norvane as its menu does\n");
+  EXPECT_EQ(out.str(),
+            "usage: nrvsw-host [OPTION ...] save FILE [--copy | --check]\n"
+            "  saves a document into Norvane as its menu does\n");
   EXPECT_EQ(err.str(), "");
 
   EXPECT_EQ(Run({"--quiet", "records", "ORXKEY", "=", "1005"}), nrvhost::kExitDone);
   EXPECT_EQ(err.str(), "");
-  EXPECT_EQ(out.str().rfind("1 record(s)\n1005  Folder_EngineeringDocument  C:\\Work\\Example\\Plate.sldprt  4711-002\n", 0),
+  EXPECT_EQ(out.str().rfind("1 record(s)\n1005  Folder_EngineeringDocument  "
+                            "C:\\Work\\Example\\Plate.sldprt  4711-002\n",
+                            0),
             0u)
       << out.str();
 }
 
 // An echoed line reads back as the same command; rows end without blanks.
 TEST_F(HostTest, EchoedCommandsPasteBackIntoAScript) {
-  EXPECT_EQ(Run({"call", "RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw", "0", "", "a b"}),
-            nrvhost::kExitCallFailed);
-  const std::string echo = "== call RELOADDRAWINGTEMPLATE C:\\Work\\Example\\Frame.slddrw 0 \"\" \"a b\"\n";
+  EXPECT_EQ(
+      Run({"call", "RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw", "0", "", "a b"}),
+      nrvhost::kExitCallFailed);
+  const std::string echo =
+      "== call RELOADDRAWINGTEMPLATE C:\\Work\\Example\\Frame.slddrw 0 \"\" \"a b\"\n";
   EXPECT_EQ(out.str().rfind(echo, 0), 0u) << out.str();
   std::string error;
   EXPECT_EQ(nrvhost::ParseScriptLine(echo.substr(3, echo.size() - 4), error)->args,
-            (std::vector<std::string>{"RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw", "0", "", "a b"}));
+            (std::vector<std::string>{"RELOADDRAWINGTEMPLATE", "C:\\Work\\Example\\Frame.slddrw",
+                                      "0", "", "a b"}));
 
   EXPECT_EQ(Run({"records"}), nrvhost::kExitDone);
   std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.ends_with(" ")) << "[" << line << "]";
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_FALSE(line.ends_with(" ")) << "[" << line << "]";
 }
 
 TEST_F(HostTest, TheLogCommandTablesTheErrorLinesAndCountsTheKnownStartLines) {
   WriteText(scratch / "job.txt", "call OPENDOC C:\\Work\\Nope.sldprt\nlog\n");
   EXPECT_EQ(Run({"script", (scratch / "job.txt").string()}), nrvhost::kExitCallFailed);
   const std::string text = out.str();
-  const auto log = text.find("== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
+  const auto log = text.find(
+      "== log\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
   ASSERT_NE(log, std::string::npos) << text;
-  EXPECT_NE(text.find(" known line(s) of the example's start (", log), std::string::npos) << text.substr(log);
+  EXPECT_NE(text.find(" known line(s) of the example's start (", log), std::string::npos)
+      << text.substr(log);
   EXPECT_EQ(text.find("WNetErrorReturn 2250:", log), std::string::npos) << text.substr(log);
 
   // --log=errors prints the same table at the end.
   EXPECT_EQ(Run({"--log=errors", "records", "ORXKEY = 1001"}), nrvhost::kExitDone) << err.str();
-  const auto end = out.str().find("\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
+  const auto end =
+      out.str().find("\nlog C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt: its error and warning lines\n");
   ASSERT_NE(end, std::string::npos) << out.str();
   EXPECT_NE(out.str().find(" known line(s) of the example's start (", end), std::string::npos);
   EXPECT_EQ(Run({"--log", "--log=errors"}), nrvhost::kExitBadCommandLine);
@@ -438,13 +512,17 @@ TEST_F(HostTest, TheLogCommandTablesTheErrorLinesAndCountsTheKnownStartLines) {
 // The runners take their build folder by name and never one inside the sources.
 TEST_F(HostTest, TheRunnersRefuseABuildFolderInTheSources) {
   const fs::path source = fs::path(NRV_EXAMPLE_WORKSPACE).parent_path().parent_path();
-  for (const std::string command : {"tools/run-example --build-dir examples/workspace/build",
-                                    "tools/run-norvane-example --build-dir=src/b",
-                                    "tools/run-benchmarks --build-dir tests --benchmark_filter=assembly"}) {
-    const std::string shell = "cd '" + source.string() + "' && " + command + " >'" + (scratch / "o.txt").string() + "' 2>&1";
+  for (const std::string command :
+       {"tools/run-example --build-dir examples/workspace/build",
+        "tools/run-norvane-example --build-dir=src/b",
+        "tools/run-benchmarks --build-dir tests --benchmark_filter=assembly"}) {
+    const std::string shell = "cd '" + source.string() + "' && " + command + " >'" +
+                              (scratch / "o.txt").string() + "' 2>&1";
     const int status = std::system(shell.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << command;
-    EXPECT_NE(nrvtest::HostFileText(scratch / "o.txt").find("lies in the sources"), std::string::npos) << command;
+    EXPECT_NE(nrvtest::HostFileText(scratch / "o.txt").find("lies in the sources"),
+              std::string::npos)
+        << command;
   }
   EXPECT_FALSE(fs::exists(source / "examples" / "workspace" / "build"));
 }
@@ -455,8 +533,10 @@ TEST_F(HostTest, MenusSayWhyATypeShowsNothing) {
   const std::string text = out.str();
   const auto assembly = text.find("Document type 2 (assembly)\n");
   ASSERT_NE(assembly, std::string::npos) << text;
-  EXPECT_NE(text.find("  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and toolbars\n"
-                      "  when a document of the type first becomes active, from its definitions for the type.\n",
+  EXPECT_NE(text.find("  Nothing of the add-in for this type: it builds a type's menus, pop-up "
+                      "rows and toolbars\n"
+                      "  when a document of the type first becomes active, from its definitions "
+                      "for the type.\n",
                       assembly),
             std::string::npos)
       << text.substr(assembly);

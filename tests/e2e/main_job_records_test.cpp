@@ -127,8 +127,8 @@ class MainJobRecordsTest : public HostScriptTest {
   static std::string Property(const platform::sldworks::model::Document& doc,
                               const std::string& name) {
     const auto& props = doc.customProperties;
-    const auto found = std::find_if(props.begin(), props.end(),
-                                    [&](const auto& p) { return p.name == name; });
+    const auto found =
+        std::find_if(props.begin(), props.end(), [&](const auto& p) { return p.name == name; });
     return found == props.end() ? "<none>" : found->value;
   }
 

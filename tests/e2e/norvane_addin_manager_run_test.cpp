@@ -17,18 +17,17 @@ TEST_F(NorvaneAddInManagerRun, OpensSavesPreparesUnloadsAndEnds) {
   const std::string addIn = manager + "NrvSldWorksDLL.clsNrvSwOxaAddIn ";
   int code = 0;
   const std::string text = RunFromNorvane(
-      addIn + "LOADOXAADDIN\n" +
-      addIn + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0\n" +
-      addIn + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True\n" +
-      manager + "CBPREP $_NRVHVER MAINVERSION\n" +
-      manager + "UNLOADOXAADDINMANAGER\n" +
-      manager + "ORXDESTROY\n",
+      addIn + "LOADOXAADDIN\n" + addIn + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0\n" + addIn +
+          "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True\n" +
+          manager + "CBPREP $_NRVHVER MAINVERSION\n" + manager + "UNLOADOXAADDINMANAGER\n" +
+          manager + "ORXDESTROY\n",
       code);
   ASSERT_EQ(code, 0) << text;
 
   const std::string load = Section(text, addIn + "LOADOXAADDIN");
-  EXPECT_NE(load.find("file new: C:\\Program Files\\Norvane\\NrvAddInMgr-ErrLog_WS-CAD01_mueller.txt\n"),
-            std::string::npos)
+  EXPECT_NE(
+      load.find("file new: C:\\Program Files\\Norvane\\NrvAddInMgr-ErrLog_WS-CAD01_mueller.txt\n"),
+      std::string::npos)
       << load;
   EXPECT_NE(load.find("Run answered 0"), std::string::npos) << load;
 
@@ -37,17 +36,22 @@ TEST_F(NorvaneAddInManagerRun, OpensSavesPreparesUnloadsAndEnds) {
   const std::string open = Section(text, addIn + "ORXDOPEN C:\\Work\\Example\\Lift.sldasm 0");
   EXPECT_NE(open.find("SolidWorks started (process "), std::string::npos) << open;
   EXPECT_NE(open.find("file new: C:\\Work\\Example\\~$Lift.sldasm\n"), std::string::npos) << open;
-  EXPECT_NE(open.find("file new: C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos) << open;
+  EXPECT_NE(open.find("file new: C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt\n"), std::string::npos)
+      << open;
   EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
   const std::string save = Section(
-      text, addIn + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
-  EXPECT_NE(save.find("record 1011 DOCNAME0: C:\\Work\\Example\\1011.sldprt\n"), std::string::npos) << save;
+      text,
+      addIn + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
+  EXPECT_NE(save.find("record 1011 DOCNAME0: C:\\Work\\Example\\1011.sldprt\n"), std::string::npos)
+      << save;
   EXPECT_NE(save.find("file new: C:\\Work\\Example\\1012.sldasm\n"), std::string::npos) << save;
   EXPECT_NE(save.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << save;
 
   // The prepared value is Run's answer (Norvane's main version).
-  EXPECT_NE(Section(text, manager + "CBPREP $_NRVHVER MAINVERSION").find("Run answered 5,"), std::string::npos);
-  EXPECT_NE(Section(text, manager + "UNLOADOXAADDINMANAGER").find("Run answered 0,"), std::string::npos);
+  EXPECT_NE(Section(text, manager + "CBPREP $_NRVHVER MAINVERSION").find("Run answered 5,"),
+            std::string::npos);
+  EXPECT_NE(Section(text, manager + "UNLOADOXAADDINMANAGER").find("Run answered 0,"),
+            std::string::npos);
   EXPECT_NE(Section(text, manager + "ORXDESTROY").find("Run answered 0,"), std::string::npos);
 
   // The unloaded manager left the add-in loaded; Norvane's end reached it and stopped NrvSldWorks.

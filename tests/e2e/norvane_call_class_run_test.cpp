@@ -23,7 +23,8 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   const std::string text = RunScriptFromNorvane(
       std::filesystem::path(NRV_EXAMPLE_WORKSPACE).parent_path() / "norvane-run.txt", code);
   ASSERT_EQ(code, 0) << text;
-  EXPECT_NE(text.find("Norvane started (process 1000); SolidWorks is not running\n"), std::string::npos);
+  EXPECT_NE(text.find("Norvane started (process 1000); SolidWorks is not running\n"),
+            std::string::npos);
 
   // The add-in alone starts no SolidWorks; the opening creates one, once for the whole run.
   const std::string load = Section(text, call + "LOADOXAADDIN");
@@ -42,7 +43,8 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   // records' names, the library part is registered where it lies, Lift is reopened under its new
   // name and the report is written.
   const std::string save = Section(
-      text, call + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
+      text,
+      call + "SAVEASTONORVANE C:\\Work\\Example\\Lift.sldasm 0 False False False False True True");
   for (const char* line : {"record 1011 DOCNAME0: C:\\Work\\Example\\1011.sldprt\n",
                            "record 1011 SHORT_DESC: Wheel\n",
                            "record 1012 DOCNAME0: C:\\Work\\Example\\1012.sldasm\n",
@@ -69,9 +71,10 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   EXPECT_EQ(Count(save, " new\n"), 6u) << save;
   EXPECT_EQ(save.find("record 1017"), std::string::npos) << save;
   const std::string report = DiskText("C:\\Work\\Example\\SavedAsFiles.txt");
-  for (const char* entry : {"C:\\Work\\Example\\Bolt.sldprt\r\n---> C:\\Work\\Example\\1013.sldprt",
-                            "C:\\Work\\Example\\Lift.sldasm\r\n---> C:\\Work\\Example\\1015.sldasm",
-                            "C:\\Work\\Example\\Lift.slddrw\r\n---> C:\\Work\\Example\\1016.slddrw"})
+  for (const char* entry :
+       {"C:\\Work\\Example\\Bolt.sldprt\r\n---> C:\\Work\\Example\\1013.sldprt",
+        "C:\\Work\\Example\\Lift.sldasm\r\n---> C:\\Work\\Example\\1015.sldasm",
+        "C:\\Work\\Example\\Lift.slddrw\r\n---> C:\\Work\\Example\\1016.slddrw"})
     EXPECT_NE(report.find(entry), std::string::npos) << entry << report;
   // Every reference of the saved files points at a file that exists; the originals stay.
   const std::vector<std::pair<const char*, std::vector<const char*>>> references = {
@@ -104,10 +107,12 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
   EXPECT_NE(exported.find("record 1003 IDENT: x -> 4711-001-A\n"), std::string::npos) << exported;
   const std::string props = Section(text, "props C:\\Work\\Example\\Frame.sldasm");
   EXPECT_NE(props.find("    Title = Rahmen geschweisst\n"), std::string::npos) << props;
-  EXPECT_NE(props.find("    Benennung (type 30) = Rahmen geschweisst\n"), std::string::npos) << props;
+  EXPECT_NE(props.find("    Benennung (type 30) = Rahmen geschweisst\n"), std::string::npos)
+      << props;
 
   // The structure: each component's record under the assembly's, with its configuration.
-  const std::string structure = Section(text, call + "DOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm");
+  const std::string structure =
+      Section(text, call + "DOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm");
   EXPECT_NE(structure.find("record 1001 structure: 1003 x 1 'Default'\n"
                            "record 1001 structure: 1004 x 1 'Long'\n"
                            "record 1001 structure: 1005 x 1 'Default'\n"
@@ -116,21 +121,26 @@ TEST_F(NorvaneCallClassRun, OpensSavesExportsUpdatesPrintsAndEnds) {
       << structure;
 
   const std::string print = Section(text, call + "PRINTDOC C:\\Work\\Example\\Frame.sldasm");
-  EXPECT_NE(print.find("print job 1: printer \"Buero A4\", spool file spool/Buero A4/1.txt of the run folder\n"),
-            std::string::npos)
+  EXPECT_NE(
+      print.find(
+          "print job 1: printer \"Buero A4\", spool file spool/Buero A4/1.txt of the run folder\n"),
+      std::string::npos)
       << print;
   EXPECT_NE(print.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << print;
-  EXPECT_NE(nrvtest::HostFileText(runFolder / "spool" / "Buero A4" / "1.txt").find("Pages=1"), std::string::npos);
+  EXPECT_NE(nrvtest::HostFileText(runFolder / "spool" / "Buero A4" / "1.txt").find("Pages=1"),
+            std::string::npos);
 
   // Norvane's end: NrvSldWorks stopped at once, the add-in when SolidWorks ended; each log whole.
-  EXPECT_NE(Section(text, call + "ORXDESTROY").find("Run answered 0, OxaCallReturn=0\n"), std::string::npos);
+  EXPECT_NE(Section(text, call + "ORXDESTROY").find("Run answered 0, OxaCallReturn=0\n"),
+            std::string::npos);
   // The whole run asked nothing and showed none of Norvane's dialogs.
   EXPECT_EQ(Count(text, "message "), 0u) << text;
   EXPECT_EQ(text.find("norvane dialog "), std::string::npos) << text;
   const std::string sldWorksLog = DiskText("C:\\Work\\Logs\\NrvSW-ErrLog.txt");
   EXPECT_TRUE(Complete(sldWorksLog)) << sldWorksLog.substr(sldWorksLog.size() - 300);
-  EXPECT_NE(sldWorksLog.find(std::string("ClsNrvSW.IOXA_Call_Run") + '\0' + "Function = \"ORXDESTROY\""),
-            std::string::npos);
+  EXPECT_NE(
+      sldWorksLog.find(std::string("ClsNrvSW.IOXA_Call_Run") + '\0' + "Function = \"ORXDESTROY\""),
+      std::string::npos);
   const std::string addInLog = DiskText("C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt");
   EXPECT_TRUE(Complete(addInLog)) << addInLog.substr(addInLog.size() - 300);
 }

@@ -17,8 +17,9 @@ class NorvaneConfiguredRunTest : public HostScriptTest, protected NorvaneRunFold
   NorvaneConfiguredRunTest() : NorvaneRunFolder(scratch) {
     namespace fs = std::filesystem;
     fs::copy(NRV_EXAMPLE_WORKSPACE, workspace, fs::copy_options::recursive);
-    std::ofstream(workspace / "drives" / "C" / "Program Files" / "Norvane" / "NrvSWAddIn" / "NrvSWAddIn.dll",
-                  std::ios::binary)
+    std::ofstream(
+        workspace / "drives" / "C" / "Program Files" / "Norvane" / "NrvSWAddIn" / "NrvSWAddIn.dll",
+        std::ios::binary)
         << "installed add-in library";
     SetNorvaneValue("AutomaticAppStart=0", "AutomaticAppStart=1");
     SetNorvaneValue("DisableCreateObject=0", "DisableCreateObject=1");
@@ -26,8 +27,8 @@ class NorvaneConfiguredRunTest : public HostScriptTest, protected NorvaneRunFold
 
   // NrvSldWorks logs the entry and exit lines of its procedures too.
   void LogEntriesAndExits() {
-    Replace(workspace / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini", "OXA_LogMode = 38",
-            "OXA_LogMode = 62");
+    Replace(workspace / "drives" / "C" / "Norvane" / "templates.deu" / "NrvSW.ini",
+            "OXA_LogMode = 38", "OXA_LogMode = 62");
   }
 
   // Replaces a line of the copy's norvane.ini.
@@ -39,15 +40,18 @@ class NorvaneConfiguredRunTest : public HostScriptTest, protected NorvaneRunFold
     const std::filesystem::path script = scratch / "script.txt";
     std::ofstream(script, std::ios::binary) << lines;
     const std::string text = RunHostProgram(
-        {"--workspace", workspace.string(), "--from-norvane", "--keep", "script", script.string()}, code);
+        {"--workspace", workspace.string(), "--from-norvane", "--keep", "script", script.string()},
+        code);
     runFolder = KeptRunFolder(text);
     return text;
   }
 
   // A line of NrvSldWorks' log as it stands in the file: level, time, library, procedure and
   // values (written one a line here), separated by null characters.
-  static std::string LogLine(const std::string& level, const std::string& time, const std::string& fields) {
-    return "[" + level + "]" + '\0' + "05.01.2026 " + time + '\0' + "[NrvSldWorks]" + '\0' + Fields(fields) + "\r\n";
+  static std::string LogLine(const std::string& level, const std::string& time,
+                             const std::string& fields) {
+    return "[" + level + "]" + '\0' + "05.01.2026 " + time + '\0' + "[NrvSldWorks]" + '\0' +
+           Fields(fields) + "\r\n";
   }
   // Fields written one a line, as the log separates them.
   static std::string Fields(std::string fields) {
@@ -56,7 +60,8 @@ class NorvaneConfiguredRunTest : public HostScriptTest, protected NorvaneRunFold
     return fields;
   }
 
-  static void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+  static void Replace(const std::filesystem::path& file, const std::string& from,
+                      const std::string& to) {
     std::string text = HostFileText(file);
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << file << ": " << from;

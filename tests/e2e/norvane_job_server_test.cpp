@@ -28,7 +28,8 @@ TEST_F(NorvaneJobServerRun, EachOutermostCallUnloadsTheLibraryWithSolidWorks) {
   // The call starts SolidWorks, opens the part inside it, and at its end the library stops and
   // SolidWorks ends with it.
   const std::string open = Section(text, call + kOpenPlate);
-  EXPECT_NE(open.find("SolidWorks started (process 1008)\nSolidWorks ended (process 1008)\n"), std::string::npos)
+  EXPECT_NE(open.find("SolidWorks started (process 1008)\nSolidWorks ended (process 1008)\n"),
+            std::string::npos)
       << open;
   EXPECT_NE(open.find("record 1005 CHANGE_USER:  -> mueller\n"), std::string::npos) << open;
   EXPECT_NE(open.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << open;
@@ -47,16 +48,19 @@ TEST_F(NorvaneJobServerRun, TwoRunningSolidWorksAreEndedAndTheNextCallStartsOne)
   SetNorvaneValue("NoUnloadOxaAddIn=0", "NoUnloadOxaAddIn=1");
   const std::string call = kCallClass;
   int code = 0;
-  const std::string text = Run("sw start\nsw start\n" + call + kOpenPlate + "\n" + call + kOpenPlate + "\n" + call +
-                                   kOpenFrame + "\n",
+  const std::string text = Run("sw start\nsw start\n" + call + kOpenPlate + "\n" + call +
+                                   kOpenPlate + "\n" + call + kOpenFrame + "\n",
                                code);
   ASSERT_EQ(code, 0) << text;
-  EXPECT_NE(Section(text, "sw start").find("SolidWorks started (process 1008) from "), std::string::npos);
-  EXPECT_NE(Section(text, "sw start", 2).find("SolidWorks started (process 1016) from "), std::string::npos);
+  EXPECT_NE(Section(text, "sw start").find("SolidWorks started (process 1008) from "),
+            std::string::npos);
+  EXPECT_NE(Section(text, "sw start", 2).find("SolidWorks started (process 1016) from "),
+            std::string::npos);
 
   // Unattended, the hidden viewer ends both processes; then no SolidWorks is left to open in.
   const std::string ended = Section(text, call + kOpenPlate);
-  EXPECT_NE(ended.find("SolidWorks ended (process 1008)\nSolidWorks ended (process 1016)\n"), std::string::npos)
+  EXPECT_NE(ended.find("SolidWorks ended (process 1008)\nSolidWorks ended (process 1016)\n"),
+            std::string::npos)
       << ended;
   EXPECT_EQ(ended.find("~$Plate.sldprt"), std::string::npos) << ended;
   EXPECT_EQ(ended.find("SolidWorks started"), std::string::npos) << ended;
@@ -64,15 +68,16 @@ TEST_F(NorvaneJobServerRun, TwoRunningSolidWorksAreEndedAndTheNextCallStartsOne)
   // The kept library's next call finds no process and starts SolidWorks, which opens the part.
   const std::string again = Section(text, call + kOpenPlate, 2);
   EXPECT_NE(again.find("SolidWorks started (process 1024)\n"), std::string::npos) << again;
-  EXPECT_NE(again.find("file new: C:\\Work\\Example\\~$Plate.sldprt\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("file new: C:\\Work\\Example\\~$Plate.sldprt\n"), std::string::npos)
+      << again;
   EXPECT_NE(again.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << again;
   // Kept loaded, the library reaches the add-in in the same SolidWorks for the next call.
   const std::string frame = Section(text, call + kOpenFrame);
-  EXPECT_NE(frame.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos) << frame;
+  EXPECT_NE(frame.find("file new: C:\\Work\\Example\\~$Frame.sldasm\n"), std::string::npos)
+      << frame;
   EXPECT_NE(frame.find("Run answered 0, OxaCallReturn=0\n"), std::string::npos) << frame;
   EXPECT_EQ(frame.find("SolidWorks started"), std::string::npos) << frame;
   EXPECT_EQ(text.find("message "), std::string::npos) << text;
-
 }
 
 }  // namespace

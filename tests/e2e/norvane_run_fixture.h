@@ -37,7 +37,8 @@ class NorvaneRunFolder {
     return RunScriptFromNorvane(script, code);
   }
   std::string RunScriptFromNorvane(const std::filesystem::path& script, int& code) {
-    const std::string text = RunHostProgram({"--from-norvane", "--keep", "script", script.string()}, code);
+    const std::string text =
+        RunHostProgram({"--from-norvane", "--keep", "script", script.string()}, code);
     runFolder = KeptRunFolder(text);
     return text;
   }

@@ -38,7 +38,8 @@ class NorvaneSideWorld : public ::testing::Test {
     workspace.MakeFolders(kFolder);
     workspace.MakeFolders("C:\\Work\\Logs\\");
     platform::com::MapLibraryToHost(kOxaLibrary, NRV_SLDWORKS_LIBRARY);
-    platform::com::RegisterClass({kSwOxaAddIn, "NrvSldWorksDLL.clsNrvSwOxaAddIn", "", kOxaLibrary, ""});
+    platform::com::RegisterClass(
+        {kSwOxaAddIn, "NrvSldWorksDLL.clsNrvSwOxaAddIn", "", kOxaLibrary, ""});
     platform::com::RegisterClass({kAddInMgr, "NrvSldWorksDLL.OxaAddInMgr", "", kOxaLibrary, ""});
     platform::com::RegisterClass({kCallClass, "NrvSldWorksDLL.ClsNrvSW", "", kOxaLibrary, ""});
   }

@@ -1,9 +1,9 @@
-// The README's examples (and those of docs/nrvsw-host.md) run as a person pastes them: every line of
-// their indented blocks that starts with tools/ or nrvsw-host goes through the shell as it stands,
-// after the script blocks they show (a block whose first line is "# NAME.txt") are written into
-// the files they name. The runners stand in for the repository's tools, which build first; the host
-// runs the example as always, on a fresh copy. The build and benchmark scripts are left out: they
-// build and run everything.
+// The README's examples (and those of docs/nrvsw-host.md) run as a person pastes them: every line
+// of their indented blocks that starts with tools/ or nrvsw-host goes through the shell as it
+// stands, after the script blocks they show (a block whose first line is "# NAME.txt") are written
+// into the files they name. The runners stand in for the repository's tools, which build first; the
+// host runs the example as always, on a fresh copy. The build and benchmark scripts are left out:
+// they build and run everything.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +42,8 @@ ReadmeBlocks ReadBlocks(const fs::path& readme) {
       blocks.scripts.emplace_back(name[1], text);
     } else {
       for (const auto& line : block)
-        if (line.rfind("tools/", 0) == 0 || line.rfind("nrvsw-host", 0) == 0) blocks.commands.push_back(line);
+        if (line.rfind("tools/", 0) == 0 || line.rfind("nrvsw-host", 0) == 0)
+          blocks.commands.push_back(line);
     }
     block.clear();
   };
@@ -72,7 +73,8 @@ void ExpectShownInOrder(const std::vector<std::string>& shown, const std::string
   for (const auto& line : shown) {
     if (line == "...") continue;
     const auto found = output.find(line + "\n", at);
-    ASSERT_NE(found, std::string::npos) << "the README shows a line the run does not print: " << line;
+    ASSERT_NE(found, std::string::npos)
+        << "the README shows a line the run does not print: " << line;
     at = found + line.size();
   }
 }
@@ -87,7 +89,8 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
   // The README and the host's reference it sends a reader on to.
   ReadmeBlocks blocks = ReadBlocks(source / "README.md");
   const ReadmeBlocks reference = ReadBlocks(source / "docs" / "nrvsw-host.md");
-  blocks.commands.insert(blocks.commands.end(), reference.commands.begin(), reference.commands.end());
+  blocks.commands.insert(blocks.commands.end(), reference.commands.begin(),
+                         reference.commands.end());
   blocks.scripts.insert(blocks.scripts.end(), reference.scripts.begin(), reference.scripts.end());
   std::string pattern = (fs::temp_directory_path() / "nrv-readme-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -97,9 +100,9 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
   for (const auto& [name, text] : blocks.scripts) WriteFile(scratch / name, text);
   const std::string host = NRV_HOST_PROGRAM;
   WriteFile(scratch / "tools" / "run-example", "#!/bin/sh\nexec '" + host + "' \"$@\"\n");
-  WriteFile(scratch / "tools" / "run-norvane-example", "#!/bin/sh\nexec '" + host +
-                                                           "' --from-norvane --log \"$@\" script '" +
-                                                           (source / "examples" / "norvane-run.txt").string() + "'\n");
+  WriteFile(scratch / "tools" / "run-norvane-example",
+            "#!/bin/sh\nexec '" + host + "' --from-norvane --log \"$@\" script '" +
+                (source / "examples" / "norvane-run.txt").string() + "'\n");
   for (const char* runner : {"run-example", "run-norvane-example"})
     fs::permissions(scratch / "tools" / runner, fs::perms::owner_all);
   fs::create_directories(scratch / "bin");
@@ -107,12 +110,15 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
 
   std::vector<std::string> run;
   for (const auto& command : blocks.commands) {
-    if (command.rfind("tools/build-and-test", 0) == 0 || command.rfind("tools/run-benchmarks", 0) == 0) continue;
+    if (command.rfind("tools/build-and-test", 0) == 0 ||
+        command.rfind("tools/run-benchmarks", 0) == 0)
+      continue;
     if (std::find(run.begin(), run.end(), command) != run.end()) continue;  // shown twice, run once
     SCOPED_TRACE(command);
     run.push_back(command);
-    const std::string shell = "cd '" + scratch.string() + "' && PATH='" + (scratch / "bin").string() +
-                              "':\"$PATH\" " + command + " >output.txt 2>&1";
+    const std::string shell = "cd '" + scratch.string() + "' && PATH='" +
+                              (scratch / "bin").string() + "':\"$PATH\" " + command +
+                              " >output.txt 2>&1";
     const int status = std::system(shell.c_str());
     const std::string output = nrvtest::HostFileText(scratch / "output.txt");
     if (const fs::path kept = nrvtest::KeptRunFolder(output); !kept.empty()) fs::remove_all(kept);
@@ -129,7 +135,8 @@ TEST(ReadmeCommandsTest, EveryCommandRunsAsPasted) {
       ExpectShownInOrder(blocks.mainJobOutput, output);
       // The log is not printed, but named at the end.
       EXPECT_EQ(output.find("*** LOG END ***"), std::string::npos);
-      EXPECT_NE(output.find("\nThe add-in's log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt holds "), std::string::npos);
+      EXPECT_NE(output.find("\nThe add-in's log C:\\Work\\Logs\\NrvSW-AddIn-ErrLog.txt holds "),
+                std::string::npos);
     }
   }
   // The README shows the main job, the menus, a pick, a script and the start from Norvane's side.

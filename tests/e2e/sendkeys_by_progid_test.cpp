@@ -58,7 +58,8 @@ TEST_F(SendkeysByProgIdTest, BothLibrariesServeItAndItTypesAfterItsDelay) {
     auto sender = com::CreateObject(progId);
     ASSERT_NE(sender, nullptr) << progId;
     EXPECT_EQ(sender->TypeName(), "clsSendkeys");
-    platform::automation::CallMethod(sender, "StartSendkeysTimer", Variant(std::string("k")), Variant(250));
+    platform::automation::CallMethod(sender, "StartSendkeysTimer", Variant(std::string("k")),
+                                     Variant(250));
     win::ProcessPendingMessages();  // the idle pass moves the clock to the tick
     win::ProcessPendingMessages();  // and the keys act when messages are processed next
   }

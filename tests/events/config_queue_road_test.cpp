@@ -28,7 +28,8 @@ class ConfigQueueRoadTest : public nrvtest::EventRoadTest {
     nrvsw::InstallOnEvents();
     nrvsw::InstallConfigFuncs();
     auto& slots = nrvsw::TheSessionFunctionSeams();
-    slots.SW_DocConfigStoreSingleChange = [this](const std::string& oldName, const std::string& newName,
+    slots.SW_DocConfigStoreSingleChange = [this](const std::string& oldName,
+                                                 const std::string& newName,
                                                  const std::string& parent, const ObjectRef& doc) {
       const auto sink = SinkOf(doc);
       if (sink) sink->SetStoredConfigChanges(Variant(oldName + "|" + newName + "|" + parent));
@@ -52,7 +53,8 @@ class ConfigQueueRoadTest : public nrvtest::EventRoadTest {
     Lines lines;
     const Variant queue = sink.StoredConfigChanges();
     if (queue.IsArray())
-      for (const auto& change : queue.AsArray().Elements()) lines.push_back(platform::automation::CStr(change));
+      for (const auto& change : queue.AsArray().Elements())
+        lines.push_back(platform::automation::CStr(change));
     return lines;
   }
 

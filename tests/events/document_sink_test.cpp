@@ -22,7 +22,8 @@ using platform::automation::Variant;
 class DocumentSinkTest : public nrvtest::EventRoadTest {
  protected:
   bool Logged(const char* proc, const std::string& text) const {
-    return LogHas(Fields({std::string("clsSwDocument.Document [Property Set]") + proc, text + "\r\n"}));
+    return LogHas(
+        Fields({std::string("clsSwDocument.Document [Property Set]") + proc, text + "\r\n"}));
   }
 };
 
@@ -36,12 +37,14 @@ TEST_F(DocumentSinkTest, SettingADocumentLogsWhatIsSetAndWhatWasStored) {
 
   sink->SetDocument(ObjectRef(solidWorks->App()));  // no document
   EXPECT_EQ(sink->Document(), nullptr);
-  EXPECT_TRUE(Logged("[begin ->]", "SetDocument=[Invalid, will be set NOTHING] StoredDocument=[NOTHING]"));
+  EXPECT_TRUE(
+      Logged("[begin ->]", "SetDocument=[Invalid, will be set NOTHING] StoredDocument=[NOTHING]"));
   EXPECT_TRUE(LogHas(Fields({"clsSwDocument.Document [Property Set][done <--]", "\r\n"})));
 
   sink->SetDocument(flange);
   sink->SetDocument(nullptr);
-  EXPECT_TRUE(Logged("[begin ->]", "SetDocument=[NOTHING] StoredDocument=\"C:\\Work\\Flange.sldprt\""));
+  EXPECT_TRUE(
+      Logged("[begin ->]", "SetDocument=[NOTHING] StoredDocument=\"C:\\Work\\Flange.sldprt\""));
   EXPECT_TRUE(LogHas(Fields({"clsSwDocument.Document [Property Set][done <--]",
                              "Part Event-Listening stopped: \"C:\\Work\\Flange.sldprt\""})));
 
@@ -49,15 +52,17 @@ TEST_F(DocumentSinkTest, SettingADocumentLogsWhatIsSetAndWhatWasStored) {
   sink->SetDocument(flange);
   platform::sldworks::InjectFailure({flange.get(), "", "GetType", 462, -1});
   sink->SetDocument(bracket);
-  EXPECT_TRUE(Logged("[begin ->]",
-                     "SetDocument=\"C:\\Work\\Bracket.sldprt\" StoredDocument=[Invalid, will be set NOTHING]"));
+  EXPECT_TRUE(Logged(
+      "[begin ->]",
+      "SetDocument=\"C:\\Work\\Bracket.sldprt\" StoredDocument=[Invalid, will be set NOTHING]"));
   EXPECT_EQ(sink->Document(), ObjectRef(bracket));
 
   // Its end discards what was queued and names the document.
   sink->SetStoredConfigChanges(Variant("queued"));
   sink.reset();
-  EXPECT_TRUE(LogHas(Fields({"clsSwDocument.Class_Terminate[begin ->][done <--]",
-                             "Document Event-Class Terminating: \"C:\\Work\\Bracket.sldprt\"\r\n"})));
+  EXPECT_TRUE(
+      LogHas(Fields({"clsSwDocument.Class_Terminate[begin ->][done <--]",
+                     "Document Event-Class Terminating: \"C:\\Work\\Bracket.sldprt\"\r\n"})));
 }
 
 TEST_F(DocumentSinkTest, TheRegistryAndItsEntriesAnswerByName) {
@@ -90,8 +95,8 @@ TEST_F(DocumentSinkTest, TheRegistryAndItsEntriesAnswerByName) {
   EXPECT_EQ(GetProperty(entry, "Document").AsObject(), flange);
   SetProperty(entry, "Saved", true);
   EXPECT_TRUE(CBool(GetProperty(entry, "Saved")));
-  EXPECT_TRUE(LogHas(Fields({"clsSwDocument.Saved [Property Let][begin ->]", "Saved=False",
-                             "SetValue=True\r\n"})));
+  EXPECT_TRUE(LogHas(Fields(
+      {"clsSwDocument.Saved [Property Let][begin ->]", "Saved=False", "SetValue=True\r\n"})));
   SetProperty(entry, "IgnoreNextUnRegisterDoc", true);
   CallMethod(events, "UnRegisterDoc", flange);
   EXPECT_FALSE(CBool(GetProperty(entry, "IgnoreNextUnRegisterDoc")));

@@ -42,9 +42,9 @@ TEST_F(EventLogTest, TheExitLineDescribesTheEventWithItsArgumentsWhereNamesAndVa
   ConnectAddIn();
   const auto bracket = User().Open("C:\\Work\\Bracket.sldprt");
   User().Save(*bracket);
-  EXPECT_TRUE(LoggedExit({"SW-EventName: swPartFileSavePostNotify (31)",
-                          "EventSinkName: PartDoc (100)", "Args-Count: 2", "saveType=1",
-                          "FileName=\"C:\\Work\\Bracket.sldprt\""}));
+  EXPECT_TRUE(
+      LoggedExit({"SW-EventName: swPartFileSavePostNotify (31)", "EventSinkName: PartDoc (100)",
+                  "Args-Count: 2", "saveType=1", "FileName=\"C:\\Work\\Bracket.sldprt\""}));
   // The new-document notification has one value (the template) for three names: no lines.
   User().New(kPartTemplate);
   EXPECT_TRUE(LoggedExit({"SW-EventName: swAppFileNewNotify2 (12)",
@@ -61,8 +61,8 @@ TEST_F(EventLogTest, TheExitLineDescribesTheEventWithItsArgumentsWhereNamesAndVa
   EXPECT_TRUE(LoggedExit({"SW-EventName: swPartDeleteCustomPropertyNotify (23)",
                           "EventSinkName: PartDoc (100)", "Args-Count: 4", "propName=\"X\"",
                           "Configuration=\"\"", "Value=\"1\"", "valueType=30"}));
-  EXPECT_TRUE(LogHas(Fields({"mdlswEventHandler.GetOnEventFuncName[done <--]",
-                             "OnEventFuncName=\"\"\r\n"})));
+  EXPECT_TRUE(LogHas(
+      Fields({"mdlswEventHandler.GetOnEventFuncName[done <--]", "OnEventFuncName=\"\"\r\n"})));
 }
 
 TEST_F(EventLogTest, ArgumentsOfEveryKindHaveTheirText) {
@@ -73,7 +73,8 @@ TEST_F(EventLogTest, ArgumentsOfEveryKindHaveTheirText) {
   EXPECT_EQ(nrvsw::GetEventLogText(args, names),
             "SW-EventName: swPartFileSaveNotify (6)\r\nEventSinkName: PartDoc (100)\r\n"
             "Args-Count: 5\r\nS=\"a\"\r\nE=<Varient/Empty>\r\nN=<Varient/Null>\r\nO=<Objekt>\r\n"
-            "B=" + platform::automation::CStr(Variant(true)) + "\r\n");
+            "B=" +
+                platform::automation::CStr(Variant(true)) + "\r\n");
 }
 
 TEST_F(EventLogTest, TheDialogsComeBackAndTheBusyFlagClearsAlsoWhenAStepFails) {
@@ -93,17 +94,18 @@ TEST_F(EventLogTest, TheDialogsComeBackAndTheBusyFlagClearsAlsoWhenAStepFails) {
   journal->clear();
   User().Open("C:\\Work\\Flange.sldprt");
   // Load, open and the change of the active document each fail at the registration.
-  EXPECT_EQ(*journal, (std::vector<std::string>{
-                          "ServerBusy off", "NotResponding off", "ServerBusy on", "NotResponding on",
-                          "ServerBusy off", "NotResponding off", "ServerBusy on", "NotResponding on",
-                          "ServerBusy off", "NotResponding off", "ServerBusy on", "NotResponding on"}));
+  EXPECT_EQ(*journal,
+            (std::vector<std::string>{"ServerBusy off", "NotResponding off", "ServerBusy on",
+                                      "NotResponding on", "ServerBusy off", "NotResponding off",
+                                      "ServerBusy on", "NotResponding on", "ServerBusy off",
+                                      "NotResponding off", "ServerBusy on", "NotResponding on"}));
   EXPECT_FALSE(nrvsw::IsEventHandlerBusy());
-  EXPECT_TRUE(LogHas(Fields({"mdlswEventHandler.SW_EventHandler[Error -X-]",
-                             "Laufzeitfehler Nr. 91:"})));
-  EXPECT_TRUE(LoggedExit({"SW-EventName: swAppFileOpenNotify2 (13)",
-                          "EventSinkName: SldWorks-Application (0)", "Args-Count: 1",
-                          "FileName=\"C:\\Work\\Flange.sldprt\""},
-                         true, true));
+  EXPECT_TRUE(
+      LogHas(Fields({"mdlswEventHandler.SW_EventHandler[Error -X-]", "Laufzeitfehler Nr. 91:"})));
+  EXPECT_TRUE(LoggedExit(
+      {"SW-EventName: swAppFileOpenNotify2 (13)", "EventSinkName: SldWorks-Application (0)",
+       "Args-Count: 1", "FileName=\"C:\\Work\\Flange.sldprt\""},
+      true, true));
   nrvsw::gSldWorks4EDM->SetEvents(sink);
 }
 
@@ -118,14 +120,13 @@ TEST_F(EventLogTest, ADialogAlreadyOffStaysOffAndNothingIsSwitchedWithoutHandler
   nrvsw::gSldWorks4EDM->SetMessageHandler(nullptr);
   journal->clear();
   User().Close("Flange.sldprt");
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"PreEvent|OnDocDestroy|1",
-                                               "OnDocDestroy|<clsSwDocument>|Flange.sldprt|1",
-                                               "PreEvent|OnActiveModelDocChange|0",
-                                               "OnActiveModelDocChange"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{
+                         "PreEvent|OnDocDestroy|1", "OnDocDestroy|<clsSwDocument>|Flange.sldprt|1",
+                         "PreEvent|OnActiveModelDocChange|0", "OnActiveModelDocChange"}));
   EXPECT_EQ(journal->size(), Calls().size());
-  EXPECT_TRUE(LoggedExit({"SW-EventName: swPartDestroyNotify (2)", "EventSinkName: PartDoc (100)",
-                          "Args-Count: 0"},
-                         false));
+  EXPECT_TRUE(LoggedExit(
+      {"SW-EventName: swPartDestroyNotify (2)", "EventSinkName: PartDoc (100)", "Args-Count: 0"},
+      false));
 }
 
 }  // namespace

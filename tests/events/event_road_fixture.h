@@ -36,8 +36,10 @@ class MessageHandlerDouble : public platform::automation::AutomationObject {
             .Get("ServerBusyDialogEnabled", [](Self& o, Args&) { return Variant(o.serverBusy); })
             .Get("NotRespondingDialogEnabled",
                  [](Self& o, Args&) { return Variant(o.notResponding); })
-            .Method("DisableServerBusyDialog", [](Self& o, Args&) { o.Switch("ServerBusy", o.serverBusy, false); })
-            .Method("EnableServerBusyDialog", [](Self& o, Args&) { o.Switch("ServerBusy", o.serverBusy, true); })
+            .Method("DisableServerBusyDialog",
+                    [](Self& o, Args&) { o.Switch("ServerBusy", o.serverBusy, false); })
+            .Method("EnableServerBusyDialog",
+                    [](Self& o, Args&) { o.Switch("ServerBusy", o.serverBusy, true); })
             .Method("DisableNotRespondingDialog",
                     [](Self& o, Args&) { o.Switch("NotResponding", o.notResponding, false); })
             .Method("EnableNotRespondingDialog",

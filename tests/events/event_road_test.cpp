@@ -52,25 +52,26 @@ TEST_F(EventRoadCase, OpeningAnAssemblyRegistersEveryLoadedDocumentAndClosingUnr
   EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSwDocument.Document [Property Set][begin ->]",
                                       "SetDocument=\"C:\\Work\\Frame.sldasm\" "
                                       "StoredDocument=[NOTHING]\r\n"})));
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSwDocument.Document [Property Set][done <--]",
-                                      "Assembly Event-Listening started: \"C:\\Work\\Frame.sldasm\"",
-                                      "ProcessID=" + std::to_string(solidWorks->ProcessId())})));
+  EXPECT_TRUE(
+      LogHas(nrvtest::Fields({"clsSwDocument.Document [Property Set][done <--]",
+                              "Assembly Event-Listening started: \"C:\\Work\\Frame.sldasm\"",
+                              "ProcessID=" + std::to_string(solidWorks->ProcessId())})));
 
   User().Close("Frame.sldasm");
   EXPECT_TRUE(Registered().empty());
-  EXPECT_EQ(TakeCalls(), (Lines{"PreEvent|OnDocDestroy|2",
-                                "OnDocDestroy|<clsSwDocument>|Frame.sldasm|2",
-                                "PreEvent|OnDocDestroy|1",
-                                "OnDocDestroy|<clsSwDocument>|Bracket.sldprt|1",
-                                "PreEvent|OnDocDestroy|2",
-                                "OnDocDestroy|<clsSwDocument>|SubFrame.sldasm|2",
-                                "PreEvent|OnDocDestroy|1",
-                                "OnDocDestroy|<clsSwDocument>|BracketDerived.sldprt|1",
-                                "PreEvent|OnActiveModelDocChange|0", "OnActiveModelDocChange"}));
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSwDocument.Document [Property Set][done <--]",
-                                      "Assembly Event-Listening stopped: \"C:\\Work\\Frame.sldasm\""})));
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"clsSwDocument.Class_Terminate[begin ->][done <--]",
-                                      "Document Event-Class Terminating: \"C:\\Work\\Frame.sldasm\"\r\n"})));
+  EXPECT_EQ(
+      TakeCalls(),
+      (Lines{"PreEvent|OnDocDestroy|2", "OnDocDestroy|<clsSwDocument>|Frame.sldasm|2",
+             "PreEvent|OnDocDestroy|1", "OnDocDestroy|<clsSwDocument>|Bracket.sldprt|1",
+             "PreEvent|OnDocDestroy|2", "OnDocDestroy|<clsSwDocument>|SubFrame.sldasm|2",
+             "PreEvent|OnDocDestroy|1", "OnDocDestroy|<clsSwDocument>|BracketDerived.sldprt|1",
+             "PreEvent|OnActiveModelDocChange|0", "OnActiveModelDocChange"}));
+  EXPECT_TRUE(
+      LogHas(nrvtest::Fields({"clsSwDocument.Document [Property Set][done <--]",
+                              "Assembly Event-Listening stopped: \"C:\\Work\\Frame.sldasm\""})));
+  EXPECT_TRUE(LogHas(
+      nrvtest::Fields({"clsSwDocument.Class_Terminate[begin ->][done <--]",
+                       "Document Event-Class Terminating: \"C:\\Work\\Frame.sldasm\"\r\n"})));
 }
 
 TEST_F(EventRoadCase, AttachingRegistersTheDocumentsAlreadyOpenWhoseEventsThenArrive) {
@@ -87,11 +88,12 @@ TEST_F(EventRoadCase, EachNotificationCallsItsHandlerAndSolidWorksGetsTheAnswerW
   const auto frame = User().Open("C:\\Work\\Frame.sldasm");
   const auto bracket = Doc("Bracket.sldprt");
   // Distinct answers of the handlers; only those whose answer is the event's reach SolidWorks.
-  const char* handlers[] = {"OnFileSave", "PostFileSave", "OnFileSaveAs", "OnConfigurationAdd",
-                            "OnConfigurationRename", "OnConfigurationDelete", "OnComponentAdd",
-                            "OnComponentRename", "OnComponentDelete", "OnFileDropInAssy",
-                            "OnAddCustomProperty", "OnChangeCustomProperty", "OnFileNew",
-                            "OnDocumentLoad", "OnFileDropInAssyBegin", "OnReferenceNotFound"};
+  const char* handlers[] = {"OnFileSave",         "PostFileSave",          "OnFileSaveAs",
+                            "OnConfigurationAdd", "OnConfigurationRename", "OnConfigurationDelete",
+                            "OnComponentAdd",     "OnComponentRename",     "OnComponentDelete",
+                            "OnFileDropInAssy",   "OnAddCustomProperty",   "OnChangeCustomProperty",
+                            "OnFileNew",          "OnDocumentLoad",        "OnFileDropInAssyBegin",
+                            "OnReferenceNotFound"};
   Long answer = 10;
   for (const char* name : handlers) answers[name] = ++answer;
   auto& slots = nrvsw::ThePropertyAndComponentSeams();
@@ -109,50 +111,72 @@ TEST_F(EventRoadCase, EachNotificationCallsItsHandlerAndSolidWorksGetsTheAnswerW
     Lines calls;
     std::vector<Long> answers;
   } const cases[] = {
-      {"save", [&] { User().Save(*bracket); },
-       {"PreEvent|OnFileSave|1", "OnFileSave|C:\\Work\\Bracket.sldprt|<clsSwDocument>|Bracket.sldprt|1",
+      {"save",
+       [&] { User().Save(*bracket); },
+       {"PreEvent|OnFileSave|1",
+        "OnFileSave|C:\\Work\\Bracket.sldprt|<clsSwDocument>|Bracket.sldprt|1",
         "PreEvent|PostFileSave|1",
         "PostFileSave|1|C:\\Work\\Bracket.sldprt|<clsSwDocument>|Bracket.sldprt|1|False"},
        {11, 12}},
-      {"configuration added", [&] { User().AddConfiguration(*bracket, "Short"); },
-       {"PreEvent|OnConfigurationAdd|1", "OnConfigurationAdd|Short|Bracket.sldprt|1"}, {14}},
-      {"configuration renamed", [&] { User().RenameConfiguration(*bracket, "Short", "Kurz"); },
+      {"configuration added",
+       [&] { User().AddConfiguration(*bracket, "Short"); },
+       {"PreEvent|OnConfigurationAdd|1", "OnConfigurationAdd|Short|Bracket.sldprt|1"},
+       {14}},
+      {"configuration renamed",
+       [&] { User().RenameConfiguration(*bracket, "Short", "Kurz"); },
        {"PreEvent|OnConfigurationRename|1", "OnConfigurationRename|Short|Kurz|Bracket.sldprt|1"},
        {15}},
-      {"configuration deleted", [&] { User().DeleteConfiguration(*bracket, "Kurz"); },
-       {"PreEvent|OnConfigurationDelete|1", "OnConfigurationDelete|Kurz|Bracket.sldprt|1"}, {16}},
-      {"file dropped", [&] { User().DropFile(*frame, "C:\\Work\\Flange.sldprt"); },
-       {"PreEvent|OnFileDropInAssyBegin|2", "OnFileDropInAssyBegin|C:\\Work\\Flange.sldprt|Frame.sldasm",
-        "PreEvent|OnDocumentLoad|1",
+      {"configuration deleted",
+       [&] { User().DeleteConfiguration(*bracket, "Kurz"); },
+       {"PreEvent|OnConfigurationDelete|1", "OnConfigurationDelete|Kurz|Bracket.sldprt|1"},
+       {16}},
+      {"file dropped",
+       [&] { User().DropFile(*frame, "C:\\Work\\Flange.sldprt"); },
+       {"PreEvent|OnFileDropInAssyBegin|2",
+        "OnFileDropInAssyBegin|C:\\Work\\Flange.sldprt|Frame.sldasm", "PreEvent|OnDocumentLoad|1",
         "OnDocumentLoad|Flange.sldprt|C:\\Work\\Flange.sldprt|Flange.sldprt|1",
         "PreEvent|OnComponentAdd|2", "OnComponentAdd|Flange-1|Frame.sldasm|2",
         "PreEvent|OnFileDropInAssy|2", "OnFileDropInAssy|C:\\Work\\Flange.sldprt|Frame.sldasm"},
        {0, 0, 17, 20}},
-      {"component renamed", [&] { User().RenameComponent(*frame, "Flange-1", "Flansch-1"); },
-       {"PreEvent|OnComponentRename|2", "OnComponentRename|Flange-1|Flansch-1|Frame.sldasm|2"}, {18}},
-      {"property added", [&] { User().EditProperty(*bracket, "Long", "X", "1"); },
-       {"PreEvent|OnAddCustomProperty|1", "OnAddCustomProperty|X|Long|1|30|Bracket.sldprt|1"}, {0}},
-      {"property changed", [&] { User().EditProperty(*bracket, "Long", "X", "2"); },
+      {"component renamed",
+       [&] { User().RenameComponent(*frame, "Flange-1", "Flansch-1"); },
+       {"PreEvent|OnComponentRename|2", "OnComponentRename|Flange-1|Flansch-1|Frame.sldasm|2"},
+       {18}},
+      {"property added",
+       [&] { User().EditProperty(*bracket, "Long", "X", "1"); },
+       {"PreEvent|OnAddCustomProperty|1", "OnAddCustomProperty|X|Long|1|30|Bracket.sldprt|1"},
+       {0}},
+      {"property changed",
+       [&] { User().EditProperty(*bracket, "Long", "X", "2"); },
        {"PreEvent|OnChangeCustomProperty|1",
         "OnChangeCustomProperty|X|Long|1|2|30|Bracket.sldprt|1"},
        {0}},
-      {"property deleted: asked, nothing runs", [&] { User().DeleteProperty(*bracket, "Long", "X"); },
-       {"PreEvent||1"}, {0}},
+      {"property deleted: asked, nothing runs",
+       [&] { User().DeleteProperty(*bracket, "Long", "X"); },
+       {"PreEvent||1"},
+       {0}},
       {"feature added: no handler",
        [&] {
          solidWorks->App()->RaiseDocEvent(*bracket, sw::kPartDocEventIds.addItemNotify,
                                           {Variant(sw::notify_entity::kFeature), Variant("Boss")});
        },
-       {"PreEvent||1"}, {0}},
+       {"PreEvent||1"},
+       {0}},
       {"reference not found",
-       [&] { solidWorks->App()->RaiseAppEvent(sw::app_event::kReferenceNotFoundNotify, {Variant("C:\\X.sldprt")}); },
-       {"PreEvent|OnReferenceNotFound|0", "OnReferenceNotFound|C:\\X.sldprt"}, {26}},
+       [&] {
+         solidWorks->App()->RaiseAppEvent(sw::app_event::kReferenceNotFoundNotify,
+                                          {Variant("C:\\X.sldprt")});
+       },
+       {"PreEvent|OnReferenceNotFound|0", "OnReferenceNotFound|C:\\X.sldprt"},
+       {26}},
       {"prompt for a file name",
        [&] {
-         solidWorks->App()->RaiseAppEvent(sw::app_event::kPromptForFilenameNotify,
-                                          {Variant(1), Variant("Part1.sldprt"), Variant(1), Variant(0)});
+         solidWorks->App()->RaiseAppEvent(
+             sw::app_event::kPromptForFilenameNotify,
+             {Variant(1), Variant("Part1.sldprt"), Variant(1), Variant(0)});
        },
-       {"PreEvent|OnPromptForFilename|1", "OnPromptForFilename|1|Part1.sldprt|1|0"}, {0}},
+       {"PreEvent|OnPromptForFilename|1", "OnPromptForFilename|1|Part1.sldprt|1|0"},
+       {0}},
       {"custom events off: component deleted, no handler",
        [&] {
          customEventsOff();
@@ -160,8 +184,10 @@ TEST_F(EventRoadCase, EachNotificationCallsItsHandlerAndSolidWorksGetsTheAnswerW
        },
        {"PreEvent||2", "PreEvent|OnDocDestroy|1", "OnDocDestroy|<clsSwDocument>|Flange.sldprt|1"},
        {0, 0}},
-      {"configuration added with custom events off", [&] { User().AddConfiguration(*frame, "Big"); },
-       {"PreEvent|OnConfigurationAdd|2", "OnConfigurationAdd|Big|Frame.sldasm|2"}, {14}},
+      {"configuration added with custom events off",
+       [&] { User().AddConfiguration(*frame, "Big"); },
+       {"PreEvent|OnConfigurationAdd|2", "OnConfigurationAdd|Big|Frame.sldasm|2"},
+       {14}},
   };
   Answers();
   TakeCalls();

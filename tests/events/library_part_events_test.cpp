@@ -97,8 +97,8 @@ TEST_F(LibraryPartEventsTest, WithoutComponentFunctionsTheFollowUpIsReportedAndT
     }
   }
   EXPECT_TRUE(answered);
-  EXPECT_TRUE(LogHas(nrvtest::Fields({"mdlswEventHandler.SW_EventHandler[Error -X-]",
-                                      "Laufzeitfehler Nr. 438:"})));
+  EXPECT_TRUE(LogHas(nrvtest::Fields(
+      {"mdlswEventHandler.SW_EventHandler[Error -X-]", "Laufzeitfehler Nr. 438:"})));
   EXPECT_TRUE(LogHas("CutInstanceNumber"));
   EXPECT_FALSE(nrvsw::IsEventHandlerBusy());
 }

@@ -25,7 +25,8 @@ using platform::sldworks::IOleMessageAddInControl;
 constexpr const char* kLog = "C:\\Program Files\\Norvane\\handler-log.txt";
 
 // The add-in's control interface; each call goes into the journal, or fails while `failing`.
-class OleMessageAddInDouble : public platform::automation::Dispatch, public IOleMessageAddInControl {
+class OleMessageAddInDouble : public platform::automation::Dispatch,
+                              public IOleMessageAddInControl {
  public:
   explicit OleMessageAddInDouble(nrvtest::Journal journal) : journal_(std::move(journal)) {}
   bool failing = false;
@@ -38,7 +39,9 @@ class OleMessageAddInDouble : public platform::automation::Dispatch, public IOle
   void DisableServerBusyDialog() override { Call("DisableServerBusyDialog"); }
   void EnableServerBusyDialog() override { Call("EnableServerBusyDialog"); }
   void Reserved() override { Call("Reserved"); }
-  void SetRetryReply(std::int32_t reply) override { Call("SetRetryReply " + std::to_string(reply)); }
+  void SetRetryReply(std::int32_t reply) override {
+    Call("SetRetryReply " + std::to_string(reply));
+  }
 
  private:
   void Call(const std::string& what) {
@@ -71,7 +74,8 @@ class OleMessageHandlerTest : public ::testing::Test, protected nrvtest::world::
 TEST_F(OleMessageHandlerTest, WithoutTheAddInBothDialogsReadAsOnAndNoSwitchIsExecuted) {
   const auto handler = clsSwOleMessageHandler::New();
   EXPECT_EQ(JournalOf("GetAddInObject"),
-            std::vector<std::string>{"GetAddInObject " + platform::sldworks::kOleMessageAddInClsid.ToString()});
+            std::vector<std::string>{"GetAddInObject " +
+                                     platform::sldworks::kOleMessageAddInClsid.ToString()});
   handler->DisableServerBusyDialog();
   handler->DisableNotRespondingDialog();
   EXPECT_TRUE(handler->ServerBusyDialogEnabled());
@@ -79,8 +83,9 @@ TEST_F(OleMessageHandlerTest, WithoutTheAddInBothDialogsReadAsOnAndNoSwitchIsExe
   const std::string log = FileText(kLog);
   EXPECT_NE(log.find("Executed=False"), std::string::npos);
   EXPECT_EQ(log.find("Executed=True"), std::string::npos);
-  EXPECT_NE(log.find("AddIn_CLSID=\"" + platform::sldworks::kOleMessageAddInClsid.ToString() + "\""),
-            std::string::npos);
+  EXPECT_NE(
+      log.find("AddIn_CLSID=\"" + platform::sldworks::kOleMessageAddInClsid.ToString() + "\""),
+      std::string::npos);
   EXPECT_NE(log.find("ServerBusyDialogEnabled[Property Get][done <--]"), std::string::npos) << log;
   EXPECT_NE(log.find("ServerBusyDialogEnabled=True"), std::string::npos);
 }
@@ -93,8 +98,8 @@ TEST_F(OleMessageHandlerTest, OffTwiceCallsTheAddInTwiceAndOneSwitchOnUndoesBoth
   handler->EnableServerBusyDialog();
   EXPECT_TRUE(handler->ServerBusyDialogEnabled());
   EXPECT_EQ(AddInCalls(), (std::vector<std::string>{"addin DisableServerBusyDialog",
-                                                     "addin DisableServerBusyDialog",
-                                                     "addin EnableServerBusyDialog"}));
+                                                    "addin DisableServerBusyDialog",
+                                                    "addin EnableServerBusyDialog"}));
 }
 
 TEST_F(OleMessageHandlerTest, ReleaseSwitchesBackOnWhatItSwitchedOffServerBusyFirst) {
@@ -104,7 +109,7 @@ TEST_F(OleMessageHandlerTest, ReleaseSwitchesBackOnWhatItSwitchedOffServerBusyFi
   journal->clear();
   handler = nullptr;
   EXPECT_EQ(AddInCalls(), (std::vector<std::string>{"addin EnableServerBusyDialog",
-                                                     "addin EnableNotRespondingDialog"}));
+                                                    "addin EnableNotRespondingDialog"}));
   const std::string log = FileText(kLog);
   EXPECT_NE(log.find("Class_Terminate"), std::string::npos);
 }
@@ -134,7 +139,7 @@ TEST_F(OleMessageHandlerTest, CallersReachItsMembersByName) {
   platform::automation::Args reply{platform::automation::Variant(std::int32_t{5})};
   handler->Invoke("SetRetryReply", platform::automation::InvokeKind::Method, reply);
   EXPECT_EQ(AddInCalls(), (std::vector<std::string>{"addin DisableNotRespondingDialog",
-                                                     "addin SetRetryReply 5"}));
+                                                    "addin SetRetryReply 5"}));
 }
 
 }  // namespace

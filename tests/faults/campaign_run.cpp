@@ -66,8 +66,10 @@ class ExampleCopy {
     files_.clear();
     folders_.clear();
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-      if (entry.is_directory()) folders_.insert(entry.path());
-      else files_[entry.path()] = {ReadHost(entry.path()), fs::last_write_time(entry.path())};
+      if (entry.is_directory())
+        folders_.insert(entry.path());
+      else
+        files_[entry.path()] = {ReadHost(entry.path()), fs::last_write_time(entry.path())};
     }
   }
   // Puts back what the snapshot noted; files are rewritten in place, so that what holds them
@@ -75,7 +77,8 @@ class ExampleCopy {
   void Restore() {
     std::vector<fs::path> extra;
     for (const auto& entry : fs::recursive_directory_iterator(folder_))
-      if (entry.is_directory() ? !folders_.count(entry.path()) : !files_.count(entry.path())) extra.push_back(entry.path());
+      if (entry.is_directory() ? !folders_.count(entry.path()) : !files_.count(entry.path()))
+        extra.push_back(entry.path());
     for (const auto& path : extra) {
       std::error_code ec;
       fs::remove_all(path, ec);
@@ -83,7 +86,9 @@ class ExampleCopy {
     for (const auto& folder : folders_) fs::create_directories(folder);
     for (const auto& [path, file] : files_) {
       std::error_code ec;
-      if (fs::exists(path) && fs::last_write_time(path, ec) == file.time && ReadHost(path) == file.bytes) continue;
+      if (fs::exists(path) && fs::last_write_time(path, ec) == file.time &&
+          ReadHost(path) == file.bytes)
+        continue;
       std::ofstream(path, std::ios::binary | std::ios::trunc) << file.bytes;
       fs::last_write_time(path, file.time, ec);
     }
@@ -122,12 +127,14 @@ struct Started {
   explicit Started(const CampaignJob& job) {
     ProvideNorvaneSideCallClass(world);
     nrvhost::HostWorld::ProcessMessages();
-    if (!world.AddInLoaded() || !world.HandOverNorvane()) throw std::runtime_error("the add-in did not connect");
+    if (!world.AddInLoaded() || !world.HandOverNorvane())
+      throw std::runtime_error("the add-in did not connect");
     nrvhost::HostCommands commands(world, shown, transcript);
     for (const auto& line : job.setup) {
       std::string error;
       const auto command = nrvhost::ParseCommand(nrvhost::ScriptWords(line), error);
-      if (!command || !commands.Run(*command)) throw std::runtime_error("set-up failed: " + line + " " + error);
+      if (!command || !commands.Run(*command))
+        throw std::runtime_error("set-up failed: " + line + " " + error);
     }
   }
 
@@ -170,11 +177,13 @@ std::map<std::string, std::string> Logs(const nrvhost::HostWorld& world) {
 }
 
 // What the logs gained since `before`.
-std::string LoggedSince(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& now) {
+std::string LoggedSince(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& now) {
   std::string gained;
   for (const auto& [file, text] : now) {
     const auto earlier = before.find(file);
-    const bool grew = earlier != before.end() && text.compare(0, earlier->second.size(), earlier->second) == 0;
+    const bool grew =
+        earlier != before.end() && text.compare(0, earlier->second.size(), earlier->second) == 0;
     gained += grew ? text.substr(earlier->second.size()) : text;
   }
   return gained;
@@ -215,21 +224,29 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // An error line of the log (the handlers' lines carry "[Error").
-bool IsErrorLine(const std::string& line) { return line.find("[Error") != std::string::npos && !Contains(line, "WNetError"); }
+bool IsErrorLine(const std::string& line) {
+  return line.find("[Error") != std::string::npos && !Contains(line, "WNetError");
+}
 
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
 // What an error line that names the failure at `fired` holds, one of the lists given, each text
 // of the list: the error's number, then its description as the handlers write them ("61: 'Disk
 // full'"); for SolidWorks' own failures of a save, its save error handler's line naming the file.
-std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired, platform::automation::FaultAnswer answer) {
+std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired,
+                                                   platform::automation::FaultAnswer answer) {
   const bool gone = answer == platform::automation::FaultAnswer::HostGone;
-  const std::vector<std::string> saveError = {"FileSaveErrorHandler", FileNameOf(fired.kind == FaultKind::SolidWorksAnswer ? fired.detail : fired.name)};
+  const std::vector<std::string> saveError = {
+      "FileSaveErrorHandler",
+      FileNameOf(fired.kind == FaultKind::SolidWorksAnswer ? fired.detail : fired.name)};
   switch (fired.kind) {
     case FaultKind::SolidWorksMember:
-      return {{gone ? "-2147417848: 'Automation error: The object invoked has disconnected from its clients. (" + fired.name + ")'"
+      return {{gone ? "-2147417848: 'Automation error: The object invoked has disconnected from "
+                      "its clients. (" +
+                          fired.name + ")'"
                     : "-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
-    case FaultKind::DocMgrMember: return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
+    case FaultKind::DocMgrMember:
+      return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
     case FaultKind::NorvaneCall:
     case FaultKind::NorvaneExpression:
       return {{gone ? "-2147023174: 'The RPC server is unavailable. (" + fired.name.substr(0, 60)
@@ -285,8 +302,9 @@ Before TakeBefore(const nrvhost::HostWorld& world) {
 }
 
 // The checks after the job with the fault.
-void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLines& expected, std::int32_t answer,
-           const FaultPoint& fired, platform::automation::FaultAnswer failedAs, RunOutcome& outcome) {
+void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLines& expected,
+           std::int32_t answer, const FaultPoint& fired, platform::automation::FaultAnswer failedAs,
+           RunOutcome& outcome) {
   auto& disk = platform::win::TheDisk();
   const std::string logged = LoggedSince(before.logs, Logs(world));
   std::vector<std::string> logLines = Lines(logged);
@@ -298,7 +316,8 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
 
   // Success answered: exactly the clean result.
   if (outcome.answeredSuccess) {
-    if (const std::string difference = Difference(expected, JobResult(world, before.records, before.reports, answer));
+    if (const std::string difference =
+            Difference(expected, JobResult(world, before.records, before.reports, answer));
         !difference.empty())
       outcome.findings.push_back("answered success, but " + difference);
   }
@@ -307,11 +326,14 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
     // Failure answered: every original as it was.
     for (const auto& [path, bytes] : before.files) {
       const auto now = filesAfter.find(path);
-      if (now == filesAfter.end()) outcome.findings.push_back("original gone: " + path);
-      else if (now->second != bytes) outcome.findings.push_back("original changed: " + path);
+      if (now == filesAfter.end())
+        outcome.findings.push_back("original gone: " + path);
+      else if (now->second != bytes)
+        outcome.findings.push_back("original changed: " + path);
     }
   }
-  // Nothing half written; no written document references a missing file (those that did before aside).
+  // Nothing half written; no written document references a missing file (those that did before
+  // aside).
   const std::set<std::string> brokenBefore = BrokenReferences(before.files);
   for (const auto& [path, bytes] : filesAfter) {
     const auto earlier = before.files.find(path);
@@ -321,7 +343,8 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
       continue;
     }
     for (const auto& missing : MissingReferences(path, bytes))
-      if (!brokenBefore.count(missing)) outcome.findings.push_back("reference to a missing file: " + missing);
+      if (!brokenBefore.count(missing))
+        outcome.findings.push_back("reference to a missing file: " + missing);
   }
   // New records: one for each file the clean job files, none beyond; one without its file is
   // named by the report and by an error line of the log.
@@ -333,19 +356,25 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
     const std::string original = OriginalOfRecord(world, key);
     byOriginal[UCase(original)].push_back(key);
     const bool hasFile = !file.empty() && disk.Exists(file);
-    outcome.transcript += key + " of " + original + ": " + file + (hasFile ? "\n" : " (no such file)\n");
-    if (!expectedNew.count(UCase(original))) outcome.findings.push_back("a record beyond the clean result: {" + original + "}");
+    outcome.transcript +=
+        key + " of " + original + ": " + file + (hasFile ? "\n" : " (no such file)\n");
+    if (!expectedNew.count(UCase(original)))
+      outcome.findings.push_back("a record beyond the clean result: {" + original + "}");
     if (hasFile) continue;
     const auto names = [&](const std::string& line) {
-      return Contains(line, " " + key) || Contains(line, "=" + key) || (!file.empty() && Contains(line, FileNameOf(file))) ||
+      return Contains(line, " " + key) || Contains(line, "=" + key) ||
+             (!file.empty() && Contains(line, FileNameOf(file))) ||
              (!original.empty() && Contains(line, FileNameOf(original)));
     };
     const bool reported = std::any_of(reportLines.begin(), reportLines.end(), names);
-    const bool logged = std::any_of(logLines.begin(), logLines.end(),
-                                    [&](const std::string& line) { return IsErrorLine(line) && names(line); });
+    const bool logged = std::any_of(logLines.begin(), logLines.end(), [&](const std::string& line) {
+      return IsErrorLine(line) && names(line);
+    });
     if (!reported || !logged)
       outcome.findings.push_back("record {" + original + "} without its file, not named by " +
-                                 (!reported && !logged ? "the report nor the log" : !reported ? "the report" : "the log"));
+                                 (!reported && !logged ? "the report nor the log"
+                                  : !reported          ? "the report"
+                                                       : "the log"));
   }
   for (const auto& [original, keys] : byOriginal)
     if (keys.size() > 1) outcome.findings.push_back("two records for {" + original + "}");
@@ -353,15 +382,19 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
   // writes and deletes it itself, tells its caller nothing and goes on without it), so there is
   // none for the system to log.
   const auto marks = FailureMarks(fired, failedAs);
-  if (!marks.empty() && !(platform::automation::IsDiskFault(fired.kind) && IsLockFile(fired.name))) {
+  if (!marks.empty() &&
+      !(platform::automation::IsDiskFault(fired.kind) && IsLockFile(fired.name))) {
     const auto names = [&](const std::string& line) {
-      return IsErrorLine(line) && std::any_of(marks.begin(), marks.end(), [&](const std::vector<std::string>& parts) {
-               return std::all_of(parts.begin(), parts.end(), [&](const std::string& part) { return Contains(line, part); });
+      return IsErrorLine(line) &&
+             std::any_of(marks.begin(), marks.end(), [&](const std::vector<std::string>& parts) {
+               return std::all_of(parts.begin(), parts.end(),
+                                  [&](const std::string& part) { return Contains(line, part); });
              });
     };
     if (std::none_of(logLines.begin(), logLines.end(), names)) {
       outcome.findings.push_back("the log does not name the failure");
-      outcome.transcript += "-- the log's error lines meanwhile (one holding \"" + marks.front().front() + "\" was looked for)\n";
+      outcome.transcript += "-- the log's error lines meanwhile (one holding \"" +
+                            marks.front().front() + "\" was looked for)\n";
       for (const auto& line : logLines)
         if (IsErrorLine(line)) outcome.transcript += line.substr(0, 400) + "\n";
     }
@@ -376,9 +409,11 @@ struct ForkedRunState {
 };
 
 bool OfHost(FaultKind kind, FaultKind host) {
-  if (host == FaultKind::SolidWorksMember) return kind == FaultKind::SolidWorksMember || kind == FaultKind::SolidWorksAnswer;
-  return kind == FaultKind::NorvaneCall || kind == FaultKind::NorvaneExpression || kind == FaultKind::DdeTransaction ||
-         kind == FaultKind::NorvaneRecordWrite || kind == FaultKind::NorvaneErrorLevel;
+  if (host == FaultKind::SolidWorksMember)
+    return kind == FaultKind::SolidWorksMember || kind == FaultKind::SolidWorksAnswer;
+  return kind == FaultKind::NorvaneCall || kind == FaultKind::NorvaneExpression ||
+         kind == FaultKind::DdeTransaction || kind == FaultKind::NorvaneRecordWrite ||
+         kind == FaultKind::NorvaneErrorLevel;
 }
 
 // The host a point calls, for a run with its host gone: SolidWorks or Norvane; none for others.
@@ -390,13 +425,15 @@ std::optional<FaultKind> HostOf(FaultKind kind) {
 
 std::string EncodeRun(const RunOutcome& run) {
   std::ostringstream out;
-  out << "run " << static_cast<int>(run.kind) << " " << static_cast<int>(run.point.kind) << " " << run.point.ordinal << " "
-      << OneLine(run.point.name) << "\t" << OneLine(run.point.detail) << "\n";
+  out << "run " << static_cast<int>(run.kind) << " " << static_cast<int>(run.point.kind) << " "
+      << run.point.ordinal << " " << OneLine(run.point.name) << "\t" << OneLine(run.point.detail)
+      << "\n";
   out << "success " << run.answeredSuccess << "\n";
   for (const auto& finding : run.findings) out << "finding " << OneLine(finding) << "\n";
   if (!run.findings.empty()) {
     std::string transcript = run.transcript;
-    if (transcript.size() > kTranscriptShown) transcript = transcript.substr(transcript.size() - kTranscriptShown);
+    if (transcript.size() > kTranscriptShown)
+      transcript = transcript.substr(transcript.size() - kTranscriptShown);
     for (const auto& line : Lines(transcript)) out << "transcript " << line << "\n";
   }
   return out.str();
@@ -437,27 +474,35 @@ CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
   platform::automation::SetFaultPointHook([&](const FaultPoint& point) {
     if (forked) {
       if (forked->kind == RunKind::Again)
-        return point.kind == forked->point.kind && point.name == forked->point.name && point.detail == forked->point.detail;
+        return point.kind == forked->point.kind && point.name == forked->point.name &&
+               point.detail == forked->point.detail;
       return forked->kind == RunKind::HostGone && OfHost(point.kind, forked->host);
     }
     if (!expected) return false;
     const PointRuns runs = choose(point);
     for (RunKind kind : {RunKind::Single, RunKind::Again, RunKind::HostGone}) {
-      if (!(kind == RunKind::Single ? runs.single : kind == RunKind::Again ? runs.again : runs.hostGone && HostOf(point.kind)))
+      if (!(kind == RunKind::Single  ? runs.single
+            : kind == RunKind::Again ? runs.again
+                                     : runs.hostGone && HostOf(point.kind)))
         continue;
       run.copy.Snapshot();
       std::string sent, ending;
       if (ForkRun(sent, ending, kWatchdogSeconds)) {
-        forked = ForkedRunState{point, kind, HostOf(point.kind).value_or(FaultKind::SolidWorksMember)};
-        if (kind == RunKind::HostGone) platform::automation::SetFaultAnswer(platform::automation::FaultAnswer::HostGone);
+        forked =
+            ForkedRunState{point, kind, HostOf(point.kind).value_or(FaultKind::SolidWorksMember)};
+        if (kind == RunKind::HostGone)
+          platform::automation::SetFaultAnswer(platform::automation::FaultAnswer::HostGone);
         return true;
       }
       run.copy.Restore();
       CampaignRuns one = Decode(sent);
-      RunOutcome outcome = one.runs.empty() ? RunOutcome{point, kind, false, {"the run sent nothing"}, {}} : one.runs.front();
+      RunOutcome outcome = one.runs.empty()
+                               ? RunOutcome{point, kind, false, {"the run sent nothing"}, {}}
+                               : one.runs.front();
       if (!ending.empty()) outcome.findings.push_back(ending);
-      std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal << " "
-                << RunKindName(kind) << (outcome.findings.empty() ? ": held\n" : ": did not hold\n");
+      std::cerr << "fault run " << platform::automation::FaultKindName(point.kind) << " #"
+                << point.ordinal << " " << RunKindName(kind)
+                << (outcome.findings.empty() ? ": held\n" : ": did not hold\n");
       result.runs.push_back(std::move(outcome));
     }
     return false;
@@ -486,7 +531,8 @@ CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
       const Reports reportsBefore = TakeReports(run.world);
       const std::int32_t again = run.RunJob(job);
       if (const std::string difference = Difference(
-              WithoutReports(*expected), WithoutReports(JobResult(run.world, before.records, reportsBefore, again)));
+              WithoutReports(*expected),
+              WithoutReports(JobResult(run.world, before.records, reportsBefore, again)));
           !difference.empty())
         outcome.findings.push_back("once more without the fault, " + difference);
     }
@@ -513,8 +559,8 @@ CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
 std::string Encode(const CampaignRuns& runs) {
   std::ostringstream out;
   for (const auto& point : runs.points)
-    out << "point " << static_cast<int>(point.kind) << " " << point.ordinal << " " << OneLine(point.name) << "\t"
-        << OneLine(point.detail) << "\n";
+    out << "point " << static_cast<int>(point.kind) << " " << point.ordinal << " "
+        << OneLine(point.name) << "\t" << OneLine(point.detail) << "\n";
   for (const auto& finding : runs.cleanFindings) out << "clean " << OneLine(finding) << "\n";
   for (const auto& run : runs.runs) out << EncodeRun(run);
   return out.str();

@@ -18,7 +18,7 @@ namespace nrvtest::faults {
 
 struct CampaignJob {
   std::string title;
-  std::string expected;            // the name of its expected result (tests/faults/expected/NAME.txt)
+  std::string expected;  // the name of its expected result (tests/faults/expected/NAME.txt)
   std::vector<std::string> setup;  // host commands before the job, not numbered
   // The save into Norvane: the file opened as the user opens it, then the menu's function;
   // otherwise the function called through the callback object with the file as its argument.
@@ -47,12 +47,12 @@ struct RunOutcome {
   RunKind kind = RunKind::Single;
   bool answeredSuccess = false;
   std::vector<std::string> findings;  // what did not hold
-  std::string transcript;             // what the job printed and the user was shown, for a finding's reader
+  std::string transcript;  // what the job printed and the user was shown, for a finding's reader
 };
 
 struct CampaignRuns {
   std::vector<platform::automation::FaultPoint> points;  // every point the clean job passed
-  std::vector<std::string> cleanFindings;                 // how the clean job differs from its expected result
+  std::vector<std::string> cleanFindings;  // how the clean job differs from its expected result
   std::vector<RunOutcome> runs;
 };
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kLinesShown = 4;
 
-std::string PathOf(const std::string& file) { return std::string(NRV_FAULT_EXPECTED_DIR) + "/" + file; }
+std::string PathOf(const std::string& file) {
+  return std::string(NRV_FAULT_EXPECTED_DIR) + "/" + file;
+}
 
 std::optional<ResultLines> ReadLines(const std::string& file) {
   std::ifstream in(PathOf(file), std::ios::binary);
@@ -49,11 +51,18 @@ std::string Missing(const ResultLines& of, const ResultLines& in) {
 
 }  // namespace
 
-std::optional<ResultLines> ReadExpectedResult(const std::string& job) { return ReadLines(job + ".txt"); }
-void WriteExpectedResult(const std::string& job, const ResultLines& lines) { WriteLines(job + ".txt", lines); }
+std::optional<ResultLines> ReadExpectedResult(const std::string& job) {
+  return ReadLines(job + ".txt");
+}
+void WriteExpectedResult(const std::string& job, const ResultLines& lines) {
+  WriteLines(job + ".txt", lines);
+}
 
-ResultLines ReadNotHeldFindings(const std::string& job) { return ReadLines(job + ".not-held.txt").value_or(ResultLines{}); }
-void WriteNotHeldFindings(const std::string& job, const std::set<std::string>& runsTried, const ResultLines& lines) {
+ResultLines ReadNotHeldFindings(const std::string& job) {
+  return ReadLines(job + ".not-held.txt").value_or(ResultLines{});
+}
+void WriteNotHeldFindings(const std::string& job, const std::set<std::string>& runsTried,
+                          const ResultLines& lines) {
   const std::string file = job + ".not-held.txt";
   const int lock = open((PathOf(file) + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
   if (lock >= 0) flock(lock, LOCK_EX);
@@ -61,8 +70,10 @@ void WriteNotHeldFindings(const std::string& job, const std::set<std::string>& r
   for (auto it = kept.begin(); it != kept.end();)
     it = runsTried.count(it->substr(0, it->find(':'))) ? kept.erase(it) : std::next(it);
   kept.insert(lines.begin(), lines.end());
-  if (kept.empty()) std::remove(PathOf(file).c_str());
-  else WriteLines(file, kept);
+  if (kept.empty())
+    std::remove(PathOf(file).c_str());
+  else
+    WriteLines(file, kept);
   if (lock >= 0) {
     std::remove((PathOf(file) + ".lock").c_str());
     close(lock);
@@ -74,7 +85,8 @@ std::string Difference(const ResultLines& expected, const ResultLines& actual) {
   const std::string beyond = Missing(actual, expected);
   std::string difference;
   if (!lacking.empty()) difference = "lacks: " + lacking;
-  if (!beyond.empty()) difference += (difference.empty() ? "" : "; ") + std::string("has beyond: ") + beyond;
+  if (!beyond.empty())
+    difference += (difference.empty() ? "" : "; ") + std::string("has beyond: ") + beyond;
   return difference;
 }
 

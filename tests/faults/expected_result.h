@@ -22,7 +22,8 @@ ResultLines ReadNotHeldFindings(const std::string& job);
 // Writes down the findings of the runs tried (each named as its findings begin, "disk write #3
 // alone"), in place of what stood there for those runs; the shards of a campaign may write at
 // once.
-void WriteNotHeldFindings(const std::string& job, const std::set<std::string>& runsTried, const ResultLines& lines);
+void WriteNotHeldFindings(const std::string& job, const std::set<std::string>& runsTried,
+                          const ResultLines& lines);
 
 // How `actual` differs from `expected`: a few lines it lacks and a few it has beyond them; empty
 // when they agree.

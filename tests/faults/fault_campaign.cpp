@@ -41,7 +41,8 @@ std::set<FaultKind> KindsToTry() {
   const char* asked = std::getenv("NRV_FAULT_KINDS");
   const std::string text = asked == nullptr || *asked == '\0' ? "ALL" : UCase(asked);
   for (FaultKind kind : platform::automation::kFaultKinds)
-    if (text == "ALL" || text.find(UCase(platform::automation::FaultKindName(kind))) != std::string::npos)
+    if (text == "ALL" ||
+        text.find(UCase(platform::automation::FaultKindName(kind))) != std::string::npos)
       kinds.insert(kind);
   return kinds;
 }
@@ -53,14 +54,16 @@ bool Failable(const FaultPoint& point) {
 // Counts, per named point, the points of its name met so far, to find the one it names.
 class PointNames {
  public:
-  explicit PointNames(const std::vector<NamedPoint>& named) : named_(named), seen_(named.size(), 0) {}
+  explicit PointNames(const std::vector<NamedPoint>& named)
+      : named_(named), seen_(named.size(), 0) {}
   // Whether `point` is one of those named (for the run kind), counting it.
   bool Names(const FaultPoint& point, RunKind run) {
     bool names = false;
     for (std::size_t i = 0; i < named_.size(); ++i) {
       if (!Matches(named_[i], point)) continue;
       const std::int32_t occurrence = seen_[i]++;
-      if (named_[i].run == run && (named_[i].occurrence < 0 || named_[i].occurrence == occurrence)) names = true;
+      if (named_[i].run == run && (named_[i].occurrence < 0 || named_[i].occurrence == occurrence))
+        names = true;
     }
     return names;
   }
@@ -90,11 +93,14 @@ class Chooser {
     PointRuns runs;
     const bool goneNamed = gone_.Names(point, RunKind::HostGone);
     const bool againNamed = again_.Names(point, RunKind::Again);
-    if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal)) return runs;
+    if (const char* only = std::getenv("NRV_FAULT_ONLY"); only && !ListsNumber(only, point.ordinal))
+      return runs;
     runs.single = kinds_.count(point.kind) && Failable(point) && Take();
-    runs.again = (againNamed || (againAsked_ && kinds_.count(point.kind) && Failable(point))) && Take();
+    runs.again =
+        (againNamed || (againAsked_ && kinds_.count(point.kind) && Failable(point))) && Take();
     const bool goneAsked = (goneSolidWorks_ && point.kind == FaultKind::SolidWorksMember) ||
-                           (goneNorvane_ && (point.kind == FaultKind::NorvaneCall || point.kind == FaultKind::NorvaneExpression ||
+                           (goneNorvane_ && (point.kind == FaultKind::NorvaneCall ||
+                                             point.kind == FaultKind::NorvaneExpression ||
                                              point.kind == FaultKind::DdeTransaction));
     runs.hostGone = (goneNamed || goneAsked) && Take();
     return runs;
@@ -117,12 +123,30 @@ class Chooser {
 }  // namespace
 
 bool IsFailableSolidWorksMember(const std::string& member) {
-  static const std::set<std::string> kFailable = {
-      "OPENDOC6",        "LOADFILE3",       "LOADFILE4",         "SAVE3",        "SAVEAS4",
-      "SAVEAS",          "CLOSEDOC",        "QUITDOC",           "ACTIVATEDOC2", "ACTIVATEDOC3",
-      "REPLACEREFERENCEDDOCUMENT", "REPLACECOMPONENT", "ADDCUSTOMINFO3", "DELETECUSTOMINFO2", "CUSTOMINFO2",
-      "ADD2",            "ADD3",              "SET",          "SET2",
-      "DELETE",          "DELETE2",         "SETSAVEASFILENAME", "EDITREBUILD3", "FORCEREBUILD3"};
+  static const std::set<std::string> kFailable = {"OPENDOC6",
+                                                  "LOADFILE3",
+                                                  "LOADFILE4",
+                                                  "SAVE3",
+                                                  "SAVEAS4",
+                                                  "SAVEAS",
+                                                  "CLOSEDOC",
+                                                  "QUITDOC",
+                                                  "ACTIVATEDOC2",
+                                                  "ACTIVATEDOC3",
+                                                  "REPLACEREFERENCEDDOCUMENT",
+                                                  "REPLACECOMPONENT",
+                                                  "ADDCUSTOMINFO3",
+                                                  "DELETECUSTOMINFO2",
+                                                  "CUSTOMINFO2",
+                                                  "ADD2",
+                                                  "ADD3",
+                                                  "SET",
+                                                  "SET2",
+                                                  "DELETE",
+                                                  "DELETE2",
+                                                  "SETSAVEASFILENAME",
+                                                  "EDITREBUILD3",
+                                                  "FORCEREBUILD3"};
   return kFailable.count(UCase(member)) > 0;
 }
 
@@ -154,8 +178,8 @@ std::string CampaignResult::Table() const {
   std::array<int, 6> total{};
   auto row = [&](const char* name, const std::array<int, 6>& counts) {
     char text[160];
-    std::snprintf(text, sizeof text, "  %-24s %6d %6d %6d %8d %9d (%d)\n", name, counts[0], counts[1], counts[2],
-                  counts[3], counts[4], counts[5]);
+    std::snprintf(text, sizeof text, "  %-24s %6d %6d %6d %8d %9d (%d)\n", name, counts[0],
+                  counts[1], counts[2], counts[3], counts[4], counts[5]);
     out << text;
   };
   for (FaultKind kind : platform::automation::kFaultKinds) {
@@ -165,14 +189,17 @@ std::string CampaignResult::Table() const {
   row("all", total);
   if (std::getenv("NRV_FAULT_LIST"))  // every point in the order passed
     for (const auto& point : points)
-      out << "  point " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal << " " << point.name
-          << " (" << point.detail.substr(0, 100) << ")\n";
+      out << "  point " << platform::automation::FaultKindName(point.kind) << " #" << point.ordinal
+          << " " << point.name << " (" << point.detail.substr(0, 100) << ")\n";
   for (const auto& result : tried) {
-    if (result.run.findings.empty() && result.allowedFindings.empty() && result.writtenDown.empty()) continue;
-    out << (!result.run.findings.empty() ? "  not held: " : !result.writtenDown.empty() ? "  not held, written down: " : "  allowed: ")
-        << platform::automation::FaultKindName(result.run.point.kind) << " #" << result.run.point.ordinal << " "
-        << RunKindName(result.run.kind) << " " << result.run.point.name << " (" << result.run.point.detail.substr(0, 120)
-        << ")\n";
+    if (result.run.findings.empty() && result.allowedFindings.empty() && result.writtenDown.empty())
+      continue;
+    out << (!result.run.findings.empty()  ? "  not held: "
+            : !result.writtenDown.empty() ? "  not held, written down: "
+                                          : "  allowed: ")
+        << platform::automation::FaultKindName(result.run.point.kind) << " #"
+        << result.run.point.ordinal << " " << RunKindName(result.run.kind) << " "
+        << result.run.point.name << " (" << result.run.point.detail.substr(0, 120) << ")\n";
     for (const auto& finding : result.run.findings) out << "    " << finding << "\n";
     for (const auto& finding : result.writtenDown) out << "    " << finding << "\n";
     for (const auto& finding : result.allowedFindings) out << "    " << finding << "\n";
@@ -201,7 +228,8 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::vector<AllowedFind
   if (!ending.empty()) runs.cleanFindings.push_back("the campaign's world " + ending);
   result.points = std::move(runs.points);
   result.cleanFindings = std::move(runs.cleanFindings);
-  if (result.points.empty() && result.cleanFindings.empty()) result.cleanFindings.push_back("the clean job passed no point");
+  if (result.points.empty() && result.cleanFindings.empty())
+    result.cleanFindings.push_back("the clean job passed no point");
 
   // The allowed findings, matched against the points in the order the clean job passed them.
   std::map<std::pair<FaultKind, std::uint32_t>, std::vector<const AllowedFinding*>> allowedAt;
@@ -226,10 +254,14 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::vector<AllowedFind
     std::vector<std::string> findings;
     for (auto& finding : tried.run.findings) {
       const AllowedFinding* rule = nullptr;
-      for (const AllowedFinding* candidate : allowedAt[{tried.run.point.kind, tried.run.point.ordinal}])
-        if (candidate->point.run == tried.run.kind && candidate->finding == finding) rule = candidate;
-      const std::string line = std::string(platform::automation::FaultKindName(tried.run.point.kind)) + " #" +
-                               std::to_string(tried.run.point.ordinal) + " " + RunKindName(tried.run.kind) + ": " + finding;
+      for (const AllowedFinding* candidate :
+           allowedAt[{tried.run.point.kind, tried.run.point.ordinal}])
+        if (candidate->point.run == tried.run.kind && candidate->finding == finding)
+          rule = candidate;
+      const std::string line =
+          std::string(platform::automation::FaultKindName(tried.run.point.kind)) + " #" +
+          std::to_string(tried.run.point.ordinal) + " " + RunKindName(tried.run.kind) + ": " +
+          finding;
       if (rule) {
         tried.allowedFindings.push_back(finding + " -- " + rule->why);
       } else if (write || writtenDown.count(line)) {

@@ -38,7 +38,7 @@ struct AllowedFinding {
 struct PointResult {
   RunOutcome run;                            // its findings: those that did not hold, new
   std::vector<std::string> allowedFindings;  // what the rules ask for, each with why
-  std::vector<std::string> writtenDown;      // that did not hold, as written down (expected_result.h)
+  std::vector<std::string> writtenDown;  // that did not hold, as written down (expected_result.h)
 };
 
 struct CampaignResult {

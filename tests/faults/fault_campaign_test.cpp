@@ -32,10 +32,11 @@ constexpr const char* kStand = "C:\\Work\\Example\\Stand.sldasm";
 
 // The add-in tests its callback object with this expression before it calls Norvane; a failed
 // test is silent by the rules: the add-in asks for a new callback object and goes on.
-const AllowedFinding kSilentCallbackTest = {{FaultKind::NorvaneExpression, "$_NRVHVER", "", -1},
-                                            "the log does not name the failure",
-                                            "a failed test of the callback object is silent; the add-in connects again "
-                                            "and goes on"};
+const AllowedFinding kSilentCallbackTest = {
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "", -1},
+    "the log does not name the failure",
+    "a failed test of the callback object is silent; the add-in connects again "
+    "and goes on"};
 
 // The Document Manager failing while the save reads an original's create date: by the rules a
 // date that cannot be read only narrows the identification, and the new record takes the
@@ -52,7 +53,8 @@ struct UndatedOriginal {
 
 std::string OrigNameLine(const UndatedOriginal& original, bool dated) {
   const std::string path = std::string("C:\\Work\\Example\\") + original.file;
-  return "record {" + path + "} FILE_ORIG_NAME=" + path + (dated ? std::string("_") + original.date : "");
+  return "record {" + path + "} FILE_ORIG_NAME=" + path +
+         (dated ? std::string("_") + original.date : "");
 }
 
 std::string UndatedFindings(const std::vector<UndatedOriginal>& originals, bool more) {
@@ -66,21 +68,29 @@ std::string UndatedFindings(const std::vector<UndatedOriginal>& originals, bool 
 }
 
 std::vector<AllowedFinding> UndatedOriginalFindings() {
-  const UndatedOriginal wheel{"Wheel.sldprt", "05122025090000"}, carriage{"Carriage.sldasm", "05122025100000"},
-      bolt{"Bolt.sldprt", "05122025090000"}, lift{"Lift.sldasm", "05122025110000"},
-      drawing{"Lift.slddrw", "06122025080000"};
+  const UndatedOriginal wheel{"Wheel.sldprt", "05122025090000"},
+      carriage{"Carriage.sldasm", "05122025100000"}, bolt{"Bolt.sldprt", "05122025090000"},
+      lift{"Lift.sldasm", "05122025110000"}, drawing{"Lift.slddrw", "06122025080000"};
   std::vector<AllowedFinding> allowed;
   // The Document Manager not there at all: no original has its date (the table shows four).
   const std::string all = UndatedFindings({bolt, carriage, lift, drawing}, true);
-  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0}, "answered success, but " + all, kUndatedWhy});
-  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0}, "once more without the fault, " + all, kUndatedWhy});
+  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0},
+                     "answered success, but " + all,
+                     kUndatedWhy});
+  allowed.push_back({{FaultKind::DocMgrMember, "GetApplication", "", 0},
+                     "once more without the fault, " + all,
+                     kUndatedWhy});
   // One original's document or date, read for its new record (every third read of the save).
-  const std::pair<std::int32_t, UndatedOriginal> reads[] = {{2, wheel}, {5, carriage}, {8, bolt}, {11, lift}, {14, drawing}};
+  const std::pair<std::int32_t, UndatedOriginal> reads[] = {
+      {2, wheel}, {5, carriage}, {8, bolt}, {11, lift}, {14, drawing}};
   for (const auto& [occurrence, original] : reads)
     for (const char* member : {"GetDocument", "CreationDate"}) {
       const NamedPoint point{FaultKind::DocMgrMember, member, "", occurrence};
-      allowed.push_back({point, "answered success, but " + UndatedFindings({original}, false), kUndatedWhy});
-      allowed.push_back({point, "once more without the fault, has beyond: " + OrigNameLine(original, false), kUndatedWhy});
+      allowed.push_back(
+          {point, "answered success, but " + UndatedFindings({original}, false), kUndatedWhy});
+      allowed.push_back(
+          {point, "once more without the fault, has beyond: " + OrigNameLine(original, false),
+           kUndatedWhy});
     }
   return allowed;
 }
@@ -92,8 +102,9 @@ void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFindin
   EXPECT_TRUE(result.cleanFindings.empty());
   EXPECT_FALSE(result.points.empty());
   for (const PointResult* notHeld : result.NotHeld())
-    ADD_FAILURE() << platform::automation::FaultKindName(notHeld->run.point.kind) << " #" << notHeld->run.point.ordinal
-                  << " " << RunKindName(notHeld->run.kind) << " " << notHeld->run.point.name << "\n"
+    ADD_FAILURE() << platform::automation::FaultKindName(notHeld->run.point.kind) << " #"
+                  << notHeld->run.point.ordinal << " " << RunKindName(notHeld->run.kind) << " "
+                  << notHeld->run.point.name << "\n"
                   << notHeld->run.transcript;
 }
 
@@ -121,19 +132,27 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
 }
 
 TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
-  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift}, SaveFindingsAllowed(),
-                      kSaveRunsKept);
+  ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift},
+                      SaveFindingsAllowed(), kSaveRunsKept);
 }
 
 TEST(FaultCampaign, TheStructureExport) {
-  ExpectEveryRunHolds({std::string("DOCSTRUCTURETONORVANE ") + kStand, "structure_stand", {}, false,
-                       "DOCSTRUCTURETONORVANE", kStand},
+  ExpectEveryRunHolds({std::string("DOCSTRUCTURETONORVANE ") + kStand,
+                       "structure_stand",
+                       {},
+                       false,
+                       "DOCSTRUCTURETONORVANE",
+                       kStand},
                       {kSilentCallbackTest});
 }
 
 TEST(FaultCampaign, ThePropertyUpdate) {
-  ExpectEveryRunHolds({std::string("ORXDUPDATEPROPS ") + kStand, "property_stand",
-                       {"field 1010 SHORT_DESC Gestell extra hoch"}, false, "ORXDUPDATEPROPS", kStand},
+  ExpectEveryRunHolds({std::string("ORXDUPDATEPROPS ") + kStand,
+                       "property_stand",
+                       {"field 1010 SHORT_DESC Gestell extra hoch"},
+                       false,
+                       "ORXDUPDATEPROPS",
+                       kStand},
                       {kSilentCallbackTest});
 }
 

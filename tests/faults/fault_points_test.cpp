@@ -50,7 +50,8 @@ TEST(FaultPoints, AHookChoosesThePointsThatFailAndTheFirstStandsAsFired) {
   std::vector<std::string> asked;
   fp::SetFaultPointHook([&](const fp::FaultPoint& point) {
     asked.push_back(point.name + "#" + std::to_string(point.ordinal));
-    return point.kind == FaultKind::NorvaneCall && point.ordinal >= 1;  // Norvane gone from its second call on
+    return point.kind == FaultKind::NorvaneCall &&
+           point.ordinal >= 1;  // Norvane gone from its second call on
   });
   fp::SetFaultAnswer(fp::FaultAnswer::HostGone);
   fp::StartFaultPoints(false);  // the hook set before the start stays

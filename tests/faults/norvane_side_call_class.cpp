@@ -17,7 +17,8 @@ namespace {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-class NorvaneSideCallClass final : public platform::automation::Dispatch, public platform::norvane::IOXA_Call {
+class NorvaneSideCallClass final : public platform::automation::Dispatch,
+                                   public platform::norvane::IOXA_Call {
  public:
   explicit NorvaneSideCallClass(nrvhost::HostWorld& world) : world_(world) {}
   std::string TypeName() const override { return "ClsNrvSW"; }
@@ -30,14 +31,15 @@ class NorvaneSideCallClass final : public platform::automation::Dispatch, public
   std::string GetMenuText(const ObjectRef&, const std::string&) override { return {}; }
   Variant Run(const ObjectRef& callback, const Variant& args) override {
     const auto& elements = args.AsArray().Elements();
-    const std::string function = elements.empty() ? std::string() : platform::automation::CStr(elements.front());
+    const std::string function =
+        elements.empty() ? std::string() : platform::automation::CStr(elements.front());
     const auto callbacks = world_.Callbacks();
     if (platform::automation::UCase(function) != "SETNRVCALLBACK" || !callbacks)
       platform::automation::Raise(429, "Norvane", "Norvane cannot create NrvSldWorksDLL.ClsNrvSW");
     const auto& norvane = world_.Norvane();
     platform::win::ProcessContextScope inNorvane(norvane->ProcessId());
-    callbacks->SetNrvCallback(nrvhost::MachineAccessKey(), callback, norvane->MainWindow(), norvane->ProcessId(),
-                              norvane->MainThreadId(), false);
+    callbacks->SetNrvCallback(nrvhost::MachineAccessKey(), callback, norvane->MainWindow(),
+                              norvane->ProcessId(), norvane->MainThreadId(), false);
     return Variant(true);
   }
 
@@ -50,7 +52,8 @@ class NorvaneSideCallClass final : public platform::automation::Dispatch, public
 void ProvideNorvaneSideCallClass(nrvhost::HostWorld& world) {
   const auto clsid = platform::com::ClsidFromProgId("NrvSldWorksDLL.ClsNrvSW");
   if (!clsid) throw std::runtime_error("the example registers no NrvSldWorksDLL.ClsNrvSW");
-  platform::com::ProvideMachineClass(*clsid, [&world] { return std::make_shared<NorvaneSideCallClass>(world); });
+  platform::com::ProvideMachineClass(
+      *clsid, [&world] { return std::make_shared<NorvaneSideCallClass>(world); });
 }
 
 }  // namespace nrvtest::faults

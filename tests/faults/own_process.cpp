@@ -43,13 +43,16 @@ bool ForkRun(std::string& sent, std::string& ending, unsigned watchdogSeconds) {
   close(pipeEnds[1]);
   sent.clear();
   char buffer[65536];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) sent.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    sent.append(buffer, static_cast<std::size_t>(n));
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
   ending.clear();
   if (WIFSIGNALED(status)) {
-    ending = WTERMSIG(status) == SIGALRM ? "the run hung" : "the run crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+    ending = WTERMSIG(status) == SIGALRM
+                 ? "the run hung"
+                 : "the run crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ending = "the run crashed (exit " + std::to_string(WEXITSTATUS(status)) + ")";
   }

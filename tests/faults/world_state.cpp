@@ -81,7 +81,8 @@ std::string Normalized(std::string text, const std::map<std::string, std::string
   return out;
 }
 
-std::map<std::string, std::string> NewKeys(const nrvhost::HostWorld& world, const RecordFiles& before) {
+std::map<std::string, std::string> NewKeys(const nrvhost::HostWorld& world,
+                                           const RecordFiles& before) {
   std::map<std::string, std::string> newKeys;
   const auto& database = world.Norvane()->Interpreter().Records();
   if (!database) return newKeys;
@@ -91,7 +92,8 @@ std::map<std::string, std::string> NewKeys(const nrvhost::HostWorld& world, cons
 }
 
 void DocumentLines(const std::string& path, const std::string& bytes,
-                   const std::map<std::string, std::string>& newKeys, std::set<std::string>& lines) {
+                   const std::map<std::string, std::string>& newKeys,
+                   std::set<std::string>& lines) {
   const std::string name = "file " + Normalized(path, newKeys);
   model::Document doc;
   try {
@@ -102,21 +104,26 @@ void DocumentLines(const std::string& path, const std::string& bytes,
   }
   auto add = [&](const std::string& line) { lines.insert(name + " " + Normalized(line, newKeys)); };
   add("title " + doc.summary.title + " | " + doc.summary.subject + " | " + doc.summary.author);
-  for (const auto& property : doc.customProperties) add("property " + property.name + "=" + property.value);
+  for (const auto& property : doc.customProperties)
+    add("property " + property.name + "=" + property.value);
   for (const auto& configuration : doc.configurations) {
     for (const auto& property : configuration.customProperties)
-      add("configuration " + configuration.name + " property " + property.name + "=" + property.value);
-    add("configuration " + configuration.name + " components " + std::to_string(configuration.components.size()));
+      add("configuration " + configuration.name + " property " + property.name + "=" +
+          property.value);
+    add("configuration " + configuration.name + " components " +
+        std::to_string(configuration.components.size()));
   }
   for (const auto& reference : model::ReferencesOf(doc))
-    add("reference " + UCase(reference.file) + " '" + reference.configuration + "' via " + reference.via);
+    add("reference " + UCase(reference.file) + " '" + reference.configuration + "' via " +
+        reference.via);
 }
 
 }  // namespace
 
 DocumentFiles TakeDocumentFiles() {
   DocumentFiles files;
-  for (char drive : platform::win::TheDisk().DriveLetters()) TakeFolder(std::string(1, drive) + ":\\", files);
+  for (char drive : platform::win::TheDisk().DriveLetters())
+    TakeFolder(std::string(1, drive) + ":\\", files);
   return files;
 }
 
@@ -159,14 +166,15 @@ std::set<std::string> Signature(const nrvhost::HostWorld& world, const RecordFil
   std::set<std::string> lines;
   const auto& database = world.Norvane()->Interpreter().Records();
   const std::map<std::string, std::string> newKeys = NewKeys(world, before);
-  const std::vector<std::string> keys = database ? database->Select("", "") : std::vector<std::string>{};
+  const std::vector<std::string> keys =
+      database ? database->Select("", "") : std::vector<std::string>{};
   for (const auto& key : keys) {
     const std::string name = "record " + Normalized(key, newKeys);
     for (const auto& [field, value] : database->Fields(key))
       lines.insert(name + " " + field + "=" + Normalized(value, newKeys));
     for (const auto& child : database->Structure(key))
-      lines.insert(name + " structure " + Normalized(child.child, newKeys) + " x " + child.quantity + " '" +
-                   child.configuration + "'");
+      lines.insert(name + " structure " + Normalized(child.child, newKeys) + " x " +
+                   child.quantity + " '" + child.configuration + "'");
   }
   for (const auto& [path, bytes] : TakeDocumentFiles()) DocumentLines(path, bytes, newKeys, lines);
   return lines;
@@ -178,7 +186,8 @@ Reports TakeReports(const nrvhost::HostWorld& world) {
   Reports reports;
   for (const char* report : {"SavedAsFiles.txt", "CopiedFiles.txt", "ReplacedReferences.txt"})
     if (platform::win::TheDisk().Exists(path + report))
-      reports[report] = platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(path + report));
+      reports[report] =
+          platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(path + report));
   return reports;
 }
 
@@ -189,7 +198,8 @@ std::set<std::string> JobResult(const nrvhost::HostWorld& world, const RecordFil
   for (const auto& [name, text] : TakeReports(world)) {
     // A report the job appended to counts from where it stood before.
     const auto before = reportsBefore.find(name);
-    const bool grew = before != reportsBefore.end() && text.compare(0, before->second.size(), before->second) == 0;
+    const bool grew = before != reportsBefore.end() &&
+                      text.compare(0, before->second.size(), before->second) == 0;
     std::istringstream report(grew ? text.substr(before->second.size()) : text);
     int number = 0;
     for (std::string line; std::getline(report, line);) {

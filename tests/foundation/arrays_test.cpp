@@ -10,11 +10,11 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::kSep;
 using platform::automation::ArrayBound;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::automation::VarType;
-using nrvtest::kSep;
 
 constexpr const char* kLog = "C:\\Logs\\log.txt";
 
@@ -59,8 +59,8 @@ TEST_F(ArraysTest, UnInitLeavesEachKindUnset) {
 }
 
 TEST_F(ArraysTest, AddItemToArrayGrowsListsAndLeavesScalars) {
-  for (Variant start : {Variant(), Variant::Null(), Variant::Missing(),
-                        Variant(SafeArray(VarType::Variant))}) {
+  for (Variant start :
+       {Variant(), Variant::Null(), Variant::Missing(), Variant(SafeArray(VarType::Variant))}) {
     AddItemToArray(start, Variant("x"));
     ASSERT_TRUE(start.IsArray());
     EXPECT_EQ(Texts(start), std::vector<std::string>{"x"});
@@ -151,20 +151,21 @@ TEST_F(ArraysTest, FullVarCompare) {
       {"empty occurs", Variant(""), Variant("x"), false, true, false, true},
       {"nothing occurs in empty", Variant(""), Variant(""), false, true, false, false},
       {"error values", Variant::Missing(), Variant::Missing(), false, false, false, false},
-      {"nested lists", List({List({"a"}), "b"}), List({List({"A"}), "b"}), true, false, false, true},
+      {"nested lists", List({List({"a"}), "b"}), List({List({"A"}), "b"}), true, false, false,
+       true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FullVarCompare(c.a, c.b, 1, c.ignoreCase, c.inStr, c.inverted), c.identical) << c.what;
+    EXPECT_EQ(FullVarCompare(c.a, c.b, 1, c.ignoreCase, c.inStr, c.inverted), c.identical)
+        << c.what;
   }
 }
 
 TEST_F(ArraysTest, FullVarCompareExitLineShowsWhereListsDiffer) {
   OpenLogWith(NrvLogProcExit);
   EXPECT_FALSE(FullVarCompare(List({"a", "b"}), List({"a", "c"}), 1, false, false, false));
-  const std::string expected =
-      "Level=1" + kSep + "Identical=False" + kSep + "DiffItem=1" + kSep + "ItemCount1=2" + kSep +
-      "ItemCount2=2" + kSep + "Item1=" + kSep + "Item2=" + kSep + "VarType1=8204" + kSep +
-      "VarType2=8204";
+  const std::string expected = "Level=1" + kSep + "Identical=False" + kSep + "DiffItem=1" + kSep +
+                               "ItemCount1=2" + kSep + "ItemCount2=2" + kSep + "Item1=" + kSep +
+                               "Item2=" + kSep + "VarType1=8204" + kSep + "VarType2=8204";
   EXPECT_NE(Log().find(expected), std::string::npos) << Log();
   EXPECT_NE(Log().find("Level=2" + kSep + "Identical=False" + kSep + "DiffItem=-1" + kSep +
                        "ItemCount1=-1" + kSep + "ItemCount2=-1" + kSep + "Item1=\"b\"" + kSep +

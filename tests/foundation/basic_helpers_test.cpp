@@ -113,11 +113,10 @@ TEST_F(BasicHelpersTest, AttributesWriteEntryAndExitLines) {
   EXPECT_EQ(GetWinFileAttributes("C:\\none.txt"), -1);
   EXPECT_TRUE(FileExists("C:\\Logs"));
   const std::string log = FileText("C:\\Logs\\log.txt");
-  const std::string entry = "mdlCommonHelperFuncs.GetWinFileAttributes[begin ->]" +
-                            nrvtest::kSep + "lpFileName=\"C:\\none.txt\"\r\n";
-  const std::string exit = "mdlCommonHelperFuncs.GetWinFileAttributes[done <--]" +
-                           nrvtest::kSep + "FileAttributes=-1" + nrvtest::kSep +
-                           "lpFileName=\"C:\\none.txt\"\r\n";
+  const std::string entry = "mdlCommonHelperFuncs.GetWinFileAttributes[begin ->]" + nrvtest::kSep +
+                            "lpFileName=\"C:\\none.txt\"\r\n";
+  const std::string exit = "mdlCommonHelperFuncs.GetWinFileAttributes[done <--]" + nrvtest::kSep +
+                           "FileAttributes=-1" + nrvtest::kSep + "lpFileName=\"C:\\none.txt\"\r\n";
   EXPECT_NE(log.find(entry), std::string::npos) << log;
   EXPECT_NE(log.find(exit), std::string::npos) << log;
 }
@@ -130,9 +129,7 @@ TEST_F(BasicHelpersTest, TrimNullChars) {
   EXPECT_EQ(TrimNullChars(nul).AsString(), "");
 }
 
-TEST_F(BasicHelpersTest, ComputerNameIsAskedOnce) {
-  EXPECT_EQ(CurrentComputerName(), "WS-CAD01");
-}
+TEST_F(BasicHelpersTest, ComputerNameIsAskedOnce) { EXPECT_EQ(CurrentComputerName(), "WS-CAD01"); }
 
 TEST_F(BasicHelpersTest, AFailedComputerNameQueryIsNotRepeated) {
   nrvtest::ResetLibraryState();

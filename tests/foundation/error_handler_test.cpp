@@ -8,9 +8,9 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::Fields;
 using platform::automation::RuntimeError;
 using platform::automation::Variant;
-using nrvtest::Fields;
 
 constexpr const char* kTime = "05.01.2026 09:00:00,000";
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
@@ -41,9 +41,9 @@ class ErrorHandlerTest : public ::testing::Test, protected nrvtest::world::Libra
     const std::string marker = "[Error -X-]" + nrvtest::kSep;
     for (auto pos = log.find(marker); pos != std::string::npos; pos = log.find(marker, pos + 1)) {
       const auto end = log.find("\r\n[", pos);
-      messages.push_back(log.substr(pos + marker.size(),
-                                    (end == std::string::npos ? log.size() - 2 : end) - pos -
-                                        marker.size()));
+      messages.push_back(
+          log.substr(pos + marker.size(),
+                     (end == std::string::npos ? log.size() - 2 : end) - pos - marker.size()));
     }
     return messages;
   }
@@ -62,10 +62,10 @@ TEST_F(ErrorHandlerTest, FileErrorWithALogOpen) {
   EXPECT_EQ(box.helpFile, "help.chm");
   EXPECT_EQ(box.helpContext, 7);
   EXPECT_EQ(Err().Number(), 0);
-  EXPECT_EQ(ErrorMessages(),
-            std::vector<std::string>{Fields({kFileErrorLine, "Laufzeitfehler Nr. 53:",
-                                             "'File not found'",
-                                             "(mdlAppErrorHandler.CentralErrorHandler)"})});
+  EXPECT_EQ(
+      ErrorMessages(),
+      std::vector<std::string>{Fields({kFileErrorLine, "Laufzeitfehler Nr. 53:", "'File not found'",
+                                       "(mdlAppErrorHandler.CentralErrorHandler)"})});
 }
 
 TEST_F(ErrorHandlerTest, FileErrorBeforeAnyLogWaitsInMemory) {
@@ -96,13 +96,12 @@ TEST_F(ErrorHandlerTest, LostServerReactsOnceAtATime) {
                 "Keine Vebindung zum Server vorhanden.\r\nWeitere Informationen in der "
                 "Fehler-Protokolldatei. (\"C:\\Logs\\NrvSW-AddIn-ErrLog.txt\")"),
             std::string::npos);
-  const std::string number =
-      "Laufzeitfehler Nr. 462:" + nrvtest::kSep +
-      "'The remote server machine does not exist or is unavailable'" + nrvtest::kSep +
-      "(mdlAppErrorHandler.CentralErrorHandler)";
-  EXPECT_EQ(ErrorMessages(), (std::vector<std::string>{
-                                 number, "Keine Vebindung zum Server vorhanden." +
-                                             nrvtest::kSep + number}));
+  const std::string number = "Laufzeitfehler Nr. 462:" + nrvtest::kSep +
+                             "'The remote server machine does not exist or is unavailable'" +
+                             nrvtest::kSep + "(mdlAppErrorHandler.CentralErrorHandler)";
+  EXPECT_EQ(ErrorMessages(),
+            (std::vector<std::string>{
+                number, "Keine Vebindung zum Server vorhanden." + nrvtest::kSep + number}));
 }
 
 TEST_F(ErrorHandlerTest, LostServerWhileTheCadSystemShutsDown) {
@@ -140,12 +139,11 @@ TEST_F(ErrorHandlerTest, LastDllErrorAndAForeignSourceWithoutApplicationObject) 
   Err().Set(error);
   CentralErrorHandler("mdlTest", "Proc");
   EXPECT_TRUE(user_.Shown().empty());
-  EXPECT_EQ(FileText(kLog),
-            Fields({"[000]", kTime, "[NrvSWAddIn] -> [NrvSldWorks]", "mdlTest.Proc[Error -X-]",
-                    "Last DDL - Error: 87", "", "Laufzeitfehler Nr. 5:",
-                    "'Invalid procedure call or argument'",
-                    "(mdlAppErrorHandler.CentralErrorHandler)"}) +
-                "\r\n");
+  EXPECT_EQ(FileText(kLog), Fields({"[000]", kTime, "[NrvSWAddIn] -> [NrvSldWorks]",
+                                    "mdlTest.Proc[Error -X-]", "Last DDL - Error: 87", "",
+                                    "Laufzeitfehler Nr. 5:", "'Invalid procedure call or argument'",
+                                    "(mdlAppErrorHandler.CentralErrorHandler)"}) +
+                                "\r\n");
 }
 
 }  // namespace

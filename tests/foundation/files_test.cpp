@@ -27,7 +27,9 @@ TEST_F(FilesTest, PathPieces) {
     const char* path;
     const char* withBackslash;
     const char* without;
-  } folders[] = {{"C:\\a\\b.txt", "C:\\a\\", "C:\\a"}, {"b.txt", "", ""}, {"\\b", "\\", ""},
+  } folders[] = {{"C:\\a\\b.txt", "C:\\a\\", "C:\\a"},
+                 {"b.txt", "", ""},
+                 {"\\b", "\\", ""},
                  {"\\\\srv\\share\\x", "\\\\srv\\share\\", "\\\\srv\\share"}};
   for (const auto& c : folders) {
     EXPECT_EQ(GetFilePath(c.path, true), c.withBackslash) << c.path;
@@ -65,7 +67,8 @@ TEST_F(FilesTest, CompleteFileName) {
       {" f.txt ", "w\\x", "f.txt"},
       {"", "D:\\w", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(CompleteFileName(c.name, c.reference), c.completed) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(CompleteFileName(c.name, c.reference), c.completed) << c.name;
 }
 
 TEST_F(FilesTest, SplitFileName) {
@@ -110,7 +113,7 @@ TEST_F(FilesTest, ErrorsNameTheCaller) {
   OpenLog("C:\\Logs\\log.txt");
   workspace_.WriteFile("C:\\file", "x");
   MkSuperDir("C:\\file\\sub\\f.txt", "Caller");  // path not found: skipped
-  MkSuperDir("C:\\a|b\\f.txt", "Caller");         // a bad name: reported
+  MkSuperDir("C:\\a|b\\f.txt", "Caller");        // a bad name: reported
   std::string missing = "C:\\missing";
   ChPath(missing, "");
   const std::string log = FileText("C:\\Logs\\log.txt");
@@ -145,12 +148,15 @@ TEST_F(FilesTest, IniValues) {
   EXPECT_EQ(ReadIniValue("C:\\cfg.ini", "Main", std::string("Long")), longValue.substr(0, 254));
   EXPECT_EQ(ReadIniValue("C:\\missing.ini", "Main", std::string("Name")), "");
   const std::string nul(1, '\0');
-  EXPECT_EQ(ReadIniValue("C:\\cfg.ini", "Main", std::nullopt), "Name" + nul + "Long" + nul + "Empty");
+  EXPECT_EQ(ReadIniValue("C:\\cfg.ini", "Main", std::nullopt),
+            "Name" + nul + "Long" + nul + "Empty");
 }
 
 TEST_F(FilesTest, TextFiles) {
   WriteTextFile("Größe\r\nzwei", "C:\\t.txt");
-  EXPECT_EQ(workspace_.ReadFile("C:\\t.txt"), "Gr\xF6\xDF" "e\r\nzwei\r\n");
+  EXPECT_EQ(workspace_.ReadFile("C:\\t.txt"),
+            "Gr\xF6\xDF"
+            "e\r\nzwei\r\n");
   EXPECT_EQ(ReadTextFile("C:\\t.txt"), "Größe\r\nzwei\r\n");
   EXPECT_EQ(ReadTextFile("C:\\none.txt"), "");
   EXPECT_EQ(ReadTextFile(""), "");

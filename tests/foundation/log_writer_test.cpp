@@ -10,10 +10,10 @@
 namespace {
 
 using namespace nrvsw;
-using platform::automation::SafeArray;
-using platform::automation::Variant;
 using nrvtest::Fields;
 using nrvtest::kSep;
+using platform::automation::SafeArray;
+using platform::automation::Variant;
 
 constexpr const char* kLog = "C:\\Logs\\NrvSW-AddIn-ErrLog.txt";
 constexpr const char* kTime = "05.01.2026 09:00:00,045";
@@ -63,8 +63,7 @@ TEST_F(LogWriterTest, LayoutTwoIndentsTheMessageUnderItsHeader) {
   App_SetLogMode(63 + LogModeLayout2);
   OpenLog(kLog);
   App_LogMsg(NrvLogHiddenMsg, "a\r\nb", "mdlTest", "Proc");
-  const std::string header =
-      Fields({"[032]", kTime, "[NrvSWAddIn]", "mdlTest.Proc", "\r\n"});
+  const std::string header = Fields({"[032]", kTime, "[NrvSWAddIn]", "mdlTest.Proc", "\r\n"});
   EXPECT_EQ(Log(), header + "a" + kSep + "\r\n" + std::string(header.size(), ' ') + "b\r\n");
 }
 
@@ -160,12 +159,12 @@ TEST_F(LogWriterTest, KeptLinesWaitAndOnlyThoseTheNewModeAdmitsAreWritten) {
   EXPECT_TRUE(App_PrintMsgFromBuffer());
   EXPECT_EQ(App_LogBufferCount(), 0);
   // Each line keeps the time it was made.
-  EXPECT_EQ(Log(), Fields({"[032]", "05.01.2026 09:00:01,045", "[NrvSWAddIn]", "m.P",
-                           "kept hidden"}) +
-                       "\r\n" +
-                       Fields({"[000]", "05.01.2026 09:00:01,045", "[NrvSWAddIn]",
-                               "m.P[Error -X-]", "kept error"}) +
-                       "\r\n");
+  EXPECT_EQ(Log(),
+            Fields({"[032]", "05.01.2026 09:00:01,045", "[NrvSWAddIn]", "m.P", "kept hidden"}) +
+                "\r\n" +
+                Fields({"[000]", "05.01.2026 09:00:01,045", "[NrvSWAddIn]", "m.P[Error -X-]",
+                        "kept error"}) +
+                "\r\n");
 }
 
 TEST_F(LogWriterTest, KeptLinesGoFirstWhenAFileIsOpenAgain) {
@@ -190,8 +189,8 @@ TEST_F(LogWriterTest, TracerBoxShowsLinesAndCancelEndsIt) {
   EXPECT_EQ(user_.Shown()[0].style, vbOKCancel + vbMsgBoxSetForeground);
   EXPECT_EQ(App_GetLogMode(), NrvLogProcEntry);
   // Entry lines are shown, not written (no file bit); the error line is written.
-  EXPECT_EQ(Log(), Fields({"[000]", kTime, "[NrvSWAddIn]", "mdlTest.Proc[Error -X-]", "error"}) +
-                       "\r\n");
+  EXPECT_EQ(Log(),
+            Fields({"[000]", kTime, "[NrvSWAddIn]", "mdlTest.Proc[Error -X-]", "error"}) + "\r\n");
 }
 
 TEST_F(LogWriterTest, PrintFailureBoxOnceLoggingIsDisabled) {

@@ -8,10 +8,10 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::Fields;
 using platform::automation::Args;
 using platform::automation::InvokeKind;
 using platform::automation::Variant;
-using nrvtest::Fields;
 
 constexpr const char* kLog = "C:\\Logs\\log.txt";
 
@@ -78,11 +78,16 @@ TEST_F(MsgToUserTest, UnattendedAnswersWithTheDefaultButton) {
   struct Case {
     std::int32_t buttons, answer;
   } cases[] = {
-      {vbOKOnly + vbDefaultButton4, vbOK},     {vbOKCancel, vbOK},
-      {vbOKCancel + vbDefaultButton3, vbCancel}, {vbAbortRetryIgnore + vbDefaultButton3, vbIgnore},
-      {vbAbortRetryIgnore + vbDefaultButton4, vbAbort}, {vbYesNoCancel + vbDefaultButton2, vbNo},
-      {vbYesNoCancel + vbDefaultButton4, vbCancel}, {vbYesNo + vbDefaultButton3, vbNo},
-      {vbRetryCancel, vbRetry},                 {6, 0},
+      {vbOKOnly + vbDefaultButton4, vbOK},
+      {vbOKCancel, vbOK},
+      {vbOKCancel + vbDefaultButton3, vbCancel},
+      {vbAbortRetryIgnore + vbDefaultButton3, vbIgnore},
+      {vbAbortRetryIgnore + vbDefaultButton4, vbAbort},
+      {vbYesNoCancel + vbDefaultButton2, vbNo},
+      {vbYesNoCancel + vbDefaultButton4, vbCancel},
+      {vbYesNo + vbDefaultButton3, vbNo},
+      {vbRetryCancel, vbRetry},
+      {6, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(App_MsgToUser(Variant("q"), "m", "P", c.buttons), c.answer) << c.buttons;
@@ -91,9 +96,9 @@ TEST_F(MsgToUserTest, UnattendedAnswersWithTheDefaultButton) {
 }
 
 TEST_F(MsgToUserTest, UnattendedLogLineNamesTheAnswerInTheLogTexts) {
-  SetLogText(TextTable(81, {"a", "b", "c", "OK", "Ja", "Nein", "Abbrechen", "Wiederholen",
-                            "Ignorieren"}),
-             81);
+  SetLogText(
+      TextTable(81, {"a", "b", "c", "OK", "Ja", "Nein", "Abbrechen", "Wiederholen", "Ignorieren"}),
+      81);
   ThisApp->SetUnattendedApp(true);
   EXPECT_EQ(App_MsgToUser(Variant("q"), "m", "P", vbYesNoCancel + vbDefaultButton2), vbNo);
   EXPECT_EQ(LoggedMessage(),
@@ -137,25 +142,25 @@ TEST_F(MsgToUserTest, CadMessageFunctionWithMappedNumbers) {
   auto cad = std::make_shared<FakeCadApp>();
   SessionCadApp() = cad;
   cad->answer = 1;  // the CAD system's Abort
-  EXPECT_EQ(App_MsgToUser(Variant("Fehler"), "m", "P", vbAbortRetryIgnore + vbCritical,
-                          Variant::Missing(), Variant::Missing(), Variant::Missing(),
-                          MsgBoxTypeCad),
-            vbAbort);
+  EXPECT_EQ(
+      App_MsgToUser(Variant("Fehler"), "m", "P", vbAbortRetryIgnore + vbCritical,
+                    Variant::Missing(), Variant::Missing(), Variant::Missing(), MsgBoxTypeCad),
+      vbAbort);
   ASSERT_EQ(cad->calls.size(), 1u);
   EXPECT_EQ(cad->calls[0][0].AsString(), "NORVANE:\r\n\r\nFehler");
   EXPECT_EQ(cad->calls[0][1].AsLong(), 4);  // stop icon
   EXPECT_EQ(cad->calls[0][2].AsLong(), 1);  // abort/retry/ignore
   EXPECT_TRUE(user_.Shown().empty());
-  EXPECT_EQ(LoggedMessage(),
-            Fields({"Fehler", "MsgBoxStyle=vbAbortRetryIgnore+vbCritical+vbDefaultButton1+"
-                              "vbApplicationModal",
-                    "MsgBoxResult="}) +
-                "\r\n");
+  EXPECT_EQ(LoggedMessage(), Fields({"Fehler",
+                                     "MsgBoxStyle=vbAbortRetryIgnore+vbCritical+vbDefaultButton1+"
+                                     "vbApplicationModal",
+                                     "MsgBoxResult="}) +
+                                 "\r\n");
 
   struct Case {
     std::int32_t cadAnswer, answer;
-  } answers[] = {{2, vbIgnore}, {3, vbNo}, {4, vbOK}, {5, vbRetry}, {6, vbYes}, {7, vbCancel},
-                 {9, 0}};
+  } answers[] = {{2, vbIgnore}, {3, vbNo},     {4, vbOK}, {5, vbRetry},
+                 {6, vbYes},    {7, vbCancel}, {9, 0}};
   for (const auto& c : answers) {
     cad->answer = c.cadAnswer;
     EXPECT_EQ(App_MsgToUser(Variant("q"), "m", "P", vbYesNo + vbInformation, Variant::Missing(),
@@ -173,14 +178,14 @@ TEST_F(MsgToUserTest, CadTypeWithoutACadObjectShowsAWindowsBox) {
 }
 
 TEST_F(MsgToUserTest, UnknownTypeShowsNothingButLogs) {
-  EXPECT_EQ(App_MsgToUser(Variant("x"), "m", "P", vbOKOnly, Variant::Missing(),
-                          Variant::Missing(), Variant::Missing(), 5),
+  EXPECT_EQ(App_MsgToUser(Variant("x"), "m", "P", vbOKOnly, Variant::Missing(), Variant::Missing(),
+                          Variant::Missing(), 5),
             0);
   EXPECT_TRUE(user_.Shown().empty());
-  EXPECT_EQ(LoggedMessage(),
-            Fields({"x", "MsgBoxStyle=vbOKOnly+vbDefaultButton1+vbApplicationModal",
-                    "MsgBoxResult="}) +
-                "\r\n");
+  EXPECT_EQ(
+      LoggedMessage(),
+      Fields({"x", "MsgBoxStyle=vbOKOnly+vbDefaultButton1+vbApplicationModal", "MsgBoxResult="}) +
+          "\r\n");
 }
 
 }  // namespace

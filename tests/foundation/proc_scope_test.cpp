@@ -13,8 +13,8 @@
 namespace {
 
 using namespace nrvsw;
-using platform::automation::Variant;
 using nrvtest::Fields;
+using platform::automation::Variant;
 
 constexpr const char* kTime = "05.01.2026 09:00:00,000";
 
@@ -70,11 +70,11 @@ TEST_F(ProcScopeTest, ErrorBranchReportsWithBothListsAndStillWritesTheExitLine) 
   EXPECT_EQ(Err().Number(), 0);
   const std::string log = Log();
   // No texts loaded: the file-error line and the label before the number are empty.
-  EXPECT_NE(log.find(Fields({"mdlTest.FailsAndReports[Error -X-]", "", " 53:", "'File not found'",
-                             "(mdlAppErrorHandler.CentralErrorHandler)", "Doc=\"x\"", "",
-                             "Step=1", ""}) +
-                     "\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find(Fields({"mdlTest.FailsAndReports[Error -X-]", "", " 53:", "'File not found'",
+                       "(mdlAppErrorHandler.CentralErrorHandler)", "Doc=\"x\"", "", "Step=1", ""}) +
+               "\r\n"),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("mdlTest.FailsAndReports[done <--]" + nrvtest::kSep + "Step=1\r\n"),
             std::string::npos);
@@ -155,7 +155,8 @@ Captured& Capture() {
 }
 void CaptureLine(std::int32_t condition, const LogText& msg, const std::string& module,
                  const std::string& proc) {
-  Capture().lines.push_back(std::to_string(condition) + " " + module + "." + proc + " " + msg.Make());
+  Capture().lines.push_back(std::to_string(condition) + " " + module + "." + proc + " " +
+                            msg.Make());
 }
 void CaptureReport(const std::string& module, const std::string& proc, const Variant& args,
                    const Variant& vars) {
@@ -177,13 +178,25 @@ class ScopeValuesTest : public ProcScopeTest {
 TEST_F(ScopeValuesTest, EveryKindOfValueReachesTheLinesAndTheReportUnchanged) {
   using platform::automation::SafeArray;
   const std::string longText = std::string(300, 'x') + "ÄÖÜäöüß";
-  const Variant values[] = {
-      Variant(), Variant::Null(), Variant(true), Variant::Integer(-7), Variant::Long(42),
-      Variant::Single(1.5f), Variant(2.25), Variant::CurrencyFromScaled(123456),
-      Variant::Date(46027.375), Variant(platform::automation::ErrorValue{5}), Variant::Byte(200),
-      Variant("Größe \"DN 50\""), Variant(longText), Variant("a\xFF" "b\xC3"), Variant(""),
-      Variant(SafeArray::Of({Variant(1), Variant("x")})), Variant::Missing(),
-      Variant(platform::automation::CDec(Variant("12345678901234567890")))};
+  const Variant values[] = {Variant(),
+                            Variant::Null(),
+                            Variant(true),
+                            Variant::Integer(-7),
+                            Variant::Long(42),
+                            Variant::Single(1.5f),
+                            Variant(2.25),
+                            Variant::CurrencyFromScaled(123456),
+                            Variant::Date(46027.375),
+                            Variant(platform::automation::ErrorValue{5}),
+                            Variant::Byte(200),
+                            Variant("Größe \"DN 50\""),
+                            Variant(longText),
+                            Variant("a\xFF"
+                                    "b\xC3"),
+                            Variant(""),
+                            Variant(SafeArray::Of({Variant(1), Variant("x")})),
+                            Variant::Missing(),
+                            Variant(platform::automation::CDec(Variant("12345678901234567890")))};
   for (const Variant& value : values) {
     Capture() = Captured();
     {
@@ -214,8 +227,13 @@ TEST_F(ScopeValuesTest, TypedValuesBecomeTheVariantsTheyConvertTo) {
   enum Plain { kFirst, kSecond };
   {
     ProcScope scope("mdlTest", "Typed",
-                    {{"Path", path}, {"Text", text}, {"Small", small}, {"Flag", false},
-                     {"Ratio", 0.5f}, {"Enum", kSecond}, {"View", std::string_view("äö")},
+                    {{"Path", path},
+                     {"Text", text},
+                     {"Small", small},
+                     {"Flag", false},
+                     {"Ratio", 0.5f},
+                     {"Enum", kSecond},
+                     {"View", std::string_view("äö")},
                      {"Temp", path + "\\x"}},
                     ScopeLines::EntryAndExit, CaptureChannel());
   }
@@ -236,7 +254,8 @@ TEST_F(ScopeValuesTest, TypedValuesBecomeTheVariantsTheyConvertTo) {
 TEST_F(ScopeValuesTest, ReportShowsTheValuesAtTheStartAndWhatTheProcedureSet) {
   std::string doc = "Welle.sldprt";
   NameValues many;
-  for (int i = 0; i < 12; ++i) many.emplace_back("N" + std::to_string(i), Variant(std::string(40 + i, 'a' + i)));
+  for (int i = 0; i < 12; ++i)
+    many.emplace_back("N" + std::to_string(i), Variant(std::string(40 + i, 'a' + i)));
   {
     ProcScope scope("mdlTest", "Changes", many, ScopeLines::None, CaptureChannel());
     ProcScope inner("mdlTest", "Inner", {{"Doc", doc}}, ScopeLines::None, CaptureChannel());
@@ -255,9 +274,11 @@ TEST_F(ScopeValuesTest, ReportShowsTheValuesAtTheStartAndWhatTheProcedureSet) {
     }
   }
   ASSERT_EQ(Capture().reports.size(), 4u);
-  EXPECT_EQ(Capture().reports[0], "mdlTest.Inner Doc=\"Welle.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
+  EXPECT_EQ(Capture().reports[0],
+            "mdlTest.Inner Doc=\"Welle.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
   EXPECT_EQ(Capture().reports[1], "mdlTest.Inner |");
-  EXPECT_EQ(Capture().reports[2], "mdlTest.Other Doc=\"Träger.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
+  EXPECT_EQ(Capture().reports[2],
+            "mdlTest.Other Doc=\"Träger.sldprt\"\r\n|A=\"eins\"\r\nB=\"zwei\"\r\n");
   std::string expected = "mdlTest.Changes ";
   for (const auto& [name, value] : many) expected += RenderNameValue(name, value) + "\r\n";
   EXPECT_EQ(Capture().reports[3], expected + "|");
@@ -390,8 +411,9 @@ TEST_F(ScopeValuesTest, NamesOfAnyLengthStayWhole) {
     EXPECT_EQ(Capture().lines[0], "8 mdlTest.Names " + NameValueLines(args)) << length;
     EXPECT_EQ(Capture().lines[1], "16 mdlTest.Names " + NameValueLines(vars)) << length;
     ASSERT_EQ(Capture().reports.size(), 1u);
-    EXPECT_EQ(Capture().reports[0], "mdlTest.Names " + NameValueLines(args) + "\r\n|" +
-                                        NameValueLines(vars) + "\r\n") << length;
+    EXPECT_EQ(Capture().reports[0],
+              "mdlTest.Names " + NameValueLines(args) + "\r\n|" + NameValueLines(vars) + "\r\n")
+        << length;
   }
 }
 

@@ -41,14 +41,9 @@ TEST_F(TextsTest, UnQuoteAndEnclose) {
     bool onlyWhenBlank;
     std::string enclosed;
   } cases[] = {
-      {"", false, kQ + kQ},
-      {"", true, kQ + kQ},
-      {"\"x y\"", false, "\"x y\""},
-      {" \"x\" ", false, " \"x\" "},
-      {"abc", true, "abc"},
-      {"a b", true, "\"a b\""},
-      {" ab ", true, " ab "},
-      {" ab ", false, "\" ab \""},
+      {"", false, kQ + kQ},          {"", true, kQ + kQ},         {"\"x y\"", false, "\"x y\""},
+      {" \"x\" ", false, " \"x\" "}, {"abc", true, "abc"},        {"a b", true, "\"a b\""},
+      {" ab ", true, " ab "},        {" ab ", false, "\" ab \""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EncloseString(c.text, "\"", "\"", c.onlyWhenBlank), c.enclosed) << c.text;
@@ -131,13 +126,13 @@ TEST_F(TextsTest, EnumerationTypeNumbers) {
     std::int32_t numericType, otherType;
     VarType type;
   } cases[] = {
-      {"5", 2, 8, VarType::Integer},   {"5", 3, 8, VarType::Long},
-      {"5", 4, 8, VarType::Single},    {"5", 6, 8, VarType::Currency},
-      {"5", 7, 8, VarType::String},    {"5", 14, 8, VarType::Decimal},
-      {"5", 17, 8, VarType::Byte},     {"5", 0, 8, VarType::Empty},
-      {"5", 99, 8, VarType::String},   {"05.01.2026 10:00", 8, 7, VarType::Date},
+      {"5", 2, 8, VarType::Integer},         {"5", 3, 8, VarType::Long},
+      {"5", 4, 8, VarType::Single},          {"5", 6, 8, VarType::Currency},
+      {"5", 7, 8, VarType::String},          {"5", 14, 8, VarType::Decimal},
+      {"5", 17, 8, VarType::Byte},           {"5", 0, 8, VarType::Empty},
+      {"5", 99, 8, VarType::String},         {"05.01.2026 10:00", 8, 7, VarType::Date},
       {"05.01.2026", 8, 7, VarType::String},  // numeric in a German locale
-      {"abc", 8, 2, VarType::String},  {"abc", 8, 0, VarType::Empty},
+      {"abc", 8, 2, VarType::String},        {"abc", 8, 0, VarType::Empty},
   };
   for (const auto& c : cases) {
     const Variant parts = Split(c.part, ";", true, c.numericType, c.otherType);
@@ -158,7 +153,7 @@ TEST_F(TextsTest, DollarExpressions) {
   struct Case {
     const char* text;
     bool is;
-  } cases[] = {{"$(Return)", true}, {"$()", true}, {"$(", false}, {"$", false},
+  } cases[] = {{"$(Return)", true}, {"$()", true},    {"$(", false},   {"$", false},
                {"", false},         {"a$(b)", false}, {"$(a) ", false}};
   for (const auto& c : cases) EXPECT_EQ(IsDollarExpression(c.text), c.is) << c.text;
 }
@@ -179,9 +174,10 @@ TEST_F(TextsTest, ArgumentListsToText) {
   OpenLog(kLog);
   const Variant nested(SafeArray::Of({"a", Variant(SafeArray::Of({"x"})), "b"}));
   EXPECT_EQ(ArgsEnumToString(nested, false, false, false, "\"", "\"", ";"), "a;b");
-  EXPECT_NE(FileText(kLog).find("mdlCommonHelperFuncs.ArgsEnumToString" + nrvtest::kSep +
-                                "Element No. 1: A FuncArgs array element cannot be an array itself!"),
-            std::string::npos)
+  EXPECT_NE(
+      FileText(kLog).find("mdlCommonHelperFuncs.ArgsEnumToString" + nrvtest::kSep +
+                          "Element No. 1: A FuncArgs array element cannot be an array itself!"),
+      std::string::npos)
       << FileText(kLog);
 }
 
@@ -214,11 +210,10 @@ TEST_F(TextsTest, GuidTexts) {
   EXPECT_EQ(high.data1, 0xFFFFFFFFu);
   EXPECT_EQ(high.data2, 0xFFFFu);
 
-  for (const char* bad : {"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9",
-                          "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}",
-                          "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}",
-                          "{0A1B2C3D+4E5F-6071-8293-A4B5C6D7E8F9}",
-                          "(0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9)"}) {
+  for (const char* bad :
+       {"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}",
+        "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}", "{0A1B2C3D+4E5F-6071-8293-A4B5C6D7E8F9}",
+        "(0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9)"}) {
     success = true;
     EXPECT_TRUE(GUIDFromString(bad, success).IsNull()) << bad;
     EXPECT_FALSE(success) << bad;

@@ -26,7 +26,8 @@ class Recorder : public platform::automation::Dispatch {
   std::vector<Call> calls;
   Variant Invoke(std::string_view name, InvokeKind kind, Args& args) override {
     if (name != "Refresh") return Dispatch::Invoke(name, kind, args);
-    calls.push_back({std::string(name), kind, args.size(), platform::automation::CurrentClock().TickMillis()});
+    calls.push_back(
+        {std::string(name), kind, args.size(), platform::automation::CurrentClock().TickMillis()});
     return Variant();
   }
 };
@@ -106,16 +107,16 @@ TEST_F(WaitStationTest, LogLinesShowTheSameValuesOnEntryAndExit) {
   station.Sleep(0, true, false);
   const std::string log = FileText("C:\\Logs\\log.txt");
   for (const char* marker : {"[begin ->]", "[done <--]"}) {
-    EXPECT_NE(log.find(std::string("clsWaitStation.CallAsync") + marker +
-                       nrvtest::Fields({"", "Delay=100", "ProcName=Refresh", "CallType=1"}) +
-                       "\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(std::string("clsWaitStation.CallAsync") + marker +
+                 nrvtest::Fields({"", "Delay=100", "ProcName=Refresh", "CallType=1"}) + "\r\n"),
+        std::string::npos)
         << log;
-    EXPECT_NE(log.find(std::string("clsWaitStation.Sleep") + marker +
-                       nrvtest::Fields({"", "Duration=0", "DoEventsBefore=True",
-                                        "DoEventsAfter=False"}) +
-                       "\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        log.find(std::string("clsWaitStation.Sleep") + marker +
+                 nrvtest::Fields({"", "Duration=0", "DoEventsBefore=True", "DoEventsAfter=False"}) +
+                 "\r\n"),
+        std::string::npos);
   }
 }
 

@@ -16,8 +16,8 @@ struct Paths {
   bool operator==(const Paths&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Paths& p) {
-  return os << "{" << p.unc << " | " << p.driveBased << " | " << p.drive << " | " << p.remoteName << " | "
-            << p.server << " | " << p.share << " | " << p.remaining << "}";
+  return os << "{" << p.unc << " | " << p.driveBased << " | " << p.drive << " | " << p.remoteName
+            << " | " << p.server << " | " << p.share << " | " << p.remaining << "}";
 }
 
 class WinNetworkTest : public nrvtest::WinServicesTest {
@@ -36,7 +36,8 @@ class WinNetworkTest : public nrvtest::WinServicesTest {
   }
   static Paths All(const std::string& path, std::string root = "") {
     Paths p;
-    GetAllPaths(path, root, p.unc, p.driveBased, p.drive, p.remoteName, p.server, p.share, p.remaining);
+    GetAllPaths(path, root, p.unc, p.driveBased, p.drive, p.remoteName, p.server, p.share,
+                p.remaining);
     return p;
   }
 };
@@ -47,20 +48,32 @@ TEST_F(WinNetworkTest, BothFormsOfAPath) {
     const char* root;
     Paths expected;
   } cases[] = {
-      {"X:\\cad\\a.sldprt", "",
-       {"\\\\srv\\data\\cad\\a.sldprt", "X:\\cad\\a.sldprt", "X:\\", "\\\\srv\\data", "srv", "data", "\\cad\\a.sldprt"}},
-      {"\\\\srv\\data\\cad\\a.sldprt", "",
+      {"X:\\cad\\a.sldprt",
+       "",
+       {"\\\\srv\\data\\cad\\a.sldprt", "X:\\cad\\a.sldprt", "X:\\", "\\\\srv\\data", "srv", "data",
+        "\\cad\\a.sldprt"}},
+      {"\\\\srv\\data\\cad\\a.sldprt",
+       "",
        {"\\\\srv\\data\\cad\\a.sldprt", "", "", "\\\\srv\\data", "srv", "data", "\\cad\\a.sldprt"}},
       // A share matches at a backslash only: C:\DAT does not cover C:\DATA.
-      {"C:\\DATA\\x\\a.txt", "",
-       {"\\\\WS-CAD01\\DATA\\x\\a.txt", "C:\\DATA\\x\\a.txt", "C:\\", "\\\\WS-CAD01\\DATA", "WS-CAD01", "DATA", "\\x\\a.txt"}},
-      {"C:\\DAT", "", {"\\\\WS-CAD01\\DAT", "C:\\DAT", "C:\\", "\\\\WS-CAD01\\DAT", "WS-CAD01", "DAT", ""}},
-      {"c:\\Temp\\a.txt", "",
-       {"\\\\WS-CAD01\\C$\\Temp\\a.txt", "c:\\Temp\\a.txt", "c:\\", "\\\\WS-CAD01\\C$", "WS-CAD01", "C$", "\\Temp\\a.txt"}},
-      {"\\cad\\a.sldprt", "\\\\srv\\data\\base",
+      {"C:\\DATA\\x\\a.txt",
+       "",
+       {"\\\\WS-CAD01\\DATA\\x\\a.txt", "C:\\DATA\\x\\a.txt", "C:\\", "\\\\WS-CAD01\\DATA",
+        "WS-CAD01", "DATA", "\\x\\a.txt"}},
+      {"C:\\DAT",
+       "",
+       {"\\\\WS-CAD01\\DAT", "C:\\DAT", "C:\\", "\\\\WS-CAD01\\DAT", "WS-CAD01", "DAT", ""}},
+      {"c:\\Temp\\a.txt",
+       "",
+       {"\\\\WS-CAD01\\C$\\Temp\\a.txt", "c:\\Temp\\a.txt", "c:\\", "\\\\WS-CAD01\\C$", "WS-CAD01",
+        "C$", "\\Temp\\a.txt"}},
+      {"\\cad\\a.sldprt",
+       "\\\\srv\\data\\base",
        {"\\\\srv\\data\\cad\\a.sldprt", "", "", "\\\\srv\\data", "srv", "data", "\\cad\\a.sldprt"}},
-      {"\\cad\\a.sldprt", "X:\\base",
-       {"\\\\srv\\data\\cad\\a.sldprt", "X:\\cad\\a.sldprt", "X:\\", "\\\\srv\\data", "srv", "data", "\\cad\\a.sldprt"}},
+      {"\\cad\\a.sldprt",
+       "X:\\base",
+       {"\\\\srv\\data\\cad\\a.sldprt", "X:\\cad\\a.sldprt", "X:\\", "\\\\srv\\data", "srv", "data",
+        "\\cad\\a.sldprt"}},
       {"  ", "", {"", "", "", "", "", "", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(All(c.path, c.root), c.expected) << c.path;
@@ -82,7 +95,8 @@ TEST_F(WinNetworkTest, WithoutFullShareRecordsALocalPathHasNoUncFormAndTheFailur
 TEST_F(WinNetworkTest, RemoteNameKeepsWhatItCannotFind) {
   std::string server = "s0", share = "h0", rest = "r0";
   std::string unc = "  \\\\srv  ";
-  EXPECT_EQ(GetRemoteName(unc, server, share, rest), "\\\\s0\\h0") << "built from the values passed";
+  EXPECT_EQ(GetRemoteName(unc, server, share, rest), "\\\\s0\\h0")
+      << "built from the values passed";
   EXPECT_EQ(unc, "\\\\srv") << "trimmed in place";
   EXPECT_EQ(server + share + rest, "s0h0r0");
   unc = "\\\\srv\\data";
@@ -99,16 +113,16 @@ TEST_F(WinNetworkTest, LogLinesShowTheValuesBare) {
   std::string unc = "\\\\srv\\data\\cad";
   GetRemoteName(unc, server, share, rest);
   const std::string time = "05.01.2026 09:00:00,000";
-  EXPECT_EQ(FileText("C:\\Logs\\log.txt"),
-            nrvtest::Fields({"[008]", time, "[NrvSWAddIn]",
-                             "mdlCommonWinAPI32Funcs.GetRemoteName[begin ->]",
-                             "UNC_Path=\\\\srv\\data\\cad"}) +
-                "\r\n" +
-                nrvtest::Fields({"[016]", time, "[NrvSWAddIn]",
-                                 "mdlCommonWinAPI32Funcs.GetRemoteName[done <--]",
-                                 "RemoteName=\\\\srv\\data", "Server=srv", "Share=data",
-                                 "RemainingPath=\\cad"}) +
-                "\r\n");
+  EXPECT_EQ(
+      FileText("C:\\Logs\\log.txt"),
+      nrvtest::Fields({"[008]", time, "[NrvSWAddIn]",
+                       "mdlCommonWinAPI32Funcs.GetRemoteName[begin ->]",
+                       "UNC_Path=\\\\srv\\data\\cad"}) +
+          "\r\n" +
+          nrvtest::Fields(
+              {"[016]", time, "[NrvSWAddIn]", "mdlCommonWinAPI32Funcs.GetRemoteName[done <--]",
+               "RemoteName=\\\\srv\\data", "Server=srv", "Share=data", "RemainingPath=\\cad"}) +
+          "\r\n");
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ class WinProcessesTest : public nrvtest::WinServicesTest {
   WinProcessesTest() {
     pw::ProcessSpec cad;
     cad.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
-    cad.modules = {{"C:\\Windows\\system32\\ntdll.dll"}, {"C:\\Lib\\NrvSWAddIn.dll"},
-                   {"C:\\Other\\SLDWORKS.exe"}, {"C:\\Lib\\late.dll"}};
+    cad.modules = {{"C:\\Windows\\system32\\ntdll.dll"},
+                   {"C:\\Lib\\NrvSWAddIn.dll"},
+                   {"C:\\Other\\SLDWORKS.exe"},
+                   {"C:\\Lib\\late.dll"}};
     cad.threadCount = 4;
     cadPid_ = pw::StartSimulatedProcess(cad);
     pw::ProcessSpec system;
@@ -49,7 +51,8 @@ TEST_F(WinProcessesTest, VersionNames) {
       {kNT, "5.0.2195", "Service Pack 4", "Windows 2000 (Service Pack 4), Build 2195"},
       {kNT, "5.1.2600", "Service Pack 3", "Windows XP (Service Pack 3), Build 2600"},
       {kNT, "5.1.2600", "", "Windows XP (), Build 2600"},
-      {kNT, "5.2.3790", "Service Pack 2", "Microsoft Windows Server 2003 (Service Pack 2), Build 3790"},
+      {kNT, "5.2.3790", "Service Pack 2",
+       "Microsoft Windows Server 2003 (Service Pack 2), Build 3790"},
       {kNT, "6.0.6002", "Service Pack 2", "Windows Vista (Service Pack 2), Build 6002"},
       {kNT, "6.1.7601", "Service Pack 1", " (Service Pack 1), Build 7601"},
       {3, "5.1.2600", "", "Operating system not recognized!"},
@@ -102,7 +105,8 @@ TEST_F(WinProcessesTest, ProcessStatusWayLeavesOutTheProgramFileAndStopsAtItsNam
   // The program file is in no module list here: its record names it.
   EXPECT_EQ(GetModuleFileFullName(cadPid_, false, 0), "C:\\Programme\\CAD\\SLDWORKS.exe");
   EXPECT_EQ(GetModuleFileBaseName(cadPid_, false, 0), "SLDWORKS.exe");
-  EXPECT_EQ(GetModuleFileBaseName(0, false, 0x10000000), "") << "another process's handle without its id";
+  EXPECT_EQ(GetModuleFileBaseName(0, false, 0x10000000), "")
+      << "another process's handle without its id";
   pw::ProcessContextScope in(cadPid_);
   auto dll = pw::FindSimulatedProcess(cadPid_)->modules[2].handle;
   EXPECT_EQ(GetModuleFileFullName(0, true, dll), "C:\\Lib\\NrvSWAddIn.dll");

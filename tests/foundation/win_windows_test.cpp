@@ -42,32 +42,42 @@ TEST_F(WinWindowsTest, SearchOptions) {
     const char* why;
   } cases[] = {
       {"", "SOLIDWORKS", 0, 0, 0, "", "", 0, "0 allows only the direct lookup of the whole title"},
-      {"", "solidworks 2024 - [a.sldprt]", 0, 0, 0, "", "", cadMain_, "the direct lookup ignores case"},
+      {"", "solidworks 2024 - [a.sldprt]", 0, 0, 0, "", "", cadMain_,
+       "the direct lookup ignores case"},
       {"", "SOLIDWORKS", WndLeftCompare, 0, 0, "", "", cadMain_, "left part"},
       {"", "[A.SLDPRT]", WndRightCompare, 0, 0, "", "", 0, "the enumeration heeds case"},
-      {"", "[A.SLDPRT]", WndRightCompare + WndIgnoreCase, 0, 0, "", "", cadMain_, "right part, any case"},
+      {"", "[A.SLDPRT]", WndRightCompare + WndIgnoreCase, 0, 0, "", "", cadMain_,
+       "right part, any case"},
       {"", "2024", WndMidCompare, 0, 0, "", "", cadMain_, "middle part"},
       {"", "Norvane Explorer", 0, 0, 0, "", "", nrvDialog_, "the topmost window of that title"},
       {"", "Norvane Explorer", WndParentOnly, 0, 0, "", "", nrvMain_, "the dialog has a parent"},
-      {"", "Norvane", WndLeftCompare + WndChildOnly, 0, 0, "", "", nrvDialog_, "only windows with parent"},
-      {"", "Norvane", WndLeftCompare + WndParentOnly + WndChildOnly, 0, 0, "", "", nrvMain_, "parent only wins"},
-      {"", "", WndLeftCompare + WndCheckProcess, cad_, 0, "", "", cadMain_, "empty title, first of the process"},
-      {"", "", WndLeftCompare + WndCheckProcess, 0, 0, "", "", nrvDialog_, "process 0 checks nothing"},
+      {"", "Norvane", WndLeftCompare + WndChildOnly, 0, 0, "", "", nrvDialog_,
+       "only windows with parent"},
+      {"", "Norvane", WndLeftCompare + WndParentOnly + WndChildOnly, 0, 0, "", "", nrvMain_,
+       "parent only wins"},
+      {"", "", WndLeftCompare + WndCheckProcess, cad_, 0, "", "", cadMain_,
+       "empty title, first of the process"},
+      {"", "", WndLeftCompare + WndCheckProcess, 0, 0, "", "", nrvDialog_,
+       "process 0 checks nothing"},
       {"", "", WndLeftCompare + WndCheckThread, 0, cadThread, "", "", cadMain_, "by thread"},
-      {"NrvFrame", "SOLIDWORKS", WndLeftCompare, 0, 0, "", "", cadMain_, "the enumeration ignores the class"},
-      {"", "SOLIDWORKS 2024 - [a.sldprt]", WndCheckModuleBaseName, 0, 0, "", "SLDWORKS.exe", cadMain_,
-       "the base name of its program file"},
-      {"", "Norvane Explorer", WndParentOnly + WndCheckModuleBaseName, 0, 0, "", "other.exe", nrvMain_,
-       "a wrong module name drops the direct find, the enumeration finds it anyway"},
-      {"", "Norvane Explorer", WndParentOnly + WndCheckModuleBaseName + WndCheckModuleFileName, 0, 0,
-       "C:\\Programme\\Norvane\\nrv.exe", "other.exe", nrvMain_, "only the full name is checked"},
+      {"NrvFrame", "SOLIDWORKS", WndLeftCompare, 0, 0, "", "", cadMain_,
+       "the enumeration ignores the class"},
+      {"", "SOLIDWORKS 2024 - [a.sldprt]", WndCheckModuleBaseName, 0, 0, "", "SLDWORKS.exe",
+       cadMain_, "the base name of its program file"},
+      {"", "Norvane Explorer", WndParentOnly + WndCheckModuleBaseName, 0, 0, "", "other.exe",
+       nrvMain_, "a wrong module name drops the direct find, the enumeration finds it anyway"},
+      {"", "Norvane Explorer", WndParentOnly + WndCheckModuleBaseName + WndCheckModuleFileName, 0,
+       0, "C:\\Programme\\Norvane\\nrv.exe", "other.exe", nrvMain_,
+       "only the full name is checked"},
   };
   for (const auto& c : cases) {
     std::string title = c.title;
-    EXPECT_EQ(FindWindow(c.className, title, c.method, c.process, c.thread, c.fileName, c.baseName), c.expected)
+    EXPECT_EQ(FindWindow(c.className, title, c.method, c.process, c.thread, c.fileName, c.baseName),
+              c.expected)
         << c.why;
     if (c.expected != 0) {
-      EXPECT_EQ(title, pw::ClassNameOf(c.expected) == "SldWorks" ? "SOLIDWORKS 2024 - [a.sldprt]" : "Norvane Explorer")
+      EXPECT_EQ(title, pw::ClassNameOf(c.expected) == "SldWorks" ? "SOLIDWORKS 2024 - [a.sldprt]"
+                                                                 : "Norvane Explorer")
           << "the found window's title comes back";
     }
   }
@@ -77,12 +87,14 @@ TEST_F(WinWindowsTest, SearchLogsItsOptionsAndTheModuleNameItRead) {
   ThisApp = std::make_shared<clsApp>();
   App_SetLogMode(NrvLogProcEntry + NrvLogProcExit);
   std::string title = "Norvane Explorer";
-  EXPECT_EQ(FindWindow("", title, WndParentOnly + WndCheckModuleBaseName, 0, 0, "", "other.exe"), nrvMain_);
+  EXPECT_EQ(FindWindow("", title, WndParentOnly + WndCheckModuleBaseName, 0, 0, "", "other.exe"),
+            nrvMain_);
   auto log = KeptLog();
   EXPECT_NE(log.find("ModuleBaseName=\"nrv.exe\""), std::string::npos) << log;
   using nrvtest::kSep;
-  EXPECT_NE(log.find("WndFindMethod=272" + kSep + "WndByFullName=True" + kSep + "WndLeftCompare=False"),
-            std::string::npos);
+  EXPECT_NE(
+      log.find("WndFindMethod=272" + kSep + "WndByFullName=True" + kSep + "WndLeftCompare=False"),
+      std::string::npos);
   EXPECT_NE(log.find("WndParentOnly=True" + kSep + "WndChildOnly=False"), std::string::npos);
 
   ThisApp.reset();
@@ -98,9 +110,12 @@ TEST_F(WinWindowsTest, ForegroundRightsByWindowsVersion) {
     const char* version;
     bool allowed;
   } cases[] = {
-      {pw::VER_PLATFORM_WIN32_NT, "4.0.1381", false}, {pw::VER_PLATFORM_WIN32_NT, "4.1.1", true},
-      {pw::VER_PLATFORM_WIN32_NT, "5.1.2600", true},  {pw::VER_PLATFORM_WIN32_NT, "6.0.6002", true},
-      {pw::VER_PLATFORM_WIN32_NT, "7.0.1", false},    {pw::VER_PLATFORM_WIN32_WINDOWS, "4.90.1", true},
+      {pw::VER_PLATFORM_WIN32_NT, "4.0.1381", false},
+      {pw::VER_PLATFORM_WIN32_NT, "4.1.1", true},
+      {pw::VER_PLATFORM_WIN32_NT, "5.1.2600", true},
+      {pw::VER_PLATFORM_WIN32_NT, "6.0.6002", true},
+      {pw::VER_PLATFORM_WIN32_NT, "7.0.1", false},
+      {pw::VER_PLATFORM_WIN32_WINDOWS, "4.90.1", true},
       {pw::VER_PLATFORM_WIN32_WINDOWS, "4.10.1", false},
   };
   for (const auto& c : cases) {
@@ -112,7 +127,8 @@ TEST_F(WinWindowsTest, ForegroundRightsByWindowsVersion) {
     pw::ProcessContextScope in(nrv_);
     ASSERT_TRUE(pw::SetForegroundWindow(nrvMain_));
   }
-  EXPECT_FALSE(EnableSetForegroundWindow(cad_)) << "the system refuses: we do not own the foreground";
+  EXPECT_FALSE(EnableSetForegroundWindow(cad_))
+      << "the system refuses: we do not own the foreground";
 }
 
 std::vector<std::uint32_t> received;
@@ -137,7 +153,8 @@ TEST_F(WinWindowsTest, SubclassingWatchesOneMessageAndPassesEveryMessageOn) {
 
   EXPECT_FALSE(AppUnSubClassWindow(cadMain_)) << "not the subclassed window";
   EXPECT_TRUE(AppUnSubClassWindow(window));
-  EXPECT_EQ(pw::GetWindowLongA(window, pw::GWL_WNDPROC), reinterpret_cast<std::intptr_t>(&Original));
+  EXPECT_EQ(pw::GetWindowLongA(window, pw::GWL_WNDPROC),
+            reinterpret_cast<std::intptr_t>(&Original));
   EXPECT_TRUE(AppUnSubClassWindow(0)) << "nothing subclassed";
 }
 

@@ -43,8 +43,8 @@ TEST_F(WinApiErrorTest, NetworkTextsComeFromTheNetworkModule) {
 TEST_F(WinApiErrorTest, WindowsErrorLineWithCallerPairs) {
   platform::win::SetLastError(5);
   WinApiErrorHandler("mdlX", "DoIt");
-  EXPECT_EQ(Message(), Fields({"WinApiError 5: Access is denied.", "",
-                               "CallModuleName=\"mdlX\"", "CallProcName=\"DoIt\"", ""}) +
+  EXPECT_EQ(Message(), Fields({"WinApiError 5: Access is denied.", "", "CallModuleName=\"mdlX\"",
+                               "CallProcName=\"DoIt\"", ""}) +
                            "\r\n");
 }
 
@@ -53,8 +53,7 @@ TEST_F(WinApiErrorTest, ExtendedNetworkError) {
   EXPECT_FALSE(IsWNetSuccess(1208));
   const std::string nul(1, '\0');
   EXPECT_EQ(Message(),
-            Fields({"WNetErrorReturn 1208: Extended Error Information", "",
-                    "Error Code: 17",
+            Fields({"WNetErrorReturn 1208: Extended Error Information", "", "Error Code: 17",
                     "Error Description: Server offline" + nul + std::string(241, ' '),
                     "Network Provider: Acme Net" + nul + std::string(21, ' ')}) +
                 "\r\n");

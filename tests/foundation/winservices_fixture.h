@@ -34,7 +34,8 @@ class WinServicesTest : public ::testing::Test, protected nrvtest::world::Librar
   ~WinServicesTest() override { ResetWinServices(); }
 
   // The machine runs another Windows (the library reads the version afresh).
-  static void UseWindows(std::uint32_t platformId, const std::string& version, const std::string& servicePack) {
+  static void UseWindows(std::uint32_t platformId, const std::string& version,
+                         const std::string& servicePack) {
     auto workspace = platform::win::CurrentWorkspace();
     workspace.Settings().windowsVersion = version;
     workspace.Settings().servicePack = servicePack;

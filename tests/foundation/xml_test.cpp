@@ -228,7 +228,8 @@ TEST_F(XmlTest, FileRoundTrip) {
   document->AppendNode(Element("Configurations"));
   SaveXmlToFile(document, "C:\\Work\\ids.xml");
   EXPECT_EQ(workspace_.ReadFile("C:\\Work\\ids.xml"),
-            "<ModelDoc2 PathName=\"C:\\Work\\Gr\xF6\xDF" "e & Form.sldprt\">\r\n"
+            "<ModelDoc2 PathName=\"C:\\Work\\Gr\xF6\xDF"
+            "e & Form.sldprt\">\r\n"
             "<Configurations>\r\n</Configurations>\r\n</ModelDoc2>\r\n\r\n");
   auto loaded = LoadXmlFromFile("C:\\Work\\ids.xml");
   ASSERT_NE(loaded, nullptr);

@@ -55,7 +55,8 @@ inline Variant RefinedPrintGrid(Variant entry) {
 // The print grid of a section of a print-definition file, by object type.
 inline Variant PrintGrid(const Variant& defs) {
   const auto& v = detail::Vocabulary();
-  const Variant selection = nrvsw::AppGetSpecificDefs(defs, Names("Print"), Names("Setup"), v.PrintKeys, true, false);
+  const Variant selection =
+      nrvsw::AppGetSpecificDefs(defs, Names("Print"), Names("Setup"), v.PrintKeys, true, false);
   return RefinedPrintGrid(nrvsw::GetCategoryDefsByIndex(selection, "Print", v.ObjectTypeNames));
 }
 
@@ -65,11 +66,14 @@ inline Variant PrintGrid(const Variant& defs) {
 // them all over the runs at a 28th of the cost.
 inline void SelectAsTheStore(const Variant& defs, std::int32_t section, std::size_t choice) {
   const auto& v = detail::Vocabulary();
-  nrvsw::AppGetSpecificDefs(defs, Variant::Missing(), Variant::Missing(), Variant::Missing(), true, false);
-  const std::tuple<const char*, Variant, Variant> menus[] = {{"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
-                                                             {"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
-                                                             {"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}};
-  const std::size_t entries = section == nrvsw::DefsDocSession ? 0 : detail::kActions * detail::kTransferTypes;
+  nrvsw::AppGetSpecificDefs(defs, Variant::Missing(), Variant::Missing(), Variant::Missing(), true,
+                            false);
+  const std::tuple<const char*, Variant, Variant> menus[] = {
+      {"PD-Menu", v.PDMenuKeys, v.PDMenuItemKeys},
+      {"PU-Menu", v.PUMenuKeys, v.PUMenuItemKeys},
+      {"ToolBar", v.ToolBarKeys, v.ToolBarButtonKeys}};
+  const std::size_t entries =
+      section == nrvsw::DefsDocSession ? 0 : detail::kActions * detail::kTransferTypes;
   choice %= std::size(menus) + entries;
   if (choice < std::size(menus)) {
     const auto& [menu, keys, itemKeys] = menus[choice];
@@ -80,9 +84,9 @@ inline void SelectAsTheStore(const Variant& defs, std::int32_t section, std::siz
   const auto action = static_cast<std::int32_t>(choice / detail::kTransferTypes);
   const auto type = static_cast<std::int32_t>(choice % detail::kTransferTypes) + 1;
   const std::string actionName = Name(v.ActionNames, action);
-  const Variant selection =
-      nrvsw::AppGetSpecificDefs(defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
-                                v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
+  const Variant selection = nrvsw::AppGetSpecificDefs(
+      defs, Names(actionName), Names(Name(v.TypeNames, type - 1)),
+      v.SubSubKeysByAction[static_cast<std::size_t>(action)], true, false);
   const Variant entry = nrvsw::GetCategoryDefsByIndex(selection, actionName, v.ObjectTypeNames);
   if (action == nrvsw::DefsActionPrint && type == nrvsw::DefsTypeSetup) RefinedPrintGrid(entry);
 }

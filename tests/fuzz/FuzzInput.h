@@ -1,5 +1,6 @@
 #pragma once
-// What every fuzz target shares: the input as the reader gets it, and the stop on a lost round trip.
+// What every fuzz target shares: the input as the reader gets it, and the stop on a lost round
+// trip.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +43,8 @@ inline std::pair<std::string_view, std::string_view> TwoParts(std::string_view i
 
 // A promise of the reader that the input broke, with what shows it.
 [[noreturn]] inline void Broken(const std::string& promise, std::string_view shown) {
-  std::fprintf(stderr, "%s:\n%.*s\n", promise.c_str(), static_cast<int>(shown.size()), shown.data());
+  std::fprintf(stderr, "%s:\n%.*s\n", promise.c_str(), static_cast<int>(shown.size()),
+               shown.data());
   std::abort();
 }
 

@@ -12,7 +12,8 @@ inline std::string Show(const platform::automation::Variant& value) {
     std::string text = "(";
     const auto& array = value.AsArray();
     if (array.IsDimensioned()) {
-      for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i) text += (i > array.LBound() ? ", " : "") + Show(array.At(i));
+      for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i)
+        text += (i > array.LBound() ? ", " : "") + Show(array.At(i));
     }
     return text + ")";
   }

@@ -25,7 +25,8 @@ class SimulatedMachine {
     text << in.rdbuf();
     std::filesystem::create_directories(root_.Path() / "drives" / "C" / "Fuzz");
     auto settings = platform::win::MachineSettings::FromIni(text.str());
-    platform::win::LoadWorkspace(platform::win::Workspace::Create(root_.Path(), std::move(settings)));
+    platform::win::LoadWorkspace(
+        platform::win::Workspace::Create(root_.Path(), std::move(settings)));
   }
 
   // Forgets the message boxes shown (an error report shows one), which the machine keeps for tests.

@@ -56,12 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const nrvfuzz::SimulatedMachine machine;
   static const nrvfuzz::QuietLibrary quiet;
   const auto [callBytes, valueBytes] = nrvfuzz::TwoParts(nrvfuzz::Bytes(data, size));
-  const std::string callString = nrvfuzz::FileText(reinterpret_cast<const std::uint8_t*>(callBytes.data()), callBytes.size());
+  const std::string callString =
+      nrvfuzz::FileText(reinterpret_cast<const std::uint8_t*>(callBytes.data()), callBytes.size());
   const std::string value(valueBytes);
   CutCallString(callString);
   std::string spliced = "before";
   const bool accepted = nrvsw::SpliceUpdateValue(callString, value, spliced);
-  const std::string expected = accepted ? platform::automation::Replace(callString, "$(Args)", value) : "";
+  const std::string expected =
+      accepted ? platform::automation::Replace(callString, "$(Args)", value) : "";
   if (spliced != expected) nrvfuzz::Lost("the spliced call string", expected, spliced);
   if (accepted) CutCallString(spliced);
   machine.ForgetShown();

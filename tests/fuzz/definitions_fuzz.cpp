@@ -45,9 +45,12 @@ bool CheckCurrentFile(const std::string& path, std::size_t choice) {
   if (!read.IsArray()) return true;
   // A section the file lacks gives the store nothing to select.
   for (std::int32_t s = 0; s < detail::kSections; ++s)
-    if (const Variant section = defs::Section(read, s); !section.IsEmpty()) defs::SelectAsTheStore(section, s, choice + static_cast<std::size_t>(s));
-  const Variant again = defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
-  nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
+    if (const Variant section = defs::Section(read, s); !section.IsEmpty())
+      defs::SelectAsTheStore(section, s, choice + static_cast<std::size_t>(s));
+  const Variant again =
+      defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
+  nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read),
+                      nrvfuzz::Show(again));
   return true;
 }
 
@@ -58,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const nrvfuzz::QuietLibrary quiet;
   machine.ClearFolder();
   machine.ForgetShown();
-  const std::string input = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
+  const std::string input =
+      nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
   // Which of a section's selections a run makes (see SelectAsTheStore).
   const std::size_t choice = size + (size > 0 ? data[size - 1] : 0);
   if (CheckCurrentFile(input, choice)) return 0;
@@ -72,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
   for (const std::string& converted : {ini, gui})
-    if (!CheckCurrentFile(converted, choice)) nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
+    if (!CheckCurrentFile(converted, choice))
+      nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
   return 0;
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string written = sw::WriteDocument(doc);
   const sw::Document again = sw::ParseDocument(written);
-  if (!(again == doc)) nrvfuzz::Lost("a member of the document", nrvfuzz::Bytes(data, size), written);
+  if (!(again == doc))
+    nrvfuzz::Lost("a member of the document", nrvfuzz::Bytes(data, size), written);
   nrvfuzz::ExpectSame("the written document", written, sw::WriteDocument(again));
   return 0;
 }

@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view pattern = parts.second;
   nrvfuzz::Try([&] { (void)automation::Format(value, pattern); });
   nrvfuzz::Try([&] { (void)automation::Format(Variant(automation::CDbl(value)), pattern); });
-  nrvfuzz::Try([&] { (void)automation::Format(Variant(automation::DateValue{automation::CDate(value)}), pattern); });
+  nrvfuzz::Try([&] {
+    (void)automation::Format(Variant(automation::DateValue{automation::CDate(value)}), pattern);
+  });
   nrvfuzz::Try([&] { (void)automation::Format(Variant::Null(), pattern); });
   nrvfuzz::Try([&] { (void)automation::FormatNumber(value); });
   nrvfuzz::Try([&] { (void)automation::FormatPercent(value); });

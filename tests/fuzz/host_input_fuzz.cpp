@@ -45,7 +45,8 @@ void ReadScriptLine(const std::string& line) {
     quotable = quotable && word.find('"') == std::string::npos;
     quoted += (quoted.empty() ? "\"" : " \"") + word + "\"";
   }
-  if (quotable && nrvhost::ScriptWords(quoted) != words) nrvfuzz::Lost("the words of a script line", line, quoted);
+  if (quotable && nrvhost::ScriptWords(quoted) != words)
+    nrvfuzz::Lost("the words of a script line", line, quoted);
   std::string error;
   const auto command = nrvhost::ParseScriptLine(line, error);
   if (command && !error.empty()) nrvfuzz::Broken("a command with an error: " + error, line);
@@ -69,11 +70,8 @@ void AnswerBoxes(const std::string& text, std::size_t lineCount) {
           nrvfuzz::Broken("a message box answered with no button of its own", text);
         break;
       }
-      case 2:
-        ui::ShowInputBox("prompt", "title", "default");
-        break;
-      default:
-        ui::ShowSaveFileNameDialog("title", "name.sldprt", "Part (*.sldprt)|*.sldprt");
+      case 2: ui::ShowInputBox("prompt", "title", "default"); break;
+      default: ui::ShowSaveFileNameDialog("title", "name.sldprt", "Part (*.sldprt)|*.sldprt");
     }
   }
   ui::ClearShownMessageBoxes();

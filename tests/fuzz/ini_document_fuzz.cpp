@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sections != again.SectionNames()) nrvfuzz::Lost("the section names", text, again.ToText());
   for (std::size_t s = 0; s < std::min(sections.size(), kLookedUp); ++s) {
     const std::string& section = sections[s];
-    if (ini.SectionLines(section) != again.SectionLines(section)) nrvfuzz::Lost("a section", text, section);
+    if (ini.SectionLines(section) != again.SectionLines(section))
+      nrvfuzz::Lost("a section", text, section);
     const std::vector<std::string> keys = ini.KeyNames(section);
     // A value as a lookup reads it, without its quotes.
     if (!keys.empty() && ini.Value(section, keys.back()) != again.Value(section, keys.back()))

@@ -71,7 +71,8 @@ void SheetRanges(std::string_view input) {
   const std::vector<std::string> parts = Parts(input);
   const Variant names = ListOfLines(Part(parts, 3));
   const auto sheets = static_cast<std::int32_t>(names.AsArray().ElementCount());
-  const Variant ranges = nrvsw::ChooseSheetRanges(names, Part(parts, 0), Part(parts, 1), Part(parts, 2));
+  const Variant ranges =
+      nrvsw::ChooseSheetRanges(names, Part(parts, 0), Part(parts, 1), Part(parts, 2));
   if (!ranges.IsArray()) return;
   std::int32_t after = -1;
   for (const Variant& range : ranges.AsArray().Elements()) {
@@ -79,15 +80,18 @@ void SheetRanges(std::string_view input) {
     const std::int32_t first = pa::CLng(bounds.At(bounds.LBound()));
     const std::int32_t last = pa::CLng(bounds.At(bounds.LBound() + 1));
     if (first < 1 || last < first || last > sheets || first <= after + 1)
-      nrvfuzz::Broken("the sheets chosen are no ascending ranges of the sheets", nrvfuzz::Show(ranges));
+      nrvfuzz::Broken("the sheets chosen are no ascending ranges of the sheets",
+                      nrvfuzz::Show(ranges));
     after = last;
     for (std::int32_t page = first; page <= last; ++page)
-      if (!nrvsw::IsPageInRanges(page, ranges)) nrvfuzz::Broken("a sheet chosen is not in its range", nrvfuzz::Show(ranges));
+      if (!nrvsw::IsPageInRanges(page, ranges))
+        nrvfuzz::Broken("a sheet chosen is not in its range", nrvfuzz::Show(ranges));
   }
   // A name of two characters or more matches itself as a pattern without a "*".
   for (const Variant& name : names.AsArray().Elements()) {
     const std::string text = pa::CStr(name);
-    if (pa::Len(text) >= 2 && text.find('*') == std::string::npos && !nrvsw::IsPatternConform(text, text))
+    if (pa::Len(text) >= 2 && text.find('*') == std::string::npos &&
+        !nrvsw::IsPatternConform(text, text))
       nrvfuzz::Broken("a name does not match itself as a pattern", text);
   }
 }
@@ -139,7 +143,8 @@ void FolderList(std::string_view input) {
   if (std::find(folders.begin(), folders.end(), std::string()) != folders.end()) return;
   std::string joined;
   for (std::size_t i = 0; i < folders.size(); ++i) joined += (i > 0 ? ";" : "") + folders[i];
-  if (nrvsw::detail::FolderListParts(joined) != folders) nrvfuzz::Lost("a folder list", input, joined);
+  if (nrvsw::detail::FolderListParts(joined) != folders)
+    nrvfuzz::Lost("a folder list", input, joined);
 }
 
 // The general splitter of outside texts, under every choice of its callers: a separator, parts
@@ -156,7 +161,8 @@ void EnumFromString(std::string_view input) {
   std::string text(input.substr(2));
   Variant parts;
   nrvfuzz::Try([&] {
-    parts = nrvsw::GetEnumFromString(text, separator, enclosed, open, close, numericType, otherType, restAsOnePart);
+    parts = nrvsw::GetEnumFromString(text, separator, enclosed, open, close, numericType, otherType,
+                                     restAsOnePart);
   });
   if ((flags & 0x3F) != 8 || separator == "\"" || !parts.IsArray()) return;
   for (const Variant& part : parts.AsArray().Elements()) {
@@ -204,7 +210,8 @@ void ComponentNames(std::string_view input) {
     const std::string name = nrvsw::CutInstanceNumber(full, extRef, number);
     // A last ">" before the last "<" is an error of the name, reported: no name comes back.
     const std::size_t open = full.rfind('<'), close = full.rfind('>');
-    const bool misordered = extRef && open != std::string::npos && close != std::string::npos && close < open;
+    const bool misordered =
+        extRef && open != std::string::npos && close != std::string::npos && close < open;
     if (misordered) {
       nrvfuzz::ExpectSame("a name of misordered brackets", name, "");
     } else if (number.empty()) {
@@ -222,7 +229,9 @@ std::string Notation(const std::vector<platform::win::KeyStroke>& strokes) {
     if (stroke.shift) text += '+';
     if (stroke.ctrl) text += '^';
     if (stroke.alt) text += '%';
-    const bool special = stroke.key.size() == 1 && std::string_view("+^%~(){}[]").find(stroke.key[0]) != std::string_view::npos;
+    const bool special =
+        stroke.key.size() == 1 &&
+        std::string_view("+^%~(){}[]").find(stroke.key[0]) != std::string_view::npos;
     text += stroke.isName || special ? "{" + stroke.key + "}" : stroke.key;
   }
   return text;
@@ -230,7 +239,8 @@ std::string Notation(const std::vector<platform::win::KeyStroke>& strokes) {
 
 std::string Shown(const std::vector<platform::win::KeyStroke>& strokes) {
   std::string text;
-  for (const auto& stroke : strokes) text += (stroke.isName ? "name " : "char ") + stroke.Text() + "\n";
+  for (const auto& stroke : strokes)
+    text += (stroke.isName ? "name " : "char ") + stroke.Text() + "\n";
   return text;
 }
 
@@ -283,11 +293,13 @@ class NorvaneOfOneValue : public nrvsw::INRV4CAD3D {
   static constexpr const char* kValue = "Freigegeben";
   void SetLogMode(std::int32_t&) override {}
   std::string WorkPath() override { return {}; }
-  Variant ConfigValue(const std::string&, std::int32_t, const std::string&, const std::string&, bool) override {
+  Variant ConfigValue(const std::string&, std::int32_t, const std::string&, const std::string&,
+                      bool) override {
     return {};
   }
   std::string Prep(const std::string&, const std::string&, std::int32_t, bool, const std::string&,
-                   const std::string&, std::int32_t, const std::string&, const std::string&) override {
+                   const std::string&, std::int32_t, const std::string&,
+                   const std::string&) override {
     return kValue;
   }
 };
@@ -311,14 +323,17 @@ void NewVersionCondition(std::string_view input) {
     nrvfuzz::Broken("a condition without \"=\" was taken", condition);
   const std::size_t equals = condition.find('=');
   bool expected = condition.empty() || pa::Trim(condition.substr(0, equals)).empty();
-  const std::string values = condition.empty() ? std::string() : pa::Trim(condition.substr(equals + 1));
+  const std::string values =
+      condition.empty() ? std::string() : pa::Trim(condition.substr(equals + 1));
   if (values.empty()) expected = true;
   for (std::size_t start = 0; !values.empty() && start <= values.size();) {
     const std::size_t comma = std::min(values.find(',', start), values.size());
     if (pa::Trim(values.substr(start, comma - start)) == NorvaneOfOneValue::kValue) expected = true;
     start = comma + 1;
   }
-  if (met != expected) nrvfuzz::Broken(met ? "a condition not met was taken as met" : "a condition met was not", condition);
+  if (met != expected)
+    nrvfuzz::Broken(met ? "a condition not met was taken as met" : "a condition met was not",
+                    condition);
 }
 
 // The access key Norvane hands over, against the one the machine's registry keeps (as text, or as
@@ -329,7 +344,8 @@ void AccessKey(std::string_view input) {
   const bool expandable = !kept.empty() && kept.front() == '%';
   auto value = platform::win::RegistryValue::Text(nrvsw::kAccessKeyValueName, std::string(kept));
   if (expandable) {
-    value = platform::win::RegistryValue::Raw(nrvsw::kAccessKeyValueName, platform::win::regtype::kExpandSz,
+    value = platform::win::RegistryValue::Raw(nrvsw::kAccessKeyValueName,
+                                              platform::win::regtype::kExpandSz,
                                               std::vector<std::uint8_t>(kept.begin(), kept.end()));
   }
   platform::win::Registry::Machine().SetValue(nrvsw::kAccessKeyRegistryKey, value);
@@ -340,9 +356,10 @@ void AccessKey(std::string_view input) {
 }
 
 using Reader = void (*)(std::string_view);
-constexpr Reader kReaders[] = {SheetRanges,    ChangeReference, FirstArgument,  FileUser,
-                               FolderList,     EnumFromString,  ClassIds,       ComponentNames,
-                               Keystrokes,     FileAttributes,  NewVersionCondition, AccessKey};
+constexpr Reader kReaders[] = {SheetRanges,    ChangeReference,     FirstArgument,
+                               FileUser,       FolderList,          EnumFromString,
+                               ClassIds,       ComponentNames,      Keystrokes,
+                               FileAttributes, NewVersionCondition, AccessKey};
 
 }  // namespace
 

@@ -59,12 +59,11 @@ void ExpectHeld(norvane::RecordDatabase& db, const norvane::RecordSeed& seed,
   for (const auto& record : seed.records) {
     for (const auto& [name, value] : record.fields) {
       const std::string read = db.Field(record.key, name);
-      const bool same = seed.FieldOf(record.folder, name)->type == 'N' ? SameNumber(value, read)
-                                                                       : value == read;
+      const bool same =
+          seed.FieldOf(record.folder, name)->type == 'N' ? SameNumber(value, read) : value == read;
       if (!same) {
-        nrvfuzz::Broken("record " + record.key + " field " + name + " reads " + read + ", not " +
-                            value,
-                        text);
+        nrvfuzz::Broken(
+            "record " + record.key + " field " + name + " reads " + read + ", not " + value, text);
       }
     }
   }
@@ -77,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const nrvfuzz::ScratchFolder folder("nrv-seed");
   const fs::path seedFile = folder.Path() / "records.ini";
   const fs::path databaseFile = folder.Path() / "records.db";
-  std::ofstream(seedFile, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                  static_cast<std::streamsize>(size));
+  std::ofstream(seedFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const std::string text = nrvfuzz::FileText(data, size);
   norvane::RecordSeed seed;
   try {

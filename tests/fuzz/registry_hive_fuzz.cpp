@@ -11,7 +11,8 @@ namespace detail = platform::win::detail;
 namespace {
 
 bool SameKey(const detail::RegistryNode& a, const detail::RegistryNode& b) {
-  if (a.name != b.name || a.values != b.values || a.subKeys.size() != b.subKeys.size()) return false;
+  if (a.name != b.name || a.values != b.values || a.subKeys.size() != b.subKeys.size())
+    return false;
   for (std::size_t i = 0; i < a.subKeys.size(); ++i)
     if (!SameKey(*a.subKeys[i], *b.subKeys[i])) return false;
   return true;
@@ -21,7 +22,8 @@ bool SameKey(const detail::RegistryNode& a, const detail::RegistryNode& b) {
 std::string Files(const detail::RegistryHives& hives) {
   std::string files;
   for (int hive = 0; hive < detail::kHiveCount; ++hive)
-    files += platform::automation::ToWindows1252(detail::FormatHiveFile(hives.roots[hive], detail::HiveRootName(hive)));
+    files += platform::automation::ToWindows1252(
+        detail::FormatHiveFile(hives.roots[hive], detail::HiveRootName(hive)));
   return files;
 }
 

@@ -90,8 +90,12 @@ Variant VariantOf(Reader& in) {
     case 9: return Variant(platform::automation::ErrorValue{static_cast<std::int32_t>(w)});
     case 10: return Variant::Byte(static_cast<std::uint8_t>(w));
     case 11: return Variant(in.Text());
-    case 12: return Variant(SafeArray::Of({Variant(in.Text()), Variant::Long(static_cast<std::int32_t>(w))}));
-    case 13: return Variant(platform::automation::Decimal{w, static_cast<std::uint8_t>(w % 29), (w & 2) != 0});
+    case 12:
+      return Variant(
+          SafeArray::Of({Variant(in.Text()), Variant::Long(static_cast<std::int32_t>(w))}));
+    case 13:
+      return Variant(
+          platform::automation::Decimal{w, static_cast<std::uint8_t>(w % 29), (w & 2) != 0});
     default: return Variant::Nothing();
   }
 }
@@ -110,11 +114,26 @@ Pair PairOf(Reader& in) {
   }
   pair.kind = in.Byte() % 6;
   switch (pair.kind) {
-    case 0: pair.text = in.Text(); pair.expected = Variant(pair.text); break;
-    case 1: pair.flag = in.Byte() & 1; pair.expected = Variant(pair.flag); break;
-    case 2: pair.number = static_cast<int>(in.Word()); pair.expected = Variant::Long(pair.number); break;
-    case 3: pair.real = std::bit_cast<double>(in.Word()); pair.expected = Variant(pair.real); break;
-    case 4: pair.variant = VariantOf(in); pair.expected = pair.variant; break;
+    case 0:
+      pair.text = in.Text();
+      pair.expected = Variant(pair.text);
+      break;
+    case 1:
+      pair.flag = in.Byte() & 1;
+      pair.expected = Variant(pair.flag);
+      break;
+    case 2:
+      pair.number = static_cast<int>(in.Word());
+      pair.expected = Variant::Long(pair.number);
+      break;
+    case 3:
+      pair.real = std::bit_cast<double>(in.Word());
+      pair.expected = Variant(pair.real);
+      break;
+    case 4:
+      pair.variant = VariantOf(in);
+      pair.expected = pair.variant;
+      break;
     default: pair.expected = Variant::Nothing(); break;
   }
   return pair;
@@ -164,7 +183,8 @@ bool Same(const Variant& a, const Variant& b) {
 // The value's type and, for a Single, its bits, which its text may not show.
 std::string KindOf(const Variant& v) {
   std::string kind = platform::automation::TypeName(v);
-  if (v.Kind() == VarType::Single) kind += " " + std::to_string(std::bit_cast<std::uint32_t>(v.AsSingle()));
+  if (v.Kind() == VarType::Single)
+    kind += " " + std::to_string(std::bit_cast<std::uint32_t>(v.AsSingle()));
   return kind;
 }
 
@@ -174,7 +194,8 @@ struct Expected {
   Variant value;
 };
 
-void Check(const ScopeValues& scope, const std::vector<Expected>& pairs, List list, std::string_view input) {
+void Check(const ScopeValues& scope, const std::vector<Expected>& pairs, List list,
+           std::string_view input) {
   const nrvsw::NameValues read = scope.Pairs(list);
   std::size_t k = 0;
   for (const Expected& pair : pairs) {
@@ -214,9 +235,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4]}, owner); break;
     case 6: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5]}, owner); break;
     case 7: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, owner); break;
-    case 8: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, owner); break;
-    case 9: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]}, owner); break;
-    default: scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]}, owner); break;
+    case 8:
+      scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, owner);
+      break;
+    case 9:
+      scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]}, owner);
+      break;
+    default:
+      scope.Open(module, proc, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]}, owner);
+      break;
   }
   // The module's and procedure's names end at a zero byte, as a literal does.
   nrvfuzz::ExpectSame("the module's name", scope.Module(), std::string_view(module.c_str()));

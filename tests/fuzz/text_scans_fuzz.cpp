@@ -22,7 +22,10 @@ unsigned Byte(std::string_view s, std::size_t at) { return static_cast<unsigned 
 // is one alone (a stray continuation byte, a lead cut short, F8..FF).
 std::size_t PlainLength(std::string_view s, std::size_t at) {
   const unsigned b = Byte(s, at);
-  const std::size_t extra = b >= 0xC0 && b < 0xE0 ? 1 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xF0 && b < 0xF8 ? 3 : 0;
+  const std::size_t extra = b >= 0xC0 && b < 0xE0   ? 1
+                            : b >= 0xE0 && b < 0xF0 ? 2
+                            : b >= 0xF0 && b < 0xF8 ? 3
+                                                    : 0;
   for (std::size_t k = 1; k <= extra; ++k)
     if (at + k >= s.size() || (Byte(s, at + k) & 0xC0) != 0x80) return 1;
   return extra + 1;
@@ -90,7 +93,8 @@ std::int32_t PlainInStr(std::int32_t start, std::string_view text, std::string_v
   const auto from = static_cast<std::size_t>(start - 1);
   if (text.empty()) return 0;
   if (find.empty()) return from <= chars.size() ? start : 0;
-  const std::size_t at = from > chars.size() ? std::u32string::npos : chars.find(PlainChars(find), from);
+  const std::size_t at =
+      from > chars.size() ? std::u32string::npos : chars.find(PlainChars(find), from);
   return at == std::u32string::npos ? 0 : static_cast<std::int32_t>(at + 1);
 }
 
@@ -126,9 +130,11 @@ void CheckScans(BlockScans scans, std::string_view text, std::string_view find, 
   // A slice from a character near the start, or one far into the text.
   for (const std::size_t from : {first, first * 9}) {
     const std::string_view slice = pa::CharSlice(text, from, count);
-    const std::size_t begin = starts[std::min(from, chars)], end = starts[std::min(from + taken, chars)];
+    const std::size_t begin = starts[std::min(from, chars)],
+                      end = starts[std::min(from + taken, chars)];
     if (!slice.empty() && slice.data() != text.data() + begin)
-      Differs("CharSlice's start", scans, static_cast<std::size_t>(slice.data() - text.data()), begin);
+      Differs("CharSlice's start", scans, static_cast<std::size_t>(slice.data() - text.data()),
+              begin);
     CheckSame("CharSlice's length", scans, slice.size(), end - begin);
     const auto midLength = static_cast<std::int32_t>(std::min<std::size_t>(count, INT32_MAX));
     nrvfuzz::ExpectSame("Mid", pa::Mid(text, static_cast<std::int32_t>(from + 1), midLength),
@@ -156,8 +162,10 @@ void CheckScans(BlockScans scans, std::string_view text, std::string_view find, 
   const pa::FoundChars found = pa::FindCountingChars(text, find);
   if (found.decided) {
     const std::size_t at = text.find(find);
-    const std::string_view through = text.substr(0, at == std::string_view::npos ? text.size() : at + find.size());
-    if (!PlainTwoByteText(through)) Differs("FindCountingChars decided on a text it cannot", scans, 0, 0);
+    const std::string_view through =
+        text.substr(0, at == std::string_view::npos ? text.size() : at + find.size());
+    if (!PlainTwoByteText(through))
+      Differs("FindCountingChars decided on a text it cannot", scans, 0, 0);
     std::size_t before = SIZE_MAX;
     if (at != std::string_view::npos) before = PlainChars(text.substr(0, at)).size();
     CheckSame("FindCountingChars", scans, found.before, before);
@@ -181,7 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pa::UseBlockScans(scans) != scans) continue;
     CheckScans(scans, text, find, first, count);
     const std::int32_t found = pa::InStr(1, text, find, pa::CompareMode::Text);
-    if (withoutCase >= 0) CheckSame("InStr without case", scans, static_cast<std::size_t>(found), static_cast<std::size_t>(withoutCase));
+    if (withoutCase >= 0)
+      CheckSame("InStr without case", scans, static_cast<std::size_t>(found),
+                static_cast<std::size_t>(withoutCase));
     withoutCase = found;
   }
   pa::UseBlockScans(pa::ProcessorBlockScans());

@@ -68,8 +68,10 @@ TEST_F(AddInCallbacksTest, SolidWorksPicksAMenuItemByNameAndTheSessionGetsItsNum
 }
 
 TEST_F(AddInCallbacksTest, TheStateMethodsAnswerTheFourItemStates) {
-  const std::vector<std::pair<const char*, std::int32_t>> states = {
-      {"UncheckedAndDisabled", 0}, {"UncheckedAndEnabled", 1}, {"CheckedAndDisabled", 2}, {"CheckedAndEnabled", 3}};
+  const std::vector<std::pair<const char*, std::int32_t>> states = {{"UncheckedAndDisabled", 0},
+                                                                    {"UncheckedAndEnabled", 1},
+                                                                    {"CheckedAndDisabled", 2},
+                                                                    {"CheckedAndEnabled", 3}};
   for (const auto& [name, value] : states) {
     EXPECT_EQ(CallMethod(callbacks, name).AsLong(), value) << name;
   }
@@ -96,11 +98,11 @@ TEST_F(AddInCallbacksTest, CallAddInFuncRefusesWhatCannotRunWithMinusOne) {
     const char* name;
   };
   const std::vector<Case> cases = {
-      {kKey, kKey, "MenuItem"},           // the bare prefix: no number
-      {kKey, kKey, "MenuItemX"},          // not a number
-      {kKey, "nrv-7f3a", "MenuItem7"},    // the key compares with letter case
-      {kKey, "", "SW_SaveDoc"},           // no key given
-      {"", "", "MenuItem7"},              // no key held: nothing matches
+      {kKey, kKey, "MenuItem"},         // the bare prefix: no number
+      {kKey, kKey, "MenuItemX"},        // not a number
+      {kKey, "nrv-7f3a", "MenuItem7"},  // the key compares with letter case
+      {kKey, "", "SW_SaveDoc"},         // no key given
+      {"", "", "MenuItem7"},            // no key held: nothing matches
   };
   for (const Case& c : cases) {
     nrvsw::gAccessKey = c.heldKey;
@@ -115,7 +117,9 @@ TEST_F(AddInCallbacksTest, CallAddInFuncHandsANamedFunctionToTheSessionAsAnEngin
   session->callFuncResult = -99;
   Variant args("a;b");
   Args byName{Variant(kKey), Variant("SW_Unknown"), args};
-  EXPECT_EQ(callbacks->Invoke("CallAddInFunc", platform::automation::InvokeKind::Method, byName).AsLong(), -99);
+  EXPECT_EQ(
+      callbacks->Invoke("CallAddInFunc", platform::automation::InvokeKind::Method, byName).AsLong(),
+      -99);
   EXPECT_EQ(JournalOf("CallFunc"), std::vector<std::string>{"CallFunc SW_Unknown 5 False   0"});
   EXPECT_EQ(platform::automation::CStr(session->lastFuncArgs), "a;b");
 }
@@ -140,7 +144,8 @@ TEST_F(AddInCallbacksTest, TheConnectedNotificationComesAtOnceOrOnceAfterTheLast
   std::vector<std::int64_t> notifiedAt;  // tick counts
   platform::automation::EventBinding listener;
   listener.Bind(callbacks, nrvsw::k__clsSwAddInCallbacksIid, [&](std::int32_t dispId, Args&) {
-    if (dispId == nrvsw::kDispIdAddInConnectedNotify) notifiedAt.push_back(runtime_.Clock().TickMillis());
+    if (dispId == nrvsw::kDispIdAddInConnectedNotify)
+      notifiedAt.push_back(runtime_.Clock().TickMillis());
     return Variant();
   });
   const std::int64_t start = runtime_.Clock().TickMillis();

@@ -74,8 +74,8 @@ class FuncBusyContentsTest : public FuncBusyTest {
 TEST_F(FuncBusyContentsTest, AGuiNumberReadsNoArguments) {
   OpenDocument(2, "C:\\Work\\Welle.sldasm");
   Window().OnGUICallback(7);
-  EXPECT_EQ(shown.title, nrvsw::GetFuncTitle(Variant(7), false, false, false, false, 0, 2, 0,
-                                             false, false));
+  EXPECT_EQ(shown.title,
+            nrvsw::GetFuncTitle(Variant(7), false, false, false, false, 0, 2, 0, false, false));
   EXPECT_EQ(shown.picture, "ImgLstNrvSWFuncs(SAVEASTONORVANE)");
   EXPECT_EQ(shown.pictureTip, shown.title);
   EXPECT_EQ(shown.file, "Welle.sldasm");
@@ -100,10 +100,10 @@ TEST_F(FuncBusyContentsTest, ASelectionTypeIsReadTrimmedAndAnEmptyArrayKeepsTheD
   OpenDocument(2, "C:\\Work\\Welle.sldasm");
   EXPECT_EQ(Show("SAVEASTONORVANE", TextArgs({"C:\\Work\\Welle.sldasm", " 20 "})).title,
             "Text_5 [Text_15]");
-  EXPECT_EQ(Show("SAVEASTONORVANE", Variant(SafeArray(platform::automation::VarType::Variant,
-                                                      {{0, 0}})))
-                .title,
-            "Text_5 [Text_16]");
+  EXPECT_EQ(
+      Show("SAVEASTONORVANE", Variant(SafeArray(platform::automation::VarType::Variant, {{0, 0}})))
+          .title,
+      "Text_5 [Text_16]");
   EXPECT_EQ(Show("SAVEASTONORVANE", Variant("no array")).title, "Text_5 [Text_16]");
 }
 

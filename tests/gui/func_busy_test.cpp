@@ -127,8 +127,8 @@ TEST_F(FuncBusyTest, ANestedCallRunsAtOnceAndIsSkippedWithFailureAfterACancel) {
 }
 
 TEST_F(FuncBusyTest, SuppressFormKeepsOnlyTheNextOpenTypeCallFromTheWindow) {
-  for (const char* name :
-       {"opendoc", "OpenDrawingFromModel", "OPENDRAWINGFROMSELECTEDCOMPONENT", "DoAfterSaveAsCleanRefs"}) {
+  for (const char* name : {"opendoc", "OpenDrawingFromModel", "OPENDRAWINGFROMSELECTEDCOMPONENT",
+                           "DoAfterSaveAsCleanRefs"}) {
     platform::ui::ClearShownForms();
     nrvsw::FuncBusyWindow().SuppressForm = true;
     Run("NEWDOC");
@@ -204,7 +204,8 @@ TEST_F(FuncBusyTest, TheCloseBoxIsRefusedAndSolidWorksComesToTheFront) {
   ASSERT_EQ(user.Shown().size(), 1u);
   EXPECT_EQ(user.Shown()[0].actions, Names{"close 0"});
   EXPECT_EQ(user.Shown()[0].closedBy, platform::ui::unload_mode::kCode);
-  EXPECT_EQ(Entries({"SolidWorks to front"}), (Names{"SolidWorks to front", "SolidWorks to front"}));
+  EXPECT_EQ(Entries({"SolidWorks to front"}),
+            (Names{"SolidWorks to front", "SolidWorks to front"}));
 }
 
 TEST_F(FuncBusyTest, ClosedByWindowsTheKeptCallIsCancelledAndAnswersFailure) {

@@ -31,8 +31,8 @@ TEST_F(FuncFileItemsTest, MainItemByGuiNumber) {
       {{3, 6, 13, 16}, "*.sldasm"},
       {{4, 14}, "*.slddrw"},
       {{23, 24}, "*.sldprt, *.sldasm, *.slddrw"},
-      {{7, 8, 9, 17, 18, 19, 27, 28, 29, 39, 40, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 57,
-        58, 60, 61, 63, 64},
+      {{7,  8,  9,  17, 18, 19, 27, 28, 29, 39, 40, 45, 46, 47,
+        48, 49, 50, 51, 52, 53, 54, 55, 57, 58, 60, 61, 63, 64},
        kActive},
       {{96}, "Gleich geht's weiter ..."},
       {{0, 1, 10, 11, 20, 21, 22, 25, 26, 30, 31, 33, 56, 59, 62, 65, 97}, ""},
@@ -53,10 +53,10 @@ TEST_F(FuncFileItemsTest, MainItemByName) {
         "ORXDBOM", "openDoc"}) {
     EXPECT_EQ(MainItem(name), kSelected) << name;
   }
-  for (const char* name : {"SAVEASTONORVANE", "DOCSTRUCTURETONORVANE", "DOAFTERSAVEASCLEANREFS",
-                           "DOCCONFIGSALLNEWTONORVANE", "DOCCONFIGSINGLECHANGETONORVANE",
-                           "NEWDRAWINGFROMMODEL", "OPENDRAWINGFROMMODEL", "SAVEASNRVDOCSEC",
-                           "saveAsToNorvane"}) {
+  for (const char* name :
+       {"SAVEASTONORVANE", "DOCSTRUCTURETONORVANE", "DOAFTERSAVEASCLEANREFS",
+        "DOCCONFIGSALLNEWTONORVANE", "DOCCONFIGSINGLECHANGETONORVANE", "NEWDRAWINGFROMMODEL",
+        "OPENDRAWINGFROMMODEL", "SAVEASNRVDOCSEC", "saveAsToNorvane"}) {
     EXPECT_EQ(MainItem(name), kActive) << name;
   }
   for (const char* name : {"SaveAsAny", "HELP", "UPDATEPROPS"}) EXPECT_EQ(MainItem(name), name);
@@ -115,25 +115,32 @@ TEST_F(FuncFileItemsTest, ItemTitlesByName) {
       {{"INSERTDOC", "insertdoc"}, "Einfüge-Ziel-Dokument", "Einzufügendes Dokument"},
       {{"OPENDOC"}, "Geöffnetes Dokument", "Zu öffnendes Dokument"},
       {{"PRINTDOC"}, "Gedrucktes Dokument", "Zu druckende Datei"},
-      {{"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME"}, "SW-Dokument vor Übergabe an NORVANE",
+      {{"SAVEASTONORVANE", "SETNOTIFYSAVEASNAME"},
+       "SW-Dokument vor Übergabe an NORVANE",
        "Neuer NORVANE-Dateiname"},
       {{"CLEANREFSAFTERSAVEAS"}, "Bereinigte Referenzen", "Neue Referenz"},
       {{"PRINTSAVEASREPORT"}, "Protokollierte  Dateien", "Neuer NORVANE-Dateiname"},
-      {{"DOCSTRUCTURETONORVANE"}, "Datei, deren Struktur an NORVANE übergeben wurde",
+      {{"DOCSTRUCTURETONORVANE"},
+       "Datei, deren Struktur an NORVANE übergeben wurde",
        "Datei, deren Struktur an NORVANE übergeben wurde"},
-      {{"BOMTONORVANE", "ORXDBOM"}, "Datei, deren Stückliste an NORVANE übergeben wurde",
+      {{"BOMTONORVANE", "ORXDBOM"},
+       "Datei, deren Stückliste an NORVANE übergeben wurde",
        "Datei, deren Stückliste an NORVANE übergeben wurde"},
       {{"DOCCONFIGSALLNEWTONORVANE", "DocConfigsAllNewToNorvane"},
-       "Datei, deren Konfigurationen an NORVANE übergeben wurden", ""},
+       "Datei, deren Konfigurationen an NORVANE übergeben wurden",
+       ""},
       {{"DOCCONFIGSINGLECHANGETONORVANE"}, "Konfiguration, die mit NORVANE abgeglichen wurde", ""},
       {{"UPDATEPROPS", "UPDATEDOCINFOS", "UPDATESELECTEDCOMPONENT", "UPDATEDOCUMENT"},
        "Datei, deren Eigenschaften aktualisiert wurden",
        "Datei, deren Eigenschaften aktualisiert wurden"},
-      {{"EDITSELECTEDRECORD"}, "Datei, deren Datenblatt bearbeitet wurde",
+      {{"EDITSELECTEDRECORD"},
+       "Datei, deren Datenblatt bearbeitet wurde",
        "Datei, deren Datenblatt bearbeitet wurde"},
-      {{"EDITSELECTEDLINK"}, "Datei, deren Verknüpfungen bearbeitet wurden",
+      {{"EDITSELECTEDLINK"},
+       "Datei, deren Verknüpfungen bearbeitet wurden",
        "Datei, deren Verknüpfungen bearbeitet wurden"},
-      {{"EXPORTDOCINFOSTONORVANE"}, "Datei, deren Eigenschaften übergeben wurden",
+      {{"EXPORTDOCINFOSTONORVANE"},
+       "Datei, deren Eigenschaften übergeben wurden",
        "Datei, deren Eigenschaften übergeben wurden"},
   };
   for (const auto& c : cases) {
@@ -159,9 +166,8 @@ TEST_F(FuncFileItemsTest, LogLines) {
   GetMainFileItem(0, "SaveAsToNorvane", kSelected);
   GetSwItemsTitle(96, "");
   GetNrvItemsTitle(0, "OpenDoc");
-  EXPECT_EQ(EntryLines("GetMainFileItem"),
-            Lines{"FuncNumber=0\r\nFuncName=\"SaveAsToNorvane\"\r\n"
-                  "SelectFileName=\"C:\\Work\\Achse.sldasm\""});
+  EXPECT_EQ(EntryLines("GetMainFileItem"), Lines{"FuncNumber=0\r\nFuncName=\"SaveAsToNorvane\"\r\n"
+                                                 "SelectFileName=\"C:\\Work\\Achse.sldasm\""});
   EXPECT_EQ(ExitLines("GetMainFileItem"), Lines{"MainItem=\"C:\\Work\\Welle.sldprt\""});
   EXPECT_EQ(EntryLines("GetSwItemsTitle"), Lines{"FuncNumber=96\r\nFuncName=\"\""});
   EXPECT_EQ(ExitLines("GetSwItemsTitle"), Lines{"SwItemsTitle=\"Bitte warten!\""});

@@ -29,9 +29,9 @@ class GuiConnectionDouble : public AppConnectionDouble {
                        const std::string& key, std::int32_t folder, const std::string& where,
                        const std::string& contextFolder) override {
     calls_->push_back("PrepFunc(" + func + ", " + (args.IsMissing() ? "-" : "?") + ", " +
-                        returnVar + ", " + std::to_string(context) + ", " +
-                        (inContext ? "True" : "False") + ", " + file + ", " + key + ", " +
-                        std::to_string(folder) + ", " + where + ", " + contextFolder + ")");
+                      returnVar + ", " + std::to_string(context) + ", " +
+                      (inContext ? "True" : "False") + ", " + file + ", " + key + ", " +
+                      std::to_string(folder) + ", " + where + ", " + contextFolder + ")");
     return prepFuncAnswer;
   }
 
@@ -49,7 +49,8 @@ class OleMessageHandlerDouble : public platform::automation::Dispatch {
   platform::automation::Variant Invoke(std::string_view name, platform::automation::InvokeKind,
                                        platform::automation::Args&) override {
     const std::string member(name);
-    if (member == "ServerBusyDialogEnabled") return platform::automation::Variant(serverBusyEnabled);
+    if (member == "ServerBusyDialogEnabled")
+      return platform::automation::Variant(serverBusyEnabled);
     if (member == "NotRespondingDialogEnabled") {
       return platform::automation::Variant(notRespondingEnabled);
     }

@@ -35,11 +35,11 @@ TEST_F(GuiCallbackTest, AFunctionRunsConnectedBusyAndIsFollowedByTheRefresh) {
   Pick(2);
   EXPECT_TRUE(busyInside);
   EXPECT_FALSE(session->guiCallbackBusy);
-  EXPECT_EQ(Entries({"ExecStoredFuncs", "IsConnected asking", "RefreshGUI",
-                     "NewDoc2(\"\", 1, False, \"\", 0, \"\", 0, 0, 0)"}),
-            (Names{"ExecStoredFuncs", "IsConnected asking",
-                   "NewDoc2(\"\", 1, False, \"\", 0, \"\", 0, 0, 0)", "ExecStoredFuncs",
-                   "RefreshGUI"}));
+  EXPECT_EQ(
+      Entries({"ExecStoredFuncs", "IsConnected asking", "RefreshGUI",
+               "NewDoc2(\"\", 1, False, \"\", 0, \"\", 0, 0, 0)"}),
+      (Names{"ExecStoredFuncs", "IsConnected asking",
+             "NewDoc2(\"\", 1, False, \"\", 0, \"\", 0, 0, 0)", "ExecStoredFuncs", "RefreshGUI"}));
 }
 
 TEST_F(GuiCallbackTest, AFreeNumberConnectsRunsNothingAndRefreshes) {
@@ -125,7 +125,8 @@ class GuiCallbackTimeOutsTest : public GuiCallbackTest {
     session->whileSetActiveDoc = [this] {
       if (session->guiCallbackBusy) Norvane().connectType = nrvsw::NrvDdeConnection;
     };
-    Norvane().dde->SetDDE_Parameter(nrvsw::DDE_Execute_TimeOut, 0, platform::automation::Variant(300));
+    Norvane().dde->SetDDE_Parameter(nrvsw::DDE_Execute_TimeOut, 0,
+                                    platform::automation::Variant(300));
     journal->clear();
   }
   ~GuiCallbackTimeOutsTest() override {

@@ -99,9 +99,10 @@ TEST_F(GuiRowsTest, NewAndOpenRowsAskForTheTypesOfTheirMenuItem) {
               (Names{"\"\"", type, "False", "\"\"", "0", "\"\"", "0", "0", "0"}))
         << number;
   }
-  const std::pair<std::int32_t, const char*> openRows[] = {
-      {12, "\"*.SLDPRT\""}, {13, "\"*.SLDASM\""}, {14, "\"*.SLDDRW\""},
-      {24, "\"*.SLDPRT|*.SLDASM|*.SLDDRW\""}};
+  const std::pair<std::int32_t, const char*> openRows[] = {{12, "\"*.SLDPRT\""},
+                                                           {13, "\"*.SLDASM\""},
+                                                           {14, "\"*.SLDDRW\""},
+                                                           {24, "\"*.SLDPRT|*.SLDASM|*.SLDDRW\""}};
   const Names options = RowCall(12).args;
   for (const auto& [number, mask] : openRows) {
     Names args = RowCall(number).args;
@@ -110,9 +111,10 @@ TEST_F(GuiRowsTest, NewAndOpenRowsAskForTheTypesOfTheirMenuItem) {
     args.front() = options.front();
     EXPECT_EQ(args, options) << number;
   }
-  EXPECT_EQ(options, (Names{"\"*.SLDPRT\"", "\"\"", "0", "True", "True", "False", "False", "False",
-                            "False", "True", "True", "True", "False", "-", "-", "False", "False",
-                            "True", "False", "True"}));
+  EXPECT_EQ(options,
+            (Names{"\"*.SLDPRT\"", "\"\"", "0",     "True", "True",  "False", "False", "False",
+                   "False",        "True", "True",  "True", "False", "-",     "-",     "False",
+                   "False",        "True", "False", "True"}));
 }
 
 // InsertDoc(mask, "", Nothing, Nothing, NamedView, True, InsertNewDoc, False).
@@ -186,8 +188,8 @@ TEST_F(GuiRowsTest, SelectionRowsPassWhatTheUserSelected) {
     EXPECT_EQ(nothing[0], "doc");
     EXPECT_EQ(nothing[1], N) << family.nothing;
     EXPECT_EQ(nothing[2], "0") << family.nothing;
-    for (const auto& [number, selection] : {std::pair{family.components, "20"},
-                                            std::pair{family.configurations, "47"}}) {
+    for (const auto& [number, selection] :
+         {std::pair{family.components, "20"}, std::pair{family.configurations, "47"}}) {
       Names args = RowCall(number).args;
       ASSERT_EQ(args.size(), nothing.size()) << number;
       EXPECT_EQ(args[2], selection) << number;
@@ -229,9 +231,8 @@ TEST_F(GuiRowsTest, ReplaceRowsReplaceByTheNewestACopyANewVersionOrATemplate) {
       {71, "True", "False", "False", "0"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(RowCall(row.number).args,
-              (Names{"doc", N, "True", row.newest, row.copy, row.newVersion, "-", "-",
-                     row.templates}))
+    EXPECT_EQ(RowCall(row.number).args, (Names{"doc", N, "True", row.newest, row.copy,
+                                               row.newVersion, "-", "-", row.templates}))
         << row.number;
   }
 }
@@ -278,8 +279,9 @@ TEST_F(GuiCallbackTest, DrawingRowsRunOnlyOnADrawing) {
       {15, {"InsertDoc(\"*.SLDPRT\", \"\", Nothing, Nothing, False, True, False, False)"}},
       {16, {"InsertDoc(\"*.SLDASM\", \"\", Nothing, Nothing, False, True, False, False)"}},
       {40, {"BOMtoNORVANE(doc)"}},
-      {41, {"PrepFunc(ManBomPos, -, Errorlevel, 3, False, C:\\Work\\Plan.SLDDRW, , 1, , )",
-            "InsertObjectFromFileOverBOM(\"C:\\Work\\Plan.xls\", doc, \"\", \"\")"}},
+      {41,
+       {"PrepFunc(ManBomPos, -, Errorlevel, 3, False, C:\\Work\\Plan.SLDDRW, , 1, , )",
+        "InsertObjectFromFileOverBOM(\"C:\\Work\\Plan.xls\", doc, \"\", \"\")"}},
       {39, {}},
   };
   for (const Row& row : drawingRows) {
@@ -304,9 +306,11 @@ TEST_F(GuiCallbackTest, ANewDocumentIsNamedByItsTitleButRowSixtyNineKeepsTheEmpt
   OpenDocument(1, "", "  Teil1  ");
   RunRow(7);
   RunRow(69);
-  EXPECT_EQ(Calls(),
-            (Names{"SaveAsToNorvane(doc, \"Teil1\", 20, False, False, False, False, True, True, -, " + kMax + ")",
-                   "SaveAsToNorvane(doc, \"\", 0, False, False, True, False, False, True, True, 1)"}));
+  EXPECT_EQ(
+      Calls(),
+      (Names{"SaveAsToNorvane(doc, \"Teil1\", 20, False, False, False, False, True, True, -, " +
+                 kMax + ")",
+             "SaveAsToNorvane(doc, \"\", 0, False, False, True, False, False, True, True, 1)"}));
 }
 
 TEST_F(GuiCallbackTest, UpdateOptionsThreeUpdateReferencesAndSave) {
@@ -315,9 +319,13 @@ TEST_F(GuiCallbackTest, UpdateOptionsThreeUpdateReferencesAndSave) {
   OpenDocument(2, kAssembly);
   RunRow(9);
   RunRow(49);
-  EXPECT_EQ(Calls(),
-            (Names{"UpdateDocument(" + N + ", 0, 0, True, True, True, False, True, False, False, False, True, False, \"\")",
-                   "UpdateDocument(" + N + ", 0, 0, True, True, True, False, False, False, False, False, True, False, \"\")"}));
+  EXPECT_EQ(
+      Calls(),
+      (Names{
+          "UpdateDocument(" + N +
+              ", 0, 0, True, True, True, False, True, False, False, False, True, False, \"\")",
+          "UpdateDocument(" + N +
+              ", 0, 0, True, True, True, False, False, False, False, False, True, False, \"\")"}));
   EXPECT_EQ(Entries({"ConfigValue UpDatePropsOptions 1 SLDASM"}).size(), 2u);
 }
 

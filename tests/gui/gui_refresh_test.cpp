@@ -34,21 +34,33 @@ class GuiRefreshTest : public nrvtest::MenusTest {
  protected:
   GuiRefreshTest()
       : cad(std::make_shared<nrvtest::RecordingCadApp>(app)),
-        refreshSession(std::make_shared<RefreshSessionDouble>(std::make_shared<std::vector<std::string>>())),
+        refreshSession(
+            std::make_shared<RefreshSessionDouble>(std::make_shared<std::vector<std::string>>())),
         blockable(std::make_shared<BlockableConnection>()) {
     PutLines(kMnu, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>",
-                    "[Session]", "UseBitMapsFromResourceFile = 1",
-                    "PD-Menu(1).Name = \"&Norvane\"", "PD-Menu(1).Item(1).Caption = \"Vorne\"",
+                    "[Session]",
+                    "UseBitMapsFromResourceFile = 1",
+                    "PD-Menu(1).Name = \"&Norvane\"",
+                    "PD-Menu(1).Item(1).Caption = \"Vorne\"",
                     "PD-Menu(1).Item(1).Function = \"1\"",
-                    "PU-Menu(1).Context = \"swSelFACES\"", "PU-Menu(1).Item(1).Caption = \"Info\"",
+                    "PU-Menu(1).Context = \"swSelFACES\"",
+                    "PU-Menu(1).Item(1).Caption = \"Info\"",
                     "PU-Menu(1).Item(1).Function = \"11\"",
-                    "ToolBar(1).Name = \"Leer\"", "ToolBar(1).SmallBitMap = 101", "ToolBar(1).LargeBitMap = 102",
-                    "ToolBar(1).Button(1).ToolTip = \"Vorne\"", "ToolBar(1).Button(1).Function = 1",
-                    "[Part]", "UseBitMapsFromResourceFile = 1",
-                    "PD-Menu(1).Name = \"&Teil\"", "PD-Menu(1).Item(1).Caption = \"Vorne\"",
+                    "ToolBar(1).Name = \"Leer\"",
+                    "ToolBar(1).SmallBitMap = 101",
+                    "ToolBar(1).LargeBitMap = 102",
+                    "ToolBar(1).Button(1).ToolTip = \"Vorne\"",
+                    "ToolBar(1).Button(1).Function = 1",
+                    "[Part]",
+                    "UseBitMapsFromResourceFile = 1",
+                    "PD-Menu(1).Name = \"&Teil\"",
+                    "PD-Menu(1).Item(1).Caption = \"Vorne\"",
                     "PD-Menu(1).Item(1).Function = \"1\"",
-                    "ToolBar(1).Name = \"Teil\"", "ToolBar(1).SmallBitMap = 101", "ToolBar(1).LargeBitMap = 102",
-                    "ToolBar(1).Button(1).ToolTip = \"Vorne\"", "ToolBar(1).Button(1).Function = 1"});
+                    "ToolBar(1).Name = \"Teil\"",
+                    "ToolBar(1).SmallBitMap = 101",
+                    "ToolBar(1).LargeBitMap = 102",
+                    "ToolBar(1).Button(1).ToolTip = \"Vorne\"",
+                    "ToolBar(1).Button(1).Function = 1"});
     blockable->transferDataFile = kIni;
     blockable->defineGuiFile = kMnu;
     blockable->workPath = "C:\\Work\\";

@@ -23,13 +23,13 @@ class MenusBuildTest : public nrvtest::MenusTest {
 
 TEST_F(MenusBuildTest, OwnMenuWithSubmenuRowsInTheToolsMenuAndPopUpRows) {
   Build();
-  EXPECT_EQ(Gui().Describe(),
-            (Lines{"[0] Menu &Norvane", "[0] Menu Extras@&Norvane",
-                   "[0] Item Speichern@&Norvane -> MenuItem8", "[0] Separator @&Norvane",
-                   "[0] Item Neu laden@Extras@&Norvane -> MenuItem94",
-                   "[0] Item Bild@&Norvane -> MenuItem10",
-                   "[0] Item Norvane-Info@&Tools -> MenuItem11",
-                   "[0] PopupItem 20 Speichern -> MenuItem7", "[0] PopupItem 20  -> Dummy"}));
+  EXPECT_EQ(
+      Gui().Describe(),
+      (Lines{"[0] Menu &Norvane", "[0] Menu Extras@&Norvane",
+             "[0] Item Speichern@&Norvane -> MenuItem8", "[0] Separator @&Norvane",
+             "[0] Item Neu laden@Extras@&Norvane -> MenuItem94",
+             "[0] Item Bild@&Norvane -> MenuItem10", "[0] Item Norvane-Info@&Tools -> MenuItem11",
+             "[0] PopupItem 20 Speichern -> MenuItem7", "[0] PopupItem 20  -> Dummy"}));
   EXPECT_EQ(Gui().Menus()[0].position, 5);
   EXPECT_EQ(Gui().Menus()[1].position, 2);
   const auto* save = Gui().FindMenuItem(DefsDocSession, "Speichern@&Norvane");
@@ -117,8 +117,11 @@ TEST_F(MenusBuildTest, RevisionBandsOfRowsBitmapsAndPopUps) {
   } cases[] = {
       {"10.0", false, {"Speichern", "", "Neu laden", "Bild", "Norvane-Info"}, "", 0},
       {"12.9", false, {"Speichern", "", "Neu laden", "Bild", "Norvane-Info"}, "", 2},
-      {"13.0", false, {"Speichern", "", "Neu laden", "Bild", "Norvane-Info"},
-       "C:\\Bitmaps\\info.bmp", 2},
+      {"13.0",
+       false,
+       {"Speichern", "", "Neu laden", "Bild", "Norvane-Info"},
+       "C:\\Bitmaps\\info.bmp",
+       2},
       {"13.0", true, {"Speichern", "Neu laden", "Norvane-Info"}, "", 2},
   };
   for (const auto& c : cases) {

@@ -46,18 +46,23 @@ TEST_F(PopUpPrepTest, RecordsBecomeEntriesByTheRules) {
     stored.push_back(Show(values.At(0)) + " " + Show(values.At(1).AsArray().At(0)));
   }
   EXPECT_EQ(stored, (std::vector<std::string>{"\"20\" \"Ersatz\"", "\"12\" \"Ansicht\"",
-                                               "\"26\" \"Kurve\"", "\"72\" \"Komponente\""}));
+                                              "\"26\" \"Kurve\"", "\"72\" \"Komponente\""}));
 }
 
 TEST_F(PopUpPrepTest, SelectionTypesByExactName) {
   struct Case {
     Variant name;
     std::string number;
-  } cases[] = {{"swSelNOTHING", "0"},          {"swSelHELIX", "26"},
-               {"swSelREFERENCECURVES", "26"}, {"swSelEMPTYSPACE", "72"},
-               {"swSelCOMPSDONTOVERRIDE", "72"}, {"swSelDOWELSYMS", "86"},
-               {"swSelANNOTATIONTABLES", "98"}, {"swselhelix", "\"swselhelix\""},
-               {"swSelUNKNOWN", "\"swSelUNKNOWN\""}, {5, "5"}};
+  } cases[] = {{"swSelNOTHING", "0"},
+               {"swSelHELIX", "26"},
+               {"swSelREFERENCECURVES", "26"},
+               {"swSelEMPTYSPACE", "72"},
+               {"swSelCOMPSDONTOVERRIDE", "72"},
+               {"swSelDOWELSYMS", "86"},
+               {"swSelANNOTATIONTABLES", "98"},
+               {"swselhelix", "\"swselhelix\""},
+               {"swSelUNKNOWN", "\"swSelUNKNOWN\""},
+               {5, "5"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Show(PU_GetSwSelTypeIdentifier(c.name)), c.number) << Show(c.name);
   }

@@ -53,19 +53,18 @@ TEST_F(PullDownPrepTest, RecordsBecomeEntriesByTheRules) {
 TEST_F(PullDownPrepTest, ParentsResolveByIdentifierAndCyclesYieldNone) {
   const Variant E;
   const Variant info = List({
-      List({"1", E, "Top", "Top", "", "-1"}),                 // normalised already
-      List({"2", "1", "Main", E, E, E}),                      // through the parent's identifier
-      List({"3", E, "Side", E, "Top", E}),                    // through its Parent
-      List({"4", E, "Alone", E, "", E}),                      // an empty Parent is the top
+      List({"1", E, "Top", "Top", "", "-1"}),  // normalised already
+      List({"2", "1", "Main", E, E, E}),       // through the parent's identifier
+      List({"3", E, "Side", E, "Top", E}),     // through its Parent
+      List({"4", E, "Alone", E, "", E}),       // an empty Parent is the top
       List({"5", "6", "Loop", E, E, E}), List({"6", "5", "Pool", E, E, E}),
-      List({"7", E, "", E, "Top", E}),                        // no caption, no path
+      List({"7", E, "", E, "Top", E}),  // no caption, no path
   });
   struct Case {
     Variant index;
     std::string path;
-  } cases[] = {{"1", "\"Top\""},       {"2", "\"Main@Top\""}, {"3", "\"Side@Top\""},
-               {"4", "\"Alone\""},     {"5", "Empty"},        {"7", "Empty"},
-               {"99", "Empty"},        {1, "\"Top\""}};
+  } cases[] = {{"1", "\"Top\""}, {"2", "\"Main@Top\""}, {"3", "\"Side@Top\""}, {"4", "\"Alone\""},
+               {"5", "Empty"},   {"7", "Empty"},        {"99", "Empty"},       {1, "\"Top\""}};
   for (const auto& c : cases) EXPECT_EQ(Show(PD_GetParent(c.index, info)), c.path) << Show(c.index);
 }
 
@@ -75,9 +74,18 @@ TEST_F(PullDownPrepTest, PathsAndTheCadSystemsMenus) {
   struct Case {
     std::string name;
     std::int32_t id;
-  } cases[] = {{"4", 4},           {"4,0", 4},          {"0", 0},           {"8", 8},
-               {"4,5", -1},        {"9", -1},           {"-1", -1},         {"swToolsMenu", 4},
-               {"swtoolsmenu", -1}, {"swViewToolbarsMenu", 8}, {"swFileMenu", 0}, {"", -1}};
+  } cases[] = {{"4", 4},
+               {"4,0", 4},
+               {"0", 0},
+               {"8", 8},
+               {"4,5", -1},
+               {"9", -1},
+               {"-1", -1},
+               {"swToolsMenu", 4},
+               {"swtoolsmenu", -1},
+               {"swViewToolbarsMenu", 8},
+               {"swFileMenu", 0},
+               {"", -1}};
   for (const auto& c : cases) EXPECT_EQ(PD_GetSwMenuIdentifier(c.name), c.id) << c.name;
 }
 

@@ -28,7 +28,8 @@ class RecordingCadApp : public platform::automation::Dispatch {
   platform::automation::Variant Invoke(std::string_view name, platform::automation::InvokeKind kind,
                                        platform::automation::Args& args) override {
     std::string call = std::string(name) + "(";
-    for (std::size_t i = 0; i < args.size(); ++i) call += (i ? ", " : "") + platform::automation::CStr(args[i]);
+    for (std::size_t i = 0; i < args.size(); ++i)
+      call += (i ? ", " : "") + platform::automation::CStr(args[i]);
     calls.push_back(call + ")");
     return app_->Invoke(name, kind, args);
   }
@@ -54,8 +55,8 @@ class ToolBarSessionDouble : public nrvsw::clsISldWorks4EDM {
 class ToolBarsTest : public DefsTest {
  protected:
   static constexpr const char* kLog = "C:\\Logs\\toolbars.txt";
-  static constexpr std::int32_t kLogAll =
-      nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit | nrvsw::NrvLogHiddenMsg | nrvsw::NrvLogRaiseEvent;
+  static constexpr std::int32_t kLogAll = nrvsw::NrvLogProcEntry | nrvsw::NrvLogProcExit |
+                                          nrvsw::NrvLogHiddenMsg | nrvsw::NrvLogRaiseEvent;
 
   ToolBarsTest() {
     ResetToolBars();

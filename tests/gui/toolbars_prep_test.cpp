@@ -28,7 +28,8 @@ TEST_F(ToolBarsPrepTest, EachButtonIsCheckedAndNormalised) {
     Variant toolTip, function, updateFn, hintText, position;
     std::string expected;
   } cases[] = {
-      {"Tip", "7", "CheckedAndDisabled", "Hint", E, R"(("Tip", "7", "CheckedAndDisabled", "Hint", "0"))"},
+      {"Tip", "7", "CheckedAndDisabled", "Hint", E,
+       R"(("Tip", "7", "CheckedAndDisabled", "Hint", "0"))"},
       {E, "7", E, E, E, R"(("", "7", "UncheckedAndEnabled", "", "0"))"},
       {"Tip", "7", "", "", "", R"(("Tip", "7", "UncheckedAndEnabled", "", "0"))"},
       // "@" anywhere drops the button.
@@ -44,7 +45,8 @@ TEST_F(ToolBarsPrepTest, EachButtonIsCheckedAndNormalised) {
       {"Tip", "-3", E, E, E, R"(("-1", "0"))"},
       {"Tip", "0", E, E, E, R"(("Tip", "0", "UncheckedAndEnabled", "", "0"))"},
       {"Tip", 7.9, E, E, E, R"(("Tip", "7", "UncheckedAndEnabled", "", "0"))"},
-      {"Tip", "7,9", E, E, E, R"(("Tip", "7", "UncheckedAndEnabled", "", "0"))"},  // German decimal comma
+      {"Tip", "7,9", E, E, E,
+       R"(("Tip", "7", "UncheckedAndEnabled", "", "0"))"},  // German decimal comma
       {"Tip", "99", E, E, E, R"(("Tip", "99", "UncheckedAndEnabled", "", "0"))"},
       {"Tip", "100", E, E, E, "dropped"},
       {"Tip", "Speichern", E, E, E, "dropped"},
@@ -57,9 +59,10 @@ TEST_F(ToolBarsPrepTest, EachButtonIsCheckedAndNormalised) {
       {"Tip", "7", E, E, "erste", "dropped"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Prepared(List({c.toolTip, c.function, c.updateFn, c.hintText, c.position})), c.expected)
-        << Show(c.toolTip) << " " << Show(c.function) << " " << Show(c.updateFn) << " " << Show(c.hintText)
-        << " " << Show(c.position);
+    EXPECT_EQ(Prepared(List({c.toolTip, c.function, c.updateFn, c.hintText, c.position})),
+              c.expected)
+        << Show(c.toolTip) << " " << Show(c.function) << " " << Show(c.updateFn) << " "
+        << Show(c.hintText) << " " << Show(c.position);
   }
 }
 
@@ -89,18 +92,21 @@ TEST_F(ToolBarsPrepTest, ItemsTakeTheirPlaceAmongThosePlacedBeforeThem) {
                                               List({"B", "2", "", "", "-1"})}))),
             R"((("A", "1", "", "", "0"), ("-1", "1"), ("B", "2", "", "", "2")))");
   // A position counts among the items placed so far; beyond them, or none, goes last.
-  EXPECT_EQ(Show(TB_SortItemsByPosition(List({List({"A", "-1"}), List({"B", "-1"}), List({"C", "0"}),
-                                              List({"D", "1"}), List({"E", "9"}), List({"F", "5"})}))),
-            R"((("C", "0"), ("D", "1"), ("A", "2"), ("B", "3"), ("E", "4"), ("F", "5")))");
+  EXPECT_EQ(
+      Show(TB_SortItemsByPosition(List({List({"A", "-1"}), List({"B", "-1"}), List({"C", "0"}),
+                                        List({"D", "1"}), List({"E", "9"}), List({"F", "5"})}))),
+      R"((("C", "0"), ("D", "1"), ("A", "2"), ("B", "3"), ("E", "4"), ("F", "5")))");
 }
 
 TEST_F(ToolBarsPrepTest, EntriesWithItemsAreListedByNameTheLaterOfTwoNamesReplacingTheEarlier) {
   const Variant button = List({"Tip", "1", "UncheckedAndEnabled", "", "0"});
-  TB_AddToEnum(List({List({"Norvane", "101", "102", -1, button}), List({"&Extras", "103", "104", -1, button}),
-                     List({"Leer", "105", "106", -1}), List({"NORVANE", "107", "108", -1, button})}),
+  TB_AddToEnum(List({List({"Norvane", "101", "102", -1, button}),
+                     List({"&Extras", "103", "104", -1, button}), List({"Leer", "105", "106", -1}),
+                     List({"NORVANE", "107", "108", -1, button})}),
                DefsDocPart);
   std::vector<std::string> names;
-  for (const Variant& entry : EnumItems("ToolBars", DefsDocPart)) names.push_back(Show(entry.AsArray().At(0)));
+  for (const Variant& entry : EnumItems("ToolBars", DefsDocPart))
+    names.push_back(Show(entry.AsArray().At(0)));
   EXPECT_EQ(names, (std::vector<std::string>{R"("&Extras")", R"("NORVANE")"}));
   EXPECT_FALSE(EnumExists("ToolBars", DefsDocSession));
 }

@@ -13,7 +13,9 @@ namespace {
 namespace kvx = platform::kvx;
 namespace win = platform::win;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 bool Noted(const std::string& line) {
   const auto& journal = kvx::PublisherJournal();
   return std::find(journal.begin(), journal.end(), line) != journal.end();

@@ -31,7 +31,8 @@ class PublisherWorld {
  public:
   PublisherWorld() {
     Reset();
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"})
+    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm",
+                             "Frame.sldasm", "Frame.slddrw"})
       ws.WriteFile(std::string("C:\\Work\\") + name, ReadSldWorksFixture(name));
     ws.MakeFolders("C:\\Out");
     platform::com::MapLibraryToHost(kKvxPublisherLibrary, NRV_KVX_PUBLISHER_LIBRARY);
@@ -53,8 +54,10 @@ class PublisherWorld {
 
   platform::automation::ObjectRef Open(const std::string& path, int type) {
     using platform::automation::Variant;
-    platform::automation::Args open{Variant(path), Variant(type), Variant(0), Variant(""), Variant(0), Variant(0)};
-    return platform::automation::CallByName(app, "OpenDoc6", platform::automation::InvokeKind::Method, open)
+    platform::automation::Args open{Variant(path), Variant(type), Variant(0),
+                                    Variant(""),   Variant(0),    Variant(0)};
+    return platform::automation::CallByName(app, "OpenDoc6",
+                                            platform::automation::InvokeKind::Method, open)
         .AsObject();
   }
   // Types `text` after `delayMillis`, when the machine next processes its messages.

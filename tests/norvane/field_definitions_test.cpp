@@ -26,7 +26,8 @@ class FieldDefinitionsTest : public ::testing::Test {
     return RecordDatabase::Open(ws_.Root() / "records.db", file);
   }
   // "TYPE:LENGTH" of a field in the folder of the record; "-" for none.
-  static std::string Definition(RecordDatabase& db, const std::string& key, const std::string& field) {
+  static std::string Definition(RecordDatabase& db, const std::string& key,
+                                const std::string& field) {
     const auto def = db.FieldDefinition(key, field);
     return def ? std::string(1, def->type) + ":" + std::to_string(def->length) : "-";
   }
@@ -49,9 +50,11 @@ TEST_F(FieldDefinitionsTest, TypesAndLengthsOfTheRecordsFolder) {
 }
 
 TEST_F(FieldDefinitionsTest, LengthsMustBeSmallPositiveNumbers) {
-  for (const char* fields : {"PARTNO:C:0", "PARTNO:C:x", "PARTNO:C:-5", "PARTNO:C:99999", "PARTNO:C:"}) {
+  for (const char* fields :
+       {"PARTNO:C:0", "PARTNO:C:x", "PARTNO:C:-5", "PARTNO:C:99999", "PARTNO:C:"}) {
     SCOPED_TRACE(fields);
-    EXPECT_THROW(Open(std::string("[Folder Folder_Part]\nFields=") + fields + "\n"), RecordSeedError);
+    EXPECT_THROW(Open(std::string("[Folder Folder_Part]\nFields=") + fields + "\n"),
+                 RecordSeedError);
   }
 }
 

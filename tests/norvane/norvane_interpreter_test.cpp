@@ -49,8 +49,7 @@ class TwoRecords : public NorvaneRecords {
     return name == "SHORT_DESC" ? "Halter " + key : name == "ORXKEY" ? key : "";
   }
   std::string DocumentType(const std::string&) override { return "SLDPRT"; }
-  void SetField(const std::vector<std::string>&, const std::string&,
-                const std::string&) override {}
+  void SetField(const std::vector<std::string>&, const std::string&, const std::string&) override {}
   bool Exists(const std::string& key) override { return key == "815" || key == "816"; }
   std::string KeyFromPath(const std::string&) override { return {}; }
   std::string CurrentRecord() override { return {}; }
@@ -211,9 +210,9 @@ TEST(NorvaneExpressions, TextsNorvaneCannotReadAreRefused) {
       "$WSPATH)",
       "$(WSPATH:?)",  // unknown modifier
       "$( WSPATH)",
-      "@Fn",  // unknown function form
-      "@(=fn(\"a\"):x)",                       // unknown trailer
-      "#(=fn(\"a\" \"b\"))",                     // arguments not separated
+      "@Fn",                                    // unknown function form
+      "@(=fn(\"a\"):x)",                        // unknown trailer
+      "#(=fn(\"a\" \"b\"))",                    // arguments not separated
       "@(=calldbpproc(\"P\", \"a\"))",          // the result item is missing
       "@(=calldbpproc(\"P\", \"a, \"$(R)\"))",  // unbalanced quote
       "#(where x)",                             // no quoted condition

@@ -270,8 +270,10 @@ TEST_F(NorvaneSim, RecordContextsRunTheirCommandOnce) {
   EXPECT_EQ(ran, (std::vector<std::string>{"1003", "1006", "2001"}));
 
   // ___ChangeField writes every record of the set, the value never evaluated.
-  cb->Call("___ForRela", "db=Folder_All_Document \"IDENT='4711-001'\" ___ChangeField "
-                         "\"LONG_DESC=$(WSPATH) #(IDENT)\"", "");
+  cb->Call("___ForRela",
+           "db=Folder_All_Document \"IDENT='4711-001'\" ___ChangeField "
+           "\"LONG_DESC=$(WSPATH) #(IDENT)\"",
+           "");
   for (const char* key : {"1003", "1007"}) {
     EXPECT_EQ(cb->Prep("#(where \"ORXKEY=" + std::string(key) + "\" #LONG_DESC)"),
               "$(WSPATH) #(IDENT)");
@@ -279,14 +281,12 @@ TEST_F(NorvaneSim, RecordContextsRunTheirCommandOnce) {
   EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1005\" #LONG_DESC)"), "");
   EXPECT_EQ(nrvtest::ErrorOf([&] { cb->Call("___ChangeField", "LONG_DESC=x", ""); }),
             platform::norvane::kNorvaneRefused);
-  EXPECT_EQ(nrvtest::ErrorOf([&] {
-              cb->Call("___ForRela", "\"ORXKEY=1003\" ___ChangeField WEIGHT=heavy", "");
-            }),
+  EXPECT_EQ(nrvtest::ErrorOf(
+                [&] { cb->Call("___ForRela", "\"ORXKEY=1003\" ___ChangeField WEIGHT=heavy", ""); }),
             platform::norvane::kNorvaneRefused);
   // A where clause Norvane cannot read is refused, the records intact.
-  EXPECT_EQ(nrvtest::ErrorOf([&] {
-              cb->Call("___ForRela", "\"ORXKEY=1003; DELETE FROM records\" Probe", "");
-            }),
+  EXPECT_EQ(nrvtest::ErrorOf(
+                [&] { cb->Call("___ForRela", "\"ORXKEY=1003; DELETE FROM records\" Probe", ""); }),
             platform::norvane::kNorvaneSyntaxError);
   EXPECT_EQ(cb->Prep("#(where \"ORXKEY=1003\" #IDENT)"), "4711-001");
 }
@@ -355,4 +355,3 @@ TEST_F(NorvaneSim, RecordsAreKeptAcrossARestart) {
 }
 
 }  // namespace
-

@@ -27,8 +27,7 @@ namespace {
 
 fs::path Fixture(const char* version) {
   const char* root = std::getenv("NRV_TEST_FIXTURES");
-  return fs::path(root ? root : "tests/fixtures") / "norvane" / version / "norvane" /
-         "records.ini";
+  return fs::path(root ? root : "tests/fixtures") / "norvane" / version / "norvane" / "records.ini";
 }
 
 class RecordDatabaseTest : public ::testing::Test {
@@ -54,7 +53,9 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
     Keys keys;
   };
   const Case cases[] = {
-      {"Folder_All_Document", "", {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1101", "1102"}},
+      {"Folder_All_Document",
+       "",
+       {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1101", "1102"}},
       {"Folder_All_Part", "ORXKEY>0", {"2001"}},
       {"", "ORXKEY=1003", {"1003"}},
       {"Folder_EngineeringDocument", "IDENT='4711-001'", {"1003", "1007"}},
@@ -75,10 +76,15 @@ TEST_F(RecordDatabaseTest, WhereClausesSelectTheFixturesRecordsInKeyOrder) {
       {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%FÜR RAHMEN'", {"1003", "1007"}},
       {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%F_R R_HMEN'", {"1003", "1007"}},
       {"Folder_All_Document", "UPPER(SHORT_DESC) LIKE '%rahmen'", {}},
-      {"Folder_All_Document", "UPPER(FILE_LINKNAME) LIKE N'%O''BRIEN CLAMP.SLDPRT'", {"1101", "1102"}},
-      {"Folder_All_Document", "NOT UPPER(FILE_LINKNAME) LIKE N'%CLAMP.SLDPRT' AND UPPER(SHORT_DESC) LIKE '%FÜR RAHMEN'",
+      {"Folder_All_Document",
+       "UPPER(FILE_LINKNAME) LIKE N'%O''BRIEN CLAMP.SLDPRT'",
+       {"1101", "1102"}},
+      {"Folder_All_Document",
+       "NOT UPPER(FILE_LINKNAME) LIKE N'%CLAMP.SLDPRT' AND UPPER(SHORT_DESC) LIKE '%FÜR RAHMEN'",
        {"1003", "1007"}},
-      {"Folder_All_Document", "FILE_NAME LIKE 'Brack_t' AND NOT FILE_TYPE LIKE '%CONFIG'", {"1003", "1007"}},
+      {"Folder_All_Document",
+       "FILE_NAME LIKE 'Brack_t' AND NOT FILE_TYPE LIKE '%CONFIG'",
+       {"1003", "1007"}},
       // AND binds before OR; parentheses change that.
       {"", "ORXKEY=1001 OR ORXKEY=1002 AND IDENT='none'", {"1001"}},
       {"", "(ORXKEY=1001 OR ORXKEY=1002) AND IDENT='4711-200'", {"1002"}},
@@ -228,7 +234,8 @@ TEST_F(RecordDatabaseTest, NumbersBeyondADoubleAreRefusedWhereverTheyComeFrom) {
     }
   }
   EXPECT_THROW(Open(WriteSeed("[Record 1]\nFolder=Folder_Part\n[Relation 1]\nKind=Part\n"
-                              "Parent=1\nChild=1\nQuantity=" + huge + "\n")),
+                              "Parent=1\nChild=1\nQuantity=" +
+                              huge + "\n")),
                RecordSeedError);
   EXPECT_FALSE(fs::exists(DatabaseFile()));
 
@@ -258,8 +265,8 @@ TEST_F(RecordDatabaseTest, LongChainsOfConditionsRead) {
     anyOf += " OR ORXKEY=" + std::to_string(key);
     allOf += " AND ORXKEY<>" + std::to_string(key);
   }
-  EXPECT_EQ(db->Select("", anyOf), (Keys{"1001", "1002", "1003", "1004", "1005", "1006", "1007",
-                                         "1008", "1101", "1102"}));
+  EXPECT_EQ(db->Select("", anyOf),
+            (Keys{"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1101", "1102"}));
   EXPECT_EQ(db->Select("", allOf), Keys{"2001"});
 }
 
@@ -292,7 +299,8 @@ class CountingConnection {
   // SQLite's plan of that search, one step a line.
   std::string Plan(const std::string& folder, const std::string& condition) {
     std::string plan;
-    for (const std::string& step : Run("EXPLAIN QUERY PLAN ", folder, condition, 3)) plan += step + "\n";
+    for (const std::string& step : Run("EXPLAIN QUERY PLAN ", folder, condition, 3))
+      plan += step + "\n";
     return plan;
   }
   int LikeCalls() const { return likeCalls_; }
@@ -305,11 +313,14 @@ class CountingConnection {
                                                      [](const std::string& name) { return name; });
     const std::string sql = prefix + platform::norvane::RecordSearchSql(bases.size(), where.text);
     sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_);
     int at = 0;
-    for (const std::string& base : bases) sqlite3_bind_text(statement, ++at, base.c_str(), -1, SQLITE_TRANSIENT);
+    for (const std::string& base : bases)
+      sqlite3_bind_text(statement, ++at, base.c_str(), -1, SQLITE_TRANSIENT);
     for (const auto& p : where.parameters) {
-      sqlite3_bind_text(statement, ++at, p.value.data(), static_cast<int>(p.value.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(statement, ++at, p.value.data(), static_cast<int>(p.value.size()),
+                        SQLITE_TRANSIENT);
     }
     std::vector<std::string> rows;
     while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -341,10 +352,12 @@ class CountingConnection {
 TEST_F(RecordDatabaseTest, ASearchByNameAndDateFindsEverySeparatorAndReadsOnlyThatName) {
   std::string seed;
   const auto record = [&](int key, const std::string& origName, const char* type = "SLDPRT") {
-    seed += "[Record " + std::to_string(key) + "]\nFolder=Folder_EngineeringDocument\nFILE_TYPE=" +
-            type + "\nFILE_ORIG_NAME=" + origName + "\n";
+    seed += "[Record " + std::to_string(key) +
+            "]\nFolder=Folder_EngineeringDocument\nFILE_TYPE=" + type +
+            "\nFILE_ORIG_NAME=" + origName + "\n";
   };
-  for (int key = 1; key <= 300; ++key) record(key, "C:\\W\\P" + std::to_string(key) + ".SLDPRT_20261218");
+  for (int key = 1; key <= 300; ++key)
+    record(key, "C:\\W\\P" + std::to_string(key) + ".SLDPRT_20261218");
   record(3001, "C:\\W\\P7.SLDPRT-20261218");  // other separators, below and above "_"
   record(3002, "c:\\w\\p7.sldprtë20261218");
   record(3003, "D:\\X\\P7.SLDPRT_20261218");
@@ -370,7 +383,8 @@ TEST_F(RecordDatabaseTest, ASearchByNameAndDateFindsEverySeparatorAndReadsOnlyTh
     EXPECT_EQ(counting.Search("Folder_EngineeringDocument", c.condition), c.keys) << c.condition;
     EXPECT_EQ(counting.Plan("Folder_EngineeringDocument", c.condition).find("SCAN records"),
               std::string::npos)
-        << c.condition << "\n" << counting.Plan("Folder_EngineeringDocument", c.condition);
+        << c.condition << "\n"
+        << counting.Plan("Folder_EngineeringDocument", c.condition);
   }
   EXPECT_LE(counting.LikeCalls(), 30);
 }
@@ -382,7 +396,8 @@ std::string IdentSeenFromOutside(const fs::path& file, const std::string& key) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, ("SELECT IDENT FROM records WHERE ORXKEY = " + key).c_str(), -1, &statement, nullptr);
+  sqlite3_prepare_v2(db, ("SELECT IDENT FROM records WHERE ORXKEY = " + key).c_str(), -1,
+                     &statement, nullptr);
   std::string ident = sqlite3_step(statement) == SQLITE_ROW
                           ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
                           : "<none>";

@@ -55,8 +55,7 @@ class CallLayerTest : public ::testing::Test {
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();
     connection = nrvsw::NRV4CAD3D::New();
     connection->Events().Connect(
-        nrvsw::kIID_NRV4CAD3DEvents,
-        [this](std::int32_t dispId, platform::automation::Args& args) {
+        nrvsw::kIID_NRV4CAD3DEvents, [this](std::int32_t dispId, platform::automation::Args& args) {
           if (dispId == nrvsw::kDispId_NrvErrRaised) {
             errors.push_back({platform::automation::CStr(args[2]), nrvsw::Err().Number(),
                               nrvsw::Err().Description()});

@@ -41,8 +41,8 @@ TEST_F(Calls, FunctionCallOnCallbackByReturnMode) {
   EXPECT_EQ(NrvCallFunc("UpdateUserDateAndName", kPartArgs, NrvGlobal, false, {}, nullptr,
                         NrvStrVarReturn),
             42);
-  EXPECT_EQ(Heard(), (Lines{"Call ___Environment|CbReturn=",
-                            "Call UpdateUserDateAndName|" + args, "Prep $CbReturn"}));
+  EXPECT_EQ(Heard(), (Lines{"Call ___Environment|CbReturn=", "Call UpdateUserDateAndName|" + args,
+                            "Prep $CbReturn"}));
 
   // An answer that is no number cannot be converted: a run-time error, reported.
   norvane->AnswerPrep("$CbReturn", "");
@@ -57,9 +57,8 @@ TEST_F(Calls, FunctionCallOnCallbackByReturnMode) {
   norvane->whileCalling = [this](const NorvaneCall& call) {
     if (call.text == "Y") State().locals.OXA_NoneCbPrepVar = "17";
   };
-  EXPECT_EQ(NrvCallFunc("Y", Variant::Missing(), NrvGlobal, false, {}, nullptr,
-                        NrvNoneCbPrepReturn),
-            17);
+  EXPECT_EQ(
+      NrvCallFunc("Y", Variant::Missing(), NrvGlobal, false, {}, nullptr, NrvNoneCbPrepReturn), 17);
   EXPECT_EQ(State().locals.OXA_NoneCbPrepVar, "saved");
 }
 
@@ -89,8 +88,7 @@ TEST_F(Calls, FunctionCallOverDdeByReturnMode) {
                         NrvErrorlevelReturn),
             3);
   EXPECT_EQ(Heard(), (Lines{"Execute System|___Environment Errorlevel=",
-                            "Execute System|" + command,
-                            "Request System|$NrvErrorlevelReturn"}));
+                            "Execute System|" + command, "Request System|$NrvErrorlevelReturn"}));
 
   struct Row {
     std::int32_t mode;
@@ -158,10 +156,10 @@ TEST_F(Calls, RecordContextLooksTheKeyUpByFileNameAndHandsItBack) {
     return file == "C:\\Work\\Part1.sldprt" && !inContext ? std::string("815") : std::string();
   };
   std::string key;
-  NrvPrep("SHORT_DESC", "#", NrvRecord, false, "C:\\Work\\Part1.sldprt", &key,
-          NrvFolderEngDoc);
+  NrvPrep("SHORT_DESC", "#", NrvRecord, false, "C:\\Work\\Part1.sldprt", &key, NrvFolderEngDoc);
   EXPECT_EQ(key, "815");
-  EXPECT_EQ(Heard(), Lines{Q("Prep #(where db=Folder_EngineeringDocument QORXKEY=815Q #SHORT_DESC)")});
+  EXPECT_EQ(Heard(),
+            Lines{Q("Prep #(where db=Folder_EngineeringDocument QORXKEY=815Q #SHORT_DESC)")});
 }
 
 TEST_F(Calls, ARecordKeyThatIsNoRecordNumberIsRefusedAndNothingIsSent) {

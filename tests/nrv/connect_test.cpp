@@ -44,8 +44,8 @@ TEST_F(Connecting, ByCallbackReadsNorvaneOnceAndReconnectsAfterADisconnect) {
   Variant texts(SafeArray(VarType::Variant, {ArrayBound{0, 700}}));
   bool reconnect = false;
 
-  ASSERT_TRUE(NrvConnect(NrvCbConnection, "SW", kProgID, callback, "sldw", 500, &texts,
-                         &reconnect));
+  ASSERT_TRUE(
+      NrvConnect(NrvCbConnection, "SW", kProgID, callback, "sldw", 500, &texts, &reconnect));
   EXPECT_EQ(State().locals.ConnectType, NrvCbConnection);
   EXPECT_EQ(State().globals.NrvMainVersion, 5);
   EXPECT_EQ(State().globals.NrvXVersion, 560);
@@ -68,8 +68,8 @@ TEST_F(Connecting, ByCallbackReadsNorvaneOnceAndReconnectsAfterADisconnect) {
 
   norvane->ClearCalls();
   Variant none = Variant::Missing();
-  ASSERT_TRUE(connection->Connect(NrvCbConnection, "SW", kProgID, callback, "", 0, none,
-                                  reconnect));
+  ASSERT_TRUE(
+      connection->Connect(NrvCbConnection, "SW", kProgID, callback, "", 0, none, reconnect));
   EXPECT_EQ(State().locals.ConnectType, NrvCbConnection);
   EXPECT_EQ(heardCount("Prep $IsJobserver"), 0);
   EXPECT_EQ(heardCount("Prep $_NRVHVER"), 1);
@@ -80,8 +80,8 @@ TEST_F(Connecting, ATextTableWithOtherBoundsComesBackNull) {
   ObjectRef callback = norvane->NewCallback();
   Variant texts(SafeArray(VarType::Variant, {ArrayBound{0, 599}}));
   bool reconnect = false;
-  ASSERT_TRUE(NrvConnect(NrvCbConnection, "SW", kProgID, callback, "sldw", 500, &texts,
-                         &reconnect));
+  ASSERT_TRUE(
+      NrvConnect(NrvCbConnection, "SW", kProgID, callback, "sldw", 500, &texts, &reconnect));
   EXPECT_TRUE(texts.IsNull());
 }
 

@@ -34,7 +34,8 @@ TEST_F(ConnectionObjectTest, ConfigValueWritesTheExpressionByKeyType) {
   };
   const Case cases[] = {
       {"WSPATH", NrvGlobalVar, "SOLIDWORKS", "", true, "(WSPATH)", "$", NrvGlobal},
-      {"LogPath", NrvDocument, "SOLIDWORKS", "", false, "(DTYID:SOLIDWORKS:LogPath)", "#", NrvAllDoc},
+      {"LogPath", NrvDocument, "SOLIDWORKS", "", false, "(DTYID:SOLIDWORKS:LogPath)", "#",
+       NrvAllDoc},
       {"K", NrvApplication, "SLDPRT", "", true, "(DTY:K)", "#", NrvRecord},
       {"K", NrvDocument, "", "4711", false, "(DTY:K)", "#", NrvRecord},
       {"K", NrvIniSection, "SEC", "4711", false, "(INI:SEC:K)", "#", NrvRecord},
@@ -201,9 +202,11 @@ TEST_F(ConnectionObjectTest, LateBoundMembersAndPublishedEnumerations) {
   auto& nrv = Connection();
   ObjectRef object = connection;
   platform::automation::SetProperty(object, "OXARunCount", 3);
-  EXPECT_EQ(platform::automation::CLng(platform::automation::GetProperty(object, "OXARunCount")), 3);
+  EXPECT_EQ(platform::automation::CLng(platform::automation::GetProperty(object, "OXARunCount")),
+            3);
   platform::automation::Args let{Variant(2)};
-  platform::automation::CallByName(object, "LogMode", platform::automation::InvokeKind::PropertyPut, let);
+  platform::automation::CallByName(object, "LogMode", platform::automation::InvokeKind::PropertyPut,
+                                   let);
   EXPECT_EQ(platform::automation::CLng(let[0]), 258);
   EXPECT_EQ(nrv.LogMode(), 258);
   EXPECT_TRUE(platform::automation::GetProperty(object, "DDEConnectionParams", 21).IsEmpty());

@@ -91,9 +91,10 @@ TEST_F(ConnectionStateTest, InitialisationListsEveryVariableBeforeAndAfter) {
   nrvsw::detail::NrvState().globals.NrvIsDebug = true;
   nrvsw::detail::NrvState().globals.CAD_ID = "SW";
   nrvsw::NrvInitializeGlobals();
-  EXPECT_TRUE(AppLogHas("NrvInitCounter=1|NrvIsDebug=True|NrvMainVersion=0|NrvXVersion=0"
-                        "|NrvWorkPath=|NrvIcon=|CAD_ID=SW|NrvOxaAppProgID=|"
-                        "TxNrvOffset=0"));
+  EXPECT_TRUE(
+      AppLogHas("NrvInitCounter=1|NrvIsDebug=True|NrvMainVersion=0|NrvXVersion=0"
+                "|NrvWorkPath=|NrvIcon=|CAD_ID=SW|NrvOxaAppProgID=|"
+                "TxNrvOffset=0"));
   EXPECT_TRUE(AppLogHas("NrvInitCounter=0|NrvIsDebug=False|NrvMainVersion=0"));
   EXPECT_FALSE(AppLogHas("TxNrvOffset=0|"));  // the last line break is cut off
 

@@ -78,7 +78,8 @@ const std::vector<Case>& Cases() {
         Q("ConfigORXKEY=#(where QORXKEY=815Q " + std::string(kPrepCall) + ")");
     static const std::string ddeArgsEngDoc =
         Q("ConfigORXKEY=#(where db=Folder_EngineeringDocument QORXKEY>0 AND "
-          "ENTITY_TYPE='ORX.DOC.ENG'Q " + std::string(kPrepCall) + ")");
+          "ENTITY_TYPE='ORX.DOC.ENG'Q " +
+          std::string(kPrepCall) + ")");
     static const std::string ddeArgsPart =
         Q("ConfigORXKEY=#(where db=Folder_Part QORXKEY>0Q " + std::string(kPrepCall) + ")");
     static const std::string ddeArgsUnknown =
@@ -97,20 +98,25 @@ const std::vector<Case>& Cases() {
     const char* named = "Folder_All_Part";
     return std::vector<Case>{
         // Function calls on a callback connection.
-        {"call cb global", F, Cb, NrvGlobal, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "", NrvGlobal},
+        {"call cb global", F, Cb, NrvGlobal, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "",
+         NrvGlobal},
         {"call cb folder", F, Cb, NrvFolder, "", 1, kNoWhere, named, "___ForTable",
          "db=Folder_All_Part UpdateUserDateAndName Part1.sldprt", "", NrvFolder},
         {"call cb record", F, Cb, NrvRecord, "815", NrvFolderEngDoc, kNoWhere, kNoFolder,
          "___ForRela", callRecordEng.c_str(), "", NrvRecord},
         {"call cb record where, folder by empty name", F, Cb, NrvRecord, "815", NrvFolderByName,
          where, kNoFolder, "___ForRela", callRecordWhere.c_str(), "", NrvRecord},
-        {"call cb all docs", F, Cb, NrvAllDoc, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "", NrvAllDoc},
-        {"call cb eng docs", F, Cb, NrvEngDoc, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "", NrvEngDoc},
+        {"call cb all docs", F, Cb, NrvAllDoc, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "",
+         NrvAllDoc},
+        {"call cb eng docs", F, Cb, NrvEngDoc, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "",
+         NrvEngDoc},
         {"call cb std parts", F, Cb, NrvStdPart, "", 1, kNoWhere, kNoFolder, "___ForTable",
          "db=Folder_StandardPart UpdateUserDateAndName Part1.sldprt", "", NrvStdPart},
-        {"call cb unknown", F, Cb, NrvUnknown, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "", NrvUnknown},
+        {"call cb unknown", F, Cb, NrvUnknown, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "",
+         NrvUnknown},
         // Function calls over DDE.
-        {"call dde global", F, Dde, NrvGlobal, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "", NrvGlobal},
+        {"call dde global", F, Dde, NrvGlobal, "", 1, kNoWhere, kNoFolder, kFunc, kArgs, "",
+         NrvGlobal},
         {"call dde folder", F, Dde, NrvFolder, "", 1, kNoWhere, named, "___ForTable",
          "db=Folder_All_Part UpdateUserDateAndName Part1.sldprt", "", NrvFolder},
         {"call dde record *", F, Dde, NrvRecord, "*", NrvFolderAllDoc, kNoWhere, kNoFolder,
@@ -126,15 +132,22 @@ const std::vector<Case>& Cases() {
         {"call dde part", F, Dde, NrvPart, "", 1, kNoWhere, kNoFolder, "___ForTable",
          "db=Folder_Part UpdateUserDateAndName Part1.sldprt", "", NrvPart},
         // Expressions on a callback connection (over DDE see the sequence test).
-        {"expr cb global", E, Cb, NrvGlobal, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC", NrvGlobal},
-        {"expr cb folder", E, Cb, NrvFolder, "", 1, kNoWhere, named, "", "", exprFolder.c_str(), NrvFolder},
+        {"expr cb global", E, Cb, NrvGlobal, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC",
+         NrvGlobal},
+        {"expr cb folder", E, Cb, NrvFolder, "", 1, kNoWhere, named, "", "", exprFolder.c_str(),
+         NrvFolder},
         {"expr cb record", E, Cb, NrvRecord, "815", NrvFolderEngDoc, kNoWhere, kNoFolder, "", "",
          exprRecord.c_str(), NrvRecord},
-        {"expr cb all docs", E, Cb, NrvAllDoc, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC", NrvAllDoc},
-        {"expr cb eng docs", E, Cb, NrvEngDoc, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC", NrvEngDoc},
-        {"expr cb part", E, Cb, NrvPart, "", 1, kNoWhere, kNoFolder, "", "", exprPart.c_str(), NrvPart},
-        {"expr dde global", E, Dde, NrvGlobal, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC", NrvGlobal},
-        {"expr dde record", E, Dde, NrvRecord, "815", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC", NrvRecord},
+        {"expr cb all docs", E, Cb, NrvAllDoc, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC",
+         NrvAllDoc},
+        {"expr cb eng docs", E, Cb, NrvEngDoc, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC",
+         NrvEngDoc},
+        {"expr cb part", E, Cb, NrvPart, "", 1, kNoWhere, kNoFolder, "", "", exprPart.c_str(),
+         NrvPart},
+        {"expr dde global", E, Dde, NrvGlobal, "", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC",
+         NrvGlobal},
+        {"expr dde record", E, Dde, NrvRecord, "815", 1, kNoWhere, kNoFolder, "", "", "#SHORT_DESC",
+         NrvRecord},
         // Prepared functions on a callback connection: wrapped in every folder context, also in
         // the two contexts where calls and expressions pass unchanged.
         {"prep cb global", P, Cb, NrvGlobal, "", 1, kNoWhere, kNoFolder, kPrepFunc, kPrepArgs,
@@ -219,7 +232,8 @@ TEST(ContextSyntax, ExpressionOverDdeInFolderContextsNeedsTheDdeSequence) {
   for (const auto& [context, folder] : folders) {
     ContextParams params{context, false, "", 1, "", "Folder_All_Part"};
     CallTexts texts{{}, {}, "#SHORT_DESC"};
-    const RewriteResult result = RewriteForContext(TextKind::Expression, Way::Dde, 5, params, texts);
+    const RewriteResult result =
+        RewriteForContext(TextKind::Expression, Way::Dde, 5, params, texts);
     EXPECT_EQ(result.outcome, Outcome::DdeExpressionSequence);
     EXPECT_EQ(result.ddeFolder, folder);
     EXPECT_EQ(texts.text, "#SHORT_DESC");

@@ -27,7 +27,9 @@ class DdeLogWriteFailureTest : public NrvLayerTest {
     ASSERT_TRUE(EnableErrLogging(kLog));
     SetErrLogOpen(true);
   }
-  std::string Log() const { return platform::automation::FromWindows1252(workspace.ReadFile(kLog)); }
+  std::string Log() const {
+    return platform::automation::FromWindows1252(workspace.ReadFile(kLog));
+  }
 
   TempWorkspace workspace;
 };

@@ -23,7 +23,7 @@ class EventsTest : public NrvLayerTest {
                      const Variant& p2 = Variant::Missing()) {
     Variant noError = Variant::Nothing();
     return connection->RaiseNrvEvent(name, p1, p2, Variant::Missing(), Variant::Missing(),
-                                      Variant::Missing(), noError);
+                                     Variant::Missing(), noError);
   }
 };
 
@@ -35,8 +35,10 @@ TEST_F(EventsTest, DocumentEventsBecomeNamedCadFunctions) {
   const struct {
     const char* event;
     const char* function;
-  } cases[] = {{"CreateNewDoc", "NEWDOC"},         {"InsertDocument", "INSERTDOC"},
-               {"PrintDocument", "PRINTDOCUMENT"}, {"DocInfoChanged", "ONEDMRECORDCHANGE"},
+  } cases[] = {{"CreateNewDoc", "NEWDOC"},
+               {"InsertDocument", "INSERTDOC"},
+               {"PrintDocument", "PRINTDOCUMENT"},
+               {"DocInfoChanged", "ONEDMRECORDCHANGE"},
                {"ReplaceComponent", "REPLACESELECTEDCOMPONENT"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Raise(c.event, args), 0) << c.event;  // the function's result is dropped
@@ -63,7 +65,8 @@ TEST_F(EventsTest, OpenDocumentPassesIndexesZeroToThreeWithElementThreeTrue) {
   EXPECT_TRUE(two.At(2).IsEmpty());
   EXPECT_EQ(two.At(3).AsBool(), true);
 
-  Raise("OpenDocument", ArrayOf({Variant(0), Variant(1), Variant(2), Variant(3), Variant(4), Variant(5)}));
+  Raise("OpenDocument",
+        ArrayOf({Variant(0), Variant(1), Variant(2), Variant(3), Variant(4), Variant(5)}));
   EXPECT_EQ(session->runs.back().args.AsArray().UBound(), 3);
 }
 
@@ -71,7 +74,8 @@ TEST_F(EventsTest, ChangeReferenceParsesOnePairAndRefusesTheRest) {
   Connection();
   auto session = Listen();
   session->result = 1;
-  EXPECT_EQ(Raise("ChangeReference", ArrayOf({Variant(""), Variant("  a.sldprt  =  b.sldprt ")})), 1);
+  EXPECT_EQ(Raise("ChangeReference", ArrayOf({Variant(""), Variant("  a.sldprt  =  b.sldprt ")})),
+            1);
   ASSERT_EQ(session->runs.size(), 1u);
   EXPECT_EQ(session->runs[0].name, "REPLACEREFERENCE2");
   const SafeArray& passed = session->runs[0].args.AsArray();

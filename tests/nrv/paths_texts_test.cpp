@@ -117,11 +117,11 @@ TEST_F(PathsAndTexts, PathsOfMainVersion5WithTheTemplateFallbacks) {
   for (const auto& line : Heard()) {
     if (line != "Prep $_NRVHVER") asked.push_back(line);
   }
-  EXPECT_EQ(asked, (Lines{"Prep $WSPATH", "Prep $(PRGPATH:|+)", "Prep $(VORLAGENPFAD:|+)",
-                          "Prep $(TEMPLATEPATH:|+)",
-                          "Prep $(TEMPLATEPATH:-$(PRGPATH:|+)templates.$(LANGPOSTFIX:|+))",
-                          "Prep $HELPFILE_SW", "Prep $((DOCPATH:|+)NRVSW.chm)",
-                          "Prep $_BVLCurLevel"}));
+  EXPECT_EQ(asked,
+            (Lines{"Prep $WSPATH", "Prep $(PRGPATH:|+)", "Prep $(VORLAGENPFAD:|+)",
+                   "Prep $(TEMPLATEPATH:|+)",
+                   "Prep $(TEMPLATEPATH:-$(PRGPATH:|+)templates.$(LANGPOSTFIX:|+))",
+                   "Prep $HELPFILE_SW", "Prep $((DOCPATH:|+)NRVSW.chm)", "Prep $_BVLCurLevel"}));
 
   // The first template variable that answers ends the search.
   norvane->ClearCalls();
@@ -155,8 +155,8 @@ TEST_F(PathsAndTexts, PathsOfMainVersion4AndDefinitionFiles) {
   norvane->AnswerPrep("#(DTYID:SLDPRT:DefineGuiFile)", "C:\\Def\\part.mnu");
   EXPECT_EQ(connection->DefineGuiFile(type), "C:\\Def\\part.mnu");
   EXPECT_EQ(connection->TransferDataFile(type), "");
-  EXPECT_EQ(Heard(), (Lines{"Prep #(DTYID:SLDPRT:DefineGuiFile)",
-                            "Prep #(DTYID:SLDPRT:TransferDataFile)"}));
+  EXPECT_EQ(Heard(),
+            (Lines{"Prep #(DTYID:SLDPRT:DefineGuiFile)", "Prep #(DTYID:SLDPRT:TransferDataFile)"}));
 }
 
 }  // namespace

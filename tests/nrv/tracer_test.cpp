@@ -74,7 +74,8 @@ TEST_F(TracerTest, HeldLinesAreReplayedByTheNewModeOrDiscarded) {
 
 TEST_F(TracerTest, MarkersAndTheConnectionObjectsLogModeTable) {
   nrvsw::NRV_LogMsg(24, "", "NRVconst", "Class_Initialize");
-  EXPECT_EQ(CStr(nrvsw::NrvLogBufferLine(0).AsArray().At(3)), "Class_Initialize[begin ->][done <--]");
+  EXPECT_EQ(CStr(nrvsw::NrvLogBufferLine(0).AsArray().At(3)),
+            "Class_Initialize[begin ->][done <--]");
 
   struct Case {
     std::int32_t given, stored;
@@ -91,8 +92,8 @@ TEST_F(TracerTest, TheBufferHoldsAtMostTenThousandLines) {
   nrvsw::NRV_SetLogMode(0);
   EXPECT_TRUE(nrvsw::NRV_TakesLine(0));
   for (int i = 0; i < nrvsw::kNrvLogBufferMax; ++i) nrvsw::NRV_LogMsg(0, "x", "m", "p");
-  EXPECT_FALSE(nrvsw::NrvLogMsgToBuffer(0, "one more", "m", "p", Variant::Missing(),
-                                        Variant::Missing()));
+  EXPECT_FALSE(
+      nrvsw::NrvLogMsgToBuffer(0, "one more", "m", "p", Variant::Missing(), Variant::Missing()));
   EXPECT_EQ(nrvsw::NrvLogBufferCount(), nrvsw::kNrvLogBufferMax);
   EXPECT_FALSE(nrvsw::NRV_TakesLine(0));  // only the full buffer would take it
 
@@ -144,8 +145,8 @@ TEST_F(TracerTest, ErrorHandlerWithoutPendingErrorShowsTheNumberInHiddenMode) {
 
 TEST_F(TracerTest, ErrorReachesTheCallerWithoutAConnectionObject) {
   nrvsw::mdlNrvErrorHandler::SetNrvObject(nullptr);
-  nrvsw::Err().Set(platform::automation::RuntimeError(nrvsw::NrvErrNoConnNumb, "NRV",
-                                                      nrvsw::kNrvErrNoConnText));
+  nrvsw::Err().Set(
+      platform::automation::RuntimeError(nrvsw::NrvErrNoConnNumb, "NRV", nrvsw::kNrvErrNoConnText));
   try {
     nrvsw::NrvErrorHandler("mdlNrvConnect", "IsValidChannel");
     FAIL() << "no error raised";

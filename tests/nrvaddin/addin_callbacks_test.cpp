@@ -49,7 +49,8 @@ TEST_F(AddInCallbacksTest, TheConnectionObjectOnlyForTheHeldKey) {
   EXPECT_EQ(callbacks->NrvAPI(kKey), nullptr);  // not connected yet
   auto connection = std::make_shared<HeldConnection>(journal);
   nrvsw::gNRV4CAD3D = connection;
-  EXPECT_EQ(callbacks->NrvAPI(kKey).get(), static_cast<platform::automation::Dispatch*>(connection.get()));
+  EXPECT_EQ(callbacks->NrvAPI(kKey).get(),
+            static_cast<platform::automation::Dispatch*>(connection.get()));
   EXPECT_EQ(callbacks->NrvAPI("K3Y-HELD"), nullptr);
   // Late-bound, as callers outside reach it.
   const Variant got = platform::automation::GetProperty(callbacks, "NrvAPI", Variant(kKey));

@@ -157,8 +157,8 @@ class AddInMgrTest : public nrvcallstest::CallLayerTest {
   // Runs the manager (made on first use) with the arguments and a new callback object.
   Variant Run(std::vector<Variant> args) { return RunOn(Manager(), Variant(SafeArray::Of(args))); }
   Variant RunOn(const ObjectRef& on, const Variant& args) {
-    return platform::automation::Query<platform::norvane::IOXA_Call>(on)->Run(norvane->NewCallback(),
-                                                                            args);
+    return platform::automation::Query<platform::norvane::IOXA_Call>(on)->Run(
+        norvane->NewCallback(), args);
   }
   const ObjectRef& Manager() {
     if (!manager) manager = NewManager();

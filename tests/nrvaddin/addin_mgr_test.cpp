@@ -36,7 +36,8 @@ TEST_F(OxaAddInMgrTest, UnusableArgumentsAnswerNullAndLogText594) {
   for (const Variant& args : unusable) EXPECT_TRUE(RunOn(Manager(), args).IsNull());
   const std::string log = Log();
   std::size_t count = 0;
-  for (auto at = log.find(":Text_594"); at != std::string::npos; at = log.find(":Text_594", at + 1)) {
+  for (auto at = log.find(":Text_594"); at != std::string::npos;
+       at = log.find(":Text_594", at + 1)) {
     ++count;
   }
   EXPECT_EQ(count, 4u);
@@ -50,7 +51,7 @@ TEST_F(OxaAddInMgrTest, LoadsTheKnownAddInOnceAndRefreshesItAfterwards) {
   norvane->ClearCalls();
   EXPECT_EQ(Long(Run({Variant(kSwProgID), Variant("LoadOxaAddIn")})), kLoaded);
   EXPECT_EQ(addIn.made, 1);
-  EXPECT_EQ(addIn.lines.size(), 1u);  // refreshed, not connected again
+  EXPECT_EQ(addIn.lines.size(), 1u);       // refreshed, not connected again
   EXPECT_FALSE(norvane->Calls().empty());  // the refresh asked Norvane through the new callback
 
   // The collection finds a ProgID whatever its case; only the exact one is known for loading.
@@ -78,9 +79,9 @@ TEST_F(OxaAddInMgrTest, AForwardedFunctionLoadsItsAddInAndBecomesAnEvent) {
   EXPECT_EQ(Long(Run({Variant(" " + std::string(kSwProgID) + " "), Variant("ORXDOPEN"),
                       Variant("a.sldprt"), Variant("")})),
             7);
-  EXPECT_EQ(Long(Run({Variant(kSwProgID), Variant("orxdopen"), Variant("x"), Variant(""),
-                      Variant("")})),
-            7);
+  EXPECT_EQ(
+      Long(Run({Variant(kSwProgID), Variant("orxdopen"), Variant("x"), Variant(""), Variant("")})),
+      7);
   EXPECT_EQ(Long(Run({Variant(kSwProgID), Variant("MyFunc"), Variant(0)})), 7);
   EXPECT_EQ(Long(Run({Variant(kSwProgID), Variant("MyFunc"), Variant::Null()})), 7);
   EXPECT_EQ(Long(Run({Variant(kSwProgID), Variant("  ")})), 0);  // no name raises nothing
@@ -112,8 +113,7 @@ TEST_F(OxaAddInMgrTest, CbPrepEvaluatesAndSetsTheNamedVariable) {
   norvane->AnswerPrep("", "none");
   EXPECT_EQ(Run({Variant("CBPREP"), Variant("$A")}).AsString(), "x1");
   EXPECT_EQ(Run({Variant("CBPREP"), Variant("$A"), Variant(" V ")}).AsString(), "x1");
-  EXPECT_EQ(Run({Variant("CBPREP"), Variant("$A"), Variant("V"), Variant("W")}).AsString(),
-            "none");
+  EXPECT_EQ(Run({Variant("CBPREP"), Variant("$A"), Variant("V"), Variant("W")}).AsString(), "none");
   std::vector<std::string> environment;
   for (const auto& call : norvane->Calls()) {
     if (call.kind == platform::norvane::NorvaneCall::Kind::Call) environment.push_back(call.arg1);
@@ -176,8 +176,8 @@ TEST_F(OxaAddInMgrTest, InstancesAreCountedAndShareTheRegisteredManager) {
   EXPECT_NE(log.find("OxaAddInMgr.LoadAddInManager :OXA-AddIn-Manager loaded"), std::string::npos);
   EXPECT_NE(log.find("OxaAddInMgr.Class_Initialize :AppUseOpen"), std::string::npos);
   EXPECT_NE(log.find("OxaAddInMgr.Class_Terminate :AppLeaveOpen"), std::string::npos);
-  EXPECT_EQ(platform::automation::Query<platform::norvane::IOXA_Call>(first)->Run(
-                nullptr, Variant(SafeArray::Of({Variant("UNLOADOXAADDINMANAGER")})))
+  EXPECT_EQ(platform::automation::Query<platform::norvane::IOXA_Call>(first)
+                ->Run(nullptr, Variant(SafeArray::Of({Variant("UNLOADOXAADDINMANAGER")})))
                 .IsNull(),
             true);
 }
@@ -196,8 +196,9 @@ TEST_F(OxaAddInMgrTest, LoadingTheManagerConnectsItsOwnConnectionAndMovesItsLog)
 TEST_F(OxaAddInMgrTest, TextTableFallsBackToTextAndIndex) {
   Manager();
   EXPECT_EQ(ORX_GetText(500), "NORVANE nicht gestartet!");
-  EXPECT_EQ(ORX_GetText(509),
-            "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten.");
+  EXPECT_EQ(
+      ORX_GetText(509),
+      "Wenn Sie auf \"Abbrechen\" drücken, können Sie ohne NORVANE-Funktionen weiterarbeiten.");
   EXPECT_EQ(ORX_GetText(594), "Text_594");
   EXPECT_EQ(ORX_GetText(499), "Text_499");
   EXPECT_EQ(ORX_GetText(600), "Text_600");

@@ -49,7 +49,8 @@ class ClsNrvSWTest : public AddInMgrTest {
         ++CurrentJournal()->made;
         return std::make_shared<AppAddInDouble>();
       });
-      platform::com::ProvideMachineClass(nrvsw::kClsNrvSW_CLSID, [] { return nrvsw::ClsNrvSW::New(); });
+      platform::com::ProvideMachineClass(nrvsw::kClsNrvSW_CLSID,
+                                         [] { return nrvsw::ClsNrvSW::New(); });
       return true;
     }();
     (void)provided;

@@ -35,7 +35,8 @@ TEST_F(ClsNrvSWTest, AFunctionReachesTheAddInTheManagerConnected) {
   nrvsw::gNRV4CAD3D = managers;
   std::vector<std::string> heard;
   managers->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents, [&](std::int32_t dispId, Args& args) {
-    if (dispId == nrvsw::kDispId_OxaCustomCall) heard.push_back(platform::automation::CStr(args[0]));
+    if (dispId == nrvsw::kDispId_OxaCustomCall)
+      heard.push_back(platform::automation::CStr(args[0]));
     return Variant();
   });
   Call({Variant("SETNRVCALLBACK")});
@@ -69,9 +70,9 @@ TEST_F(ClsNrvSWTest, NamesMapToTheirEventsExactly) {
 }
 
 TEST_F(ClsNrvSWTest, UnusableArgumentsAnswerMinusOneAndLogText594) {
-  const std::vector<Variant> unusable = {
-      Variant(SafeArray::Of({Variant("")})), Empty(), Variant::Null(),
-      Variant(SafeArray::Of(std::vector<Variant>{}))};
+  const std::vector<Variant> unusable = {Variant(SafeArray::Of({Variant("")})), Empty(),
+                                         Variant::Null(),
+                                         Variant(SafeArray::Of(std::vector<Variant>{}))};
   NewCallClass();
   for (const auto& args : unusable) {
     EXPECT_EQ(platform::automation::CLng(RunOn(calls.front(), args)), -1);
@@ -83,7 +84,8 @@ TEST_F(ClsNrvSWTest, UnusableArgumentsAnswerMinusOneAndLogText594) {
   EXPECT_TRUE(addIn.lines.empty());
   const std::string log = AppLog();
   std::size_t found = 0;
-  for (std::size_t at = log.find("Text_594"); at != std::string::npos; at = log.find("Text_594", at + 1)) {
+  for (std::size_t at = log.find("Text_594"); at != std::string::npos;
+       at = log.find("Text_594", at + 1)) {
     ++found;
   }
   EXPECT_EQ(found, unusable.size());
@@ -109,7 +111,8 @@ TEST_F(ClsNrvSWTest, LoadAndDestroyAreBuiltInInAnyLetterCase) {
   const Variant destroyed = Call({Variant("ORXDESTROY")});
   EXPECT_EQ(destroyed.Type(), platform::automation::VarType::Integer);
   EXPECT_EQ(destroyed.AsInteger(), 0);
-  EXPECT_EQ(addIn.lines, (std::vector<std::string>{"ConnectToNRV", "DisconnectFromNRV", "add-in ended"}));
+  EXPECT_EQ(addIn.lines,
+            (std::vector<std::string>{"ConnectToNRV", "DisconnectFromNRV", "add-in ended"}));
   EXPECT_EQ(gNrvSwAddIn, nullptr);
   EXPECT_EQ(nrvsw::ThisApp, nullptr);
   EXPECT_NE(gNrvSwConnection, nullptr);  // kept for the next instance
@@ -123,7 +126,8 @@ TEST_F(ClsNrvSWTest, CbPrepPreparesIntoAVariableAndCbExtPrepStoresTheValue) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "Call ___Environment|RESULT=alpha"), heard.end());
   EXPECT_EQ(OxaCallReturn(), "alpha");
   // Three arguments prepare the empty expression.
-  EXPECT_EQ(Call({Variant("cbprep"), Variant("$A"), Variant("X"), Variant("Y")}).AsString(), "nothing");
+  EXPECT_EQ(Call({Variant("cbprep"), Variant("$A"), Variant("X"), Variant("Y")}).AsString(),
+            "nothing");
 
   Call({Variant("LOADOXAADDIN")});
   EXPECT_EQ(platform::automation::CLng(Call({Variant("CBEXTPREP"), Variant("$A")})), 0);
@@ -163,7 +167,8 @@ TEST_F(ClsNrvSWTest, NestedCallsOfAJobServerUnloadOnceAfterTheOuterCall) {
   gNrvSwConnection->SetIsJobserver(true);
   ASSERT_TRUE(nrvsw::gNRV4CAD3D->IsJobserver());
   bool loadedAfterInner = false;
-  gNrvSwConnection->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents, [&](std::int32_t dispId, Args& args) {
+  gNrvSwConnection->Events().Connect(nrvsw::kIID_NRV4CAD3DEvents, [&](std::int32_t dispId,
+                                                                      Args& args) {
     if (dispId == nrvsw::kDispId_OxaCustomCall && platform::automation::CStr(args[0]) == "Outer") {
       Call({Variant("Inner")});
       loadedAfterInner = gNrvSwAddIn != nullptr;
@@ -181,7 +186,9 @@ TEST_F(ClsNrvSWTest, NestedCallsOfAJobServerUnloadOnceAfterTheOuterCall) {
 TEST_F(ClsNrvSWTest, ACallWithoutConnectionFailsInsteadOfSucceeding) {
   NewCallClass();
   auto ioxa = platform::automation::Query<platform::norvane::IOXA_Call>(calls.front());
-  EXPECT_EQ(platform::automation::CLng(ioxa->Run(nullptr, Variant(SafeArray::Of({Variant("MyFunc")})))), -1);
+  EXPECT_EQ(
+      platform::automation::CLng(ioxa->Run(nullptr, Variant(SafeArray::Of({Variant("MyFunc")})))),
+      -1);
   EXPECT_TRUE(addIn.lines.empty());
 }
 

@@ -38,7 +38,8 @@ TEST_F(OrxErrorTest, AFileErrorWithAManagerShowsACriticalBoxAndIsLogged) {
   EXPECT_EQ(box.text,
             "Fehler beim Versuch, auf eine Datei zuzugreifen.\r\n"
             "Weitere Informationen in der Fehler-Protokolldatei.\r\n"
-            " (Fehlerdatei-Pfad: \"" + std::string(kLogFile) + "\")\r\n\r\n[mdlX.P] ");
+            " (Fehlerdatei-Pfad: \"" +
+                std::string(kLogFile) + "\")\r\n\r\n[mdlX.P] ");
   EXPECT_NE(Log().find("[[NrvSldWorks ->] Src] mdlX.P :Fehler beim Versuch, auf eine Datei "
                        "zuzugreifen. VBA-Fehler Nr. 53: 'Beschreibung' "
                        "(mdlORX_ErrorHandler.ORX_ErrorHandler)"),
@@ -52,10 +53,11 @@ TEST_F(OrxErrorTest, WithoutAManagerErrorsAreOnlyLogged) {
   Report(462);
   Report(0, 5);
   EXPECT_TRUE(platform::ui::ShownMessageBoxes().empty());
-  EXPECT_EQ(Log(),
-            "05.01.2026 09:00:00 [[NrvSldWorks ->] Src] mdlX.P :Keine Vebindung zum Server "
-            "vorhanden. VBA-Fehler Nr. 462: 'Beschreibung' (mdlORX_ErrorHandler.ORX_ErrorHandler)\r\n"
-            "05.01.2026 09:00:00 [[NrvSldWorks ->] Src] mdlX.P :Last DDL-Error: 5  \r\n");
+  EXPECT_EQ(
+      Log(),
+      "05.01.2026 09:00:00 [[NrvSldWorks ->] Src] mdlX.P :Keine Vebindung zum Server "
+      "vorhanden. VBA-Fehler Nr. 462: 'Beschreibung' (mdlORX_ErrorHandler.ORX_ErrorHandler)\r\n"
+      "05.01.2026 09:00:00 [[NrvSldWorks ->] Src] mdlX.P :Last DDL-Error: 5  \r\n");
 }
 
 TEST_F(OrxErrorTest, ALostServerIsShownEachTimeAndBadStubDataDropsTheCadApplication) {
@@ -65,7 +67,8 @@ TEST_F(OrxErrorTest, ALostServerIsShownEachTimeAndBadStubDataDropsTheCadApplicat
   ASSERT_EQ(platform::ui::ShownMessageBoxes().size(), 2u);
   EXPECT_EQ(platform::ui::ShownMessageBoxes()[1].text,
             "Keine Vebindung zum Server vorhanden.\r\nWeitere Informationen in der "
-            "Fehler-Protokolldatei. (\"" + std::string(kLogFile) + "\")\r\n\r\n[mdlX.P] ");
+            "Fehler-Protokolldatei. (\"" +
+                std::string(kLogFile) + "\")\r\n\r\n[mdlX.P] ");
   SessionCadApp() = std::make_shared<AddInDouble>();
   Report(static_cast<std::int32_t>(0x800706F7u));
   EXPECT_EQ(SessionCadApp(), nullptr);

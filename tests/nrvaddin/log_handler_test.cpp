@@ -46,9 +46,8 @@ TEST_F(OrxLogTest, LayoutsOneAndTwoAndTheSourcePart) {
   ORX_SetLogMode(512 + 8);
   ORX_LogMsg(8, "a\r\nb", "mdlX", "P", Variant::Missing(), Variant::Missing(), "NrvSldWorks");
   const std::string head2 = "05.01.2026 09:00:00 [NrvSldWorks] mdlX.P :";
-  EXPECT_EQ(Log(),
-            "#05.01.2026 09:00:00#\r\n[[NrvSldWorks ->] NrvAPI] mdlX.P:\r\na\r\nb\r\n" + head2 +
-                "a\r\n" + std::string(head2.size(), ' ') + "b\r\n");
+  EXPECT_EQ(Log(), "#05.01.2026 09:00:00#\r\n[[NrvSldWorks ->] NrvAPI] mdlX.P:\r\na\r\nb\r\n" +
+                       head2 + "a\r\n" + std::string(head2.size(), ' ') + "b\r\n");
 }
 
 TEST_F(OrxLogTest, CancelInTheTracerBoxEndsTheBoxesButNotTheWriting) {

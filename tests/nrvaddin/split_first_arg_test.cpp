@@ -10,8 +10,8 @@ using platform::automation::Variant;
 
 TEST(SplitFirstArg, NameTrimmedAndTheOthersBasedAtZero) {
   Variant rest;
-  EXPECT_EQ(nrvsw::SplitFirstArg(Variant(SafeArray::Of({Variant(" Fn "), Variant(1), Variant("b")})),
-                                 rest),
+  EXPECT_EQ(nrvsw::SplitFirstArg(
+                Variant(SafeArray::Of({Variant(" Fn "), Variant(1), Variant("b")})), rest),
             "Fn");
   ASSERT_TRUE(rest.IsArray());
   EXPECT_EQ(rest.AsArray().LBound(), 0);

@@ -18,10 +18,8 @@ TEST(FileTypes, FromExtensionAndFlags) {
     bool family, configuration, libraryPart;
     const char* type;
   } cases[] = {
-      {"sldprt", false, false, false, "SLDPRT"},
-      {"SldAsm", true, false, false, "SLDASMFAM"},
-      {"sldasm", false, true, true, "STDSLDASMCONFIG"},
-      {"sldasm", true, true, false, "SLDASMFAM"},
+      {"sldprt", false, false, false, "SLDPRT"},        {"SldAsm", true, false, false, "SLDASMFAM"},
+      {"sldasm", false, true, true, "STDSLDASMCONFIG"}, {"sldasm", true, true, false, "SLDASMFAM"},
       {"SLDDRW", true, true, true, "STDSLDDRWFAM"},
   };
   for (const auto& c : cases) {
@@ -83,14 +81,16 @@ TEST_F(Selection, TheModalDialogIsTitledByItsType) {
                                    "Prep $choosenDocument"));
 
   norvane->ClearCalls();
-  NrvSelectDocument(NrvModal, "SLDASM", NrvPrintWnd, "Pick one", "", Variant::Missing(),
-                    NrvEngDoc, "", "", &config);
-  NrvSelectDocument(NrvModal, "SLDASM", NrvCustomWnd, "", "", Variant::Missing(), NrvEngDoc, "",
-                    "", &config);
-  EXPECT_EQ(Heard()[1], "Call ___ForRela|db=Folder_All_Document \"ORXKEY>0\" SelectDocument "
-                        "\"Pick one\" SLDASM");
-  EXPECT_EQ(Heard()[4], "Call ___ForRela|db=Folder_All_Document \"ORXKEY>0\" SelectDocument "
-                        "\"\" SLDASM");
+  NrvSelectDocument(NrvModal, "SLDASM", NrvPrintWnd, "Pick one", "", Variant::Missing(), NrvEngDoc,
+                    "", "", &config);
+  NrvSelectDocument(NrvModal, "SLDASM", NrvCustomWnd, "", "", Variant::Missing(), NrvEngDoc, "", "",
+                    &config);
+  EXPECT_EQ(Heard()[1],
+            "Call ___ForRela|db=Folder_All_Document \"ORXKEY>0\" SelectDocument "
+            "\"Pick one\" SLDASM");
+  EXPECT_EQ(Heard()[4],
+            "Call ___ForRela|db=Folder_All_Document \"ORXKEY>0\" SelectDocument "
+            "\"\" SLDASM");
 }
 
 TEST_F(Selection, TheModalAnswerIsSplitAtBlanksOutsideQuotes) {

@@ -22,8 +22,8 @@ std::string InRecord(const std::string& key, const std::string& command) {
 using DocumentNotices = RecordsTest;
 
 TEST_F(DocumentNotices, OverTheCallbackNorvanesAnswerCountsUnlessItIsZeroOrTheLayersFailure) {
-  using Notice = bool (*)(std::string&, const std::string&, const std::string&, bool,
-                          const std::string&);
+  using Notice =
+      bool (*)(std::string&, const std::string&, const std::string&, bool, const std::string&);
   const std::pair<const char*, Notice> notices[] = {
       {"UpdateUserDateAndName", NrvUpdateUserDateAndName},
       {"OnAppSaveFile", NrvOnAppSaveFile},
@@ -36,7 +36,8 @@ TEST_F(DocumentNotices, OverTheCallbackNorvanesAnswerCountsUnlessItIsZeroOrTheLa
       norvane->AnswerCall("___ForRela", InRecord("815", std::string(function) + " "), answer);
       std::string key = "815";
       EXPECT_EQ(notice(key, kPart, "", false, ""), taken);
-      EXPECT_THAT(Heard(), ElementsAre("Call ___ForRela|" + InRecord("815", std::string(function) + " ")));
+      EXPECT_THAT(Heard(),
+                  ElementsAre("Call ___ForRela|" + InRecord("815", std::string(function) + " ")));
     }
   }
 }
@@ -82,8 +83,9 @@ TEST_F(DocumentNotices, TheKeyIsFoundOnlyWhenTheCallerGaveNoneAndIsWrittenBack) 
   key.clear();
   NrvUpdateUserDateAndName(key, "C:\\Norm\\Other.sldprt", "Long", true, "Clamp.sldprt");
   EXPECT_EQ(key, "1101");
-  EXPECT_THAT(Heard(), ElementsAre("Prep " + libraryPart,
-                                   "Call ___ForRela|" + InRecord("1101", "UpdateUserDateAndName ")));
+  EXPECT_THAT(Heard(),
+              ElementsAre("Prep " + libraryPart,
+                          "Call ___ForRela|" + InRecord("1101", "UpdateUserDateAndName ")));
 }
 
 TEST_F(DocumentNotices, OnNewStdPartRunsTheConfiguredProcedureWithItsSplitArguments) {
@@ -107,8 +109,8 @@ TEST_F(DocumentNotices, OnNewStdPartRunsTheConfiguredProcedureWithItsSplitArgume
 
 TEST_F(DocumentNotices, VisibilityComesFromTheRecordOrWithoutOneFromTheFileType) {
   norvane->AnswerPrep(kPartKey, "1003");
-  norvane->AnswerPrep("#(where db=Folder_All_Document \"ORXKEY=1003\" #(DTY:ShowVisibleDocOnOpening))",
-                      "True");
+  norvane->AnswerPrep(
+      "#(where db=Folder_All_Document \"ORXKEY=1003\" #(DTY:ShowVisibleDocOnOpening))", "True");
   std::string key;
   EXPECT_TRUE(NrvForceVisibleDocOnOpening(kPart, key));
   EXPECT_EQ(key, "1003");

@@ -127,15 +127,17 @@ TEST_F(NewRecords, ARefusedCreationSavesNoPartialRecordAndIsCountedUnlikeACancel
     const std::uint32_t before = detail::CreationsRefusedByNorvane();
     std::string shortDesc = "Rahmen", longDesc, ident, key;
     Variant custom;
-    EXPECT_EQ(NrvNewDocument(c.style, "C:\\Work\\x.sldprt", "SLDPRT", "", shortDesc, longDesc, ident, key,
-                             custom),
+    EXPECT_EQ(NrvNewDocument(c.style, "C:\\Work\\x.sldprt", "SLDPRT", "", shortDesc, longDesc,
+                             ident, key, custom),
               "");
     EXPECT_EQ(detail::CreationsRefusedByNorvane() - before, c.counted ? 1u : 0u);
-    const std::string finish = std::string(c.style == NrvModal ? "Call ConfirmNewModal" : "Call SaveNewModalNoDialog") +
-                               "|NewDocFullName";
+    const std::string finish =
+        std::string(c.style == NrvModal ? "Call ConfirmNewModal" : "Call SaveNewModalNoDialog") +
+        "|NewDocFullName";
     const std::vector<std::string> heard = Heard();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), finish), c.finished ? 1 : 0);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Call SetNewModal|'IMPORT_USER='"), c.userSent ? 1 : 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Call SetNewModal|'IMPORT_USER='"),
+              c.userSent ? 1 : 0);
     norvane->AnswerCall(c.refused, c.argument, 0);
   }
 }

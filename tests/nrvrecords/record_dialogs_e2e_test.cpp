@@ -64,8 +64,9 @@ TEST_F(RecordDialogsWorld, AModelessSaveWritesTheFieldsAndTellsTheAddIn) {
   auto addIn = std::make_shared<AddInCall>();
   const auto clsid = platform::automation::Guid::Literal("{3C4D5E6F-7081-4923-A4B5-C6D7E8F90A1B}");
   platform::com::RegisterClass({clsid, kProgID, "", "", "C:\\Test\\AddInHost.exe"});
-  platform::com::RegisterLocalServerStarter(
-      "C:\\Test\\AddInHost.exe", [&](const auto&) { return platform::automation::ObjectRef(addIn); });
+  platform::com::RegisterLocalServerStarter("C:\\Test\\AddInHost.exe", [&](const auto&) {
+    return platform::automation::ObjectRef(addIn);
+  });
 
   Args args{Variant(nrvsw::NrvModeless), Variant(""), Variant("1002"),
             Variant("C:\\Work\\Frame.sldasm")};
@@ -79,9 +80,9 @@ TEST_F(RecordDialogsWorld, AModelessSaveWritesTheFieldsAndTellsTheAddIn) {
   EXPECT_EQ(Field("1002", "SHORT_DESC"), "Neu");
   EXPECT_THAT(OpenRecordDialogs(), IsEmpty());
   // The document is named by Norvane's expression, evaluated in the record.
-  EXPECT_THAT(addIn->runs, ElementsAre(std::vector<std::string>{
-                               "ORXDFOLDERMODIFYFINISH", "C:\\Work\\SubFrame.sldasm",
-                               "C:\\Work\\Frame.sldasm"}));
+  EXPECT_THAT(addIn->runs, ElementsAre(std::vector<std::string>{"ORXDFOLDERMODIFYFINISH",
+                                                                "C:\\Work\\SubFrame.sldasm",
+                                                                "C:\\Work\\Frame.sldasm"}));
 }
 
 TEST_F(RecordDialogsWorld, AModalDialogSavesTheUsersLinesAndUnattendedCancels) {
@@ -113,12 +114,12 @@ TEST_F(RecordDialogsWorld, NoticesAndDocumentOperationsReachNorvaneInTheRecord) 
   Args secondary{Variant("C:\\Work\\SubFrame.sldasm"), Variant(""), Variant(""), Variant(false),
                  Variant(true)};
   Call("SaveAsDocSec", secondary);
-  EXPECT_THAT(RecordOperations(),
-              ElementsAre(RecordOperation{"OnAppSaveFile", "1002", "", ""},
-                          RecordOperation{"UpdateUserDateAndName", "1002", "", ""},
-                          RecordOperation{"RegisterStdPart", "1101",
-                                          "\"C:\\Norm\\Neue Teile\" DIN912", ""},
-                          RecordOperation{"SaveAsDocSec", "1002", "", ""}));
+  EXPECT_THAT(
+      RecordOperations(),
+      ElementsAre(RecordOperation{"OnAppSaveFile", "1002", "", ""},
+                  RecordOperation{"UpdateUserDateAndName", "1002", "", ""},
+                  RecordOperation{"RegisterStdPart", "1101", "\"C:\\Norm\\Neue Teile\" DIN912", ""},
+                  RecordOperation{"SaveAsDocSec", "1002", "", ""}));
 
   // A drawing without a record opens visible by its file type; a part by its record's type.
   Args drawing{Variant("C:\\Work\\New.slddrw")};

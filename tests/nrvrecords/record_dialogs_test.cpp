@@ -32,9 +32,9 @@ std::string CallOnSave(const std::string& document, const std::string& superDoc)
 }
 
 std::string OpenModeless(const char* function) {
-  return InRecord("Folder_All_Document", "1001",
-                  std::string("___ForRela \"db=Folder_EngineeringDocument\" \"ORXKEY=1001\" ") +
-                      function);
+  return InRecord(
+      "Folder_All_Document", "1001",
+      std::string("___ForRela \"db=Folder_EngineeringDocument\" \"ORXKEY=1001\" ") + function);
 }
 
 class RecordDialogs : public RecordsTest {
@@ -53,14 +53,34 @@ TEST_F(RecordDialogs, StyleVersionAndDialogChooseTheTextsSent) {
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {"modeless record", NrvModeless, false, 5, 560, false,
+      {"modeless record",
+       NrvModeless,
+       false,
+       5,
+       560,
+       false,
        {CallOnSave(kFrame, kTop), OpenModeless("m_Change")}},
-      {"modeless link", NrvModeless, true, 5, 560, true,
+      {"modeless link",
+       NrvModeless,
+       true,
+       5,
+       560,
+       true,
        {CallOnSave(kFrame, kTop), OpenModeless("ShowElementLinkDialog")}},
       {"modeless needs main version 5", NrvModeless, false, 4, 560, false, {}},
-      {"modal record", NrvModal, false, 5, 522, false,
+      {"modal record",
+       NrvModal,
+       false,
+       5,
+       522,
+       false,
        {InRecord("Folder_EngineeringDocument", "1001", "ChangeModal ")}},
-      {"modal link of a library part", NrvModal, true, 5, 522, true,
+      {"modal link of a library part",
+       NrvModal,
+       true,
+       5,
+       522,
+       true,
        {InRecord("Folder_StandardPart", "1001", "ShowElementLinkDialogModal ")}},
       {"modal needs more than 521", NrvModal, false, 5, 521, false, {}},
       {"unknown style 2", 2, false, 5, 560, false, {}},
@@ -116,7 +136,8 @@ TEST_F(RecordDialogs, FurtherDocumentsAreSavedInTheMainRecord) {
   // A given key is used as it stands, also with a configuration.
   std::string key = "1003";
   NrvSaveAsDocSec("C:\\Work\\Bracket.sldprt", "Long", key, false, true, "");
-  EXPECT_THAT(Heard(), ElementsAre(InRecord("Folder_EngineeringDocument", "1003", "SaveAsDocSec ")));
+  EXPECT_THAT(Heard(),
+              ElementsAre(InRecord("Folder_EngineeringDocument", "1003", "SaveAsDocSec ")));
 
   // A library part: by its definition-based name, then its configuration's key.
   norvane->ClearCalls();
@@ -132,8 +153,8 @@ TEST_F(RecordDialogs, FurtherDocumentsAreSavedInTheMainRecord) {
   NrvSaveAsDocSec("C:\\Norm\\Teile\\Clamp.sldprt", "Long", key, true, false,
                   "O'Brien Clamp.sldprt");
   EXPECT_EQ(key, "1102");
-  EXPECT_THAT(Heard(), ElementsAre("Prep " + libraryPart, "Call ___Environment|ConfigORXKEY=",
-                                   "Prep " + config,
+  EXPECT_THAT(Heard(), ElementsAre("Prep " + libraryPart,
+                                   "Call ___Environment|ConfigORXKEY=", "Prep " + config,
                                    InRecord("Folder_StandardPart", "1102", "SaveAsFileSec ")));
 }
 

@@ -127,9 +127,9 @@ class Version4Known : public RecordsTest {
 
 TEST_F(Version4Known, TheOlderCheckAsksWithFolderAndBaseName) {
   EXPECT_TRUE(Ask("0"));
-  EXPECT_THAT(Heard(), ElementsAre("Call ___Environment|AssMgr2IsKnown=",
-                                   "Call AssMgr2IsKnownInNORVANE|C:\\Work Frame",
-                                   "Prep $AssMgr2IsKnown"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("Call ___Environment|AssMgr2IsKnown=",
+                          "Call AssMgr2IsKnownInNORVANE|C:\\Work Frame", "Prep $AssMgr2IsKnown"));
   EXPECT_FALSE(Ask("1"));
   EXPECT_TRUE(user.Shown().empty());
 }

@@ -30,23 +30,23 @@ Variant Pair(const std::string& name, const std::string& value) {
 using Primitives = RecordsTest;
 
 TEST_F(Primitives, PairListsSendOnlyUsablePairs) {
-  const Variant pairs = List(1, {
-      Pair("Width", "10 mm"),                                          // value keeps its blank
-      List(1, {Variant("OneBased"), Variant("x")}),                    // bounds 1 to 2
-      List(0, {Variant("Three"), Variant("x"), Variant("y")}),         // three elements
-      Variant("NoArray"),                                              // no array
-      Variant(SafeArray(VarType::Variant, {ArrayBound{0, 0}})),        // no elements
-      Pair("", "nameless"),                                            // empty name
-      Pair("Empty", ""),                                               // empty value still sent
-  });
+  const Variant pairs =
+      List(1, {
+                  Pair("Width", "10 mm"),                                   // value keeps its blank
+                  List(1, {Variant("OneBased"), Variant("x")}),             // bounds 1 to 2
+                  List(0, {Variant("Three"), Variant("x"), Variant("y")}),  // three elements
+                  Variant("NoArray"),                                       // no array
+                  Variant(SafeArray(VarType::Variant, {ArrayBound{0, 0}})),  // no elements
+                  Pair("", "nameless"),                                      // empty name
+                  Pair("Empty", ""),  // empty value still sent
+              });
   NrvSetEnvVars(pairs);
   NrvSetRecordFields(pairs, "1003", NrvFolderEngDoc, "", "");
-  EXPECT_THAT(Heard(),
-              ElementsAre("Call ___Environment|Width=10 mm", "Call ___Environment|Empty=",
-                          "Call ___ForRela|db=Folder_EngineeringDocument \"ORXKEY=1003\" "
-                          "___ChangeField \"Width=10 mm\"",
-                          "Call ___ForRela|db=Folder_EngineeringDocument \"ORXKEY=1003\" "
-                          "___ChangeField \"Empty=\""));
+  EXPECT_THAT(Heard(), ElementsAre("Call ___Environment|Width=10 mm", "Call ___Environment|Empty=",
+                                   "Call ___ForRela|db=Folder_EngineeringDocument \"ORXKEY=1003\" "
+                                   "___ChangeField \"Width=10 mm\"",
+                                   "Call ___ForRela|db=Folder_EngineeringDocument \"ORXKEY=1003\" "
+                                   "___ChangeField \"Empty=\""));
 
   norvane->ClearCalls();
   NrvSetEnvVars(Variant("NoList"));
@@ -70,14 +70,10 @@ TEST_F(Primitives, AFieldIsReadByFolderAndWhereClause) {
 }
 
 TEST_F(Primitives, AQuoteInFolderOrWhereClauseIsRefusedUnsent) {
-  EXPECT_EQ(nrvtest::ErrorOf([] {
-              NrvGetRecordField("ORXKEY", "IDENT='a\" #(call Drop)'", "Folder_Part");
-            }),
+  EXPECT_EQ(nrvtest::ErrorOf(
+                [] { NrvGetRecordField("ORXKEY", "IDENT='a\" #(call Drop)'", "Folder_Part"); }),
             5);
-  EXPECT_EQ(nrvtest::ErrorOf([] {
-              NrvGetRecordField("ORXKEY", "IDENT='a'", "Folder\" \"x");
-            }),
-            5);
+  EXPECT_EQ(nrvtest::ErrorOf([] { NrvGetRecordField("ORXKEY", "IDENT='a'", "Folder\" \"x"); }), 5);
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
@@ -116,7 +112,8 @@ TEST_F(Primitives, ProcedureCallsSplitAndFillTheirPlaceholders) {
       {"SetMat(a (b) c) tail", NrvFolderEngDoc, "", "Call SetMat|a (b) c"},
       {"SetMat(unclosed", NrvFolderEngDoc, "", "Call SetMat|"},
       {"SetMat x(#(ORXKEY))", NrvFolderEngDoc, "", "Call SetMat|x(1003)"},
-      {"SetMat $(RETURN) #(orxkey) @ORXKEY", NrvFolderEngDoc, "", "Call SetMat|S235 #(orxkey) 1003"},
+      {"SetMat $(RETURN) #(orxkey) @ORXKEY", NrvFolderEngDoc, "",
+       "Call SetMat|S235 #(orxkey) 1003"},
       {"P #(ETYPE BaseFolder) @(etype identityfolder)", NrvFolderPart, "",
        "Call P|Folder_Part Folder_All_Part"},
       {"P @(ETYPE BaseFolder) #(ETYPE IdentityFolder)", NrvFolderStdPart, "",
@@ -135,8 +132,8 @@ TEST_F(Primitives, ProcedureCallsSplitAndFillTheirPlaceholders) {
   EXPECT_THAT(Heard(), IsEmpty());
 
   // Each pair gets its own value.
-  NrvCallProcs(List(0, {Pair("A $(Return)", "1"), Pair("B $(Return)", "2")}), "7",
-               NrvFolderAllDoc, "");
+  NrvCallProcs(List(0, {Pair("A $(Return)", "1"), Pair("B $(Return)", "2")}), "7", NrvFolderAllDoc,
+               "");
   EXPECT_THAT(Heard(), ElementsAre("Call A|1", "Call B|2"));
   EXPECT_TRUE(errors.empty());
 }

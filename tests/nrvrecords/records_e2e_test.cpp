@@ -81,8 +81,8 @@ TEST_F(Version5, AFileHeldByAnotherPartyIsInUse) {
   platform::win::FileLock lock;
   {
     platform::win::PartyScope cad(4711);
-    lock = platform::win::TheDisk().Lock("C:\\Work\\Held.sldprt",
-                                         platform::win::LockMode::DenyWrite);
+    lock =
+        platform::win::TheDisk().Lock("C:\\Work\\Held.sldprt", platform::win::LockMode::DenyWrite);
   }
   EXPECT_TRUE(CBool(Call("IsFileInUse", {Variant("C:\\Work\\Held.sldprt")})));
 }
@@ -91,9 +91,11 @@ TEST_F(Version5, TheUserPicksAConfigurationInTheSelectionDialog) {
   ASSERT_TRUE(connected);
   user.Answer(answer::kNo);
   user.Answer(answer::kYes);
-  Args args{Variant(NrvModal), Variant("SLDPRTFAM|SLDPRTCONFIG"), Variant(NrvOpenWnd),
-            Variant(""), Variant(""), Variant::Missing(), Variant(NrvEngDoc), Variant(""),
-            Variant(""), Variant("")};
+  Args args{Variant(NrvModal),   Variant("SLDPRTFAM|SLDPRTCONFIG"),
+            Variant(NrvOpenWnd), Variant(""),
+            Variant(""),         Variant::Missing(),
+            Variant(NrvEngDoc),  Variant(""),
+            Variant(""),         Variant("")};
   EXPECT_EQ(CStr(connection->Invoke("SelectDocument", InvokeKind::Method, args)),
             "C:\\Work\\Bracket.sldprt");
   EXPECT_EQ(CStr(args[9]), "Default");

@@ -29,8 +29,7 @@ class ConfigHandlersTest : public OnEventsTest {
   // The configuration handling of every document type.
   void Options(const std::string& value) { Setting("ConfigurationHandlingOptions", value); }
 
-  std::int32_t Run(Handler handler, std::string oldName, std::string newName,
-                   bool withDoc = true) {
+  std::int32_t Run(Handler handler, std::string oldName, std::string newName, bool withDoc = true) {
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
     std::int32_t docType = 1;
     auto& slots = nrvsw::TheSessionFunctionSeams();
@@ -96,15 +95,31 @@ TEST_F(ConfigHandlersTest, PlainConfigurationChangesAreQueuedByTheCountAfterTheC
   session->firstConfigInfo = FirstConfigInfo("Default");
   RunCases({
       {"second added: the first is registered before it",
-       Handler::Add, "", "Lang", 2, {First("Lang"), Q("", "Default"), Q("", "Lang")}, -1},
+       Handler::Add,
+       "",
+       "Lang",
+       2,
+       {First("Lang"), Q("", "Default"), Q("", "Lang")},
+       -1},
       {"third added", Handler::Add, "", "Lang", 3, {Q("", "Lang")}, -1},
       {"added beside unhandled ones only", Handler::Add, "", "Lang", 1, {}, 0},
       {"unhandled added", Handler::Add, "", "Export", 3, {}, 0},
       {"renamed to unhandled, two left", Handler::Rename, "Lang", "Export", 2, {Q("Lang", "")}, -1},
       {"renamed to unhandled, one left", Handler::Rename, "Lang", "Export", 1, {}, 0},
       {"renamed from unhandled, the only one",
-       Handler::Rename, "Export", "Lang", 1, {First("Lang"), Q("", "Default"), Q("", "Lang")}, -1},
-      {"renamed from unhandled beside others", Handler::Rename, "Export", "Lang", 2, {Q("", "Lang")}, -1},
+       Handler::Rename,
+       "Export",
+       "Lang",
+       1,
+       {First("Lang"), Q("", "Default"), Q("", "Lang")},
+       -1},
+      {"renamed from unhandled beside others",
+       Handler::Rename,
+       "Export",
+       "Lang",
+       2,
+       {Q("", "Lang")},
+       -1},
       {"renamed from unhandled, none counted", Handler::Rename, "Export", "Lang", 0, {}, 0},
       {"renamed, two handled", Handler::Rename, "Lang", "Default", 2, {Q("Lang", "Default")}, -1},
       {"renamed, one handled", Handler::Rename, "Lang", "Default", 1, {}, 0},
@@ -163,10 +178,19 @@ TEST_F(ConfigHandlersTest, DerivedHandlersQueueWithTheParentWhenTheOptionsTakeTh
     nrvsw::detail::AppMainFuncs().configs = {};  // the options are read once per type
     RunCases({
         {"second added: the first registered without parent",
-         Handler::DerivedAdd, "", "Lang-kurz", 2,
-         {First("Lang-kurz"), Q("", "Default"), Q("", "Lang-kurz", "Lang")}, -1},
-        {"renamed", Handler::DerivedRename, "Lang-kurz", "Lang-mittel", 2,
-         {Q("Lang-kurz", "Lang-mittel", "Lang")}, -1},
+         Handler::DerivedAdd,
+         "",
+         "Lang-kurz",
+         2,
+         {First("Lang-kurz"), Q("", "Default"), Q("", "Lang-kurz", "Lang")},
+         -1},
+        {"renamed",
+         Handler::DerivedRename,
+         "Lang-kurz",
+         "Lang-mittel",
+         2,
+         {Q("Lang-kurz", "Lang-mittel", "Lang")},
+         -1},
         {"deleted", Handler::DerivedDelete, "Lang-kurz", "", 1, {Q("Lang-kurz", "", "Lang")}, -1},
     });
   }
@@ -207,7 +231,8 @@ TEST_F(ConfigHandlersTest, AnErrorIsReportedAndAnswersZero) {
   ObjectRef notADocument = std::make_shared<platform::automation::Dispatch>();
   std::string name = "Lang";
   std::int32_t docType = 1;
-  EXPECT_EQ(nrvsw::TheSessionFunctionSeams().SW_OnConfigurationDelete(name, notADocument, docType), 0);
+  EXPECT_EQ(nrvsw::TheSessionFunctionSeams().SW_OnConfigurationDelete(name, notADocument, docType),
+            0);
   EXPECT_EQ(Errors("mdlswOnEvents.SW_OnConfigurationDelete"), 1u);
   EXPECT_EQ(Exits("SW_OnConfigurationDelete").size(), 1u);
   EXPECT_TRUE(Queued().empty());

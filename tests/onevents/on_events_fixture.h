@@ -61,7 +61,8 @@ class ModelDocDouble : public platform::automation::Dispatch {
     if (name == "GetType") return Variant::Long(type);
     if (name == "GetConfigurationByName") {
       for (const auto& config : configurations) {
-        if (config->name == platform::automation::CStr(args.at(0))) return Variant(ObjectRef(config));
+        if (config->name == platform::automation::CStr(args.at(0)))
+          return Variant(ObjectRef(config));
       }
       return Variant::Nothing();
     }
@@ -181,9 +182,7 @@ class OnEventsTest : public ::testing::Test, protected nrvtest::world::StartedWo
     nrvsw::InstallOnEvents();
     journal->clear();
   }
-  ~OnEventsTest() override {
-    nrvsw::gSldWorks4EDM = nullptr;
-  }
+  ~OnEventsTest() override { nrvsw::gSldWorks4EDM = nullptr; }
 
   // A document type's setting as Norvane answers it (an empty answer arrives as Empty).
   void Setting(const std::string& key, const std::string& value) {

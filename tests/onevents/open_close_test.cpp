@@ -44,10 +44,9 @@ TEST_F(FileOpenTest, TheOpenDocumentIsUpdatedAndGivesItsType) {
   EXPECT_EQ(OnFileOpen(kPart), 2);
   EXPECT_EQ(Opened(), Names{kOpenOfPart});
   EXPECT_EQ(Entries("SW_OnFileOpen"), Names{"FileName = \"C:\\Work\\Welle.sldprt\""});
-  EXPECT_EQ(Exits("SW_OnFileOpen"),
-            Names{"FileName = \"C:\\Work\\Welle.sldprt\"\r\nDocType = 2\r\n"
-                  "SuppressOpenDocUpDatesOnFileOpenEvent = False\r\n"
-                  "SuppressFuncInfoDialogOnFileOpenEvent = False"});
+  EXPECT_EQ(Exits("SW_OnFileOpen"), Names{"FileName = \"C:\\Work\\Welle.sldprt\"\r\nDocType = 2\r\n"
+                                          "SuppressOpenDocUpDatesOnFileOpenEvent = False\r\n"
+                                          "SuppressFuncInfoDialogOnFileOpenEvent = False"});
 }
 
 TEST_F(FileOpenTest, OtherFilesOnlyTakeTheTypeOfTheirExtension) {
@@ -70,7 +69,8 @@ TEST_F(FileOpenTest, NoOpenDocumentFoundLeavesTheTypeOfTheFileName) {
 }
 
 TEST_F(FileOpenTest, TheDefinitionsCanSwitchTheUpdateOff) {
-  Infos("SuppressOpenDocUpDatesOnFileOpenEvent = 1\r\nSuppressFuncInfoDialogOnFileOpenEvent = 1\r\n");
+  Infos(
+      "SuppressOpenDocUpDatesOnFileOpenEvent = 1\r\nSuppressFuncInfoDialogOnFileOpenEvent = 1\r\n");
   EXPECT_EQ(OnFileOpen(kPart), 1);
   EXPECT_TRUE(Opened().empty());
   // The second switch was not read.
@@ -205,8 +205,9 @@ TEST_F(DocDestroyTest, WithCustomEventsOffOnlyTheNoticeIsSent) {
   session->customEventHandling = false;
   OnDocDestroy();
   EXPECT_EQ(Work(), Names{kNotice});
-  EXPECT_TRUE(Calls({"ConfigValue AutomaticStructureTransfer", "ConfigValue AutomaticPropertyImport"})
-                  .empty());
+  EXPECT_TRUE(
+      Calls({"ConfigValue AutomaticStructureTransfer", "ConfigValue AutomaticPropertyImport"})
+          .empty());
   EXPECT_TRUE(Questions().empty());
 }
 

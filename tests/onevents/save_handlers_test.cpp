@@ -42,8 +42,8 @@ class SaveHandlersTest : public OnEventsTest {
     ObjectRef document = sink;
     ObjectRef model = withDoc ? ObjectRef(part) : nullptr;
     bool stored = false;
-    return nrvsw::TheSessionFunctionSeams().SW_PostFileSave(saveType, file, document, model, docType,
-                                                         stored);
+    return nrvsw::TheSessionFunctionSeams().SW_PostFileSave(saveType, file, document, model,
+                                                            docType, stored);
   }
   // The work the handlers did, and the notice Norvane received.
   Names Work() const { return Calls({"OnAppSaveFile"}); }

@@ -28,18 +28,16 @@ class StoredSavesTest : public ::testing::Test, protected nrvtest::world::CadDoc
     Session().SetIsAddInSession(true);
     Session().SetCustomEventHandlingEnabled(true);
     nrvsw::InstallOnEvents();
-    nrvsw::TheSessionFunctionSeams().SW_DocStructureToNorvane = [this](const ObjectRef& doc,
-                                                                    const std::string& name, bool) {
-      transfers.push_back(name + (doc ? "" : " without document"));
-      return true;
-    };
+    nrvsw::TheSessionFunctionSeams().SW_DocStructureToNorvane =
+        [this](const ObjectRef& doc, const std::string& name, bool) {
+          transfers.push_back(name + (doc ? "" : " without document"));
+          return true;
+        };
     Connection().knownDocuments[kPart] = "K1";
     Connection().config["AutomaticStructureTransfer"] = Variant("1");
     model = Open(kPart, Model(DocType::Part));
   }
-  ~StoredSavesTest() override {
-    nrvsw::detail::FuncCalls() = {};
-  }
+  ~StoredSavesTest() override { nrvsw::detail::FuncCalls() = {}; }
 
   nrvsw::clsISldWorks4EDM& Session() { return *nrvsw::gSldWorks4EDM; }
   std::int32_t Save() {

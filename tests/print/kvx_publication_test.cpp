@@ -23,7 +23,8 @@ using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 // A publisher that notes its calls.
-class NotingPublisher : public platform::automation::AutomationObject, public platform::kvx::IKvxPublisher {
+class NotingPublisher : public platform::automation::AutomationObject,
+                        public platform::kvx::IKvxPublisher {
  public:
   std::vector<std::string> calls;
   std::int32_t enabled = 1;
@@ -33,7 +34,8 @@ class NotingPublisher : public platform::automation::AutomationObject, public pl
     return enabled;
   }
   void SetUp(const ObjectRef&, const ObjectRef& doc, const std::string& target) override {
-    calls.push_back("SetUp " + CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " + target);
+    calls.push_back("SetUp " + CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " +
+                    target);
   }
   void* QueryInterface(const platform::automation::Guid& iid) override {
     return iid == kIid ? static_cast<IKvxPublisher*>(this) : AutomationObject::QueryInterface(iid);
@@ -49,15 +51,17 @@ class KvxSessionDouble : public PrintSessionDouble {
  public:
   explicit KvxSessionDouble(Journal journal) : PrintSessionDouble(journal), notes_(journal) {}
   bool PublishKVX(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
-                  const std::string& t, std::int32_t s, std::int32_t f, std::int32_t k, bool w) override {
+                  const std::string& t, std::int32_t s, std::int32_t f, std::int32_t k,
+                  bool w) override {
     return nrvsw::TheDocOperations().SW_PublishKVX(d, n, o, c, t, s, f, k, w);
   }
-  bool StartPublishKVXDialog(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
-                             std::int32_t s, std::int32_t k, bool m) override {
+  bool StartPublishKVXDialog(const ObjectRef& d, const std::string& n, std::int32_t o,
+                             const std::string& c, std::int32_t s, std::int32_t k,
+                             bool m) override {
     return nrvsw::TheDocOperations().SW_StartPublishKVXDialog(d, n, o, c, s, k, m);
   }
-  bool PublishKVXNoDialog(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
-                          const std::string& t) override {
+  bool PublishKVXNoDialog(const ObjectRef& d, const std::string& n, std::int32_t o,
+                          const std::string& c, const std::string& t) override {
     return nrvsw::TheDocOperations().SW_PublishKVXNoDialog(d, n, o, c, t);
   }
   bool PrintOutKVX(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
@@ -70,7 +74,9 @@ class KvxSessionDouble : public PrintSessionDouble {
     return true;
   }
   void Front() override { notes_->push_back("Front"); }
-  void CloseDoc(const std::string& n, const ObjectRef&) override { notes_->push_back("CloseDoc " + n); }
+  void CloseDoc(const std::string& n, const ObjectRef&) override {
+    notes_->push_back("CloseDoc " + n);
+  }
 
  private:
   Journal notes_;
@@ -91,7 +97,8 @@ class KvxPublicationTest : public PrintDocumentTest {
   }
   ~KvxPublicationTest() override { nrvsw::detail::ResetPendingSenders(); }
 
-  bool Publish(ObjectRef doc, std::string target, std::int32_t start, std::int32_t fill, bool wasOpen = true) {
+  bool Publish(ObjectRef doc, std::string target, std::int32_t start, std::int32_t fill,
+               bool wasOpen = true) {
     std::string name;
     std::int32_t options = 0, close = 0;
     std::string config;
@@ -102,7 +109,9 @@ class KvxPublicationTest : public PrintDocumentTest {
     for (const Variant& v : kvx->lastFuncArgs.AsArray().Elements()) out.push_back(CStr(v));
     return out;
   }
-  bool Noted(const std::string& line) const { return std::find(journal->begin(), journal->end(), line) != journal->end(); }
+  bool Noted(const std::string& line) const {
+    return std::find(journal->begin(), journal->end(), line) != journal->end();
+  }
 
   // The document operations the publication installs, put back after the test.
   RestoreOnExit docOperations_{nrvsw::TheDocOperations()};
@@ -118,8 +127,10 @@ TEST(KvxKeystrokes, SpecialCharactersOfTheTargetAreTypedLiterally) {
 
 TEST_F(KvxPublicationTest, APartIsPublishedDirectlyWhenTheDialogIsNotWanted) {
   EXPECT_TRUE(Publish(part, "C:\\Out\\Sub\\Bracket.kvx", 2000, 0));
-  EXPECT_EQ(publisher->calls,
-            (std::vector<std::string>{"Enabled", std::string("SetUp ") + kPartFile + " C:\\Out\\Sub\\Bracket.kvx", "Run"}));
+  EXPECT_EQ(
+      publisher->calls,
+      (std::vector<std::string>{
+          "Enabled", std::string("SetUp ") + kPartFile + " C:\\Out\\Sub\\Bracket.kvx", "Run"}));
   EXPECT_TRUE(nrvsw::FileExists("C:\\Out\\Sub"));
   EXPECT_EQ(nrvsw::detail::PendingDialogSender, nullptr);
 }
@@ -140,7 +151,8 @@ TEST_F(KvxPublicationTest, TheDialogWayArmsBothSendersWithTheEscapedTarget) {
   EXPECT_TRUE(Publish(part, "C:\\Out\\A~B.kvx", 1000, 3000, false));
   ASSERT_NE(nrvsw::detail::PendingDialogSender, nullptr);
   ASSERT_NE(nrvsw::detail::PendingKeystrokeSender, nullptr);
-  EXPECT_NE(Log().find("KVXFileNameMessage=\"C:\\Out\\A{~}B.kvx{ENTER}{LEFT}{ENTER}\""), std::string::npos);
+  EXPECT_NE(Log().find("KVXFileNameMessage=\"C:\\Out\\A{~}B.kvx{ENTER}{LEFT}{ENTER}\""),
+            std::string::npos);
   EXPECT_TRUE(publisher->calls.empty());
 }
 
@@ -160,13 +172,15 @@ TEST_F(KvxPublicationTest, EachProcedureHandsOverWithItsArray) {
   kvx->callFuncResult = 0;
 
   EXPECT_TRUE(Publish(part, "C:\\Out\\Bracket.kvx", 1000, 3000));
-  EXPECT_EQ(HandedOverArgs(), (std::vector<std::string>{kPartFile, "0", "", "C:\\Out\\Bracket.kvx", "-1000", "3000", "0"}));
+  EXPECT_EQ(HandedOverArgs(), (std::vector<std::string>{kPartFile, "0", "", "C:\\Out\\Bracket.kvx",
+                                                        "-1000", "3000", "0"}));
 
   ObjectRef none;
   std::string name, config;
   std::int32_t options = 0, start = 500, retard = 200;
   bool mustClose = true;
-  EXPECT_TRUE(nrvsw::SW_StartPublishKVXDialog(none, name, options, config, start, retard, mustClose));
+  EXPECT_TRUE(
+      nrvsw::SW_StartPublishKVXDialog(none, name, options, config, start, retard, mustClose));
   EXPECT_EQ(HandedOverArgs(), (std::vector<std::string>{"", "0", "", "500", "200", "True"}));
 
   Connection().knownDocuments[kPartFile] = "K1";
@@ -214,7 +228,8 @@ TEST_F(KvxPublicationTest, ADrawingIsPrintedByPrintKvxIniWithOrWithoutATrailingB
     Connection().config["OXAPATH"] = Variant(std::string(folder));
     journal->clear();
     EXPECT_TRUE(Publish(drawing, "C:\\Out\\Frame.kvx", 1000, 3000)) << folder;
-    EXPECT_TRUE(Noted(std::string("PrintDocByIniDefs ") + kDrawingFile + " C:\\Oxa\\PrintKVX.ini C:\\Out\\Frame.kvx"));
+    EXPECT_TRUE(Noted(std::string("PrintDocByIniDefs ") + kDrawingFile +
+                      " C:\\Oxa\\PrintKVX.ini C:\\Out\\Frame.kvx"));
   }
   Connection().config["OXAPATH"] = Variant(std::string("C:\\Missing"));
   EXPECT_FALSE(Publish(drawing, "C:\\Out\\Frame.kvx", 0, 0));

@@ -10,13 +10,15 @@
 namespace {
 
 using namespace nrvsw;
+using nrvtest::PrintTest;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
-using nrvtest::PrintTest;
 
 using Ranges = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-Variant Pair(std::int32_t first, std::int32_t last) { return Variant(SafeArray::Of({Variant(first), Variant(last)})); }
+Variant Pair(std::int32_t first, std::int32_t last) {
+  return Variant(SafeArray::Of({Variant(first), Variant(last)}));
+}
 
 Variant List(std::initializer_list<Variant> elements) { return Variant(SafeArray::Of(elements)); }
 
@@ -50,19 +52,21 @@ TEST_F(PageRangesTest, PatternsMatchWithOneStarAndWithoutRegardToCase) {
     const char* pattern;
     bool conform;
   } cases[] = {
-      {"A3 Detail", "A3*", true},   {"a3", "A3*", true},         {"A", "A*", false},
-      {"Sheet1", "Sh*1", true},     {"Sheet12", "Sh*1", false},  {"Front detail", "*Detail", true},
-      {"Ax B*", "A*B*", true},      {"AxB", "A*B*", false},      {"ABA", "AB*BA", false},
-      {"ABBA", "AB*BA", true},      {"Blatt", "*", false},       {"Blatt", "B", false},
-      {"BLATT", "blatt", true},     {"Blatt2", "Blatt", false},  {"Übersicht", "ü*", true},
+      {"A3 Detail", "A3*", true}, {"a3", "A3*", true},        {"A", "A*", false},
+      {"Sheet1", "Sh*1", true},   {"Sheet12", "Sh*1", false}, {"Front detail", "*Detail", true},
+      {"Ax B*", "A*B*", true},    {"AxB", "A*B*", false},     {"ABA", "AB*BA", false},
+      {"ABBA", "AB*BA", true},    {"Blatt", "*", false},      {"Blatt", "B", false},
+      {"BLATT", "blatt", true},   {"Blatt2", "Blatt", false}, {"Übersicht", "ü*", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsPatternConform(c.text, c.pattern), c.conform) << c.text << " " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsPatternConform(c.text, c.pattern), c.conform) << c.text << " " << c.pattern;
   EXPECT_TRUE(Logged(Line("[016]", "IsPatternConform",
                           {"CheckString=\"Sheet12\"", "Pattern=\"Sh*1\"", "Success=False"})));
 }
 
 TEST_F(PageRangesTest, SheetsAreChosenByPageListOrByPatterns) {
-  Variant eight = Names({"Sheet1", "Sheet2", "A3 Detail", "a3", "Sheet5", "X", "Front detail", "Sheet8"});
+  Variant eight =
+      Names({"Sheet1", "Sheet2", "A3 Detail", "a3", "Sheet5", "X", "Front detail", "Sheet8"});
   struct Case {
     const char* pages;
     const char* include;

@@ -44,7 +44,8 @@ class PrintByDefinitionsTest : public PrintDocumentTest {
 
   // A print-definition file with these lines under the section.
   void PutDefinitions(const std::string& section, const std::vector<std::string>& lines) {
-    std::string text = "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n[" + section + "]\r\n";
+    std::string text = "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n[" +
+                       section + "]\r\n";
     for (const auto& line : lines) text += line + "\r\n";
     workspace_.WriteFile(kIniFile, text);
   }
@@ -60,8 +61,8 @@ class PrintByDefinitionsTest : public PrintDocumentTest {
     PutDefinitions("Drawing", lines);
   }
 
-  bool PrintByIni(const std::shared_ptr<platform::sldworks::ModelDoc2>& doc, const std::string& iniFile = kIniFile,
-                  const std::string& toFile = "") {
+  bool PrintByIni(const std::shared_ptr<platform::sldworks::ModelDoc2>& doc,
+                  const std::string& iniFile = kIniFile, const std::string& toFile = "") {
     fullName = doc ? doc->GetPathName() : fullName;
     return nrvsw::SW_PrintDocByIniDefs(doc, fullName, iniFile, toFile);
   }
@@ -70,7 +71,8 @@ class PrintByDefinitionsTest : public PrintDocumentTest {
   static std::vector<std::string> JobLines() {
     std::vector<std::string> lines;
     for (const auto& job : Jobs()) {
-      std::string line = job.printer + " x" + std::to_string(job.copies) + (job.collate ? " collated" : "") +
+      std::string line = job.printer + " x" + std::to_string(job.copies) +
+                         (job.collate ? " collated" : "") +
                          (job.printToFile.empty() ? "" : " to " + job.printToFile) + ":";
       for (const auto& page : job.pages) line += " " + page.at(1).second;
       lines.push_back(line);
@@ -101,8 +103,8 @@ TEST_F(PrintByDefinitionsTest, AMissingFilePrintsAPartOnceWithTheDefaults) {
   EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x1: Document"}));
   EXPECT_TRUE(Logged("\"C:\\Temp\\None.ini\"does not exist!"));
   EXPECT_TRUE(Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[begin ->]",
-                             "Document=\"C:\\Work\\Bracket.sldprt\"", "IniFile= \"C:\\Temp\\None.ini\"",
-                             "PrintToFileName= \"\""})));
+                             "Document=\"C:\\Work\\Bracket.sldprt\"",
+                             "IniFile= \"C:\\Temp\\None.ini\"", "PrintToFileName= \"\""})));
   EXPECT_TRUE(Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=True",
                              "Document=\"C:\\Work\\Bracket.sldprt\"", "PrintToFileName=\"\""})));
   EXPECT_TRUE(Logged(Fields({"FromPage= -1", "ToPage= -1", "numCopies= 1", "collate= False"})));
@@ -113,7 +115,8 @@ struct GeneralRowCase {
   const char* job;
 };
 
-class GeneralRowTest : public PrintByDefinitionsTest, public ::testing::WithParamInterface<GeneralRowCase> {};
+class GeneralRowTest : public PrintByDefinitionsTest,
+                       public ::testing::WithParamInterface<GeneralRowCase> {};
 
 TEST_P(GeneralRowTest, APartPrintsOnceByTheGeneralRowConverted) {
   std::vector<std::string> lines = GetParam().lines;
@@ -130,11 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
     Conversions, GeneralRowTest,
     ::testing::Values(
         GeneralRowCase{{}, "Buero A4 x1: Document"},
-        GeneralRowCase{{"Print(EngDoc).Setup(Global).Printer = \"Plotter\"", "Print(EngDoc).Setup(Global).Copies = 2",
+        GeneralRowCase{{"Print(EngDoc).Setup(Global).Printer = \"Plotter\"",
+                        "Print(EngDoc).Setup(Global).Copies = 2",
                         "Print(EngDoc).Setup(Global).Collate = True"},
                        "Plotter x2 collated: Document"},
-        GeneralRowCase{{"print(engdoc).setup(global).copies = 4", "Print(EngDoc).Setup(Global).Collate = -1"},
-                       "Buero A4 x4 collated: Document"},
+        GeneralRowCase{
+            {"print(engdoc).setup(global).copies = 4", "Print(EngDoc).Setup(Global).Collate = -1"},
+            "Buero A4 x4 collated: Document"},
         GeneralRowCase{{"Print(EngDoc).Setup(Global).Collate = false",
                         "Print(EngDoc).Setup(Global).PrintToFile = C:\\Work\\part.prn",
                         "Print(EngDoc).Setup(Global).PagesArray = 1-2"},
@@ -148,8 +153,8 @@ TEST_F(PrintByDefinitionsTest, WithoutAFileTheDefinitionsHeldPrint) {
                        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n"
                        "[Assembly]\r\nPrint(EngDoc).Setup(Global).Copies = 2\r\n");
   Connection().transferDataFile = "C:\\Norvane\\Templates\\NrvSW.ini";
-  std::int32_t doc = nrvsw::DefsDocSession, action = nrvsw::DefsActionImport, type = nrvsw::DefsTypeSimple,
-               object = nrvsw::DefsObjEngDoc;
+  std::int32_t doc = nrvsw::DefsDocSession, action = nrvsw::DefsActionImport,
+               type = nrvsw::DefsTypeSimple, object = nrvsw::DefsObjEngDoc;
   std::string temp;
   bool reload = true;
   nrvsw::ThisApp->Defs(doc, action, type, object, temp, reload);
@@ -175,7 +180,8 @@ TEST_F(PrintByDefinitionsTest, ADrawingPrintsOneJobPerPaperSizeRowAndAGeneralJob
   PutDrawingRows();
   EXPECT_TRUE(PrintByIni(sheets));
   // Jobs in the order of their rows: general, A4, A3; each row's values over the general ones.
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Buero A4 x2 collated: Blatt1 Blatt3",
+  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4",
+                                                  "Buero A4 x2 collated: Blatt1 Blatt3",
                                                   "Plotter x3: Blatt2"}));
   EXPECT_TRUE(Logged("PageArray:=[Array(0 To 3): Array(0)=1 Array(1)=1 Array(2)=3 Array(3)=3]"));
   EXPECT_EQ(ActiveSheet(), "Blatt4");  // the last chosen sheet stays active
@@ -184,7 +190,8 @@ TEST_F(PrintByDefinitionsTest, ADrawingPrintsOneJobPerPaperSizeRowAndAGeneralJob
 TEST_F(PrintByDefinitionsTest, ThePagesOfTheGeneralRowChooseTheSheets) {
   PutDrawingRows({"Print(EngDoc).Setup(Global).Pages = 2-3"});
   EXPECT_TRUE(PrintByIni(sheets));
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x2 collated: Blatt3", "Plotter x3: Blatt2"}));
+  EXPECT_EQ(JobLines(),
+            (std::vector<std::string>{"Buero A4 x2 collated: Blatt3", "Plotter x3: Blatt2"}));
   EXPECT_EQ(ActiveSheet(), "Blatt3");
 }
 
@@ -192,16 +199,19 @@ TEST_F(PrintByDefinitionsTest, SheetPatternsOfTheGeneralRowChooseTheSheets) {
   PutDrawingRows({"Print(EngDoc).Setup(Global).SheetNameIncludeString = blatt*",
                   "Print(EngDoc).Setup(Global).SheetNameExcludeString = *1"});
   EXPECT_TRUE(PrintByIni(sheets));
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Buero A4 x2 collated: Blatt3",
-                                                  "Plotter x3: Blatt2"}));
+  EXPECT_EQ(JobLines(),
+            (std::vector<std::string>{"Buero A4 x3 collated: Blatt4",
+                                      "Buero A4 x2 collated: Blatt3", "Plotter x3: Blatt2"}));
 }
 
 TEST_F(PrintByDefinitionsTest, GeneralRowKeysInAPaperSizeRowOnlyFormItsJob) {
-  PutDefinitions("Drawing", {"Print(EngDoc).Setup(swDwgPaperA3size).Pages = 1",
-                             "Print(EngDoc).Setup(swDwgPaperA3size).SheetNameExcludeString = Blatt*",
-                             "Print(EngDoc).Setup(swDwgPaperA3size).SetDrwViewDisplayMode = 3"});
+  PutDefinitions("Drawing",
+                 {"Print(EngDoc).Setup(swDwgPaperA3size).Pages = 1",
+                  "Print(EngDoc).Setup(swDwgPaperA3size).SheetNameExcludeString = Blatt*",
+                  "Print(EngDoc).Setup(swDwgPaperA3size).SetDrwViewDisplayMode = 3"});
   EXPECT_TRUE(PrintByIni(sheets));
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x1: Blatt1 Blatt3 Blatt4", "Buero A4 x1: Blatt2"}));
+  EXPECT_EQ(JobLines(),
+            (std::vector<std::string>{"Buero A4 x1: Blatt1 Blatt3 Blatt4", "Buero A4 x1: Blatt2"}));
   EXPECT_EQ(ViewModes().back(), 2);
 }
 
@@ -278,17 +288,20 @@ TEST_F(PrintByDefinitionsTest, AFailedJobDoesNotStopTheLaterOnesButFailsTheRun) 
   PutDrawingRows({"Print(EngDoc).Setup(swDwgPaperA4size).Printer = Laser"});
   EXPECT_FALSE(PrintByIni(sheets));
   // The general job and the A3 job printed; the A4 job's printer is not installed.
-  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Plotter x3: Blatt2"}));
-  EXPECT_TRUE(Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=False"})));
+  EXPECT_EQ(JobLines(),
+            (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Plotter x3: Blatt2"}));
+  EXPECT_TRUE(
+      Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=False"})));
 }
 
 TEST_F(PrintByDefinitionsTest, AWordInCopiesEndsTheRunAfterTheJobsBeforeIt) {
   PutDrawingRows({"Print(EngDoc).Setup(swDwgPaperA3size).Copies = zwei"});
   EXPECT_FALSE(PrintByIni(sheets));
-  EXPECT_EQ(JobLines(),
-            (std::vector<std::string>{"Buero A4 x3 collated: Blatt4", "Buero A4 x2 collated: Blatt1 Blatt3"}));
+  EXPECT_EQ(JobLines(), (std::vector<std::string>{"Buero A4 x3 collated: Blatt4",
+                                                  "Buero A4 x2 collated: Blatt1 Blatt3"}));
   EXPECT_TRUE(Logged("mdlswDocMainFuncs.SW_PrintDocByIniDefs[Error -X-]"));
-  EXPECT_TRUE(Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=False"})));
+  EXPECT_TRUE(
+      Logged(Fields({"mdlswDocMainFuncs.SW_PrintDocByIniDefs[done <--]", "Success=False"})));
 }
 
 // ---------------------------------------------------------------- where it runs
@@ -299,7 +312,8 @@ TEST_F(PrintByDefinitionsTest, HandedOverWithTheDocumentsPathAndTheFiveArguments
   fullName = "Sheets";
   EXPECT_TRUE(nrvsw::SW_PrintDocByIniDefs(sheets, fullName, kIniFile, "C:\\Work\\all.prn"));
   EXPECT_EQ(fullName, kSheetsFile);
-  EXPECT_EQ(JournalOf("CallFunc"), (std::vector<std::string>{"CallFunc PRINTDOCBYINI 5 False   0"}));
+  EXPECT_EQ(JournalOf("CallFunc"),
+            (std::vector<std::string>{"CallFunc PRINTDOCBYINI 5 False   0"}));
   const auto& args = session->lastFuncArgs.AsArray();
   ASSERT_EQ(args.UBound(), 4);
   EXPECT_EQ(CStr(args.At(0)), kSheetsFile);

@@ -39,10 +39,12 @@ inline constexpr const char* kPartJson = R"({
 
 class PrintSessionDouble : public AppSessionDouble {
  public:
-  explicit PrintSessionDouble(Journal journal) : AppSessionDouble(journal), journal_(std::move(journal)) {}
+  explicit PrintSessionDouble(Journal journal)
+      : AppSessionDouble(journal), journal_(std::move(journal)) {}
   std::string revision = "17.0.0";
   std::string RevisionNumber() override { return revision; }
-  bool RunMacro(const std::string& file, const std::string& module, const std::string& proc) override {
+  bool RunMacro(const std::string& file, const std::string& module,
+                const std::string& proc) override {
     journal_->push_back("RunMacro " + file + " " + module + " " + proc + " before job " +
                         std::to_string(platform::win::PrintJobs().size() + 1));
     return false;  // a macro that fails does not stop the printing
@@ -70,7 +72,8 @@ class PrintDocumentTest : public ::testing::Test, protected nrvtest::world::AppC
     };
     StartLibrary();
     nrvsw::ThisApp->SetEDM_MainVersion(5);
-    nrvsw::ThisApp->SetLogMode(nrvsw::NrvLogProcEntry + nrvsw::NrvLogProcExit + nrvsw::NrvLogHiddenMsg);
+    nrvsw::ThisApp->SetLogMode(nrvsw::NrvLogProcEntry + nrvsw::NrvLogProcExit +
+                               nrvsw::NrvLogHiddenMsg);
     workspace_.MakeFolders("C:\\Logs");
     OpenLog(kLog);
 
@@ -119,11 +122,11 @@ class PrintDocumentTest : public ::testing::Test, protected nrvtest::world::AppC
     return a;
   }
   static bool Print(Args& a) {
-    return nrvsw::SW_PrintDocument(a.doc, a.fullName, a.printer, a.toFile, a.fromPage, a.toPage, a.copies,
-                                   a.collate, a.pageSetup, a.orientation, a.scaleToFit, a.scale, a.source, a.paper,
-                                   a.length, a.width, a.leftHeader, a.centerHeader, a.rightHeader, a.leftFooter,
-                                   a.centerFooter, a.rightFooter, a.fullHeader, a.fullFooter, a.resolution,
-                                   a.ranges);
+    return nrvsw::SW_PrintDocument(
+        a.doc, a.fullName, a.printer, a.toFile, a.fromPage, a.toPage, a.copies, a.collate,
+        a.pageSetup, a.orientation, a.scaleToFit, a.scale, a.source, a.paper, a.length, a.width,
+        a.leftHeader, a.centerHeader, a.rightHeader, a.leftFooter, a.centerFooter, a.rightFooter,
+        a.fullHeader, a.fullFooter, a.resolution, a.ranges);
   }
 
   // Norvane knows the document and answers this printer set mode for it.
@@ -134,10 +137,12 @@ class PrintDocumentTest : public ::testing::Test, protected nrvtest::world::AppC
 
   static const std::vector<platform::win::PrintJob>& Jobs() { return platform::win::PrintJobs(); }
   // A page set-up value as SolidWorks answers it.
-  static platform::automation::Variant Value(const platform::automation::ObjectRef& setup, const char* name) {
+  static platform::automation::Variant Value(const platform::automation::ObjectRef& setup,
+                                             const char* name) {
     return platform::automation::GetProperty(setup, name);
   }
-  platform::automation::ObjectRef DocSetup(const std::shared_ptr<platform::sldworks::ModelDoc2>& doc) {
+  platform::automation::ObjectRef DocSetup(
+      const std::shared_ptr<platform::sldworks::ModelDoc2>& doc) {
     return platform::automation::GetProperty(doc, "PageSetup").AsObject();
   }
   std::string Log() const { return FileText(kLog); }

@@ -34,7 +34,8 @@ TEST_F(PrintDocumentTest, HandedOverWithTheDocumentsNameAndTheArgumentArray) {
   a.fullFooter = true;
   EXPECT_TRUE(Print(a));
   EXPECT_EQ(a.fullName, kPartFile);  // written back
-  EXPECT_EQ(JournalOf("CallFunc"), (std::vector<std::string>{"CallFunc PrintDocument 5 False   0"}));
+  EXPECT_EQ(JournalOf("CallFunc"),
+            (std::vector<std::string>{"CallFunc PrintDocument 5 False   0"}));
   const auto& args = session->lastFuncArgs.AsArray();
   ASSERT_EQ(args.UBound(), 24);
   EXPECT_EQ(CStr(args.At(0)), kPartFile);
@@ -81,8 +82,8 @@ TEST_F(PrintDocumentTest, TheSessionsSlotPrints) {
   nrvsw::InstallPrintProcedures();
   const auto& print = nrvsw::TheDocOperations().SW_PrintDocument;
   ASSERT_TRUE(print);
-  EXPECT_TRUE(print(part, kPartFile, "", "", 1, 1, 1, false, 0, 0, false, 0, 0, Variant::Missing(), 0, 0, "", "",
-                    "", "", "", "", false, false, 0, Variant::Missing()));
+  EXPECT_TRUE(print(part, kPartFile, "", "", 1, 1, 1, false, 0, 0, false, 0, 0, Variant::Missing(),
+                    0, 0, "", "", "", "", "", "", false, false, 0, Variant::Missing()));
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].printer, "Buero A4");
 }
@@ -96,7 +97,8 @@ struct SetModeCase {
   const char* commandPrinter;   // as the print command gets it
 };
 
-class PrinterSetModeTest : public PrintDocumentTest, public ::testing::WithParamInterface<SetModeCase> {};
+class PrinterSetModeTest : public PrintDocumentTest,
+                           public ::testing::WithParamInterface<SetModeCase> {};
 
 TEST_P(PrinterSetModeTest, DecidesTheDocumentsPrinterAndTheCommandsPrinter) {
   const SetModeCase& c = GetParam();
@@ -109,7 +111,8 @@ TEST_P(PrinterSetModeTest, DecidesTheDocumentsPrinterAndTheCommandsPrinter) {
   }
   EXPECT_TRUE(Print(a));
   EXPECT_EQ(part->Printer(), c.documentPrinter);
-  EXPECT_TRUE(Logged(std::string("PrinterName:=\"") + c.commandPrinter + "\", PrintToFileName:=\"\""));
+  EXPECT_TRUE(
+      Logged(std::string("PrinterName:=\"") + c.commandPrinter + "\", PrintToFileName:=\"\""));
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].printer, "Plotter");
   if (c.pageSetupChange) {
@@ -141,8 +144,9 @@ TEST_F(PrintDocumentTest, AnUnknownPrinterIsNamedWithTheInstalledOnes) {
   Args a = For(part);
   a.printer = "Laser";
   EXPECT_FALSE(Print(a));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Text_674\"Laser\"\r\nText_679\r\n\r\nText_680\r\n\r\n"
-                                                  "\"Buero A4\"\r\n\"Plotter\""}));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"Text_674\"Laser\"\r\nText_679\r\n\r\nText_680\r\n\r\n"
+                                      "\"Buero A4\"\r\n\"Plotter\""}));
   EXPECT_EQ(user_.Shown()[0].style & 0xFFFF, 48);
   EXPECT_TRUE(Jobs().empty());
 }
@@ -169,13 +173,16 @@ TEST_F(PrintDocumentTest, AScaleSwitchesScaleToFitOffInTheDocumentsPageSetup) {
   EXPECT_EQ(platform::automation::CDbl(Value(setup, "Scale2")), 200);
   EXPECT_FALSE(platform::automation::CBool(Value(setup, "ScaleToFit")));
   EXPECT_TRUE(part->GetSaveFlag());
-  EXPECT_TRUE(Logged(Fields({"UpDated ModelExtension properties - old values:", "UsePageSetup=0",
-                             "UpDated ModelExtension properties - new values:", "UsePageSetup=2"})));
-  EXPECT_TRUE(Logged(Fields({"UpDated PageSetup properties - old values:", "Scale2=100", "ScaleToFit=True",
-                             "UpDated PageSetup properties - new values:", "Scale2=200", "ScaleToFit=False"})));
+  EXPECT_TRUE(
+      Logged(Fields({"UpDated ModelExtension properties - old values:", "UsePageSetup=0",
+                     "UpDated ModelExtension properties - new values:", "UsePageSetup=2"})));
+  EXPECT_TRUE(Logged(
+      Fields({"UpDated PageSetup properties - old values:", "Scale2=100", "ScaleToFit=True",
+              "UpDated PageSetup properties - new values:", "Scale2=200", "ScaleToFit=False"})));
   ASSERT_EQ(Jobs().size(), 1u);
   const auto& page = Jobs()[0].pages.at(0);
-  EXPECT_NE(std::find(page.begin(), page.end(), std::make_pair(std::string("PageSetup"), std::string("Document"))),
+  EXPECT_NE(std::find(page.begin(), page.end(),
+                      std::make_pair(std::string("PageSetup"), std::string("Document"))),
             page.end());
 }
 
@@ -189,17 +196,18 @@ TEST_F(PrintDocumentTest, TheApplicationsPageSetupTakesAQuotedFormNameWithItsExt
   EXPECT_TRUE(Print(a));
   EXPECT_EQ(a.length, 4200);  // written back: the printer's extent, the longer side as length
   EXPECT_EQ(a.width, 2970);
-  const auto setup = platform::automation::GetProperty(
-                         platform::automation::GetProperty(part, "Extension").AsObject(), "AppPageSetup")
-                         .AsObject();
+  const auto setup =
+      platform::automation::GetProperty(
+          platform::automation::GetProperty(part, "Extension").AsObject(), "AppPageSetup")
+          .AsObject();
   EXPECT_EQ(platform::automation::CLng(Value(setup, "PrinterPaperSize")), 8);
   EXPECT_EQ(platform::automation::CLng(Value(setup, "Orientation")), 2);
   EXPECT_EQ(CStr(Value(setup, "LeftHeader")), "Links");
-  EXPECT_TRUE(
-      Logged(Fields({"UpDated PageSetup properties - old values:", "PrinterPaperSize=9", "PrinterPaperLength=2970",
-                     "PrinterPaperWidth=2100", "Orientation=1",
-                     "LeftHeader=", "UpDated PageSetup properties - new values:", "PrinterPaperSize=8",
-                     "PrinterPaperLength=4200", "PrinterPaperWidth=2970", "Orientation=2", "LeftHeader=Links"})));
+  EXPECT_TRUE(Logged(Fields(
+      {"UpDated PageSetup properties - old values:", "PrinterPaperSize=9",
+       "PrinterPaperLength=2970", "PrinterPaperWidth=2100", "Orientation=1",
+       "LeftHeader=", "UpDated PageSetup properties - new values:", "PrinterPaperSize=8",
+       "PrinterPaperLength=4200", "PrinterPaperWidth=2970", "Orientation=2", "LeftHeader=Links"})));
   // The document's own set-up is untouched, and the print used the application's.
   EXPECT_EQ(platform::automation::CLng(Value(DocSetup(part), "PrinterPaperSize")), 9);
   EXPECT_FALSE(part->GetSaveFlag());
@@ -215,8 +223,8 @@ TEST_F(PrintDocumentTest, AnExtentLookedUpTurnedComesBackAsThePrinterListsIt) {
   EXPECT_EQ(a.length, 2970);
   EXPECT_EQ(a.width, 2100);
   EXPECT_EQ(platform::automation::CLng(Value(DocSetup(part), "PrintResolution")), 600);
-  EXPECT_TRUE(Logged(
-      Fields({"old values:", "Resolution=300", "UpDated PageSetup properties - new values:", "Resolution=600"})));
+  EXPECT_TRUE(Logged(Fields({"old values:", "Resolution=300",
+                             "UpDated PageSetup properties - new values:", "Resolution=600"})));
 }
 
 TEST_F(PrintDocumentTest, APaperTheDocumentsPrinterLacksPrintsNothing) {
@@ -225,8 +233,8 @@ TEST_F(PrintDocumentTest, APaperTheDocumentsPrinterLacksPrintsNothing) {
   a.pageSetup = 2;
   a.paper = Variant("A4");
   EXPECT_FALSE(Print(a));
-  EXPECT_TRUE(Logged(
-      Fields({"PaperSize unsupported!", "PaperSizeName=\"A4\"", "PaperSizeConst=0", "PaperWidth=0", "PaperLength=0"})));
+  EXPECT_TRUE(Logged(Fields({"PaperSize unsupported!", "PaperSizeName=\"A4\"", "PaperSizeConst=0",
+                             "PaperWidth=0", "PaperLength=0"})));
   EXPECT_TRUE(Jobs().empty());
 }
 
@@ -280,7 +288,8 @@ TEST_F(PrintDocumentTest, ADrawingTakesPaperOrientationAndScaleFromItsCurrentShe
   EXPECT_TRUE(Print(own));
   EXPECT_EQ(own.scale, 20);
   const auto sheetSetup =
-      platform::automation::GetProperty(platform::automation::ObjectRef(drawingDoc->GetCurrentSheet()), "PageSetup")
+      platform::automation::GetProperty(
+          platform::automation::ObjectRef(drawingDoc->GetCurrentSheet()), "PageSetup")
           .AsObject();
   EXPECT_EQ(platform::automation::CLng(Value(sheetSetup, "PrinterPaperSize")), 8);
   EXPECT_EQ(platform::automation::CDbl(Value(sheetSetup, "Scale2")), 20);
@@ -301,12 +310,15 @@ TEST_F(PrintDocumentTest, UsePageSetupFollowsTheRequestAndARefusalIsShown) {
   platform::automation::SetProperty(extension, "UsePageSetup", 2);
   Args a = For(part);
   EXPECT_TRUE(Print(a));
-  EXPECT_EQ(platform::automation::CLng(platform::automation::GetProperty(extension, "UsePageSetup")), 0);
+  EXPECT_EQ(
+      platform::automation::CLng(platform::automation::GetProperty(extension, "UsePageSetup")), 0);
 
   Args refused = For(part);
   refused.pageSetup = -5;
   EXPECT_FALSE(Print(refused));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Text_670\"5\"\r\nText_671\r\nText_672\"0\".\r\nText_673\r\n"}));
+  EXPECT_EQ(
+      Messages(),
+      (std::vector<std::string>{"Text_670\"5\"\r\nText_671\r\nText_672\"0\".\r\nText_673\r\n"}));
   EXPECT_EQ(Jobs().size(), 1u);
 }
 
@@ -323,14 +335,16 @@ TEST_F(PrintDocumentTest, BeforeRevision11TheDocumentPrintsItself) {
   workspace_.MakeFolders("C:\\Out");
   EXPECT_TRUE(Print(a));
   EXPECT_TRUE(Logged("SW Print-command wil be launched now!"));
-  EXPECT_TRUE(Logged("ModelDoc.PrintOut2(FromPage:=2, ToPage:=3, numCopies:=1, collate:=False, "
-                     "PrinterName:=\"Plotter\", PrintScale:=75, PrintToFile:=True, "
-                     "PrintToFileName:=\"C:\\Out\\frame.prn\""));
+  EXPECT_TRUE(
+      Logged("ModelDoc.PrintOut2(FromPage:=2, ToPage:=3, numCopies:=1, collate:=False, "
+             "PrinterName:=\"Plotter\", PrintScale:=75, PrintToFile:=True, "
+             "PrintToFileName:=\"C:\\Out\\frame.prn\""));
   const std::string text = FileText("C:\\Out\\frame.prn");
-  EXPECT_EQ(text.rfind("[Job 1]\r\nPrinter=Plotter\r\nDocument=C:\\Work\\Frame.slddrw\r\nCopies=1\r\n"
-                       "Collate=False\r\nPages=2\r\n",
-                       0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("[Job 1]\r\nPrinter=Plotter\r\nDocument=C:\\Work\\Frame.slddrw\r\nCopies=1\r\n"
+                 "Collate=False\r\nPages=2\r\n",
+                 0),
+      0u);
   EXPECT_NE(text.find("[Page 1]\r\nPage=2\r\nSheet=Blatt2\r\n"), std::string::npos);
   EXPECT_NE(text.find("[Page 2]\r\nPage=3\r\nSheet=Blatt3\r\n"), std::string::npos);
 }
@@ -341,8 +355,9 @@ TEST_F(PrintDocumentTest, Revision11PrintsThroughTheExtensionByFirstAndLastPage)
   a.copies = 3;
   a.collate = true;
   EXPECT_TRUE(Print(a));
-  EXPECT_TRUE(Logged("ModelDocExtension.PrintOut(FromPage:=1, ToPage:=1, numCopies:=3, collate:=True, "
-                     "PrinterName:=\"\", PrintToFileName:=\"\""));
+  EXPECT_TRUE(
+      Logged("ModelDocExtension.PrintOut(FromPage:=1, ToPage:=1, numCopies:=3, collate:=True, "
+             "PrinterName:=\"\", PrintToFileName:=\"\""));
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].copies, 3);
   EXPECT_TRUE(Jobs()[0].collate);
@@ -355,7 +370,8 @@ struct PageArrayCase {
   std::vector<std::string> sheets;
 };
 
-class PageArrayTest : public PrintDocumentTest, public ::testing::WithParamInterface<PageArrayCase> {};
+class PageArrayTest : public PrintDocumentTest,
+                      public ::testing::WithParamInterface<PageArrayCase> {};
 
 TEST_P(PageArrayTest, FromRevision12ThePagesGoAsAnArray) {
   const PageArrayCase& c = GetParam();
@@ -374,15 +390,21 @@ TEST_P(PageArrayTest, FromRevision12ThePagesGoAsAnArray) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageArrayTest,
-    ::testing::Values(PageArrayCase{0, 3, Variant::Missing(), "3", {"Blatt3"}},
-                      PageArrayCase{3, 1, Variant::Missing(), "3", {"Blatt3"}},
-                      PageArrayCase{2, 5, Variant::Missing(), "[Array(0 To 1): Array(0)=2 Array(1)=5]",
-                                    {"Blatt2", "Blatt3"}},
-                      PageArrayCase{0, 0, Variant::Missing(), "[Empty]", {"Blatt1", "Blatt2", "Blatt3"}},
-                      PageArrayCase{1, 1, List({List({Variant(1)}), List({Variant(3), Variant(4)})}),
-                                    "[Array(0 To 3): Array(0)=1 Array(1)=1 Array(2)=3 Array(3)=4]",
-                                    {"Blatt1", "Blatt3"}},
-                      PageArrayCase{1, 1, Variant("1-2"), "[Empty]", {"Blatt1", "Blatt2", "Blatt3"}}));
+    ::testing::Values(
+        PageArrayCase{0, 3, Variant::Missing(), "3", {"Blatt3"}},
+        PageArrayCase{3, 1, Variant::Missing(), "3", {"Blatt3"}},
+        PageArrayCase{2,
+                      5,
+                      Variant::Missing(),
+                      "[Array(0 To 1): Array(0)=2 Array(1)=5]",
+                      {"Blatt2", "Blatt3"}},
+        PageArrayCase{0, 0, Variant::Missing(), "[Empty]", {"Blatt1", "Blatt2", "Blatt3"}},
+        PageArrayCase{1,
+                      1,
+                      List({List({Variant(1)}), List({Variant(3), Variant(4)})}),
+                      "[Array(0 To 3): Array(0)=1 Array(1)=1 Array(2)=3 Array(3)=4]",
+                      {"Blatt1", "Blatt3"}},
+        PageArrayCase{1, 1, Variant("1-2"), "[Empty]", {"Blatt1", "Blatt2", "Blatt3"}}));
 
 TEST_F(PrintDocumentTest, TheSpooledJobOfADrawingReadsBack) {
   auto extension = platform::automation::GetProperty(drawing, "Extension").AsObject();
@@ -397,17 +419,21 @@ TEST_F(PrintDocumentTest, TheSpooledJobOfADrawingReadsBack) {
   const std::string spooled = HostFileText(job.output);
   EXPECT_EQ(spooled, platform::win::PrintJobText(job));
   // Each sheet prints with its own page set-up; only the current one was changed.
-  EXPECT_NE(spooled.find("[Page 1]\r\nPage=1\r\nSheet=Blatt1\r\nSheetPaperSize=6\r\nSheetScale=1:2\r\n"
-                         "SheetWidth=0.297\r\nSheetHeight=0.21\r\nPageSetup=Sheet\r\nPaperSize=9\r\n"
-                         "FormName=A4\r\nPaperLength=2970\r\nPaperWidth=2100\r\nOrientation=1\r\n"
-                         "ScaleToFit=False\r\nScale=80\r\n"),
-            std::string::npos);
-  EXPECT_NE(spooled.find("Sheet=Blatt3\r\nSheetPaperSize=12\r\nSheetScale=2:1\r\nSheetWidth=0.3\r\n"
-                         "SheetHeight=0.5\r\nPageSetup=Sheet\r\nPaperSize=9\r\nFormName=A4\r\nPaperLength=2970\r\n"
-                         "PaperWidth=2100\r\nOrientation=1\r\nScaleToFit=True\r\nScale=100\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      spooled.find("[Page 1]\r\nPage=1\r\nSheet=Blatt1\r\nSheetPaperSize=6\r\nSheetScale=1:2\r\n"
+                   "SheetWidth=0.297\r\nSheetHeight=0.21\r\nPageSetup=Sheet\r\nPaperSize=9\r\n"
+                   "FormName=A4\r\nPaperLength=2970\r\nPaperWidth=2100\r\nOrientation=1\r\n"
+                   "ScaleToFit=False\r\nScale=80\r\n"),
+      std::string::npos);
+  EXPECT_NE(
+      spooled.find(
+          "Sheet=Blatt3\r\nSheetPaperSize=12\r\nSheetScale=2:1\r\nSheetWidth=0.3\r\n"
+          "SheetHeight=0.5\r\nPageSetup=Sheet\r\nPaperSize=9\r\nFormName=A4\r\nPaperLength=2970\r\n"
+          "PaperWidth=2100\r\nOrientation=1\r\nScaleToFit=True\r\nScale=100\r\n"),
+      std::string::npos);
   EXPECT_NE(job.output.find("Buero A4"), std::string::npos);
-  EXPECT_EQ(platform::automation::CLng(platform::automation::GetProperty(extension, "UsePageSetup")), 3);
+  EXPECT_EQ(
+      platform::automation::CLng(platform::automation::GetProperty(extension, "UsePageSetup")), 3);
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ class PrintTest : public ::testing::Test, protected nrvtest::world::LibraryWorld
   std::string Log() const { return FileText(kLog); }
 
   // A line of the module's procedure: "[008]" entry, "[016]" exit, "[032]" hidden message.
-  static std::string Line(const char* level, const std::string& proc, std::initializer_list<std::string> fields) {
-    std::string suffix = std::string(level) == "[008]" ? "[begin ->]" : std::string(level) == "[016]" ? "[done <--]" : "";
+  static std::string Line(const char* level, const std::string& proc,
+                          std::initializer_list<std::string> fields) {
+    std::string suffix = std::string(level) == "[008]"   ? "[begin ->]"
+                         : std::string(level) == "[016]" ? "[done <--]"
+                                                         : "";
     std::string line = Fields({level, kTime, "[NrvSWAddIn]", "mdlswDocMainFuncs." + proc + suffix});
     for (const auto& field : fields) line += kSep + field;
     return line + "\r\n";

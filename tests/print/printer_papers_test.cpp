@@ -12,12 +12,13 @@
 namespace {
 
 using namespace nrvsw;
-using platform::automation::Variant;
 using nrvtest::PrintTest;
+using platform::automation::Variant;
 
 std::vector<std::int32_t> Numbers(const Variant& list) {
   std::vector<std::int32_t> numbers;
-  for (const auto& element : list.AsArray().Elements()) numbers.push_back(platform::automation::CLng(element));
+  for (const auto& element : list.AsArray().Elements())
+    numbers.push_back(platform::automation::CLng(element));
   return numbers;
 }
 
@@ -28,10 +29,10 @@ std::vector<std::string> Texts(const Variant& list) {
 }
 
 // A line of the paper table.
-std::string PaperLine(const std::string& position, const std::string& number, const std::string& name,
-                      const std::string& size) {
-  return "[" + position + "]   " + number + "  " + name + platform::automation::Space(65 - static_cast<int>(name.size())) +
-         size;
+std::string PaperLine(const std::string& position, const std::string& number,
+                      const std::string& name, const std::string& size) {
+  return "[" + position + "]   " + number + "  " + name +
+         platform::automation::Space(65 - static_cast<int>(name.size())) + size;
 }
 
 using PrinterPapersTest = PrintTest;
@@ -48,14 +49,16 @@ TEST_F(PrinterPapersTest, PapersComeWithTheirExtentsNamesAndATableInTheLog) {
   EXPECT_EQ(extents[2].y, 2794);
   EXPECT_EQ(Texts(names), (std::vector<std::string>{"A4", "A3", "Letter", "Benutzerdefiniert"}));
 
-  EXPECT_TRUE(Logged(Line("[032]", "GetSupportedPaperSizes",
-                          {"Supported paper sizes (4):", PaperLine("  1", "     9", "A4", "  2100 X  2970"),
-                           PaperLine("  2", "     8", "A3", "  2970 X  4200"),
-                           PaperLine("  3", "     1", "Letter", "  2159 X  2794"),
-                           PaperLine("  4", "   256", "Benutzerdefiniert", "     0 X     0")})))
+  EXPECT_TRUE(
+      Logged(Line("[032]", "GetSupportedPaperSizes",
+                  {"Supported paper sizes (4):", PaperLine("  1", "     9", "A4", "  2100 X  2970"),
+                   PaperLine("  2", "     8", "A3", "  2970 X  4200"),
+                   PaperLine("  3", "     1", "Letter", "  2159 X  2794"),
+                   PaperLine("  4", "   256", "Benutzerdefiniert", "     0 X     0")})))
       << Log();
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperSizes",
-                          {"PaperSizesCount=4", "PrinterDeviceName=\"Buero A4\"", "PrinterPort=\"LPT1:\""})));
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperSizes",
+           {"PaperSizesCount=4", "PrinterDeviceName=\"Buero A4\"", "PrinterPort=\"LPT1:\""})));
 }
 
 TEST_F(PrinterPapersTest, ThePaperTableIsWrittenOnlyWhileHiddenMessagesAreLogged) {
@@ -85,16 +88,18 @@ TEST_F(PrinterPapersTest, AnUnknownPrinterHasNoPapersBinsOrLimits) {
   std::string name;
   EXPECT_EQ(GetSupportedPaperSizeByAll("Drucker 9", 9, extent, name), 0);
   EXPECT_TRUE(ErrorLogged("GetSupportedPaperSizeByAll"));
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperSizeByAll",
-                          {"PrinterDeviceName=\"Drucker 9\"", "FoundPaperSizeConst=0", "FoundPaperSizeName=\"\"",
-                           "FoundPaperExtent.x=2100", "FoundPaperExtent.y=2970"})))
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperSizeByAll",
+           {"PrinterDeviceName=\"Drucker 9\"", "FoundPaperSizeConst=0", "FoundPaperSizeName=\"\"",
+            "FoundPaperExtent.x=2100", "FoundPaperExtent.y=2970"})))
       << Log();
 }
 
 TEST_F(PrinterPapersTest, PaperSourcesAreTheBinsThePrinterLists) {
   EXPECT_EQ(Numbers(GetSupportedPaperSources("Buero A4")), (std::vector<std::int32_t>{1, 7, 15}));
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperSources",
-                          {"PaperSourcesCount=3", "PrinterDeviceName=\"Buero A4\"", "PrinterPort=\"LPT1:\""})));
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperSources",
+           {"PaperSourcesCount=3", "PrinterDeviceName=\"Buero A4\"", "PrinterPort=\"LPT1:\""})));
   EXPECT_TRUE(CheckPaperSourceSupported("Buero A4", 7));
   EXPECT_TRUE(Logged(Line("[008]", "CheckPaperSourceSupported",
                           {"PrinterDeviceName=\"Buero A4\"", "CheckPaperSource=7"})));
@@ -112,12 +117,15 @@ TEST_F(PrinterPapersTest, ExtentLimitsAreReadFromTheAnswerAndLogged) {
   POINTS maximum = GetSupportedPaperMaxExtent("Buero A4");
   EXPECT_EQ(maximum.x, 3300);
   EXPECT_EQ(maximum.y, 4800);
-  EXPECT_TRUE(Logged(Line("[032]", "GetSupportedPaperMinExtent", {"PaperMinWidth = 900  PaperMinLength = 1270"})));
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperMinExtent",
-                          {"PaperMinExtent.x=900", "PaperMinExtent.y=1270", "PrinterDeviceName=\"Buero A4\"",
-                           "PrinterPort=\"LPT1:\"", "WinAPIReturn=" + std::to_string(1270 * 65536 + 900)})))
+  EXPECT_TRUE(Logged(
+      Line("[032]", "GetSupportedPaperMinExtent", {"PaperMinWidth = 900  PaperMinLength = 1270"})));
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperMinExtent",
+           {"PaperMinExtent.x=900", "PaperMinExtent.y=1270", "PrinterDeviceName=\"Buero A4\"",
+            "PrinterPort=\"LPT1:\"", "WinAPIReturn=" + std::to_string(1270 * 65536 + 900)})))
       << Log();
-  EXPECT_TRUE(Logged(Line("[032]", "GetSupportedPaperMaxExtent", {"PaperMaxWidth = 3300  PaperMaxLength = 4800"})));
+  EXPECT_TRUE(Logged(Line("[032]", "GetSupportedPaperMaxExtent",
+                          {"PaperMaxWidth = 3300  PaperMaxLength = 4800"})));
 }
 
 TEST_F(PrinterPapersTest, ThePaperIsFoundByNumberThenNameThenExtentThenAsUserDefined) {
@@ -162,12 +170,14 @@ TEST_F(PrinterPapersTest, ThePaperIsFoundByNumberThenNameThenExtentThenAsUserDef
     EXPECT_EQ(extent.y, c.foundExtent.y);
   }
   EXPECT_FALSE(ErrorLogged("GetSupportedPaperSizeByAll"));
-  EXPECT_TRUE(Logged(Line("[008]", "GetSupportedPaperSizeByAll",
-                          {"PrinterDeviceName=\"Buero A4\"", "CheckPaperSizeConst=9", "CheckPaperSizeName=\"\"",
-                           "CheckPaperExtent.x=1000", "CheckPaperExtent.y=1000"})));
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperSizeByAll",
-                          {"PrinterDeviceName=\"Buero A4\"", "FoundPaperSizeConst=9", "FoundPaperSizeName=\"A4\"",
-                           "FoundPaperExtent.x=2100", "FoundPaperExtent.y=2970"})));
+  EXPECT_TRUE(Logged(
+      Line("[008]", "GetSupportedPaperSizeByAll",
+           {"PrinterDeviceName=\"Buero A4\"", "CheckPaperSizeConst=9", "CheckPaperSizeName=\"\"",
+            "CheckPaperExtent.x=1000", "CheckPaperExtent.y=1000"})));
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperSizeByAll",
+           {"PrinterDeviceName=\"Buero A4\"", "FoundPaperSizeConst=9", "FoundPaperSizeName=\"A4\"",
+            "FoundPaperExtent.x=2100", "FoundPaperExtent.y=2970"})));
 }
 
 TEST_F(PrinterPapersTest, ByNameAndByExtentAskThePrinterThemselvesWhenGivenNoLists) {
@@ -188,8 +198,9 @@ TEST_F(PrinterPapersTest, ByNameAndByExtentAskThePrinterThemselvesWhenGivenNoLis
   EXPECT_EQ(GetSupportedPaperSizeByExtent("Buero A4", extent, name), 9);
   EXPECT_EQ(name, "A4");
   EXPECT_EQ(extent.x, 2100);
-  EXPECT_TRUE(Logged(Line("[016]", "GetSupportedPaperSizeByExtent",
-                          {"PaperSize=9", "PaperSizeName=\"A4\"", "PaperExtent.x=2100", "PaperExtent.y=2970"})));
+  EXPECT_TRUE(Logged(
+      Line("[016]", "GetSupportedPaperSizeByExtent",
+           {"PaperSize=9", "PaperSizeName=\"A4\"", "PaperExtent.x=2100", "PaperExtent.y=2970"})));
   // Without a user-defined paper, an unlisted extent finds nothing and the name is emptied.
   extent = {1000, 1000};
   EXPECT_EQ(GetSupportedPaperSizeByExtent("Plotter", extent, name), 0);

@@ -50,9 +50,13 @@ class SaveAsSessionDouble : public PrintSessionDouble {
  public:
   using PrintSessionDouble::PrintSessionDouble;
   std::vector<std::string> saveAsFiles;  // every CurrentSaveAsFile set, in order
-  void SetCurrentSaveAsFile(const std::string& fileName) override { saveAsFiles.push_back(fileName); }
+  void SetCurrentSaveAsFile(const std::string& fileName) override {
+    saveAsFiles.push_back(fileName);
+  }
   std::string CurrentSaveAsFile() override { return saveAsFiles.empty() ? "" : saveAsFiles.back(); }
-  std::string ActiveConfigurationName(const Variant&, bool&, std::string&) override { return "Default"; }
+  std::string ActiveConfigurationName(const Variant&, bool&, std::string&) override {
+    return "Default";
+  }
 };
 
 class SaveAsAnyTest : public PrintDocumentTest {
@@ -86,7 +90,9 @@ class SaveAsAnyTest : public PrintDocumentTest {
     std::string sheetName = sheet;
     return nrvsw::SW_SaveAsAny(doc, name, file, version, options, sheetName);
   }
-  bool Preference21() const { return platform::automation::CBool(CallMethod(cad, "GetUserPreferenceToggle", 21)); }
+  bool Preference21() const {
+    return platform::automation::CBool(CallMethod(cad, "GetUserPreferenceToggle", 21));
+  }
   void SetPreference21(bool on) { CallMethod(cad, "SetUserPreferenceToggle", 21, on); }
   std::string CurrentSheet() { return sheets->Model().activeSheet; }
   static bool Exists(const std::string& path) { return platform::win::TheDisk().Exists(path); }
@@ -141,7 +147,8 @@ TEST_F(SaveAsAnyTest, ASheetNameCannotLeadIntoAnotherFolder) {
   EXPECT_TRUE(Save(sheets, "Teil\\Ansicht"));
   EXPECT_TRUE(Exists("C:\\Export\\Plan_Teil_Ansicht.pdf"));
   EXPECT_FALSE(Exists("C:\\Export\\Plan_Teil"));
-  EXPECT_EQ(nrvsw::SheetFileName("D:\\E\\P.tif", "a/b:c*d?e\"f<g>h|i"), "D:\\E\\P_a_b_c_d_e_f_g_h_i.tif");
+  EXPECT_EQ(nrvsw::SheetFileName("D:\\E\\P.tif", "a/b:c*d?e\"f<g>h|i"),
+            "D:\\E\\P_a_b_c_d_e_f_g_h_i.tif");
 }
 
 // ---------------------------------------------------------------- the drawing's state
@@ -159,7 +166,8 @@ TEST_F(SaveAsAnyTest, SheetAndPreferenceComeBackAfterARun) {
 
 TEST_F(SaveAsAnyTest, SheetAndPreferenceComeBackAfterAnError) {
   SetPreference21(true);
-  platform::sldworks::InjectFailure({.object = nullptr, .typeName = "DrawingDoc", .member = "SaveAs4", .number = 5, .times = 1});
+  platform::sldworks::InjectFailure(
+      {.object = nullptr, .typeName = "DrawingDoc", .member = "SaveAs4", .number = 5, .times = 1});
   EXPECT_FALSE(Save(sheets, "blatt*"));
   EXPECT_EQ(CurrentSheet(), "Blatt2");
   EXPECT_TRUE(Preference21());
@@ -167,7 +175,11 @@ TEST_F(SaveAsAnyTest, SheetAndPreferenceComeBackAfterAnError) {
 }
 
 TEST_F(SaveAsAnyTest, APreferenceThatIsOffIsLeftAlone) {
-  platform::sldworks::InjectFailure({.object = nullptr, .typeName = "", .member = "SetUserPreferenceToggle", .number = 5, .times = -1});
+  platform::sldworks::InjectFailure({.object = nullptr,
+                                     .typeName = "",
+                                     .member = "SetUserPreferenceToggle",
+                                     .number = 5,
+                                     .times = -1});
   EXPECT_TRUE(Save(sheets, "Detail"));
   EXPECT_FALSE(Preference21());
 }
@@ -179,9 +191,10 @@ TEST_F(SaveAsAnyTest, APartIgnoresTheSheetAndIsExportedWhole) {
   EXPECT_EQ(name, kPartFile);
   EXPECT_EQ(saveAs->saveAsFiles, std::vector<std::string>{"C:\\Export\\Bracket.STEP"});
   const std::string text = FileText("C:\\Export\\Bracket.STEP");
-  for (const char* line : {"Export: STEP\r\n", "Source: C:\\Work\\Bracket.sldprt\r\n", "Type: Part\r\n",
-                           "Configuration: Default\r\n", "Title: Bracket.sldprt\r\n", "Version: 0\r\n",
-                           "Options: 1\r\n", "Time: "}) {
+  for (const char* line :
+       {"Export: STEP\r\n", "Source: C:\\Work\\Bracket.sldprt\r\n", "Type: Part\r\n",
+        "Configuration: Default\r\n", "Title: Bracket.sldprt\r\n", "Version: 0\r\n",
+        "Options: 1\r\n", "Time: "}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   // The document keeps its file.
@@ -212,7 +225,7 @@ TEST_F(SaveAsAnyTest, EveryFailedSheetCountsAndAllBitsAreReported) {
   EXPECT_TRUE(Exists("C:\\Export\\Plan_Blatt2.pdf"));
   EXPECT_TRUE(Logged("FileSaveError=18"));
   EXPECT_TRUE(Logged("\"Plan_Blatt10.pdf\""));  // the last target that failed
-  EXPECT_TRUE(user_.Shown().empty());  // option bit 1: logged only
+  EXPECT_TRUE(user_.Shown().empty());           // option bit 1: logged only
 
   platform::sldworks::ClearSaveFailures();
   platform::sldworks::InjectSaveFailure("C:\\Export\\Plan_Blatt2.pdf", save_error::kGeneric);
@@ -229,7 +242,8 @@ TEST_F(SaveAsAnyTest, WithoutOptionBitOneTheErrorIsShown) {
 TEST_F(SaveAsAnyTest, TheSessionsSlotSaves) {
   nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations()};
   nrvsw::InstallSaveAsAny();
-  EXPECT_TRUE(nrvsw::TheDocOperations().SW_SaveAsAny(part, "", "C:\\Export\\Bracket.stl", 0, 1, ""));
+  EXPECT_TRUE(
+      nrvsw::TheDocOperations().SW_SaveAsAny(part, "", "C:\\Export\\Bracket.stl", 0, 1, ""));
   EXPECT_TRUE(Exists("C:\\Export\\Bracket.stl"));
 }
 
@@ -243,7 +257,8 @@ TEST_F(SaveAsAnyTest, TheOtherLibrarySavesThroughNorvane) {
   const auto& args = Connection().lastOxaArgs.AsArray();
   ASSERT_EQ(args.ElementCount(), 7u);
   const std::vector<std::string> expected{kSheetsFile, "0", "Default", kTarget, "0", "3", "blatt*"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(CStr(args.At(i)), expected[static_cast<std::size_t>(i)]) << i;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(CStr(args.At(i)), expected[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(journal->back(), "OxaCall NrvSldWorksDLL.ClsNrvSW SaveAsAny 5");
 
   // By name alone: no document here to ask for its configuration.
@@ -284,7 +299,8 @@ TEST_F(SaveAsAnyTest, ExportsOfTheCadSystem) {
   workspace_.WriteFile(assembly, kAssemblyJson);
   auto group = Open(assembly, 2);
   ASSERT_TRUE(group->SaveAs4("C:\\Export\\Group.wrl", 0, 1, errors, warnings));
-  EXPECT_NE(FileText("C:\\Export\\Group.wrl").find("Component: Bracket-1; File: C:\\Work\\Bracket.sldprt\r\n"),
+  EXPECT_NE(FileText("C:\\Export\\Group.wrl")
+                .find("Component: Bracket-1; File: C:\\Work\\Bracket.sldprt\r\n"),
             std::string::npos);
 }
 

@@ -26,10 +26,13 @@ TEST(SendkeysPublication, TheSendersFillAndCloseTheRealPublishersDialog) {
   std::string close = "%{F4}", name = "", fill = "C:\\Out\\Bracket.kvx{ENTER}";
   std::int32_t startDelay = 1000, closeDelay = 500, fillDelay = 3000;
   bool mustClose = false;
-  nrvsw::detail::PendingDialogSender->StartDialogTimer(publisher, startDelay, close, closeDelay, noDoc, name, mustClose);
+  nrvsw::detail::PendingDialogSender->StartDialogTimer(publisher, startDelay, close, closeDelay,
+                                                       noDoc, name, mustClose);
   nrvsw::detail::PendingKeystrokeSender->StartSendkeysTimer(fill, fillDelay);
 
-  for (int pass = 0; pass < 20 && (nrvsw::detail::PendingDialogSender || nrvsw::detail::PendingKeystrokeSender); ++pass)
+  for (int pass = 0;
+       pass < 20 && (nrvsw::detail::PendingDialogSender || nrvsw::detail::PendingKeystrokeSender);
+       ++pass)
     win::ProcessPendingMessages();
   win::ProcessPendingMessages();  // the close keystrokes act
 

@@ -29,7 +29,8 @@ using Steps = std::shared_ptr<std::vector<std::string>>;
 
 // Keys to the window in front are noted with a "keys:" prefix, the publisher's and the session's
 // calls in order beside them.
-class FakePublisher : public platform::automation::AutomationObject, public platform::kvx::IKvxPublisher {
+class FakePublisher : public platform::automation::AutomationObject,
+                      public platform::kvx::IKvxPublisher {
  public:
   explicit FakePublisher(Steps steps) : steps_(std::move(steps)) {}
   std::int32_t enabled = 1;
@@ -53,7 +54,9 @@ class FakePublisher : public platform::automation::AutomationObject, public plat
     steps_->push_back("Enabled");
     return enabled;
   }
-  void SetUp(const ObjectRef&, const ObjectRef&, const std::string&) override { steps_->push_back("SetUp"); }
+  void SetUp(const ObjectRef&, const ObjectRef&, const std::string&) override {
+    steps_->push_back("SetUp");
+  }
 
  private:
   Steps steps_;
@@ -115,9 +118,11 @@ class SendkeysTest : public ::testing::Test, protected nrvtest::world::LibraryWo
     win::PostThreadWork(win::GetCurrentThreadId(), 0, [] {});
     win::ProcessPendingMessages();
   }
-  static void ArmKeys(clsSendkeys& sender, std::string text, std::int32_t delay) { sender.StartSendkeysTimer(text, delay); }
-  void ArmDialog(clsSendkeys& sender, ObjectRef pub, std::int32_t delay, std::string closeText, std::int32_t closeDelay,
-                 ObjectRef doc, std::string docName, bool mustClose) {
+  static void ArmKeys(clsSendkeys& sender, std::string text, std::int32_t delay) {
+    sender.StartSendkeysTimer(text, delay);
+  }
+  void ArmDialog(clsSendkeys& sender, ObjectRef pub, std::int32_t delay, std::string closeText,
+                 std::int32_t closeDelay, ObjectRef doc, std::string docName, bool mustClose) {
     sender.StartDialogTimer(pub, delay, closeText, closeDelay, doc, docName, mustClose);
   }
   std::vector<std::string> Taken() {
@@ -245,7 +250,8 @@ TEST_F(SendkeysTest, AnOutsideSenderDoesNotReleaseThePendingSenderOfItsRole) {
   EXPECT_EQ(nrvsw::detail::PendingKeystrokeSender, nullptr);
 }
 
-TEST_F(SendkeysTest, TheFillSenderActsWhileThePublisherRunsAndNothingIsLoggedWithoutTheApplication) {
+TEST_F(SendkeysTest,
+       TheFillSenderActsWhileThePublisherRunsAndNothingIsLoggedWithoutTheApplication) {
   nrvsw::ThisApp = nullptr;
   auto dialog = clsSendkeys::New();
   auto fill = clsSendkeys::New();
@@ -263,14 +269,18 @@ TEST_F(SendkeysTest, TheFillSenderActsWhileThePublisherRunsAndNothingIsLoggedWit
 
 TEST_F(SendkeysTest, TheMembersTakeTheirArgumentsByName) {
   ObjectRef sender = clsSendkeys::New();
-  platform::automation::Args args{platform::automation::Variant("q"), platform::automation::Variant(100)};
-  platform::automation::CallByName(sender, "StartSendkeysTimer", platform::automation::InvokeKind::Method, args);
+  platform::automation::Args args{platform::automation::Variant("q"),
+                                  platform::automation::Variant(100)};
+  platform::automation::CallByName(sender, "StartSendkeysTimer",
+                                   platform::automation::InvokeKind::Method, args);
   Pass(100);
   EXPECT_EQ(Taken(), Keys{"key q"});
   using platform::automation::Variant;
-  platform::automation::Args dialogArgs{Variant(ObjectRef(publisher)), Variant(100), Variant("x"), Variant(0),
-                                        Variant(doc), Variant("C:\\Work\\a.sldprt"), Variant(true)};
-  platform::automation::CallByName(sender, "StartDialogTimer", platform::automation::InvokeKind::Method, dialogArgs);
+  platform::automation::Args dialogArgs{
+      Variant(ObjectRef(publisher)), Variant(100), Variant("x"), Variant(0), Variant(doc),
+      Variant("C:\\Work\\a.sldprt"), Variant(true)};
+  platform::automation::CallByName(sender, "StartDialogTimer",
+                                   platform::automation::InvokeKind::Method, dialogArgs);
   Pass(100);
   EXPECT_EQ(Taken(), (Keys{"Enabled", "Run", "CloseDoc C:\\Work\\a.sldprt doc", "key x"}));
 }

@@ -72,12 +72,12 @@ TEST_F(ViewModesTest, TheViewsOfTheCurrentSheetTakeTheModeAndKeepItThroughSaveAn
   EXPECT_TRUE(drawing->GetSaveFlag());
   // The sheet's own view refuses; the drawing views do not stop there.
   EXPECT_TRUE(Logged(Line("[016]", "SetDrwViewDisplayMode",
-                          {"DrwViewName=\"Blatt1\"", "DrwViewDisplayMode=3", "DrwViewOldDisplayMode=0",
-                           "Success=False"})))
+                          {"DrwViewName=\"Blatt1\"", "DrwViewDisplayMode=3",
+                           "DrwViewOldDisplayMode=0", "Success=False"})))
       << Log();
   EXPECT_TRUE(Logged(Line("[016]", "SetDrwViewDisplayMode",
-                          {"DrwViewName=\"Vorderansicht\"", "DrwViewDisplayMode=3", "DrwViewOldDisplayMode=2",
-                           "Success=True"})));
+                          {"DrwViewName=\"Vorderansicht\"", "DrwViewDisplayMode=3",
+                           "DrwViewOldDisplayMode=2", "Success=True"})));
   EXPECT_TRUE(Logged(Line("[008]", "SetDrwViewsDisplayMode",
                           {"DrawingFullName=\"C:\\Work\\Plan.slddrw\"", "DrwViewDisplayMode=3"})));
   EXPECT_TRUE(Logged(Line("[016]", "SetDrwViewsDisplayMode", {"Success=True"})));
@@ -97,12 +97,13 @@ TEST_F(ViewModesTest, AViewShowingTheModeAlreadyIsLeftAlone) {
   auto drawing = Open();
   ASSERT_TRUE(drawing);
   Variant first = CallMethod(ObjectRef(drawing), "GetFirstView");
-  Variant shaded = CallMethod(CallMethod(first.AsObject(), "GetNextView").AsObject(), "GetNextView");
+  Variant shaded =
+      CallMethod(CallMethod(first.AsObject(), "GetNextView").AsObject(), "GetNextView");
   EXPECT_TRUE(SetDrwViewDisplayMode(shaded, "Draufsicht", kShaded));
   EXPECT_FALSE(drawing->GetSaveFlag());
   EXPECT_TRUE(Logged(Line("[016]", "SetDrwViewDisplayMode",
-                          {"DrwViewName=\"Draufsicht\"", "DrwViewDisplayMode=3", "DrwViewOldDisplayMode=3",
-                           "Success=True"})));
+                          {"DrwViewName=\"Draufsicht\"", "DrwViewDisplayMode=3",
+                           "DrwViewOldDisplayMode=3", "Success=True"})));
   // No view, no drawing: nothing to do.
   EXPECT_FALSE(SetDrwViewDisplayMode(Variant::Nothing(), "", kShaded));
   SetDrwViewsDisplayMode(Variant(), "", kShaded);

@@ -41,11 +41,11 @@ class ClosingSteps : public SaveWalkTest {
       return ObjectRef(a.WasOpenBefore ? app->GetOpenDocumentByName(name)
                                        : Open(name, nrvsw::GetDocTypeByFileName(name)));
     });
-    nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames =
-        [this](const ObjectRef& doc, const std::string&) {
-          steps.push_back("names " + PathOf(doc));
-          return true;
-        };
+    nrvsw::ThePropertyAndComponentSeams().SW_UpDateCompNames = [this](const ObjectRef& doc,
+                                                                      const std::string&) {
+      steps.push_back("names " + PathOf(doc));
+      return true;
+    };
     nrvsw::TheSessionFunctionSeams().SW_DocStructureToNorvane =
         [this](const ObjectRef&, const std::string& name, bool down) {
           steps.push_back("structure " + name + (down ? " down" : ""));
@@ -61,10 +61,9 @@ class ClosingSteps : public SaveWalkTest {
   }
   static void SavedOne(const char* list = "SavedAsFiles") {
     nrvsw::AddToEnum(list, nrvsw::enum_item::kSaveAsRecord,
-                     Variant(SafeArray::Of({Variant(1), Variant(false),
-                                            Variant(std::string("C:\\Work\\Old.sldprt")),
-                                            Variant(), Variant(), Variant(), Variant(), Variant(),
-                                            Variant()})),
+                     Variant(SafeArray::Of(
+                         {Variant(1), Variant(false), Variant(std::string("C:\\Work\\Old.sldprt")),
+                          Variant(), Variant(), Variant(), Variant(), Variant(), Variant()})),
                      false, 0);
   }
   bool Close(ObjectRef doc, std::string name, bool down, bool copy = false, bool names = true) {

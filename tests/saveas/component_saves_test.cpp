@@ -32,10 +32,10 @@ class ComponentSaves : public SaveWalkTest {
   }
   // The save notes the component's state at the time of the save and answers a record key.
   void NoteStateAtSave(const ObjectRef& component) {
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
-        [this, component](ObjectRef& doc, const Variant& parts, std::string& key, bool&,
-                          const std::string& compName, const std::string&, bool copy, ObjectRef&,
-                          bool&, bool, bool, const std::string&, Variant&) {
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
+        ([this, component](ObjectRef& doc, const Variant& parts, std::string& key, bool&,
+                           const std::string& compName, const std::string&, bool copy, ObjectRef&,
+                           bool&, bool, bool, const std::string&, Variant&) {
           stateAtSave = CLng(platform::automation::CallMethod(component, "GetSuppression"));
           calls.push_back("save " + compName + " " + PathOf(doc));
           key = "K9";
@@ -82,10 +82,10 @@ TEST_F(ComponentSaves, AResolvableComponentIsResolvedForItsSaveAndSetBackOthersA
     int state;
     int atSave;
   };
-  for (const Case c : {Case{sup::kLightweight, sup::kFullyResolved},
-                       Case{sup::kFullyLightweight, sup::kFullyResolved},
-                       Case{sup::kSuppressed, sup::kFullyResolved},
-                       Case{sup::kResolved, sup::kResolved}}) {
+  for (const Case c :
+       {Case{sup::kLightweight, sup::kFullyResolved},
+        Case{sup::kFullyLightweight, sup::kFullyResolved},
+        Case{sup::kSuppressed, sup::kFullyResolved}, Case{sup::kResolved, sup::kResolved}}) {
     SCOPED_TRACE(c.state);
     const ObjectRef bracket = BracketIn(c.state);
     NoteStateAtSave(bracket);
@@ -175,10 +175,10 @@ TEST_F(ComponentSaves, EachFailedSaveIsRetriedOnceWithItsOwnFile) {
   nrvsw::AddToEnum("SavedAsFailedFiles", nrvsw::enum_item::kSaveAsRecord,
                    FailedEntry(kDerived, "BracketDerived"), false, 0);
   // The save finds or opens the file itself, as the real save does.
-  nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
-      [this](ObjectRef& doc, const Variant& parts, std::string&, bool& wasOpen,
-             const std::string& compName, const std::string&, bool copy, ObjectRef&, bool&, bool,
-             bool, const std::string&, Variant&) {
+  nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
+      ([this](ObjectRef& doc, const Variant& parts, std::string&, bool& wasOpen,
+              const std::string& compName, const std::string&, bool copy, ObjectRef&, bool&, bool,
+              bool, const std::string&, Variant&) {
         const std::string file = File(parts);
         EXPECT_EQ(parts.AsArray().ElementCount(), 3);
         EXPECT_EQ(CStr(parts.AsArray().At(1)), "C:\\Work");

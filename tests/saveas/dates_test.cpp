@@ -52,10 +52,10 @@ TEST_F(Dates, ComparisonNeedsBothNumbersSetAndEqual) {
     const char* checkNumber;
     bool same;
   };
-  for (const Case& c : {Case{"C:\\Work\\A.sldprt", "05032025140709", true},
-                        Case{"C:\\Work\\A.sldprt", "05032025140710", false},
-                        Case{"C:\\Work\\Undated.sldprt", "", false},
-                        Case{"C:\\Work\\A.sldprt", "", false}}) {
+  for (const Case& c :
+       {Case{"C:\\Work\\A.sldprt", "05032025140709", true},
+        Case{"C:\\Work\\A.sldprt", "05032025140710", false},
+        Case{"C:\\Work\\Undated.sldprt", "", false}, Case{"C:\\Work\\A.sldprt", "", false}}) {
     SCOPED_TRACE(std::string(c.file) + " " + c.checkNumber);
     DmDocumentRef found;
     DocMgrRef docMgr;
@@ -69,7 +69,8 @@ TEST_F(Dates, ComparisonNeedsBothNumbersSetAndEqual) {
   DmDocumentRef found;
   DocMgrRef docMgr;
   std::string foundNumber;
-  EXPECT_FALSE(nrvsw::IsSameSaveDate("C:\\Work\\A.sldprt", "05032025140709", docMgr, found, foundNumber));
+  EXPECT_FALSE(
+      nrvsw::IsSameSaveDate("C:\\Work\\A.sldprt", "05032025140709", docMgr, found, foundNumber));
   EXPECT_EQ(foundNumber, "01042025100000");
   docMgr->CloseDoc(found);
 }

@@ -31,18 +31,16 @@ class NotifySaveAs : public SingleSaveTest {
   // which answers -1 when Norvane took the save-as over.
   bool UserSaveAs(const ObjectRef& doc, const std::string& target, bool& handled) {
     platform::automation::EventBinding watcher;
-    watcher.Bind(doc, platform::sldworks::event_iid::kPartDocEvents,
-                 [&](std::int32_t dispId, Args& args) {
-                   if (dispId != platform::sldworks::kPartDocEventIds.fileSaveAsNotify2)
-                     return Variant(0);
-                   std::string notifyName = CStr(args[0]);
-                   ObjectRef notified = doc;
-                   std::int32_t docType = 1;
-                   const std::int32_t answer =
-                       nrvsw::SW_OnFileSaveAs(notifyName, notified, docType);
-                   handled = answer == -1;
-                   return Variant(answer);
-                 });
+    watcher.Bind(
+        doc, platform::sldworks::event_iid::kPartDocEvents, [&](std::int32_t dispId, Args& args) {
+          if (dispId != platform::sldworks::kPartDocEventIds.fileSaveAsNotify2) return Variant(0);
+          std::string notifyName = CStr(args[0]);
+          ObjectRef notified = doc;
+          std::int32_t docType = 1;
+          const std::int32_t answer = nrvsw::SW_OnFileSaveAs(notifyName, notified, docType);
+          handled = answer == -1;
+          return Variant(answer);
+        });
     Args saveAs{Variant(target), Variant(0), Variant(1), Variant(0), Variant(0)};
     return platform::automation::CallByName(doc, "SaveAs4",
                                             platform::automation::InvokeKind::Method, saveAs)
@@ -68,7 +66,8 @@ TEST_F(NotifySaveAs, ADocumentWithoutRecordIsSavedUnderItsNewRecordAndFiled) {
   EXPECT_TRUE(FileExists(kNewFile));
   EXPECT_FALSE(FileExists("C:\\Work\\Copy.sldprt"));
   // Outside the notification SolidWorks takes no name.
-  EXPECT_FALSE(platform::automation::CallMethod(doc, "SetSaveAsFileName", "C:\\Work\\X.sldprt").AsBool());
+  EXPECT_FALSE(
+      platform::automation::CallMethod(doc, "SetSaveAsFileName", "C:\\Work\\X.sldprt").AsBool());
   EXPECT_EQ(Marker(), kNewFile);
   EXPECT_EQ(Filed("SavedAsFiles", 2), kPart);
   EXPECT_EQ(Filed("SavedAsFiles", 3), "Welle");

@@ -20,8 +20,9 @@ constexpr const char* kOrig = "C:\\Work\\Bolt.sldprt";
 constexpr const char* kFound = "C:\\Vault\\Bolt.sldprt";
 constexpr const char* kAssembly = "C:\\Work\\Machine.sldasm";
 
-constexpr const char* kLists[] = {"SavedAsFiles",     "SavedAsNewFiles",        "SavedAsFailedFiles",
-                                  "SavedAsCopyFiles", "SavedAsCopyFailedFiles", "ExtRefsTempEnum"};
+constexpr const char* kLists[] = {"SavedAsFiles",           "SavedAsNewFiles",
+                                  "SavedAsFailedFiles",     "SavedAsCopyFiles",
+                                  "SavedAsCopyFailedFiles", "ExtRefsTempEnum"};
 
 // A document that answers its external references by name.
 class ExtRefsDocument : public platform::automation::Dispatch {
@@ -88,9 +89,9 @@ TEST_F(ReferenceMarks, YesThenYesFilesTheEntryAndLaterCallsAnswerSilently) {
 
   ASSERT_EQ(user.Shown().size(), 2u);
   EXPECT_EQ(user.Shown()[0].style & 0xFFFF, 35);
-  EXPECT_EQ(user.Shown()[0].text,
-            std::string("Text_472:\r\n\r\n\"") + kOrig + "\":\r\n\r\nText_475 Text_476\r\n\r\nText_478\r\n (\"" +
-                kFound + "\")?\r\n\r\nText_625\r\n\r\nText_626\r\n");
+  EXPECT_EQ(user.Shown()[0].text, std::string("Text_472:\r\n\r\n\"") + kOrig +
+                                      "\":\r\n\r\nText_475 Text_476\r\n\r\nText_478\r\n (\"" +
+                                      kFound + "\")?\r\n\r\nText_625\r\n\r\nText_626\r\n");
   EXPECT_EQ(user.Shown()[1].style & 0xFFFF, 292);
   EXPECT_EQ(user.Shown()[1].text, "Text_472:\r\n\r\nText_688\r\n");
 
@@ -163,18 +164,20 @@ TEST_F(ReferenceMarks, TheGlobalVariableAnswersSilently) {
 TEST_F(ReferenceMarks, TheQuestionFormsAndTheShownName) {
   ASSERT_TRUE(connected);
   const std::string tail = "\r\n\r\nText_625\r\n\r\nText_626\r\n";
-  const std::string referenced = std::string("\t\"") + kAssembly +
-                                 "\",\r\n\r\nText_476\r\n\r\nText_477\r\n";
+  const std::string referenced =
+      std::string("\t\"") + kAssembly + "\",\r\n\r\nText_476\r\n\r\nText_477\r\n";
   struct Case {
     Ask ask;
     std::string found, text;
   } cases[] = {
-      {{true, true, true}, kFound,
-       std::string("\"") + kOrig + "\",\r\n\tText_473\r\n" + referenced + " (\"" + kFound +
-           "\")?" + tail},
-      {{false, true, true}, "C:\\Vault\\B-3001.sldprt",
-       std::string("\"") + kOrig + "\",\r\n\r\n\tText_474\r\n" + referenced +
-           " (\"B-3001\")?" + tail},
+      {{true, true, true},
+       kFound,
+       std::string("\"") + kOrig + "\",\r\n\tText_473\r\n" + referenced + " (\"" + kFound + "\")?" +
+           tail},
+      {{false, true, true},
+       "C:\\Vault\\B-3001.sldprt",
+       std::string("\"") + kOrig + "\",\r\n\r\n\tText_474\r\n" + referenced + " (\"B-3001\")?" +
+           tail},
   };
   for (const Case& c : cases) {
     platform::ui::ClearShownMessageBoxes();
@@ -218,8 +221,8 @@ TEST_F(ReferenceMarks, TheFlagsChooseTheList) {
       {false, false, false, "SavedAsFiles"},
   };
   for (const Case& c : cases) {
-    nrvsw::MarkForReplaceReferences(kOrig, kFound, Entry(), c.copy, c.failed, c.isNew, false,
-                                    false, Variant(), nullptr);
+    nrvsw::MarkForReplaceReferences(kOrig, kFound, Entry(), c.copy, c.failed, c.isNew, false, false,
+                                    Variant(), nullptr);
     for (const char* list : kLists)
       EXPECT_EQ(nrvsw::EnumCount(list), std::string(list) == c.list ? 1 : 0) << c.list << list;
     nrvsw::ClearEnum(c.list, 0);
@@ -232,8 +235,8 @@ TEST_F(ReferenceMarks, TheFlagsChooseTheList) {
   nrvsw::MarkForReplaceReferences(kOrig, kFound, other, false, false, false, false, false,
                                   Variant(), nullptr);
   EXPECT_EQ(CStr(Filed().AsArray().At(5)), kFound);
-  nrvsw::MarkForReplaceReferences(kOrig, kFound, other, false, false, false, false, true,
-                                  Variant(), nullptr);
+  nrvsw::MarkForReplaceReferences(kOrig, kFound, other, false, false, false, false, true, Variant(),
+                                  nullptr);
   EXPECT_EQ(CStr(Filed().AsArray().At(5)), "C:\\Vault\\Other.sldprt");
 }
 
@@ -250,8 +253,8 @@ TEST_F(ReferenceMarks, ExternalReferencesWithAStatusAreCollected) {
             (std::vector<std::string>{"C:\\Work\\Base.sldprt", "C:\\Work\\Rib.sldprt"}));
 
   // Only collecting: nothing is filed in a save-as list.
-  nrvsw::MarkForReplaceReferences(kOrig, kFound, Variant(), false, false, false, true, false,
-                                  info, doc);
+  nrvsw::MarkForReplaceReferences(kOrig, kFound, Variant(), false, false, false, true, false, info,
+                                  doc);
   EXPECT_EQ(Texts(Variant(SafeArray::Of(nrvsw::EnumItems("ExtRefsTempEnum")))),
             (std::vector<std::string>{"C:\\Work\\Base.sldprt", "C:\\Work\\Rib.sldprt"}));
   EXPECT_EQ(nrvsw::EnumCount("SavedAsFiles"), 0);
@@ -270,8 +273,8 @@ TEST_F(ReferenceMarks, ExternalReferencesWithAStatusAreCollected) {
   const Variant none = nrvsw::GetAllExtRefsInfo(nullptr);
   EXPECT_EQ(CStr(none.AsArray().At(0)), "");
   EXPECT_TRUE(none.AsArray().At(1).IsEmpty());
-  nrvsw::MarkForReplaceReferences(kOrig, kFound, Variant(), false, false, false, true, false,
-                                  none, nullptr);
+  nrvsw::MarkForReplaceReferences(kOrig, kFound, Variant(), false, false, false, true, false, none,
+                                  nullptr);
   EXPECT_FALSE(nrvsw::EnumExists("ExtRefsTempEnum"));
 }
 

@@ -47,8 +47,8 @@ TEST_F(ReferenceRepair, TheDoorRepairsTheMovedPartWithTheFileTheUserPicks) {
   platform::ui::FileNameDialogScript files({std::string(kBracket)});
   platform::ui::FormScript user("frmSwReferences",
                                 {std::string("item LstVwObsoleteReferences ") + kGone,
-                                 "mouseup LstVwObsoleteReferences 1 0 500 300", "dblclick LstVwObsoleteReferences",
-                                 "click CmdOK"});
+                                 "mouseup LstVwObsoleteReferences 1 0 500 300",
+                                 "dblclick LstVwObsoleteReferences", "click CmdOK"});
   Variant args(SafeArray::Of({Variant(kCart), Variant("True")}));
   platform::automation::ObjectRef doc;
   EXPECT_EQ(nrvsw::SW_CallFuncByStringArgs("RECTIFYREFERENCES", args, doc), 0);
@@ -59,10 +59,11 @@ TEST_F(ReferenceRepair, TheDoorRepairsTheMovedPartWithTheFileTheUserPicks) {
             head + ":\r\n\"" + kGone + "\" [1](1/1) [NotFound]\r\n");
   EXPECT_EQ(FileText("C:\\Work\\Cart_sldasm_MissingReferences.log"),
             head + ", if not found on the referenced location:\r\n\"" + kGone + "\" [1](1/1)\r\n");
-  EXPECT_EQ(FileText("C:\\Work\\Cart_sldasm_FoundReferences.log"), head + ", if found on the referenced location:\r\n");
+  EXPECT_EQ(FileText("C:\\Work\\Cart_sldasm_FoundReferences.log"),
+            head + ", if found on the referenced location:\r\n");
   const std::string log = FileText("C:\\Work\\ReplacedReferences.txt");
-  EXPECT_NE(log.find(std::string("    SW_ReplaceReferences    [") + kCart + "]    \"" + kGone + "\" ---> \"" + kBracket +
-                     "\"\r\n\r\n"),
+  EXPECT_NE(log.find(std::string("    SW_ReplaceReferences    [") + kCart + "]    \"" + kGone +
+                     "\" ---> \"" + kBracket + "\"\r\n\r\n"),
             std::string::npos)
       << log;
 }
@@ -82,17 +83,20 @@ TEST_F(ReferenceRepair, TwoAssembliesReferencingEachOtherAreReadOnceEachWithThei
   const std::string q = "\"";
   EXPECT_EQ(found, "\r\n" + q + sub + q + " [1](1/1)\r\n\t" + q + kCart + q + " [2](1/1)");
   EXPECT_EQ(missing, "\r\n\t" + q + gone2 + q + " [2](1/1)\r\n" + q + kGone + q + " [1](1/1)");
-  EXPECT_EQ(all, "\r\n" + q + sub + q + " [1](1/2)\r\n\t" + q + kCart + q + " [2](1/2)\r\n\t" + q + gone2 + q +
-                     " [2](2/2) [NotFound]\r\n" + q + kGone + q + " [1](2/2) [NotFound]");
+  EXPECT_EQ(all, "\r\n" + q + sub + q + " [1](1/2)\r\n\t" + q + kCart + q + " [2](1/2)\r\n\t" + q +
+                     gone2 + q + " [2](2/2) [NotFound]\r\n" + q + kGone + q +
+                     " [1](2/2) [NotFound]");
   ASSERT_TRUE(list.IsArray());
   std::vector<std::string> entries;
   for (const Variant& e : list.AsArray().Elements()) {
     const SafeArray& a = e.AsArray();
-    entries.push_back(CStr(a.At(0)) + "|" + CStr(a.At(1)) + "|" + CStr(a.At(2)) + "|" + CStr(a.At(3)));
+    entries.push_back(CStr(a.At(0)) + "|" + CStr(a.At(1)) + "|" + CStr(a.At(2)) + "|" +
+                      CStr(a.At(3)));
   }
-  EXPECT_EQ(entries, (std::vector<std::string>{sub + "|" + kCart + "|True|1", std::string(kCart) + "|" + sub + "|True|2",
-                                               gone2 + "|" + sub + "|False|2",
-                                               std::string(kGone) + "|" + kCart + "|False|1"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{
+                sub + "|" + kCart + "|True|1", std::string(kCart) + "|" + sub + "|True|2",
+                gone2 + "|" + sub + "|False|2", std::string(kGone) + "|" + kCart + "|False|1"}));
 
   // Left open in the CAD system at the user's word, the document is not read at all.
   Open(kCart, 2);
@@ -112,8 +116,9 @@ TEST_F(ReferenceRepair, ACancelledDocumentChoiceWritesNoReport) {
   EXPECT_FALSE(nrvsw::SW_RectifyReferences(doc, down));
   ASSERT_EQ(files.Shown().size(), 1u);
   EXPECT_EQ(files.Shown()[0].title, "Select File to check");
-  EXPECT_EQ(files.Shown()[0].filter, "SolidWorks Assemblies (*.sldasm):*.sldasm|SolidWorks Drawings (*.slddrw):*.slddrw|"
-                                     "SolidWorks Parts (*.sldprt):*.sldprt");
+  EXPECT_EQ(files.Shown()[0].filter,
+            "SolidWorks Assemblies (*.sldasm):*.sldasm|SolidWorks Drawings (*.slddrw):*.slddrw|"
+            "SolidWorks Parts (*.sldprt):*.sldprt");
   EXPECT_FALSE(nrvsw::FileExists("C:\\Work\\ReplacedReferences.txt"));
 }
 
@@ -121,9 +126,12 @@ TEST_F(ReferenceRepair, AFailedReplacementIsLoggedApartAndMakesTheWholeFail) {
   WriteAssembly(kCart, {{"Bracket-1", kGone}});
   const Variant replacements(SafeArray::Of(
       {Variant(SafeArray::Of({Variant(kCart), Variant(kGone), Variant(kBracket)})), Variant(3),
-       Variant(SafeArray::Of({Variant(kCart), Variant("C:\\Nowhere\\X.sldprt"), Variant(kBracket)}))}));
+       Variant(
+           SafeArray::Of({Variant(kCart), Variant("C:\\Nowhere\\X.sldprt"), Variant(kBracket)}))}));
   EXPECT_FALSE(nrvsw::SW_ReplaceReferences(replacements));
-  EXPECT_NE(FileText("C:\\Work\\ReplaceFailedReferences.txt").find("\"C:\\Nowhere\\X.sldprt\" -X-> "), std::string::npos);
+  EXPECT_NE(
+      FileText("C:\\Work\\ReplaceFailedReferences.txt").find("\"C:\\Nowhere\\X.sldprt\" -X-> "),
+      std::string::npos);
   EXPECT_EQ(ComponentFile(kCart), kBracket);
   EXPECT_FALSE(nrvsw::SW_ReplaceReferences(Variant(SafeArray::Of({Variant(1)}))));
 }

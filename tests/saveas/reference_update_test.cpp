@@ -30,10 +30,10 @@ TEST(OrigNameForm, OnlyAPlainExtensionIsTheOlderForm) {
     const char* value;
     bool older;
   };
-  for (const Case& c : {Case{"C:\\Proj\\Hub.sldprt", true}, Case{"Hub.SLDASM", true},
-                        Case{"C:\\Old\\Shaft.sldprt_05032025140709", false},
-                        Case{"C:\\Proj\\Hub", false}, Case{"C:\\Proj\\Hub.", false},
-                        Case{"", false}}) {
+  for (const Case& c :
+       {Case{"C:\\Proj\\Hub.sldprt", true}, Case{"Hub.SLDASM", true},
+        Case{"C:\\Old\\Shaft.sldprt_05032025140709", false}, Case{"C:\\Proj\\Hub", false},
+        Case{"C:\\Proj\\Hub.", false}, Case{"", false}}) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(nrvsw::detail::IsOlderOrigNameForm(c.value), c.older);
   }
@@ -73,17 +73,17 @@ class ReferenceUpdate : public SaveAsWorld {
       components += std::string(n > 1 ? ", " : "") + "{\"name\": \"C-" + std::to_string(n) +
                     "\", \"file\": \"" + escaped + "\", \"configuration\": \"Default\"}";
     }
-    workspace.WriteFile(path, std::string("{\"type\": \"assembly\", \"summary\": {\"created\": \"") +
-                                  kCreated + "\", \"saved\": \"" + kSaved +
-                                  "\"}, \"configurations\": [{\"name\": \"Default\", "
-                                  "\"components\": [" + components + "]}]}");
+    workspace.WriteFile(
+        path, std::string("{\"type\": \"assembly\", \"summary\": {\"created\": \"") + kCreated +
+                  "\", \"saved\": \"" + kSaved +
+                  "\"}, \"configurations\": [{\"name\": \"Default\", "
+                  "\"components\": [" +
+                  components + "]}]}");
   }
   bool UpDate(std::string file, std::string searchPath = "", bool check = false) {
     return nrvsw::SW_UpDateReferences(file, searchPath, check);
   }
-  std::string FileText(const std::string& path) {
-    return platform::win::TheDisk().ReadBytes(path);
-  }
+  std::string FileText(const std::string& path) { return platform::win::TheDisk().ReadBytes(path); }
 };
 
 TEST_F(ReferenceUpdate, TheRecordOfAFileGetsItsCreationDate) {
@@ -191,7 +191,8 @@ TEST_F(ReferenceUpdate, AFailedSaveOfTheFileIsAFailure) {
     before = FileText(frame);
   };
   bool fired = false;
-  EXPECT_FALSE(WithWriteOfFileFailing(frame, prepare, [&] { return UpDate(frame); }, fired));
+  EXPECT_FALSE(WithWriteOfFileFailing(
+      frame, prepare, [&] { return UpDate(frame); }, fired));
   EXPECT_TRUE(fired);
   EXPECT_EQ(FileText(frame), before);
 
@@ -221,8 +222,8 @@ TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
   WritePart("C:\\Proj\\Hub.sldprt", kCreated, kSaved);
   WritePart("C:\\Vault\\H-3202.sldprt", kCreated, kSaved);
   const std::string frame = "C:\\Work\\Frame.sldasm";
-  WriteAssembly(frame, {"C:\\Old\\Shaft.sldprt", "C:\\Vault\\H-3202.sldprt",
-                        "C:\\Proj\\Hub.sldprt"});
+  WriteAssembly(frame,
+                {"C:\\Old\\Shaft.sldprt", "C:\\Vault\\H-3202.sldprt", "C:\\Proj\\Hub.sldprt"});
   const std::string before = FileText(frame);
   user.Answer(answer::kYes);
   EXPECT_FALSE(UpDate(frame, "", true));
@@ -232,7 +233,8 @@ TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
   EXPECT_NE(lines[0].find("UpdateSuccess(0)=True\r\nUpdatedRefs=1"), std::string::npos) << lines[0];
   EXPECT_NE(lines[2].find("NewReference(2)=\"C:\\Vault\\H-3202.sldprt\""), std::string::npos)
       << lines[2];
-  EXPECT_NE(lines[2].find("UpdateSuccess(2)=False\r\nUpdatedRefs=2"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("UpdateSuccess(2)=False\r\nUpdatedRefs=2"), std::string::npos)
+      << lines[2];
   // Each attempt has its line in Norvane's work folder, the failed one among the failures.
   const auto reported = [this](const char* file) {
     return FileText(connection->WorkPath() + file);
@@ -245,8 +247,8 @@ TEST_F(ReferenceUpdate, ALaterFailedReplacementLeavesTheFileUnsaved) {
       << reported("ReplacedReferences.txt");
 
   // The same failing replacement alone through the Document Manager: nothing saved either.
-  EXPECT_FALSE(nrvsw::SW_ReplaceReference2(frame, "C:\\Proj\\Hub.sldprt",
-                                           "C:\\Vault\\H-3202.sldprt", true));
+  EXPECT_FALSE(
+      nrvsw::SW_ReplaceReference2(frame, "C:\\Proj\\Hub.sldprt", "C:\\Vault\\H-3202.sldprt", true));
   EXPECT_EQ(FileText(frame), before);
 }
 
@@ -285,8 +287,9 @@ TEST_F(ReferenceUpdate, TheOtherLibraryIsAskedAndItsZeroIsSuccess) {
     EXPECT_EQ(UpDate("C:\\Work\\a.sldasm", "C:\\Lib", true), answered == 0);
     EXPECT_EQ(nrvsw::SW_UpDateOrigFileField("C:\\Work\\a.sldprt").AsBool(), answered == 0);
     EXPECT_EQ(forwarding->calls,
-              (std::vector<std::string>{"UpDateReferences(C:\\Work\\a.sldasm|C:\\Lib|True) - 5 out [][] 0",
-                                        "UpDateFILE_ORIG_NAME(C:\\Work\\a.sldprt) - 5 out [][] 0"}));
+              (std::vector<std::string>{
+                  "UpDateReferences(C:\\Work\\a.sldasm|C:\\Lib|True) - 5 out [][] 0",
+                  "UpDateFILE_ORIG_NAME(C:\\Work\\a.sldprt) - 5 out [][] 0"}));
   }
   // The save-as notification: handled when the other library answers 0; the marker is emptied.
   forwarding->calls.clear();

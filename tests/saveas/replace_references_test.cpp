@@ -57,13 +57,13 @@ class ReplaceReferences : public SaveWalkTest {
                     const std::vector<std::string>& referencing) {
     std::vector<Variant> names;
     for (const std::string& n : referencing) names.emplace_back(n);
-    nrvsw::AddToEnum("SavedAsFiles", nrvsw::enum_item::kSaveAsRecord,
-                     Variant(SafeArray::Of({Variant(1), Variant(false), Variant(oldName),
-                                            Variant(std::string("Bracket")), Variant(),
-                                            Variant(newName), Variant(), Variant(), Variant(),
-                                            names.empty() ? Variant()
-                                                          : Variant(SafeArray::Of(names))})),
-                     false, 0);
+    nrvsw::AddToEnum(
+        "SavedAsFiles", nrvsw::enum_item::kSaveAsRecord,
+        Variant(SafeArray::Of({Variant(1), Variant(false), Variant(oldName),
+                               Variant(std::string("Bracket")), Variant(), Variant(newName),
+                               Variant(), Variant(), Variant(),
+                               names.empty() ? Variant() : Variant(SafeArray::Of(names))})),
+        false, 0);
   }
   // The pending replacements as "done|referencing|old|new".
   static Strings Pending() {
@@ -100,8 +100,8 @@ TEST_F(ReplaceReferences, TheReferencingDocumentIsPointedAtTheSavedFileOnce) {
   // Two names of one referencing document: the replacement is stored once.
   Saved(kBracket, kNewBracket, {kCart, "c:\\work\\CART.SLDASM"});
   nrvsw::SW_CleanRefsAfterSaveAs(false, false);
-  EXPECT_EQ(Pending(), (Strings{std::string("True|") + kCart + "|" + kBracket + "|" +
-                                kNewBracket}));
+  EXPECT_EQ(Pending(),
+            (Strings{std::string("True|") + kCart + "|" + kBracket + "|" + kNewBracket}));
   EXPECT_EQ(ComponentFile(kCart), kNewBracket);
   EXPECT_EQ(Report(), std::string(kHead) + Block(kCart, kBracket, "---> ", kNewBracket) + Tail());
   EXPECT_FALSE(nrvsw::EnumExists("ExtRefsTempEnum"));
@@ -120,8 +120,8 @@ TEST_F(ReplaceReferences, AnOpenDocumentIsClosedAndReopenedADirtyOneStaysAndIsTr
   EXPECT_TRUE(closed.empty());
   EXPECT_TRUE(IsOpen(kCart));
   EXPECT_EQ(ComponentFile(kCart), kBracket);
-  EXPECT_EQ(Pending(), (Strings{std::string("False|") + kCart + "|" + kBracket + "|" +
-                                kNewBracket}));
+  EXPECT_EQ(Pending(),
+            (Strings{std::string("False|") + kCart + "|" + kBracket + "|" + kNewBracket}));
   EXPECT_EQ(Report(), std::string(kHead) + Block(kCart, kBracket, "-X-> ", kNewBracket) + Tail());
 
   // Saved by the user, the document is closed, changed and reopened by the next run.
@@ -149,8 +149,8 @@ TEST_F(ReplaceReferences, AFileFoundOnlyByNameInAnotherFolderIsAskedAbout) {
   const std::string q =
       "Text_132://\r\n//\r\nText_127//\r\n\t\t\"C:\\Vault\\A-1.sldasm\"//\r\nText_128//\r\n\t\t\"" +
       std::string(kBracket) + "\"//\r\nText_129//\r\n\t\t\"" + moved +
-      "\"//\r\n(\"Text_130//\r\n\t\t\"" + oldBracket + "\") //\r\nText_131//\r\n//\r\n" + nrvsw::detail::SaveAsText(83) + " " +
-      nrvsw::detail::SaveAsText(86);
+      "\"//\r\n(\"Text_130//\r\n\t\t\"" + oldBracket + "\") //\r\nText_131//\r\n//\r\n" +
+      nrvsw::detail::SaveAsText(83) + " " + nrvsw::detail::SaveAsText(86);
   EXPECT_EQ(summary, "//" + q);
 
   // Saved under another base name, the file is taken without a question.
@@ -159,8 +159,8 @@ TEST_F(ReplaceReferences, AFileFoundOnlyByNameInAnotherFolderIsAskedAbout) {
   Saved(kCart, "C:\\Vault\\A-1.sldasm", {});
   summary.clear();
   nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
-  EXPECT_EQ(Pending(), (Strings{std::string("False|C:\\Vault\\A-1.sldasm|") + kBracket + "|" +
-                                kNewBracket}));
+  EXPECT_EQ(Pending(),
+            (Strings{std::string("False|C:\\Vault\\A-1.sldasm|") + kBracket + "|" + kNewBracket}));
   EXPECT_EQ(summary, "");
 }
 
@@ -174,8 +174,8 @@ TEST_F(ReplaceReferences, NamesThatDifferOnlyInCaseAreOneFile) {
   nrvsw::ClearEnum("SavedAsFiles", 0);
   Saved("C:\\WORK\\BRACKET.SLDPRT", "c:\\vault\\b-9.sldprt", {" C:\\WORK\\CART.SLDASM "});
   nrvsw::GetReferencesToReplace("SavedAsFiles", summary);
-  EXPECT_EQ(Pending(), (Strings{std::string("False|") + kCart + "|" + kBracket + "|" +
-                                kNewBracket}));
+  EXPECT_EQ(Pending(),
+            (Strings{std::string("False|") + kCart + "|" + kBracket + "|" + kNewBracket}));
 
   // A saved assembly that names the saved bracket in another case already points to it: no
   // replacement and no question, though the bracket is found by its name alone.

@@ -21,8 +21,8 @@ constexpr const char* kFound = "C:\\Vault\\Bolt.sldprt";
 
 // The head of every message of this identification for a find under another path.
 std::string Head(const std::string& found, int n, const std::string& check) {
-  return "Text_684\r\n (\"" + found + "\")\r\nText_" + std::to_string(n) + "\r\nText_104\r\n(\"" + check +
-         "\"),";
+  return "Text_684\r\n (\"" + found + "\")\r\nText_" + std::to_string(n) + "\r\nText_104\r\n(\"" +
+         check + "\"),";
 }
 
 class SameName : public SaveAsWorld {
@@ -58,7 +58,8 @@ TEST_F(SameName, AFileOfTheSameNameIsFoundAndTheUserDecides) {
   Outcome o = Identify(kCheck, false, false, 0);
   EXPECT_TRUE(o.result);
   EXPECT_EQ(o.foundFile, kFound);
-  EXPECT_EQ(Questions(), std::vector<std::string>{Head(kFound, 103, kCheck) + "\r\n\r\nText_106\r\n"});
+  EXPECT_EQ(Questions(),
+            std::vector<std::string>{Head(kFound, 103, kCheck) + "\r\n\r\nText_106\r\n"});
   // The saved-as entry of the found record.
   ASSERT_TRUE(o.info.IsArray());
   const auto& info = o.info.AsArray();
@@ -92,13 +93,12 @@ TEST_F(SameName, NamesWithApostrophesLibraryPartsAndConfigurationRecords) {
     bool libraryPart;
     const char* found;  // empty: nothing found, nothing asked
   };
-  for (const Case& c : {Case{"C:\\Work\\o'neil plate.SLDPRT", false, "C:\\Vault\\O'Neil Plate.sldprt"},
-                        Case{"C:\\Lib\\Washer.sldprt", true, "C:\\Norm\\Washer.sldprt"},
-                        Case{"C:\\Work\\Washer.sldprt", false, ""},
-                        Case{"C:\\Work\\Nut.sldprt", false, ""},
-                        Case{"C:\\Work\\Bolt.sldasm", false, ""},
-                        Case{"", false, ""},
-                        Case{"C:\\Work\\Bolt", false, ""}}) {
+  for (const Case& c :
+       {Case{"C:\\Work\\o'neil plate.SLDPRT", false, "C:\\Vault\\O'Neil Plate.sldprt"},
+        Case{"C:\\Lib\\Washer.sldprt", true, "C:\\Norm\\Washer.sldprt"},
+        Case{"C:\\Work\\Washer.sldprt", false, ""}, Case{"C:\\Work\\Nut.sldprt", false, ""},
+        Case{"C:\\Work\\Bolt.sldasm", false, ""}, Case{"", false, ""},
+        Case{"C:\\Work\\Bolt", false, ""}}) {
     SCOPED_TRACE(c.file);
     platform::ui::ClearShownMessageBoxes();
     user.Answer(answer::kYes);
@@ -128,19 +128,20 @@ TEST_F(SameName, DatesDecideOrTheUserIsAsked) {
     bool result;
     std::string question;  // empty: none; the message is logged when the find is certain
   };
-  for (const Case& c : {
-           Case{"not compared", "2025-03-05T14:07:09", "2025-04-01T10:00:00", false, 1, true,
-                head + "\r\n\r\nText_106\r\n"},
-           Case{"unreadable", nullptr, nullptr, true, 0, true,
-                "Text_627\r\nText_628\r\n\r\n" + head + "\r\n"},
-           Case{"created differ", "2025-03-05T14:07:10", "2025-04-01T10:00:00", true, 1, false, ""},
-           Case{"created equal", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 0, true, ""},
-           Case{"both equal", "2025-03-05T14:07:09", "2025-04-01T10:00:00", true, 1, true, ""},
-           Case{"saved differ, mode 1", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 1, true,
-                head + "\r\n\r\nText_629\r\n\r\nText_106\r\n"},
-           Case{"saved differ, mode 2", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 2, false, ""},
-           Case{"saved differ, mode 3", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 3, true,
-                head + "\r\n\r\nText_629"}}) {
+  for (const Case& c :
+       {Case{"not compared", "2025-03-05T14:07:09", "2025-04-01T10:00:00", false, 1, true,
+             head + "\r\n\r\nText_106\r\n"},
+        Case{"unreadable", nullptr, nullptr, true, 0, true,
+             "Text_627\r\nText_628\r\n\r\n" + head + "\r\n"},
+        Case{"created differ", "2025-03-05T14:07:10", "2025-04-01T10:00:00", true, 1, false, ""},
+        Case{"created equal", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 0, true, ""},
+        Case{"both equal", "2025-03-05T14:07:09", "2025-04-01T10:00:00", true, 1, true, ""},
+        Case{"saved differ, mode 1", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 1, true,
+             head + "\r\n\r\nText_629\r\n\r\nText_106\r\n"},
+        Case{"saved differ, mode 2", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 2, false,
+             ""},
+        Case{"saved differ, mode 3", "2025-03-05T14:07:09", "2025-05-01T10:00:00", true, 3, true,
+             head + "\r\n\r\nText_629"}}) {
     SCOPED_TRACE(c.name);
     platform::ui::ClearShownMessageBoxes();
     nrvsw::detail::LogHandler().LogBuffer.clear();
@@ -188,8 +189,9 @@ TEST_F(SameName, TheFileItselfIsKnownWithoutQuestion) {
 
 TEST_F(SameName, SilentOnAJobServerOrWhenNorvaneSaysSo) {
   ASSERT_TRUE(connected);
-  const std::string message = Head(kFound, 103, kCheck) +
-                              "\r\n\r\nText_106\r\n\r\n\r\nEnvVar \"ImportDocumentSilent\" = TRUE\r\n";
+  const std::string message =
+      Head(kFound, 103, kCheck) +
+      "\r\n\r\nText_106\r\n\r\n\r\nEnvVar \"ImportDocumentSilent\" = TRUE\r\n";
   struct Case {
     const char* jobserver;
     const char* silent;

@@ -97,26 +97,32 @@ TEST_F(SaveAsOrig, EachLevelFindsItsCandidate) {
     const char* origInEntry;  // element 2 of the entry of a find in Norvane
   };
   const Call byDates{true, true, false, true, true, 0, true};
-  for (const Case& c : {
-           Case{"c:\\work\\a.SLDPRT", Call{}, true, "C:\\Vault\\A-1.sldprt",
-                Identified("c:\\work\\a.SLDPRT", "C:\\Vault\\A-1.sldprt"), false, nullptr},
-           Case{"C:\\Work\\D.sldprt", Call{true, false, true}, true, "C:\\Vault\\D-1.sldprt",
-                Identified("C:\\Work\\D.sldprt", "C:\\Vault\\D-1.sldprt"), false, nullptr},
-           Case{"C:\\Old\\Shaft.sldprt", byDates, false, "C:\\Vault\\S-3201.sldprt",
-                Identified("C:\\Old\\Shaft.sldprt", "C:\\Vault\\S-3201.sldprt"), false,
-                "C:\\Old\\Shaft.sldprt"},
-           Case{"C:\\Work\\B.sldprt", Call{}, true, "C:\\Vault\\B-1.sldprt",
-                Question("D:\\Work\\B.sldprt", 102, "C:\\Vault\\B-1.sldprt", "C:\\Work\\B.sldprt") + kTail,
-                true, nullptr},
-           Case{"E:\\Proj\\Hub.sldprt", Call{}, false, "C:\\Vault\\H-3202.sldprt",
-                Question("C:\\Proj\\Hub.sldprt", 102, "C:\\Vault\\H-3202.sldprt", "E:\\Proj\\Hub.sldprt") + kTail,
-                true, "C:\\Proj\\Hub.sldprt"},
-           Case{"C:\\Work\\C.sldprt", Call{}, true, "C:\\Vault\\C-1.sldprt",
-                Question("D:\\Other\\C.sldprt", 103, "C:\\Vault\\C-1.sldprt", "C:\\Work\\C.sldprt") + kTail,
-                true, nullptr},
-           Case{"C:\\Elsewhere\\Hub.sldprt", Call{}, false, "C:\\Vault\\H-3202.sldprt",
-                Question("C:\\Proj\\Hub.sldprt", 103, "C:\\Vault\\H-3202.sldprt", "C:\\Elsewhere\\Hub.sldprt") + kTail,
-                true, "C:\\Proj\\Hub.sldprt"}}) {
+  for (const Case& c :
+       {Case{"c:\\work\\a.SLDPRT", Call{}, true, "C:\\Vault\\A-1.sldprt",
+             Identified("c:\\work\\a.SLDPRT", "C:\\Vault\\A-1.sldprt"), false, nullptr},
+        Case{"C:\\Work\\D.sldprt", Call{true, false, true}, true, "C:\\Vault\\D-1.sldprt",
+             Identified("C:\\Work\\D.sldprt", "C:\\Vault\\D-1.sldprt"), false, nullptr},
+        Case{"C:\\Old\\Shaft.sldprt", byDates, false, "C:\\Vault\\S-3201.sldprt",
+             Identified("C:\\Old\\Shaft.sldprt", "C:\\Vault\\S-3201.sldprt"), false,
+             "C:\\Old\\Shaft.sldprt"},
+        Case{"C:\\Work\\B.sldprt", Call{}, true, "C:\\Vault\\B-1.sldprt",
+             Question("D:\\Work\\B.sldprt", 102, "C:\\Vault\\B-1.sldprt", "C:\\Work\\B.sldprt") +
+                 kTail,
+             true, nullptr},
+        Case{"E:\\Proj\\Hub.sldprt", Call{}, false, "C:\\Vault\\H-3202.sldprt",
+             Question("C:\\Proj\\Hub.sldprt", 102, "C:\\Vault\\H-3202.sldprt",
+                      "E:\\Proj\\Hub.sldprt") +
+                 kTail,
+             true, "C:\\Proj\\Hub.sldprt"},
+        Case{"C:\\Work\\C.sldprt", Call{}, true, "C:\\Vault\\C-1.sldprt",
+             Question("D:\\Other\\C.sldprt", 103, "C:\\Vault\\C-1.sldprt", "C:\\Work\\C.sldprt") +
+                 kTail,
+             true, nullptr},
+        Case{"C:\\Elsewhere\\Hub.sldprt", Call{}, false, "C:\\Vault\\H-3202.sldprt",
+             Question("C:\\Proj\\Hub.sldprt", 103, "C:\\Vault\\H-3202.sldprt",
+                      "C:\\Elsewhere\\Hub.sldprt") +
+                 kTail,
+             true, "C:\\Proj\\Hub.sldprt"}}) {
     SCOPED_TRACE(c.file);
     Fresh();
     if (c.asked) user.Answer(answer::kYes);
@@ -124,7 +130,8 @@ TEST_F(SaveAsOrig, EachLevelFindsItsCandidate) {
     EXPECT_TRUE(o.result);
     EXPECT_EQ(o.inCurrentRun, c.inRun);
     EXPECT_EQ(o.savedAsFile, c.savedAs);
-    EXPECT_EQ(Questions(), c.asked ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(Questions(),
+              c.asked ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     if (!c.asked) {
       EXPECT_EQ(Hidden("IsSaveAsOrigFile"), std::vector<std::string>{c.message});
     }
@@ -164,7 +171,8 @@ TEST_F(SaveAsOrig, TheDateInTheOriginalNameIsMatchedAndCutOff) {
 TEST_F(SaveAsOrig, NothingFoundNothingAsked) {
   ASSERT_TRUE(connected);
   // A configuration record never counts; an empty name or one without extension is not searched.
-  for (const char* file : {"C:\\Old\\Gear.sldprt", "C:\\Work\\Nothing.sldprt", "", "C:\\Work\\Gear"}) {
+  for (const char* file :
+       {"C:\\Old\\Gear.sldprt", "C:\\Work\\Nothing.sldprt", "", "C:\\Work\\Gear"}) {
     SCOPED_TRACE(file);
     Outcome o = Identify(file, Call{});
     EXPECT_FALSE(o.result);
@@ -205,12 +213,12 @@ TEST_F(SaveAsOrig, LastSavedDatesAndAnUnreadableFoundFile) {
     bool result;
     std::string question;  // empty: none
   };
-  for (const Case& c : {
-           Case{"mode 1", true, 1, true, identified + "Text_629\r\n\r\n" + kTail},
-           Case{"mode 2", true, 2, false, ""},
-           Case{"mode 3", true, 3, true, identified + "Text_629\r\n\r\n"},
-           Case{"unreadable", false, 1, true,
-                "Text_627\r\nText_628\r\n\r\n" + Question(check, 101, found, check) + "\r\n" + kTail}}) {
+  for (const Case& c : {Case{"mode 1", true, 1, true, identified + "Text_629\r\n\r\n" + kTail},
+                        Case{"mode 2", true, 2, false, ""},
+                        Case{"mode 3", true, 3, true, identified + "Text_629\r\n\r\n"},
+                        Case{"unreadable", false, 1, true,
+                             "Text_627\r\nText_628\r\n\r\n" + Question(check, 101, found, check) +
+                                 "\r\n" + kTail}}) {
     SCOPED_TRACE(c.name);
     Fresh();
     if (nrvsw::FileExists(found)) platform::win::TheDisk().DeleteFile(found);

@@ -31,10 +31,10 @@ class SaveRun : public SaveWalkTest {
     newNames[kBracket] = kNewBracket;
     workspace_.WriteFile(kNewBracket, ReadSldWorksFixture("Bracket.sldprt"));
     // As the real save does, the saved document carries its new name from now on.
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
-        [this](ObjectRef& doc, const Variant& parts, std::string&, bool&, const std::string&,
-               const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
-               Variant&) {
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
+        ([this](ObjectRef& doc, const Variant& parts, std::string&, bool&, const std::string&,
+                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
+                Variant&) {
           const std::string saved = Saved("SaveAsSingleDocument", parts, copy);
           if (doc && saved != File(parts)) CallMethod(doc, "SaveAs4", saved, 0, 1, 0, 0);
           return saved;
@@ -177,7 +177,8 @@ TEST_F(SaveRun, FolderSearchPreferenceIsRestored) {
   CallMethod(ObjectRef(app), "SetUserPreferenceToggle", 0, false);
   user_.Answer(answer::kNo);
   Run();
-  EXPECT_FALSE(platform::automation::CBool(CallMethod(ObjectRef(app), "GetUserPreferenceToggle", 0)));
+  EXPECT_FALSE(
+      platform::automation::CBool(CallMethod(ObjectRef(app), "GetUserPreferenceToggle", 0)));
 }
 
 // A check-only run reads no silent key: what it finds is shown, not only logged.
@@ -258,22 +259,21 @@ TEST_F(SaveRun, TheOtherLibraryRunsItWhenTheDefinitionsPlaceItThere) {
   ObjectRef doc(Open(kBracket, 1));
   std::string name;
   std::int32_t selType = 0, level = 3;
-  const bool plain = nrvsw::SW_SaveAsToNorvane(doc, name, selType, true, false, false, false,
-                                               false, true, Variant::Missing(), level);
+  const bool plain = nrvsw::SW_SaveAsToNorvane(doc, name, selType, true, false, false, false, false,
+                                               true, Variant::Missing(), level);
   const std::vector<std::string> plainArgs = forwarding->args;
   forwarding->args.clear();
   forwarding->answer = -1;
-  const bool withDescent = nrvsw::SW_SaveAsToNorvane(doc, name, selType, false, false, true,
-                                                     false, false, true, Variant(false), level);
+  const bool withDescent = nrvsw::SW_SaveAsToNorvane(doc, name, selType, false, false, true, false,
+                                                     false, true, Variant(false), level);
   nrvsw::gSldWorks4EDM = own;
   EXPECT_TRUE(plain);
   EXPECT_FALSE(withDescent);
   EXPECT_EQ(forwarding->called, "SaveAsToNorvane 5 with document");
   EXPECT_EQ(plainArgs, (std::vector<std::string>{kBracket, "0", "True", "False", "False", "False",
                                                  "False", "True"}));
-  EXPECT_EQ(forwarding->args,
-            (std::vector<std::string>{kBracket, "0", "False", "False", "True", "False", "False",
-                                      "True", "False", "3"}));
+  EXPECT_EQ(forwarding->args, (std::vector<std::string>{kBracket, "0", "False", "False", "True",
+                                                        "False", "False", "True", "False", "3"}));
   EXPECT_TRUE(calls.empty()) << "nothing runs here";
 }
 

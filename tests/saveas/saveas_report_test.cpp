@@ -35,22 +35,21 @@ class SaveAsReport : public SaveWalkTest {
   // saved-as name, description, ident, record key, referencing documents.
   static void File(const char* list, const std::string& oldName, const std::string& savedAs,
                    const Variant& extRefs = Variant()) {
-    nrvsw::AddToEnum(list, nrvsw::enum_item::kSaveAsRecord,
-                     Variant(SafeArray::Of({Variant(1), Variant(extRefs.IsArray()),
-                                            Variant(oldName), Variant(std::string("Short")),
-                                            extRefs, Variant(savedAs),
-                                            Variant(std::string("Bolt M8")),
-                                            Variant(std::string("B-9")), Variant(std::string("K9")),
-                                            Variant()})),
-                     false, 0);
+    nrvsw::AddToEnum(
+        list, nrvsw::enum_item::kSaveAsRecord,
+        Variant(SafeArray::Of({Variant(1), Variant(extRefs.IsArray()), Variant(oldName),
+                               Variant(std::string("Short")), extRefs, Variant(savedAs),
+                               Variant(std::string("Bolt M8")), Variant(std::string("B-9")),
+                               Variant(std::string("K9")), Variant()})),
+        false, 0);
   }
   std::string Report(const char* name) { return FileText(std::string("C:\\Work\\") + name); }
   static std::string Block(const std::string& oldName, const std::string& savedAs,
                            const std::string& tail = "", const std::string& extRefsFlag = "False") {
     const std::string i8(8, ' ');
     return oldName + "\r\n---> " + savedAs + "\r\n" + i8 + "Text_133=1\r\n" + i8 +
-           "Text_134=" + extRefsFlag + "\r\n" + i8 + "Text_135=Short\r\n" + i8 + "Text_136=Bolt M8\r\n" + i8 +
-           "Text_137=B-9\r\n" + i8 + "Text_138=K9\r\n" + tail;
+           "Text_134=" + extRefsFlag + "\r\n" + i8 + "Text_135=Short\r\n" + i8 +
+           "Text_136=Bolt M8\r\n" + i8 + "Text_137=B-9\r\n" + i8 + "Text_138=K9\r\n" + tail;
   }
   static constexpr const char* kHead = "05.01.2026 09:00:00;  Text_142\r\nText_120\r\n\r\n";
   static constexpr const char* kEnd = "\r\nEnde\r\n\r\n\r\n";
@@ -65,8 +64,7 @@ TEST_F(SaveAsReport, ANormalRunListsSavedFailedAndNewFilesInThatOrder) {
             std::string(kHead) + "\r\nText_121\r\n\r\n" +
                 Block("C:\\Work\\Old.sldprt", "C:\\Vault\\O-1.sldprt") +
                 "\r\nText_122\r\nText_123\r\n\r\n" + Block("C:\\Work\\Failed.sldprt", "") +
-                "\r\nText_124\r\n" + Block("C:\\Work\\New.sldprt", "C:\\Vault\\N-1.sldprt") +
-                kEnd);
+                "\r\nText_124\r\n" + Block("C:\\Work\\New.sldprt", "C:\\Vault\\N-1.sldprt") + kEnd);
 }
 
 TEST_F(SaveAsReport, ACopyRunListsItsOwnListsAndTheReferencesOfTheSavedFile) {
@@ -94,8 +92,8 @@ TEST_F(SaveAsReport, AShortEntryGivesOnlyTheLinesOfItsElements) {
   nrvsw::SW_PrintSaveAsReport(false, false);
   EXPECT_EQ(Report("SavedAsFiles.txt"),
             std::string(kHead) + "\r\nText_121\r\n\r\nC:\\Work\\Short.sldasm\r\n---> \r\n" +
-                std::string(8, ' ') + "Text_133=2\r\n" + std::string(8, ' ') +
-                "Text_134=True\r\n" + kEnd);
+                std::string(8, ' ') + "Text_133=2\r\n" + std::string(8, ' ') + "Text_134=True\r\n" +
+                kEnd);
 }
 
 TEST_F(SaveAsReport, AppendingAddsAReportReplacingStartsAnew) {

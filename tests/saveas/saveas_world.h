@@ -137,7 +137,8 @@ class SaveAsWorld : public nrve2e::NorvaneWorld {
   void WritePart(const std::string& path, const std::string& created, const std::string& saved) {
     std::string summary;
     if (!created.empty()) summary += "\"created\": \"" + created + "\"";
-    if (!saved.empty()) summary += std::string(summary.empty() ? "" : ", ") + "\"saved\": \"" + saved + "\"";
+    if (!saved.empty())
+      summary += std::string(summary.empty() ? "" : ", ") + "\"saved\": \"" + saved + "\"";
     workspace.WriteFile(path, "{\"type\": \"part\", \"summary\": {" + summary + "}}");
   }
   void SetVariable(const std::string& name, const std::string& value) {
@@ -151,8 +152,10 @@ class SaveAsWorld : public nrve2e::NorvaneWorld {
       if (kept.condition != nrvsw::NrvLogHiddenMsg) continue;
       std::vector<std::string> fields(1);
       for (char c : kept.line) {
-        if (c == '\0') fields.emplace_back();
-        else fields.back() += c;
+        if (c == '\0')
+          fields.emplace_back();
+        else
+          fields.back() += c;
       }
       if (fields.size() < 5 || fields[3] != "mdlswSaveAs." + procName) continue;
       std::string message;

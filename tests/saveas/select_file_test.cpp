@@ -26,10 +26,10 @@ class SelectFileTest : public SaveWalkTest {
   std::string Select(std::string& folder, bool mustExist, std::string name = "Plate.SLDPRT") {
     std::string title = "Pick";
     std::int32_t hwnd = 7;
-    return nrvsw::SelectFile(folder, name,
-                             Variant(SafeArray::Of({Variant("Parts (*.sldprt):*.sldprt"),
-                                                    Variant("All (*.*):*.*")})),
-                             title, hwnd, mustExist);
+    return nrvsw::SelectFile(
+        folder, name,
+        Variant(SafeArray::Of({Variant("Parts (*.sldprt):*.sldprt"), Variant("All (*.*):*.*")})),
+        title, hwnd, mustExist);
   }
 };
 

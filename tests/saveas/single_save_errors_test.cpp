@@ -30,15 +30,17 @@ class SingleSaveError : public SingleSaveTest {
   }
 };
 
-TEST_F(SingleSaveError, ASaveAsRaisingAfterTheRecordFilesTheEntryAsFailedAndTheNextAttemptTakesItUp) {
+TEST_F(SingleSaveError,
+       ASaveAsRaisingAfterTheRecordFilesTheEntryAsFailedAndTheNextAttemptTakesItUp) {
   struct Case {
     bool copy;
     const char* newFile;
     const char* failedList;
     const char* savedList;
   };
-  for (const Case c : {Case{false, "C:\\Vault\\P-7.sldprt", "SavedAsFailedFiles", "SavedAsFiles"},
-                       Case{true, "C:\\Vault\\P-9.sldprt", "SavedAsCopyFailedFiles", "SavedAsCopyFiles"}}) {
+  for (const Case c :
+       {Case{false, "C:\\Vault\\P-7.sldprt", "SavedAsFailedFiles", "SavedAsFiles"},
+        Case{true, "C:\\Vault\\P-9.sldprt", "SavedAsCopyFailedFiles", "SavedAsCopyFiles"}}) {
     SCOPED_TRACE(c.failedList);
     for (const char* list : {c.failedList, c.savedList}) nrvsw::ClearEnum(list, 0);
     recordCalls.clear();
@@ -55,7 +57,7 @@ TEST_F(SingleSaveError, ASaveAsRaisingAfterTheRecordFilesTheEntryAsFailedAndTheN
     EXPECT_EQ(Filed(c.failedList, 8), "K7");
     EXPECT_EQ(nrvsw::EnumCount(c.savedList), 0);
     EXPECT_NE(ExitLine().find("SavedAsFailed=True"), std::string::npos) << ExitLine();
-    
+
     SaveArgs again = ArgsFor(doc, c.copy);
     EXPECT_EQ(Save(again), c.newFile);
     EXPECT_EQ(recordCalls.size(), 1u);  // no second record
@@ -76,9 +78,10 @@ TEST_F(SingleSaveError, EveryFailedSaveUnderTheNewNameIsLogged) {
   platform::win::TheDisk().SetAttributes(kNewFile, platform::win::attr::kReadOnly);
   SaveArgs refused = ArgsFor(OpenPart(), false);
   EXPECT_EQ(Save(refused), kPart);
-  EXPECT_EQ(Logged("mdlswDocErrors.FileSaveErrorHandler (SaveAsSingleDocument-->)[Error -X-]"),
-            std::vector<std::string>{"Text_270\r\nText_274 Text_271\r\n\"C:\\Work\\Welle.sldprt\"\r\n"
-                                     "Text_272\r\n\"P-7.sldprt\"\r\nText_273\r\n"});
+  EXPECT_EQ(
+      Logged("mdlswDocErrors.FileSaveErrorHandler (SaveAsSingleDocument-->)[Error -X-]"),
+      std::vector<std::string>{"Text_270\r\nText_274 Text_271\r\n\"C:\\Work\\Welle.sldprt\"\r\n"
+                               "Text_272\r\n\"P-7.sldprt\"\r\nText_273\r\n"});
 
   // A save-as that raises: the central error handler's report with the error's number.
   platform::sldworks::InjectFailure({nullptr, "", "SaveAs4", kUnspecifiedError, 1});

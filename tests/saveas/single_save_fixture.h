@@ -79,18 +79,17 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
     };
     records.NrvNewDocumentVersion = [this](std::int32_t style, const std::string& orig,
                                            std::string&, std::string& shortDescription,
-                                           std::string&, std::string&, std::string& key,
-                                           Variant&) {
+                                           std::string&, std::string&, std::string& key, Variant&) {
       recordCalls.push_back("version " + std::to_string(style) + "|" + orig + "|" +
                             shortDescription);
       key = nextKey;
       return nextFile;
     };
-    nrvsw::TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane =
-        [this](const ObjectRef&, const std::string&) {
-          updates.push_back("configs");
-          return true;
-        };
+    nrvsw::TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane = [this](const ObjectRef&,
+                                                                           const std::string&) {
+      updates.push_back("configs");
+      return true;
+    };
   }
 
   static Variant Parts(const std::string& file) {
@@ -103,17 +102,14 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
   }
   std::string Save(SaveArgs& a) {
     return nrvsw::SaveAsSingleDocument(a.Document, a.FileNameParts, a.ReturnORXKEY,
-                                       a.OldFileLoadStatus, a.ComponentName,
-                                       a.ComponentConfigName, a.SaveAsCopy, a.CopyDoc,
-                                       a.CopyDocWasOpen, a.ReturnCopyDoc, a.NewVersion,
-                                       a.ReferencingDocName, a.ConfigORXKEY);
+                                       a.OldFileLoadStatus, a.ComponentName, a.ComponentConfigName,
+                                       a.SaveAsCopy, a.CopyDoc, a.CopyDocWasOpen, a.ReturnCopyDoc,
+                                       a.NewVersion, a.ReferencingDocName, a.ConfigORXKEY);
   }
   static std::string PathOf(const ObjectRef& doc) {
     return CStr(platform::automation::CallMethod(doc, "GetPathName"));
   }
-  static bool FileExists(const std::string& path) {
-    return platform::win::TheDisk().Exists(path);
-  }
+  static bool FileExists(const std::string& path) { return platform::win::TheDisk().Exists(path); }
   // Element n of the only entry of a save-as list; "<none>" without one.
   static std::string Filed(const char* list, std::int32_t n) {
     if (nrvsw::EnumCount(list) != 1) return "<" + std::to_string(nrvsw::EnumCount(list)) + ">";

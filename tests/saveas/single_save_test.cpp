@@ -9,8 +9,8 @@
 namespace saveastest {
 namespace {
 
-constexpr const char* kLists[] = {"SavedAsFiles",       "SavedAsNewFiles",
-                                  "SavedAsFailedFiles", "SavedAsCopyFiles",
+constexpr const char* kLists[] = {"SavedAsFiles",           "SavedAsNewFiles",
+                                  "SavedAsFailedFiles",     "SavedAsCopyFiles",
                                   "SavedAsCopyFailedFiles", "ExtRefsTempEnum"};
 
 class SingleSave : public SingleSaveTest {
@@ -181,8 +181,7 @@ TEST_F(SingleSave, TheDialogStyleFollowsTheExtendedVersionAndTheSilentKeys) {
     a.NewVersion = c.newVersion;
     EXPECT_EQ(Save(a), kPart) << c.xVersion << c.key;
     ASSERT_EQ(recordCalls.size(), 1u) << c.xVersion << c.key;
-    EXPECT_EQ(recordCalls[0].substr(0, std::string(c.call).size()), c.call)
-        << c.xVersion << c.key;
+    EXPECT_EQ(recordCalls[0].substr(0, std::string(c.call).size()), c.call) << c.xVersion << c.key;
   }
   EXPECT_EQ(PathOf(doc), kPart);
   EXPECT_TRUE(ListsFilled().empty());

@@ -1,5 +1,6 @@
-// The texts of the CAD system's suppression, replacement, activation, open and save results: heading,
-// message, bit order, box or log line, and the rebuilds that an activation and a silent open ask for.
+// The texts of the CAD system's suppression, replacement, activation, open and save results:
+// heading, message, bit order, box or log line, and the rebuilds that an activation and a silent
+// open ask for.
 #include <gtest/gtest.h>
 
 #include "platform/sldworks/DocumentCodec.h"
@@ -99,8 +100,7 @@ TEST_F(CadErrorTextsTest, OpenErrorsReportTheLastBitOfTheirOrder) {
   FileOpenErrorHandler(0x10401, 0, nullptr, kPart, "SW_OpenDoc");
   ASSERT_EQ(user_.Shown().size(), 3u);
   const std::string heading = "Text_185 C:\\Work\\Welle.sldprt";
-  EXPECT_EQ(user_.Shown()[0].text,
-            Box(heading, "Text_187 [\"C:\\Work\\Welle.sldprt\"]." + advice));
+  EXPECT_EQ(user_.Shown()[0].text, Box(heading, "Text_187 [\"C:\\Work\\Welle.sldprt\"]." + advice));
   EXPECT_EQ(user_.Shown()[0].style, vbCritical + kBoxForeground);
   EXPECT_EQ(user_.Shown()[1].text, Box(heading, ""));
   EXPECT_EQ(user_.Shown()[2].text, Box(heading, "Text_190" + advice));
@@ -115,10 +115,10 @@ TEST_F(CadErrorTextsTest, OpenWarningsAppendInBitOrder) {
   Connection().knownDocuments[kPart] = "K1";
   FileOpenWarningHandler(0x1 | 0x2 | 0x2000, 0, nullptr, kPart, "SW_OpenDoc");
   ASSERT_EQ(user_.Shown().size(), 1u);
-  EXPECT_EQ(user_.Shown()[0].text,
-            Box("Text_248 Welle.sldprt",
-                "Text_251 [\"Welle.sldprt\"]Text_252Text_249 Text_253" + kCrLf +
-                    "Text_254Text_249 Text_255" + kCrLf + "Text_199" + kCrLf));
+  EXPECT_EQ(
+      user_.Shown()[0].text,
+      Box("Text_248 Welle.sldprt", "Text_251 [\"Welle.sldprt\"]Text_252Text_249 Text_253" + kCrLf +
+                                       "Text_254Text_249 Text_255" + kCrLf + "Text_199" + kCrLf));
   EXPECT_EQ(user_.Shown()[0].style, vbExclamation + kBoxForeground);
 }
 
@@ -126,16 +126,17 @@ TEST_F(CadErrorTextsTest, ASilentOpenNeedingRegenerationIsForceRebuilt) {
   auto doc = OpenPart();
   ASSERT_TRUE(doc);
   const std::string field = "mdlswDocErrors.FileOpenWarningHandler (SW_OpenDoc-->)[Error -X-]";
-  const std::string lines = "Text_248 C:\\Work\\Welle.sldprt" + kCrLf + "Text_261Text_249 Text_262" + kCrLf;
+  const std::string lines =
+      "Text_248 C:\\Work\\Welle.sldprt" + kCrLf + "Text_261Text_249 Text_262" + kCrLf;
   FileOpenWarningHandler(0x20, 1, doc, kPart, "SW_OpenDoc");
   doc->Rebuilds().rebuildErrors = true;
   FileOpenWarningHandler(0x20, 1, doc, kPart, "SW_OpenDoc");
   EXPECT_EQ(doc->Rebuilds().forcedRebuilds, 2);
   EXPECT_FALSE(doc->Rebuilds().lastTopOnly);
   EXPECT_TRUE(user_.Shown().empty());
-  EXPECT_EQ(Logged(field), (std::vector<std::string>{
-                               lines + "Force Rebuild successful" + kCrLf,
-                               lines + "Force Rebuild returned rebuild errors" + kCrLf}));
+  EXPECT_EQ(Logged(field),
+            (std::vector<std::string>{lines + "Force Rebuild successful" + kCrLf,
+                                      lines + "Force Rebuild returned rebuild errors" + kCrLf}));
   // Shown instead: no rebuild and no result line.
   FileOpenWarningHandler(0x20, 0, doc, kPart, "SW_OpenDoc");
   EXPECT_EQ(doc->Rebuilds().forcedRebuilds, 2);
@@ -151,18 +152,19 @@ TEST_F(CadErrorTextsTest, SaveErrors) {
   // Exactly 1 is only logged, even without the silent option.
   FileSaveErrorHandler(1, 0, kPart, "", "SW_SaveDoc");
   EXPECT_TRUE(user_.Shown().empty());
-  EXPECT_EQ(Logged("mdlswDocErrors.FileSaveErrorHandler (SW_SaveDoc-->)[Error -X-]"),
-            (std::vector<std::string>{"Text_270" + kCrLf + "Text_274 " + start + "Text_273" + kCrLf}));
+  EXPECT_EQ(
+      Logged("mdlswDocErrors.FileSaveErrorHandler (SW_SaveDoc-->)[Error -X-]"),
+      (std::vector<std::string>{"Text_270" + kCrLf + "Text_274 " + start + "Text_273" + kCrLf}));
   FileSaveErrorHandler(0x40, 0, kPart, "", "SW_SaveDoc");
   FileSaveErrorHandler(0x3, 0, kPart, "D:\\Neu\\Achse.sldprt", "SaveAsSingleDocument");
   FileSaveErrorHandler(0x20 | 0x100 | 0x4, 0, kPart, "", "SW_SaveDoc");
   ASSERT_EQ(user_.Shown().size(), 3u);
   EXPECT_EQ(user_.Shown()[0].text, Box("Text_270", start + "Text_273"));
-  EXPECT_EQ(user_.Shown()[1].text, Box("Text_270", "Text_274 " + start + target + "Text_273" + kCrLf +
-                                                       reason + "Text_276" + kCrLf));
-  EXPECT_EQ(user_.Shown()[2].text, Box("Text_270", start + "Text_273" + reason + "Text_277" + kCrLf +
-                                                       reason + "Text_298" + kCrLf + reason +
-                                                       "Text_299" + kCrLf));
+  EXPECT_EQ(user_.Shown()[1].text, Box("Text_270", "Text_274 " + start + target + "Text_273" +
+                                                       kCrLf + reason + "Text_276" + kCrLf));
+  EXPECT_EQ(user_.Shown()[2].text,
+            Box("Text_270", start + "Text_273" + reason + "Text_277" + kCrLf + reason + "Text_298" +
+                                kCrLf + reason + "Text_299" + kCrLf));
   // Silent: logged.
   FileSaveErrorHandler(0x2, 1, kPart, "", "SW_NewDoc");
   EXPECT_EQ(user_.Shown().size(), 3u);
@@ -175,13 +177,14 @@ TEST_F(CadErrorTextsTest, SaveWarnings) {
   ASSERT_EQ(user_.Shown().size(), 1u);
   // The heading ends in a line break, so the box's ":" stands on a line of its own.
   EXPECT_EQ(user_.Shown()[0].text,
-            Box("Text_288" + kCrLf, "\"C:\\Work\\Welle.sldprt\"Text_272" + kCrLf + "\"Achse.sldprt\":" +
-                                        kCrLf + kCrLf + "Text_289" + kCrLf + warning + "Text_295" + kCrLf));
+            Box("Text_288" + kCrLf, "\"C:\\Work\\Welle.sldprt\"Text_272" + kCrLf +
+                                        "\"Achse.sldprt\":" + kCrLf + kCrLf + "Text_289" + kCrLf +
+                                        warning + "Text_295" + kCrLf));
   EXPECT_EQ(user_.Shown()[0].style, vbExclamation + kBoxForeground);
   FileSaveWarningHandler(0x2, 1, kPart, "", "SW_SaveDoc");
   EXPECT_EQ(Logged("mdlswDocErrors.FileSaveWarningHandler (SW_SaveDoc-->)[Error -X-]"),
-            (std::vector<std::string>{"Text_288" + kCrLf + kCrLf + "\"C:\\Work\\Welle.sldprt\":" + kCrLf +
-                                      kCrLf + warning + "Text_290" + kCrLf}));
+            (std::vector<std::string>{"Text_288" + kCrLf + kCrLf + "\"C:\\Work\\Welle.sldprt\":" +
+                                      kCrLf + kCrLf + warning + "Text_290" + kCrLf}));
 }
 
 }  // namespace

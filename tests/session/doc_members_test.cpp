@@ -66,9 +66,9 @@ TEST_F(DocMembersTest, CustomPropertiesPassTheValueThirdAndTheEvaluatedFlag) {
   session.CustomInfos(model, "Standard");
   session.SetCustomInfos(model, "Standard", Variant());  // returns although not written
   session.SetSummaryInfos(model, Variant());
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "Write 1|Material|St37|0|Standard|101", "Read Gewicht||1",
-                       "ReadAll Standard|1", "WriteAll Standard|0|0", "WriteSummary 0|0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Write 1|Material|St37|0|Standard|101",
+                                             "Read Gewicht||1", "ReadAll Standard|1",
+                                             "WriteAll Standard|0|0", "WriteSummary 0|0"}));
 }
 
 TEST_F(DocMembersTest, ComponentNamesAndSecondaryRecordsForwardWithTheirChanges) {
@@ -78,11 +78,9 @@ TEST_F(DocMembersTest, ComponentNamesAndSecondaryRecordsForwardWithTheirChanges)
     return true;
   };
   slots.SW_SaveSelectedComponentAsNrvDocSec = [this](const ObjectRef&, const std::string& name,
-                                                     Long, bool, bool) {
-    calls.push_back("SaveSec " + name);
-  };
-  TheFileRowSeams().SW_SetNotifySaveAsName = [this](std::string name, ObjectRef&,
-                                                         Long& type) {
+                                                     Long, bool,
+                                                     bool) { calls.push_back("SaveSec " + name); };
+  TheFileRowSeams().SW_SetNotifySaveAsName = [this](std::string name, ObjectRef&, Long& type) {
     calls.push_back("Notify " + name + "|" + std::to_string(type));
     name = "C:\\Anders.sldprt";
     return true;
@@ -94,8 +92,8 @@ TEST_F(DocMembersTest, ComponentNamesAndSecondaryRecordsForwardWithTheirChanges)
   const std::string notifyName = "C:\\Neu.sldprt";
   EXPECT_TRUE(session.SetNotifySaveAsName(notifyName, model, 1));
   EXPECT_EQ(notifyName, "C:\\Neu.sldprt");
-  EXPECT_EQ(calls, (std::vector<std::string>{"[]", "[C:\\Work\\Welle.sldprt]",
-                                             "SaveSec Baugruppe", "Notify C:\\Neu.sldprt|1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"[]", "[C:\\Work\\Welle.sldprt]", "SaveSec Baugruppe",
+                                             "Notify C:\\Neu.sldprt|1"}));
 }
 
 TEST_F(DocMembersTest, ResultsWrittenByTheProcedureReachTheCaller) {

@@ -53,12 +53,12 @@ TEST_F(DocRowsTest, OpenSettingsAndCommonElementsPerName) {
       {"RUNMACROONOPENDOC", Args({kPart}), "", 0, "100000000"},
       {"DOCSTRUCTURETONORVANE", Args({kPart, "1", "Blue"}), "", 0, "000000000"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " " + std::to_string(c.options));
     session->opened.clear();
     Run(c.name, c.args);
     ASSERT_EQ(session->opened.size(), 1u);
-    const auto &open = LastOpen();
+    const auto& open = LastOpen();
     EXPECT_EQ(open.file, kPart);
     EXPECT_EQ(open.config, c.config);
     EXPECT_EQ(open.options, c.options);
@@ -128,9 +128,9 @@ TEST_F(DocRowsTest, NoDocumentStillCallsTheOperationButFails) {
   // The operation's own answer decides where the row says so.
   EXPECT_EQ(Run("PRINTDOC", Args({kPart})), 0);
   EXPECT_EQ(Run("UPDATEPROPS", Args({kPart})), -1);
-  EXPECT_EQ(Calls(), (Lines{"OpenDoc " + std::string(kPart),
-                            "UpDateDocInfos " + std::string(kPart) + "||0",
-                            "CloseDoc " + std::string(kPart)}));
+  EXPECT_EQ(Calls(),
+            (Lines{"OpenDoc " + std::string(kPart), "UpDateDocInfos " + std::string(kPart) + "||0",
+                   "CloseDoc " + std::string(kPart)}));
 }
 
 class ReadOnlyDocRowsTest : public DocRowsTest {
@@ -178,8 +178,8 @@ TEST_F(ReadOnlyDocRowsTest, UpdatePropsWithoutChangesSavesNothing) {
 TEST_F(ReadOnlyDocRowsTest, ReloadDrawingTemplate) {
   std::vector<std::string> reloads;
   nrvsw::TheDocOperations().SW_ReloadDrawingTemplate =
-      [&](const ObjectRef &doc, const std::string &file, const std::string &tmpl,
-          std::int32_t type, std::int32_t size, double width, double height, bool silent) {
+      [&](const ObjectRef& doc, const std::string& file, const std::string& tmpl, std::int32_t type,
+          std::int32_t size, double width, double height, bool silent) {
         reloads.push_back(file + "|" + tmpl + "|" + std::to_string(type) + "|" +
                           std::to_string(size) + "|" + std::to_string(width) + "|" +
                           std::to_string(height) + "|" + (silent ? "1" : "0") +
@@ -191,11 +191,11 @@ TEST_F(ReadOnlyDocRowsTest, ReloadDrawingTemplate) {
   EXPECT_EQ(Run("RELOADDRAWINGTEMPLATE", Args({kPart, "3"})), -1);
   EXPECT_EQ(reloads.back(), std::string(kPart) + "||-1|-1|-1.000000|-1.000000|1 [doc]");
   EXPECT_EQ(during & 1, 1);
-  EXPECT_EQ(Calls(), (Lines{"OpenDoc " + std::string(kPart),
-                            "CloseDoc " + std::string(kPart) + " doc"}));
+  EXPECT_EQ(Calls(),
+            (Lines{"OpenDoc " + std::string(kPart), "CloseDoc " + std::string(kPart) + " doc"}));
   // Writable for the call: cleared, saved, restored.
-  EXPECT_EQ(Run("RELOADDRAWINGTEMPLATE", Args({kPart, "0", "C:\\T.drwdot", " 2", "12 ", "1,5", "2"})),
-            0);
+  EXPECT_EQ(
+      Run("RELOADDRAWINGTEMPLATE", Args({kPart, "0", "C:\\T.drwdot", " 2", "12 ", "1,5", "2"})), 0);
   EXPECT_EQ(reloads.back(), std::string(kPart) + "|C:\\T.drwdot|2|12|1.500000|2.000000|0 [doc]");
   EXPECT_EQ(during & 1, 0);
   EXPECT_EQ(Calls(), (Lines{"OpenDoc " + std::string(kPart), "SaveDoc 0",
@@ -207,7 +207,7 @@ TEST_F(DocRowsTest, OperationsOfLaterSubsystemsRaiseNamingThemselves) {
   EXPECT_EQ(Run("ORXDPUBLISHKVX", Args({kPart})), -1);
   EXPECT_NE(Log().find("SW_AutoPublishKVX"), std::string::npos);
   bool wasOpen = true;
-  nrvsw::TheDocOperations().SW_AutoPublishKVX = [&](const ObjectRef &, const std::string &,
+  nrvsw::TheDocOperations().SW_AutoPublishKVX = [&](const ObjectRef&, const std::string&,
                                                     bool open) {
     wasOpen = open;
     return true;
@@ -244,7 +244,7 @@ TEST_F(DocRowsTest, StartPublishKVXDialogCloseFlag) {
       {false, Args({kPart, "0", "", "0", "0", "0"}), "0"},
       {true, Args({kPart, "0", "", "0", "0", " "}), "0"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     session->wasOpenBefore = c.wasOpen;
     Run("STARTPUBLISHKVXDIALOG", c.args);
     EXPECT_EQ(Calls().back(),

@@ -60,7 +60,10 @@ TEST_F(DocumentTypesTest, ExtensionsOfATypeInLongAndShortForm) {
     EXPECT_EQ(GetExtensionByDocType(c.type, true), c.shortForm) << c.type;
   }
   // Errors level: text 184 followed directly by the number.
-  const std::vector<std::string> once = {"Text_182: 4", "Text_184" "0", "Text_183: 7", "Text_183: -1"};
+  const std::vector<std::string> once = {"Text_182: 4",
+                                         "Text_184"
+                                         "0",
+                                         "Text_183: 7", "Text_183: -1"};
   std::vector<std::string> expected;
   for (const auto& line : once) expected.insert(expected.end(), {line, line});
   EXPECT_EQ(Logged("mdlswFileFuncs.GetExtensionByDocType[Error -X-]"), expected);
@@ -70,12 +73,13 @@ TEST_F(DocumentTypesTest, TemplatesMasksAndSelectionViews) {
   struct Case {
     const char* file;
     std::int32_t type;
-  } templates[] = {{"C:\\Vorlagen\\Teil.prtdot", 1},    {"Baugruppe.ASMDOT", 2},
-                   {"C:\\V.1\\Zeichnung.DrwDot", 3},    {"C:\\Formate\\A3.slddrt", 3},
-                   {"C:\\Formate\\a4.drt", 3},          {"C:\\Work\\Teil.sldprt", 0},
+  } templates[] = {{"C:\\Vorlagen\\Teil.prtdot", 1}, {"Baugruppe.ASMDOT", 2},
+                   {"C:\\V.1\\Zeichnung.DrwDot", 3}, {"C:\\Formate\\A3.slddrt", 3},
+                   {"C:\\Formate\\a4.drt", 3},       {"C:\\Work\\Teil.sldprt", 0},
                    {"C:\\Vorlagen.prtdot\\Teil", 0}};
   for (const Case& c : templates) EXPECT_EQ(GetDocTypeByTemplate(c.file), c.type) << c.file;
-  const std::pair<std::int32_t, std::int32_t> masks[] = {{1, 2}, {2, 4}, {3, 8}, {0, 1}, {4, 1}, {-1, 1}};
+  const std::pair<std::int32_t, std::int32_t> masks[] = {{1, 2}, {2, 4}, {3, 8},
+                                                         {0, 1}, {4, 1}, {-1, 1}};
   for (const auto& [type, bit] : masks) EXPECT_EQ(GetDocTypeFlag(type), bit) << type;
   EXPECT_EQ(GetSelectViewByDocType(1), "Auswahl_Part");
   EXPECT_EQ(GetSelectViewByDocType(2), "Auswahl_Assembly");
@@ -97,7 +101,8 @@ TEST_F(DocumentTypesTest, TheFileUserIsTheFirstLineOfTheLockFile) {
             "DocFile=\"C:\\Data\\Shaft.SLDPRT\"\r\nCheckFile=\"C:\\Data\\~$Shaft.SLDPRT\"\r\n"
             "CheckFileExists=True\r\nFileUser=\"Jürgen Maier\"");
   EXPECT_NE(exits[1].find("CheckFileExists=False"), std::string::npos);
-  EXPECT_EQ(Logged("mdlswFileFuncs.GetFileUser[begin ->]")[0], "DocFile=\"C:\\Data\\Shaft.SLDPRT\"");
+  EXPECT_EQ(Logged("mdlswFileFuncs.GetFileUser[begin ->]")[0],
+            "DocFile=\"C:\\Data\\Shaft.SLDPRT\"");
 }
 
 TEST_F(DocumentTypesTest, ALockFileThatAnotherProcessWritesGivesAnEmptyUser) {
@@ -105,7 +110,8 @@ TEST_F(DocumentTypesTest, ALockFileThatAnotherProcessWritesGivesAnEmptyUser) {
   platform::win::FileLock writer;
   {
     platform::win::PartyScope other(4711);
-    writer = platform::win::TheDisk().Lock("C:\\Data\\~$Shaft.SLDPRT", platform::win::LockMode::DenyWrite);
+    writer = platform::win::TheDisk().Lock("C:\\Data\\~$Shaft.SLDPRT",
+                                           platform::win::LockMode::DenyWrite);
   }
   EXPECT_EQ(CStr(GetFileUser("C:\\Data\\Shaft.SLDPRT")), "");
   EXPECT_EQ(Errors("mdlswFileFuncs.GetFileUser"), 1u);

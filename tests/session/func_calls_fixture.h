@@ -36,9 +36,9 @@ class DoorConnectionDouble : public DefsConnectionDouble {
   bool ConnectionIsBlocked(bool testDdeExecute) override { return testDdeExecute && blocked; }
   std::int32_t XVersion() override { return xVersion; }
   void Front() override { ++fronts; }
-  std::int32_t OxaCall(const std::string &progId, const std::string &function, const Variant &args,
-                       std::int32_t context, bool inContext, const std::string &file,
-                       const std::string &key, std::int32_t returnMode) override {
+  std::int32_t OxaCall(const std::string& progId, const std::string& function, const Variant& args,
+                       std::int32_t context, bool inContext, const std::string& file,
+                       const std::string& key, std::int32_t returnMode) override {
     DefsConnectionDouble::OxaCall(progId, function, args, context, inContext, file, key,
                                   returnMode);
     if (onOxaCall) onOxaCall();
@@ -54,7 +54,7 @@ class OleHandlerDouble : public platform::automation::Dispatch {
   std::vector<std::string> calls;
 
   Variant Invoke(std::string_view name, platform::automation::InvokeKind,
-                 platform::automation::Args &) override {
+                 platform::automation::Args&) override {
     const std::string member(name);
     if (member == "ServerBusyDialogEnabled") return Variant(serverBusy);
     if (member == "NotRespondingDialogEnabled") return Variant(notResponding);
@@ -77,24 +77,24 @@ class DoorSessionDouble : public SessionDouble {
   bool macroAnswer = true;
   bool openAnswer = false;
   // Runs inside CallFunc before the door (a replayed call).
-  std::function<void(const std::string &)> onCallFunc;
+  std::function<void(const std::string&)> onCallFunc;
 
-  bool NeedsSwSession(const std::string &name) override { return nrvsw::SW_NeedsSwSession(name); }
-  bool IsAddInFunc(const std::string &name, bool &unSupported) override {
+  bool NeedsSwSession(const std::string& name) override { return nrvsw::SW_NeedsSwSession(name); }
+  bool IsAddInFunc(const std::string& name, bool& unSupported) override {
     return nrvsw::SW_IsAddInFunc(name, unSupported);
   }
-  std::int32_t CallFunc(const std::string &name, Variant &args, const ObjectRef &doc,
-                        std::int32_t context, bool inContext, const std::string &file,
-                        const std::string &key, std::int32_t returnType) override {
+  std::int32_t CallFunc(const std::string& name, Variant& args, const ObjectRef& doc,
+                        std::int32_t context, bool inContext, const std::string& file,
+                        const std::string& key, std::int32_t returnType) override {
     log->push_back("CallFunc " + name + " doc=" + (doc ? "yes" : "no") + " " +
                    std::to_string(context) + " " + (inContext ? "True" : "False") + " " + file +
                    " " + key + " " + std::to_string(returnType));
     if (onCallFunc) onCallFunc(name);
     return nrvsw::SW_CallFunc(name, args, doc, context, inContext, file, key, returnType);
   }
-  std::int32_t StoreFunc(const std::string &name, const Variant &args, const ObjectRef &doc,
-                         std::int32_t context, bool inContext, const std::string &file,
-                         const std::string &key, std::int32_t returnType) override {
+  std::int32_t StoreFunc(const std::string& name, const Variant& args, const ObjectRef& doc,
+                         std::int32_t context, bool inContext, const std::string& file,
+                         const std::string& key, std::int32_t returnType) override {
     return nrvsw::SW_StoreFunc(name, args, doc, context, inContext, file, key, returnType);
   }
   void ExecStoredFuncs() override { nrvsw::SW_ExecStoredFuncs(); }
@@ -104,25 +104,25 @@ class DoorSessionDouble : public SessionDouble {
     return openAnswer;
   }
   void Front() override { log->push_back("Front"); }
-  std::int32_t LoadAddIn(const std::string &dll) override {
+  std::int32_t LoadAddIn(const std::string& dll) override {
     log->push_back("LoadAddIn " + dll);
     return addInAnswer;
   }
-  std::int32_t UnLoadAddIn(const std::string &dll) override {
+  std::int32_t UnLoadAddIn(const std::string& dll) override {
     log->push_back("UnLoadAddIn " + dll);
     return addInAnswer;
   }
-  std::int32_t WakeUpAddIn(const std::string &dll) override {
+  std::int32_t WakeUpAddIn(const std::string& dll) override {
     log->push_back("WakeUpAddIn " + dll);
     return -1;
   }
-  bool RunMacro(const std::string &file, const std::string &module,
-                const std::string &proc) override {
+  bool RunMacro(const std::string& file, const std::string& module,
+                const std::string& proc) override {
     log->push_back("RunMacro " + file + "|" + module + "|" + proc);
     return macroAnswer;
   }
-  void OnEDMRecordChange(const std::string &file, const std::string &superDoc,
-                         const std::string &key, std::int32_t delay) override {
+  void OnEDMRecordChange(const std::string& file, const std::string& superDoc,
+                         const std::string& key, std::int32_t delay) override {
     log->push_back("OnEDMRecordChange " + file + "|" + superDoc + "|" + key + "|" +
                    std::to_string(delay));
   }
@@ -134,7 +134,7 @@ class FuncCallsTest : public ::testing::Test,
                       protected world::LibraryWorld,
                       protected DefinitionFiles {
  protected:
-  static constexpr const char *kLog = "C:\\Logs\\door.txt";
+  static constexpr const char* kLog = "C:\\Logs\\door.txt";
 
   FuncCallsTest() : DefinitionFiles(workspace_) {
     nrvsw::InstallSessionFuncRows();
@@ -168,7 +168,7 @@ class FuncCallsTest : public ::testing::Test,
                                    "[Session]"};
     lines.insert(lines.end(), sessionLines.begin(), sessionLines.end());
     std::string text;
-    for (const auto &line : lines) text += line + "\r\n";
+    for (const auto& line : lines) text += line + "\r\n";
     workspace_.WriteFile(kIni, platform::automation::ToWindows1252(text));
     PutLines(kMnu, {"<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105'>", "[Session]"});
     ResetDefs();

@@ -14,10 +14,10 @@ class DocMgrRowsTest : public FileRowsTest {
  protected:
   DocMgrRowsTest() {
     files_->documentManager = std::make_shared<platform::automation::Dispatch>();
-    auto &slots = nrvsw::TheFileRowSeams();
-    slots.SW_DocMgr_OpenDoc = [this](const std::string &file, const std::string &config,
+    auto& slots = nrvsw::TheFileRowSeams();
+    slots.SW_DocMgr_OpenDoc = [this](const std::string& file, const std::string& config,
                                      std::int32_t options, bool noUpdates, bool infos, bool comps,
-                                     const Variant &refs) -> ObjectRef {
+                                     const Variant& refs) -> ObjectRef {
       journal->push_back("OpenDoc " + file + "|" + config + "|" + std::to_string(options) + "|" +
                          Flag(noUpdates) + Flag(infos) + Flag(comps) + "|" +
                          Flag(refs.IsMissing()));
@@ -27,20 +27,20 @@ class DocMgrRowsTest : public FileRowsTest {
       return document;
     };
     slots.SW_DocMgr_ExportDocInfosToNORVANE =
-        [this](ObjectRef &doc, std::string &name, std::string &config, std::int32_t &action,
-               std::int32_t &object, std::int32_t &target, const Variant &defaults, bool &silent) {
+        [this](ObjectRef& doc, std::string& name, std::string& config, std::int32_t& action,
+               std::int32_t& object, std::int32_t& target, const Variant& defaults, bool& silent) {
           journal->push_back("ExportDocInfos " + std::string(doc ? "doc" : "none") + "|" + name +
                              "|" + config + "|" + std::to_string(action) + "|" +
                              std::to_string(object) + "|" + std::to_string(target) + "|" +
                              Flag(defaults.IsMissing()) + Flag(silent));
           return answer;
         };
-    slots.SW_DocMgr_DocConfigsAllNewToNorvane = [this](ObjectRef &doc, std::string &setName) {
+    slots.SW_DocMgr_DocConfigsAllNewToNorvane = [this](ObjectRef& doc, std::string& setName) {
       journal->push_back("DocConfigsAllNew " + std::string(doc ? "doc" : "none") + "|" + setName);
       return answer;
     };
-    slots.SW_DocMgr_DocStructureToNorvane = [this](ObjectRef &doc, std::string &name,
-                                                   bool &traverse) {
+    slots.SW_DocMgr_DocStructureToNorvane = [this](ObjectRef& doc, std::string& name,
+                                                   bool& traverse) {
       journal->push_back("DocStructure " + std::string(doc ? "doc" : "none") + "|" + name + "|" +
                          Flag(traverse));
       return answer;
@@ -58,22 +58,28 @@ TEST_F(DocMgrRowsTest, EachNameOpensItsFileAndHandsTheDocumentOn) {
     Calls calls;
   };
   const std::vector<Case> cases = {
-      {"EXPORTDOCMGRDOCINFOSTONORVANE", List({"C:\\a.sldprt", "4", "Default", "1", "2", "3"}),
+      {"EXPORTDOCMGRDOCINFOSTONORVANE",
+       List({"C:\\a.sldprt", "4", "Default", "1", "2", "3"}),
        {"OpenDoc C:\\a.sldprt|Default|4|100|1",
         "ExportDocInfos doc|C:\\a.sldprt|Default|1|2|3|10"}},
-      {"ORXDIMPORTPROPS", List({"C:\\a.sldprt", "x"}),
+      {"ORXDIMPORTPROPS",
+       List({"C:\\a.sldprt", "x"}),
        {"OpenDoc C:\\a.sldprt||0|100|1", "ExportDocInfos doc|C:\\a.sldprt||0|-1|-1|10"}},
-      {"DOCMGRDOCCONFIGSALLNEWTONORVANE", List({"C:\\a.sldprt", "C:\\set.txt"}),
+      {"DOCMGRDOCCONFIGSALLNEWTONORVANE",
+       List({"C:\\a.sldprt", "C:\\set.txt"}),
        {"OpenDoc C:\\a.sldprt||2|100|1", "DocConfigsAllNew doc|C:\\set.txt"}},
-      {"ORXDIMPORTCONFIGS", List({"C:\\a.sldprt"}),
+      {"ORXDIMPORTCONFIGS",
+       List({"C:\\a.sldprt"}),
        {"OpenDoc C:\\a.sldprt||2|100|1", "DocConfigsAllNew doc|"}},
       // Read-only, whatever configuration follows.
-      {"DOCMGRDOCSTRUCTURETONORVANE", List({"C:\\a.sldasm", true, "Other"}),
+      {"DOCMGRDOCSTRUCTURETONORVANE",
+       List({"C:\\a.sldasm", true, "Other"}),
        {"OpenDoc C:\\a.sldasm||2|100|1", "DocStructure doc|C:\\a.sldasm|1"}},
-      {"DOCMGRDOCSTRUCTURETONORVANE", List({"C:\\a.sldasm"}),
+      {"DOCMGRDOCSTRUCTURETONORVANE",
+       List({"C:\\a.sldasm"}),
        {"OpenDoc C:\\a.sldasm||2|100|1", "DocStructure doc|C:\\a.sldasm|0"}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Run(c.name, c.args), 0);
     EXPECT_EQ(Made(), c.calls);

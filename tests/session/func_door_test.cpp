@@ -30,7 +30,7 @@ TEST_F(DoorTest, DispatchByTheSessionKindAndThePlacement) {
   EXPECT_EQ(SW_CallFunc("OpenDoc", Args({"C:\\a.sldprt"}), session_->cadApp, 3, true, "F", "K", 2),
             7);
   ASSERT_EQ(door_->oxaCalls.size(), 1u);
-  const auto &oxa = door_->oxaCalls[0];
+  const auto& oxa = door_->oxaCalls[0];
   EXPECT_EQ(oxa.progId, "NrvOxa.SolidWorks");
   EXPECT_EQ(oxa.function, "OpenDoc");
   EXPECT_EQ(Show(oxa.args), "(\"C:\\a.sldprt\")");
@@ -172,8 +172,8 @@ TEST_F(DoorTest, AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAsk
   auto real = nrvsw::clsSldWorks4EDM::New();
   std::vector<std::string> busy;
   nrvsw::TheSessionFunctionSeams().BusyForm_CallFunc =
-      [&](const std::string &name, Variant &args, const ObjectRef &, std::int32_t context,
-          bool inContext, const std::string &, const std::string &, std::int32_t returnType) {
+      [&](const std::string& name, Variant& args, const ObjectRef&, std::int32_t context,
+          bool inContext, const std::string&, const std::string&, std::int32_t returnType) {
         busy.push_back(name + " " + std::to_string(context) + (inContext ? " True " : " False ") +
                        std::to_string(returnType));
         args = Args({"written back"});

@@ -20,8 +20,8 @@ class FileRowsConnectionDouble : public DoorConnectionDouble {
   bool jobserver = false;
   std::int32_t browserNameUpdate = 0;
   bool IsJobserver() override { return jobserver; }
-  std::int32_t AutomaticBrowserNameUpdate(const std::string &type, const std::string &def,
-                                          std::int32_t custom, const std::string &key) override {
+  std::int32_t AutomaticBrowserNameUpdate(const std::string& type, const std::string& def,
+                                          std::int32_t custom, const std::string& key) override {
     browserNameAsked = type + "|" + def + "|" + std::to_string(custom) + "|" + key;
     return browserNameUpdate;
   }
@@ -40,8 +40,8 @@ class FileRowsSessionDouble : public DoorSessionDouble {
 
   ObjectRef DocumentManager() override { return documentManager; }
   std::string RevisionNumber() override { return revision; }
-  ObjectRef NewDoc2(const std::string &name, std::int32_t type, bool select,
-                    const std::string &templ, std::int32_t dwgType, const std::string &custom,
+  ObjectRef NewDoc2(const std::string& name, std::int32_t type, bool select,
+                    const std::string& templ, std::int32_t dwgType, const std::string& custom,
                     std::int32_t paper, double width, double height) override {
     log->push_back("NewDoc2 " + name + "|" + std::to_string(type) + "|" + Flag(select) + "|" +
                    templ + "|" + std::to_string(dwgType) + "|" + custom + "|" +
@@ -49,56 +49,56 @@ class FileRowsSessionDouble : public DoorSessionDouble {
                    std::to_string(height));
     return newDocument;
   }
-  bool SelectSheetFormat(std::string &file, std::int32_t &type, std::int32_t &paper, double &width,
-                         double &height) override {
+  bool SelectSheetFormat(std::string& file, std::int32_t& type, std::int32_t& paper, double& width,
+                         double& height) override {
     log->push_back("SelectSheetFormat [" + file + "]|" + std::to_string(type) + "|" +
                    std::to_string(paper) + "|" + std::to_string(width) + "|" +
                    std::to_string(height));
     return answer;
   }
-  ObjectRef NewDrawingFromModel(const ObjectRef &model, const std::string &name,
-                                const std::string &config, const std::string &key, bool library,
+  ObjectRef NewDrawingFromModel(const ObjectRef& model, const std::string& name,
+                                const std::string& config, const std::string& key, bool library,
                                 bool silent) override {
     log->push_back("NewDrawingFromModel " + std::string(model ? "model" : "none") + "|" + name +
                    "|" + config + "|" + key + "|" + Flag(library) + Flag(silent));
     return answer ? newDocument : nullptr;
   }
-  bool UpdateDocument(const std::string &name, std::int32_t open, std::int32_t save, bool refs,
+  bool UpdateDocument(const std::string& name, std::int32_t open, std::int32_t save, bool refs,
                       bool custom, bool configs, bool compNames, bool activeOnly, bool allOpen,
                       bool writeableOnly, bool rebuild, bool saveDocs, bool visible,
-                      const std::string &logFile) override {
+                      const std::string& logFile) override {
     log->push_back("UpdateDocument " + name + "|" + std::to_string(open) + "|" +
                    std::to_string(save) + "|" + Flag(refs) + Flag(custom) + Flag(configs) +
                    Flag(compNames) + Flag(activeOnly) + Flag(allOpen) + Flag(writeableOnly) +
                    Flag(rebuild) + Flag(saveDocs) + Flag(visible) + "|" + logFile);
     return answer;
   }
-  bool LoadFile3(const std::string &file, const std::string &args) override {
+  bool LoadFile3(const std::string& file, const std::string& args) override {
     log->push_back("LoadFile3 " + file + "|" + args);
     return answer;
   }
-  ObjectRef LoadFile4(const std::string &file, const std::string &args) override {
+  ObjectRef LoadFile4(const std::string& file, const std::string& args) override {
     log->push_back("LoadFile4 " + file + "|" + args);
     return answer ? newDocument : nullptr;
   }
-  void CloseDoc(const std::string &name, const ObjectRef &doc) override {
+  void CloseDoc(const std::string& name, const ObjectRef& doc) override {
     log->push_back("CloseDoc " + name + "|" + (doc ? "doc" : "none"));
     if (onCloseDoc) onCloseDoc();
   }
-  void QuitDoc(const std::string &name, const ObjectRef &doc) override {
+  void QuitDoc(const std::string& name, const ObjectRef& doc) override {
     log->push_back("QuitDoc " + name + "|" + (doc ? "doc" : "none"));
   }
-  void SaveAsNrvDocSec(const ObjectRef &doc, const std::string &name, const std::string &config,
-                       const std::string &key, bool library, bool dataSheet) override {
+  void SaveAsNrvDocSec(const ObjectRef& doc, const std::string& name, const std::string& config,
+                       const std::string& key, bool library, bool dataSheet) override {
     log->push_back("SaveAsNrvDocSec " + std::string(doc ? "doc" : "none") + "|" + name + "|" +
                    config + "|" + key + "|" + Flag(library) + Flag(dataSheet));
   }
-  bool ReplaceReference2(const std::string &name, const std::string &oldRef,
-                         const std::string &newRef, bool check) override {
+  bool ReplaceReference2(const std::string& name, const std::string& oldRef,
+                         const std::string& newRef, bool check) override {
     log->push_back("ReplaceReference2 " + name + "|" + oldRef + "|" + newRef + "|" + Flag(check));
     return answer;
   }
-  bool UpDateReferences(const std::string &name, const std::string &path, bool check) override {
+  bool UpDateReferences(const std::string& name, const std::string& path, bool check) override {
     log->push_back("UpDateReferences " + name + "|" + path + "|" + Flag(check));
     if (onUpdateReferences) onUpdateReferences();
     return answer;
@@ -131,20 +131,20 @@ class FileRowsTest : public FuncCallsTest {
     session_ = files_;
     nrvsw::gSldWorks4EDM = files_;
     nrvsw::TheNrvRecordFuncs().NrvGetFileTypeByExtension =
-        [](const std::string &extension, bool family, bool config, bool library) {
+        [](const std::string& extension, bool family, bool config, bool library) {
           return "NRV_" + extension + Flag(family) + Flag(config) + Flag(library);
         };
   }
 
   // Runs a name through the table with the document the caller holds.
-  std::int32_t Run(const std::string &name, Variant args, ObjectRef doc = nullptr) {
+  std::int32_t Run(const std::string& name, Variant args, ObjectRef doc = nullptr) {
     ClearJournal();
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
   }
   // The journal without the front-window steps of the frame.
   std::vector<std::string> Made() const {
     std::vector<std::string> calls;
-    for (const auto &entry : *journal) {
+    for (const auto& entry : *journal) {
       if (entry != "Front") calls.push_back(entry);
     }
     return calls;

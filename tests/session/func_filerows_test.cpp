@@ -34,7 +34,7 @@ TEST_F(FileRowsTest, NewDocTemplateRule) {
       // A recognised template in capitals creates nothing.
       {"C:\\T\\PART.PRTDOT", -1, {}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.templ);
     EXPECT_EQ(Run("NewDoc", List({" C:\\n.sldprt ", c.templ})), c.result);
     EXPECT_EQ(Made(), c.calls);
@@ -56,8 +56,7 @@ TEST_F(FileRowsTest, SelectSheetFormatPassesItsFiveValuesAndAnswersItsResult) {
 
 TEST_F(FileRowsTest, DrawingFromModelPassesTheCallersDocumentAsModel) {
   ObjectRef model = std::make_shared<platform::automation::Dispatch>();
-  EXPECT_EQ(Run("NEWDRAWINGFROMMODEL", List({"C:\\m.sldprt", "Default", " K-1 ", true}), model),
-            0);
+  EXPECT_EQ(Run("NEWDRAWINGFROMMODEL", List({"C:\\m.sldprt", "Default", " K-1 ", true}), model), 0);
   EXPECT_EQ(Made(), Calls{"NewDrawingFromModel model|C:\\m.sldprt|Default|K-1|10"});
   files_->answer = false;
   EXPECT_EQ(Run("NEWDRAWINGFROMMODEL", List({"C:\\m.sldprt"})), -1);
@@ -127,7 +126,7 @@ TEST_F(FileRowsTest, SaveBookkeepingAnswersSuccessOnceTheMemberReturned) {
       {"SAVEASNRVDOCSEC", List({"C:\\m.sldprt", "Default", "K-1", false, true}),
        "SaveAsNrvDocSec none|C:\\m.sldprt|Default|K-1|01"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Run(c.name, c.args), 0);
     EXPECT_EQ(Made(), Calls{c.call});
@@ -141,7 +140,7 @@ class OpenDocsDouble : public platform::automation::Dispatch {
    public:
     bool readOnly = false, viewOnly = false;
     Variant Invoke(std::string_view name, platform::automation::InvokeKind,
-                   platform::automation::Args &) override {
+                   platform::automation::Args&) override {
       if (name == "IsOpenedReadOnly") return Variant(readOnly);
       if (name == "IsOpenedViewOnly") return Variant(viewOnly);
       return {};
@@ -149,7 +148,7 @@ class OpenDocsDouble : public platform::automation::Dispatch {
   };
   std::map<std::string, std::shared_ptr<Doc>> open;
   Variant Invoke(std::string_view name, platform::automation::InvokeKind,
-                 platform::automation::Args &args) override {
+                 platform::automation::Args& args) override {
     if (name != "GetOpenDocumentByName") return {};
     const auto found = open.find(platform::automation::CStr(args.at(0)));
     return found == open.end() ? Variant(nullptr) : Variant(ObjectRef(found->second));
@@ -165,7 +164,7 @@ class ReplaceReference2Test : public FileRowsTest {
   std::int32_t Replace() {
     return Run("REPLACEREFERENCE2", List({kFile, "C:\\old.sldprt", "C:\\new.sldprt", true}));
   }
-  static constexpr const char *kFile = "C:\\a.sldasm";
+  static constexpr const char* kFile = "C:\\a.sldasm";
   const std::string kReplaced = "ReplaceReference2 C:\\a.sldasm|C:\\old.sldprt|C:\\new.sldprt|1";
   std::shared_ptr<OpenDocsDouble> cad_ = std::make_shared<OpenDocsDouble>();
   platform::ui::MessageBoxScript user_;
@@ -190,7 +189,7 @@ TEST_F(ReplaceReference2Test, AFileOpenForWritingIsToldToTheUser) {
   EXPECT_EQ(Replace(), -1);
   EXPECT_TRUE(Made().empty());
   ASSERT_EQ(platform::ui::ShownMessageBoxes().size(), 1u);
-  const auto &box = platform::ui::ShownMessageBoxes()[0];
+  const auto& box = platform::ui::ShownMessageBoxes()[0];
   EXPECT_NE(box.text.find(nrvsw::AppGetText(125)), std::string::npos);
   EXPECT_NE(box.text.find(nrvsw::AppGetText(418)), std::string::npos);
 }
@@ -212,7 +211,7 @@ TEST_F(ReplaceReference2Test, AsJobServerTheFileIsClosedFirst) {
 
 class UpdateReferencesTest : public FileRowsTest {
  protected:
-  static constexpr const char *kFile = "C:\\Work\\a.sldasm";
+  static constexpr const char* kFile = "C:\\Work\\a.sldasm";
   UpdateReferencesTest() {
     workspace_.WriteFile(kFile, "x");
     nrvsw::SetWinFileAttributes(kFile, kReadOnlyFile);
@@ -255,7 +254,7 @@ TEST_F(FileRowsTest, OrigFileFieldRunsThroughItsSlot) {
   EXPECT_EQ(Run("UPDATEFILE_ORIG_NAME", List({"C:\\a.sldprt"})), -1);
   EXPECT_NE(Log().find("SW_UpDateOrigFileField"), std::string::npos);
   std::string asked;
-  nrvsw::TheFileRowSeams().SW_UpDateOrigFileField = [&asked](const std::string &file) {
+  nrvsw::TheFileRowSeams().SW_UpDateOrigFileField = [&asked](const std::string& file) {
     asked = file;
     return Variant(true);
   };

@@ -34,7 +34,7 @@ TEST_F(PlacementTest, GroupsWithAndWithoutDefinitionsItems) {
       {"SETCOPYTESTFIELDS", "", true, false, true},
       {"NOSUCHFUNCTION", "", false, false, true},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " item=" + c.item);
     if (c.item.empty()) {
       Definitions({});
@@ -93,7 +93,7 @@ TEST_F(PlacementTest, FrontApplicationByGroupVersionAndItem) {
       {"UPDATEPROPS", true, 600, "0", ""},
       {"NOSUCHFUNCTION", true, 600, "", ""},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name + (c.before ? " before " : " after ") + std::to_string(c.version));
     const std::string key = (c.before ? "SetFrontAppBefore_" : "SetFrontAppAfter_") + c.name;
     if (c.item.empty()) {

@@ -16,10 +16,10 @@ class StoredCallsTest : public FuncCallsTest {
   }
   std::vector<std::string> Forwarded() const {
     std::vector<std::string> names;
-    for (const auto &call : door_->oxaCalls) names.push_back(call.function + Show(call.args));
+    for (const auto& call : door_->oxaCalls) names.push_back(call.function + Show(call.args));
     return names;
   }
-  Variant &Store() { return nrvsw::detail::FuncCalls().StoredFnCalls; }
+  Variant& Store() { return nrvsw::detail::FuncCalls().StoredFnCalls; }
   std::shared_ptr<OleHandlerDouble> handler_ = std::make_shared<OleHandlerDouble>();
 };
 
@@ -56,7 +56,7 @@ TEST_F(StoredCallsTest, CallsKeptDuringTheReplayWaitForTheNextOneAndANestedRepla
   nrvsw::SW_CallFunc("OPENDOC", Args({"a"}));
   nrvsw::SW_CallFunc("NEWDOC", Args({"b"}));
   door_->blocked = false;
-  session_->onCallFunc = [&](const std::string &name) {
+  session_->onCallFunc = [&](const std::string& name) {
     if (name != "OPENDOC") return;
     nrvsw::SW_ExecStoredFuncs();  // nested: replays nothing, empties nothing
     door_->blocked = true;        // the replayed call finds the connection blocked again
@@ -65,7 +65,7 @@ TEST_F(StoredCallsTest, CallsKeptDuringTheReplayWaitForTheNextOneAndANestedRepla
   EXPECT_TRUE(door_->oxaCalls.empty());
   ASSERT_TRUE(Store().IsArray());
   std::vector<std::string> kept;
-  for (const auto &call : Store().AsArray().Elements())
+  for (const auto& call : Store().AsArray().Elements())
     kept.push_back(call.AsArray().At(0).AsString());
   EXPECT_EQ(kept, (std::vector<std::string>{"OPENDOC", "NEWDOC"}));
 
@@ -76,7 +76,7 @@ TEST_F(StoredCallsTest, CallsKeptDuringTheReplayWaitForTheNextOneAndANestedRepla
 }
 
 TEST_F(StoredCallsTest, AfterAnErrorTheCallsNotYetRunGoBackInFrontAndNoneRunsTwice) {
-  const auto call = [](const std::string &name, const Variant &context) {
+  const auto call = [](const std::string& name, const Variant& context) {
     return Variant(platform::automation::SafeArray::Of({Variant(name), Args({"x"}),
                                                         Variant::Nothing(), context, Variant(false),
                                                         Variant(""), Variant(""), Variant(0)}));

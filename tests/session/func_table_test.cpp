@@ -14,7 +14,7 @@ Variant Args(std::initializer_list<Variant> values) { return List(values); }
 
 class FuncTableTest : public FuncCallsTest {
  protected:
-  std::int32_t Run(const std::string &name, Variant args = Variant()) {
+  std::int32_t Run(const std::string& name, Variant args = Variant()) {
     ObjectRef doc;
     return nrvsw::SW_CallFuncByStringArgs(name, args, doc);
   }
@@ -49,13 +49,13 @@ TEST_F(FuncTableTest, ResultGroups) {
       {"RUNMACRO", Variant(""), 0, -1},
       {"RUNMACRO", Variant::Null(), 0, -1},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     session_->addInAnswer = c.addInAnswer;
     ClearJournal();
     EXPECT_EQ(Run(c.name, c.args), c.result);
     if (c.addInAnswer == 0) {
-      for (const auto &entry : *journal) EXPECT_EQ(entry, "Front");
+      for (const auto& entry : *journal) EXPECT_EQ(entry, "Front");
     }
   }
 }
@@ -119,7 +119,7 @@ TEST_F(FuncTableTest, AnElementThatDoesNotConvertEndsTheCallThroughTheCentralHan
 
 TEST_F(FuncTableTest, SessionAddInAndApplicationRows) {
   std::vector<std::string> testFields;
-  nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields = [&](const std::string &file) {
+  nrvsw::TheNrvRecordFuncs().NrvSetSysCopyTestFields = [&](const std::string& file) {
     testFields.push_back(file);
   };
   struct Case {
@@ -139,12 +139,12 @@ TEST_F(FuncTableTest, SessionAddInAndApplicationRows) {
       {"SETCOPYTESTFIELDS", Args({"C:\\a.sldprt"}), -1, ""},
       {"ONCOMPONENTRENAME", Args({"x"}), 0, ""},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearJournal();
     EXPECT_EQ(Run(c.name, c.args), c.result);
     std::vector<std::string> calls;
-    for (const auto &entry : *journal) {
+    for (const auto& entry : *journal) {
       if (entry != "Front") calls.push_back(entry);
     }
     EXPECT_EQ(calls,

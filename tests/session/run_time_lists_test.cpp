@@ -37,14 +37,17 @@ Variant Query(const std::string& list, const std::string& key, std::int32_t mode
   return result;
 }
 
-bool Same(const Variant& a, const Variant& b) { return FullVarCompare(a, b, 0, false, false, false); }
+bool Same(const Variant& a, const Variant& b) {
+  return FullVarCompare(a, b, 0, false, false, false);
+}
 
 std::string Element(const Variant& entry, std::int32_t i) {
   return entry.IsArray() ? CStr(entry.AsArray().At(i)) : "<none>";
 }
 
 // Element `i` (or the entry itself, for file names) of every entry in order.
-std::vector<std::string> Column(const std::string& list, std::int32_t i = -1, std::int32_t index = 0) {
+std::vector<std::string> Column(const std::string& list, std::int32_t i = -1,
+                                std::int32_t index = 0) {
   std::vector<std::string> column;
   for (const Variant& entry : EnumItems(list, index)) {
     column.push_back(i < 0 ? CStr(entry) : Element(entry, i));
@@ -133,36 +136,45 @@ TEST_F(RunTimeListsTest, ReplaceKeepsTheFirstEntryOrMovesTheNewOneToTheEnd) {
 TEST_F(RunTimeListsTest, FileKindsAddTheirNamesCompletedAgainstTheFolder) {
   // Pairs: the second name of each, against the folder's drive.
   AddToEnum("ExtRefsTempEnum", 2,
-            List({List({"x", " sub\\a.sldprt ", "y", "\\b.sldprt", "z"}), " D:\\Work\\ "}), true, 0);
-  EXPECT_EQ(Column("ExtRefsTempEnum"), (std::vector<std::string>{"D:\\sub\\a.sldprt", "D:\\b.sldprt"}));
+            List({List({"x", " sub\\a.sldprt ", "y", "\\b.sldprt", "z"}), " D:\\Work\\ "}), true,
+            0);
+  EXPECT_EQ(Column("ExtRefsTempEnum"),
+            (std::vector<std::string>{"D:\\sub\\a.sldprt", "D:\\b.sldprt"}));
   // The list alone has no folder; a name already there is not added twice.
   AddToEnum("ExtRefsTempEnum", 2, List({"x", "C:\\c.sldprt", "y", "D:\\SUB\\A.SLDPRT"}), true, 0);
   EXPECT_EQ(Column("ExtRefsTempEnum"),
             (std::vector<std::string>{"D:\\sub\\a.sldprt", "D:\\b.sldprt", "C:\\c.sldprt"}));
   ClearEnum("ExtRefsTempEnum", 0);
   // Triples: the second of each three, stored as the name keyed by itself.
-  AddToEnum("ExtRefsTempEnum", 3, List({List({"x", "a.sldprt", 1, "y", "\\\\srv\\b.sldprt", 2}), "E:\\"}),
-            false, 0);
-  EXPECT_EQ(Column("ExtRefsTempEnum"), (std::vector<std::string>{"E:\\a.sldprt", "\\\\srv\\b.sldprt"}));
+  AddToEnum("ExtRefsTempEnum", 3,
+            List({List({"x", "a.sldprt", 1, "y", "\\\\srv\\b.sldprt", 2}), "E:\\"}), false, 0);
+  EXPECT_EQ(Column("ExtRefsTempEnum"),
+            (std::vector<std::string>{"E:\\a.sldprt", "\\\\srv\\b.sldprt"}));
   ClearEnum("ExtRefsTempEnum", 0);
   // A name, a list of names and a folder; an empty list adds the first name alone.
-  AddToEnum("ExtRefsTempEnum", 4, List({"top.sldasm", List({"b.sldprt", " C:\\c.sldprt"}), "F:\\x"}),
-            false, 0);
+  AddToEnum("ExtRefsTempEnum", 4,
+            List({"top.sldasm", List({"b.sldprt", " C:\\c.sldprt"}), "F:\\x"}), false, 0);
   AddToEnum("ExtRefsTempEnum", 5, List({"other.sldasm", Variant(), "G:\\"}), false, 0);
-  EXPECT_EQ(Column("ExtRefsTempEnum"), (std::vector<std::string>{"F:\\top.sldasm", "F:\\b.sldprt",
-                                                                 "C:\\c.sldprt", "G:\\other.sldasm"}));
+  EXPECT_EQ(Column("ExtRefsTempEnum"),
+            (std::vector<std::string>{"F:\\top.sldasm", "F:\\b.sldprt", "C:\\c.sldprt",
+                                      "G:\\other.sldasm"}));
   EXPECT_EQ(CStr(EnumItem("ExtRefsTempEnum", 2)), "F:\\b.sldprt");
 }
 
 TEST_F(RunTimeListsTest, ReplacedReferencesHoldEachReferenceOnceWhateverItsDoneFlag) {
-  AddToEnum("ReplacedReferences", 6, List({false, "C:\\A.sldasm", "C:\\old.sldprt", "C:\\new.sldprt"}), false, 0);
-  AddToEnum("ReplacedReferences", 6, List({true, " c:\\a.SLDASM", "C:\\OLD.sldprt ", "c:\\new.sldprt"}), true, 0);
+  AddToEnum("ReplacedReferences", 6,
+            List({false, "C:\\A.sldasm", "C:\\old.sldprt", "C:\\new.sldprt"}), false, 0);
+  AddToEnum("ReplacedReferences", 6,
+            List({true, " c:\\a.SLDASM", "C:\\OLD.sldprt ", "c:\\new.sldprt"}), true, 0);
   EXPECT_EQ(EnumCount("ReplacedReferences"), 1);
-  AddToEnum("ReplacedReferences", 6, List({false, "C:\\A.sldasm", "C:\\old.sldprt", "C:\\newer.sldprt"}), false, 0);
-  EXPECT_EQ(Column("ReplacedReferences", 3), (std::vector<std::string>{"C:\\new.sldprt", "C:\\newer.sldprt"}));
+  AddToEnum("ReplacedReferences", 6,
+            List({false, "C:\\A.sldasm", "C:\\old.sldprt", "C:\\newer.sldprt"}), false, 0);
+  EXPECT_EQ(Column("ReplacedReferences", 3),
+            (std::vector<std::string>{"C:\\new.sldprt", "C:\\newer.sldprt"}));
   // Found by its whole content, never by a key.
-  const Variant found = Query("ReplacedReferences", "", 4, 5, -1, 0,
-                             List({Variant(), "C:\\a.sldasm", "c:\\old.sldprt", "C:\\NEW.sldprt"}));
+  const Variant found =
+      Query("ReplacedReferences", "", 4, 5, -1, 0,
+            List({Variant(), "C:\\a.sldasm", "c:\\old.sldprt", "C:\\NEW.sldprt"}));
   EXPECT_EQ(Element(found, 0), "False");
 }
 
@@ -188,7 +200,8 @@ TEST_F(RunTimeListsTest, ReplacedReferencesAreFoundAfterTheListIsRefilledOrAnEnt
   auto& list = *detail::ResolveEnum("ReplacedReferences", 0);
   list->Remove(Variant(1));
   list->Add(reference(true, "C:\\three.sldprt"), Variant::Missing(), Variant(1));
-  const Variant entry = Query("ReplacedReferences", "", 4, 5, -1, 0, reference(false, "C:\\three.sldprt"));
+  const Variant entry =
+      Query("ReplacedReferences", "", 4, 5, -1, 0, reference(false, "C:\\three.sldprt"));
   EXPECT_EQ(Element(entry, 0), "True");
   AddToEnum("ReplacedReferences", 6, reference(false, "C:\\three.sldprt"), false, 0);
   EXPECT_EQ(EnumCount("ReplacedReferences"), 2);
@@ -240,8 +253,9 @@ TEST_F(RunTimeListsTest, SaveAsRecordsByFileNameFollowTheListAsItChanges) {
   EXPECT_EQ(savedAs("part.sldprt"), "K:\\b.sldprt");
   RemoveFromEnum("SavedAsFiles", "C:\\two\\PART.sldprt", 0);
   EXPECT_EQ(savedAs("part.sldprt"), "K:\\a2.sldprt");
-  EXPECT_EQ(Element(Query("SavedAsFiles", "X:\\one\\part.sldprt", enum_query::kByPathWithoutDrive), 5),
-            "K:\\a2.sldprt");
+  EXPECT_EQ(
+      Element(Query("SavedAsFiles", "X:\\one\\part.sldprt", enum_query::kByPathWithoutDrive), 5),
+      "K:\\a2.sldprt");
   ClearEnum("SavedAsFiles", 0);
   AddToEnum("SavedAsFiles", 1, SaveAsRecord("C:\\four\\gear.sldprt", "K:\\d.sldprt"), true, 0);
   EXPECT_EQ(savedAs("part.sldprt"), "");
@@ -281,7 +295,8 @@ TEST_F(RunTimeListsTest, UnknownNamesAreLoggedAndChangeNothing) {
   RemoveFromEnum("ReplacedReferences", "x", 0);  // takes no removal by key
   ClearEnum("KnownDocument", 0);
   EXPECT_EQ(Logged("mdlswEnums.QueryEnum"), (std::vector<std::string>{"Text_294 Unknown"}));
-  EXPECT_EQ(Logged("mdlswEnums.RemoveFromEnum"), (std::vector<std::string>{"Text_294 ReplacedReferences"}));
+  EXPECT_EQ(Logged("mdlswEnums.RemoveFromEnum"),
+            (std::vector<std::string>{"Text_294 ReplacedReferences"}));
   EXPECT_EQ(Logged("mdlswEnums.ClearEnum"), (std::vector<std::string>{"Text_294 KnownDocument"}));
 }
 
@@ -321,7 +336,8 @@ TEST_F(RunTimeListsTest, ClearLeavesTheListAbsentRemovalOneByOneLeavesItEmpty) {
 
 TEST_F(RunTimeListsTest, AddingWhileACallerWalksTheSameListLeavesTheWalkValid) {
   for (const char* file : {"C:\\a.sldprt", "C:\\b.sldprt", "C:\\c.sldprt"}) {
-    AddToEnum("ReplacedReferences", 6, List({false, "C:\\top.sldasm", file, "C:\\new.sldprt"}), false, 0);
+    AddToEnum("ReplacedReferences", 6, List({false, "C:\\top.sldasm", file, "C:\\new.sldprt"}),
+              false, 0);
   }
   // The reference repair marks each entry done by adding it again, and finds a new one.
   std::vector<std::string> walked;
@@ -329,8 +345,8 @@ TEST_F(RunTimeListsTest, AddingWhileACallerWalksTheSameListLeavesTheWalkValid) {
     walked.push_back(Element(entry, 2));
     AddToEnum("ReplacedReferences", 6,
               List({true, Element(entry, 1), Element(entry, 2), Element(entry, 3)}), false, 0);
-    AddToEnum("ReplacedReferences", 6, List({false, "C:\\top.sldasm", "C:\\d.sldprt", "C:\\x.sldprt"}),
-              false, 0);
+    AddToEnum("ReplacedReferences", 6,
+              List({false, "C:\\top.sldasm", "C:\\d.sldprt", "C:\\x.sldprt"}), false, 0);
   }
   EXPECT_EQ(walked, (std::vector<std::string>{"C:\\a.sldprt", "C:\\b.sldprt", "C:\\c.sldprt"}));
   // By position too: what was there keeps its place.
@@ -338,8 +354,8 @@ TEST_F(RunTimeListsTest, AddingWhileACallerWalksTheSameListLeavesTheWalkValid) {
   const std::int32_t count = EnumCount("ReplacedReferences");
   for (std::int32_t i = 1; i <= count; ++i) {
     walked.push_back(Element(EnumItem("ReplacedReferences", i), 2));
-    AddToEnum("ReplacedReferences", 6, List({false, "C:\\top.sldasm", "C:\\e" + std::to_string(i), "x"}),
-              false, 0);
+    AddToEnum("ReplacedReferences", 6,
+              List({false, "C:\\top.sldasm", "C:\\e" + std::to_string(i), "x"}), false, 0);
   }
   EXPECT_EQ(walked, (std::vector<std::string>{"C:\\a.sldprt", "C:\\b.sldprt", "C:\\c.sldprt",
                                               "C:\\d.sldprt"}));
@@ -355,8 +371,8 @@ TEST_F(RunTimeListsTest, TheApplicationCoreKeepsItsKnownDocumentsInTheLists) {
   platform::automation::ObjectRef doc;
   std::string defBased;
   for (const char* name : {"C:\\Work\\Welle.sldprt", "c:\\work\\WELLE.sldprt"}) {
-    EXPECT_TRUE(ThisApp->EDM_IsKnown(Variant(name), key, Variant::Missing(), configKey, library, doc,
-                                     wasOpen, defBased));
+    EXPECT_TRUE(ThisApp->EDM_IsKnown(Variant(name), key, Variant::Missing(), configKey, library,
+                                     doc, wasOpen, defBased));
     EXPECT_EQ(CStr(key), "K1");
   }
   EXPECT_EQ(JournalOf("IsDocumentKnown").size(), 1u);

@@ -135,8 +135,8 @@ TEST_F(SessionObjectTest, DisplayStatesKeepTheirBoundsAndAskTheGuisHooks) {
   std::vector<std::string> calls;
   Long setAnswer = -1;  // -1: answer the new status
   Long getAnswer = -1;  // -1 or 4: outside the states
-  TheSessionFunctionSeams().SW_OnSetGUIDisplayStatus = [&](Long& type, Long& number, Long& oldStatus,
-                                                        Long& newStatus) {
+  TheSessionFunctionSeams().SW_OnSetGUIDisplayStatus = [&](Long& type, Long& number,
+                                                           Long& oldStatus, Long& newStatus) {
     calls.push_back("set " + std::to_string(type) + " " + std::to_string(number) + " " +
                     std::to_string(oldStatus) + " " + std::to_string(newStatus));
     return setAnswer < 0 ? newStatus : setAnswer;

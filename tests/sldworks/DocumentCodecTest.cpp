@@ -14,7 +14,8 @@ namespace {
 std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksFixture(name); }
 
 TEST(DocumentCodec, FixturesReadWriteAndReadBackUnchanged) {
-  for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"}) {
+  for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm",
+                           "Frame.sldasm", "Frame.slddrw"}) {
     SCOPED_TRACE(name);
     std::string text = ReadFixture(name);
     ASSERT_FALSE(text.empty());
@@ -76,27 +77,28 @@ TEST(DocumentCodec, KeepsUnknownMembersAtEveryLevelAcrossAChange) {
   doc.sheets[0].views[0].name = "Renamed";
   doc.customProperties[0].value = "2";
   std::string written = sw::WriteDocument(doc);
-  for (const char* kept : {"\"future\"", "\"lang\"", "\"link\"", "\"zone\"", "\"hatch\"", "\"style\"", "\"color\"",
-                           "\"lock\"", "\"depth\""})
+  for (const char* kept : {"\"future\"", "\"lang\"", "\"link\"", "\"zone\"", "\"hatch\"",
+                           "\"style\"", "\"color\"", "\"lock\"", "\"depth\""})
     EXPECT_NE(written.find(kept), std::string::npos) << kept;
   sw::Document again = sw::ParseDocument(written);
   EXPECT_EQ(again.sheets[0].views[0].name, "Renamed");
   EXPECT_EQ(again.customProperties[0].value, "2");
-  EXPECT_EQ(again.customProperties[0].evaluated, "1");  // the writer of a value updates both; not the codec
+  EXPECT_EQ(again.customProperties[0].evaluated,
+            "1");  // the writer of a value updates both; not the codec
   EXPECT_EQ(again, doc);
 }
 
 TEST(DocumentCodec, RefusesWhatIsNoDocument) {
   const char* cases[] = {
-      "",                                                            // empty file
-      "not json",                                                    // not JSON
-      "[1, 2]",                                                      // not an object
-      R"({"fileVersion": 1})",                                       // no type
-      R"({"type": "sketch"})",                                       // unknown type
-      R"({"type": "part", "customProperties": {}})",                 // list expected
-      R"({"type": "part", "customProperties": [{"name": 5}]})",      // wrong kind of member
-      R"({"type": "part", "summary": {"created": "gestern"}})",      // not a date
-      R"({"type": "part", "summary": {"created": "2025-13-01"}})",   // no such month
+      "",                                                           // empty file
+      "not json",                                                   // not JSON
+      "[1, 2]",                                                     // not an object
+      R"({"fileVersion": 1})",                                      // no type
+      R"({"type": "sketch"})",                                      // unknown type
+      R"({"type": "part", "customProperties": {}})",                // list expected
+      R"({"type": "part", "customProperties": [{"name": 5}]})",     // wrong kind of member
+      R"({"type": "part", "summary": {"created": "gestern"}})",     // not a date
+      R"({"type": "part", "summary": {"created": "2025-13-01"}})",  // no such month
       R"({"type": "part", "configurations": [{"persistentId": "abc"}]})",
       R"({"type": "assembly", "configurations": [{"components": [{"transform": [1, 2]}]}]})",
       R"({"type": "drawing", "sheets": [{"views": [{"tables": [{"kind": "chart"}]}]}]})",
@@ -110,7 +112,8 @@ TEST(DocumentCodec, RefusesWhatIsNoDocument) {
       R"({"type": "part", "customProperties": [{"name": "A", "type": 30.0}]})",
       R"({"type": "drawing", "sheets": [{"paperSize": -1e20}]})",
   };
-  for (const char* text : cases) EXPECT_THROW(sw::ParseDocument(text), sw::DocumentFormatError) << text;
+  for (const char* text : cases)
+    EXPECT_THROW(sw::ParseDocument(text), sw::DocumentFormatError) << text;
   EXPECT_THROW(sw::WriteDocument(sw::Document{}), sw::DocumentFormatError);  // no type to write
 }
 
@@ -131,8 +134,10 @@ TEST(DocumentCodecDeathTest, AnEmptyFileIsRefusedAsTheFirstRead) {
 }
 
 TEST(DocumentCodec, IntegerMembersTakeTheirWholeRangeAndNameTheMemberOtherwise) {
-  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": 2147483647})").fileVersion, 2147483647);
-  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": -2147483648})").fileVersion, -2147483647 - 1);
+  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": 2147483647})").fileVersion,
+            2147483647);
+  EXPECT_EQ(sw::ParseDocument(R"({"type": "part", "fileVersion": -2147483648})").fileVersion,
+            -2147483647 - 1);
   try {
     sw::ParseDocument(R"({"type": "part", "fileVersion": 2147483648})");
     FAIL() << "a number past the integer range was read";
@@ -157,7 +162,8 @@ TEST(DocumentCodec, ReferencesAreDerivedFromComponentsFeaturesAndViews) {
 
   sw::Document drawing = sw::ParseDocument(ReadFixture("Frame.slddrw"));
   EXPECT_EQ(sw::DistinctFiles(sw::ReferencesOf(drawing)),
-            (std::vector<std::string>{"C:\\Work\\Frame.sldasm", "C:\\Work\\Bracket.sldprt", "C:\\Work\\SubFrame.sldasm"}));
+            (std::vector<std::string>{"C:\\Work\\Frame.sldasm", "C:\\Work\\Bracket.sldprt",
+                                      "C:\\Work\\SubFrame.sldasm"}));
 }
 
 // References rewritten in a written text give the text the writer gives for the changed document,
@@ -180,7 +186,8 @@ TEST(DocumentCodec, ReferencesRewrittenInAWrittenTextGiveTheWritersText) {
   const std::string written = sw::WriteDocument(doc);
   const std::string replacement = "D:\\Neu \"ü\"\\\x7f\x1f.sldprt";
   const auto rewrite = [&](std::string& file) {
-    if (file.find(".sldprt") == std::string::npos && file.find(".SLDPRT") == std::string::npos) return false;
+    if (file.find(".sldprt") == std::string::npos && file.find(".SLDPRT") == std::string::npos)
+      return false;
     file = file.size() % 2 ? replacement : file + "\n";
     return true;
   };
@@ -210,7 +217,8 @@ TEST(DocumentCodec, ReferencesRewrittenInAWrittenTextGiveTheWritersText) {
   EXPECT_FALSE(rewritten->RewriteReferences([](std::string&) { return false; }));
   EXPECT_EQ(rewritten->Text(), sw::WriteDocument(changed));
   // A text that is no JSON object has no references to be found.
-  for (const std::string& broken : {std::string("[]"), written.substr(0, written.size() / 2), written + "x"})
+  for (const std::string& broken :
+       {std::string("[]"), written.substr(0, written.size() / 2), written + "x"})
     EXPECT_FALSE(sw::WrittenText::Read(broken).has_value());
 }
 
@@ -219,11 +227,11 @@ TEST(DocumentCodec, DocumentTypeOfAPathFollowsItsExtension) {
     const char* path;
     sw::DocType type;
   } cases[] = {
-      {"C:\\W\\a.SLDPRT", sw::DocType::Part},      {"C:\\W\\a.prtdot", sw::DocType::Part},
-      {"C:\\W\\a.SldAsm", sw::DocType::Assembly},  {"C:\\W\\a.asmdot", sw::DocType::Assembly},
-      {"C:\\W\\a.slddrw", sw::DocType::Drawing},   {"C:\\W\\a.drwdot", sw::DocType::Drawing},
-      {"C:\\W\\a.slddrt", sw::DocType::Drawing},   {"C:\\W\\a.txt", sw::DocType::None},
-      {"C:\\W.sldprt\\a", sw::DocType::None},      {"", sw::DocType::None},
+      {"C:\\W\\a.SLDPRT", sw::DocType::Part},     {"C:\\W\\a.prtdot", sw::DocType::Part},
+      {"C:\\W\\a.SldAsm", sw::DocType::Assembly}, {"C:\\W\\a.asmdot", sw::DocType::Assembly},
+      {"C:\\W\\a.slddrw", sw::DocType::Drawing},  {"C:\\W\\a.drwdot", sw::DocType::Drawing},
+      {"C:\\W\\a.slddrt", sw::DocType::Drawing},  {"C:\\W\\a.txt", sw::DocType::None},
+      {"C:\\W.sldprt\\a", sw::DocType::None},     {"", sw::DocType::None},
   };
   for (const Case& c : cases) EXPECT_EQ(sw::DocTypeOfPath(c.path), c.type) << c.path;
 }

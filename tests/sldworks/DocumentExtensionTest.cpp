@@ -34,9 +34,12 @@ class DocumentExtensionTest : public ::testing::Test {
     int errors = -1, warnings = -1;
     return app->OpenDoc6(path, type, 0, "", errors, warnings);
   }
-  static ObjectRef Get(const ObjectRef& object, const char* name) { return GetProperty(object, name).AsObject(); }
+  static ObjectRef Get(const ObjectRef& object, const char* name) {
+    return GetProperty(object, name).AsObject();
+  }
   static double MassOf(const ObjectRef& doc, const char* property) {
-    return CDbl(GetProperty(CallMethod(Get(doc, "Extension"), "CreateMassProperty").AsObject(), property));
+    return CDbl(
+        GetProperty(CallMethod(Get(doc, "Extension"), "CreateMassProperty").AsObject(), property));
   }
   model::Document Saved(const std::string& path) { return model::ParseDocument(ws.ReadFile(path)); }
 
@@ -107,7 +110,8 @@ TEST_F(DocumentExtensionTest, ConfigurationTextsAreReadWrittenAndSaved) {
   EXPECT_EQ(GetProperty(config, "AlternateName").AsString(), "F-100");
 
   Args args{0, Variant(0), Variant(0)};
-  platform::automation::CallByName(assembly, "Save3", platform::automation::InvokeKind::Method, args);
+  platform::automation::CallByName(assembly, "Save3", platform::automation::InvokeKind::Method,
+                                   args);
   const model::Configuration saved = Saved("C:\\Work\\Frame.sldasm").configurations[0];
   EXPECT_EQ(saved.description, "Steel frame");
   EXPECT_EQ(saved.comment, "checked");

@@ -41,7 +41,9 @@ class PrintingTest : public ::testing::Test {
     int errors = -1, warnings = -1;
     return app->OpenDoc6(path, type, 0, "", errors, warnings);
   }
-  static ObjectRef Get(const ObjectRef& object, const char* name) { return GetProperty(object, name).AsObject(); }
+  static ObjectRef Get(const ObjectRef& object, const char* name) {
+    return GetProperty(object, name).AsObject();
+  }
   static std::vector<std::string> SheetsOf(const platform::win::PrintJob& job) {
     std::vector<std::string> sheets;
     for (const auto& page : job.pages) sheets.push_back(page.at(1).second);
@@ -65,7 +67,8 @@ TEST_F(PrintingTest, TheDocumentTakesOnlyAnInstalledPrinterAndKeepsItInTheFile) 
   SetProperty(Get(part, "PageSetup"), "RightFooter", "Seite 1");
   EXPECT_TRUE(platform::automation::CBool(
       CallMethod(Get(part, "PageSetup"), "SetPrintResolution", 0, 600)));
-  EXPECT_FALSE(platform::automation::CBool(CallMethod(Get(part, "PageSetup"), "SetPrintResolution", 0, 0)));
+  EXPECT_FALSE(
+      platform::automation::CBool(CallMethod(Get(part, "PageSetup"), "SetPrintResolution", 0, 0)));
   Variant errors(0), warnings(0);
   CallMethod(part, "Save3", 1, errors, warnings);
   const model::Document saved = model::ParseDocument(ws.ReadFile("C:\\Work\\Bracket.sldprt"));
@@ -84,7 +87,9 @@ TEST_F(PrintingTest, UsePageSetupTakesZeroToThreeAndTheApplicationsSetUpIsOnePer
   EXPECT_EQ(CLng(GetProperty(extension, "UsePageSetup")), 3);
 
   SetProperty(Get(Get(drawing, "Extension"), "AppPageSetup"), "Scale2", 75);
-  EXPECT_EQ(platform::automation::CDbl(GetProperty(Get(Get(part, "Extension"), "AppPageSetup"), "Scale2")), 75);
+  EXPECT_EQ(platform::automation::CDbl(
+                GetProperty(Get(Get(part, "Extension"), "AppPageSetup"), "Scale2")),
+            75);
   EXPECT_FALSE(platform::automation::CBool(CallMethod(part, "GetSaveFlag")));
 
   // The sheet's own set-up is the sheet's alone.
@@ -98,11 +103,14 @@ TEST_F(PrintingTest, PageArraysChooseTheDrawingsSheets) {
   ObjectRef drawing = Open("C:\\Work\\Frame.slddrw", 3);
   ObjectRef extension = Get(drawing, "Extension");
   const Variant pairs(SafeArray::Of({Variant(2), Variant(2), Variant(1), Variant(1)}));
-  EXPECT_TRUE(platform::automation::CBool(CallMethod(extension, "PrintOut2", pairs, 1, false, "", "")));
+  EXPECT_TRUE(
+      platform::automation::CBool(CallMethod(extension, "PrintOut2", pairs, 1, false, "", "")));
   EXPECT_TRUE(platform::automation::CBool(CallMethod(extension, "PrintOut2", 2, 1, false, "", "")));
-  EXPECT_TRUE(platform::automation::CBool(CallMethod(extension, "PrintOut2", Variant(), 1, false, "", "")));
+  EXPECT_TRUE(
+      platform::automation::CBool(CallMethod(extension, "PrintOut2", Variant(), 1, false, "", "")));
   // A page the drawing does not have prints nothing.
-  EXPECT_FALSE(platform::automation::CBool(CallMethod(extension, "PrintOut", 7, 9, 1, false, "", "")));
+  EXPECT_FALSE(
+      platform::automation::CBool(CallMethod(extension, "PrintOut", 7, 9, 1, false, "", "")));
   const auto& jobs = platform::win::PrintJobs();
   ASSERT_EQ(jobs.size(), 3u);
   EXPECT_EQ(SheetsOf(jobs[0]), (std::vector<std::string>{"Sheet1", "Sheet2"}));
@@ -122,14 +130,15 @@ TEST_F(PrintingTest, AnUnknownPrinterRefusesTheJobAndNothingIsWritten) {
   // A printer without its own paper number leaves the form name empty; the job lands in the
   // printer's spool folder.
   SetProperty(Get(part, "PageSetup"), "PrinterPaperSize", 9);
-  EXPECT_TRUE(
-      platform::automation::CBool(CallMethod(Get(part, "Extension"), "PrintOut", 1, 1, 2, true, "Plotter", "")));
+  EXPECT_TRUE(platform::automation::CBool(
+      CallMethod(Get(part, "Extension"), "PrintOut", 1, 1, 2, true, "Plotter", "")));
   const auto& job = platform::win::PrintJobs()[1];
   EXPECT_EQ(job.number, 2);
   EXPECT_NE(job.output.find("spool"), std::string::npos);
   const auto& page = job.pages.at(0);
-  EXPECT_NE(std::find(page.begin(), page.end(), std::make_pair(std::string("FormName"), std::string())),
-            page.end());
+  EXPECT_NE(
+      std::find(page.begin(), page.end(), std::make_pair(std::string("FormName"), std::string())),
+      page.end());
 }
 
 }  // namespace

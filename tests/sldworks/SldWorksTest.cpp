@@ -42,7 +42,8 @@ std::string ReadFixture(const std::string& name) { return nrvtest::ReadSldWorksF
 class SldWorksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"})
+    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm",
+                             "Frame.sldasm", "Frame.slddrw"})
       ws.WriteFile(std::string("C:\\Work\\") + name, ReadFixture(name));
     app->SetParty(kCadParty);
   }
@@ -86,7 +87,8 @@ TEST_F(SldWorksTest, AssemblyChangedSavedAndReopenedLosesNothing) {
   auto top = Elements(CallByName(doc, "GetComponents", InvokeKind::Method, comps));
   ASSERT_EQ(top.size(), 3u);
   ObjectRef bracket1 = top[0].AsObject();
-  EXPECT_EQ(CallMethod(bracket1, "SetSuppression2", suppression::kLightweight).AsLong(), suppression_result::kChangeOk);
+  EXPECT_EQ(CallMethod(bracket1, "SetSuppression2", suppression::kLightweight).AsLong(),
+            suppression_result::kChangeOk);
   SetProperty(bracket1, "ReferencedConfiguration", "Long");
   SetProperty(top[2].AsObject(), "ExcludeFromBOM", true);
   EXPECT_TRUE(frame->GetSaveFlag());
@@ -157,7 +159,10 @@ TEST_F(SldWorksTest, AssemblyIsWalkedByNameThroughInvoke) {
 
   ObjectRef config = CallMethod(doc, "GetActiveConfiguration").AsObject();
   EXPECT_EQ(CStr(GetProperty(config, "Name")), "Default");
-  EXPECT_EQ(CStr(GetProperty(GetProperty(GetProperty(doc, "ConfigurationManager").AsObject(), "ActiveConfiguration").AsObject(), "Name")),
+  EXPECT_EQ(CStr(GetProperty(GetProperty(GetProperty(doc, "ConfigurationManager").AsObject(),
+                                         "ActiveConfiguration")
+                                 .AsObject(),
+                             "Name")),
             "Default");
   ObjectRef root = CallMethod(config, "GetRootComponent3", true).AsObject();
   EXPECT_TRUE(root->QueryInterface(iid::kComponent2));
@@ -168,8 +173,9 @@ TEST_F(SldWorksTest, AssemblyIsWalkedByNameThroughInvoke) {
     for (const Variant& child : Elements(CallMethod(parent, "GetChildren"))) {
       const ObjectRef& c = child.AsObject();
       ObjectRef model = CallMethod(c, "GetModelDoc2").AsObject();
-      walked.push_back(CStr(GetProperty(c, "Name2")) + "|" + CStr(CallMethod(model, "GetTitle")) + "|" +
-                       CStr(GetProperty(c, "ReferencedConfiguration")) + "|" + CStr(CallMethod(c, "GetSuppression")));
+      walked.push_back(CStr(GetProperty(c, "Name2")) + "|" + CStr(CallMethod(model, "GetTitle")) +
+                       "|" + CStr(GetProperty(c, "ReferencedConfiguration")) + "|" +
+                       CStr(CallMethod(c, "GetSuppression")));
       walk(c);
     }
   };
@@ -183,7 +189,8 @@ TEST_F(SldWorksTest, AssemblyIsWalkedByNameThroughInvoke) {
                     }));
   // Components' models are loaded with the assembly, but only the assembly is open for the user.
   EXPECT_EQ(Elements(CallMethod(sw, "GetDocuments")).size(), 1u);
-  EXPECT_TRUE(CallMethod(sw, "GetOpenDocumentByName", "C:\\Work\\BracketDerived.sldprt").AsObject());
+  EXPECT_TRUE(
+      CallMethod(sw, "GetOpenDocumentByName", "C:\\Work\\BracketDerived.sldprt").AsObject());
 
   // The derived configuration shows its own component states.
   EXPECT_TRUE(CallMethod(doc, "ShowConfiguration2", "Light").AsBool());
@@ -194,8 +201,10 @@ TEST_F(SldWorksTest, AssemblyIsWalkedByNameThroughInvoke) {
   EXPECT_EQ(CallMethod(suppressed, "GetSuppression").AsLong(), suppression::kSuppressed);
   EXPECT_TRUE(CallMethod(suppressed, "GetModelDoc2").IsNothing());
   EXPECT_EQ(GetProperty(suppressed, "Visible").AsLong(), 0);
-  EXPECT_TRUE(CallMethod(CallMethod(doc, "GetActiveConfiguration").AsObject(), "IsDerived").AsBool());
-  EXPECT_EQ(CStr(CallMethod(sw, "GetActiveConfigurationName", "C:\\Work\\Bracket.sldprt")), "Default");
+  EXPECT_TRUE(
+      CallMethod(CallMethod(doc, "GetActiveConfiguration").AsObject(), "IsDerived").AsBool());
+  EXPECT_EQ(CStr(CallMethod(sw, "GetActiveConfigurationName", "C:\\Work\\Bracket.sldprt")),
+            "Default");
   EXPECT_EQ(CallMethod(sw, "GetConfigurationCount", "C:\\Work\\Bracket.sldprt").AsLong(), 2);
 }
 
@@ -211,7 +220,8 @@ TEST_F(SldWorksTest, DrawingSheetsViewsAndDerivedPartFeaturesAreWalkedByName) {
   EXPECT_EQ(CStr(CallMethod(sheet, "GetName")), "Sheet1");
   EXPECT_EQ(CStr(CallMethod(sheet, "GetTemplateName")), "C:\\Formats\\a3 - din.slddrt");
   std::vector<double> props;
-  for (const Variant& v : Elements(CallMethod(sheet, "GetProperties"))) props.push_back(v.AsDouble());
+  for (const Variant& v : Elements(CallMethod(sheet, "GetProperties")))
+    props.push_back(v.AsDouble());
   EXPECT_EQ(props, (std::vector<double>{8, 12, 1, 5, 1, 0.42, 0.297}));
 
   // Sheet by sheet: the first view is the sheet itself, the drawing views follow; next and
@@ -219,19 +229,26 @@ TEST_F(SldWorksTest, DrawingSheetsViewsAndDerivedPartFeaturesAreWalkedByName) {
   std::vector<std::string> seen;
   for (int i = 0; i < 3; ++i) {
     std::string line;
-    for (ObjectRef v = CallMethod(drawing, "GetFirstView").AsObject(); v; v = CallMethod(v, "GetNextView").AsObject())
-      line += CStr(CallMethod(v, "GetName2")) + "(" + CStr(CallMethod(v, "GetReferencedModelName")) + "@" +
+    for (ObjectRef v = CallMethod(drawing, "GetFirstView").AsObject(); v;
+         v = CallMethod(v, "GetNextView").AsObject())
+      line += CStr(CallMethod(v, "GetName2")) + "(" +
+              CStr(CallMethod(v, "GetReferencedModelName")) + "@" +
               CStr(GetProperty(v, "ReferencedConfiguration")) + ") ";
     seen.push_back(line);
     CallMethod(drawing, "SheetNext");
   }
-  EXPECT_EQ(seen[0], "Sheet1(@) Drawing View1(C:\\Work\\Frame.sldasm@Default) Drawing View2(C:\\Work\\Frame.sldasm@Default) ");
-  EXPECT_EQ(seen[1], "Sheet2(@) Drawing View3(C:\\Work\\Bracket.sldprt@Long) Drawing View4(C:\\Work\\SubFrame.sldasm@Default) ");
+  EXPECT_EQ(seen[0],
+            "Sheet1(@) Drawing View1(C:\\Work\\Frame.sldasm@Default) Drawing "
+            "View2(C:\\Work\\Frame.sldasm@Default) ");
+  EXPECT_EQ(seen[1],
+            "Sheet2(@) Drawing View3(C:\\Work\\Bracket.sldprt@Long) Drawing "
+            "View4(C:\\Work\\SubFrame.sldasm@Default) ");
   EXPECT_EQ(seen[2], seen[1]);
   CallMethod(drawing, "SheetPrevious");
   CallMethod(drawing, "SheetPrevious");
   CallMethod(drawing, "SheetPrevious");
-  EXPECT_EQ(CStr(CallMethod(CallMethod(drawing, "GetCurrentSheet").AsObject(), "GetName")), "Sheet1");
+  EXPECT_EQ(CStr(CallMethod(CallMethod(drawing, "GetCurrentSheet").AsObject(), "GetName")),
+            "Sheet1");
   EXPECT_TRUE(CallMethod(drawing, "ActivateSheet", "sheet2").AsBool());
   EXPECT_FALSE(CallMethod(drawing, "ActivateSheet", "Sheet9").AsBool());
   // The drawing's models came along with it.
@@ -240,18 +257,23 @@ TEST_F(SldWorksTest, DrawingSheetsViewsAndDerivedPartFeaturesAreWalkedByName) {
   // Features and sub-features of a derived part, renamed and saved.
   auto derived = Open("C:\\Work\\BracketDerived.sldprt", kPart);
   std::vector<std::string> features;
-  for (ObjectRef f = CallMethod(derived, "FirstFeature").AsObject(); f; f = CallMethod(f, "GetNextFeature").AsObject()) {
+  for (ObjectRef f = CallMethod(derived, "FirstFeature").AsObject(); f;
+       f = CallMethod(f, "GetNextFeature").AsObject()) {
     features.push_back(CStr(GetProperty(f, "Name")) + ":" + CStr(CallMethod(f, "GetTypeName2")));
-    for (ObjectRef s = CallMethod(f, "GetFirstSubFeature").AsObject(); s; s = CallMethod(s, "GetNextSubFeature").AsObject()) {
-      features.push_back(" " + CStr(GetProperty(s, "Name")) + ":" + CStr(CallMethod(s, "GetTypeName2")));
+    for (ObjectRef s = CallMethod(f, "GetFirstSubFeature").AsObject(); s;
+         s = CallMethod(s, "GetNextSubFeature").AsObject()) {
+      features.push_back(" " + CStr(GetProperty(s, "Name")) + ":" +
+                         CStr(CallMethod(s, "GetTypeName2")));
       SetProperty(s, "Name", "4711-");
     }
   }
-  EXPECT_EQ(features, (std::vector<std::string>{"Bracket:Stock", "Mirror1:Extrusion", " Bracket_Mirrored:MirrorStock"}));
+  EXPECT_EQ(features, (std::vector<std::string>{"Bracket:Stock", "Mirror1:Extrusion",
+                                                " Bracket_Mirrored:MirrorStock"}));
   int errors = -1, warnings = -1;
   ASSERT_TRUE(derived->Save3(0, errors, warnings));
   app->CloseDoc("BracketDerived.sldprt");  // by title
-  EXPECT_EQ(Open("C:\\Work\\BracketDerived.sldprt", kPart)->Model().features[1].subFeatures[0].name, "4711-");
+  EXPECT_EQ(Open("C:\\Work\\BracketDerived.sldprt", kPart)->Model().features[1].subFeatures[0].name,
+            "4711-");
 }
 
 TEST_F(SldWorksTest, CustomPropertiesOfDocumentAndConfiguration) {
@@ -272,9 +294,9 @@ TEST_F(SldWorksTest, CustomPropertiesOfDocumentAndConfiguration) {
   EXPECT_EQ(part->GetCustomInfoValue("Long", "PART_NO"), "4711-001-B");
   EXPECT_EQ(part->GetCustomInfoValue("", "PART_NO"), "");
   EXPECT_TRUE(part->AddCustomInfo3("Long", "Color", 30, "blau"));
-  EXPECT_FALSE(part->AddCustomInfo3("Long", "color", 30, "rot"));   // exists
-  EXPECT_FALSE(part->AddCustomInfo3("Nope", "Color", 30, "rot"));   // no such configuration
-  EXPECT_FALSE(part->AddCustomInfo3("", "", 30, "rot"));            // no name
+  EXPECT_FALSE(part->AddCustomInfo3("Long", "color", 30, "rot"));  // exists
+  EXPECT_FALSE(part->AddCustomInfo3("Nope", "Color", 30, "rot"));  // no such configuration
+  EXPECT_FALSE(part->AddCustomInfo3("", "", 30, "rot"));           // no name
   EXPECT_EQ(Elements(part->GetCustomInfoNames2("Long")).size(), 2u);
   EXPECT_TRUE(part->DeleteCustomInfo2("Long", "PART_NO"));
   EXPECT_FALSE(part->DeleteCustomInfo2("Long", "PART_NO"));
@@ -339,7 +361,8 @@ TEST_F(SldWorksTest, OpenResultsAndLocks) {
   auto readOnly = app->OpenDoc6("C:\\Work\\SubFrame.sldasm", kAssembly, 0, "", errors, warnings);
   EXPECT_EQ(warnings, open_warning::kReadOnly);
   EXPECT_TRUE(readOnly->IsOpenedReadOnly());
-  auto asked = app->OpenDoc6("C:\\Work\\Frame.slddrw", kDrawing, open_option::kReadOnly, "", errors, warnings);
+  auto asked = app->OpenDoc6("C:\\Work\\Frame.slddrw", kDrawing, open_option::kReadOnly, "", errors,
+                             warnings);
   EXPECT_TRUE(asked->IsOpenedReadOnly());
   EXPECT_FALSE(win::TheDisk().IsLockedByOther("C:\\Work\\Frame.slddrw"));
   EXPECT_NO_THROW(win::TheDisk().WriteBytes("C:\\Work\\Frame.slddrw", ReadFixture("Frame.slddrw")));
@@ -405,9 +428,11 @@ TEST_F(SldWorksTest, ActivationClosingAndSuppressionResults) {
   int errors = -1;
   EXPECT_EQ(app->ActivateDoc2("Bracket.sldprt", true, errors), part);
   EXPECT_EQ(errors, 0);
-  EXPECT_FALSE(app->ActivateDoc2("SubFrame.sldasm", true, errors));  // loaded, but not open for the user
+  EXPECT_FALSE(
+      app->ActivateDoc2("SubFrame.sldasm", true, errors));  // loaded, but not open for the user
   EXPECT_EQ(errors, activate_error::kGeneric);
-  EXPECT_FALSE(app->ActivateDoc2("C:\\Work\\Missing.sldprt", true, errors));  // not loaded: not found
+  EXPECT_FALSE(
+      app->ActivateDoc2("C:\\Work\\Missing.sldprt", true, errors));  // not loaded: not found
   EXPECT_EQ(errors, 0);
 
   // Closing the assembly keeps the part the user opened, with its changes, and drops the rest.
@@ -418,13 +443,15 @@ TEST_F(SldWorksTest, ActivationClosingAndSuppressionResults) {
   EXPECT_EQ(part->SummaryInfo(3), "changed");
   app->CloseDoc("Bracket.sldprt");
   EXPECT_FALSE(app->ActiveDoc());
-  EXPECT_EQ(Open("C:\\Work\\Bracket.sldprt", kPart)->SummaryInfo(3), "bracket, steel");  // unsaved changes are gone
+  EXPECT_EQ(Open("C:\\Work\\Bracket.sldprt", kPart)->SummaryInfo(3),
+            "bracket, steel");  // unsaved changes are gone
 
   frame = Open("C:\\Work\\Frame.sldasm", kAssembly);
   auto components = Elements(static_cast<AssemblyDoc&>(*frame).GetComponents(true));
   auto& bracket = static_cast<Component2&>(*components[0].AsObject());
   EXPECT_EQ(bracket.SetSuppression2(7), suppression_result::kBadState);
-  EXPECT_EQ(frame->GetActiveConfiguration()->GetRootComponent3(true)->SetSuppression2(0), suppression_result::kBadComponent);
+  EXPECT_EQ(frame->GetActiveConfiguration()->GetRootComponent3(true)->SetSuppression2(0),
+            suppression_result::kBadComponent);
   EXPECT_EQ(bracket.SetSuppression2(suppression::kSuppressed), suppression_result::kChangeOk);
   EXPECT_FALSE(bracket.GetModelDoc2());
   EXPECT_EQ(bracket.SetSuppression2(suppression::kFullyResolved), suppression_result::kChangeOk);
@@ -435,9 +462,11 @@ TEST_F(SldWorksTest, ActivationClosingAndSuppressionResults) {
                    {"name": "Ghost-1", "file": "C:\\Work\\Ghost.sldprt", "suppression": 0}]}]})");
   auto ghosts = Open("C:\\Work\\Ghosts.sldasm", kAssembly);
   auto ghost = Elements(static_cast<AssemblyDoc&>(*ghosts).GetComponents(true));
-  EXPECT_EQ(static_cast<Component2&>(*ghost[0].AsObject()).SetSuppression2(suppression::kFullyResolved),
-            suppression_result::kChangeFailed);
-  EXPECT_EQ(static_cast<Component2&>(*ghost[0].AsObject()).GetSuppression(), suppression::kSuppressed);
+  EXPECT_EQ(
+      static_cast<Component2&>(*ghost[0].AsObject()).SetSuppression2(suppression::kFullyResolved),
+      suppression_result::kChangeFailed);
+  EXPECT_EQ(static_cast<Component2&>(*ghost[0].AsObject()).GetSuppression(),
+            suppression::kSuppressed);
 }
 
 TEST_F(SldWorksTest, InjectedFailuresReachTypedAndLateBoundCalls) {

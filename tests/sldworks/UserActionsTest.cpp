@@ -59,7 +59,8 @@ constexpr const char* kAssemblyTemplate = R"({"type": "assembly", "fileVersion":
 // The event interface of a document, by its type number.
 const Guid& EventsOf(ModelDoc2& doc) {
   static const Guid* const kByType[] = {&event_iid::kPartDocEvents, &event_iid::kPartDocEvents,
-                                        &event_iid::kAssemblyDocEvents, &event_iid::kDrawingDocEvents};
+                                        &event_iid::kAssemblyDocEvents,
+                                        &event_iid::kDrawingDocEvents};
   return *kByType[doc.GetType()];
 }
 
@@ -73,16 +74,18 @@ class Listener {
     appBinding_.Bind(app, event_iid::kSldWorksEvents, [this](std::int32_t id, Args& args) {
       Note("app", id, args);
       // As an add-in does: it listens to every new document.
-      if (id == app_event::kFileNewNotify2) Hear(std::dynamic_pointer_cast<ModelDoc2>(args[0].AsObject()));
+      if (id == app_event::kFileNewNotify2)
+        Hear(std::dynamic_pointer_cast<ModelDoc2>(args[0].AsObject()));
       return Variant(answer);
     });
   }
   void Hear(const std::shared_ptr<ModelDoc2>& doc) {
     std::string title = doc->Title();
-    docBindings_.emplace_back().Bind(doc, EventsOf(*doc), [this, title](std::int32_t id, Args& args) {
-      Note(title, id, args);
-      return Variant(answer);
-    });
+    docBindings_.emplace_back().Bind(doc, EventsOf(*doc),
+                                     [this, title](std::int32_t id, Args& args) {
+                                       Note(title, id, args);
+                                       return Variant(answer);
+                                     });
   }
   // The lines heard since the last call.
   Lines Take() { return std::exchange(lines_, {}); }
@@ -107,7 +110,8 @@ class Listener {
 class UserActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"})
+    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm",
+                             "Frame.sldasm", "Frame.slddrw"})
       ws.WriteFile(std::string("C:\\Work\\") + name, ReadFixture(name));
     ws.WriteFile("C:\\Templates\\Part.prtdot", kPartTemplate);
     ws.WriteFile("C:\\Templates\\Assembly.asmdot", kAssemblyTemplate);
@@ -141,7 +145,8 @@ class UserActionsTest : public ::testing::Test {
 TEST_F(UserActionsTest, NewDocumentsComeFromTemplatesTitledPerTypeUnsavedAndActive) {
   auto part = user.New("C:\\Templates\\Part.prtdot");
   ASSERT_TRUE(part);
-  EXPECT_EQ(listener->Take(), (Lines{"app 12|<object>|1|C:\\Templates\\Part.prtdot", "app 4", "app 5"}));
+  EXPECT_EQ(listener->Take(),
+            (Lines{"app 12|<object>|1|C:\\Templates\\Part.prtdot", "app 4", "app 5"}));
   EXPECT_EQ(part->GetTitle(), "Part1");
   EXPECT_EQ(part->GetPathName(), "");
   EXPECT_TRUE(part->Visible());
@@ -202,7 +207,8 @@ TEST_F(UserActionsTest, SavingANewDocumentAsksForAFileNameAndCancelledSavesNothi
 
   // Now it has a file: a save writes it without asking.
   EXPECT_TRUE(user.Save(*part));
-  EXPECT_EQ(listener->Take(), (Lines{"Part1 6|C:\\Out\\Plate.sldprt", "Part1 31|1|C:\\Out\\Plate.sldprt"}));
+  EXPECT_EQ(listener->Take(),
+            (Lines{"Part1 6|C:\\Out\\Plate.sldprt", "Part1 31|1|C:\\Out\\Plate.sldprt"}));
   EXPECT_EQ(script.Shown().size(), 1u);
 }
 
@@ -212,8 +218,8 @@ TEST_F(UserActionsTest, MissingReferenceIsReportedAndTheAssemblyOpensWithoutIt) 
   ASSERT_TRUE(frame);
   EXPECT_EQ(listener->Take(), (Lines{"app 11|Frame.sldasm|C:\\Work\\Frame.sldasm",
                                      "app 11|Bracket.sldprt|C:\\Work\\Bracket.sldprt",
-                                     "app 14|C:\\Work\\SubFrame.sldasm", "app 13|C:\\Work\\Frame.sldasm", "app 4",
-                                     "app 5"}));
+                                     "app 14|C:\\Work\\SubFrame.sldasm",
+                                     "app 13|C:\\Work\\Frame.sldasm", "app 4", "app 5"}));
   EXPECT_EQ(app->GetOpenDocumentByName("Frame.sldasm"), frame);
 }
 
@@ -227,12 +233,14 @@ TEST_F(UserActionsTest, ConfigurationsAddedDerivedAndDeletedButNeverTheActiveOne
                         Case{"C:\\Work\\Frame.sldasm", "Frame.sldasm", kAssemblyDocEventIds}}) {
     SCOPED_TRACE(c.file);
     auto doc = Open(c.file);
-    const std::string add = std::string(c.title) + " " + std::to_string(c.ids.addItemNotify) + "|1|";
-    const std::string del = std::string(c.title) + " " + std::to_string(c.ids.deleteItemNotify) + "|1|";
+    const std::string add =
+        std::string(c.title) + " " + std::to_string(c.ids.addItemNotify) + "|1|";
+    const std::string del =
+        std::string(c.title) + " " + std::to_string(c.ids.deleteItemNotify) + "|1|";
 
     EXPECT_TRUE(user.AddConfiguration(*doc, "Short"));
     EXPECT_TRUE(user.AddConfiguration(*doc, "ShortLight", "Short"));
-    EXPECT_FALSE(user.AddConfiguration(*doc, "short"));           // taken
+    EXPECT_FALSE(user.AddConfiguration(*doc, "short"));             // taken
     EXPECT_FALSE(user.AddConfiguration(*doc, "Other", "Nowhere"));  // no such parent
     EXPECT_EQ(listener->Take(), (Lines{add + "Short", add + "ShortLight"}));
     auto derived = doc->GetConfigurationByName("ShortLight");
@@ -254,8 +262,9 @@ TEST_F(UserActionsTest, FileDroppedOntoAnAssemblyBecomesTheNextInstance) {
   auto frame = Open("C:\\Work\\Frame.sldasm");
   auto component = user.DropFile(*frame, "C:\\Work\\Bracket.sldprt");
   ASSERT_TRUE(component);
-  EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 38|C:\\Work\\Bracket.sldprt", "Frame.sldasm 18|2|Bracket-3",
-                                     "Frame.sldasm 23|C:\\Work\\Bracket.sldprt"}));
+  EXPECT_EQ(listener->Take(),
+            (Lines{"Frame.sldasm 38|C:\\Work\\Bracket.sldprt", "Frame.sldasm 18|2|Bracket-3",
+                   "Frame.sldasm 23|C:\\Work\\Bracket.sldprt"}));
   EXPECT_EQ(component->Name2(), "Bracket-3");
   EXPECT_EQ(component->GetPathName(), "C:\\Work\\Bracket.sldprt");
   const model::Configuration* active = model::FindConfiguration(frame->Model(), "Default");
@@ -267,7 +276,8 @@ TEST_F(UserActionsTest, FileDroppedOntoAnAssemblyBecomesTheNextInstance) {
   listener->Take();
   EXPECT_FALSE(user.DropFile(*frame, "C:\\Work\\Missing.sldprt"));
   EXPECT_FALSE(user.DropFile(*frame, "C:\\Work\\Frame.slddrw"));
-  EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 38|C:\\Work\\Missing.sldprt", "Frame.sldasm 38|C:\\Work\\Frame.slddrw"}));
+  EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 38|C:\\Work\\Missing.sldprt",
+                                     "Frame.sldasm 38|C:\\Work\\Frame.slddrw"}));
 }
 
 TEST_F(UserActionsTest, ComponentRenamedInEveryConfigurationThenDeleted) {
@@ -280,7 +290,8 @@ TEST_F(UserActionsTest, ComponentRenamedInEveryConfigurationThenDeleted) {
   EXPECT_EQ(model::FindConfiguration(frame->Model(), "Light")->components[0].name, "Holder-1");
 
   // The add-in renames through the component's Name2.
-  auto components = frame->GetConfigurationByName("Default")->GetRootComponent3(true)->GetChildren();
+  auto components =
+      frame->GetConfigurationByName("Default")->GetRootComponent3(true)->GetChildren();
   ObjectRef bracket2 = components.AsArray().Elements()[1].AsObject();
   SetProperty(bracket2, "Name2", Variant("Holder-2"));
   EXPECT_EQ(CStr(GetProperty(bracket2, "Name2")), "Holder-2");
@@ -318,7 +329,8 @@ TEST_F(UserActionsTest, PropertyChangesRaiseAddChangeAndDeleteAndAnUnchangedWrit
   Args let{Variant(""), Variant("PARTNO"), Variant("4711-200")};
   CallByName(doc, "CustomInfo2", InvokeKind::PropertyPut, let);
   CallByName(doc, "CustomInfo2", InvokeKind::PropertyPut, let);
-  EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 26|Weight||12|3", "Frame.sldasm 27|PARTNO||4711-100|4711-200|30"}));
+  EXPECT_EQ(listener->Take(), (Lines{"Frame.sldasm 26|Weight||12|3",
+                                     "Frame.sldasm 27|PARTNO||4711-100|4711-200|30"}));
 }
 
 TEST_F(UserActionsTest, DocumentsAreWalkedInLoadOrderWithReferencesInvisible) {
@@ -327,16 +339,17 @@ TEST_F(UserActionsTest, DocumentsAreWalkedInLoadOrderWithReferencesInvisible) {
   ObjectRef sldworks = app;
   for (ObjectRef doc = CallMethod(sldworks, "GetFirstDocument").AsObject(); doc;
        doc = CallMethod(doc, "GetNext").AsObject())
-    walked.push_back(CStr(CallMethod(doc, "GetTitle")) + (GetProperty(doc, "Visible").AsBool() ? " shown" : ""));
-  EXPECT_EQ(walked, (Lines{"Frame.sldasm shown", "Bracket.sldprt", "SubFrame.sldasm", "BracketDerived.sldprt"}));
+    walked.push_back(CStr(CallMethod(doc, "GetTitle")) +
+                     (GetProperty(doc, "Visible").AsBool() ? " shown" : ""));
+  EXPECT_EQ(walked, (Lines{"Frame.sldasm shown", "Bracket.sldprt", "SubFrame.sldasm",
+                           "BracketDerived.sldprt"}));
 }
 
 TEST_F(UserActionsTest, ListenerErrorsAreCountedAndTheOperationGoesOn) {
   auto frame = Open("C:\\Work\\Frame.sldasm");
   EventBinding failing;
-  failing.Bind(frame, event_iid::kAssemblyDocEvents, [](std::int32_t, Args&) -> Variant {
-    platform::automation::Raise(5);
-  });
+  failing.Bind(frame, event_iid::kAssemblyDocEvents,
+               [](std::int32_t, Args&) -> Variant { platform::automation::Raise(5); });
   int before = app->ListenerErrors();
   EXPECT_TRUE(user.AddConfiguration(*frame, "Short"));
   EXPECT_EQ(app->ListenerErrors(), before + 1);

@@ -65,11 +65,13 @@ class AddInHostingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
+    for (const char* name :
+         {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
       ws.WriteFile(std::string("C:\\Work\\") + name, ReadFixture(name));
     ws.MakeFolders("C:\\Out");
     com::MapLibraryToHost(kAddInLibrary, NRV_TEST_ADDIN_LIBRARY);
-    RegisterSolidWorksAddIn({kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "For the tests", false});
+    RegisterSolidWorksAddIn(
+        {kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "For the tests", false});
     InstallSolidWorks();
   }
   void TearDown() override {
@@ -95,7 +97,9 @@ class AddInHostingTest : public ::testing::Test {
   }
 
   // The add-in's journal, read through the callback object that it registered.
-  static std::vector<std::string> Journal(const ObjectRef& callbacks) { return Lines(CStr(GetProperty(callbacks, "Journal"))); }
+  static std::vector<std::string> Journal(const ObjectRef& callbacks) {
+    return Lines(CStr(GetProperty(callbacks, "Journal")));
+  }
   static bool Has(const std::vector<std::string>& journal, const std::string& line) {
     return std::find(journal.begin(), journal.end(), line) != journal.end();
   }
@@ -118,17 +122,21 @@ TEST_F(AddInHostingTest, AddInIsConnectedAddsItsGuiIsCalledByNameHearsDocumentEv
 
   // Connected in SolidWorks' process, with everything it added accepted.
   auto journal = Journal(callbacks);
-  for (const std::string& line : {"ConnectToSW cookie=1 pid=" + pid, std::string("SetAddinCallbackInfo True"),
-                                   std::string("AddMenu 1"), std::string("AddMenuItem2 True"),
-                                   std::string("AddMenuItem3 True"), std::string("AddMenuPopupItem2 True"),
-                                   std::string("AddToolbarCommand2 True")})
+  for (const std::string& line :
+       {"ConnectToSW cookie=1 pid=" + pid, std::string("SetAddinCallbackInfo True"),
+        std::string("AddMenu 1"), std::string("AddMenuItem2 True"),
+        std::string("AddMenuItem3 True"), std::string("AddMenuPopupItem2 True"),
+        std::string("AddToolbarCommand2 True")})
     EXPECT_TRUE(Has(journal, line)) << line;
   const AppGui& gui = sw->App()->Gui();
   ASSERT_EQ(gui.Toolbars().size(), 1u);
-  EXPECT_EQ(gui.Describe(), (std::vector<std::string>{
-                                "[2] Menu TestAddIn", "[2] Item Save to Norvane@TestAddIn -> MenuItem7",
-                                "[2] Item Locked@TestAddIn -> MenuItem8", "[2] PopupItem 20 Component info -> MenuItem9",
-                                "Toolbar " + std::to_string(gui.Toolbars()[0].id) + " TestAddIn", "  0 Save -> MenuItem7"}));
+  EXPECT_EQ(
+      gui.Describe(),
+      (std::vector<std::string>{
+          "[2] Menu TestAddIn", "[2] Item Save to Norvane@TestAddIn -> MenuItem7",
+          "[2] Item Locked@TestAddIn -> MenuItem8", "[2] PopupItem 20 Component info -> MenuItem9",
+          "Toolbar " + std::to_string(gui.Toolbars()[0].id) + " TestAddIn",
+          "  0 Save -> MenuItem7"}));
 
   // Picked by name; a disabled item is not called.
   EXPECT_TRUE(sw->App()->ClickMenuItem(2, "Save to Norvane@TestAddIn"));
@@ -141,13 +149,19 @@ TEST_F(AddInHostingTest, AddInIsConnectedAddsItsGuiIsCalledByNameHearsDocumentEv
   EXPECT_FALSE(Has(journal, "MenuItem8 pid=" + pid));
 
   // The fixture assembly opened, saved, saved under a new name and closed.
-  Args open{Variant("C:\\Work\\Frame.sldasm"), Variant(2), Variant(0), Variant(""), Variant(0), Variant(0)};
+  Args open{Variant("C:\\Work\\Frame.sldasm"),
+            Variant(2),
+            Variant(0),
+            Variant(""),
+            Variant(0),
+            Variant(0)};
   ObjectRef doc = CallByName(app, "OpenDoc6", InvokeKind::Method, open).AsObject();
   ASSERT_TRUE(doc);
   bool targetExistedAtSaveAs = true;
   EventBinding watcher;  // the save-as notification comes before the file is written
   watcher.Bind(doc, event_iid::kAssemblyDocEvents, [&](std::int32_t dispId, Args& args) {
-    if (dispId == kAssemblyDocEventIds.fileSaveAsNotify2) targetExistedAtSaveAs = win::TheDisk().Exists(CStr(args[0]));
+    if (dispId == kAssemblyDocEventIds.fileSaveAsNotify2)
+      targetExistedAtSaveAs = win::TheDisk().Exists(CStr(args[0]));
     return Variant(0);
   });
   Args save{Variant(1), Variant(0), Variant(0)};
@@ -159,7 +173,9 @@ TEST_F(AddInHostingTest, AddInIsConnectedAddsItsGuiIsCalledByNameHearsDocumentEv
   CallMethod(app, "CloseDoc", "C:\\Out\\Frame2.sldasm");
 
   journal = Journal(callbacks);
-  auto at = [&](const std::string& line) { return std::find(journal.begin(), journal.end(), line) - journal.begin(); };
+  auto at = [&](const std::string& line) {
+    return std::find(journal.begin(), journal.end(), line) - journal.begin();
+  };
   const std::vector<std::string> expected = {
       "app 11|Frame.sldasm|C:\\Work\\Frame.sldasm",
       "app 11|SubFrame.sldasm|C:\\Work\\SubFrame.sldasm",
@@ -183,15 +199,16 @@ TEST_F(AddInHostingTest, AddInIsConnectedAddsItsGuiIsCalledByNameHearsDocumentEv
   EXPECT_EQ(CLng(CallMethod(app, "UnloadAddIn", kAddInLibrary)), -1);
   journal = Journal(callbacks);
   const std::vector<std::string> tail(journal.end() - 5, journal.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"DisconnectFromSW", "RemoveMenu True", "RemoveMenu False",
-                                             "RemoveToolbar2 True", "Release"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"DisconnectFromSW", "RemoveMenu True",
+                                            "RemoveMenu False", "RemoveToolbar2 True", "Release"}));
   EXPECT_TRUE(gui.Describe().empty());
   EXPECT_TRUE(CallMethod(app, "GetAddInObject", kAddInClsid.ToString()).IsNothing());
   EXPECT_EQ(sw->App()->ListenerErrors(), 0);
 }
 
 TEST_F(AddInHostingTest, StartUpAddInsLoadWhenSolidWorksStarts) {
-  RegisterSolidWorksAddIn({kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
+  RegisterSolidWorksAddIn(
+      {kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
   auto sw = StartSolidWorks();
   ASSERT_EQ(sw->App()->LoadedAddIns().size(), 1u);
   EXPECT_EQ(sw->App()->LoadedAddIns()[0].clsid, kAddInClsid);
@@ -200,7 +217,8 @@ TEST_F(AddInHostingTest, StartUpAddInsLoadWhenSolidWorksStarts) {
 // Started from its program file, SolidWorks is registered at once and loads the start-up add-ins
 // when it has finished starting, so that an add-in asking for it from outside finds it.
 TEST_F(AddInHostingTest, StartedFromItsProgramItRegistersFirstAndLoadsItsAddInsAfterItsStart) {
-  RegisterSolidWorksAddIn({kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
+  RegisterSolidWorksAddIn(
+      {kAddInClsid, "TestAddIn.SwAddIn", kAddInLibrary, "Test add-in", "", true});
   SolidWorksSetup setup;
   setup.registrationDelayMillis = 3000;
   InstallSolidWorks(setup);
@@ -246,7 +264,12 @@ TEST_F(AddInHostingTest, HungOrDeadSolidWorksRaisesTheLostServerErrors) {
   auto sw = StartSolidWorks(0);
   win::ProcessPendingMessages();
   ObjectRef app = com::GetActiveObject(kSldWorksProgId);
-  Args open{Variant("C:\\Work\\Frame.sldasm"), Variant(2), Variant(0), Variant(""), Variant(0), Variant(0)};
+  Args open{Variant("C:\\Work\\Frame.sldasm"),
+            Variant(2),
+            Variant(0),
+            Variant(""),
+            Variant(0),
+            Variant(0)};
   ObjectRef doc = CallByName(app, "OpenDoc6", InvokeKind::Method, open).AsObject();
 
   sw->Hang();
@@ -293,7 +316,8 @@ TEST_F(AddInHostingTest, ExitAppDisconnectsTheAddInsAndEndsTheProcess) {
   EXPECT_LT(destroy, disconnect);
   EXPECT_NE(disconnect, journal.end());
   EXPECT_EQ(journal.back(), "Release");
-  EXPECT_EQ(ErrorOf([&] { CallMethod(app, "RevisionNumber"); }), server_error::kRemoteServerUnavailable);
+  EXPECT_EQ(ErrorOf([&] { CallMethod(app, "RevisionNumber"); }),
+            server_error::kRemoteServerUnavailable);
   EXPECT_EQ(ErrorOf([] { com::GetActiveObject(kSldWorksProgId); }), 429);
 }
 

@@ -54,7 +54,8 @@ TEST_F(FilePreviewsTest, SizesOfBothExtensionsAndNothingForAnUnreadableFile) {
   ASSERT_TRUE(landscape.IsArray());
   EXPECT_EQ(CDbl(landscape.AsArray().At(0)), 6);
 
-  for (const char* file : {"C:\\Formate\\kaputt.slddrt", "C:\\Formate\\leer.slddrt", "C:\\Formate\\fehlt.slddrt"})
+  for (const char* file :
+       {"C:\\Formate\\kaputt.slddrt", "C:\\Formate\\leer.slddrt", "C:\\Formate\\fehlt.slddrt"})
     EXPECT_FALSE(CallMethod(app, "GetTemplateSizes", file).IsArray()) << file;
 }
 
@@ -78,7 +79,8 @@ TEST_F(FilePreviewsTest, PreviewDocDrawsADocumentOrTemplateIntoTheWindow) {
   frame.className = "Frame";
   const platform::win::Hwnd window = platform::win::CreateSimulatedWindow(frame);
 
-  EXPECT_TRUE(platform::automation::CBool(CallMethod(app, "PreviewDoc", window, "C:\\Vorlagen\\Teil.prtdot")));
+  EXPECT_TRUE(platform::automation::CBool(
+      CallMethod(app, "PreviewDoc", window, "C:\\Vorlagen\\Teil.prtdot")));
   EXPECT_EQ(platform::win::DrawnInWindow(window), "Preview of C:\\Vorlagen\\Teil.prtdot");
   for (const char* file : {"C:\\Vorlagen\\kaputt.prtdot", "C:\\Vorlagen\\fehlt.prtdot"}) {
     EXPECT_FALSE(platform::automation::CBool(CallMethod(app, "PreviewDoc", window, file))) << file;

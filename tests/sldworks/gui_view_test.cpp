@@ -63,18 +63,27 @@ class GuiViewTest : public ::testing::Test {
 TEST_F(GuiViewTest, ViewShowsTheTreeInPositionOrderWithStatesAndOnlyTheToolbarsOfTheType) {
   const AppGuiView view = ViewAppGui(*app, 0);
   EXPECT_EQ(view.lines,
-            (Lines{"Document type 0 (no document)", "  Menu bar:", "    &File", "    &Edit", "    &View", "    &Insert",
-                   "    &Tools", "      state ? Odd  -> MenuItem1  pick menu:0:Odd@&Tools",
+            (Lines{"Document type 0 (no document)",
+                   "  Menu bar:",
+                   "    &File",
+                   "    &Edit",
+                   "    &View",
+                   "    &Insert",
+                   "    &Tools",
+                   "      state ? Odd  -> MenuItem1  pick menu:0:Odd@&Tools",
                    "    Top",
                    "      First  -> MenuItem1  pick menu:0:First@Top",
                    "      ---",
                    "      Sub >",
                    "        [ ] Inner  disabled  -> MenuItem1  pick menu:0:Inner@Sub@Top",
                    "      [x] Last  -> MenuItem1  pick menu:0:Last@Top",
-                   "    &Window", "    &Help",
-                   "  Pop-up rows:", "    selection type 20:",
+                   "    &Window",
+                   "    &Help",
+                   "  Pop-up rows:",
+                   "    selection type 20:",
                    "      Info  hint \"Hint\"  -> MenuItem11  pick popup:0:20:Info",
-                   "  Toolbars:", "    Shown  bitmaps 101 / 102",
+                   "  Toolbars:",
+                   "    Shown  bitmaps 101 / 102",
                    "      0 [ ] First  disabled  -> MenuItem1  pick button:0:Shown:0",
                    "      1 Second  -> MenuItem2  pick button:0:Shown:1",
                    "OLE dialogs: server busy on, not responding on"}));
@@ -82,7 +91,9 @@ TEST_F(GuiViewTest, ViewShowsTheTreeInPositionOrderWithStatesAndOnlyTheToolbarsO
   EXPECT_EQ(app->ListenerErrors(), 1);
 
   // A method the viewer knows never to check shows no box; a checked row or a failed method does.
-  const auto never = [](const std::string& method) { return method != "Locked" && method != "Checked" && method != "Boom"; };
+  const auto never = [](const std::string& method) {
+    return method != "Locked" && method != "Checked" && method != "Boom";
+  };
   const Lines lines = ViewAppGui(*app, 0, never).lines;
   for (const char* shown : {"        Inner  disabled  -> MenuItem1  pick menu:0:Inner@Sub@Top",
                             "      [x] Last  -> MenuItem1  pick menu:0:Last@Top",
@@ -96,12 +107,13 @@ TEST_F(GuiViewTest, PicksByAddressAskTheEnableMethodFirst) {
     const char* address;
     bool found, ran;
   };
-  for (const Case c : {Case{"menu:0:Last@Top", true, true}, Case{"menu:0:Inner@Sub@Top", true, false},
-                       Case{"menu:0:Odd@&Tools", true, false}, Case{"menu:1:Last@Top", false, false},
-                       Case{"popup:0:20:info", true, true}, Case{"popup:0:2:Info", false, false},
-                       Case{"button:0:Shown:1", true, true}, Case{"button:0:Shown:0", true, false},
-                       Case{"button:0:Hidden:0", false, false}, Case{"button:0:Shown:x", false, false},
-                       Case{"menu:Last@Top", false, false}}) {
+  for (const Case c :
+       {Case{"menu:0:Last@Top", true, true}, Case{"menu:0:Inner@Sub@Top", true, false},
+        Case{"menu:0:Odd@&Tools", true, false}, Case{"menu:1:Last@Top", false, false},
+        Case{"popup:0:20:info", true, true}, Case{"popup:0:2:Info", false, false},
+        Case{"button:0:Shown:1", true, true}, Case{"button:0:Shown:0", true, false},
+        Case{"button:0:Hidden:0", false, false}, Case{"button:0:Shown:x", false, false},
+        Case{"menu:Last@Top", false, false}}) {
     const AppGuiPick pick = PickAppGui(*app, c.address);
     EXPECT_EQ(pick.found, c.found) << c.address;
     EXPECT_EQ(pick.ran, c.ran) << c.address;

@@ -64,7 +64,9 @@ class InsertionStandInTest : public ::testing::Test {
     win::ResetMessageLoop();
     platform::com::ResetRunningObjects();
   }
-  ObjectRef Manager(const std::shared_ptr<ModelDoc2>& doc) { return GetProperty(doc, "SelectionManager").AsObject(); }
+  ObjectRef Manager(const std::shared_ptr<ModelDoc2>& doc) {
+    return GetProperty(doc, "SelectionManager").AsObject();
+  }
 
   nrvtest::PinnedRuntime runtime;
   nrvtest::TempWorkspace ws{"[Machine]\nUserName=mueller\n"};
@@ -80,7 +82,8 @@ TEST_F(InsertionStandInTest, SelectionManagerReadsThePickedItemsInOrder) {
   const ObjectRef manager = Manager(frame);
 
   EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectCount2", -1)), 2);
-  EXPECT_EQ(Numbers(CallMethod(manager, "GetSelectionPoint2", 1, -1)), (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(Numbers(CallMethod(manager, "GetSelectionPoint2", 1, -1)),
+            (std::vector<double>{0.1, 0.2, 0.3}));
   EXPECT_TRUE(CallMethod(manager, "GetSelectionPoint2", 2, -1).IsEmpty());
   EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectType3", 2, -1)), 20);
   EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectType3", 3, -1)), 0);
@@ -90,7 +93,8 @@ TEST_F(InsertionStandInTest, SelectionManagerReadsThePickedItemsInOrder) {
   // The placement: values 9 to 11 are the component's origin.
   const auto transform = Numbers(CallMethod(bracket, "GetXform"));
   ASSERT_EQ(transform.size(), 16u);
-  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}), (std::vector<double>{0, 0.25, 0}));
+  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}),
+            (std::vector<double>{0, 0.25, 0}));
 
   EXPECT_TRUE(CBool(CallMethod(frame, "ClearSelection2", true)));
   EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectCount2", -1)), 0);
@@ -105,25 +109,30 @@ TEST_F(InsertionStandInTest, SelectByIDNamesAComponentWithTheAssemblysBaseName) 
     EXPECT_FALSE(CBool(CallMethod(frame, "SelectByID", wrong, "COMPONENT", 0, 0, 0))) << wrong;
   }
   EXPECT_FALSE(CBool(CallMethod(frame, "SelectByID", "Bracket-1@Frame", "FACE", 0, 0, 0)));
-  EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectCount2", -1)), 1) << "a failed select keeps the selection";
+  EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectCount2", -1)), 1)
+      << "a failed select keeps the selection";
 
   EXPECT_TRUE(CBool(CallMethod(frame, "SelectByID", "bracket-1@FRAME", "COMPONENT", 0, 0, 0)));
   EXPECT_EQ(CLng(CallMethod(manager, "GetSelectedObjectCount2", -1)), 1);
-  EXPECT_EQ(CStr(GetProperty(CallMethod(manager, "GetSelectedObjectsComponent3", 1, -1).AsObject(), "Name2")),
+  EXPECT_EQ(CStr(GetProperty(CallMethod(manager, "GetSelectedObjectsComponent3", 1, -1).AsObject(),
+                             "Name2")),
             "Bracket-1");
 }
 
 TEST_F(InsertionStandInTest, AddedComponentIsNumberedOnPlacedAndItsPartEditedInContext) {
   auto frame = user.Open("C:\\Work\\Frame.sldasm");
-  const Variant added = CallMethod(frame, "AddComponent2", "C:\\Work\\Bracket.sldprt", 0.5, 0.25, 0.125);
+  const Variant added =
+      CallMethod(frame, "AddComponent2", "C:\\Work\\Bracket.sldprt", 0.5, 0.25, 0.125);
   ASSERT_FALSE(added.IsNothing());
   EXPECT_EQ(CStr(GetProperty(added.AsObject(), "Name2")), "Bracket-3");
   const auto transform = Numbers(CallMethod(added.AsObject(), "GetXform"));
-  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}), (std::vector<double>{0.5, 0.25, 0.125}));
+  EXPECT_EQ((std::vector<double>{transform[9], transform[10], transform[11]}),
+            (std::vector<double>{0.5, 0.25, 0.125}));
   EXPECT_TRUE(CallMethod(frame, "AddComponent2", "C:\\Work\\Missing.sldprt", 0, 0, 0).IsNothing());
 
   Args edit{Variant(true), Variant(false), Variant(7)};
-  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, edit)), edit_part::kNoComponentSelected);
+  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, edit)),
+            edit_part::kNoComponentSelected);
 
   ASSERT_TRUE(CBool(CallMethod(frame, "SelectByID", "Bracket-3@Frame", "COMPONENT", 0, 0, 0)));
   EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, edit)), edit_part::kSuccessful);
@@ -138,10 +147,12 @@ TEST_F(InsertionStandInTest, ReadOnlyPartIsEditedInContextOnlyWhenAllowed) {
   auto frame = user.Open("C:\\Work\\Frame.sldasm");
   ASSERT_TRUE(CBool(CallMethod(frame, "SelectByID", "Bracket-1@Frame", "COMPONENT", 0, 0, 0)));
   Args refused{Variant(true), Variant(false), Variant(0)};
-  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, refused)), edit_part::kReadOnly);
+  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, refused)),
+            edit_part::kReadOnly);
   EXPECT_EQ(EditedComponent(*frame), "");
   Args allowed{Variant(true), Variant(true), Variant(0)};
-  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, allowed)), edit_part::kSuccessful);
+  EXPECT_EQ(CLng(CallByName(frame, "EditPart2", InvokeKind::Method, allowed)),
+            edit_part::kSuccessful);
 }
 
 TEST_F(InsertionStandInTest, BasePartIsAStockFeatureReferringToThePart) {
@@ -167,9 +178,10 @@ TEST_F(InsertionStandInTest, NamedViewsKeptInTheModelSurviveTheFile) {
 TEST_F(InsertionStandInTest, NamedViewIsPlacedAtThePointOnlyForAViewTheModelKeeps) {
   auto drawing = user.Open("C:\\Work\\Frame.slddrw");
   EXPECT_TRUE(
-      CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "Nope", 0, 0, 0).IsNothing());
-  const Variant view =
-      CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "detail a", 0.2, 0.1, 0);
+      CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt", "Nope", 0, 0, 0)
+          .IsNothing());
+  const Variant view = CallMethod(drawing, "CreateDrawViewFromModelView", "C:\\Work\\Plate.sldprt",
+                                  "detail a", 0.2, 0.1, 0);
   ASSERT_FALSE(view.IsNothing());
   EXPECT_EQ(CLng(GetProperty(view.AsObject(), "Type")), 7);
   EXPECT_EQ(Numbers(GetProperty(view.AsObject(), "Position")), (std::vector<double>{0.2, 0.1}));
@@ -187,7 +199,8 @@ TEST_F(InsertionStandInTest, StandardViewsAreArrangedByTheProjection) {
     std::vector<std::string> out;
     const auto& views = drawing->Model().sheets[0].views;
     for (std::size_t i = from; i < views.size(); ++i)
-      out.push_back(std::to_string(views[i].type) + "@" + std::to_string(views[i].position[0]).substr(0, 3) + "," +
+      out.push_back(std::to_string(views[i].type) + "@" +
+                    std::to_string(views[i].position[0]).substr(0, 3) + "," +
                     std::to_string(views[i].position[1]).substr(0, 3));
     return out;
   };
@@ -195,7 +208,8 @@ TEST_F(InsertionStandInTest, StandardViewsAreArrangedByTheProjection) {
   EXPECT_TRUE(CBool(CallMethod(drawing, "Create3rdAngleViews2", "C:\\Work\\Plate.sldprt")));
   EXPECT_EQ(positions(before), (std::vector<std::string>{"6@0.1,0.1", "4@0.1,0.2", "4@0.2,0.1"}));
   EXPECT_TRUE(CBool(CallMethod(drawing, "Create1stAngleViews2", "C:\\Work\\Plate.sldprt")));
-  EXPECT_EQ(positions(before + 3), (std::vector<std::string>{"6@0.1,0.2", "4@0.1,0.1", "4@0.2,0.2"}));
+  EXPECT_EQ(positions(before + 3),
+            (std::vector<std::string>{"6@0.1,0.2", "4@0.1,0.1", "4@0.2,0.2"}));
   EXPECT_FALSE(CBool(CallMethod(drawing, "Create3rdAngleViews2", "C:\\Work\\Missing.sldprt")));
 }
 

@@ -68,7 +68,8 @@ TEST_F(NewDocumentsTest, DefaultTemplatesSheetFormatsAndDrawingsWithoutTemplate)
   const ObjectRef fromFormat = CallMethod(app, "NewDocument", kFormat, 0, 0.0, 0.0).AsObject();
   ASSERT_TRUE(fromFormat);
   EXPECT_EQ(SheetOf(fromFormat), std::string("9 12 1 1 0 0,594 0,42 ") + kFormat);
-  EXPECT_FALSE(CallMethod(app, "NewDocument", "C:\\Vorlagen\\Fehlt.slddrt", 0, 0.0, 0.0).AsObject());
+  EXPECT_FALSE(
+      CallMethod(app, "NewDocument", "C:\\Vorlagen\\Fehlt.slddrt", 0, 0.0, 0.0).AsObject());
 
   struct Case {
     int type;
@@ -77,10 +78,10 @@ TEST_F(NewDocumentsTest, DefaultTemplatesSheetFormatsAndDrawingsWithoutTemplate)
     const char* sheet;
   };
   const Case cases[] = {
-      {8, "", 0, "8 8 1 1 0 0,42 0,297 "},                   // standard A3
+      {8, "", 0, "8 8 1 1 0 0,42 0,297 "},  // standard A3
       {12, kFormat, 0, "9 12 1 1 0 0,594 0,42 C:\\Vorlagen\\Firma.slddrt"},
       {12, "C:\\Weg.slddrt", 6, "6 12 1 1 0 0,297 0,21 C:\\Weg.slddrt"},  // unread: the size given
-      {13, "", 12, "12 13 1 1 0 0,5 0,25 "},                 // the user's size
+      {13, "", 12, "12 13 1 1 0 0,5 0,25 "},                              // the user's size
   };
   for (const Case& c : cases) {
     const ObjectRef drawing =
@@ -91,8 +92,10 @@ TEST_F(NewDocumentsTest, DefaultTemplatesSheetFormatsAndDrawingsWithoutTemplate)
 }
 
 TEST_F(NewDocumentsTest, TheTemplateChoiceTakesTheUsersAnswerElseTheGivenOrDefaultTemplate) {
-  EXPECT_EQ(CStr(CallMethod(app, "GetDocumentTemplate", 1, "C:\\Weg.prtdot", 0, 0.0, 0.0)), kPartTemplate);
-  EXPECT_EQ(CStr(CallMethod(app, "GetDocumentTemplate", 2, kPartTemplate, 0, 0.0, 0.0)), kPartTemplate);
+  EXPECT_EQ(CStr(CallMethod(app, "GetDocumentTemplate", 1, "C:\\Weg.prtdot", 0, 0.0, 0.0)),
+            kPartTemplate);
+  EXPECT_EQ(CStr(CallMethod(app, "GetDocumentTemplate", 2, kPartTemplate, 0, 0.0, 0.0)),
+            kPartTemplate);
   EXPECT_EQ(CStr(CallMethod(app, "GetDocumentTemplate", 0, "", 0, 0.0, 0.0)), "");
 
   platform::ui::FileNameDialogScript user({std::nullopt, std::string("C:\\Eigen.asmdot")});
@@ -122,8 +125,8 @@ TEST_F(NewDocumentsTest, SetupSheet4ChangesTheNamedSheetOrRefusesWhatItCannotSet
       {"Sheet1", 9, 12, kFormat, 0, true, ""},  // below
   };
   for (const Case& c : cases) {
-    const bool done = CallMethod(drawing, "SetupSheet4", c.sheet, c.paperSize, c.type, 1.0, 5.0, true,
-                                 c.format, c.width, 0.297, "")
+    const bool done = CallMethod(drawing, "SetupSheet4", c.sheet, c.paperSize, c.type, 1.0, 5.0,
+                                 true, c.format, c.width, 0.297, "")
                           .AsBool();
     EXPECT_EQ(done, c.done) << c.sheet << c.type;
     if (c.type != 12 || !c.done) {
@@ -148,7 +151,8 @@ TEST_F(NewDocumentsTest, ADocumentAnswersToItsSaveAsNameWhileTheSaveAsIsAnnounce
       return Variant(0);
     });
     automation::Args saveAs{Variant(target), Variant(0), Variant(1), Variant(0), Variant(0)};
-    EXPECT_TRUE(automation::CallByName(doc, "SaveAs4", automation::InvokeKind::Method, saveAs).AsBool());
+    EXPECT_TRUE(
+        automation::CallByName(doc, "SaveAs4", automation::InvokeKind::Method, saveAs).AsBool());
     return found;
   };
   const ObjectRef part = CallMethod(app, "NewPart").AsObject();

@@ -83,7 +83,8 @@ TEST_F(OleMessageAddInTest, AnInjectedFailureRaisesAndChangesNothing) {
   const auto solidWorks = SolidWorksProcess::Start();
   const auto control = Control(*solidWorks->App());
   ASSERT_NE(control, nullptr);
-  InjectFailure({nullptr, "SwOleMsgAddIn", "DisableServerBusyDialog", static_cast<std::int32_t>(0x80010108u), 1});
+  InjectFailure({nullptr, "SwOleMsgAddIn", "DisableServerBusyDialog",
+                 static_cast<std::int32_t>(0x80010108u), 1});
   try {
     control->DisableServerBusyDialog();
     ADD_FAILURE() << "no error";

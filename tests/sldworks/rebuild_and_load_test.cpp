@@ -28,7 +28,8 @@ constexpr const char* kFrame = "C:\\Work\\Frame.sldasm";
 class RebuildAndLoadTest : public ::testing::Test {
  protected:
   RebuildAndLoadTest() {
-    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
+    for (const char* name :
+         {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm"})
       ws.WriteFile(std::string("C:\\Work\\") + name, nrvtest::ReadSldWorksFixture(name));
     ws.WriteFile("C:\\Import\\Halter.x_t", "PARASOLID");
   }
@@ -67,7 +68,8 @@ TEST_F(RebuildAndLoadTest, SavingAReferencedFileLeavesItsAssembliesOutOfDateUnti
   CallMethod(frame, "ForceRebuild3", true);
   CallMethod(frame, "Rebuild", 4);
   EXPECT_EQ(frame->Rebuilds().calls,
-            (std::vector<std::string>{"EditRebuild3", "GraphicsRedraw2", "ForceRebuild3(True)", "Rebuild(4)"}));
+            (std::vector<std::string>{"EditRebuild3", "GraphicsRedraw2", "ForceRebuild3(True)",
+                                      "Rebuild(4)"}));
 }
 
 // Only documents that name the saved file go out of date, also after a component was pointed at

@@ -27,8 +27,8 @@ class ReferenceReplacementTest : public ::testing::Test {
       ws.WriteFile(std::string("C:\\Work\\") + name, nrvtest::ReadSldWorksFixture(name));
   }
   bool Replace(const std::string& file, const std::string& oldRef = kBracket) {
-    return CBool(CallMethod(ObjectRef(app), "ReplaceReferencedDocument", file, oldRef,
-                            std::string(kNew)));
+    return CBool(
+        CallMethod(ObjectRef(app), "ReplaceReferencedDocument", file, oldRef, std::string(kNew)));
   }
   model::Document Read(const std::string& file) const {
     return model::ParseDocument(ws.ReadFile(file));

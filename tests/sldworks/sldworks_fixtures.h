@@ -9,7 +9,8 @@ namespace nrvtest {
 
 inline std::string ReadSldWorksFixture(const std::string& name) {
   const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
+  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name,
+                   std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

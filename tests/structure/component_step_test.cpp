@@ -15,12 +15,15 @@ namespace suppression = platform::sldworks::model::suppression;
 TEST_F(TraversalTest, ComponentsAreRenamedChildrenFirstAndTheRootIsNot) {
   const auto machine = Open(kMachine);
   EXPECT_TRUE(Walk(kTraverseCompNamesUpDate, machine, kMachine));
-  EXPECT_EQ(renamed, (Strings{"Frame-1/Bracket-1|C:\\Work\\Bracket.sldprt|Default|KB-Default",
-                              "Frame-1/Bracket-2|C:\\Work\\Bracket.sldprt|Long|KB-Long",
-                              "Frame-1/SubFrame-1/Bracket-1|C:\\Work\\Bracket.sldprt|Long|KB-Long",
-                              "Frame-1/SubFrame-1/BracketDerived-1|C:\\Work\\BracketDerived.sldprt|Default|KD-Default",
-                              "Frame-1/SubFrame-1|C:\\Work\\SubFrame.sldasm|Default|KS-Default",
-                              "Frame-1|C:\\Work\\Frame.sldasm|Default|KF-Default"}));
+  EXPECT_EQ(
+      renamed,
+      (Strings{
+          "Frame-1/Bracket-1|C:\\Work\\Bracket.sldprt|Default|KB-Default",
+          "Frame-1/Bracket-2|C:\\Work\\Bracket.sldprt|Long|KB-Long",
+          "Frame-1/SubFrame-1/Bracket-1|C:\\Work\\Bracket.sldprt|Long|KB-Long",
+          "Frame-1/SubFrame-1/BracketDerived-1|C:\\Work\\BracketDerived.sldprt|Default|KD-Default",
+          "Frame-1/SubFrame-1|C:\\Work\\SubFrame.sldasm|Default|KS-Default",
+          "Frame-1|C:\\Work\\Frame.sldasm|Default|KF-Default"}));
 }
 
 TEST_F(TraversalTest, OnlyComponentsOfTheNamedFileAreRenamed) {
@@ -30,7 +33,8 @@ TEST_F(TraversalTest, OnlyComponentsOfTheNamedFileAreRenamed) {
   EXPECT_EQ(renamed.size(), 3u);
   for (const auto& line : renamed)
     EXPECT_NE(line.find("-1|C:\\Work\\Bracket.sldprt|") + line.find("-2|C:\\Work\\Bracket.sldprt|"),
-              2 * std::string::npos) << line;
+              2 * std::string::npos)
+        << line;
 }
 
 TEST_F(TraversalTest, AChildWithoutAConfigurationRecordIsNeitherRenamedNorDescendedInto) {
@@ -48,11 +52,10 @@ TEST_F(TraversalTest, TheStructureOfTheDeepestAssemblyIsExportedFirst) {
   ASSERT_EQ(exported.size(), 2u);
   EXPECT_EQ(exported[1], (Strings{"C:\\Work\\Machine.sldasm|KM-Default|Machine|Default",
                                   "C:\\Work\\Frame.sldasm|KF-Default|Frame|1|Default"}));
-  EXPECT_EQ(exported[0],
-            (Strings{"C:\\Work\\Frame.sldasm|KF-Default|Frame|Default",
-                     "C:\\Work\\Bracket.sldprt|KB-Default|Bracket|1|Default",
-                     "C:\\Work\\Bracket.sldprt|KB-Long|Bracket|1|Long",
-                     "C:\\Work\\SubFrame.sldasm|KS-Default|SubFrame|1|Default"}));
+  EXPECT_EQ(exported[0], (Strings{"C:\\Work\\Frame.sldasm|KF-Default|Frame|Default",
+                                  "C:\\Work\\Bracket.sldprt|KB-Default|Bracket|1|Default",
+                                  "C:\\Work\\Bracket.sldprt|KB-Long|Bracket|1|Long",
+                                  "C:\\Work\\SubFrame.sldasm|KS-Default|SubFrame|1|Default"}));
 }
 
 TEST_F(TraversalTest, RepeatedInstancesCountInOneRow) {

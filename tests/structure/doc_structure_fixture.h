@@ -26,7 +26,8 @@ class OrigNameNorvane : public ConnectionDouble {
   OrigNameNorvane() : ConnectionDouble(std::make_shared<std::vector<std::string>>()) {}
 
   std::map<std::string, std::string> origNames;  // by full file name
-  std::vector<std::string> asked;                // "expression|char|context|inContext|file|key|folder|where|ctxFolder"
+  std::vector<std::string>
+      asked;  // "expression|char|context|inContext|file|key|folder|where|ctxFolder"
 
   std::string Prep(const std::string& Expression, const std::string& RequestChar,
                    std::int32_t Context, bool IsInContext, const std::string& ContextFile,
@@ -56,9 +57,7 @@ class DocStructureTest : public ComponentsTest {
     workspace_.MakeFolders("C:\\Asm");
     WriteAssembly(kAsmFrame, {{"Bolt-1", kBolt}, {"Washer-1", "C:\\Asm\\Washer.sldprt"}});
   }
-  ~DocStructureTest() override {
-    nrvsw::gNRV4CAD3D.reset();
-  }
+  ~DocStructureTest() override { nrvsw::gNRV4CAD3D.reset(); }
 
   static Feature Stock(const std::string& name, const std::string& parent, int status = 1,
                        const std::string& type = "Stock") {

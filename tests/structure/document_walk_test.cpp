@@ -23,8 +23,9 @@ class DocumentWalkTest : public SaveWalkTest {
 };
 
 TEST_F(DocumentWalkTest, ADrawingListsAModelOncePerConfigurationAndTheSaveHandlesItOnce) {
-  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kBracket, "Long"},
-                          {"V3", kBracket, "Default"}});
+  WriteDrawing(
+      kDrawing,
+      {{"V1", kBracket, "Default"}, {"V2", kBracket, "Long"}, {"V3", kBracket, "Default"}});
   Know(kDrawing, "KW", {});
   Know(kBracket, "KB", {"Default", "Long"});
   EXPECT_TRUE(DocumentWalk(kTraverseExportStructure, kDrawing));
@@ -52,8 +53,9 @@ TEST_F(DocumentWalkTest, TheExportVisitsTheParentsOfADerivedPartTheSaveDoesNot) 
   EXPECT_TRUE(DocumentWalk(kTraverseExportStructure, kDerived, "Default"));
   ASSERT_EQ(exported.size(), 1u);
   // Its stock feature and its mirror both name the bracket: one row.
-  EXPECT_EQ(exported[0], (Strings{"C:\\Work\\BracketDerived.sldprt|KD-Default|BracketDerived|Default",
-                                  "C:\\Work\\Bracket.sldprt|KB|Bracket|1"}));
+  EXPECT_EQ(exported[0],
+            (Strings{"C:\\Work\\BracketDerived.sldprt|KD-Default|BracketDerived|Default",
+                     "C:\\Work\\Bracket.sldprt|KB|Bracket|1"}));
 
   Connection().knownDocuments.clear();
   step.TraverseDown = true;
@@ -65,7 +67,8 @@ TEST_F(DocumentWalkTest, TheExportVisitsTheParentsOfADerivedPartTheSaveDoesNot) 
 TEST_F(DocumentWalkTest, TwoModelsOfOneBaseNameAreShownAsAWarningAndBothHandled) {
   workspace_.MakeFolders("C:\\Other");
   workspace_.WriteFile("C:\\Other\\Bracket.sldprt", ReadSldWorksFixture("Bracket.sldprt"));
-  WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", "C:\\Other\\Bracket.sldprt", "Default"}});
+  WriteDrawing(kDrawing,
+               {{"V1", kBracket, "Default"}, {"V2", "C:\\Other\\Bracket.sldprt", "Default"}});
   walk.SaveAsMode = kSaveAsImportUnknown;
   // SolidWorks holds one document of a file name: the second bracket cannot be opened beside the
   // first, which the drawing loaded; it is handled all the same.
@@ -75,9 +78,10 @@ TEST_F(DocumentWalkTest, TwoModelsOfOneBaseNameAreShownAsAWarningAndBothHandled)
                             "SaveAsSingleDocument C:\\Other\\Bracket.sldprt",
                             "SaveAsSingleDocument C:\\Work\\Assy.slddrw"}));
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0],
-            "Text_156:\r\n\r\nText_151Text_152 (\"Bracket\") Text_161 \"Assy\"\r\nText_155\r\n"
-            "Text_152 1: \"C:\\Work\\Bracket.sldprt\"\r\nText_152 2: \"C:\\Other\\Bracket.sldprt\"\r\n");
+  EXPECT_EQ(
+      Boxes()[0],
+      "Text_156:\r\n\r\nText_151Text_152 (\"Bracket\") Text_161 \"Assy\"\r\nText_155\r\n"
+      "Text_152 1: \"C:\\Work\\Bracket.sldprt\"\r\nText_152 2: \"C:\\Other\\Bracket.sldprt\"\r\n");
   EXPECT_EQ(user_.Shown()[0].style & 0xFF, 48);
 }
 
@@ -108,18 +112,21 @@ TEST_F(DocumentWalkTest, ReferenceRecordsOfTheChildrenAndOfTheStartDocument) {
   WriteDrawing(kDrawing, {{"V1", kBracket, "Default"}, {"V2", kDerived, "Default"}});
   nrvsw::TheTraversalSeams().GetAllExtRefsInfo = [](const ObjectRef& document) {
     if (!document) return Variant();
-    const std::string file = platform::automation::CStr(
-        platform::automation::CallMethod(document, "GetPathName"));
+    const std::string file =
+        platform::automation::CStr(platform::automation::CallMethod(document, "GetPathName"));
     if (file == kDerived) return Variant();  // no list: the record keeps no earlier child's
     return Variant(platform::automation::SafeArray::Of(
-        {Variant("Refs of " + file), Variant(platform::automation::SafeArray::Of({Variant("C:\\Lib\\Hole.sldprt")}))}));
+        {Variant("Refs of " + file),
+         Variant(platform::automation::SafeArray::Of({Variant("C:\\Lib\\Hole.sldprt")}))}));
   };
   walk.TraverseStopLevel = 2;
   step.ParentDocName = "C:\\Work\\Top.sldasm";
   EXPECT_TRUE(DocumentWalk(nrvsw::kTraverseRectifyRefs, kDrawing));
   const auto text = [](const nrvsw::swComponentInfo& r) {
     return r.FullFileName + "|" + r.ExternalReferenceName + "|" +
-           (r.ExternalFileReferences.IsArray() ? platform::automation::Join(r.ExternalFileReferences, ";") : "-") +
+           (r.ExternalFileReferences.IsArray()
+                ? platform::automation::Join(r.ExternalFileReferences, ";")
+                : "-") +
            "|" + r.ParentDoc;
   };
   const auto texts = [&](const nrvsw::swComponentInfos& records) {
@@ -129,10 +136,11 @@ TEST_F(DocumentWalkTest, ReferenceRecordsOfTheChildrenAndOfTheStartDocument) {
   };
   // The derived part's parent is listed by the derived part's step (level 2, no descent, so no
   // document to ask) before the derived part itself.
-  EXPECT_EQ(texts(walk.UnknownRefs),
-            (Strings{"C:\\Work\\Bracket.sldprt|Refs of C:\\Work\\Bracket.sldprt|C:\\Lib\\Hole.sldprt|"
-                     "C:\\Work\\Assy.slddrw",
-                     "C:\\Work\\Bracket.sldprt||-|", "C:\\Work\\BracketDerived.sldprt||-|"}));
+  EXPECT_EQ(
+      texts(walk.UnknownRefs),
+      (Strings{"C:\\Work\\Bracket.sldprt|Refs of C:\\Work\\Bracket.sldprt|C:\\Lib\\Hole.sldprt|"
+               "C:\\Work\\Assy.slddrw",
+               "C:\\Work\\Bracket.sldprt||-|", "C:\\Work\\BracketDerived.sldprt||-|"}));
   EXPECT_EQ(texts(walk.CompInfos),
             Strings{"C:\\Work\\Assy.slddrw|Refs of C:\\Work\\Assy.slddrw|C:\\Lib\\Hole.sldprt|"
                     "C:\\Work\\Top.sldasm"});
@@ -160,9 +168,11 @@ TEST_F(DocumentWalkTest, TheDrawingBesideAModelIsFoundByFolderAndBaseName) {
     walk.TraverseOptions = nrvsw::kTraverseWithDrawings;
     EXPECT_EQ(nrvsw::TraverseModelsDrawing(c.model, nrvsw::TraverseLevel{2, true, false, ""}, walk),
               c.found);
-    EXPECT_EQ(calls, c.found ? Strings{"SaveAsSingleDocument C:\\Work\\Bracket.slddrw"} : Strings{});
+    EXPECT_EQ(calls,
+              c.found ? Strings{"SaveAsSingleDocument C:\\Work\\Bracket.slddrw"} : Strings{});
     EXPECT_EQ(quit, c.found ? Strings{"C:\\Work\\Bracket.slddrw"} : Strings{});
-    EXPECT_EQ(walk.TraverseOptions, nrvsw::kTraverseWithDrawings) << "the walk's own settings again";
+    EXPECT_EQ(walk.TraverseOptions, nrvsw::kTraverseWithDrawings)
+        << "the walk's own settings again";
     // Identify-only opens no drawing that is not open.
     EXPECT_EQ(walk.AnyReferencedNotOpen, (c.mode & nrvsw::kSaveAsIdentifyOnly) != 0);
   }
@@ -179,16 +189,22 @@ TEST_F(DocumentWalkTest, TheStepsLogTheirEntryChildrenSummaryAndExit) {
 
   const auto entries = Logged("mdlswTraversals.TraverseDocument[begin ->]");
   ASSERT_EQ(entries.size(), 2u) << "the drawing's and the model's drawing's";
-  EXPECT_EQ(entries[0],
-            "SaveAs=True\r\nExportStructure=False\r\nUpDateFeatureNames=False\r\nRectifyRefs=False\r\n"
-            "TraverseDown=True\r\nLevel=1\r\nTraverseStopLevel=1\r\nTraverseOptions=1\r\n"
-            "IdentifyByFileSaveDateMode=0\r\nSaveAsMode=4\r\nComponentLoadMode=0\r\n"
-            "AnyReferencedNotOpen=False\r\nAnyLightweightCompFound=False\r\nAnySuppressedCompFound=False");
+  EXPECT_EQ(
+      entries[0],
+      "SaveAs=True\r\nExportStructure=False\r\nUpDateFeatureNames=False\r\nRectifyRefs=False\r\n"
+      "TraverseDown=True\r\nLevel=1\r\nTraverseStopLevel=1\r\nTraverseOptions=1\r\n"
+      "IdentifyByFileSaveDateMode=0\r\nSaveAsMode=4\r\nComponentLoadMode=0\r\n"
+      "AnyReferencedNotOpen=False\r\nAnyLightweightCompFound=False\r\nAnySuppressedCompFound="
+      "False");
   const auto lines = Logged("mdlswTraversals.TraverseDocument");
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Child(0/0)=\"V1\"\r\nChildConfig=\"Default\"\r\nChildFullFileName=\"C:\\Work\\Bracket.sldprt\"");
-  EXPECT_EQ(lines[2], "SaveAs-Traverse\r\nLevel=1\r\nShortFileName=\"Assy\"\r\n"
-                      "FullFileName=\"C:\\Work\\Assy.slddrw\"\r\nParentConfig=\"\"");
+  EXPECT_EQ(
+      lines[0],
+      "Child(0/"
+      "0)=\"V1\"\r\nChildConfig=\"Default\"\r\nChildFullFileName=\"C:\\Work\\Bracket.sldprt\"");
+  EXPECT_EQ(lines[2],
+            "SaveAs-Traverse\r\nLevel=1\r\nShortFileName=\"Assy\"\r\n"
+            "FullFileName=\"C:\\Work\\Assy.slddrw\"\r\nParentConfig=\"\"");
   const auto exits = Logged("mdlswTraversals.TraverseDocument[done <--]");
   ASSERT_EQ(exits.size(), 2u);
   EXPECT_EQ(exits[1],

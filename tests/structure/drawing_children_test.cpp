@@ -32,9 +32,10 @@ class DrawingChildren : public DocStructureTest {
       v.configuration = config;
       return v;
     };
-    drawing.sheets = {sheet("Sheet1", {view("View1", kBracket, "Default"), view("Detail", "", "")}),
-                      sheet("Sheet2", {view("View2", kBracket, "Long")}),
-                      sheet("Sheet3", {view("View3", kBracket, "Default"), view("View4", kBracket, "Long")})};
+    drawing.sheets = {
+        sheet("Sheet1", {view("View1", kBracket, "Default"), view("Detail", "", "")}),
+        sheet("Sheet2", {view("View2", kBracket, "Long")}),
+        sheet("Sheet3", {view("View3", kBracket, "Default"), view("View4", kBracket, "Long")})};
     drawing.activeSheet = "Sheet2";
     workspace_.WriteFile(kDrawing, model::WriteDocument(drawing));
     doc = Open(kDrawing, 3);

@@ -32,11 +32,12 @@ TEST_F(FeatureNames, StockFeaturesTakeTheNameOfTheLastMatchingRow) {
   for (const Case& c : cases) {
     // A stock feature, a stock sub-feature and an ordinary feature of the same name.
     const ModelDocPtr part =
-        DerivedPart({Stock(c.name, kBracket), Plain("Mirror1", {Stock(c.name, kBracket, 1, "MirrorStock")}),
-                     Plain(c.name)},
+        DerivedPart({Stock(c.name, kBracket),
+                     Plain("Mirror1", {Stock(c.name, kBracket, 1, "MirrorStock")}), Plain(c.name)},
                     "C:\\Work\\Derived" + std::to_string(++n) + ".sldprt");
     EXPECT_TRUE(nrvsw::SW_UpDateFeatureNames(ObjectRef(part), List(c.rows))) << c.name;
-    EXPECT_EQ(NamesOfFeatures(part), (std::vector<std::string>{c.expected, "Mirror1", c.expected, c.name}))
+    EXPECT_EQ(NamesOfFeatures(part),
+              (std::vector<std::string>{c.expected, "Mirror1", c.expected, c.name}))
         << c.name;
   }
 }

@@ -27,9 +27,9 @@ Variant BoundedList(std::int32_t lower, std::vector<Variant> values) {
 
 // A save-as record: element 2 the original file, 5 the file it was saved as.
 Variant SaveAsRecord(const std::string& original, const std::string& savedAs) {
-  return Variant(SafeArray::Of({"R0", "R1", original, "R3",
-                                Variant(SafeArray::Of({"", Variant::Null()})), savedAs, "R6", "R7",
-                                "R8"}));
+  return Variant(
+      SafeArray::Of({"R0", "R1", original, "R3", Variant(SafeArray::Of({"", Variant::Null()})),
+                     savedAs, "R6", "R7", "R8"}));
 }
 
 class PartDependencies : public DocStructureTest {
@@ -59,7 +59,8 @@ TEST_F(PartDependencies, FilterKeepsTheReferencesWhoseStatusDiffers) {
   for (const Case& c : cases) {
     const Variant kept = FilterReferencesByStatus(c.references, c.statuses, 0);
     Rows texts{{}};
-    if (kept.IsEmpty()) texts = {{"<Empty>"}};
+    if (kept.IsEmpty())
+      texts = {{"<Empty>"}};
     else
       for (const Variant& v : kept.AsArray().Elements())
         texts[0].push_back(platform::automation::CStr(v));
@@ -77,9 +78,9 @@ TEST_F(PartDependencies, DerivedAndMirroredStockFeaturesNameTheirParent) {
 
 TEST_F(PartDependencies, AReferenceOfStatusZeroIsDropped) {
   for (const int status : {0, 2}) {
-    const ModelDocPtr part =
-        DerivedPart({Stock("Bracket", kBracket), Stock("Flange", "C:\\Work\\Flange.sldprt", status)},
-                    "C:\\Work\\Derived" + std::to_string(status) + ".sldprt");
+    const ModelDocPtr part = DerivedPart(
+        {Stock("Bracket", kBracket), Stock("Flange", "C:\\Work\\Flange.sldprt", status)},
+        "C:\\Work\\Derived" + std::to_string(status) + ".sldprt");
     Rows expected{{"Bracket", kBracket, "Bracket"}};
     if (status != 0) expected.push_back({"Flange", "C:\\Work\\Flange.sldprt", "Flange"});
     EXPECT_EQ(RowsOf(SW_GetPartDependencies(ObjectRef(part))), expected) << status;

@@ -79,7 +79,9 @@ TEST_F(PersistentIdTest, TheFamilyFileCollectsEachConfigurationOnce) {
   // The model writes each tag on a line of its own; the file ends with one more line end.
   const auto file = [](const std::string& attributes) {
     return "<ModelDoc2 FullFileName=\"C:\\Work\\Bolt.sldprt\">\r\n<Configurations>\r\n"
-           "<Configuration " + attributes + ">\r\n</Configuration>\r\n</Configurations>\r\n"
+           "<Configuration " +
+           attributes +
+           ">\r\n</Configuration>\r\n</Configurations>\r\n"
            "</ModelDoc2>\r\n\r\n";
   };
   EXPECT_EQ(Xml(), file("Short=\"" + shortId + "\""));

@@ -35,23 +35,22 @@ class SaveWalkTest : public TraversalTest {
     nrvsw::InstallDocStructureChildren();
     Connection().knownDocuments.clear();
     Connection().knownConfigs.clear();
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = (
-        [this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
-               const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
-               Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
+        ([this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
+                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
+                Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
     auto& slots = nrvsw::TheTraversalSeams();
     slots.IsSaveAsSourceFile = &nrvsw::IsSaveAsSourceFile;
     slots.SaveAsSingleComponent = [this](const ObjectRef&, ObjectRef&, const Variant& parts,
-                                         Variant&, bool, const std::string&, bool copy, bool,
-                                         bool, const std::string&, const Variant&,
-                                         const ObjectRef&, const std::string&) {
+                                         Variant&, bool, const std::string&, bool copy, bool, bool,
+                                         const std::string&, const Variant&, const ObjectRef&,
+                                         const std::string&) {
       return Saved("SaveAsSingleComponent", parts, copy);
     };
     slots.RegisterLibraryPart = [this](ObjectRef&, const Variant& parts, const std::string&,
                                        Variant&, bool&, const ObjectRef&, const std::string&,
-                                       const std::string&, bool copy, bool) {
-      return Saved("RegisterLibraryPart", parts, copy);
-    };
+                                       const std::string&, bool copy,
+                                       bool) { return Saved("RegisterLibraryPart", parts, copy); };
     slots.ReplaceOrigWithSavedAsFile = [this](const std::string& file, const std::string& found,
                                               const Variant&, bool, bool, bool, bool, bool, bool,
                                               const ObjectRef&, const std::string&, bool& doSave) {
@@ -137,7 +136,8 @@ class SaveWalkTest : public TraversalTest {
   }
   Strings UnknownComponents() const {
     Strings names;
-    for (const auto& info : walk.CompInfos) names.push_back(info.FullName + "|" + info.FullFileName);
+    for (const auto& info : walk.CompInfos)
+      names.push_back(info.FullName + "|" + info.FullFileName);
     return names;
   }
 

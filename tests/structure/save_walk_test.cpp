@@ -31,8 +31,8 @@ TEST_F(SaveWalkTest, DeepestFirstEachDrawingAfterItsModelAndTheStartDocumentLast
   EXPECT_EQ(lastFile, "C:\\Vault\\F-1.sldasm");
   EXPECT_TRUE(walk.AnyDocSavedAs);
   // The drawings the walk opened are closed again, under their new names.
-  EXPECT_EQ(quit, (Strings{"C:\\Vault\\B-1.slddrw", "C:\\Vault\\B-1.slddrw",
-                           "C:\\Work\\Frame.slddrw"}));
+  EXPECT_EQ(quit,
+            (Strings{"C:\\Vault\\B-1.slddrw", "C:\\Vault\\B-1.slddrw", "C:\\Work\\Frame.slddrw"}));
   EXPECT_EQ(UnknownComponents(),
             (Strings{"Bracket-1|C:\\Work\\Bracket.sldprt",
                      "SubFrame-1/Bracket-1|C:\\Work\\Bracket.sldprt",
@@ -54,11 +54,14 @@ TEST_F(SaveWalkTest, TheModeDecidesWhatIsSavedCopiedOrOnlyLookedAt) {
   const Case cases[] = {
       {kSaveAsImportUnknown, false, {"SaveAsSingleComponent" + bracket}},
       {kSaveAsImportUnknown, true, {"ExternalReferences" + bracket}},
-      {kSaveAsCopyKnown, true,
+      {kSaveAsCopyKnown,
+       true,
        {"SaveAsSingleComponent" + bracket + " copy", "SaveAsSingleComponent" + rig + " copy"}},
-      {kSaveAsCopyKnown, false,
+      {kSaveAsCopyKnown,
+       false,
        {"ExternalReferences" + bracket, "SaveAsSingleComponent" + rig + " copy"}},
-      {kSaveAsCopyKnown | kSaveAsImportUnknown, true,
+      {kSaveAsCopyKnown | kSaveAsImportUnknown,
+       true,
        {"SaveAsSingleComponent" + bracket, "SaveAsSingleComponent" + rig}},
       {kSaveAsIdentifyOnly | kSaveAsImportUnknown, false, {}},
       {kSaveAsIdentifyOnly | kSaveAsCopyKnown, false, {"ExternalReferences" + bracket}},
@@ -103,8 +106,8 @@ TEST_F(SaveWalkTest, AfterAnErrorAResolvedChildIsSetBackAndItsFileClosed) {
   failingSave = kSubFrame;
   const auto rig = Open("C:\\Work\\Rig.sldasm");
   walk.SaveAsMode = kSaveAsImportUnknown;
-  EXPECT_FALSE(Walk(nrvsw::kTraverseSaveAs, rig, "C:\\Work\\Rig.sldasm", "",
-                    nrvsw::kLoadResolveAlways));
+  EXPECT_FALSE(
+      Walk(nrvsw::kTraverseSaveAs, rig, "C:\\Work\\Rig.sldasm", "", nrvsw::kLoadResolveAlways));
   EXPECT_EQ(Errors("mdlswTraversals.TraverseComponent"), 1u);
   EXPECT_EQ(rig->Model().configurations[0].components[0].suppression, suppression::kLightweight);
   EXPECT_EQ(quit, Strings{kSubFrame});
@@ -150,8 +153,8 @@ TEST_F(SaveWalkTest, IdentifyOnlyClosesAChildUnderTheNameItWasOpenedBy) {
   calls.clear();
   const auto rig = Open("C:\\Work\\Rig.sldasm");
   walk.SaveAsMode = kSaveAsIdentifyOnly | kSaveAsImportUnknown;
-  EXPECT_TRUE(Walk(nrvsw::kTraverseSaveAs, rig, "C:\\Work\\Rig.sldasm", "",
-                   nrvsw::kLoadResolveAlways));
+  EXPECT_TRUE(
+      Walk(nrvsw::kTraverseSaveAs, rig, "C:\\Work\\Rig.sldasm", "", nrvsw::kLoadResolveAlways));
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(walk.AnyDocSavedAs);
   EXPECT_EQ(quit, Strings{kSubFrame});

@@ -30,9 +30,7 @@ class StructureExportTest : public TraversalTest {
     nrvsw::InstallDocStructureExport();
     nrvsw::TheTraversalSeams().SW_ExportSingleStructure = recording;
   }
-  ~StructureExportTest() override {
-    nrvsw::SessionCadApp() = nullptr;
-  }
+  ~StructureExportTest() override { nrvsw::SessionCadApp() = nullptr; }
 
   // Rack: the configurations A (active), B and C, each with Bracket-1 in the state given.
   void WriteRack(int suppression = model::suppression::kFullyResolved) {
@@ -69,7 +67,8 @@ class StructureExportTest : public TraversalTest {
   std::vector<std::string> ExportedConfigsOf(const std::string& file) const {
     std::vector<std::string> configs;
     for (const auto& list : exported)
-      if (list[0].rfind(file + "|", 0) == 0) configs.push_back(list[0].substr(list[0].rfind('|') + 1));
+      if (list[0].rfind(file + "|", 0) == 0)
+        configs.push_back(list[0].substr(list[0].rfind('|') + 1));
     return configs;
   }
 
@@ -201,8 +200,8 @@ TEST_F(StructureExportTest, InTheOtherLibraryTheNameAndTheFlagAreHandedOver) {
 // ---------------------------------------------------------------- one structure list
 
 TEST_F(StructureExportTest, AListNorvaneTookIsKeptUnderItsDocumentKey) {
-  const Variant list(platform::automation::SafeArray::Of(
-      {Variant(platform::automation::SafeArray::Of(
+  const Variant list(
+      platform::automation::SafeArray::Of({Variant(platform::automation::SafeArray::Of(
           {Variant(kFrame), Variant(" KF "), Variant("Frame"), Variant("Default")}))}));
   Variant handed = list;
   EXPECT_TRUE(nrvsw::SW_ExportSingleStructure(handed));
@@ -213,7 +212,8 @@ TEST_F(StructureExportTest, AListNorvaneTookIsKeptUnderItsDocumentKey) {
 
   nrvsw::ThisApp->SetEDM_MainVersion(4);
   EXPECT_TRUE(nrvsw::SW_ExportSingleStructure(handed));
-  EXPECT_TRUE(nrvsw::QueryEnum("KnownDocStructures", "Frame", Variant::Missing(), found, 0, 5, -1, 0));
+  EXPECT_TRUE(
+      nrvsw::QueryEnum("KnownDocStructures", "Frame", Variant::Missing(), found, 0, 5, -1, 0));
 
   Connection().importAnswer = false;
   nrvsw::ClearEnum("KnownDocStructures", 0);
@@ -225,8 +225,8 @@ TEST_F(StructureExportTest, AListNorvaneTookIsKeptUnderItsDocumentKey) {
 
 TEST_F(StructureExportTest, TheMasksAreSetsOfAllowedStates) {
   const auto frame = Open(kFrame);
-  const auto bracket = std::static_pointer_cast<platform::sldworks::Component2>(
-      ComponentOf(frame, "Bracket-1"));
+  const auto bracket =
+      std::static_pointer_cast<platform::sldworks::Component2>(ComponentOf(frame, "Bracket-1"));
   struct Case {
     std::int32_t suppressionMask, visibilityMask;
     int suppression, visible;
@@ -261,12 +261,13 @@ TEST_F(StructureExportTest, TheDecisionIsLoggedWithTheStatesRead) {
   ASSERT_EQ(entry.size(), 1u);
   ASSERT_EQ(exit.size(), 1u);
   EXPECT_EQ(entry[0].rfind("SuppressionCheckMask=2\r\nVisibilityCheckMask=0", 0), 0u) << entry[0];
-  EXPECT_NE(exit[0].find("ChildName=\"Bracket-2\"\r\nChildConfig=\"Long\"\r\nIsStructureElement=True\r\n"
-                          "ChildSuppression=2\r\nChildVisibility=0\r\nSuppressionCheckMask=2\r\n"
-                          "VisibilityCheckMask=0\r\nNoneSuppressionCondition=False\r\n"
-                          "MatchedSuppressionCondition=True\r\nNoneVisibilityCondition=True\r\n"
-                          "MatchedVisibilityCondition=False"),
-            std::string::npos)
+  EXPECT_NE(
+      exit[0].find("ChildName=\"Bracket-2\"\r\nChildConfig=\"Long\"\r\nIsStructureElement=True\r\n"
+                   "ChildSuppression=2\r\nChildVisibility=0\r\nSuppressionCheckMask=2\r\n"
+                   "VisibilityCheckMask=0\r\nNoneSuppressionCondition=False\r\n"
+                   "MatchedSuppressionCondition=True\r\nNoneVisibilityCondition=True\r\n"
+                   "MatchedVisibilityCondition=False"),
+      std::string::npos)
       << exit[0];
 }
 

@@ -35,7 +35,7 @@ class TraversalTest : public ::testing::Test,
     Know(kBracket, "KB", {"Default", "Long"});
     Know(kDerived, "KD", {"Default"});
     nrvsw::TheAppSeams().QueryEnum = [](const std::string&, const std::string&, Variant&,
-                                             std::int32_t) { return false; };
+                                        std::int32_t) { return false; };
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
         [this](const ObjectRef& component, std::int32_t, const std::string&,
                const std::string& file, const std::string& config, const std::string& key,
@@ -44,7 +44,7 @@ class TraversalTest : public ::testing::Test,
           return true;
         };
     nrvsw::TheSessionFunctionSeams().SW_IsStructureElement = [](const ObjectRef&, std::int32_t,
-                                                             std::int32_t) { return true; };
+                                                                std::int32_t) { return true; };
     nrvsw::TheTraversalSeams().SW_ExportSingleStructure = [this](Variant& list) {
       exported.push_back(Rows(list));
       return true;
@@ -52,9 +52,11 @@ class TraversalTest : public ::testing::Test,
   }
 
   // Norvane's record of the file and a record per configuration ("<key>-<config>").
-  void Know(const std::string& file, const std::string& key, const std::vector<std::string>& configs) {
+  void Know(const std::string& file, const std::string& key,
+            const std::vector<std::string>& configs) {
     Connection().knownDocuments[file] = key;
-    for (const auto& config : configs) Connection().knownConfigs[key + "|" + config] = key + "-" + config;
+    for (const auto& config : configs)
+      Connection().knownConfigs[key + "|" + config] = key + "-" + config;
   }
 
   // A structure list as one text per row, elements joined by "|".

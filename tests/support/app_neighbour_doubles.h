@@ -73,7 +73,10 @@ class RunTimeListsDouble {
       return type == 1 ? 2 : type == 2 ? 4 : type == 3 ? 8 : 1;
     };
     n.GetSelectViewByDocType = [](std::int32_t type) -> std::string {
-      return type == 1 ? "Auswahl_Part" : type == 2 ? "Auswahl_Assembly" : type == 3 ? "Auswahl_Drawing" : "";
+      return type == 1   ? "Auswahl_Part"
+             : type == 2 ? "Auswahl_Assembly"
+             : type == 3 ? "Auswahl_Drawing"
+                         : "";
     };
     n.GetOpenFileAnyway = [this](const std::string& name, bool& wasOpen) {
       const auto it = openDocuments.find(name);

@@ -25,8 +25,8 @@ class AppSessionDouble : public SessionDouble {
   Variant lastFuncArgs;
   ObjectRef addInObject;
   std::map<std::string, ObjectRef> addInObjectsByClassId;
-  std::set<std::string> loadedClassIds;                  // IsCOMAddInLoaded
-  std::map<std::string, std::int32_t> loadResults;       // LoadAddIn2 by file, 0 by default
+  std::set<std::string> loadedClassIds;             // IsCOMAddInLoaded
+  std::map<std::string, std::int32_t> loadResults;  // LoadAddIn2 by file, 0 by default
 
   ObjectRef AddInObject() override { return addInObject; }
   void SetAddInObject(const ObjectRef& object) override { addInObject = object; }
@@ -35,7 +35,9 @@ class AppSessionDouble : public SessionDouble {
     const auto it = addInObjectsByClassId.find(clsid);
     return it == addInObjectsByClassId.end() ? nullptr : it->second;
   }
-  bool IsCOMAddInLoaded(const std::string& clsid) override { return loadedClassIds.count(clsid) > 0; }
+  bool IsCOMAddInLoaded(const std::string& clsid) override {
+    return loadedClassIds.count(clsid) > 0;
+  }
   std::int32_t LoadAddIn2(const std::string& file) override {
     log_->push_back("LoadAddIn2 " + file);
     const auto it = loadResults.find(file);

@@ -18,7 +18,8 @@ namespace nrvtest {
 class GuiRecordingSession : public AppSessionDouble {
  public:
   using Long = std::int32_t;
-  explicit GuiRecordingSession(Journal journal) : AppSessionDouble(journal), rec_(std::move(journal)) {}
+  explicit GuiRecordingSession(Journal journal)
+      : AppSessionDouble(journal), rec_(std::move(journal)) {}
 
   // The active document.
   ObjectRef activeDoc;
@@ -70,14 +71,13 @@ class GuiRecordingSession : public AppSessionDouble {
   }
   ObjectRef OpenDoc(const std::string& a, const std::string& b, Long c, bool d, bool e, bool f,
                     bool g, bool&, bool&, bool h, bool i, bool j, bool k, bool l, bool m,
-                    Variant& deps, Variant& refs, bool n, bool o, bool p, bool q,
-                    bool r) override {
-    Rec("OpenDoc", {S(a), S(b), N(c), B(d), B(e), B(f), B(g), B(h), B(i), B(j), B(k), B(l), B(m),
-                    V(deps), V(refs), B(n), B(o), B(p), B(q), B(r)});
+                    Variant& deps, Variant& refs, bool n, bool o, bool p, bool q, bool r) override {
+    Rec("OpenDoc", {S(a), S(b), N(c), B(d),    B(e),    B(f), B(g), B(h), B(i), B(j),
+                    B(k), B(l), B(m), V(deps), V(refs), B(n), B(o), B(p), B(q), B(r)});
     return nullptr;
   }
-  bool InsertDoc(const std::string& a, const std::string& b, const ObjectRef& c,
-                 const ObjectRef& d, bool e, bool f, bool g, bool h) override {
+  bool InsertDoc(const std::string& a, const std::string& b, const ObjectRef& c, const ObjectRef& d,
+                 bool e, bool f, bool g, bool h) override {
     Rec("InsertDoc", {S(a), S(b), O(c), O(d), B(e), B(f), B(g), B(h)});
     return true;
   }
@@ -86,15 +86,14 @@ class GuiRecordingSession : public AppSessionDouble {
     Rec("SaveAsToNorvane", {O(a), S(b), N(c), B(d), B(e), B(f), B(g), B(h), B(i), V(j), N(k)});
     return true;
   }
-  bool DoAfterSaveAsCleanRefs(const ObjectRef& a, const std::string& b, const ObjectRef& c,
-                              bool d, bool e, bool f, bool g, bool h, bool i) override {
+  bool DoAfterSaveAsCleanRefs(const ObjectRef& a, const std::string& b, const ObjectRef& c, bool d,
+                              bool e, bool f, bool g, bool h, bool i) override {
     Rec("DoAfterSaveAsCleanRefs", {O(a), S(b), O(c), B(d), B(e), B(f), B(g), B(h), B(i)});
     if (whileDoAfterSaveAsCleanRefs) whileDoAfterSaveAsCleanRefs();
     return true;
   }
-  bool UpdateDocument(const std::string& a, Long b, Long c, bool d, bool e, bool f, bool g,
-                      bool h, bool i, bool j, bool k, bool l, bool m,
-                      const std::string& n) override {
+  bool UpdateDocument(const std::string& a, Long b, Long c, bool d, bool e, bool f, bool g, bool h,
+                      bool i, bool j, bool k, bool l, bool m, const std::string& n) override {
     Rec("UpdateDocument",
         {S(a), N(b), N(c), B(d), B(e), B(f), B(g), B(h), B(i), B(j), B(k), B(l), B(m), S(n)});
     return true;

@@ -13,7 +13,7 @@ class GuiSessionDouble : public AppSessionDouble {
  public:
   using AppSessionDouble::AppSessionDouble;
 
-  std::string activeDocFullName;       // empty: no document is active
+  std::string activeDocFullName;            // empty: no document is active
   std::int32_t activeDocFullNameError = 0;  // raised in place of the answer when not 0
 
   std::string ActiveDocFullName() override {

@@ -43,12 +43,11 @@ inline auto OpenDocDouble(std::function<platform::automation::ObjectRef(OpenArgs
   using platform::automation::Variant;
   return [body = std::move(body)](
              const std::string& FullFileName, const std::string& Config, std::int32_t Options,
-             bool Visible, bool Activate, bool TraverseDependencies,
-             bool ForceUseFolderSearchRules, bool& WasOpenBefore, bool& WasVisibleBefore,
-             bool GetOnlyOpenDoc, bool ForceNoUpDates, bool UpDateInfos, bool UpDateComps,
-             bool SelectConfig, bool GetReadOnlyInfo, Variant& DocDependencies,
-             Variant& ExtReferences, bool GetNewDoc, bool RebuildDoc, bool CheckOpenByOtherUser,
-             bool ForceLocalExecute, bool GraphicsRedraw) {
+             bool Visible, bool Activate, bool TraverseDependencies, bool ForceUseFolderSearchRules,
+             bool& WasOpenBefore, bool& WasVisibleBefore, bool GetOnlyOpenDoc, bool ForceNoUpDates,
+             bool UpDateInfos, bool UpDateComps, bool SelectConfig, bool GetReadOnlyInfo,
+             Variant& DocDependencies, Variant& ExtReferences, bool GetNewDoc, bool RebuildDoc,
+             bool CheckOpenByOtherUser, bool ForceLocalExecute, bool GraphicsRedraw) {
     OpenArgs a(FullFileName);
     a.Config = Config;
     a.Options = Options;

@@ -11,8 +11,9 @@ namespace nrvtest {
 class PinnedRuntime {
  public:
   // Local time 2026-01-05 09:00:00 (UTC 08:00, time zone +60 minutes), German locale.
-  explicit PinnedRuntime(const platform::automation::Locale& locale = platform::automation::Locale::German(),
-                         int timeZoneOffsetMinutes = 60);
+  explicit PinnedRuntime(
+      const platform::automation::Locale& locale = platform::automation::Locale::German(),
+      int timeZoneOffsetMinutes = 60);
   ~PinnedRuntime();
   PinnedRuntime(const PinnedRuntime&) = delete;
   PinnedRuntime& operator=(const PinnedRuntime&) = delete;

@@ -37,7 +37,10 @@ class AppWorld : public MachineAndClock, public LibraryAtLoad, public AppObject 
 };
 
 // ... with the application object and its core's neighbours.
-class AppCoreWorld : public MachineAndClock, public LibraryAtLoad, public AppObject, public AppCore {
+class AppCoreWorld : public MachineAndClock,
+                     public LibraryAtLoad,
+                     public AppObject,
+                     public AppCore {
  public:
   AppCoreWorld() : LibraryAtLoad(workspace_), AppCore(*this, workspace_) {}
 };
@@ -49,7 +52,10 @@ class StartedWorld : public MachineAndClock,
                      public AppCore,
                      public StartedLibrary {
  public:
-  StartedWorld() : LibraryAtLoad(workspace_), AppCore(*this, workspace_), StartedLibrary(static_cast<MachineAndClock&>(*this)) {}
+  StartedWorld()
+      : LibraryAtLoad(workspace_),
+        AppCore(*this, workspace_),
+        StartedLibrary(static_cast<MachineAndClock&>(*this)) {}
 };
 
 // ... with SolidWorks' application as the CAD session.
@@ -61,7 +67,9 @@ class CadSessionWorld : public MachineAndClock,
                         public CadSession {
  public:
   CadSessionWorld()
-      : LibraryAtLoad(workspace_), AppCore(*this, workspace_), StartedLibrary(static_cast<MachineAndClock&>(*this)),
+      : LibraryAtLoad(workspace_),
+        AppCore(*this, workspace_),
+        StartedLibrary(static_cast<MachineAndClock&>(*this)),
         CadSession(workspace_) {}
 };
 
@@ -75,8 +83,11 @@ class CadDocumentsWorld : public MachineAndClock,
                           public CadDocuments {
  public:
   CadDocumentsWorld()
-      : LibraryAtLoad(workspace_), AppCore(*this, workspace_), StartedLibrary(static_cast<MachineAndClock&>(*this)),
-        CadSession(workspace_), CadDocuments(*this, *this, *this) {}
+      : LibraryAtLoad(workspace_),
+        AppCore(*this, workspace_),
+        StartedLibrary(static_cast<MachineAndClock&>(*this)),
+        CadSession(workspace_),
+        CadDocuments(*this, *this, *this) {}
 };
 
 }  // namespace nrvtest::world

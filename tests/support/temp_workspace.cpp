@@ -45,7 +45,8 @@ TempWorkspace::~TempWorkspace() {
 }
 
 void TempWorkspace::MakeFolders(std::string_view windowsPath) {
-  platform::win::PathPieces pieces = platform::win::ParseWindowsPath(TheDisk().FullPath(windowsPath));
+  platform::win::PathPieces pieces =
+      platform::win::ParseWindowsPath(TheDisk().FullPath(windowsPath));
   platform::win::WindowsPath folder;
   folder.drive = pieces.drive;
   folder.server = pieces.server;
@@ -62,6 +63,8 @@ void TempWorkspace::WriteFile(std::string_view windowsPath, std::string_view byt
   TheDisk().WriteBytes(full, bytes);
 }
 
-std::string TempWorkspace::ReadFile(std::string_view windowsPath) const { return TheDisk().ReadBytes(windowsPath); }
+std::string TempWorkspace::ReadFile(std::string_view windowsPath) const {
+  return TheDisk().ReadBytes(windowsPath);
+}
 
 }  // namespace nrvtest

@@ -3,7 +3,8 @@
 // loaded as the machine's; removed (and the machine reset) when the helper goes. The locale and
 // time zone that loading applies are restored afterwards. Pair with PinnedRuntime for the clock.
 //
-//   nrvtest::TempWorkspace ws("[Drives]\nC=drives/C\nX=\\\\srv\\cad\n[Shares]\n\\\\srv\\cad=srv/cad\n");
+//   nrvtest::TempWorkspace
+//   ws("[Drives]\nC=drives/C\nX=\\\\srv\\cad\n[Shares]\n\\\\srv\\cad=srv/cad\n");
 //   ws.WriteFile("X:\\a.txt", "bytes");
 #include <filesystem>
 #include <string>

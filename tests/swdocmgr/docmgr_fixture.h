@@ -34,7 +34,8 @@ inline constexpr platform::win::PartyId kCadParty = 4711;
 
 inline std::string ReadFixture(const std::string& name) {
   const char* root = std::getenv("NRV_TEST_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name, std::ios::binary);
+  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/sldworks/" + name,
+                   std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -50,8 +51,8 @@ inline std::vector<std::string> Strings(const Variant& array) {
 class DocMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name :
-         {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm", "Frame.sldasm", "Frame.slddrw"})
+    for (const char* name : {"Bracket.sldprt", "BracketDerived.sldprt", "SubFrame.sldasm",
+                             "Frame.sldasm", "Frame.slddrw"})
       ws.WriteFile(std::string("C:\\Work\\") + name, ReadFixture(name));
     cad->SetParty(kCadParty);
     dm::ResetSettings();
@@ -67,13 +68,15 @@ class DocMgrTest : public ::testing::Test {
     return CallMethod(factory, "GetApplication").AsObject();
   }
   // GetDocument by name; the result code lands in `result`.
-  static ObjectRef Open(const ObjectRef& app, const std::string& path, int type, bool readOnly, int& result) {
+  static ObjectRef Open(const ObjectRef& app, const std::string& path, int type, bool readOnly,
+                        int& result) {
     Args args{path, type, readOnly, Variant(-1)};
     ObjectRef doc = CallByName(app, "GetDocument", InvokeKind::Method, args).AsObject();
     result = args[3].AsLong();
     return doc;
   }
-  static ObjectRef Open(const ObjectRef& app, const std::string& path, int type, bool readOnly = false) {
+  static ObjectRef Open(const ObjectRef& app, const std::string& path, int type,
+                        bool readOnly = false) {
     int result = -1;
     ObjectRef doc = Open(app, path, type, readOnly, result);
     EXPECT_EQ(result, dm::open_error::kNone) << path;

@@ -26,7 +26,10 @@ TEST_F(DocMgrTest, ClassFactoryIsCreatedByItsClassIdAndCanFail) {
   EXPECT_EQ(app->TypeName(), "SwDMApplication");
   EXPECT_EQ(CallMethod(app, "GetLatestSupportedFileVersion").AsLong(), 4100);
 
-  EXPECT_EQ(ErrorOf([] { dm::CreateClassFactory(Guid::Literal("{00AB5D8D-2B8F-416B-9761-92FACC8872BF}")); }), 429);
+  EXPECT_EQ(ErrorOf([] {
+              dm::CreateClassFactory(Guid::Literal("{00AB5D8D-2B8F-416B-9761-92FACC8872BF}"));
+            }),
+            429);
   dm::TheSettings().factoryCreationFails = true;
   EXPECT_EQ(ErrorOf([] { dm::CreateClassFactory(dm::clsid::kClassFactory); }), 429);
 
@@ -68,12 +71,13 @@ TEST_F(DocMgrTest, DocumentOffersTheGenerationsOfItsFileVersion) {
     int generation;  // the highest offered; 0 is the base interface alone
   };
   const Case cases[] = {
-      {3099, 4100, 0}, {3100, 4100, 1}, {3399, 4100, 1}, {3400, 4100, 2}, {3799, 4100, 2},
-      {3800, 4100, 4}, {4100, 4100, 4}, {3400, 3400, 2},
-      {0, 3800, 4},    {0, 3100, 1},    {0, 3099, 0},  // no version stamp: read as the library's own
+      {3099, 4100, 0}, {3100, 4100, 1}, {3399, 4100, 1}, {3400, 4100, 2},
+      {3799, 4100, 2}, {3800, 4100, 4}, {4100, 4100, 4}, {3400, 3400, 2},
+      {0, 3800, 4},    {0, 3100, 1},    {0, 3099, 0},  // no version stamp: read as the library's
+                                                       // own
   };
-  const Guid generations[] = {dm::iid::kDocument, dm::iid::kDocument1, dm::iid::kDocument2, dm::iid::kDocument3,
-                              dm::iid::kDocument4};
+  const Guid generations[] = {dm::iid::kDocument, dm::iid::kDocument1, dm::iid::kDocument2,
+                              dm::iid::kDocument3, dm::iid::kDocument4};
   // One member of each generation, called by name; 438 where the generation is not offered.
   const char* members[] = {"GetVersion", "GetSheetCount", "GetComponentCount", "GetCutListItems",
                            "GetPreviewBitmapBytes"};
@@ -88,7 +92,8 @@ TEST_F(DocMgrTest, DocumentOffersTheGenerationsOfItsFileVersion) {
       EXPECT_EQ(doc->QueryInterface(generations[g]) != nullptr, offered) << "generation " << g;
       Args args{Variant(0)};
       if (g < 4) args.clear();
-      EXPECT_EQ(ErrorOf([&] { CallByName(doc, members[g], InvokeKind::Method, args); }), offered ? 0 : 438)
+      EXPECT_EQ(ErrorOf([&] { CallByName(doc, members[g], InvokeKind::Method, args); }),
+                offered ? 0 : 438)
           << members[g];
     }
   }

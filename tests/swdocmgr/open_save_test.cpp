@@ -28,7 +28,8 @@ TEST_F(DocMgrTest, OpeningGivesTheResultCodeOfWhatStandsInTheWay) {
       {"C:\\Work\\Bracket.sldprt", 2, dm::open_error::kFail},          // not the file's type
       {"C:\\Work\\Broken.sldprt", 1, dm::open_error::kNonSolidWorks},
       {"C:\\Work\\Notes.txt", 1, dm::open_error::kNonSolidWorks},
-      {"C:\\Work\\Mislabelled.sldasm", 2, dm::open_error::kNonSolidWorks},  // a part in an assembly's name
+      {"C:\\Work\\Mislabelled.sldasm", 2,
+       dm::open_error::kNonSolidWorks},  // a part in an assembly's name
   };
   ObjectRef app = Application();
   for (const Case& c : cases) {
@@ -89,12 +90,16 @@ TEST_F(DocMgrTest, OpenDocumentLocksTheCadSystemOutUntilItIsClosed) {
 
 TEST_F(DocMgrTest, SaveAsMakesTheDocumentTheNewFile) {
   ObjectRef doc = Open(Application(), "C:\\Work\\Bracket.sldprt", 1);
-  EXPECT_EQ(CallMethod(doc, "SaveAs", "C:\\Work\\Bracket.sldasm").AsLong(), dm::save_error::kFail);  // other type
+  EXPECT_EQ(CallMethod(doc, "SaveAs", "C:\\Work\\Bracket.sldasm").AsLong(),
+            dm::save_error::kFail);  // other type
   EXPECT_FALSE(win::TheDisk().Exists("C:\\Work\\Bracket.sldasm"));
   SetProperty(doc, "Keywords", "copy");
-  EXPECT_EQ(CallMethod(doc, "SaveAs", "C:\\Work\\Copy\\..\\BracketCopy.sldprt").AsLong(), dm::save_error::kNone);
-  EXPECT_EQ(platform::automation::CStr(GetProperty(doc, "FullName")), "C:\\Work\\BracketCopy.sldprt");
-  EXPECT_EQ(ws.ReadFile("C:\\Work\\Bracket.sldprt"), ReadFixture("Bracket.sldprt"));  // the old file stays
+  EXPECT_EQ(CallMethod(doc, "SaveAs", "C:\\Work\\Copy\\..\\BracketCopy.sldprt").AsLong(),
+            dm::save_error::kNone);
+  EXPECT_EQ(platform::automation::CStr(GetProperty(doc, "FullName")),
+            "C:\\Work\\BracketCopy.sldprt");
+  EXPECT_EQ(ws.ReadFile("C:\\Work\\Bracket.sldprt"),
+            ReadFixture("Bracket.sldprt"));  // the old file stays
   win::PartyScope party(kCadParty);
   EXPECT_FALSE(win::TheDisk().IsLockedByOther("C:\\Work\\Bracket.sldprt"));
   EXPECT_TRUE(win::TheDisk().IsLockedByOther("C:\\Work\\BracketCopy.sldprt"));
@@ -111,8 +116,9 @@ TEST_F(DocMgrTest, FailingMemberRaisesItsRunTimeError) {
     EXPECT_EQ(e.Number(), 462);
   }
   EXPECT_EQ(ws.ReadFile("C:\\Work\\Frame.sldasm"), ReadFixture("Frame.sldasm"));
-  ObjectRef config =
-      CallMethod(GetProperty(doc, "ConfigurationManager").AsObject(), "GetConfigurationByName", "Default").AsObject();
+  ObjectRef config = CallMethod(GetProperty(doc, "ConfigurationManager").AsObject(),
+                                "GetConfigurationByName", "Default")
+                         .AsObject();
   ObjectRef component = CallMethod(config, "GetComponents").AsArray().At(0).AsObject();
   EXPECT_THROW(GetProperty(component, "Name"), RuntimeError);
   EXPECT_THROW(CallMethod(doc, "NoSuchMember"), RuntimeError);

@@ -23,21 +23,24 @@ std::vector<bool> Booleans(const Variant& array) {
 
 TEST_F(DocMgrTest, ReplacementMatchesTheStoredReferenceByItsDriveRule) {
   ObjectRef doc = Open(Application(), "C:\\Work\\Frame.slddrw", 3);
-  EXPECT_EQ(References(doc), (Names{"\\Work\\Frame.sldasm", "\\Work\\Bracket.sldprt", "\\Work\\SubFrame.sldasm"}));
+  EXPECT_EQ(References(doc),
+            (Names{"\\Work\\Frame.sldasm", "\\Work\\Bracket.sldprt", "\\Work\\SubFrame.sldasm"}));
   struct Case {
     const char* original;
     const char* replacement;
     bool replaces;
   };
   const Case cases[] = {
-      {"\\WORK\\bracket.SLDPRT", "C:\\Work\\B1.sldprt", true},     // without drive, any case
-      {"D:\\Work\\Frame.sldasm", "C:\\Work\\F1.sldasm", false},    // a drive must match the stored one
-      {"c:\\work\\frame.sldasm", "C:\\Work\\F2.sldasm", true},     // with the stored drive, any case
-      {"\\Work\\Sub", "C:\\Work\\S1.sldasm", false},               // whole names only
+      {"\\WORK\\bracket.SLDPRT", "C:\\Work\\B1.sldprt", true},  // without drive, any case
+      {"D:\\Work\\Frame.sldasm", "C:\\Work\\F1.sldasm",
+       false},                                                  // a drive must match the stored one
+      {"c:\\work\\frame.sldasm", "C:\\Work\\F2.sldasm", true},  // with the stored drive, any case
+      {"\\Work\\Sub", "C:\\Work\\S1.sldasm", false},            // whole names only
       {"Bracket.sldprt", "C:\\Work\\B2.sldprt", false},
   };
   for (const Case& c : cases) CallMethod(doc, "ReplaceReference", c.original, c.replacement);
-  EXPECT_EQ(References(doc), (Names{"\\Work\\F2.sldasm", "\\Work\\B1.sldprt", "\\Work\\SubFrame.sldasm"}));
+  EXPECT_EQ(References(doc),
+            (Names{"\\Work\\F2.sldasm", "\\Work\\B1.sldprt", "\\Work\\SubFrame.sldasm"}));
 
   // The replacements made since opening are on record, in their order.
   Args changed{Variant(), Variant()};
@@ -73,18 +76,20 @@ TEST_F(DocMgrTest, BrokenReferencesAreFoundThroughSearchFolders) {
 
 TEST_F(DocMgrTest, WhereUsedListsTheDocumentsInTheSearchFoldersThatReferToTheFile) {
   ws.WriteFile("C:\\Other\\Bracket.sldprt", ReadFixture("Bracket.sldprt"));
-  ws.WriteFile("C:\\Other\\Frame.sldasm", ReadFixture("Frame.sldasm"));  // refers to C:\Work\Bracket
+  ws.WriteFile("C:\\Other\\Frame.sldasm",
+               ReadFixture("Frame.sldasm"));  // refers to C:\Work\Bracket
   ObjectRef app = Application();
   ObjectRef bracket = Open(app, "C:\\Work\\Bracket.sldprt", 1, true);
   Args none{Variant::Nothing()};
   EXPECT_EQ(Strings(CallByName(bracket, "WhereUsed", InvokeKind::Method, none)),
-            (Names{"C:\\Work\\BracketDerived.sldprt", "C:\\Work\\Frame.sldasm", "C:\\Work\\Frame.slddrw",
-                   "C:\\Work\\SubFrame.sldasm"}));
+            (Names{"C:\\Work\\BracketDerived.sldprt", "C:\\Work\\Frame.sldasm",
+                   "C:\\Work\\Frame.slddrw", "C:\\Work\\SubFrame.sldasm"}));
 
   ObjectRef option = CallMethod(app, "GetSearchOptionObject").AsObject();
   CallMethod(option, "AddSearchPath", "c:\\other\\");
   Args inOther{Variant(option)};
-  EXPECT_EQ(Strings(CallByName(bracket, "WhereUsed", InvokeKind::Method, inOther)), (Names{"C:\\Other\\Frame.sldasm"}));
+  EXPECT_EQ(Strings(CallByName(bracket, "WhereUsed", InvokeKind::Method, inOther)),
+            (Names{"C:\\Other\\Frame.sldasm"}));
   ObjectRef otherBracket = Open(app, "C:\\Other\\Bracket.sldprt", 1, true);
   EXPECT_TRUE(CallByName(otherBracket, "WhereUsed", InvokeKind::Method, inOther).IsEmpty());
 }
@@ -101,7 +106,8 @@ TEST_F(DocMgrTest, SearchOptionKeepsFoldersAndFilters) {
   CallMethod(option, "AddSearchPath", "C:\\Work");
   CallMethod(option, "AddSearchPath", "c:\\library");  // listed already
   CallMethod(option, "AddSearchPath", "");
-  EXPECT_EQ(Strings(CallMethod(option, "GetAllSearchPaths")), (Names{"C:\\Library", "C:\\Work", ""}));
+  EXPECT_EQ(Strings(CallMethod(option, "GetAllSearchPaths")),
+            (Names{"C:\\Library", "C:\\Work", ""}));
   CallMethod(option, "RemoveSearchPath", "C:\\LIBRARY");
   CallMethod(option, "RemoveSearchPath", "C:\\Nowhere");
   EXPECT_EQ(Strings(CallMethod(option, "GetAllSearchPaths")), (Names{"C:\\Work", ""}));

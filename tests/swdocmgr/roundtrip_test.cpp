@@ -39,14 +39,16 @@ TEST_F(DocMgrTest, ReadsWhatTheCadSystemSaved) {
   EXPECT_EQ(CStr(CallByName(doc, "GetCustomProperty", InvokeKind::Method, get)), "4711-001-NEU");
   EXPECT_EQ(get[1].AsLong(), 30);
   Args material{"Material", Variant(0)};
-  EXPECT_EQ(CStr(CallByName(doc, "GetCustomProperty", InvokeKind::Method, material)), "S235JR");  // as evaluated
+  EXPECT_EQ(CStr(CallByName(doc, "GetCustomProperty", InvokeKind::Method, material)),
+            "S235JR");  // as evaluated
   Args weight{"Weight", Variant(0)};
   CallByName(doc, "GetCustomProperty", InvokeKind::Method, weight);
   EXPECT_EQ(weight[1].AsLong(), 3);
   EXPECT_EQ(CallMethod(doc, "GetCustomPropertyCount").AsLong(), 3);
 
   ObjectRef mgr = GetProperty(doc, "ConfigurationManager").AsObject();
-  EXPECT_EQ(Strings(CallMethod(mgr, "GetConfigurationNames")), (std::vector<std::string>{"Default", "Long"}));
+  EXPECT_EQ(Strings(CallMethod(mgr, "GetConfigurationNames")),
+            (std::vector<std::string>{"Default", "Long"}));
   EXPECT_EQ(CStr(CallMethod(mgr, "GetActiveConfigurationName")), "Default");
   ObjectRef longConfig = CallMethod(mgr, "GetConfigurationByName", "long").AsObject();
   ASSERT_TRUE(longConfig);
@@ -72,12 +74,15 @@ TEST_F(DocMgrTest, CadSystemOpensWhatTheDocumentManagerSaved) {
   ObjectRef mgr = GetProperty(doc, "ConfigurationManager").AsObject();
   ObjectRef light = CallMethod(mgr, "GetConfigurationByName", "Light").AsObject();
   EXPECT_TRUE(CallMethod(light, "AddCustomProperty", "PART_NO", 30, "4711-100-L").AsBool());
-  SetProperty(CallMethod(mgr, "GetConfigurationByName", "Default").AsObject(), "Description", "Grundausführung");
+  SetProperty(CallMethod(mgr, "GetConfigurationByName", "Default").AsObject(), "Description",
+              "Grundausführung");
 
   // The replacement shows in the next read of the references.
-  CallMethod(doc, "ReplaceReference", "\\Work\\Bracket.sldprt", "C:\\Work\\Parts\\BracketNew.sldprt");
-  EXPECT_EQ(Strings(CallByName(doc, "GetAllExternalReferences", InvokeKind::Method, none)),
-            (std::vector<std::string>{"\\Work\\Parts\\BracketNew.sldprt", "\\Work\\SubFrame.sldasm"}));
+  CallMethod(doc, "ReplaceReference", "\\Work\\Bracket.sldprt",
+             "C:\\Work\\Parts\\BracketNew.sldprt");
+  EXPECT_EQ(
+      Strings(CallByName(doc, "GetAllExternalReferences", InvokeKind::Method, none)),
+      (std::vector<std::string>{"\\Work\\Parts\\BracketNew.sldprt", "\\Work\\SubFrame.sldasm"}));
 
   {  // opened writable, the file is locked against the CAD system
     platform::win::PartyScope party(kCadParty);
@@ -107,7 +112,8 @@ TEST_F(DocMgrTest, CadSystemOpensWhatTheDocumentManagerSaved) {
     EXPECT_EQ(config.components[1].file, "C:\\Work\\Parts\\BracketNew.sldprt");
     EXPECT_EQ(config.components[2].file, "C:\\Work\\SubFrame.sldasm");
   }
-  EXPECT_TRUE(cad->FindLoaded("C:\\Work\\Parts\\BracketNew.sldprt"));  // the new component came along
+  EXPECT_TRUE(
+      cad->FindLoaded("C:\\Work\\Parts\\BracketNew.sldprt"));  // the new component came along
 }
 
 TEST_F(DocMgrTest, SavingKeepsWhatTheDocumentManagerDoesNotKnow) {
@@ -140,7 +146,8 @@ TEST_F(DocMgrTest, AssemblyIsWalkedByNameAsCallStringsWalkIt) {
   for (const Variant& v : components.AsArray().Elements()) {
     const ObjectRef& c = v.AsObject();
     EXPECT_EQ(c->TypeName(), "SwDMComponent");
-    walked.push_back(CStr(GetProperty(c, "Name")) + "|" + CStr(GetProperty(c, "ConfigurationName")) + "|" +
+    walked.push_back(CStr(GetProperty(c, "Name")) + "|" +
+                     CStr(GetProperty(c, "ConfigurationName")) + "|" +
                      CStr(GetProperty(c, "PathName")) + "|" +
                      (CallMethod(c, "IsSuppressed").AsBool() ? "suppressed" : "") + "|" +
                      (CallMethod(c, "IsHidden").AsBool() ? "hidden" : ""));
@@ -150,13 +157,15 @@ TEST_F(DocMgrTest, AssemblyIsWalkedByNameAsCallStringsWalkIt) {
                         "Bracket-2|Long|C:\\Work\\Bracket.sldprt|suppressed|hidden",
                         "SubFrame-1|Default|C:\\Work\\SubFrame.sldasm||",
                     }));
-  Variant transform = GetProperty(CallMethod(base, "GetComponents").AsArray().At(1).AsObject(), "Transform");
+  Variant transform =
+      GetProperty(CallMethod(base, "GetComponents").AsArray().At(1).AsObject(), "Transform");
   ASSERT_EQ(transform.AsArray().ElementCount(), 16u);
   EXPECT_EQ(transform.AsArray().At(10).AsDouble(), 0.25);
   // A part's configuration has no components.
   ObjectRef part = Open(Application(), "C:\\Work\\Bracket.sldprt", 1, true);
-  ObjectRef partConfig =
-      CallMethod(GetProperty(part, "ConfigurationManager").AsObject(), "GetConfigurationByName", "Default").AsObject();
+  ObjectRef partConfig = CallMethod(GetProperty(part, "ConfigurationManager").AsObject(),
+                                    "GetConfigurationByName", "Default")
+                             .AsObject();
   EXPECT_TRUE(CallMethod(partConfig, "GetComponents").IsEmpty());
 }
 
@@ -167,8 +176,9 @@ TEST_F(DocMgrTest, ComponentWithoutConfigurationNamesTheActiveOneOfItsModel) {
   text.replace(at, std::string("\"configuration\": \"Long\"").size(), "\"configuration\": \"\"");
   ws.WriteFile("C:\\Work\\SubFrame.sldasm", text);
   ObjectRef doc = Open(Application(), "C:\\Work\\SubFrame.sldasm", 2, true);
-  ObjectRef config =
-      CallMethod(GetProperty(doc, "ConfigurationManager").AsObject(), "GetConfigurationByName", "Default").AsObject();
+  ObjectRef config = CallMethod(GetProperty(doc, "ConfigurationManager").AsObject(),
+                                "GetConfigurationByName", "Default")
+                         .AsObject();
   ObjectRef bracket = CallMethod(config, "GetComponents").AsArray().At(0).AsObject();
   EXPECT_EQ(CStr(GetProperty(bracket, "ConfigurationName")), "Default");
 }

@@ -32,7 +32,9 @@ TEST_F(FormTest, ChangesMadeByCodeRaiseTheirEventsNestedInTheStepThatMadeThem) {
     list.onClick = [&f, &list] { f.Note("LstNames_Click " + std::to_string(list.ListIndex())); };
     text.onChange = [&f] { f.Note("TxtName_Change"); };
     check.onClick = [&f] { f.Note("ChkAll_Click"); };
-    tabs.onTabClick = [&f](std::int32_t previous) { f.Note("TabPages_Click " + std::to_string(previous)); };
+    tabs.onTabClick = [&f](std::int32_t previous) {
+      f.Note("TabPages_Click " + std::to_string(previous));
+    };
   };
   form_.onLoad = [](TestForm& f) {
     auto& first = dynamic_cast<OptionButton&>(*f.Find("OptMode", 0));
@@ -53,9 +55,9 @@ TEST_F(FormTest, ChangesMadeByCodeRaiseTheirEventsNestedInTheStepThatMadeThem) {
     f.Note("step 3");
   };
   form_.Load();
-  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "step 1", "OptMode_Click 1", "step 2", "OptMode_Click 0",
-                               "LstNames_Click 1", "TxtName_Change", "ChkAll_Click", "TabPages_Click 0",
-                               "step 3"}));
+  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "step 1", "OptMode_Click 1", "step 2",
+                               "OptMode_Click 0", "LstNames_Click 1", "TxtName_Change",
+                               "ChkAll_Click", "TabPages_Click 0", "step 3"}));
 }
 
 TEST_F(FormTest, TypingRaisesOneChangePerTextAndSelectionStaysInsideTheText) {
@@ -95,11 +97,12 @@ TEST_F(FormTest, ARefusedValidateKeepsTheFocusUnlessTheTargetSkipsValidation) {
       f.Unload();
     };
   };
-  FormScript user("frmTest", {"click CmdOK", "type TxtAmount 5", "click CmdOK", "focus TxtAmount", "type TxtAmount",
-                                "click CmdCancel"});
+  FormScript user("frmTest", {"click CmdOK", "type TxtAmount 5", "click CmdOK", "focus TxtAmount",
+                              "type TxtAmount", "click CmdCancel"});
   form_.Show(true);
-  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "Activate", "Validate", "Validate", "LostFocus", "CmdOK_Click",
-                               "LostFocus", "CmdCancel_Click", "QueryUnload 1", "Unload"}));
+  EXPECT_EQ(journal_,
+            (Journal{"Initialize", "Load", "Activate", "Validate", "Validate", "LostFocus",
+                     "CmdOK_Click", "LostFocus", "CmdCancel_Click", "QueryUnload 1", "Unload"}));
 }
 
 TEST_F(FormTest, ATimerFiresWhileAModalFormWaitsAndStopsWithTheForm) {
@@ -136,8 +139,8 @@ TEST_F(FormTest, TheFileDialogTakesTheUsersNextLineAndCancelCanBeAnError) {
       }));
     };
   };
-  FormScript user("frmTest", {"click CmdBrowse", "file C:\\Work\\Welle 1.sldprt", "click CmdBrowse", "cancel",
-                                "click CmdBrowse"});
+  FormScript user("frmTest", {"click CmdBrowse", "file C:\\Work\\Welle 1.sldprt", "click CmdBrowse",
+                              "cancel", "click CmdBrowse"});
   form_.onLoad = [&](TestForm&) { dialog->cancelError = true; };
   form_.Show(true);
   EXPECT_EQ(chosen, (std::vector<std::string>{"C:\\Work\\Welle 1.sldprt"}));
@@ -146,8 +149,8 @@ TEST_F(FormTest, TheFileDialogTakesTheUsersNextLineAndCancelCanBeAnError) {
   // The form's record shows each answer after the click that asked for it.
   ASSERT_EQ(user.Shown().size(), 1u);
   EXPECT_EQ(user.Shown()[0].actions,
-            (std::vector<std::string>{"click CmdBrowse", "file C:\\Work\\Welle 1.sldprt", "click CmdBrowse",
-                                      "cancel", "click CmdBrowse", "close 0"}));
+            (std::vector<std::string>{"click CmdBrowse", "file C:\\Work\\Welle 1.sldprt",
+                                      "click CmdBrowse", "cancel", "click CmdBrowse", "close 0"}));
 }
 
 }  // namespace

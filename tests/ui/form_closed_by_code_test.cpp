@@ -37,8 +37,8 @@ TEST_F(FormTest, AnIdleUserLetsTheMessageLoopCloseAWindowThatCodeCloses) {
   std::string unread;
   EXPECT_TRUE(std::getline(in, unread));
   EXPECT_EQ(runtime_.Clock().TickMillis() - start, 250);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"Initialize", "Load", "Activate", "Timer", "QueryUnload 1",
-                                                "Unload"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Initialize", "Load", "Activate", "Timer",
+                                                "QueryUnload 1", "Unload"}));
   ASSERT_EQ(platform::ui::ShownForms().size(), 1u);
   EXPECT_EQ(platform::ui::ShownForms()[0].closedBy, 1);
 }

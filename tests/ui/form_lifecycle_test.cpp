@@ -35,7 +35,8 @@ TEST_F(FormTest, ModalShowingRunsTheEventsInOrderAndOwnsATitledWindowWhileLoaded
   });
   form_.Show(true);
   SetFormAnswerer(nullptr);
-  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "Activate", "CmdOK_Click", "QueryUnload 1", "Unload"}));
+  EXPECT_EQ(journal_,
+            (Journal{"Initialize", "Load", "Activate", "CmdOK_Click", "QueryUnload 1", "Unload"}));
   EXPECT_EQ(title, "Auswahl");
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_FALSE(form_.Loaded());
@@ -45,14 +46,15 @@ TEST_F(FormTest, ModalShowingRunsTheEventsInOrderAndOwnsATitledWindowWhileLoaded
 
 TEST_F(FormTest, EachCloseModeReachesQueryUnloadWhichMayRefuse) {
   form_.layout = OkButtonThatUnloads;
-  for (std::int32_t mode : {unload_mode::kCloseBox, unload_mode::kWindowsEnding, unload_mode::kTaskManager,
-                            unload_mode::kOwnerClosing}) {
+  for (std::int32_t mode : {unload_mode::kCloseBox, unload_mode::kWindowsEnding,
+                            unload_mode::kTaskManager, unload_mode::kOwnerClosing}) {
     journal_.clear();
     form_.refuseQueryUnload = 1;
     FormScript user("frmTest", {"close " + std::to_string(mode)});
     form_.Show(true);
     if (journal_.front() == "Initialize") journal_.erase(journal_.begin());  // the first showing's
-    EXPECT_EQ(journal_, (Journal{"Load", "Activate", "QueryUnload " + std::to_string(mode), "QueryUnload 0", "Unload"}))
+    EXPECT_EQ(journal_, (Journal{"Load", "Activate", "QueryUnload " + std::to_string(mode),
+                                 "QueryUnload 0", "Unload"}))
         << mode;
     ASSERT_EQ(user.Shown().size(), 1u);
     EXPECT_EQ(user.Shown()[0].closedBy, unload_mode::kCloseBox);
@@ -114,7 +116,8 @@ TEST_F(FormTest, MousePointersAreRecorded) {
   form_.SetMousePointer(mouse_pointer::kCustom, "C:\\Norvane\\busy.cur");
   form_.SetMousePointer(mouse_pointer::kDefault);
   ASSERT_EQ(form_.MousePointerHistory().size(), 3u);
-  EXPECT_EQ(form_.MousePointerHistory()[1], (std::pair<std::int32_t, std::string>{99, "C:\\Norvane\\busy.cur"}));
+  EXPECT_EQ(form_.MousePointerHistory()[1],
+            (std::pair<std::int32_t, std::string>{99, "C:\\Norvane\\busy.cur"}));
   EXPECT_EQ(form_.MousePointer(), mouse_pointer::kDefault);
 }
 

@@ -51,15 +51,19 @@ TEST_F(FormTest, ComboImageComboAndTabStripReportTheUsersChoice) {
     strip.Add("asm", "Baugruppe", "asmIcon");
     strip.onClick = [&f, &strip] { f.Note("TbsTypes_Click " + strip.SelectedItem().key); };
   };
-  FormScript user("frmTest", {"select CboPaper 1", "type CboPaper Sonder", "select ImcFolder 1", "press TbsTypes asm",
-                              "press TbsTypes nope"});
+  FormScript user("frmTest", {"select CboPaper 1", "type CboPaper Sonder", "select ImcFolder 1",
+                              "press TbsTypes asm", "press TbsTypes nope"});
   form_.Show(true);
-  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "Activate", "CboPaper_Click A3", "CboPaper_Change Sonder",
-                               "ImcFolder_Click D:\\Formate", "TbsTypes_Click asm", "QueryUnload 0", "Unload"}));
+  EXPECT_EQ(journal_, (Journal{"Initialize", "Load", "Activate", "CboPaper_Click A3",
+                               "CboPaper_Change Sonder", "ImcFolder_Click D:\\Formate",
+                               "TbsTypes_Click asm", "QueryUnload 0", "Unload"}));
   EXPECT_EQ(user.Shown()[0].rejected, (std::vector<std::string>{"press TbsTypes nope"}));
   const std::string& closing = user.Shown()[0].atClosing;
-  EXPECT_NE(closing.find("  ComboBox CboPaper \"Sonder\"\n    [0] \"A4\"\n    [1] \"A3\" selected\n"), std::string::npos);
-  EXPECT_NE(closing.find("    button asm \"Baugruppe\" image=asmIcon selected\n"), std::string::npos);
+  EXPECT_NE(
+      closing.find("  ComboBox CboPaper \"Sonder\"\n    [0] \"A4\"\n    [1] \"A3\" selected\n"),
+      std::string::npos);
+  EXPECT_NE(closing.find("    button asm \"Baugruppe\" image=asmIcon selected\n"),
+            std::string::npos);
   EXPECT_NE(closing.find("    [1] k2 \"D:\\Formate\" image=folder selected\n"), std::string::npos);
 
   TabStrip strip(&form_, "TbsOther");

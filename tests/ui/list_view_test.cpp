@@ -91,17 +91,18 @@ TEST_F(FormTest, ListViewSelectsOneOrSeveralItemsAndReportsClicks) {
     view->AddItem("b", "Bolzen");
     view->onItemClick = [&f](ListItem& item) { f.Note("ItemClick " + item.key); };
     view->onColumnClick = [&f](const ColumnHeader& column) { f.Note("ColumnClick " + column.key); };
-    view->onMouseUp = [&f, view = view](std::int32_t button, std::int32_t, std::int32_t x, std::int32_t y) {
+    view->onMouseUp = [&f, view = view](std::int32_t button, std::int32_t, std::int32_t x,
+                                        std::int32_t y) {
       f.Note("MouseUp " + std::to_string(button) + " " + view->HitTest(x, y).value_or("-"));
     };
     view->onDblClick = [&f] { f.Note("DblClick"); };
   };
-  FormScript user("frmTest", {"item LvwFiles a", "item LvwFiles b", "column LvwFiles 1", "mouseup LvwFiles 2 0 100 300",
-                                "dblclick LvwFiles"});
+  FormScript user("frmTest", {"item LvwFiles a", "item LvwFiles b", "column LvwFiles 1",
+                              "mouseup LvwFiles 2 0 100 300", "dblclick LvwFiles"});
   form_.Show(true);
-  EXPECT_EQ(journal_, (std::vector<std::string>{"Initialize", "Load", "Activate", "ItemClick a", "ItemClick b",
-                                                "ColumnClick name", "MouseUp 2 a", "DblClick", "QueryUnload 0",
-                                                "Unload"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"Initialize", "Load", "Activate", "ItemClick a",
+                                                "ItemClick b", "ColumnClick name", "MouseUp 2 a",
+                                                "DblClick", "QueryUnload 0", "Unload"}));
   const std::string& closing = user.Shown()[0].atClosing;
   EXPECT_NE(closing.find("item b \"Bolzen\" selected"), std::string::npos);
   EXPECT_EQ(closing.find("item a \"Achse\" selected"), std::string::npos);

@@ -75,7 +75,8 @@ TEST_F(FormTest, TheTerminalUserReadsTheSnapshotAndActsOneLineAtATime) {
   {
     TerminalUser user(in, out);
     form_.Show(true);
-    EXPECT_EQ(ShowMessageBox("Speichern?", "Norvane", 4), answer::kYes);  // "ja" is no button: asked again
+    EXPECT_EQ(ShowMessageBox("Speichern?", "Norvane", 4),
+              answer::kYes);  // "ja" is no button: asked again
   }
   const std::string text = out.str();
   EXPECT_EQ(text.find("form frmTest \"Neues Dokument\" 4800x3000\n  ListBox LstTypes focus\n"), 0u);
@@ -118,7 +119,8 @@ TEST_F(FormTest, PictureBoxesAndFramesOwnChildWindowsThatAnotherHostDrawsInto) {
   ASSERT_NE(window, 0);
   ASSERT_NE(frame->hWnd(), 0);
   EXPECT_TRUE(platform::win::DrawIntoWindow(window, "Vorschau Welle.sldprt"));
-  EXPECT_NE(form_.Snapshot().find("    PictureBox PicPreview picture=(none) drawn=Vorschau Welle.sldprt\n"),
+  EXPECT_NE(form_.Snapshot().find(
+                "    PictureBox PicPreview picture=(none) drawn=Vorschau Welle.sldprt\n"),
             std::string::npos);
   // A control's window is no top-level window, and it goes with its form.
   EXPECT_EQ(platform::win::FindWindowA("PictureBox", nullptr), 0);

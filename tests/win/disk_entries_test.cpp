@@ -87,7 +87,8 @@ TEST_F(DiskEntryTest, DirListsMatchingNamesSortedAndHidesWhatWasNotAskedFor) {
   EXPECT_EQ(all(Dir("c:\\lib\\*.SLDPRT")), "a.sldprt|b.SLDPRT");
   EXPECT_EQ(all(Dir("C:\\Lib\\*.sldprt", vbattr::kHidden)), "a.sldprt|b.SLDPRT|h.sldprt");
   EXPECT_EQ(all(Dir("C:\\Lib\\*.sldprt", vbattr::kDirectory)), "a.sldprt|b.SLDPRT|Sub.sldprt");
-  EXPECT_EQ(all(Dir("C:\\Lib\\", vbattr::kDirectory)), ".|..|a.sldprt|b.SLDPRT|c.sldasm|noext|Sub.sldprt");
+  EXPECT_EQ(all(Dir("C:\\Lib\\", vbattr::kDirectory)),
+            ".|..|a.sldprt|b.SLDPRT|c.sldasm|noext|Sub.sldprt");
   EXPECT_EQ(all(Dir("C:\\Lib\\*.")), "noext");
   EXPECT_EQ(all(Dir("C:\\Lib\\?.sldasm")), "c.sldasm");
   EXPECT_EQ(Dir("C:\\Lib\\A.SLDPRT"), "a.sldprt");
@@ -95,7 +96,8 @@ TEST_F(DiskEntryTest, DirListsMatchingNamesSortedAndHidesWhatWasNotAskedFor) {
   EXPECT_EQ(ErrorOf([] { Dir(); }), 5);  // the search has ended
   // Kill with wildcards deletes the matching plain files only.
   Kill("C:\\Lib\\*.sldprt");
-  EXPECT_EQ(all(Dir("C:\\Lib\\*", vbattr::kHidden | vbattr::kDirectory)), ".|..|c.sldasm|h.sldprt|noext|Sub.sldprt");
+  EXPECT_EQ(all(Dir("C:\\Lib\\*", vbattr::kHidden | vbattr::kDirectory)),
+            ".|..|c.sldasm|h.sldprt|noext|Sub.sldprt");
   EXPECT_EQ(ErrorOf([] { Kill("C:\\Lib\\*.none"); }), 53);
 }
 

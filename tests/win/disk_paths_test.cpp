@@ -53,9 +53,11 @@ TEST_F(DiskPathTest, NamesAreFoundWithoutRegardToCaseAndCreatedInTheCaseGiven) {
 // reaches its own entry.
 TEST_F(DiskPathTest, ANameGivenExactlyReachesItsOwnEntryAmongCaseVariants) {
   workspace_.WriteFile("C:\\Work\\teil.txt", "lower");
-  { std::FILE* f = std::fopen((workspace_.Root() / "drives/C/Work/TEIL.txt").c_str(), "w");
+  {
+    std::FILE* f = std::fopen((workspace_.Root() / "drives/C/Work/TEIL.txt").c_str(), "w");
     std::fputs("upper", f);
-    std::fclose(f); }
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\teil.txt"), "lower");
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\TEIL.txt"), "upper");
   EXPECT_EQ(TheDisk().FullPath("c:\\work\\TEIL.txt"), "C:\\Work\\TEIL.txt");
@@ -68,7 +70,10 @@ TEST_F(DiskPathTest, NamesChangedOnTheHostDirectlyAreFoundAtOnce) {
   const fs::path work = workspace_.Root() / "drives/C/Work";
   EXPECT_EQ(TheDisk().FullPath("c:\\work\\A.TXT"), "C:\\Work\\a.txt");
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\neu.txt"), -1);
-  { std::FILE* f = std::fopen((work / "Neu.txt").c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((work / "Neu.txt").c_str(), "w");
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().FullPath("C:\\WORK\\NEU.TXT"), "C:\\Work\\Neu.txt");
   fs::rename(work / "a.txt", work / "B.txt");
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\a.txt"), -1);
@@ -78,7 +83,10 @@ TEST_F(DiskPathTest, NamesChangedOnTheHostDirectlyAreFoundAtOnce) {
   // The folder moves away and another takes its place: the names are the new folder's.
   fs::rename(work, workspace_.Root() / "drives/C/Old");
   fs::create_directory(work);
-  { std::FILE* f = std::fopen((work / "Other.txt").c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((work / "Other.txt").c_str(), "w");
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\b.txt"), -1);
   EXPECT_EQ(TheDisk().FullPath("C:\\work\\other.TXT"), "C:\\Work\\Other.txt");
   EXPECT_EQ(TheDisk().ReadBytes("C:\\old\\B.TXT"), "a");
@@ -98,13 +106,20 @@ TEST_F(DiskPathTest, WhatAnEntryIsFollowsTheHost) {
   // A file becomes a folder: no longer read as one, and names below it are found.
   fs::remove(work / "x.txt");
   fs::create_directory(work / "x.txt");
-  { std::FILE* f = std::fopen((work / "x.txt/in.txt").c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((work / "x.txt/in.txt").c_str(), "w");
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\X.TXT") & attr::kDirectory, attr::kDirectory);
   EXPECT_EQ(ErrorOf([] { TheDisk().ReadBytes("C:\\Work\\x.txt"); }), 53);
   EXPECT_EQ(TheDisk().FullPath("C:\\work\\x.txt\\IN.TXT"), "C:\\Work\\x.txt\\in.txt");
   // And back again: the folder's names are gone with it.
   fs::remove_all(work / "x.txt");
-  { std::FILE* f = std::fopen((work / "x.txt").c_str(), "w"); std::fputs("again", f); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((work / "x.txt").c_str(), "w");
+    std::fputs("again", f);
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\x.txt"), "again");
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\x.txt\\in.txt"), -1);
   EXPECT_EQ(ErrorOf([] { TheDisk().WriteBytes("C:\\Work\\x.txt\\in.txt", "no"); }), 76);
@@ -130,7 +145,10 @@ TEST_F(DiskPathTest, WhatAnEntryIsFollowsTheHost) {
   }
   // A link renamed over a file: the name leads into a folder now.
   fs::create_directory_symlink(work / "real", work / "link");
-  { std::FILE* f = std::fopen((work / "y.txt").c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen((work / "y.txt").c_str(), "w");
+    std::fclose(f);
+  }
   EXPECT_EQ(TheDisk().Attributes("C:\\Work\\y.txt\\f.txt"), -1);
   fs::rename(work / "link", work / "y.txt");
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\Y.TXT\\F.TXT"), "f");
@@ -138,7 +156,10 @@ TEST_F(DiskPathTest, WhatAnEntryIsFollowsTheHost) {
 
 TEST_F(DiskPathTest, NoWayOutOfADrivesFolder) {
   fs::path outside = workspace_.Root() / "outside.txt";
-  { std::FILE* f = std::fopen(outside.c_str(), "w"); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(outside.c_str(), "w");
+    std::fclose(f);
+  }
   // ".." at the root stays at the root.
   EXPECT_EQ(TheDisk().FullPath("C:\\..\\..\\outside.txt"), "C:\\outside.txt");
   EXPECT_EQ(TheDisk().Attributes("C:\\..\\..\\outside.txt"), -1);
@@ -148,13 +169,14 @@ TEST_F(DiskPathTest, NoWayOutOfADrivesFolder) {
   EXPECT_EQ(ErrorOf([] { TheDisk().WriteBytes("C:\\escape\\outside.txt", "x"); }), 75);
   // A link inside the drive is fine.
   workspace_.WriteFile("C:\\real\\f.txt", "f");
-  fs::create_directory_symlink(workspace_.Root() / "drives/C/real", workspace_.Root() / "drives/C/alias");
+  fs::create_directory_symlink(workspace_.Root() / "drives/C/real",
+                               workspace_.Root() / "drives/C/alias");
   EXPECT_EQ(TheDisk().ReadBytes("C:\\alias\\f.txt"), "f");
 }
 
 TEST_F(DiskPathTest, ForbiddenCharactersRaise52) {
-  for (const char* bad : {"C:\\a<b.txt", "C:\\a>b", "C:\\a|b", "C:\\a\"b", "C:\\a?b", "C:\\a*b", "C:\\x\\a:b",
-                          "C:\\a\tb", "1:\\a"}) {
+  for (const char* bad : {"C:\\a<b.txt", "C:\\a>b", "C:\\a|b", "C:\\a\"b", "C:\\a?b", "C:\\a*b",
+                          "C:\\x\\a:b", "C:\\a\tb", "1:\\a"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(ErrorOf([&] { TheDisk().WriteBytes(bad, "x"); }), 52);
     EXPECT_EQ(ErrorOf([&] { TheDisk().Attributes(bad); }), 52);

@@ -18,7 +18,7 @@ TEST(IniDocument, LinesEndWithCrLfLfOrCrAndAreWrittenWithCrLf) {
     const char* written;
   } cases[] = {
       {"[A]\r\nk=v\r\n", "[A]\r\nk=v\r\n"},
-      {"[A]\nk=v", "[A]\r\nk=v\r\n"},              // the last line without its end
+      {"[A]\nk=v", "[A]\r\nk=v\r\n"},                  // the last line without its end
       {"[A]\rk=v\r\r\n\n", "[A]\r\nk=v\r\n\r\n\r\n"},  // CR alone, then CR LF, then LF
       {"\r\n", "\r\n"},
       {"", ""},
@@ -35,9 +35,9 @@ TEST(IniDocument, NamesComeOnceInFileOrderWithTheirFirstSpelling) {
   const IniDocument ini = IniDocument::Parse(
       "[Maße]\r\nLänge=1\r\nLÄNGE=2\r\nbreite=3\r\n"
       "[Other]\r\nk=v\r\n"
-      "[MASSE]\r\n"       // another name: "ß" has no capital here
-      "[MAẞE]\r\n"       // nor does the capital sharp s fold to "ß"
-      "[  maSSe ]\r\n"   // blanks around a name are no part of it
+      "[MASSE]\r\n"     // another name: "ß" has no capital here
+      "[MAẞE]\r\n"      // nor does the capital sharp s fold to "ß"
+      "[  maSSe ]\r\n"  // blanks around a name are no part of it
       "[MAßE]\r\nBreite=4\r\n"
       "[\xC3]\r\n[\xC3]\r\n");  // a malformed byte names one section
   EXPECT_EQ(ini.SectionNames(), (Names{"Maße", "Other", "MASSE", "MAẞE", "\xC3"}));

@@ -17,7 +17,8 @@ namespace {
 
 std::string Keys(std::string_view text) {
   std::string joined;
-  for (const auto& key : pw::ParseKeystrokes(text)) joined += (joined.empty() ? "" : " ") + key.Text();
+  for (const auto& key : pw::ParseKeystrokes(text))
+    joined += (joined.empty() ? "" : " ") + key.Text();
   return joined;
 }
 
@@ -42,7 +43,8 @@ TEST(KeystrokeNotation, TextsReadIntoKeys) {
 }
 
 TEST(KeystrokeNotation, UnreadableTextsRaiseError5) {
-  for (const char* text : {"{ENTER", "ENTER}", "+(ab", "a)", "{F17}", "{NOSUCHKEY}", "{}", "%", "(ab)", "{LEFT x}"})
+  for (const char* text :
+       {"{ENTER", "ENTER}", "+(ab", "a)", "{F17}", "{NOSUCHKEY}", "{}", "%", "(ab)", "{LEFT x}"})
     EXPECT_EQ(nrvtest::ErrorOf([&] { pw::ParseKeystrokes(text); }), 5) << text;
 }
 
@@ -98,7 +100,8 @@ TEST_F(KeyboardTest, AKeyThatOpensAWindowSendsTheKeysAfterItThere) {
     return true;
   });
   pw::SendKeys("a{ENTER}{LEFT}{ENTER}", true);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Dialog:a", "Dialog:ENTER", "Confirm:LEFT", "Confirm:ENTER"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Dialog:a", "Dialog:ENTER", "Confirm:LEFT",
+                                                 "Confirm:ENTER"}));
 }
 
 TEST_F(KeyboardTest, AnUnreadableTextSendsNothing) {

@@ -22,10 +22,13 @@ class Network : public ::testing::Test {
 
 TEST_F(Network, UniversalNameOfAMappedDriveAsksForItsSizeFirst) {
   std::uint32_t size = 0;
-  EXPECT_EQ(pw::WNetGetUniversalNameA("x:\\cad\\a.sldprt", pw::REMOTE_NAME_INFO_LEVEL, nullptr, size), 234u);
+  EXPECT_EQ(
+      pw::WNetGetUniversalNameA("x:\\cad\\a.sldprt", pw::REMOTE_NAME_INFO_LEVEL, nullptr, size),
+      234u);
   EXPECT_EQ(size, 12u + 23 + 1 + 10 + 1 + 13 + 1) << "the record and its three texts";
   pw::RemoteNameInfo info;
-  ASSERT_EQ(pw::WNetGetUniversalNameA("x:\\cad\\a.sldprt", pw::REMOTE_NAME_INFO_LEVEL, &info, size), 0u);
+  ASSERT_EQ(pw::WNetGetUniversalNameA("x:\\cad\\a.sldprt", pw::REMOTE_NAME_INFO_LEVEL, &info, size),
+            0u);
   EXPECT_EQ(info.universalName, "\\\\srv\\data\\cad\\a.sldprt");
   EXPECT_EQ(info.connectionName, "\\\\srv\\data");
   EXPECT_EQ(info.remainingPath, "\\cad\\a.sldprt");

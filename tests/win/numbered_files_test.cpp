@@ -22,7 +22,8 @@ TEST_F(NumberedFileTest, StuecklisteIsWrittenAndReadBackInWindows1252WithCrLf) {
   PrintLine(out, "2;Ελλάδα");  // not in the code page: "?"
   Close(out);
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Work\\Stückliste.txt"),
-            "Pos;Benennung;Ma\xDF\r\n1;Welle \xD8" "20;\x80 3\r\n2;??????\r\n");
+            "Pos;Benennung;Ma\xDF\r\n1;Welle \xD8"
+            "20;\x80 3\r\n2;??????\r\n");
 
   int in = FreeFile();
   Open("c:\\work\\STÜCKLISTE.TXT", OpenMode::Input, in);
@@ -53,7 +54,10 @@ TEST_F(NumberedFileTest, LineInputEndsLinesAtCrOrCrLfOnly) {
 // Lines read into one text of the caller's: each read replaces the whole text, a shorter line
 // after a longer one included, and converts from the code page as the returning form does.
 TEST_F(NumberedFileTest, LineInputIntoAReusedTextGivesEachLineWhole) {
-  workspace_.WriteFile("C:\\lines.txt", "Ma\xDF" "einheit \x80 lang\r\n\xD6l\r\n\r\nc\nd\x1A" "after");
+  workspace_.WriteFile("C:\\lines.txt",
+                       "Ma\xDF"
+                       "einheit \x80 lang\r\n\xD6l\r\n\r\nc\nd\x1A"
+                       "after");
   Open("C:\\lines.txt", OpenMode::Input, 1);
   std::vector<std::string> lines;
   std::string line = "left over";
@@ -164,7 +168,10 @@ TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
   const int out = FreeFile();
   Open("C:\\Logs\\Größe.log", OpenMode::Append, out);
   PrintLine(out, "Übergangsstück Maß=42");
-  EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"), "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\n");
+  EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"),
+            "\xDC"
+            "bergangsst\xFC"
+            "ck Ma\xDF=42\r\n");
   const double firstWrite = FileDateTime("C:\\Logs\\Größe.log");
   runtime_.Clock().AdvanceMillis(2 * 60 * 1000);
   Print(out, "a\xFF");
@@ -172,7 +179,9 @@ TEST_F(NumberedFileTest, EachLineOfAnOpenFileIsInTheFileAtOnceWithItsTime) {
   EXPECT_NEAR(FileDateTime("C:\\Logs\\Größe.log") - firstWrite, 2.0 / 24 / 60, 1e-9);
   Close(out);
   EXPECT_EQ(TheDisk().ReadBytes("C:\\Logs\\Größe.log"),
-            "\xDC" "bergangsst\xFC" "ck Ma\xDF=42\r\na?");
+            "\xDC"
+            "bergangsst\xFC"
+            "ck Ma\xDF=42\r\na?");
 }
 
 // The time of a write may reach the host file later, but never over a time set after the write,

@@ -90,7 +90,9 @@ TEST_F(PrintersTest, FormNamesFillSlotsOf64AnsiBytesEachEndedByANul) {
   EXPECT_EQ(Ask("Buero A4", DC_PAPERNAMES, area.data()), 3);
   EXPECT_EQ(area.substr(0, 3), std::string("A4\0", 3));
   EXPECT_EQ(area.substr(64, 30), std::string("Benutzerdefiniertes Papier\0   ", 30));
-  EXPECT_EQ(area.substr(128, 11), std::string("\xDC" "berformat\0", 11));  // Windows-1252
+  EXPECT_EQ(area.substr(128, 11), std::string("\xDC"
+                                              "berformat\0",
+                                              11));  // Windows-1252
   EXPECT_EQ(area.substr(192), "  ");
 }
 
@@ -121,8 +123,10 @@ TEST(PrinterSettingsTest, AMalformedEntryIsRefusedNamingItsSectionAndLine) {
     const char* message;
   } cases[] = {
       {"[Printer P]\nPaper1=9, A4, 2100\n", "machine.ini line 2: [Printer P] Paper1=9, A4, 2100: "},
-      {"[Printer P]\nPaper1=9, , 2100, 2970\n", "machine.ini line 2: [Printer P] Paper1=9, , 2100, 2970: "},
-      {"[Printer P]\nPaper1=x, A4, 2100, 2970\n", "machine.ini line 2: [Printer P] Paper1=x, A4, 2100, 2970: "},
+      {"[Printer P]\nPaper1=9, , 2100, 2970\n",
+       "machine.ini line 2: [Printer P] Paper1=9, , 2100, 2970: "},
+      {"[Printer P]\nPaper1=x, A4, 2100, 2970\n",
+       "machine.ini line 2: [Printer P] Paper1=x, A4, 2100, 2970: "},
       {"[Printer P]\nBins=1, 70000\n", "machine.ini line 2: [Printer P] Bins=1, 70000: "},
       {"[Printer P]\nMinExtent=900\n", "machine.ini line 2: [Printer P] MinExtent=900: "},
       {"[Printer P]\nPaperX=9, A4, 1, 1\n", "machine.ini line 2: [Printer P] PaperX=9, A4, 1, 1: "},
@@ -140,7 +144,8 @@ TEST(PrinterSettingsTest, AMalformedEntryIsRefusedNamingItsSectionAndLine) {
   // A form name has at most 64 characters.
   std::string name(64, 'N');
   EXPECT_NO_THROW(MachineSettings::FromIni("[Printer P]\nPaper1=9, " + name + ", 1, 1\n"));
-  EXPECT_THROW(MachineSettings::FromIni("[Printer P]\nPaper1=9, " + name + "N, 1, 1\n"), std::invalid_argument);
+  EXPECT_THROW(MachineSettings::FromIni("[Printer P]\nPaper1=9, " + name + "N, 1, 1\n"),
+               std::invalid_argument);
 }
 
 TEST(PrinterSettingsTest, AMachineWithoutWorkspaceHasNoPrinters) {

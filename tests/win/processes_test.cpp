@@ -19,7 +19,8 @@ class Processes : public ::testing::Test {
   static std::int32_t StartCad(std::function<void(std::uint32_t)> onEnd = {}) {
     pw::ProcessSpec details;
     details.exeFileName = "C:\\Programme\\CAD\\SLDWORKS.exe";
-    details.modules = {{"C:\\Windows\\system32\\kernel32.dll", 0x20000}, {"C:\\Lib\\NrvSWAddIn.dll", 0x40000}};
+    details.modules = {{"C:\\Windows\\system32\\kernel32.dll", 0x20000},
+                       {"C:\\Lib\\NrvSWAddIn.dll", 0x40000}};
     details.threadCount = 3;
     details.onEnd = std::move(onEnd);
     return pw::StartSimulatedProcess(std::move(details));
@@ -44,7 +45,8 @@ TEST_F(Processes, ToolHelpListsProgramFileFirstThenModules) {
   pw::ModuleEntry32 me;
   me.dwSize = 548;
   std::vector<std::string> names;
-  for (bool ok = pw::Module32First(mods, me); ok; ok = pw::Module32Next(mods, me)) names.push_back(me.szModule);
+  for (bool ok = pw::Module32First(mods, me); ok; ok = pw::Module32Next(mods, me))
+    names.push_back(me.szModule);
   EXPECT_EQ(names, (std::vector<std::string>{"SLDWORKS.exe", "kernel32.dll", "NrvSWAddIn.dll"}));
   pw::CloseHandle(mods);
   EXPECT_EQ(pw::OpenKernelHandleCount(), 0);

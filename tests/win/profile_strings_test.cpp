@@ -29,7 +29,8 @@ class ProfileStringTest : public MachineTest {
   void SetUp() override { workspace_.WriteFile("C:\\Defs\\BOM.ini", kIni); }
 
   // What the system's ReadIniValue does with the buffer.
-  static std::string Read(OptionalText section, OptionalText key, std::string_view file = "C:\\Defs\\BOM.ini") {
+  static std::string Read(OptionalText section, OptionalText key,
+                          std::string_view file = "C:\\Defs\\BOM.ini") {
     std::string buffer(255, ' ');
     std::uint32_t n = GetPrivateProfileStringA(section, key, std::nullopt, buffer, 255, file);
     if (n == 0) return {};
@@ -50,10 +51,10 @@ TEST_F(ProfileStringTest, ValuesFollowTheWindowsRules) {
   };
   const Case cases[] = {
       {"bom_import", "BENENNUNG", "Bezeichnung"},  // case and surrounding blanks
-      {"BOM_Import", "Menge", "Anzahl "},          // first duplicate, quotes removed (the reader trims)
+      {"BOM_Import", "Menge", "Anzahl "},  // first duplicate, quotes removed (the reader trims)
       {"BOM_Import", "Teil", "x"},
-      {"BOM_Import", "maß", "Abmessung ä"},        // read in Windows-1252
-      {"BOM_Import", "; Maß", ""},                 // comments are no keys
+      {"BOM_Import", "maß", "Abmessung ä"},  // read in Windows-1252
+      {"BOM_Import", "; Maß", ""},           // comments are no keys
       {"BOM_Import", "none", ""},
       {"Missing", "k", ""},
   };
@@ -86,7 +87,9 @@ TEST_F(ProfileStringTest, LongResultsAreCutToTheBuffer) {
   ASSERT_NE(WritePrivateProfileStringA("Long", "key", longValue, "C:\\Defs\\BOM.ini"), 0);
   EXPECT_EQ(Read("Long", "key"), std::string(254, 'v'));
   std::string buffer;
-  EXPECT_EQ(GetPrivateProfileStringA("BOM_Import", std::nullopt, std::nullopt, buffer, 12, "C:\\Defs\\BOM.ini"), 10u);
+  EXPECT_EQ(GetPrivateProfileStringA("BOM_Import", std::nullopt, std::nullopt, buffer, 12,
+                                     "C:\\Defs\\BOM.ini"),
+            10u);
   EXPECT_EQ(buffer, std::string("Benennung\0\0\0", 12));
   EXPECT_EQ(GetPrivateProfileSectionA("Other", buffer, 10, "C:\\Defs\\BOM.ini"), 4u);
   EXPECT_EQ(buffer.substr(0, 5), std::string("k=v\0\0", 5));
@@ -105,7 +108,8 @@ TEST_F(ProfileStringTest, WritingKeepsOtherLinesAndWritesWindows1252WithCrLf) {
             "  Benennung =  Bezeichnung  \r\n"
             "Menge=\"  Anzahl \"\r\n"
             "MENGE=second\r\n"
-            "Teil=St\xFC" "ck\r\n"
+            "Teil=St\xFC"
+            "ck\r\n"
             "; Ma\xDF=not a key\r\n"
             "Ma\xDF=Abmessung \xE4\r\n"
             "Neu=n\r\n"
@@ -114,7 +118,8 @@ TEST_F(ProfileStringTest, WritingKeepsOtherLinesAndWritesWindows1252WithCrLf) {
             "\r\n"
             "[Added]\r\n"
             "a=1\r\n");
-  ASSERT_NE(WritePrivateProfileStringA("Other", std::nullopt, std::nullopt, "C:\\Defs\\BOM.ini"), 0);
+  ASSERT_NE(WritePrivateProfileStringA("Other", std::nullopt, std::nullopt, "C:\\Defs\\BOM.ini"),
+            0);
   EXPECT_EQ(Read(std::nullopt, std::nullopt), std::string("BOM_Import\0Added", 16));
   // Failures come back as 0 and the last error.
   EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", "C:\\None\\x.ini"), 0);

@@ -212,16 +212,18 @@ TEST_F(RegistryTest, TextsWithZerosAndLineBreaksLoadBackWhole) {
   const char* key = R"(HKLM\SOFTWARE\Texts)";
   const std::string texts[] = {
       std::string("a\0b\r\nc", 7),  // hex form
-      std::string("a\r\n\0", 4),     // hex form, a zero of its own before the terminating one
-      std::string("a\0b", 3),         // quoted form
+      std::string("a\r\n\0", 4),    // hex form, a zero of its own before the terminating one
+      std::string("a\0b", 3),       // quoted form
       "\n",
   };
-  for (std::size_t i = 0; i < std::size(texts); ++i) reg_.SetText(key, "T" + std::to_string(i), texts[i]);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    reg_.SetText(key, "T" + std::to_string(i), texts[i]);
   platform::win::SaveRegistryHives(folder_);
   reg_.Clear();
   platform::win::LoadRegistryHives(folder_);
   for (std::size_t i = 0; i < std::size(texts); ++i)
-    EXPECT_EQ(*reg_.QueryValue(key, "T" + std::to_string(i)), RegistryValue::Text("T" + std::to_string(i), texts[i]))
+    EXPECT_EQ(*reg_.QueryValue(key, "T" + std::to_string(i)),
+              RegistryValue::Text("T" + std::to_string(i), texts[i]))
         << i;
 }
 

@@ -56,7 +56,8 @@ TEST_F(Windows, WindowLongsGiveOwnerInstanceAndReplaceTheProcedure) {
   EXPECT_EQ(pw::GetWindowLongA(owner, pw::GWL_HWNDPARENT), 0);
   EXPECT_EQ(pw::GetWindowLongA(dialog, pw::GWL_HINSTANCE), 0x400000);
   std::int32_t windowPid = 0;
-  EXPECT_EQ(pw::GetWindowThreadProcessId(dialog, &windowPid), pw::FindSimulatedProcess(pid)->threadIds[0]);
+  EXPECT_EQ(pw::GetWindowThreadProcessId(dialog, &windowPid),
+            pw::FindSimulatedProcess(pid)->threadIds[0]);
   EXPECT_EQ(windowPid, pid);
 
   seen.clear();
@@ -67,7 +68,8 @@ TEST_F(Windows, WindowLongsGiveOwnerInstanceAndReplaceTheProcedure) {
   EXPECT_EQ(seen.size(), 1u) << "posted messages wait for message processing";
   pw::ProcessPendingMessages();
   EXPECT_EQ(seen.back(), std::make_pair(dialog, pw::WM_USER + 2));
-  EXPECT_EQ(pw::SetWindowLongA(dialog, pw::GWL_WNDPROC, previous), reinterpret_cast<std::intptr_t>(&Filter));
+  EXPECT_EQ(pw::SetWindowLongA(dialog, pw::GWL_WNDPROC, previous),
+            reinterpret_cast<std::intptr_t>(&Filter));
 }
 
 TEST_F(Windows, ForegroundNeedsTheForegroundProcessOrItsPermission) {

@@ -16,7 +16,8 @@ using namespace platform::win;
 TEST(WorkspaceRegistryTest, HivesAreLoadedWithTheWorkspaceAndSavedWithIt) {
   TempWorkspace workspace;
   {
-    std::ofstream hive(workspace.Workspace().HiveFolder() / kHiveFileLocalMachine, std::ios::binary);
+    std::ofstream hive(workspace.Workspace().HiveFolder() / kHiveFileLocalMachine,
+                       std::ios::binary);
     hive << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Demo]\r\n\"Path\"=\"C:\\\\Demo\"\r\n";
   }
   LoadWorkspace(Workspace::Open(workspace.Root()));

@@ -56,19 +56,24 @@ TEST(WorkspaceTest, SettingsThatCannotWorkAreRefusedWithAClearMessage) {
     SCOPED_TRACE(text);
     EXPECT_THROW(MachineSettings::FromIni(text), std::invalid_argument);
   }
-  EXPECT_THROW(Workspace::Open(fs::temp_directory_path() / "no-such-workspace-here"), std::runtime_error);
+  EXPECT_THROW(Workspace::Open(fs::temp_directory_path() / "no-such-workspace-here"),
+               std::runtime_error);
 }
 
 TEST(WorkspaceTest, ARefusalNamesTheLineAndTheFault) {
   const std::pair<const char*, const char*> cases[] = {
-      {"[Machine]\nLocale=de-DE\n[Drives\nC=c\n", "machine.ini line 3: a section header ends with its one \"]\""},
-      {"[Machine]\nComputerName=PC\x01\n", "machine.ini line 2: a control character (is it a text file?)"},
+      {"[Machine]\nLocale=de-DE\n[Drives\nC=c\n",
+       "machine.ini line 3: a section header ends with its one \"]\""},
+      {"[Machine]\nComputerName=PC\x01\n",
+       "machine.ini line 2: a control character (is it a text file?)"},
       {"[Machine]\nno equals sign\n", "machine.ini line 2: an entry needs a section and \"=\""},
       {"[Drives]\nC=c\n[Drives]\nD=d\n", "machine.ini line 3: the section is named twice"},
       {"[Machine]\n\n[Drive]\nC=c\n", "machine.ini line 3: unknown section [Drive]"},
-      {"[Machine]\nLocale=de-DE\nTimeZoneOffsetMinutes=\n", "machine.ini line 3: TimeZoneOffsetMinutes is not a number: \"\""},
+      {"[Machine]\nLocale=de-DE\nTimeZoneOffsetMinutes=\n",
+       "machine.ini line 3: TimeZoneOffsetMinutes is not a number: \"\""},
       {"[Drives]\nC=c\nD=d, Floppy\n",
-       "machine.ini line 3: unknown drive type \"Floppy\" (Removable, Fixed, Remote, CDROM or RAMDisk)"},
+       "machine.ini line 3: unknown drive type \"Floppy\" (Removable, Fixed, Remote, CDROM or "
+       "RAMDisk)"},
       {"[Printer P]\nPaper1=x\n", "machine.ini line 2: [Printer P] Paper1=x: "},
   };
   for (const auto& [text, refusal] : cases) {
@@ -111,7 +116,8 @@ TEST(WorkspaceTest, ADriveWithoutItsFolderIsRefusedWithItsLine) {
   const fs::path root = fs::temp_directory_path() / "nrv-drive-folder-test";
   fs::remove_all(root);
   fs::create_directories(root / "disks" / "c");
-  std::ofstream(root / "machine.ini") << "[Machine]\nLocale=de-DE\n[Drives]\nC=disks/c\nD=disks/d\n";
+  std::ofstream(root / "machine.ini")
+      << "[Machine]\nLocale=de-DE\n[Drives]\nC=disks/c\nD=disks/d\n";
   try {
     Workspace::Open(root);
     ADD_FAILURE() << "opened";

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   setup.builtPublisher = NRV_KVX_PUBLISHER_LIBRARY;
   setup.builtNorvaneSideLibrary = NRV_SLDWORKS_LIBRARY;
   try {
-    return nrvhost::RunHost(std::vector<std::string>(argv + 1, argv + argc), setup, std::cout, std::cerr);
+    return nrvhost::RunHost(std::vector<std::string>(argv + 1, argv + argc), setup, std::cout,
+                            std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "nrvsw-host: " << e.what() << "\n";
     return nrvhost::kExitNotConnected;

@@ -52,7 +52,8 @@ std::string EventLine(const char* source, std::int32_t dispId, const Args& args)
 class TestCallbacks : public AutomationObject, public nrvsw::_clsSwAddInCallbacks {
  public:
   void* QueryInterface(const Guid& iid) override {
-    if (iid == nrvsw::_clsSwAddInCallbacks::kIid) return static_cast<nrvsw::_clsSwAddInCallbacks*>(this);
+    if (iid == nrvsw::_clsSwAddInCallbacks::kIid)
+      return static_cast<nrvsw::_clsSwAddInCallbacks*>(this);
     if (iid == ConnectionPoints::kIid) return &events_;
     return AutomationObject::QueryInterface(iid);
   }
@@ -60,10 +61,12 @@ class TestCallbacks : public AutomationObject, public nrvsw::_clsSwAddInCallback
   void SetNrvCallback(const std::string& AccessKey, const ObjectRef& NrvCallback, std::int32_t hwnd,
                       std::int32_t ProcessID, std::int32_t ThreadID, bool PassThrough) override {
     Note("SetNrvCallback key=" + AccessKey + " callback=" + (NrvCallback ? "<object>" : "Nothing") +
-         " " + std::to_string(hwnd) + " " + std::to_string(ProcessID) + " " + std::to_string(ThreadID) +
-         " " + (PassThrough ? "True" : "False") + " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
+         " " + std::to_string(hwnd) + " " + std::to_string(ProcessID) + " " +
+         std::to_string(ThreadID) + " " + (PassThrough ? "True" : "False") +
+         " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
   }
-  std::int32_t CallAddInFunc(const std::string& AccessKey, const std::string& FnName, Variant& FnArgs) override {
+  std::int32_t CallAddInFunc(const std::string& AccessKey, const std::string& FnName,
+                             Variant& FnArgs) override {
     Note("CallAddInFunc key=" + AccessKey + " " + FnName + "|" + Text(FnArgs) +
          " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
     return 0;
@@ -78,13 +81,15 @@ class TestCallbacks : public AutomationObject, public nrvsw::_clsSwAddInCallback
   // Raises the connected notification after the delay, from the current thread's messages.
   void NotifyConnectedLater() {
     std::weak_ptr<TestCallbacks> weak = std::static_pointer_cast<TestCallbacks>(shared_from_this());
-    platform::win::PostThreadWork(platform::win::GetCurrentThreadId(), kConnectedDelayMillis, [weak] {
-      auto self = weak.lock();
-      if (!self) return;
-      Note("AddInConnectedNotify");
-      Args none;
-      self->events_.Raise(nrvsw::k__clsSwAddInCallbacksIid, nrvsw::kDispIdAddInConnectedNotify, none);
-    });
+    platform::win::PostThreadWork(platform::win::GetCurrentThreadId(), kConnectedDelayMillis,
+                                  [weak] {
+                                    auto self = weak.lock();
+                                    if (!self) return;
+                                    Note("AddInConnectedNotify");
+                                    Args none;
+                                    self->events_.Raise(nrvsw::k__clsSwAddInCallbacksIid,
+                                                        nrvsw::kDispIdAddInConnectedNotify, none);
+                                  });
   }
 
   const MemberTable& Members() const override {
@@ -98,10 +103,11 @@ class TestCallbacks : public AutomationObject, public nrvsw::_clsSwAddInCallback
       }
       m.Method("UncheckedAndDisabled", [](TestCallbacks&, Args&) { return Variant(0); })
           .Method("UncheckedAndEnabled", [](TestCallbacks&, Args&) { return Variant(1); })
-          .Method("SetNrvCallback", [](TestCallbacks& c, Args& a) {
-            c.SetNrvCallback(CStr(a[0]), a[1].IsObject() ? a[1].AsObject() : nullptr, CLng(a[2]), CLng(a[3]),
-                             CLng(a[4]), CBool(a[5]));
-          })
+          .Method("SetNrvCallback",
+                  [](TestCallbacks& c, Args& a) {
+                    c.SetNrvCallback(CStr(a[0]), a[1].IsObject() ? a[1].AsObject() : nullptr,
+                                     CLng(a[2]), CLng(a[3]), CLng(a[4]), CBool(a[5]));
+                  })
           .Get("Journal", [](TestCallbacks&, Args&) {
             std::string text;
             for (const std::string& line : Journal()) text += line + "\n";
@@ -131,23 +137,29 @@ class TestAddIn : public AutomationObject, public sw::SwAddin {
 
   bool ConnectToSW(const ObjectRef& app, std::int32_t cookie) override {
     Journal().clear();  // each connection starts a journal of its own
-    Note("ConnectToSW cookie=" + std::to_string(cookie) + " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
+    Note("ConnectToSW cookie=" + std::to_string(cookie) +
+         " pid=" + std::to_string(platform::win::GetCurrentProcessId()));
     app_ = app;
     cookie_ = cookie;
     callbacks_ = std::make_shared<TestCallbacks>();
     callbacks_->NotifyConnectedLater();
-    Note("SetAddinCallbackInfo " + Text(CallMethod(app, "SetAddinCallbackInfo", 0, ObjectRef(callbacks_), cookie)));
+    Note("SetAddinCallbackInfo " +
+         Text(CallMethod(app, "SetAddinCallbackInfo", 0, ObjectRef(callbacks_), cookie)));
     Note("AddMenu " + Text(CallMethod(app, "AddMenu", 2, "TestAddIn", -1)));
-    Note("AddMenuItem2 " + Text(CallMethod(app, "AddMenuItem2", 2, cookie, "Save to Norvane@TestAddIn", -1, "MenuItem7",
-                                           "UncheckedAndEnabled", "Saves the document")));
-    Note("AddMenuItem3 " + Text(CallMethod(app, "AddMenuItem3", 2, cookie, "Locked@TestAddIn", -1, "MenuItem8",
-                                           "UncheckedAndDisabled", "", "C:\\Bitmaps\\locked.bmp")));
-    Note("AddMenuPopupItem2 " + Text(CallMethod(app, "AddMenuPopupItem2", 2, cookie, 20, "Component info", "MenuItem9",
-                                                "UncheckedAndEnabled", "", "")));
+    Note("AddMenuItem2 " +
+         Text(CallMethod(app, "AddMenuItem2", 2, cookie, "Save to Norvane@TestAddIn", -1,
+                         "MenuItem7", "UncheckedAndEnabled", "Saves the document")));
+    Note("AddMenuItem3 " +
+         Text(CallMethod(app, "AddMenuItem3", 2, cookie, "Locked@TestAddIn", -1, "MenuItem8",
+                         "UncheckedAndDisabled", "", "C:\\Bitmaps\\locked.bmp")));
+    Note("AddMenuPopupItem2 " +
+         Text(CallMethod(app, "AddMenuPopupItem2", 2, cookie, 20, "Component info", "MenuItem9",
+                         "UncheckedAndEnabled", "", "")));
     toolbarId_ = CLng(CallMethod(app, "AddToolbar4", cookie, "TestAddIn", "C:\\Bitmaps\\small.bmp",
                                  "C:\\Bitmaps\\large.bmp", 0, 4));
-    Note("AddToolbarCommand2 " + Text(CallMethod(app, "AddToolbarCommand2", cookie, toolbarId_, 0, "MenuItem7",
-                                                 "UncheckedAndEnabled", "Save", "Saves the document")));
+    Note("AddToolbarCommand2 " +
+         Text(CallMethod(app, "AddToolbarCommand2", cookie, toolbarId_, 0, "MenuItem7",
+                         "UncheckedAndEnabled", "Save", "Saves the document")));
     appEvents_.Bind(app, sw::event_iid::kSldWorksEvents, [this](std::int32_t dispId, Args& args) {
       Note(EventLine("app", dispId, args));
       if (dispId == sw::app_event::kFileOpenNotify2) ListenTo(CStr(args[0]));
@@ -171,7 +183,7 @@ class TestAddIn : public AutomationObject, public sw::SwAddin {
   void ListenTo(const std::string& path) {
     ObjectRef doc = CallMethod(app_, "GetOpenDocumentByName", path).AsObject();
     int type = CLng(CallMethod(doc, "GetType"));
-    const Guid& iid = type == 2 ? sw::event_iid::kAssemblyDocEvents
+    const Guid& iid = type == 2   ? sw::event_iid::kAssemblyDocEvents
                       : type == 3 ? sw::event_iid::kDrawingDocEvents
                                   : sw::event_iid::kPartDocEvents;
     docEvents_.emplace_back();
@@ -191,8 +203,8 @@ class TestAddIn : public AutomationObject, public sw::SwAddin {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(const char* clsid,
-                                                                                 ObjectRef* object) {
+extern "C" __attribute__((visibility("default"))) std::int32_t DllGetClassObject(
+    const char* clsid, ObjectRef* object) {
   if (Guid::Parse(clsid) != kAddInClsid) return platform::com::kClassNotAvailable;
   *object = std::make_shared<TestAddIn>();
   return platform::com::kServedOk;

@@ -13,7 +13,9 @@ void* CountedAllocation(std::size_t size) {
 }
 }  // namespace
 
-AllocationCount::AllocationCount() : outer_(gAllocationCounter) { gAllocationCounter = &allocations_; }
+AllocationCount::AllocationCount() : outer_(gAllocationCounter) {
+  gAllocationCounter = &allocations_;
+}
 AllocationCount::~AllocationCount() { gAllocationCounter = outer_; }
 
 }  // namespace nrvtest

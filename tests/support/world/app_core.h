@@ -68,9 +68,11 @@ class AppCore {
   void PutSessionDefinitions(const std::string& lines) {
     constexpr const char* kIni = "C:\\Norvane\\Templates\\NrvSW.ini";
     coreWorkspace_.MakeFolders("C:\\Norvane\\Templates");
-    coreWorkspace_.WriteFile(kIni,
-                         "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n"
-                         "[Session]\r\n" + lines);
+    coreWorkspace_.WriteFile(
+        kIni,
+        "<NORVANE-SOLIDWORKS-Defs Version=2.1 Date='20260105' Time='090000'>\r\n"
+        "[Session]\r\n" +
+            lines);
     Connection().transferDataFile = kIni;
   }
 

@@ -25,7 +25,8 @@ namespace nrvtest {
 // An object whose end is written into the journal.
 class JournalObject : public platform::automation::Dispatch {
  public:
-  JournalObject(Journal journal, std::string name) : journal_(std::move(journal)), name_(std::move(name)) {}
+  JournalObject(Journal journal, std::string name)
+      : journal_(std::move(journal)), name_(std::move(name)) {}
   ~JournalObject() override { journal_->push_back(name_ + " released"); }
 
  private:

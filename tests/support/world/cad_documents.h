@@ -46,8 +46,8 @@ class CadDocuments {
                                                       const Document& model, int options = 0) {
     documentsMachine_.workspace_.WriteFile(path, platform::sldworks::model::WriteDocument(model));
     int errors = 0, warnings = 0;
-    return documentsSession_.app->OpenDoc6(path, static_cast<int>(model.type), options, "",
-                                           errors, warnings);
+    return documentsSession_.app->OpenDoc6(path, static_cast<int>(model.type), options, "", errors,
+                                           warnings);
   }
   // The entry and the exit messages of a procedure of the document primitives.
   std::vector<std::string> Entries(const std::string& proc) const {

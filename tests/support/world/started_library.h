@@ -58,7 +58,8 @@ class StartedLibrary {
     std::size_t n = 0;
     const std::string log = LogText();
     const std::string marker = moduleProc + "[Error -X-]" + std::string(1, '\0');
-    for (auto pos = log.find(marker); pos != std::string::npos; pos = log.find(marker, pos + 1)) ++n;
+    for (auto pos = log.find(marker); pos != std::string::npos; pos = log.find(marker, pos + 1))
+      ++n;
     return n;
   }
 

@@ -95,7 +95,8 @@ void HostCommands::Log(const std::vector<std::string>& args) {
 bool HostCommands::Call(const std::vector<std::string>& nameAndArgs) {
   const std::string& name = nameAndArgs[0];
   std::vector<Variant> texts;
-  for (auto arg = nameAndArgs.begin() + 1; arg != nameAndArgs.end(); ++arg) texts.emplace_back(*arg);
+  for (auto arg = nameAndArgs.begin() + 1; arg != nameAndArgs.end(); ++arg)
+    texts.emplace_back(*arg);
   Variant args(SafeArray::Of(std::move(texts)));
   const std::size_t jobsBefore = SpooledJobCount();
   const KvxJournalMarks journalsBefore = KvxJournalCounts();

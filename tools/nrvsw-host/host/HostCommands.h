@@ -12,9 +12,11 @@ namespace nrvhost {
 class HostCommands {
  public:
   // Results go to `out`, errors to `err`; `echo`: each command's line first ("== ...").
-  HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out, std::ostream& err, bool echo = true)
+  HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out, std::ostream& err,
+               bool echo = true)
       : world_(world), shown_(shown), out_(out), err_(err), echo_(echo) {}
-  HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out) : HostCommands(world, shown, out, out) {}
+  HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out)
+      : HostCommands(world, shown, out, out) {}
 
   // Runs the command; false when it failed: a call that answered a failure value, a box with the
   // critical or exclamation icon shown meanwhile, a clause or field change Norvane refused, a

@@ -127,7 +127,8 @@ bool ScriptIsGood(const HostOptions& options, std::ostream& err) {
 
 }  // namespace
 
-int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out, std::ostream& err) {
+int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out,
+            std::ostream& err) {
   std::string error;
   const auto options = ParseCommandLine(args, setup.defaultWorkspace, error);
   if (!options) {
@@ -173,13 +174,15 @@ int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::o
   for (const auto& warning : WorkspaceWarnings(folder.Path()))
     err << "warning: " << AsNamed(warning, folder.Path(), options->workspace) << "\n";
   MapAddInLibrary(setup.builtLibrary);
-  if (!setup.builtPublisher.empty()) MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
+  if (!setup.builtPublisher.empty())
+    MapRegisteredLibrary(platform::kvx::kKvxPublisherClsid, setup.builtPublisher);
   std::istream* answers = options->answers ? &answersFile : options->ask ? setup.terminal : nullptr;
   ShownReport shown(options->ask);
   HostUser user(answers, out, options->ask, &shown);
   std::ostream nowhere(nullptr);
   const HostStreams streams{out, err, options->quiet ? nowhere : err};
-  return options->fromNorvane ? RunNorvaneSide(*options, setup, shown, streams) : RunWorld(*options, shown, streams);
+  return options->fromNorvane ? RunNorvaneSide(*options, setup, shown, streams)
+                              : RunWorld(*options, shown, streams);
 }
 
 }  // namespace nrvhost

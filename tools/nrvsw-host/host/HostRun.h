@@ -22,7 +22,8 @@ struct HostSetup {
   std::filesystem::path defaultWorkspace;  // examples/workspace
   std::filesystem::path builtLibrary;      // the built NrvSWAddIn
   std::istream* terminal = nullptr;        // what --ask reads
-  std::filesystem::path builtPublisher;    // the built KVX publisher; none: the publisher is not mapped
+  std::filesystem::path
+      builtPublisher;  // the built KVX publisher; none: the publisher is not mapped
   std::filesystem::path builtNorvaneSideLibrary;  // the built NrvSldWorks (--from-norvane)
 };
 
@@ -36,6 +37,7 @@ struct HostStreams {
 
 // Runs the host with the arguments after the program name; returns the exit code. The machine is
 // reset afterwards. Results go to `out`, errors, warnings and progress to `err`.
-int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out, std::ostream& err);
+int RunHost(const std::vector<std::string>& args, const HostSetup& setup, std::ostream& out,
+            std::ostream& err);
 
 }  // namespace nrvhost

@@ -17,7 +17,8 @@ int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownRepo
     streams.err << "nrvsw-host: --from-norvane needs a command\n";
     return kExitBadCommandLine;
   }
-  for (const std::string& fault : {MapNorvaneSideLibrary(setup.builtNorvaneSideLibrary), InstallRegisteredSolidWorks()}) {
+  for (const std::string& fault :
+       {MapNorvaneSideLibrary(setup.builtNorvaneSideLibrary), InstallRegisteredSolidWorks()}) {
     if (!fault.empty()) {
       streams.err << fault << "\n";
       return kExitBadWorkspace;
@@ -25,7 +26,8 @@ int RunNorvaneSide(const HostOptions& options, const HostSetup& setup, ShownRepo
   }
   HostWorld world{HostWorld::NorvaneOnly{}};
   HostWorld::ProcessMessages();
-  streams.progress << "Norvane started (process " << world.Norvane()->ProcessId() << "); SolidWorks is not running\n";
+  streams.progress << "Norvane started (process " << world.Norvane()->ProcessId()
+                   << "); SolidWorks is not running\n";
   shown.PrintNew(out);
 
   HostCommands commands(world, shown, out, streams.err, !options.quiet);

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 RunFolder::RunFolder(const fs::path& workspace) {
   std::string pattern = (fs::temp_directory_path() / "nrvsw-run-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a run folder in " + fs::temp_directory_path().string());
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot make a run folder in " + fs::temp_directory_path().string());
   path_ = pattern;
   try {
     fs::copy(workspace, path_, fs::copy_options::recursive);

@@ -43,8 +43,8 @@ std::map<std::string, std::string> ValuesOf(const md::Document& doc) {
   }
   for (const auto& sheet : doc.sheets) {
     std::ostringstream text;
-    text << "paper " << sheet.paperSize << ", template " << sheet.templateType << " \"" << sheet.templateName
-         << "\", " << sheet.width << " x " << sheet.height << " m";
+    text << "paper " << sheet.paperSize << ", template " << sheet.templateType << " \""
+         << sheet.templateName << "\", " << sheet.width << " x " << sheet.height << " m";
     values["sheet " + sheet.name] = text.str();
   }
   if (!doc.activeSheet.empty()) values["active sheet"] = doc.activeSheet;
@@ -86,7 +86,8 @@ DocumentChanges::Documents DocumentChanges::Take(const HostWorld& world) {
       }
     }
   }
-  if (const auto& solidWorks = world.SolidWorks(); solidWorks && solidWorks->IsRunning() && solidWorks->App()) {
+  if (const auto& solidWorks = world.SolidWorks();
+      solidWorks && solidWorks->IsRunning() && solidWorks->App()) {
     for (const auto& doc : solidWorks->App()->LoadedDocuments()) {
       const std::string path = doc->GetPathName();
       if (!path.empty()) documents[path] = ValuesOf(doc->Model());
@@ -111,7 +112,8 @@ void DocumentChanges::PrintSince(std::ostream& out) const {
     for (const auto& name : names) {
       const std::string old = Shown(&was->second, name);
       const std::string changed = Shown(&now->second, name);
-      if (old != changed) out << "document " << path << ": " << name << ": " << old << " -> " << changed << "\n";
+      if (old != changed)
+        out << "document " << path << ": " << name << ": " << old << " -> " << changed << "\n";
     }
   }
 }

@@ -35,11 +35,14 @@ void PrintCustomProperties(const std::vector<md::CustomProperty>& properties, st
 void PrintModel(const md::Document& doc, std::ostream& out) {
   const md::SummaryInfo& s = doc.summary;
   out << "  summary fields\n";
-  const std::pair<const char*, std::string> fields[] = {
-      {"Title", s.title},          {"Subject", s.subject},
-      {"Author", s.author},        {"Keywords", s.keywords},
-      {"Comment", s.comment},      {"SavedBy", s.savedBy},
-      {"CreateDate", DateText(s.created)}, {"SaveDate", DateText(s.saved)}};
+  const std::pair<const char*, std::string> fields[] = {{"Title", s.title},
+                                                        {"Subject", s.subject},
+                                                        {"Author", s.author},
+                                                        {"Keywords", s.keywords},
+                                                        {"Comment", s.comment},
+                                                        {"SavedBy", s.savedBy},
+                                                        {"CreateDate", DateText(s.created)},
+                                                        {"SaveDate", DateText(s.saved)}};
   for (const auto& [name, value] : fields) out << "    " << name << " = " << value << "\n";
   out << "  custom properties of the document\n";
   PrintCustomProperties(doc.customProperties, out);

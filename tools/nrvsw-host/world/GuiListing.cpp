@@ -26,10 +26,11 @@ void PrintType(SldWorksApp& app, int docType, std::ostream& out) {
     any = any || line.find("  pick ") != std::string::npos;
   }
   if (!any)
-    out << "  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and toolbars\n"
-           "  when a document of the type first becomes active, from its definitions for the type.\n";
-  if (view.failedEnableMethods > 0)
-    out << view.failedEnableMethods << " enable method(s) failed\n";
+    out << "  Nothing of the add-in for this type: it builds a type's menus, pop-up rows and "
+           "toolbars\n"
+           "  when a document of the type first becomes active, from its definitions for the "
+           "type.\n";
+  if (view.failedEnableMethods > 0) out << view.failedEnableMethods << " enable method(s) failed\n";
 }
 
 }  // namespace
@@ -47,11 +48,13 @@ void PrintGui(const HostWorld& world, const std::string& which, std::ostream& ou
   if (which == "all") {
     for (int docType = 0; docType <= 3; ++docType) PrintType(app, docType, out);
   } else {
-    PrintType(app, which.empty() ? platform::sldworks::ActiveDocumentType(app) : std::stoi(which), out);
+    PrintType(app, which.empty() ? platform::sldworks::ActiveDocumentType(app) : std::stoi(which),
+              out);
   }
 }
 
-bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out, std::ostream& err) {
+bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out,
+             std::ostream& err) {
   if (!world.SolidWorks() || !world.SolidWorks()->IsRunning()) {
     err << "SolidWorks is not running.\n";
     return false;

@@ -13,6 +13,7 @@ namespace nrvhost {
 void PrintGui(const HostWorld& world, const std::string& which, std::ostream& out);
 // Picks the item at the address and prints what it called and whether that ran; false, with a
 // line on `err`, when the address names nothing shown.
-bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out, std::ostream& err);
+bool PickGui(const HostWorld& world, const std::string& address, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace nrvhost

@@ -20,10 +20,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr std::array<const char*, 8> kAnswerNames = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+constexpr std::array<const char*, 8> kAnswerNames = {"",      "OK",     "Cancel", "Abort",
+                                                     "Retry", "Ignore", "Yes",    "No"};
 
 // The button a line names among the box's buttons; none for a line that names no button of it.
-std::optional<std::int32_t> ButtonOfLine(const std::string& line, const std::vector<std::int32_t>& buttons) {
+std::optional<std::int32_t> ButtonOfLine(const std::string& line,
+                                         const std::vector<std::int32_t>& buttons) {
   std::int32_t named = 0;
   for (std::size_t i = 1; i < kAnswerNames.size(); ++i)
     if (platform::automation::UCase(line) == platform::automation::UCase(kAnswerNames[i]))
@@ -39,14 +41,16 @@ std::optional<std::int32_t> ButtonOfLine(const std::string& line, const std::vec
 
 std::string ButtonNames(const std::vector<std::int32_t>& buttons) {
   std::string names;
-  for (const std::int32_t button : buttons) names += (names.empty() ? "" : ", ") + AnswerName(button);
+  for (const std::int32_t button : buttons)
+    names += (names.empty() ? "" : ", ") + AnswerName(button);
   return names;
 }
 
 }  // namespace
 
 std::string AnswerName(std::int32_t answer) {
-  if (answer > 0 && answer < static_cast<std::int32_t>(kAnswerNames.size())) return kAnswerNames[answer];
+  if (answer > 0 && answer < static_cast<std::int32_t>(kAnswerNames.size()))
+    return kAnswerNames[answer];
   return std::to_string(answer);
 }
 
@@ -65,17 +69,21 @@ HostUser::HostUser(std::istream* in, std::ostream& out, bool ask, ShownReport* r
     return NextLine();
   });
   ui::SetInputBoxAnswerer([this](const ui::ShownInputBox& box) -> std::optional<std::string> {
-    if (ask_) out_ << "input \"" << box.title << "\"\n" << box.prompt << "\n[" << box.defaultText << "]\n";
+    if (ask_)
+      out_ << "input \"" << box.title << "\"\n" << box.prompt << "\n[" << box.defaultText << "]\n";
     const auto line = NextLine();
     if (line && platform::automation::UCase(*line) == platform::automation::UCase(kCancelInputLine))
       return std::nullopt;
     return line ? *line : box.defaultText;
   });
-  ui::SetFileNameDialogAnswerer([this](const ui::ShownFileNameDialog& dialog) -> std::optional<std::string> {
-    if (ask_) out_ << "save \"" << dialog.title << "\" " << dialog.filter << "\n[" << dialog.suggestedName << "]\n";
-    const auto line = NextLine();
-    return line ? ui::FileOfAnswer(*line) : std::nullopt;
-  });
+  ui::SetFileNameDialogAnswerer(
+      [this](const ui::ShownFileNameDialog& dialog) -> std::optional<std::string> {
+        if (ask_)
+          out_ << "save \"" << dialog.title << "\" " << dialog.filter << "\n["
+               << dialog.suggestedName << "]\n";
+        const auto line = NextLine();
+        return line ? ui::FileOfAnswer(*line) : std::nullopt;
+      });
 }
 
 HostUser::~HostUser() {
@@ -111,7 +119,8 @@ std::int32_t HostUser::AnswerBox(std::int32_t style) {
   while (const auto line = NextLine()) {
     if (line->empty()) break;
     if (const auto button = ButtonOfLine(*line, buttons)) return *button;
-    Remark("? not a button of this box: " + *line + " (" + ButtonNames(buttons) + " or its number)");
+    Remark("? not a button of this box: " + *line + " (" + ButtonNames(buttons) +
+           " or its number)");
     if (!ask_) break;
   }
   return ui::DefaultButtonAnswer(style);

@@ -6,11 +6,13 @@
 //                 Yes, No; any case) or its number; a word that is no button of the box is refused
 //                 and the box takes its default; an empty line takes the default
 //   input box (and Norvane's record dialogs)  the line is the text typed, then OK; the line
-//                 <Cancel> cancels (an empty text reads as a cancel too, as the runtime's box gives it)
+//                 <Cancel> cancels (an empty text reads as a cancel too, as the runtime's box gives
+//                 it)
 //   file dialog   "file NAME" or "cancel"
 //   form          an action line of the forms kit (platform/ui/FormActions.h), one per line
 // When the lines run out a notice says so, after what was shown before, and everything takes its
-// default from then on, as in a run with nobody at the machine. Without lines nobody answers at all.
+// default from then on, as in a run with nobody at the machine. Without lines nobody answers at
+// all.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>

@@ -19,7 +19,8 @@ bool MapAddInLibrary(const std::filesystem::path& builtLibrary) {
   return MapRegisteredLibrary(kClsSW4NRV, builtLibrary);
 }
 
-bool MapRegisteredLibrary(const platform::automation::Guid& clsid, const std::filesystem::path& builtLibrary) {
+bool MapRegisteredLibrary(const platform::automation::Guid& clsid,
+                          const std::filesystem::path& builtLibrary) {
   const std::string library = platform::com::InprocServerOf(clsid);
   if (library.empty()) return false;
   platform::com::MapLibraryToHost(library, builtLibrary);
@@ -28,7 +29,7 @@ bool MapRegisteredLibrary(const platform::automation::Guid& clsid, const std::fi
 
 std::string MachineAccessKey() {
   const auto value = platform::win::Registry::Machine().QueryValue(nrvsw::kAccessKeyRegistryKey,
-                                                                    nrvsw::kAccessKeyValueName);
+                                                                   nrvsw::kAccessKeyValueName);
   return value ? value->AsText() : std::string();
 }
 
@@ -50,7 +51,8 @@ HostWorld::HostWorld()
     : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()),
       solidWorks_(platform::sldworks::SolidWorksProcess::Start()) {}
 
-HostWorld::HostWorld(NorvaneOnly) : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()) {}
+HostWorld::HostWorld(NorvaneOnly)
+    : norvane_(platform::norvane::NorvaneProcess::StartFromWorkspace()) {}
 
 HostWorld::~HostWorld() { Stop(); }
 
@@ -73,8 +75,9 @@ bool HostWorld::AddInLoaded() const {
 const platform::automation::ObjectRef& HostWorld::CallbackObject() {
   if (!callbackObject_ && AddInLoaded()) {
     platform::win::ProcessContextScope inNorvane(norvane_->ProcessId());
-    callbackObject_ =
-        platform::automation::CallMethod(SolidWorks()->App(), "GetAddInObject", kClsSW4NRV.ToString()).AsObject();
+    callbackObject_ = platform::automation::CallMethod(SolidWorks()->App(), "GetAddInObject",
+                                                       kClsSW4NRV.ToString())
+                          .AsObject();
   }
   return callbackObject_;
 }

@@ -27,7 +27,8 @@ std::string RegisteredAddInLibrary();
 // Lets the built library stand for the one registered for clsSW4NRV. False when none is registered.
 bool MapAddInLibrary(const std::filesystem::path& builtLibrary);
 // The same for the library registered for `clsid` (such as the KVX publisher's).
-bool MapRegisteredLibrary(const platform::automation::Guid& clsid, const std::filesystem::path& builtLibrary);
+bool MapRegisteredLibrary(const platform::automation::Guid& clsid,
+                          const std::filesystem::path& builtLibrary);
 // The access key of the run (a machine setting); empty when it is not set.
 std::string MachineAccessKey();
 

@@ -49,7 +49,8 @@ KvxJournalMarks KvxJournalCounts() {
 
 void PrintKvxJournals(const KvxJournalMarks& from, std::ostream& out) {
   const auto& journal = platform::kvx::PublisherJournal();
-  for (std::size_t i = from.publisher; i < journal.size(); ++i) out << "publisher: " << journal[i] << "\n";
+  for (std::size_t i = from.publisher; i < journal.size(); ++i)
+    out << "publisher: " << journal[i] << "\n";
   PrintKeys(from.keys, out);
 }
 

@@ -22,7 +22,8 @@ std::string LogFileText(const std::string& file) {
 
 // How the last error line of a log file is introduced.
 std::string LastErrorLabel(const std::string& file) {
-  if (file.find(std::string("\\") + kAddInLog) != std::string::npos) return "the add-in's last error line: ";
+  if (file.find(std::string("\\") + kAddInLog) != std::string::npos)
+    return "the add-in's last error line: ";
   if (file.find(std::string("\\") + kManagerLog) != std::string::npos)
     return "the add-in manager's last error line: ";
   return "NrvSldWorks' last error line: ";
@@ -39,7 +40,8 @@ std::string LogPath(const HostWorld& world) {
   return path->second.back() == '\\' ? path->second : path->second + '\\';
 }
 
-void AddFilesStartingWith(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
+void AddFilesStartingWith(const std::string& folder, const std::string& prefix,
+                          std::vector<std::string>& files) {
   if (folder.empty()) return;
   auto& disk = platform::win::TheDisk();
   if (!disk.Exists(folder)) return;
@@ -70,7 +72,8 @@ void LogMark::PrintLastErrorLines(std::ostream& err) const {
   for (const auto& file : LogFiles(world_)) {
     const std::string text = LogFileText(file);
     const auto before = texts_.find(file);
-    const std::string line = LastErrorLine(before == texts_.end() ? text : LogTextSince(before->second, text));
+    const std::string line =
+        LastErrorLine(before == texts_.end() ? text : LogTextSince(before->second, text));
     if (!line.empty()) err << LastErrorLabel(file) << line << "\n";
   }
 }

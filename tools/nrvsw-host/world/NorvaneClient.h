@@ -11,10 +11,10 @@
 namespace nrvhost {
 
 struct NorvaneCallResult {
-  bool refused = false;        // Norvane refused the call (an unknown class, no call class)
-  std::string refusal;         // Norvane's words then
-  std::int32_t answer = 0;     // Run's answer
-  std::string oxaCallReturn;   // Norvane's variable OxaCallReturn after the call
+  bool refused = false;       // Norvane refused the call (an unknown class, no call class)
+  std::string refusal;        // Norvane's words then
+  std::int32_t answer = 0;    // Run's answer
+  std::string oxaCallReturn;  // Norvane's variable OxaCallReturn after the call
 };
 
 // Runs the words (PROGID FUNCTION ARG ...; for the add-in manager the add-in's ProgID before the

@@ -44,7 +44,8 @@ std::string MapNorvaneSideLibrary(const std::filesystem::path& builtLibrary) {
   const auto clsid = platform::com::ClsidFromProgId(kClsNrvSWProgId);
   if (!clsid || !MapRegisteredLibrary(*clsid, builtLibrary))
     return std::string(kRegistryFile) + ": " + kClsNrvSWProgId + " not registered with its library";
-  if (!std::filesystem::is_regular_file(builtLibrary)) return builtLibrary.string() + ": NrvSldWorks not built";
+  if (!std::filesystem::is_regular_file(builtLibrary))
+    return builtLibrary.string() + ": NrvSldWorks not built";
   return {};
 }
 

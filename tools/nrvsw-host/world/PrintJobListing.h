@@ -1,5 +1,6 @@
 #pragma once
-// The print jobs the machine's spooler received, so that a person can open the files they landed in.
+// The print jobs the machine's spooler received, so that a person can open the files they landed
+// in.
 #include <cstddef>
 #include <iosfwd>
 

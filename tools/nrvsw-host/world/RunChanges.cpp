@@ -21,13 +21,15 @@ void CollectFiles(const std::string& folder, std::set<std::string>& files) {
   }
 }
 
-std::string FieldValue(const platform::norvane::NorvaneRecords::FieldValues& fields, const std::string& name) {
+std::string FieldValue(const platform::norvane::NorvaneRecords::FieldValues& fields,
+                       const std::string& name) {
   for (const auto& [field, value] : fields)
     if (field == name) return value;
   return {};
 }
 
-void PrintStructure(const std::string& key, const std::vector<platform::norvane::StructureChild>& children,
+void PrintStructure(const std::string& key,
+                    const std::vector<platform::norvane::StructureChild>& children,
                     std::ostream& out) {
   for (const auto& child : children)
     out << "record " << key << " structure: " << child.child << " x " << child.quantity
@@ -36,9 +38,10 @@ void PrintStructure(const std::string& key, const std::vector<platform::norvane:
 
 constexpr const char* kRelationKinds[] = {"Structure", "Part", "DataSheet"};
 
-void PrintRelations(const std::string& key, const std::string& kind, const std::vector<std::string>& children,
-                    std::ostream& out) {
-  for (const auto& child : children) out << "record " << key << " " << kind << " relation: " << child << "\n";
+void PrintRelations(const std::string& key, const std::string& kind,
+                    const std::vector<std::string>& children, std::ostream& out) {
+  for (const auto& child : children)
+    out << "record " << key << " " << kind << " relation: " << child << "\n";
 }
 
 }  // namespace
@@ -57,7 +60,9 @@ std::set<std::int32_t> RunChanges::RunningSolidWorks() {
   return running;
 }
 
-std::size_t RunChanges::StartedSolidWorks() { return platform::sldworks::SolidWorksProcesses().size(); }
+std::size_t RunChanges::StartedSolidWorks() {
+  return platform::sldworks::SolidWorksProcesses().size();
+}
 
 RunChanges::Records RunChanges::RecordsOf(const HostWorld& world) {
   Records records;
@@ -68,14 +73,16 @@ RunChanges::Records RunChanges::RecordsOf(const HostWorld& world) {
     record.fields = database->Fields(key);
     record.structure = database->Structure(key);
     for (const char* kind : kRelationKinds)
-      if (auto children = database->RelatedRecords(kind, key); !children.empty()) record.relations[kind] = children;
+      if (auto children = database->RelatedRecords(kind, key); !children.empty())
+        record.relations[kind] = children;
   }
   return records;
 }
 
 std::set<std::string> RunChanges::Files() {
   std::set<std::string> files;
-  for (const char drive : platform::win::TheDisk().DriveLetters()) CollectFiles(std::string(1, drive) + ":\\", files);
+  for (const char drive : platform::win::TheDisk().DriveLetters())
+    CollectFiles(std::string(1, drive) + ":\\", files);
   return files;
 }
 
@@ -83,7 +90,8 @@ void RunChanges::PrintSince(std::ostream& out) const {
   const auto processes = platform::sldworks::SolidWorksProcesses();
   for (std::size_t i = startedSolidWorks_; i < processes.size(); ++i) {
     out << "SolidWorks started (process " << processes[i]->ProcessId() << ")\n";
-    if (!processes[i]->IsRunning()) out << "SolidWorks ended (process " << processes[i]->ProcessId() << ")\n";
+    if (!processes[i]->IsRunning())
+      out << "SolidWorks ended (process " << processes[i]->ProcessId() << ")\n";
   }
   const auto running = RunningSolidWorks();
   for (const auto id : runningSolidWorks_)
@@ -92,7 +100,8 @@ void RunChanges::PrintSince(std::ostream& out) const {
     const auto before = records_.find(key);
     if (before == records_.end()) {
       out << "record " << key << " new\n";
-      for (const auto& [name, value] : now.fields) out << "record " << key << " " << name << ": " << value << "\n";
+      for (const auto& [name, value] : now.fields)
+        out << "record " << key << " " << name << ": " << value << "\n";
       PrintStructure(key, now.structure, out);
       for (const auto& [kind, children] : now.relations) PrintRelations(key, kind, children, out);
       continue;

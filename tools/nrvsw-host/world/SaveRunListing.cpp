@@ -14,7 +14,8 @@ namespace {
 
 // The reports of a run in Norvane's work path: the save-as report of a save, of a copy, and the
 // replaced references.
-constexpr const char* kReports[] = {"SavedAsFiles.txt", "CopiedFiles.txt", "ReplacedReferences.txt"};
+constexpr const char* kReports[] = {"SavedAsFiles.txt", "CopiedFiles.txt",
+                                    "ReplacedReferences.txt"};
 
 long long LastKey(const HostWorld& world) {
   const auto& records = world.Norvane()->Interpreter().Records();
@@ -60,7 +61,8 @@ void PrintRenamedFiles(const HostWorld& world, long long lastKeyBefore, std::ost
 
 }  // namespace
 
-SaveRunListing::SaveRunListing(const HostWorld& world) : world_(world), lastKeyBefore_(LastKey(world)) {}
+SaveRunListing::SaveRunListing(const HostWorld& world)
+    : world_(world), lastKeyBefore_(LastKey(world)) {}
 
 void SaveRunListing::Print(std::ostream& out) const {
   out << "records created by the run: ";

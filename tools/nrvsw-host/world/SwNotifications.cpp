@@ -47,8 +47,10 @@ const char* DocEventName(const sw::DocEventIds& ids, std::int32_t dispId) {
 
 const char* EventName(const sw::RaisedEvent& raised) {
   if (raised.iid == sw::event_iid::kSldWorksEvents) return AppEventName(raised.dispId);
-  if (raised.iid == sw::event_iid::kPartDocEvents) return DocEventName(sw::kPartDocEventIds, raised.dispId);
-  if (raised.iid == sw::event_iid::kDrawingDocEvents) return DocEventName(sw::kDrawingDocEventIds, raised.dispId);
+  if (raised.iid == sw::event_iid::kPartDocEvents)
+    return DocEventName(sw::kPartDocEventIds, raised.dispId);
+  if (raised.iid == sw::event_iid::kDrawingDocEvents)
+    return DocEventName(sw::kDrawingDocEventIds, raised.dispId);
   if (raised.dispId == sw::assembly_event::kFileDropNotify) return "FileDropNotify";
   if (raised.dispId == sw::assembly_event::kFileDropPreNotify) return "FileDropPreNotify";
   return DocEventName(sw::kAssemblyDocEventIds, raised.dispId);
@@ -76,10 +78,12 @@ void PrintNotifications(const std::deque<sw::RaisedEvent>& raised, std::ostream&
     out << "notification " << NotificationName(event);
     if (!event.document.empty()) out << " of " << event.document;
     out << " (";
-    for (std::size_t i = 0; i < event.args.size(); ++i) out << (i ? ", " : "") << ValueText(event.args[i]);
+    for (std::size_t i = 0; i < event.args.size(); ++i)
+      out << (i ? ", " : "") << ValueText(event.args[i]);
     out << ") -> ";
     if (event.answers.empty()) out << "no listener";
-    for (std::size_t i = 0; i < event.answers.size(); ++i) out << (i ? ", " : "") << ValueText(event.answers[i]);
+    for (std::size_t i = 0; i < event.answers.size(); ++i)
+      out << (i ? ", " : "") << ValueText(event.answers[i]);
     out << "\n";
   }
 }

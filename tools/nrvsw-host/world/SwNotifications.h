@@ -13,6 +13,7 @@ namespace nrvhost {
 // one the stand-in does not raise.
 std::string NotificationName(const platform::sldworks::RaisedEvent& raised);
 // One line each:  notification NAME [of DOCUMENT] (ARGS) -> ANSWERS ("no listener" without one).
-void PrintNotifications(const std::deque<platform::sldworks::RaisedEvent>& raised, std::ostream& out);
+void PrintNotifications(const std::deque<platform::sldworks::RaisedEvent>& raised,
+                        std::ostream& out);
 
 }  // namespace nrvhost

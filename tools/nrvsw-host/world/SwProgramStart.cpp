@@ -28,7 +28,8 @@ bool StartSolidWorksProgram(std::ostream& out) {
     out << "cannot start " << program << "\n";
     return false;
   }
-  out << "SolidWorks started (process " << processes.back()->ProcessId() << ") from " << program << "\n";
+  out << "SolidWorks started (process " << processes.back()->ProcessId() << ") from " << program
+      << "\n";
   return true;
 }
 

@@ -59,7 +59,9 @@ std::string CannotOpen(const std::string& file) {
   return "cannot open " + file + (fault.empty() ? "" : ": " + fault);
 }
 
-bool Grouped(const std::string& word) { return word == "config" || word == "component" || word == "prop"; }
+bool Grouped(const std::string& word) {
+  return word == "config" || word == "component" || word == "prop";
+}
 
 // The form the words name, and where its arguments start.
 const OperationForm* FormOf(const Words& words, std::size_t& firstArg) {
@@ -96,7 +98,8 @@ namespace {
 Words ArgumentsOf(const Words& words, std::size_t firstArg, const OperationForm& form) {
   Words args(words.begin() + static_cast<std::ptrdiff_t>(firstArg), words.end());
   if (form.maxArgs == kAny && args.size() > form.minArgs) {
-    for (std::size_t i = form.minArgs; i < args.size(); ++i) args[form.minArgs - 1] += " " + args[i];
+    for (std::size_t i = form.minArgs; i < args.size(); ++i)
+      args[form.minArgs - 1] += " " + args[i];
     args.resize(form.minArgs);
   }
   return args;
@@ -109,7 +112,8 @@ class Operation {
 
   bool Run(const std::string& name, const Words& args) {
     if (name == "open") return Refused(user_.Open(args[0]) != nullptr, CannotOpen(args[0]));
-    if (name == "new") return Refused(user_.New(args[0]) != nullptr, "cannot read the template " + args[0]);
+    if (name == "new")
+      return Refused(user_.New(args[0]) != nullptr, "cannot read the template " + args[0]);
     if (name == "activate") return Refused(user_.Activate(args[0]), "no open document " + args[0]);
     if (name == "close") return Close(args.empty() ? std::string() : args[0]);
     if (name == "exit") {
@@ -124,17 +128,24 @@ class Operation {
       return Refused(user_.AddConfiguration(*doc, args[0], args.size() > 1 ? args[1] : ""),
                      "cannot add the configuration " + args[0]);
     if (name == "config rename")
-      return Refused(user_.RenameConfiguration(*doc, args[0], args[1]), "cannot rename the configuration " + args[0]);
+      return Refused(user_.RenameConfiguration(*doc, args[0], args[1]),
+                     "cannot rename the configuration " + args[0]);
     if (name == "config delete")
-      return Refused(user_.DeleteConfiguration(*doc, args[0]), "cannot delete the configuration " + args[0]);
-    if (name == "drop") return Refused(user_.DropFile(*doc, args[0]) != nullptr, "cannot drop " + args[0]);
+      return Refused(user_.DeleteConfiguration(*doc, args[0]),
+                     "cannot delete the configuration " + args[0]);
+    if (name == "drop")
+      return Refused(user_.DropFile(*doc, args[0]) != nullptr, "cannot drop " + args[0]);
     if (name == "component rename")
-      return Refused(user_.RenameComponent(*doc, args[0], args[1]), "cannot rename the component " + args[0]);
+      return Refused(user_.RenameComponent(*doc, args[0], args[1]),
+                     "cannot rename the component " + args[0]);
     if (name == "component delete")
-      return Refused(user_.DeleteComponent(*doc, args[0]), "cannot delete the component " + args[0]);
+      return Refused(user_.DeleteComponent(*doc, args[0]),
+                     "cannot delete the component " + args[0]);
     if (name == "prop set")
-      return Refused(user_.EditProperty(*doc, args[0], args[1], args[2]), "cannot set the property " + args[1]);
-    return Refused(user_.DeleteProperty(*doc, args[0], args[1]), "cannot delete the property " + args[1]);
+      return Refused(user_.EditProperty(*doc, args[0], args[1], args[2]),
+                     "cannot set the property " + args[1]);
+    return Refused(user_.DeleteProperty(*doc, args[0], args[1]),
+                   "cannot delete the property " + args[1]);
   }
 
  private:
@@ -170,7 +181,8 @@ void PrintNewLogLines(const std::string& before, const std::string& after, std::
 
 // SolidWorks stops answering, at once or when the member is next called (that call raises the
 // error of a server that does not answer).
-bool Hang(const std::shared_ptr<sw::SolidWorksProcess>& solidWorks, const Words& args, std::ostream& out) {
+bool Hang(const std::shared_ptr<sw::SolidWorksProcess>& solidWorks, const Words& args,
+          std::ostream& out) {
   if (args.empty()) {
     solidWorks->Hang();
     out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering\n";
@@ -181,7 +193,8 @@ bool Hang(const std::shared_ptr<sw::SolidWorksProcess>& solidWorks, const Words&
   atMember.number = static_cast<std::int32_t>(kServerFault);
   atMember.times = 1;
   sw::InjectFailure(std::move(atMember), [solidWorks] { solidWorks->Hang(); });
-  out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering at its next " << args[0] << "\n";
+  out << "SolidWorks (process " << solidWorks->ProcessId() << ") stops answering at its next "
+      << args[0] << "\n";
   return true;
 }
 
@@ -206,7 +219,8 @@ bool RunSwOperation(HostWorld& world, const Words& words, std::ostream& out, std
   }
   std::size_t firstArg = 0;
   const OperationForm* form = FormOf(words, firstArg);
-  if (std::string(form->words) == "hang") return Hang(solidWorks, ArgumentsOf(words, firstArg, *form), out);
+  if (std::string(form->words) == "hang")
+    return Hang(solidWorks, ArgumentsOf(words, firstArg, *form), out);
   const auto app = solidWorks->App();
   const std::string logBefore = AddInLogText(world);
   app->ClearLastRaises();

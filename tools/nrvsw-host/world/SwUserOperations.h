@@ -4,7 +4,8 @@
 //   open FILE | new TEMPLATE | activate DOCUMENT | save | saveas FILE | close [DOCUMENT] |
 //   config add NAME [PARENT] | config rename NAME NEWNAME | config delete NAME | drop FILE |
 //   component rename NAME NEWNAME | component delete NAME |
-//   prop set CONFIGURATION NAME VALUE | prop delete CONFIGURATION NAME | exit | hang [MEMBER] | start
+//   prop set CONFIGURATION NAME VALUE | prop delete CONFIGURATION NAME | exit | hang [MEMBER] |
+//   start
 // (hang: SolidWorks stops answering, its process and window stay; with a member, when that member
 // of its objects is next called; start: the user starts SolidWorks from its program file, also
 // while one runs)
@@ -26,7 +27,8 @@ std::vector<std::string> SwOperationForms();
 std::string SwOperationError(const std::vector<std::string>& words);
 // Runs the operation; false when SolidWorks is not running or refused it (no such document, a
 // name taken, a cancelled save, ...), said in a line on `err`.
-bool RunSwOperation(HostWorld& world, const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+bool RunSwOperation(HostWorld& world, const std::vector<std::string>& words, std::ostream& out,
+                    std::ostream& err);
 // Opens a document as the user does, telling only whether SolidWorks opened it (not what it
 // raised nor what the add-in logged meanwhile); why not goes to `err`.
 bool OpenAsUser(HostWorld& world, const std::string& file, std::ostream& out, std::ostream& err);

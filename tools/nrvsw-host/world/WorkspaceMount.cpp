@@ -41,7 +41,9 @@ constexpr const char* kAddInHives[] = {"HKLM.reg", "HKCR.reg"};
 // The text file the libraries connect to Norvane with ("#Txsldw..." texts).
 constexpr const char* kTextFile = "sldw.txt";
 
-std::string Fault(const fs::path& file, const std::string& what) { return file.string() + ": " + what; }
+std::string Fault(const fs::path& file, const std::string& what) {
+  return file.string() + ": " + what;
+}
 
 // A reader's refusal with the place of its file: the readers name the file from its folder
 // ("machine.ini line 3: ...", "texts/sldw.txt line 7: ..."); a refusal that names none is the
@@ -85,8 +87,8 @@ std::string CheckNorvane(const fs::path& root) {
     const std::string& path = file->second;
     const bool onDrive = path.size() > 1 && path[1] == ':';
     if (onDrive && !platform::win::CurrentWorkspace().Settings().FindDrive(path[0]))
-      return Fault(root / "machine.ini", std::string("drive ") + path.substr(0, 2) + " of " + key + "=" + path +
-                                             " is not mapped ([Drives])");
+      return Fault(root / "machine.ini", std::string("drive ") + path.substr(0, 2) + " of " + key +
+                                             "=" + path + " is not mapped ([Drives])");
     return Fault(ini, std::string("definition file ") + key + "=" + path + " missing");
   }
   return {};
@@ -95,9 +97,11 @@ std::string CheckNorvane(const fs::path& root) {
 std::string CheckAddIn(const fs::path& root, const fs::path& builtLibrary) {
   // The add-in's registration lies in both hives: without either there is nothing to find it by.
   for (const char* hive : kAddInHives)
-    if (!fs::is_regular_file(root / "registry" / hive)) return Fault(root / "registry" / hive, "missing");
+    if (!fs::is_regular_file(root / "registry" / hive))
+      return Fault(root / "registry" / hive, "missing");
   const auto& registry = platform::win::Registry::Machine();
-  if (!registry.KeyExists(kSolidWorksAddInsKey + kClsSW4NRV.ToString()) || RegisteredAddInLibrary().empty())
+  if (!registry.KeyExists(kSolidWorksAddInsKey + kClsSW4NRV.ToString()) ||
+      RegisteredAddInLibrary().empty())
     return Fault(root / "registry", std::string(kClsSW4NRVProgId) + " " + kClsSW4NRV.ToString() +
                                         " not registered as SolidWorks add-in");
   if (!fs::is_regular_file(builtLibrary)) return Fault(builtLibrary, "add-in library not built");
@@ -126,7 +130,8 @@ std::string Mount(const fs::path& root, const fs::path& builtLibrary) {
 }  // namespace
 
 std::string MountWorkspace(const fs::path& root, const fs::path& builtLibrary) {
-  platform::automation::SetClock(std::make_shared<platform::automation::VirtualClock>(kRunStartUtcMicros));
+  platform::automation::SetClock(
+      std::make_shared<platform::automation::VirtualClock>(kRunStartUtcMicros));
   std::string fault = Mount(root, builtLibrary);
   if (!fault.empty()) platform::win::ResetMachine();
   return fault;

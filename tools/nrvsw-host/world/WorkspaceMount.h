@@ -11,7 +11,8 @@ namespace nrvhost {
 // norvane/norvane.ini, the definition files Norvane's settings name, clsSW4NRV registered as a
 // SolidWorks add-in, and the built add-in library. Returns the fault; empty when the workspace is
 // good. After a fault the machine is left reset.
-std::string MountWorkspace(const std::filesystem::path& root, const std::filesystem::path& builtLibrary);
+std::string MountWorkspace(const std::filesystem::path& root,
+                           const std::filesystem::path& builtLibrary);
 
 // What a run can go on without but a person should know before it starts: a missing text file of
 // Norvane's (the dialogs show "Text_N" for its texts). One line each, naming the file.

@@ -35,7 +35,11 @@ bool IsUtf8BeyondAscii(const std::string& bytes) {
   bool beyond = false;
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || i + length > bytes.size() || (length == 2 && lead < 0xC2)) return false;
     for (std::size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
@@ -56,11 +60,12 @@ bool ListFiles(const std::string& folder, bool withDocumentTexts, std::ostream& 
       continue;
     }
     any = true;
-    const bool document =
-        platform::sldworks::model::DocTypeOfPath(entry.name) != platform::sldworks::model::DocType::None;
+    const bool document = platform::sldworks::model::DocTypeOfPath(entry.name) !=
+                          platform::sldworks::model::DocType::None;
     PrintFile(folder + entry.name, out, withDocumentTexts || !document);
   }
-  for (const auto& subfolder : subfolders) any = ListFiles(subfolder, withDocumentTexts, out) || any;
+  for (const auto& subfolder : subfolders)
+    any = ListFiles(subfolder, withDocumentTexts, out) || any;
   return any;
 }
 
@@ -75,11 +80,12 @@ void PrintRecords(const HostWorld& world, const std::string& condition, std::ost
   const auto keys = records->Select("", condition);
   out << keys.size() << " record(s)\n";
   for (const auto& key : keys) {
-    std::string row = key + "  " + records->FolderOfRecord(key) + "  " + records->Field(key, "DOCNAME0") + "  " +
-                      records->Field(key, "IDENT");
+    std::string row = key + "  " + records->FolderOfRecord(key) + "  " +
+                      records->Field(key, "DOCNAME0") + "  " + records->Field(key, "IDENT");
     row.erase(row.find_last_not_of(' ') + 1);
     out << row << "\n";
-    for (const auto& [name, value] : records->Fields(key)) out << "    " << name << "=" << value << "\n";
+    for (const auto& [name, value] : records->Fields(key))
+      out << "    " << name << "=" << value << "\n";
     for (const auto& child : records->Structure(key))
       out << "    structure: " << child.child << " x " << child.quantity
           << (child.configuration.empty() ? "" : " '" + child.configuration + "'") << "\n";
@@ -90,7 +96,8 @@ std::string AddInLogFile(const HostWorld& world) {
   auto& disk = platform::win::TheDisk();
   const auto& types = world.Norvane()->Settings().types;
   if (const auto type = types.find("SOLIDWORKS"); type != types.end()) {
-    if (const auto path = type->second.find("LogPath"); path != type->second.end() && !path->second.empty()) {
+    if (const auto path = type->second.find("LogPath");
+        path != type->second.end() && !path->second.empty()) {
       std::string folder = path->second;
       if (folder.back() != '\\') folder += '\\';
       if (disk.Exists(folder + kLogBaseName + ".txt")) return folder + kLogBaseName + ".txt";
@@ -104,8 +111,9 @@ std::string AddInLogFile(const HostWorld& world) {
 
 std::string AddInLogText(const HostWorld& world) {
   const std::string file = AddInLogFile(world);
-  return file.empty() ? std::string()
-                      : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
+  return file.empty()
+             ? std::string()
+             : platform::automation::FromWindows1252(platform::win::TheDisk().ReadBytes(file));
 }
 
 void PrintLogText(const std::string& text, std::ostream& out) {
@@ -137,7 +145,8 @@ void PrintFile(const std::string& file, std::ostream& out, bool withText) {
   const std::string bytes = platform::win::TheDisk().ReadBytes(file);
   out << file << " (" << bytes.size() << " bytes)\n";
   if (!withText) return;
-  const std::string text = IsUtf8BeyondAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
+  const std::string text =
+      IsUtf8BeyondAscii(bytes) ? bytes : platform::automation::FromWindows1252(bytes);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -147,10 +156,12 @@ void PrintFile(const std::string& file, std::ostream& out, bool withText) {
   }
 }
 
-bool PrintFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out, std::ostream& err) {
+bool PrintFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out,
+                std::ostream& err) {
   const std::string path = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
   const std::int32_t attributes = platform::win::TheDisk().Attributes(path);
-  if (attributes == platform::win::attr::kInvalid || !(attributes & platform::win::attr::kDirectory)) {
+  if (attributes == platform::win::attr::kInvalid ||
+      !(attributes & platform::win::attr::kDirectory)) {
     err << "no such folder: " << folder << "\n";
     return false;
   }

@@ -24,12 +24,13 @@ void PrintAddInLog(const HostWorld& world, std::ostream& out);
 // The log's error and warning lines as a table (LogErrorLines.h); a line saying so when there is
 // no log.
 void PrintAddInErrorTable(const HostWorld& world, std::ostream& out);
-// A file of the simulated disk with its length and, `withText`, its text (UTF-8 as it stands, else read as
-// Windows-1252; U+0000 shown as "\0").
+// A file of the simulated disk with its length and, `withText`, its text (UTF-8 as it stands, else
+// read as Windows-1252; U+0000 shown as "\0").
 void PrintFile(const std::string& file, std::ostream& out, bool withText = true);
 // The files of a Windows folder of the simulated disk and of its subfolders, sorted by name, each
 // with its length and its text (as PrintFile); a document's text only `withDocumentTexts`; a line
 // saying so when there are none. False, with a line on `err`, for a folder that does not exist.
-bool PrintFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out, std::ostream& err);
+bool PrintFiles(const std::string& folder, bool withDocumentTexts, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace nrvhost
