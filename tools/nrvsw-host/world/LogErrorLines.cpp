@@ -37,17 +37,6 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (const char c : text) {
-    if (c == '\0')
-      shown += "\\0";
-    else if (c != '\r')
-      shown += c;
-  }
-  return shown;
-}
-
 // A line of the error level that reports a fault: one its handler marked, or a message of the
 // library's own that is no line of the connection object's tracer, no list of variables
 // ("Level=1") and no report of a success (the GUI's "... creation successful!", the DDE's "...
@@ -88,6 +77,17 @@ std::vector<std::string> RawLines(const std::string& logText, std::size_t* known
 }
 
 }  // namespace
+
+std::string Visible(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0')
+      shown += "\\0";
+    else if (c != '\r')
+      shown += c;
+  }
+  return shown;
+}
 
 std::vector<std::string> ErrorAndWarningLines(const std::string& logText,
                                               std::size_t* knownStartLines) {

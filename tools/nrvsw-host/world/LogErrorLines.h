@@ -8,6 +8,9 @@
 
 namespace nrvhost {
 
+// A text as it is printed: U+0000 shown as "\0", carriage returns left out.
+std::string Visible(const std::string& text);
+
 // The error and warning lines of a log's text, in order, U+0000 shown as "\0"; the known start-up
 // lines are left out and counted in `knownStartLines` when given.
 std::vector<std::string> ErrorAndWarningLines(const std::string& logText,

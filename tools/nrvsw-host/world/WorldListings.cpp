@@ -17,18 +17,6 @@ constexpr const char* kLogBaseName = "NrvSW-AddIn-ErrLog";
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
 
-// A text as it is printed: U+0000 shown as "\0", carriage returns left out.
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (const char c : text) {
-    if (c == '\0')
-      shown += "\\0";
-    else if (c != '\r')
-      shown += c;
-  }
-  return shown;
-}
-
 // Whether the bytes are UTF-8 with at least one character beyond ASCII: the document files are
 // written so, the files the system writes in Windows-1252, where such bytes never form UTF-8.
 bool IsUtf8BeyondAscii(const std::string& bytes) {
