@@ -510,13 +510,17 @@ CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
 
   std::int32_t answer = -1;
   std::string raised;
+  const std::size_t alarmsBefore = run.shown.Alarms();
   try {
     answer = run.RunJob(job, [] { platform::automation::StartFaultPoints(true); });
   } catch (const std::exception& e) {
     raised = e.what();
   }
   if (forked) {  // a forked run: the job with the fault has ended
-    RunOutcome outcome{forked->point, forked->kind, answer == 0, {}, {}};
+    // Success as the host counts it for its exit code: the answer 0 and no box shown with the
+    // critical or the exclamation icon.
+    const bool answeredSuccess = answer == 0 && run.shown.Alarms() == alarmsBefore;
+    RunOutcome outcome{forked->point, forked->kind, answeredSuccess, {}, {}};
     if (!raised.empty()) outcome.findings.push_back("the job raised: " + OneLine(raised));
     const FaultPoint fired = platform::automation::FiredFaultPoint();
     const platform::automation::FaultAnswer failedAs = platform::automation::CurrentFaultAnswer();
