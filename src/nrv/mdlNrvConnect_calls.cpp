@@ -20,6 +20,13 @@ const std::string kNoText;
 const std::string kGlobalRequestChar = "$";
 }  // namespace detail
 
+namespace {
+std::uint32_t theFailedRequests = 0;
+}  // namespace
+
+std::uint32_t NorvaneRequestsFailed() { return theFailedRequests; }
+void detail::CountFailedRequest() { ++theFailedRequests; }
+
 using detail::kNrvConnectModule;
 using detail::NrvTrace;
 using nrvsyntax::TextKind;
@@ -191,6 +198,7 @@ std::string NrvPrep(const std::string& Expression, const std::string& RequestCha
         }
       }
     } catch (...) {
+      detail::CountFailedRequest();
       scope.ReportError();
     }
     return answer;
@@ -269,6 +277,7 @@ std::string NrvPrepFunc(std::string PublicFunc, const Variant& FuncArgs, std::st
       }
     }
   } catch (...) {
+    detail::CountFailedRequest();
     scope.ReportError();
   }
   NrvTrace(22,

@@ -91,6 +91,25 @@ inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context,
                                        RecordWhereClause, ContextFolder, IsInContext);
 }
 
+// How many requests (expressions, prepared functions) failed so far. A failed request goes to
+// the error handler and answers the text obtained so far, as a rule an empty one, which its
+// caller cannot tell from Norvane's own empty answer: a step that must not go on with a value
+// that was never read compares the count before and after its requests.
+std::uint32_t NorvaneRequestsFailed();
+namespace detail {
+void CountFailedRequest();
+}  // namespace detail
+
+// The failed requests since this watch was made.
+class FailedNorvaneRequests {
+ public:
+  FailedNorvaneRequests() : before_(NorvaneRequestsFailed()) {}
+  bool Any() const { return NorvaneRequestsFailed() != before_; }
+
+ private:
+  std::uint32_t before_;
+};
+
 // Norvane's Call and Prep through the callback object in "Cb", with their trace lines.
 std::int32_t CbCall(const std::string& FnName, const std::string& Arg1, const std::string& Arg2);
 std::string CbPrep(const std::string& Expression);

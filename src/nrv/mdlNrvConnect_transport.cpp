@@ -77,6 +77,7 @@ std::string CbPrep(const std::string& Expression) {
       return CallbackOrRaise()->Prep(Expression);
     } catch (...) {
       failed = true;
+      detail::CountFailedRequest();
       scope.ReportError();
       return {};
     }

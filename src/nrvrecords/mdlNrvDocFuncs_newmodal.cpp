@@ -130,6 +130,7 @@ void FindNewKey(const std::string& fullName, const std::string& FileTypes,
 }  // namespace
 
 std::uint32_t CreationsRefusedByNorvane() { return theRefusedCreations; }
+void CountCreationRefused() { ++theRefusedCreations; }
 
 bool IsFieldPair(const Variant& element) {
   if (!element.IsArray()) return false;

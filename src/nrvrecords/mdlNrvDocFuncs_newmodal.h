@@ -25,6 +25,8 @@ std::string ORX_NewModalDialog(const std::string& FileTypes, std::string& FileTy
 // silent save refused): each came back empty, as a cancelled dialog does, but did not save what
 // was asked. A caller compares the count before and after its creations.
 std::uint32_t CreationsRefusedByNorvane();
+// Counts a creation given up before Norvane was asked, because a value it needs could not be read.
+void CountCreationRefused();
 
 // The set items: the pairs of SetFields in single quotes, then FILE_TYPE, SHORT_DESC, LONG_DESC
 // and IDENT in double quotes unless empty or given as a pair of that exact name. Empty when

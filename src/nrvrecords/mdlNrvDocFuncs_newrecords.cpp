@@ -106,8 +106,16 @@ std::string NrvNewDocument(std::int32_t DlgStyle, const std::string& OrigFileNam
   try {
     if (!CanCreate() || !IsCreationStyle(DlgStyle)) return {};
     std::string fileType = detail::PreselectedFileType(FileTypes, DefaultFileType);
+    const FailedNorvaneRequests failed;
     const std::string sysDate = NrvPrep("SYSDATE", "#", NrvGlobal, false);
     const std::string user = NrvPrep("USERID", "$", NrvGlobal, false);
+    // Norvane's date and user that could not be read make no record without them: the file is
+    // left unsaved as after a refused creation, and the next save makes it whole.
+    if (failed.Any()) {
+      detail::CountCreationRefused();
+      TraceNothingCreated("NrvNewDocument", fileType, ShortDescription);
+      return {};
+    }
     const Variant systemPairs(
         SafeArray::Of({Variant(SafeArray::Of({Variant("FILE_ORIG_NAME"), Variant(OrigFileName)})),
                        Variant(SafeArray::Of({Variant("IMPORT_DATE"), Variant(sysDate)})),

@@ -5,6 +5,7 @@
 #include "app/mdlAppGlobals.h"
 #include "docops/mdlswDocMainFuncs.h"
 #include "foundation/Existing.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -115,6 +116,9 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
   // A file that Norvane refused a record is not saved, as after a cancelled dialog; but it was
   // asked for, so the run did not succeed.
   if (CreationsRefusedByNorvane() != run.RefusedCreationsBefore) run.ParentSuccess = false;
+  // A value Norvane could not answer was taken as an empty one (a key, a field, a setting): the
+  // run did not do what was asked.
+  if (NorvaneRequestsFailed() != run.FailedRequestsBefore) run.ParentSuccess = false;
   run.LoopEnds = true;
   EndSaveDialogs(run);
 }

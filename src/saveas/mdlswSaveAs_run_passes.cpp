@@ -6,6 +6,7 @@
 #include "foundation/Existing.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
@@ -113,6 +114,7 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
   run.walk.AnyDocSavedAs = false;
   run.ParentSuccess = true;
   run.RefusedCreationsBefore = CreationsRefusedByNorvane();
+  run.FailedRequestsBefore = NorvaneRequestsFailed();
   if (resetFlags) {
     run.walk.AnyLightweightCompFound = false;
     run.walk.AnySuppressedCompFound = false;

@@ -6,6 +6,7 @@
 #include "foundation/Existing.h"
 #include "foundation/SharedNames.h"
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "platform/automation/Convert.h"
@@ -386,7 +387,14 @@ void InstallPropertyRows() {
   update.readOnly = ReadOnlyRule::Clear;
   update.operation = [](DocWork& w) {
     const bool forceSave = w.call.Bool(3, false);
+    const FailedNorvaneRequests failed;
     UpdateProps(w);
+    // A value Norvane could not answer went into the document as an empty one: the document is
+    // not saved with it, and the function fails.
+    if (failed.Any()) {
+      w.call.Success = false;
+      return;
+    }
     w.SaveAfter = w.Updated || forceSave;
   };
   Register("ORXDUPDATEPROPS", update);

@@ -10,6 +10,7 @@
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "foundation/mdlCommonHelperFuncs_files.h"
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "nrv/NrvEnums.h"
@@ -59,11 +60,15 @@ class StructureExport {
       : doc_(document), name_(name), traverseDown_(traverseDown), scope_(scope) {}
 
   bool Run() {
+    const FailedNorvaneRequests failed;
     try {
       Export();
     } catch (...) {
       scope_.ReportError();
     }
+    // A key or setting Norvane could not answer reads as none, which leaves components out of
+    // the structure: the export did not succeed.
+    if (failed.Any()) result_ = false;
     CleanUp();
     scope_.Var("Success", result_);
     scope_.Var("StartDocName", name_);

@@ -95,6 +95,50 @@ std::vector<AllowedFinding> UndatedOriginalFindings() {
   return allowed;
 }
 
+// Norvane's record store refusing the change user or date when the opening tells Norvane of
+// the document (UpdateUserDateAndName): by the rules the notice reports its error and answers
+// False, and the opening does not look at that answer but goes on; the record keeps its former
+// change user and date until the document is opened again.
+const char* const kChangeNoticeWhy =
+    "the opening's notice of user and date reports its error and answers False, which the "
+    "opening does not look at; the record keeps its former change user and date";
+
+std::vector<AllowedFinding> ChangeNoticeFindings(const std::string& key, const std::string& record,
+                                                 bool keptByTheNextRun) {
+  const std::string date = record + " CHANGE_DATE=<date>";
+  const std::string both = date + "; " + record + " CHANGE_USER=mueller";
+  std::vector<AllowedFinding> allowed;
+  for (const auto& [field, lacks] : {std::pair<std::string, std::string>{"CHANGE_USER", both},
+                                     std::pair<std::string, std::string>{"CHANGE_DATE", date}}) {
+    const NamedPoint point{FaultKind::NorvaneRecordWrite, "field " + field, key, 0};
+    allowed.push_back({point, "answered success, but lacks: " + lacks, kChangeNoticeWhy});
+    if (keptByTheNextRun)
+      allowed.push_back({point, "once more without the fault, lacks: " + lacks, kChangeNoticeWhy});
+  }
+  return allowed;
+}
+
+// The opening asking Norvane for the key of the Stand assembly's configuration Low, and
+// Norvane refusing: by the rules the request reports its error and answers an empty key; a
+// configuration without a key is logged, and the opening updates neither the record's user and
+// date nor its properties.
+const AllowedFinding kStandLowKeyRefused = {
+    {FaultKind::NorvaneExpression,
+     "#(where db=Folder_All_Document \"ORXKEY=1008\" @(=calldbpproc(\"GetConfigORXKEY\", "
+     "\"1008 'Low'\", \"$(ConfigORXKEY)\")))",
+     "", 0},
+    "answered success, but lacks: record 1009 CHANGE_DATE=<date>; record 1009 CHANGE_USER=mueller",
+    "a configuration whose key Norvane does not give is logged, and the opening updates neither "
+    "the record's user and date nor its properties"};
+
+// The findings the opening of the Stand assembly allows in its two jobs.
+std::vector<AllowedFinding> StandOpeningFindings() {
+  std::vector<AllowedFinding> allowed = {kSilentCallbackTest, kStandLowKeyRefused};
+  for (auto& finding : ChangeNoticeFindings("1009", "record 1009", false))
+    allowed.push_back(std::move(finding));
+  return allowed;
+}
+
 void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
                          const std::vector<NamedPoint>& kept = {}) {
   const CampaignResult result = RunCampaign(job, allowed, kept);
@@ -128,6 +172,10 @@ const std::vector<NamedPoint> kSaveRunsKept = {
 std::vector<AllowedFinding> SaveFindingsAllowed() {
   std::vector<AllowedFinding> allowed = {kSilentCallbackTest};
   for (auto& finding : UndatedOriginalFindings()) allowed.push_back(std::move(finding));
+  // The drawing's record is told of its user and date once, when the saved drawing is opened.
+  for (auto& finding :
+       ChangeNoticeFindings("1016", "record {C:\\Work\\Example\\Lift.slddrw}", true))
+    allowed.push_back(std::move(finding));
   return allowed;
 }
 
@@ -143,7 +191,7 @@ TEST(FaultCampaign, TheStructureExport) {
                        false,
                        "DOCSTRUCTURETONORVANE",
                        kStand},
-                      {kSilentCallbackTest});
+                      StandOpeningFindings());
 }
 
 TEST(FaultCampaign, ThePropertyUpdate) {
@@ -153,7 +201,7 @@ TEST(FaultCampaign, ThePropertyUpdate) {
                        false,
                        "ORXDUPDATEPROPS",
                        kStand},
-                      {kSilentCallbackTest});
+                      StandOpeningFindings());
 }
 
 }  // namespace

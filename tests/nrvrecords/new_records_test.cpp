@@ -7,11 +7,14 @@
 
 #include "app/AppSeams.h"
 #include "app/mdlAppMainFuncs_state.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvLogHandler.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
 #include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "nrvrecords/records_fixture.h"
 #include "nrvrecords/traced_lines.h"
+#include "platform/automation/Error.h"
+#include "platform/norvane/NorvaneInterpreter.h"
 #include "session/SessionAppSeams.h"
 #include "support/restore_on_exit.h"
 
@@ -140,6 +143,46 @@ TEST_F(NewRecords, ARefusedCreationSavesNoPartialRecordAndIsCountedUnlikeACancel
               c.userSent ? 1 : 0);
     norvane->AnswerCall(c.refused, c.argument, 0);
   }
+}
+
+// Norvane's date or user that cannot be read (the request refused, which answers an empty text
+// as Norvane's own empty answer would): no record is made without them, Norvane is not asked to
+// open a buffer, and the creation counts as refused, so that the save does not take it for
+// success; the failed request is counted as such.
+TEST_F(NewRecords, ADateOrUserThatCannotBeReadMakesNoRecordAndCountsAsRefused) {
+  for (const char* refused : {"#SYSDATE", "$USERID"}) {
+    SCOPED_TRACE(refused);
+    norvane->ClearCalls();
+    norvane->AnswerPrep("#SYSDATE", "05.01.2026");
+    norvane->AnswerPrep("$USERID", "mueller");
+    Saves("C:\\Norvane\\doc\\1201.sldprt", "1201");
+    norvane->whileCalling = [refused](const platform::norvane::NorvaneCall& call) {
+      if (call.kind == platform::norvane::NorvaneCall::Kind::Prep && call.text == refused)
+        platform::automation::Raise(platform::norvane::kNorvaneRefused, "Norvane", "refused");
+    };
+    const std::uint32_t refusedBefore = detail::CreationsRefusedByNorvane();
+    const FailedNorvaneRequests failed;
+    std::string shortDesc = "Rahmen", longDesc, ident, key;
+    Variant custom;
+    EXPECT_EQ(NrvNewDocument(NrvNoDialog, "C:\\Work\\x.sldprt", "SLDPRT", "", shortDesc, longDesc,
+                             ident, key, custom),
+              "");
+    EXPECT_TRUE(failed.Any());
+    EXPECT_EQ(detail::CreationsRefusedByNorvane() - refusedBefore, 1u);
+    const std::vector<std::string> heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Call StartNewModal|SLDPRT"), 0);
+    EXPECT_TRUE(key.empty());
+    norvane->whileCalling = nullptr;
+  }
+  // Both answered: the record is made, and no request counts as failed.
+  norvane->ClearCalls();
+  const FailedNorvaneRequests failed;
+  std::string shortDesc = "Rahmen", longDesc, ident, key;
+  Variant custom;
+  EXPECT_EQ(NrvNewDocument(NrvNoDialog, "C:\\Work\\x.sldprt", "SLDPRT", "", shortDesc, longDesc,
+                           ident, key, custom),
+            "C:\\Norvane\\doc\\1201.sldprt");
+  EXPECT_FALSE(failed.Any());
 }
 
 TEST_F(NewRecords, ACopyStartsFromTheOriginKeyAndGivesTheNewKeyOnlyAfterASave) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configs/mdlswConfigFuncs.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/ui/MessageBox.h"
@@ -122,6 +123,25 @@ TEST_F(SaveRun, YesSavesReplacesReferencesAndReopensUnderTheNewName) {
   ASSERT_FALSE(exits.empty());
   EXPECT_EQ(exits.back().substr(0, exits.back().find("\r\nParentSuccess=")),
             "StartDocName=\"C:\\Work\\B-1.sldprt\"\r\nSaveAsStartDocName=\"C:\\Work\\B-1.sldprt\"");
+}
+
+// A Norvane request that fails during the save pass (a key, a field or a setting taken as an
+// empty answer) leaves the run without success, though every step ran.
+TEST_F(SaveRun, ARequestNorvaneFailedDuringTheSavePassAnswersFailure) {
+  user_.Answer(answer::kYes);
+  auto& seams = nrvsw::TheDocOpsSeams();
+  const auto save = seams.SaveAsSingleDocument;
+  seams.SaveAsSingleDocument = [save](ObjectRef& doc, const Variant& parts, std::string& a, bool& b,
+                                      const std::string& c, const std::string& d, bool copy,
+                                      ObjectRef& e, bool& f, bool g, bool h, const std::string& i,
+                                      Variant& j) {
+    nrvsw::detail::CountFailedRequest();
+    return save(doc, parts, a, b, c, d, copy, e, f, g, h, i, j);
+  };
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(steps, (Strings{"save C:\\Work\\B-1.sldprt", "close C:\\Work\\Bracket.sldprt",
+                            "close C:\\Work\\B-1.sldprt", "replace references",
+                            "closing steps C:\\Work\\B-1.sldprt open"}));
 }
 
 // The start document that cannot be saved keeps its changes: it stays open and its references

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/mdlCommonHelperFuncs.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/win/FileStatements.h"
 #include "session/doc_rows_fixture.h"
 #include "support/error_of.h"
@@ -165,6 +166,17 @@ TEST_F(ReadOnlyDocRowsTest, UpdatePropsOnAnOpenVisibleFileRestoresTheBitAndSaves
 TEST_F(ReadOnlyDocRowsTest, AnErrorInTheOperationStillRestoresTheBit) {
   session->duringOperation = [] { platform::automation::Raise(5); };
   EXPECT_EQ(Run("ORXDUPDATEPROPS", Args({kPart})), -1);
+  EXPECT_EQ(Attributes() & 1, 1);
+}
+
+// A value Norvane could not answer during the update went into the document as an empty one:
+// the document is not saved, and the function fails.
+TEST_F(ReadOnlyDocRowsTest, UpdatePropsWithARequestNorvaneFailedSavesNothingAndFails) {
+  session->duringOperation = [] { nrvsw::detail::CountFailedRequest(); };
+  EXPECT_EQ(Run("ORXDUPDATEPROPS", Args({kPart})), -1);
+  EXPECT_EQ(Calls(), (Lines{"OpenDoc " + std::string(kPart),
+                            "UpDateDocInfos " + std::string(kPart) + "||0 [doc]",
+                            "CloseDoc " + std::string(kPart) + " doc"}));
   EXPECT_EQ(Attributes() & 1, 1);
 }
 
