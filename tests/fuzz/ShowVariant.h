@@ -23,4 +23,18 @@ inline std::string Show(const platform::automation::Variant& value) {
   return platform::automation::CStr(value);
 }
 
+// Whether two values show the same, without building the texts of long lists that are equal.
+inline bool SameShown(const platform::automation::Variant& a, const platform::automation::Variant& b) {
+  if (a.IsArray() != b.IsArray()) return false;
+  if (!a.IsArray()) return Show(a) == Show(b);
+  const auto& x = a.AsArray();
+  const auto& y = b.AsArray();
+  if (x.IsDimensioned() != y.IsDimensioned()) return false;
+  if (!x.IsDimensioned()) return true;
+  if (x.UBound() - x.LBound() != y.UBound() - y.LBound()) return false;
+  for (std::int32_t i = x.LBound(), j = y.LBound(); i <= x.UBound(); ++i, ++j)
+    if (!SameShown(x.At(i), y.At(j))) return false;
+  return true;
+}
+
 }  // namespace nrvfuzz
