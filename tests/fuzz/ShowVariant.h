@@ -24,7 +24,8 @@ inline std::string Show(const platform::automation::Variant& value) {
 }
 
 // Whether two values show the same, without building the texts of long lists that are equal.
-inline bool SameShown(const platform::automation::Variant& a, const platform::automation::Variant& b) {
+inline bool SameShown(const platform::automation::Variant& a,
+                      const platform::automation::Variant& b) {
   if (a.IsArray() != b.IsArray()) return false;
   if (!a.IsArray()) return Show(a) == Show(b);
   const auto& x = a.AsArray();
