@@ -171,7 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 'R': references.emplace_back(line); break;
       case 'X': external = line; break;
       case 'A':
-        if (PlainFileName(fields[0])) assemblies.push_back(WriteAssembly(fields));
+        // A name the disk refuses is no file of the folder.
+        if (PlainFileName(fields[0]))
+          nrvfuzz::Try([&] { assemblies.push_back(WriteAssembly(fields)); });
         break;
       case 'O':
         if (fields.size() > 1) world.norvane->origNames[fields[0]] = fields[1];
