@@ -65,11 +65,13 @@ class OrigNameNorvane : public nrvtest::ConnectionDouble {
   }
 };
 
-// The session's opening and closing of documents, in SolidWorks' stand-in.
+// The add-in's session in SolidWorks' stand-in: its opening and closing of documents.
 class StandInSession : public nrvsw::clsISldWorks4EDM {
  public:
   explicit StandInSession(std::shared_ptr<platform::sldworks::SldWorksApp> app)
       : app_(std::move(app)) {}
+  ObjectRef Session() override { return app_; }
+  bool IsAddInSession() override { return true; }
   ObjectRef OpenDoc(const std::string& FullFileName, const std::string& Config, Long Options, bool,
                     bool, bool, bool, bool& WasOpenBefore, bool& WasVisibleBefore, bool, bool, bool,
                     bool, bool, bool, Variant&, Variant&, bool, bool, bool, bool, bool) override {
