@@ -59,7 +59,11 @@ bool CheckCurrentFile(const std::string& path, std::size_t choice, double& versi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const nrvfuzz::SimulatedMachine machine;
   static const nrvfuzz::QuietLibrary quiet;
-  machine.ClearFolder();
+  // What a conversion wrote goes before the next run; a file of the current version leaves only
+  // files that the next run writes anew.
+  static bool converted = false;
+  if (converted) machine.ClearFolder();
+  converted = false;
   machine.ForgetShown();
   const std::string input =
       nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
@@ -71,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // as current.
   std::string ini = input;
   std::string gui = "C:\\Fuzz\\NrvSW.mnu";
+  converted = true;
   std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
