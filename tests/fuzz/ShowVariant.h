@@ -30,11 +30,12 @@ inline bool SameShown(const platform::automation::Variant& a,
   if (!a.IsArray()) return Show(a) == Show(b);
   const auto& x = a.AsArray();
   const auto& y = b.AsArray();
-  if (x.IsDimensioned() != y.IsDimensioned()) return false;
-  if (!x.IsDimensioned()) return true;
-  if (x.UBound() - x.LBound() != y.UBound() - y.LBound()) return false;
-  for (std::int32_t i = x.LBound(), j = y.LBound(); i <= x.UBound(); ++i, ++j)
-    if (!SameShown(x.At(i), y.At(j))) return false;
+  const auto count = [](const platform::automation::SafeArray& array) {
+    return array.IsDimensioned() ? array.UBound() - array.LBound() + 1 : 0;
+  };
+  if (count(x) != count(y)) return false;
+  for (std::int32_t i = 0; i < count(x); ++i)
+    if (!SameShown(x.At(x.LBound() + i), y.At(y.LBound() + i))) return false;
   return true;
 }
 

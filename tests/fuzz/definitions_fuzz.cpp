@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
-  for (const std::string& converted : {ini, gui})
-    if (double convertedVersion = 0; !CheckCurrentFile(converted, choice, convertedVersion))
+  for (const std::string& file : {ini, gui})
+    if (double fileVersion = 0; !CheckCurrentFile(file, choice, fileVersion))
       nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
   return 0;
 }
