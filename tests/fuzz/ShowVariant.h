@@ -23,4 +23,20 @@ inline std::string Show(const platform::automation::Variant& value) {
   return platform::automation::CStr(value);
 }
 
+// Whether two values show the same, without building the texts of long lists that are equal.
+inline bool SameShown(const platform::automation::Variant& a,
+                      const platform::automation::Variant& b) {
+  if (a.IsArray() != b.IsArray()) return false;
+  if (!a.IsArray()) return Show(a) == Show(b);
+  const auto& x = a.AsArray();
+  const auto& y = b.AsArray();
+  const auto count = [](const platform::automation::SafeArray& array) {
+    return array.IsDimensioned() ? array.UBound() - array.LBound() + 1 : 0;
+  };
+  if (count(x) != count(y)) return false;
+  for (std::int32_t i = 0; i < count(x); ++i)
+    if (!SameShown(x.At(x.LBound() + i), y.At(y.LBound() + i))) return false;
+  return true;
+}
+
 }  // namespace nrvfuzz

@@ -37,9 +37,9 @@ std::string Written(const Variant& byLines) {
 }
 
 // What the store does with a file of the current version: reads it, selects from each section, and
-// the items read, written back, read the same. False for a file the reader refuses as older.
-bool CheckCurrentFile(const std::string& path, std::size_t choice) {
-  double version = 0;
+// the items read, written back, read the same. False for a file the reader refuses as older, whose
+// version is then `version`.
+bool CheckCurrentFile(const std::string& path, std::size_t choice, double& version) {
   const Variant read = defs::Read(path, version);
   if (version < nrvsw::CurrentDefsVersion) return false;
   if (!read.IsArray()) return true;
@@ -49,8 +49,8 @@ bool CheckCurrentFile(const std::string& path, std::size_t choice) {
       defs::SelectAsTheStore(section, s, choice + static_cast<std::size_t>(s));
   const Variant again =
       defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
-  nrvfuzz::ExpectSame("the items of the definition file", nrvfuzz::Show(read),
-                      nrvfuzz::Show(again));
+  if (!nrvfuzz::SameShown(read, again))
+    nrvfuzz::Lost("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
   return true;
 }
 
@@ -59,24 +59,28 @@ bool CheckCurrentFile(const std::string& path, std::size_t choice) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const nrvfuzz::SimulatedMachine machine;
   static const nrvfuzz::QuietLibrary quiet;
-  machine.ClearFolder();
+  // What a conversion wrote goes before the next run; a file of the current version leaves only
+  // files that the next run writes anew.
+  static bool converted = false;
+  if (converted) machine.ClearFolder();
+  converted = false;
   machine.ForgetShown();
   const std::string input =
       nrvfuzz::SimulatedMachine::WriteFile("NrvSW.ini", nrvfuzz::Bytes(data, size));
   // Which of a section's selections a run makes (see SelectAsTheStore).
   const std::size_t choice = size + (size > 0 ? data[size - 1] : 0);
-  if (CheckCurrentFile(input, choice)) return 0;
+  double version = 0;
+  if (CheckCurrentFile(input, choice, version)) return 0;
   // A file of an older version: the store converts it into the two current files, which then read
   // as current.
-  double version = 0;
-  defs::Read(input, version);
   std::string ini = input;
   std::string gui = "C:\\Fuzz\\NrvSW.mnu";
+  converted = true;
   std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
-  for (const std::string& converted : {ini, gui})
-    if (!CheckCurrentFile(converted, choice))
+  for (const std::string& file : {ini, gui})
+    if (double fileVersion = 0; !CheckCurrentFile(file, choice, fileVersion))
       nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
   return 0;
 }
