@@ -401,8 +401,9 @@ TEST_F(HostTest, AMissingTextFileIsOneWarningBeforeTheRun) {
       << err.str();
 }
 
-// One rule: a failure value, a box with the critical or exclamation icon, or a failed line fails
-// the run; the last error line of the command follows, and none that is not an error.
+// One rule: a failure value (the save's own for the menu's save), a box with the critical or
+// exclamation icon, or a failed line fails the run; the last error line of the command follows, and
+// none that is not an error.
 TEST_F(HostTest, AFailureOrAnAlarmBoxFailsTheRunWithTheCommandsOwnLastErrorLine) {
   const fs::path workspace = ExampleCopy();
   WriteText(workspace / "drives" / "C" / "Work" / "Example" / "Wheel.sldprt", "x");
@@ -411,6 +412,20 @@ TEST_F(HostTest, AFailureOrAnAlarmBoxFailsTheRunWithTheCommandsOwnLastErrorLine)
   EXPECT_NE(out.str().find("GUI function 8 answered 0\n"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("Fehler beim Öffnen von C:\\Work\\Example\\Wheel.sldprt"),
             std::string::npos);
+  // The check that could not look at Wheel: its box has the information icon and the menu's
+  // function answers 0, but the save answered failure.
+  EXPECT_EQ(
+      Run({"--workspace", workspace.string(), "save", "C:\\Work\\Example\\Lift.sldasm", "--check"}),
+      nrvhost::kExitCallFailed);
+  EXPECT_NE(out.str().find("message \"SolidWorks-Anbindung\" -> OK\nIn NORVANE speichern:\r\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("Die Prüfung ist nicht vollständig gelungen:\r\n"), std::string::npos);
+  EXPECT_NE(out.str().find("GUI function 46 answered 0\n"), std::string::npos);
+  EXPECT_NE(err.str().find("the add-in's last error line: "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("Das Speichern in NORVANE ist nicht vollständig gelungen."),
+            std::string::npos)
+      << err.str();
 
   // Neither the toolbar's report of success nor the look-up of a network name is the error.
   EXPECT_EQ(Run({"call", "NOSUCHFUNC"}), nrvhost::kExitCallFailed);

@@ -125,10 +125,13 @@ bool HostCommands::Records(const std::string& condition) {
 }
 
 // Opens the document in SolidWorks as the user would and picks the menu's function on it, so the
-// run takes the arguments the menu gives it.
+// run takes the arguments the menu gives it. The menu's function answers 0 whatever the save
+// answered; the save's own failure shows in the line it logs at its end (a check that could not
+// look at every document among them, whose box has the information icon).
 bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
   if (!OpenAsUser(world_, fileAndMode[0], out_, err_)) return false;
   const SaveRunListing listing(world_);
+  const LogMark logs(world_);
   const int function = SaveFunctionOf(fileAndMode);
   Variant none("");
   const std::int32_t answer =
@@ -136,7 +139,7 @@ bool HostCommands::Save(const std::vector<std::string>& fileAndMode) {
   shown_.PrintNew(out_);
   out_ << "GUI function " << function << " answered " << answer << "\n";
   listing.Print(out_);
-  return answer == 0;
+  return answer == 0 && !logs.GainedFailedSave();
 }
 
 // The run's start has checked the script whole by the rules of its start; here it runs.

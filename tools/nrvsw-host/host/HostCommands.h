@@ -18,10 +18,11 @@ class HostCommands {
   HostCommands(HostWorld& world, ShownReport& shown, std::ostream& out)
       : HostCommands(world, shown, out, out) {}
 
-  // Runs the command; false when it failed: a call that answered a failure value, a box with the
-  // critical or exclamation icon shown meanwhile, a clause or field change Norvane refused, a
-  // document that cannot be read, an operation SolidWorks refused, a script that cannot be read or
-  // holds a bad line. A failed command is followed by the last error line each log gained.
+  // Runs the command; false when it failed: a call or save that answered a failure value, a box
+  // with the critical or exclamation icon shown meanwhile, a clause or field change Norvane
+  // refused, a document that cannot be read, an operation SolidWorks refused, a script that cannot
+  // be read or holds a bad line. A failed command is followed by the last error line each log
+  // gained.
   bool Run(const HostCommand& command);
 
  private:

@@ -14,6 +14,7 @@ using namespace std::string_view_literals;
 constexpr const char* kErrorMark = "[Error -X-]";
 constexpr const char* kErrorLevel = "[000]";
 constexpr const char* kMessageToUserLevel = "[001]";
+constexpr const char* kSaveProcedure = "mdlswSaveAs.SW_SaveAsToNorvane";
 
 // Lines the example's start writes without a fault: the look-up of a network name for a local
 // drive, the add-in's look for its own object before SolidWorks has it, the DDE requests of the
@@ -53,19 +54,35 @@ bool IsErrorLine(const std::string& line) {
   return true;
 }
 
+// The procedure field of a line without its handler's mark.
+std::string ProcedureOf(const std::vector<std::string>& fields) {
+  std::string procedure = fields.size() > 3 ? fields[3] : "";
+  if (procedure.ends_with(kErrorMark))
+    procedure.resize(procedure.size() - std::string(kErrorMark).size());
+  return procedure;
+}
+
 bool IsWarningLine(const std::string& line) { return line.starts_with(kMessageToUserLevel); }
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    if (lines.back().ends_with('\r')) lines.back().pop_back();
+    start = end + 1;
+  }
+  return lines;
+}
 
 // The raw lines of the text that report an error or a message to the user.
 std::vector<std::string> RawLines(const std::string& logText, std::size_t* knownStartLines,
                                   bool errorsOnly) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < logText.size()) {
-    std::size_t end = logText.find('\n', start);
-    if (end == std::string::npos) end = logText.size();
-    std::string line = logText.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
+  for (std::string& line : Lines(logText)) {
     if (!IsErrorLine(line) && (errorsOnly || !IsWarningLine(line))) continue;
     if (IsKnownStartLine(line)) {
       if (knownStartLines) ++*knownStartLines;
@@ -101,6 +118,14 @@ std::string LastErrorLine(const std::string& logText) {
   return lines.empty() ? std::string() : Visible(lines.back());
 }
 
+bool ReportsFailedSave(const std::string& logText) {
+  for (const auto& line : Lines(logText)) {
+    const auto fields = Fields(line);
+    if (fields[0] == kErrorLevel && ProcedureOf(fields) == kSaveProcedure) return true;
+  }
+  return false;
+}
+
 void PrintErrorTable(const std::string& logText, std::ostream& out) {
   std::size_t known = 0;
   const auto lines = RawLines(logText, &known, false);
@@ -111,9 +136,7 @@ void PrintErrorTable(const std::string& logText, std::ostream& out) {
     std::string message;
     for (std::size_t i = 4; i < fields.size(); ++i)
       if (!fields[i].empty()) message += (message.empty() ? "" : " | ") + Visible(fields[i]);
-    std::string procedure = fields.size() > 3 ? fields[3] : "";
-    if (procedure.ends_with(kErrorMark))
-      procedure.resize(procedure.size() - std::string(kErrorMark).size());
+    const std::string procedure = ProcedureOf(fields);
     out << (fields.size() > 1 ? fields[1] : "") << "  " << procedure << "  " << message << "\n";
   }
   if (known > 0)

@@ -18,6 +18,9 @@ std::vector<std::string> ErrorAndWarningLines(const std::string& logText,
 // The last line of a log's text that reports an error, less the known start-up lines; empty when
 // there is none.
 std::string LastErrorLine(const std::string& logText);
+// Whether a log's text holds the line that the save into Norvane writes at its end when it did
+// not succeed (an error-level line of SW_SaveAsToNorvane): its answer, which the menu drops.
+bool ReportsFailedSave(const std::string& logText);
 // The error and warning lines as a table: time, procedure, message; then one line that counts the
 // known start-up lines, when there are any.
 void PrintErrorTable(const std::string& logText, std::ostream& out);

@@ -68,14 +68,28 @@ LogMark::LogMark(const HostWorld& world, bool fromStart) : world_(world) {
   for (const auto& file : LogFiles(world)) texts_[file] = LogFileText(file);
 }
 
-void LogMark::PrintLastErrorLines(std::ostream& err) const {
+std::map<std::string, std::string> LogMark::GainedTexts() const {
+  std::map<std::string, std::string> gained;
   for (const auto& file : LogFiles(world_)) {
     const std::string text = LogFileText(file);
     const auto before = texts_.find(file);
-    const std::string line =
-        LastErrorLine(before == texts_.end() ? text : LogTextSince(before->second, text));
+    gained[file] = before == texts_.end() ? text : LogTextSince(before->second, text);
+  }
+  return gained;
+}
+
+void LogMark::PrintLastErrorLines(std::ostream& err) const {
+  auto gained = GainedTexts();
+  for (const auto& file : LogFiles(world_)) {
+    const std::string line = LastErrorLine(gained[file]);
     if (!line.empty()) err << LastErrorLabel(file) << line << "\n";
   }
+}
+
+bool LogMark::GainedFailedSave() const {
+  for (const auto& [file, text] : GainedTexts())
+    if (ReportsFailedSave(text)) return true;
+  return false;
 }
 
 void PrintLogs(const HostWorld& world, std::ostream& out) {

@@ -21,8 +21,13 @@ class LogMark {
   // For each log that gained a line reporting an error since the mark, the last such line
   // ("the add-in's last error line: ...", "NrvSldWorks' last error line: ...").
   void PrintLastErrorLines(std::ostream& err) const;
+  // Whether a log gained since the mark the line that a failed save into Norvane writes.
+  bool GainedFailedSave() const;
 
  private:
+  // Each log's text since the mark, by file.
+  std::map<std::string, std::string> GainedTexts() const;
+
   const HostWorld& world_;
   std::map<std::string, std::string> texts_;  // by file
 };
