@@ -511,15 +511,18 @@ CampaignRuns RunJobWithForks(const CampaignJob& job, const RunChooser& choose) {
   std::int32_t answer = -1;
   std::string raised;
   const std::size_t alarmsBefore = run.shown.Alarms();
+  const nrvhost::LogMark logsBefore(run.world);
   try {
     answer = run.RunJob(job, [] { platform::automation::StartFaultPoints(true); });
   } catch (const std::exception& e) {
     raised = e.what();
   }
   if (forked) {  // a forked run: the job with the fault has ended
-    // Success as the host counts it for its exit code: the answer 0 and no box shown with the
-    // critical or the exclamation icon.
-    const bool answeredSuccess = answer == 0 && run.shown.Alarms() == alarmsBefore;
+    // Success as the host counts it for its exit code: the answer 0 (from the menu, the save's
+    // own, which the menu's function drops) and no box shown with the critical or the
+    // exclamation icon.
+    const bool answeredSuccess = answer == 0 && run.shown.Alarms() == alarmsBefore &&
+                                 !(job.saveFromMenu && logsBefore.GainedFailedSave());
     RunOutcome outcome{forked->point, forked->kind, answeredSuccess, {}, {}};
     if (!raised.empty()) outcome.findings.push_back("the job raised: " + OneLine(raised));
     const FaultPoint fired = platform::automation::FiredFaultPoint();
