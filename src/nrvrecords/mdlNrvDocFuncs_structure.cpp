@@ -67,7 +67,7 @@ bool ReadStructure(const Variant& Document) {
 }
 
 // Main version 5: DocumentStructureStart, one DocumentStructureElement per child,
-// DocumentStructureEnd; true when every child was taken.
+// DocumentStructureEnd; true when every child and the end were taken.
 bool DocumentStructure(const Variant& Document) {
   ProcScope scope(kModule, "DocumentStructure", {}, ScopeLines::None, NrvLogChannel());
   if (CurrentNrvMainVersion() != 5) return false;
@@ -108,7 +108,10 @@ bool DocumentStructure(const Variant& Document) {
                      kCrLf + unanswered,
                  kModule, "DocumentStructure");
     }
-    ParentCall("DocumentStructureEnd", parentKey + " " + errorFlag, parentKey, NrvCbCallReturn);
+    // Norvane keeps the elements only when it takes the end: a refused end loses them all.
+    if (ParentCall("DocumentStructureEnd", parentKey + " " + errorFlag, parentKey,
+                   NrvCbCallReturn) != 0)
+      result = false;
     return result;
   } catch (...) {
     scope.ReportError(ReportLists::Without);

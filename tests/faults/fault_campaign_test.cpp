@@ -139,6 +139,53 @@ std::vector<AllowedFinding> StandOpeningFindings() {
   return allowed;
 }
 
+// A Norvane call of a point refused, or answered with a failing errorlevel, alike.
+void AllowForBothNorvaneFailures(const NamedPoint& call, const std::string& finding,
+                                 const char* why, std::vector<AllowedFinding>& allowed) {
+  for (const FaultKind kind : {FaultKind::NorvaneCall, FaultKind::NorvaneErrorLevel}) {
+    NamedPoint point = call;
+    point.kind = kind;
+    allowed.push_back({point, finding, why});
+  }
+}
+
+// Norvane refusing the start assembly's own record (its buffer, one of its items or its save):
+// the save answers failure and Lift keeps its name, and the run's closing steps save the start
+// document in place, as they do after every run.
+std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
+  const char* const why =
+      "the closing steps of a run save the start document in place; without its record it "
+      "keeps its name";
+  // The start assembly's calls among those of the same name (Carriage's come first).
+  const NamedPoint calls[] = {
+      {FaultKind::NorvaneCall, "StartNewModal", "SLDASM", 1},
+      {FaultKind::NorvaneCall, "SetNewModal", "FILE_ORIG_NAME=C:\\Work\\Example\\Lift.sldasm", 0},
+      {FaultKind::NorvaneCall, "SetNewModal", "IMPORT_DATE=", 4},
+      {FaultKind::NorvaneCall, "SetNewModal", "IMPORT_USER=", 4},
+      {FaultKind::NorvaneCall, "SetNewModal", "FILE_TYPE=SLDASM", 1},
+      {FaultKind::NorvaneCall, "SetNewModal", "SHORT_DESC=Lift", 0},
+      {FaultKind::NorvaneCall, "SaveNewModalNoDialog", "NewDocFullName", 4}};
+  std::vector<AllowedFinding> allowed;
+  for (const auto& call : calls)
+    AllowForBothNorvaneFailures(call, "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM", why,
+                                allowed);
+  return allowed;
+}
+
+// Opening a document Norvane knows tells Norvane to update the record's user and date and does
+// not read the answer.
+const char* const kUnreadUserDateNoticeWhy =
+    "the open's notice to update the record's user and date is sent, its answer not read";
+
+// The notice for Stand's record 1009 in the structure export and the property update.
+void AllowUnreadUserDateNotice(std::vector<AllowedFinding>& allowed) {
+  AllowForBothNorvaneFailures(
+      {FaultKind::NorvaneCall, "___ForRela", "\"ORXKEY=1009\" UpdateUserDateAndName", 0},
+      "answered success, but lacks: record 1009 CHANGE_DATE=<date>; record 1009 "
+      "CHANGE_USER=mueller",
+      kUnreadUserDateNoticeWhy, allowed);
+}
+
 void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
                          const std::vector<NamedPoint>& kept = {}) {
   const CampaignResult result = RunCampaign(job, allowed, kept);
@@ -176,6 +223,45 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   for (auto& finding :
        ChangeNoticeFindings("1016", "record {C:\\Work\\Example\\Lift.slddrw}", true))
     allowed.push_back(std::move(finding));
+  for (auto& finding : StartDocumentSavedInPlaceFindings()) allowed.push_back(std::move(finding));
+  // The drawing's notice, sent when the drawing is opened again after its save; no later step
+  // of the run opens it again.
+  const std::string drawingUndated =
+      "record {C:\\Work\\Example\\Lift.slddrw} CHANGE_DATE=<date>; record "
+      "{C:\\Work\\Example\\Lift.slddrw} CHANGE_USER=mueller";
+  const NamedPoint drawingNotice = {FaultKind::NorvaneCall, "___ForRela",
+                                    "\"ORXKEY=1016\" UpdateUserDateAndName", 0};
+  AllowForBothNorvaneFailures(drawingNotice, "answered success, but lacks: " + drawingUndated,
+                              kUnreadUserDateNoticeWhy, allowed);
+  AllowForBothNorvaneFailures(drawingNotice,
+                              "once more without the fault, lacks: " + drawingUndated,
+                              kUnreadUserDateNoticeWhy, allowed);
+  return allowed;
+}
+
+// The property update saves Stand, and the save's handler sends its structure to Norvane without
+// using the answer; the transfer logs its failure naming the assembly. The structure goes again
+// with Stand's next save, which the update once more, having nothing left to change, does not make.
+std::vector<AllowedFinding> PropertyFindingsAllowed() {
+  std::vector<AllowedFinding> allowed = StandOpeningFindings();
+  AllowUnreadUserDateNotice(allowed);
+  const char* const why =
+      "the save's handler sends the structure after the save and does not use the answer; the "
+      "transfer logs its failure, Stand's next save sends it again";
+  const std::string lacks =
+      "lacks: record 1009 structure 1005 x 1 'Default'; record 1009 structure 1006 x 1 'Default'";
+  for (const char* call : {"DocumentStructureStart 1009", "DocumentStructureElement 1009 1005",
+                           "DocumentStructureElement 1009 1006", "DocumentStructureEnd 1009"}) {
+    const NamedPoint point = {FaultKind::NorvaneCall, "___ForRela", call, 0};
+    AllowForBothNorvaneFailures(point, "answered success, but " + lacks, why, allowed);
+    AllowForBothNorvaneFailures(point, "once more without the fault, " + lacks, why, allowed);
+  }
+  return allowed;
+}
+
+std::vector<AllowedFinding> StructureFindingsAllowed() {
+  std::vector<AllowedFinding> allowed = StandOpeningFindings();
+  AllowUnreadUserDateNotice(allowed);
   return allowed;
 }
 
@@ -191,7 +277,7 @@ TEST(FaultCampaign, TheStructureExport) {
                        false,
                        "DOCSTRUCTURETONORVANE",
                        kStand},
-                      StandOpeningFindings());
+                      StructureFindingsAllowed());
 }
 
 TEST(FaultCampaign, ThePropertyUpdate) {
@@ -201,7 +287,7 @@ TEST(FaultCampaign, ThePropertyUpdate) {
                        false,
                        "ORXDUPDATEPROPS",
                        kStand},
-                      StandOpeningFindings());
+                      PropertyFindingsAllowed());
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ TEST_F(StructureByCalls, ABrokenChildEndsTheStructureWithAFailedEnd) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+// Norvane keeps the children only when it takes the end: a refused end is a failed import.
+TEST_F(StructureByCalls, ARefusedEndFailsTheImport) {
+  ASSERT_TRUE(connected);
+  const std::vector<StructureChild> before = Records().Structure("1001");
+  norvane->Interpreter().FailNextCalls("DocumentStructureEnd", 1, 1);
+  EXPECT_FALSE(NrvImportStructure(Structure(
+      {Parent("1001", "Frame"), Element({Variant("C:\\Work\\Bracket.sldprt"), Variant("1003"),
+                                         Variant("Bracket"), Variant(2)})})));
+  EXPECT_EQ(Heard().back(), InFrame("DocumentStructureEnd 1001 0"));
+  EXPECT_EQ(Records().Structure("1001"), before);
+}
+
 TEST_F(StructureByCalls, OnlyTheParentLeavesNoChildren) {
   ASSERT_TRUE(connected);
   EXPECT_TRUE(NrvImportStructure(Structure({Parent("1001", "Frame")})));
