@@ -48,8 +48,6 @@ void InstallSharedClasses() {
 
 void RunSharedInstalls() {
   InstallDefinitionsSeams();
-  InstallNrvSeams();
-  InstallSessionSeams();
   InstallNrvCallLayer();
   InstallNrvConnectionClasses();
   InstallSessionProcedures();
@@ -66,27 +64,19 @@ void RunSharedInstalls() {
   InstallDocumentPrimitives();
   InstallNewDocuments();
   InstallDocumentInsertion();
-  InstallDocumentUpdate();
   InstallDrawingsFromModels();
   InstallDocMgrDocFuncs();
   InstallDocMgrPropertyUpdate();
   InstallPropertyReaders();
   InstallPropertyWriters();
   InstallPropertyExport();
-  InstallPrintProcedures();
   InstallPendingSenders();
-  InstallSecondaryDocumentSave();
   InstallSaveAsNotification();
-  InstallSaveAsAny();
   InstallKvxPublication();
-  InstallBOMFuncs();
   InstallSingleDocumentSave();
   InstallTraversalSaveSteps();
-  InstallSaveAsReport();
-  InstallReferenceReplacement();
   InstallReferenceCleanUp();
   InstallClosingSteps();
-  InstallReferenceRepair();
 }
 
 std::vector<std::string> EmptySeamEntries() {

@@ -14,11 +14,6 @@ std::vector<SeamEntry> EntriesOf(const DefinitionsSeams& table) {
 #include "definitions/DefinitionsSeams.def"
   };
 }
-std::vector<SeamEntry> EntriesOf(const NrvSeams& table) {
-  return {
-#include "nrv/NrvSeams.def"
-  };
-}
 std::vector<SeamEntry> EntriesOf(const NrvCallLayerSeams& table) {
   return {
 #include "nrv/NrvCallLayerSeams.def"

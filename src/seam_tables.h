@@ -11,7 +11,6 @@
 #include "docops/SingleDocumentSave.h"
 #include "foundation/Seam.h"
 #include "nrv/NrvLayerSeams.h"
-#include "nrv/NrvSeams.h"
 #include "session/DocOperationSeams.h"
 #include "session/PropertyAndComponentSeams.h"
 #include "session/SessionFunctionSeams.h"
@@ -21,7 +20,6 @@
 // Every table with its accessor, from the ground layer up: X(Table, Accessor).
 #define NRV_SEAM_TABLES(X)                                   \
   X(DefinitionsSeams, TheDefinitionsSeams)                   \
-  X(NrvSeams, TheNrvSeams)                                   \
   X(NrvCallLayerSeams, TheNrvCallLayer)                      \
   X(NrvRecordSeams, TheNrvRecordFuncs)                       \
   X(NrvDialogSeams, TheNrvDialogs)                           \

@@ -10,6 +10,7 @@
 #include "foundation/FoundationSeams.h"
 #include "app/CAD_AddIn.h"
 #include "platform/automation/Variant.h"
+#include "nrv/NrvAppProcs.h"
 
 namespace nrvsw {
 
@@ -46,19 +47,14 @@ void ResetGlobalVars();
 
 // ---------------------------------------------------------------- the Norvane connection
 
-// After a new connection through a callback object: once per run the main version, the
-// job-server flag, the library's job-server settings, the log mode and Norvane's texts; every time
-// the diagnostic settings, the log folder (until the log has moved) and the CAD side.
-void AppEDM_OnConnection();
+// AppEDM_OnConnection and AppEDM_GetConnection: nrv/NrvAppProcs.h, where the connection object
+// and the definitions call them.
 // The once-only part of the connection step that differs by library: the settings of a Norvane
 // job server. Per library.
 void AppEDM_ReadJobServerSettings();
 // Tests the connection of that type (3: whichever is current); false without testing when the
 // connection object has no connection of that type.
 bool AppEDM_IsConnected(std::int32_t ConnectType, bool& ReConnectCbByDde, bool Silent);
-// Makes sure a connection of that type exists, connecting by DDE and asking the Norvane-side
-// library for its callback object where needed.
-bool AppEDM_GetConnection(std::int32_t ConnectType, bool Silent);
 // Hands Norvane's callback object to the add-in inside the CAD system (only where the connection
 // object runs as Norvane-side add-in).
 bool AppEDM_SendCallback(bool PassThrough);
@@ -100,19 +96,14 @@ platform::automation::Variant AppGetGlobalVar(const std::string& name);
 // Fills the definitions' seam table (definitions/DefinitionsSeams.h) with the application core's
 // entries at the library's start.
 void InstallDefinitionsSeams();
-// The same for the connection layer's table (nrv/NrvSeams.h).
-void InstallNrvSeams();
 
 // ---------------------------------------------------------------- the text table (0..699)
 
 void AppInitTexts();
 void SetEmergencyStrings();
 void AppSetText(std::int32_t Index, const std::string& text);
-// AppGetText: foundation/FoundationSeams.h, where the foundation calls it.
-// Takes a whole array of texts into the table, replacing the placeholders. Per library.
-void AppSetTextRessource(const platform::automation::Variant& texts);
-// A copy of the whole table (String array 0..699); Empty before the first start.
-platform::automation::Variant AppGetTextRessource();
+// AppGetText: foundation/FoundationSeams.h, where the foundation calls it; AppSetTextRessource
+// and AppGetTextRessource: nrv/NrvAppProcs.h, where the connection object calls them.
 
 // ---------------------------------------------------------------- the CAD side
 

@@ -1,12 +1,12 @@
 // What the foundation asks of the application object, its globals and the Norvane connection
-// object as they stand at the moment of each call (foundation/FoundationSeams.h), and the
-// definitions' and the connection layer's seam tables, filled with the same.
+// object as they stand at the moment of each call (foundation/FoundationSeams.h), what the
+// connection layer asks of it (nrv/NrvAppProcs.h), and the definitions' seam table.
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
 #include "definitions/DefinitionsSeams.h"
 #include "foundation/FoundationSeams.h"
 #include "nrv/INRV4CAD3D.h"
-#include "nrv/NrvSeams.h"
+#include "nrv/NrvAppProcs.h"
 
 namespace nrvsw {
 
@@ -36,18 +36,11 @@ bool ConnectionWorkPath(std::string& WorkPath) {
   return true;
 }
 
+void AppOnNorvaneShutDown() { ThisApp->EDM_OnShutDown(); }
+
 void InstallDefinitionsSeams() {
   DefinitionsSeams& seams = TheDefinitionsSeams();
   seams.ConnectType = [] { return gConnectType; };
-  seams.EDM_GetConnection = &AppEDM_GetConnection;
-}
-
-void InstallNrvSeams() {
-  NrvSeams& seams = TheNrvSeams();
-  seams.AppTextRessource = &AppGetTextRessource;
-  seams.SetAppTextRessource = &AppSetTextRessource;
-  seams.AppOnConnection = &AppEDM_OnConnection;
-  seams.AppOnNorvaneShutDown = [] { ThisApp->EDM_OnShutDown(); };
 }
 
 }  // namespace nrvsw

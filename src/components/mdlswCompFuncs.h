@@ -13,6 +13,7 @@
 #include "components/swComponentInfo.h"
 #include "platform/automation/Collection.h"
 #include "platform/automation/Variant.h"
+#include "session/PropertyAndComponentProcs.h"
 
 namespace nrvsw {
 
@@ -98,35 +99,8 @@ std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool Show
                                     const std::string& LineSeparator = "\r\n");
 
 // ---------------------------------------------------------------- replacing components
-// None of these raises errors to its caller.
-
-// The component refers to NewCompFileName (a part or assembly) afterwards, in NewCompConfigName
-// when one is given, by the component's older replace call; a refusal is shown to the user. The
-// component is renamed after its record when Norvane asks for it. ConfigSelect and ContextORXKEY
-// are not read.
-bool SW_ReplaceComponent(const platform::automation::ObjectRef& SuperDoc,
-                         const platform::automation::ObjectRef& Component,
-                         const std::string& NewCompFileName, const std::string& NewCompConfigName,
-                         bool ConfigSelect, const std::string& ContextORXKEY);
-// The assembly's newer replace call on the components selected in it at that moment; the
-// components of the new file are renamed after their records when Norvane asks for it.
-// ContextORXKEY receives the record key of the assembly's active configuration when Norvane knows
-// the assembly.
-bool SW_ReplaceComponent2(const platform::automation::ObjectRef& SuperDoc,
-                          const std::string& NewCompFileName, const std::string& NewCompConfigName,
-                          bool ReplaceAllInstances, bool ReAttachMates, std::string& ContextORXKEY);
-// Replaces the components selected in the assembly: by a document the user picks in Norvane, by
-// the newest Norvane version of each, or by a copy (or new version) saved into Norvane first;
-// then reports what failed, rebuilds and saves as Norvane's configuration says. Missing
-// ReplaceAllInstances or ReAttachMates come from the configuration. Runs in the other library
-// when the function belongs there. SuperDoc, SuperDocName, ConfigSelect and
-// SelectFileTemplateTypes may come back changed.
-void SW_ReplaceSelectedComponent(platform::automation::ObjectRef& SuperDoc,
-                                 std::string& SuperDocName, bool& ConfigSelect,
-                                 bool ReplaceByNewestVersion, bool ReplaceByCopy, bool NewVersion,
-                                 const platform::automation::Variant& ReplaceAllInstances,
-                                 const platform::automation::Variant& ReAttachMates,
-                                 std::int32_t& SelectFileTemplateTypes);
+// None of these raises errors to its caller. SW_ReplaceComponent, SW_ReplaceComponent2 and
+// SW_ReplaceSelectedComponent: session/PropertyAndComponentProcs.h.
 
 // ---------------------------------------------------------------- commands on the selection
 // Each applies its operation to every selected component (SelType 20) or configuration (47) of
@@ -135,34 +109,9 @@ void SW_ReplaceSelectedComponent(platform::automation::ObjectRef& SuperDoc,
 // command belongs to the other library it hands itself over (nothing with an empty SuperDocName).
 // None raises errors to its caller.
 
-// The drawing of the last operation that ran; Nothing when none ran.
-platform::automation::ObjectRef SW_NewDrawingFromSelectedComponent(
-    const platform::automation::ObjectRef& SuperDoc, const std::string& SuperDocName,
-    std::int32_t SelType, bool Silent);
-platform::automation::ObjectRef SW_OpenDrawingFromSelectedComponent(
-    const platform::automation::ObjectRef& SuperDoc, const std::string& SuperDocName,
-    std::int32_t SelType, bool Silent);
 void SW_SaveSelectedComponentAsNrvDocSec(const platform::automation::ObjectRef& SuperDoc,
                                          const std::string& SuperDocName, std::int32_t SelType,
                                          bool Silent, bool CreateDataSheet);
-// Norvane's link or record editor per entry. An empty SuperDocName is filled from the document
-// (its path, else its title). Modal editors are each followed by SW_OnEDMRecordChange.
-void SW_EditSelCompEDMLink(const platform::automation::ObjectRef& SuperDoc,
-                           std::string& SuperDocName, std::int32_t SelType);
-void SW_EditSelCompEDMRecord(const platform::automation::ObjectRef& SuperDoc,
-                             std::string& SuperDocName, std::int32_t SelType);
-// After the record of ChangeFileName changed: waits WaitDelay ms (messages handled), updates the
-// file's properties and the names of the components that use it in the open assemblies, as
-// Norvane's automatic updates say, and closes the file again when the update had to open it.
-void SW_OnEDMRecordChange(const std::string& ChangeFileName, const std::string& SuperDocFileName,
-                          const std::string& ContextORXKEY, std::int32_t WaitDelay);
-// Component names and file properties from the records of the selection's documents. True when
-// every update that ran succeeded (forwarded: when the other library answers 0); false without a
-// document or after an error. An empty SuperDocName is filled from the document.
-bool SW_UpDateSelectedComponent(const platform::automation::ObjectRef& SuperDoc,
-                                std::string& SuperDocName, std::int32_t SelType,
-                                bool UpDateCompNames, bool UpDateFileProps,
-                                bool UpDateInAllOpenDocs);
 
 // Fills the session's component slots.
 void InstallCompFuncs();

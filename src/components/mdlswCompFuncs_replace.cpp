@@ -107,34 +107,6 @@ void TellReplaceUser(const std::string& msg) {
                               vbExclamation);
 }
 
-void InstallReplaceSlots(PropertyAndComponentSeams& slots) {
-  slots.SW_ReplaceComponent = [](const ObjectRef& SuperDoc, const ObjectRef& Component,
-                                 const std::string& NewCompFileName,
-                                 const std::string& NewCompConfigName, bool ConfigSelect,
-                                 const std::string& ContextORXKEY) {
-    SW_ReplaceComponent(SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect,
-                        ContextORXKEY);
-  };
-  slots.SW_ReplaceComponent2 = [](const ObjectRef& SuperDoc, const std::string& NewCompFileName,
-                                  const std::string& NewCompConfigName, bool ReplaceAllInstances,
-                                  bool ReAttachMates, const std::string& ContextORXKEY) {
-    std::string contextKey = ContextORXKEY;
-    return SW_ReplaceComponent2(SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances,
-                                ReAttachMates, contextKey);
-  };
-  slots.SW_ReplaceSelectedComponent =
-      [](const ObjectRef& SuperDoc, const std::string& SuperDocName, bool ConfigSelect,
-         bool ReplaceByNewestVersion, bool ReplaceByCopy, bool NewVersion,
-         const Variant& ReplaceAllInstances, const Variant& ReAttachMates,
-         std::int32_t SelectFileTemplateTypes) {
-        ObjectRef superDoc = SuperDoc;
-        std::string superDocName = SuperDocName;
-        SW_ReplaceSelectedComponent(superDoc, superDocName, ConfigSelect, ReplaceByNewestVersion,
-                                    ReplaceByCopy, NewVersion, ReplaceAllInstances, ReAttachMates,
-                                    SelectFileTemplateTypes);
-      };
-}
-
 }  // namespace detail
 
 bool SW_ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRef& Component,

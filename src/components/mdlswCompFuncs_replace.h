@@ -15,9 +15,6 @@ class swSelectionQueries;
 
 namespace nrvsw::detail {
 
-// Fills the session's slots of the replacement procedures.
-void InstallReplaceSlots(PropertyAndComponentSeams& slots);
-
 // A document value of Norvane's configuration for the document type `keyParent`, or for the
 // record `contextKey`.
 platform::automation::Variant ReplaceSetting(const char* key, const std::string& keyParent,

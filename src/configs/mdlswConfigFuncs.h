@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionProcs.h"
 
 namespace nrvsw {
 
@@ -27,12 +28,6 @@ std::int32_t SW_GetConfigurationCount(const platform::automation::ObjectRef& Doc
                                       platform::automation::Variant& DerivedConfigs,
                                       platform::automation::Variant& DerivedParentConfigs,
                                       platform::automation::Variant& ExcludeNameConfigs);
-// The same, with the list as the result and the count written back.
-platform::automation::Variant SW_GetConfigurationNames(
-    const platform::automation::ObjectRef& Document, bool IgnoreDerivedConfigs,
-    std::int32_t& ConfigCount, platform::automation::Variant& DerivedConfigs,
-    platform::automation::Variant& DerivedParentConfigs,
-    platform::automation::Variant& ExcludeNameConfigs);
 
 // The chosen configuration name; "" where a flag asks for it; Empty without configurations; Null
 // when the user cancels or an error occurs.
@@ -40,13 +35,6 @@ platform::automation::Variant SW_SelectConfiguration(const platform::automation:
                                                      bool EmptyStringOnSingleConfig,
                                                      bool EmptyStringOnActiveConfigSelect,
                                                      bool NoDialog);
-
-// ("", "", name) for the configuration that is to be registered beside SecondConfigName when the
-// document has one configuration, or two and SecondConfigName is one of them; Empty otherwise.
-// ConfigNames given is taken as the document's list; Missing, it is filled.
-platform::automation::Variant SW_GetFirstConfigInfo(const platform::automation::ObjectRef& Document,
-                                                    const std::string& SecondConfigName,
-                                                    platform::automation::Variant& ConfigNames);
 
 // The parent's name of a derived configuration, "" for others; IsDerived is written from CAD
 // revision 11.1 on.
@@ -87,14 +75,6 @@ bool ShowConfig(const std::string& ConfigName, const platform::automation::Objec
 // at the end. True when the import went through.
 bool SW_DocConfigsAllNewToNorvane(const platform::automation::ObjectRef& Document,
                                   const std::string& SaveAsSetFullFileName);
-// Sends one added (no old name), deleted (no new name) or renamed configuration to Norvane. The
-// record key of the configuration record ("" when the change failed); "True" or "False" when the
-// other library made the change. An empty DocORXKEY is found and written back.
-std::string SW_DocConfigSingleChangeToNORVANE(const std::string& OldConfigName,
-                                              const std::string& NewConfigName,
-                                              const std::string& ParentConfigName,
-                                              const platform::automation::ObjectRef& Document,
-                                              std::string& DocORXKEY);
 // Queues a change of a configuration that Norvane handles in the document's entry of the event
 // sink, when Norvane knows the document and its "AutomaticConfigUpDate" is on; true also when
 // nothing had to be queued, false without a document.

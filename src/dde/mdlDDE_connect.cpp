@@ -20,7 +20,7 @@ using platform::automation::Variant;
 namespace ddeml = platform::ddeml;
 
 namespace {
-Variant Long(std::uint32_t value) { return Variant(static_cast<std::int32_t>(value)); }
+Variant LongVariant(std::uint32_t value) { return Variant(static_cast<std::int32_t>(value)); }
 
 std::string Ansi(const std::string& text) { return platform::automation::ToWindows1252(text); }
 
@@ -86,12 +86,12 @@ void Dde_Initialize() {
   } catch (...) {
     scope.ReportError();
   }
-  scope.Var("lInstID", Long(s.lInstID));
+  scope.Var("lInstID", LongVariant(s.lInstID));
 }
 
 void Dde_Uninitialize() {
   auto& s = Dde();
-  DdeProcScope scope("Dde_Uninitialize", {{"lInstID", Long(s.lInstID)}});
+  DdeProcScope scope("Dde_Uninitialize", {{"lInstID", LongVariant(s.lInstID)}});
   std::int32_t lngReturn = 0;
   try {
     if (s.lInstID != 0) {

@@ -10,6 +10,7 @@
 #include "definitions/mdlAppIniFile.h"
 #include "foundation/FoundationSeams.h"
 #include "foundation/mdlAppLogHandler.h"
+#include "nrv/NrvAppProcs.h"
 
 namespace nrvsw::detail {
 
@@ -41,7 +42,7 @@ struct AppDefinitionMembers {
   void SetLogMode(std::int32_t Mode) { App_SetLogMode(Mode); }
   std::int32_t LogMode() { return App_GetLogMode(); }
   bool EDM_GetConnection(std::int32_t ConnectType, bool Silent) {
-    return Seam(TheDefinitionsSeams().EDM_GetConnection, "EDM_GetConnection")(ConnectType, Silent);
+    return AppEDM_GetConnection(ConnectType, Silent);
   }
   bool CAD_IsAddInSession() { return AppIsAddInSession(); }
 };

@@ -1,9 +1,9 @@
 #pragma once
-// The seam table of the definitions (see foundation/Seam.h): the call-string evaluator, the
-// Norvane connection as the application core makes it, and the CAD-side add-in that a reload is
-// passed on to, all of which stand layers above the definitions. The library's start fills it
-// (InstallSharedClasses: the call-string subsystem and the application core). No entry is left
-// empty on purpose.
+// The seam table of the definitions (see foundation/Seam.h): the call-string evaluator and the
+// application core's connection type, both of which stand layers above the definitions. The
+// library's start fills it (InstallSharedClasses: the call-string subsystem and the application
+// core). No entry is left empty on purpose. The connection as the application core makes it and
+// the CAD-side add-in that a reload is passed on to: nrv/NrvAppProcs.h.
 #include <cstdint>
 #include <functional>
 #include <string>

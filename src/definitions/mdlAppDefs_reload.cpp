@@ -18,6 +18,7 @@
 #include "definitions/GuiReloadFunctions.h"
 #include "definitions/ReloadIniDefsFunction.h"
 #include "foundation/ScopeGuards.h"
+#include "nrv/NrvAppProcs.h"
 
 namespace nrvsw {
 
@@ -104,8 +105,7 @@ bool AppReloadIniDefs(bool& BlockForwarding) {
               kGuiMenuItemPrefix + std::to_string(kGuiFuncReloadIniDefsNotForwarded);
           constexpr std::int32_t kAddInNotAsked = -2;
           std::string noArgs;
-          reached = Seam(TheDefinitionsSeams().CallBackAddIn, "CallBackAddIn")(
-                        kCadAddInName, function, noArgs) != kAddInNotAsked;
+          reached = CadCallBackAddIn(kCadAddInName, function, noArgs) != kAddInNotAsked;
         }
       });
       Success = reread || reached;

@@ -31,16 +31,6 @@ void InstallDocumentPrimitives() {
     ObjectRef doc = swDoc;
     SW_QuitDoc(name, doc);
   };
-  slots.SW_RebuildDoc = [](const ObjectRef& ModelDoc, const std::string& DocFullName,
-                           const std::string& DocORXKEY) {
-    std::string fullName = DocFullName;
-    return SW_RebuildDoc(ModelDoc, fullName, DocORXKEY);
-  };
-  slots.SW_GraphicsRedraw = [](const ObjectRef& ModelDoc, const std::string& DocFullName,
-                               const std::string& DocORXKEY) {
-    std::string fullName = DocFullName;
-    return SW_GraphicsRedraw(ModelDoc, fullName, DocORXKEY);
-  };
   slots.SW_OpenDoc =
       [](const std::string& FullFileName, const std::string& Config, Long Options, bool Visible,
          bool Activate, bool TraverseDependencies, bool ForceUseFolderSearchRules,
@@ -58,7 +48,6 @@ void InstallDocumentPrimitives() {
       };
   slots.SW_GetOpenDocumentByName = SW_GetOpenDocumentByName;
   slots.SW_LoadFile3 = SW_LoadFile3;
-  slots.SW_LoadFile4 = SW_LoadFile4;
 }
 
 }  // namespace nrvsw

@@ -11,14 +11,6 @@ using platform::automation::ObjectRef;
 
 void InstallNewDocuments() {
   auto& slots = TheDocOperations();
-  slots.SW_NewDoc = [](std::string FullFileName, Long DocType, bool SelectTemplate,
-                       Long DocTemplateTypes, std::string DocTemplate, Long DwgTemplateType,
-                       std::string CustomDwgTemplate, Long DwgPaperSize, double DwgPaperWidth,
-                       double DwgPaperHeight, bool RapidDraft) {
-    return SW_NewDoc(FullFileName, DocType, SelectTemplate, DocTemplateTypes, DocTemplate,
-                     DwgTemplateType, CustomDwgTemplate, DwgPaperSize, DwgPaperWidth,
-                     DwgPaperHeight, RapidDraft);
-  };
   slots.SW_NewDoc2 = [](std::string FullFileName, Long DocType, bool SelectTemplate,
                         std::string DocTemplate, Long DwgTemplateType,
                         std::string CustomDwgTemplate, Long DwgPaperSize, double DwgPaperWidth,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/PropertyAndComponentProcs.h"
 
 namespace nrvsw {
 
@@ -20,9 +21,6 @@ platform::automation::Variant SW_ReadCustomInfo(const platform::automation::Obje
 // Empty without a CAD session, a document or properties, Null after an error.
 platform::automation::Variant ReadCustomInfos(const platform::automation::ObjectRef& Model,
                                               const std::string& Config, bool Evaluated);
-// The summary fields 0 to 9 as [name, text]; Empty without a CAD session or a document, Null
-// after an error.
-platform::automation::Variant ReadSummaryInfos(const platform::automation::ObjectRef& Model);
 
 // --- writers
 
@@ -124,19 +122,6 @@ platform::automation::Variant SW_GetImportDocInfosBySetKeys(
     bool& DocWasVisibleBefore, bool Silent);
 
 // --- the export to Norvane
-
-// Sends the property values of a document, and of each configuration that Norvane keeps as a
-// record of its own, to Norvane as environment variables, record fields, fields of the linked part
-// record or procedure calls (EDM_ImportTargetType 0 to 3, -1 all four). Without a document the
-// open one of DocFullName is taken. Runs in the library where the function belongs, else hands
-// the call over. An EDM_ImportObjectType of -1 is decided by the first pass that sends and written
-// back. True when the passes ran to their end; never raises.
-bool SW_ExportDocInfosToNORVANE(platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
-                                const std::string& Config, std::int32_t EDM_ImportActionType,
-                                std::int32_t& EDM_ImportObjectType,
-                                std::int32_t EDM_ImportTargetType,
-                                const platform::automation::Variant& DefaultImportInfos,
-                                bool& DocWasOpenBefore, bool& DocWasVisibleBefore, bool Silent);
 
 // Fill the session's slots of the readers, of the writers and of the export; the library does so
 // when it loads.

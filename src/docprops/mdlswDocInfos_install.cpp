@@ -1,5 +1,5 @@
-// The session reaches the property readers, the writers, the export and the property update
-// through their slots; the configuration functions reach the transfer pairs through theirs.
+// The session reaches the property readers but the summary one, the writers and the property
+// update through their slots; the configuration functions reach the transfer pairs through theirs.
 #include "configs/ConfigsSeams.h"
 #include "docprops/mdlswDocInfos.h"
 #include "session/PropertyAndComponentSeams.h"
@@ -10,7 +10,6 @@ void InstallPropertyReaders() {
   auto& slots = ThePropertyAndComponentSeams();
   slots.SW_ReadCustomInfo = SW_ReadCustomInfo;
   slots.ReadCustomInfos = ReadCustomInfos;
-  slots.ReadSummaryInfos = ReadSummaryInfos;
 }
 
 void InstallPropertyWriters() {
@@ -33,18 +32,6 @@ void InstallPropertyWriters() {
 // The session's member passes its arguments by value: what the export writes back stays here.
 void InstallPropertyExport() {
   TheConfigsSeams().ImportDocInfosBySetKeys = &SW_GetImportDocInfosBySetKeys;
-  ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE =
-      [](const platform::automation::ObjectRef& ModelDoc, const std::string& DocFullName,
-         const std::string& Config, std::int32_t EDM_ImportActionType,
-         std::int32_t EDM_ImportObjectType, std::int32_t EDM_ImportTargetType,
-         const platform::automation::Variant& DefaultImportInfos, bool DocWasOpenBefore,
-         bool DocWasVisibleBefore, bool Silent) {
-        platform::automation::ObjectRef doc = ModelDoc;
-        std::string name = DocFullName;
-        return SW_ExportDocInfosToNORVANE(
-            doc, name, Config, EDM_ImportActionType, EDM_ImportObjectType, EDM_ImportTargetType,
-            DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
-      };
 }
 
 }  // namespace nrvsw

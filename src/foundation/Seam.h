@@ -1,13 +1,13 @@
 #pragma once
 // How a lower layer calls code above it late-bound: a seam table, for procedures a test replaces
-// or the two deliverables fill differently (and, so far, many others). A procedure with one
-// provider and no double can instead be declared in the lower layer and defined above, resolved
-// when the library links. A table is a struct owned by the lower folder that calls through it,
-// with one entry per procedure, reached through its The...() accessor. Its entries are listed once,
-// in the table's .def file, one NRV_SEAM(Name, signature) line each; the table's header generates
-// its members from that list and src/seam_tables.cpp the list that the start's check reads.
-// NRV_SEAM_ADDIN_ONLY marks an entry that only the add-in fills: the Norvane-side library leaves it
-// empty on purpose.
+// or the two deliverables fill differently. A procedure with one provider and no double is
+// instead declared in the lower layer and defined above, resolved when the library links
+// (docs/ARCHITECTURE.md lists those headers). A table is a struct owned by the lower folder that
+// calls through it, with one entry per procedure, reached through its The...() accessor. Its
+// entries are listed once, in the table's .def file, one NRV_SEAM(Name, signature) line each; the
+// table's header generates its members from that list and src/seam_tables.cpp the list that the
+// start's check reads. NRV_SEAM_ADDIN_ONLY marks an entry that only the add-in fills: the
+// Norvane-side library leaves it empty on purpose.
 //
 // The library's start (InstallSharedClasses, src/library_load.h) fills every entry the library
 // uses and then logs each one still empty that is not left empty on purpose. A call through an

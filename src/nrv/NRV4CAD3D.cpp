@@ -10,6 +10,8 @@
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrv/mdlNrvConnect.h"
+#include "nrv/mdlNrvConnect_calls.h"
+#include "nrv/mdlNrvConnect_connect.h"
 #include "nrv/mdlNrvConnect_install.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvErrorHandler.h"
@@ -131,8 +133,11 @@ std::int32_t NRV4CAD3D::OxaCall(const std::string& ProgID, const std::string& Ox
                                 const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
                                 const std::string& ContextFileName,
                                 const std::string& ContextORXKEY, std::int32_t CallReturn) {
-  return Seam(TheNrvCallLayer().NrvOxaCall, "NrvOxaCall")(
-      ProgID, OxaFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn);
+  std::string progID = ProgID;
+  std::string function = OxaFunc;
+  std::string key = ContextORXKEY;
+  return NrvOxaCall(progID, function, FuncArgs, Context, IsInContext, ContextFileName, &key,
+                    CallReturn);
 }
 
 std::int32_t NRV4CAD3D::CallFunc(const std::string& NrvFunc, const Variant& FuncArgs,
@@ -142,9 +147,9 @@ std::int32_t NRV4CAD3D::CallFunc(const std::string& NrvFunc, const Variant& Func
                                  std::int32_t RecordFolderContext,
                                  const std::string& RecordWhereClause,
                                  const std::string& ContextFolder) {
-  return Seam(TheNrvCallLayer().NrvCallFunc, "NrvCallFunc")(
-      NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, ContextORXKEY, CallReturn,
-      RecordFolderContext, RecordWhereClause, ContextFolder);
+  std::string key = ContextORXKEY;
+  return NrvCallFunc(NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, &key, CallReturn,
+                     RecordFolderContext, RecordWhereClause, ContextFolder);
 }
 
 std::string NRV4CAD3D::PrepFunc(const std::string& PublicFunc, const Variant& FuncArgs,
@@ -153,9 +158,9 @@ std::string NRV4CAD3D::PrepFunc(const std::string& PublicFunc, const Variant& Fu
                                 const std::string& ContextORXKEY, std::int32_t RecordFolderContext,
                                 const std::string& RecordWhereClause,
                                 const std::string& ContextFolder) {
-  return Seam(TheNrvCallLayer().NrvPrepFunc, "NrvPrepFunc")(
-      PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName, ContextORXKEY,
-      RecordFolderContext, RecordWhereClause, ContextFolder);
+  std::string key = ContextORXKEY;
+  return NrvPrepFunc(PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName,
+                     &key, RecordFolderContext, RecordWhereClause, ContextFolder);
 }
 
 std::string NRV4CAD3D::Prep(const std::string& Expression, const std::string& RequestChar,
@@ -205,7 +210,7 @@ bool NRV4CAD3D::IsOxaAddIn() { return CBool(GetConnVar("IsOxaAddIn")); }
 bool NRV4CAD3D::IsJobserver() { return CBool(GetConnVar("IsJobserver")); }
 
 bool NRV4CAD3D::IsConnected(bool& ReConnectCbByDde, bool Silent) {
-  return Seam(TheNrvCallLayer().NrvIsConnected, "NrvIsConnected")(ReConnectCbByDde, Silent);
+  return NrvIsConnected(ReConnectCbByDde, Silent);
 }
 
 std::int32_t NRV4CAD3D::ConnectType() { return CLng(GetConnVar("ConnectType")); }

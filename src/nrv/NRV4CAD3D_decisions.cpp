@@ -9,7 +9,8 @@
 #include "foundation/mdlAppErrorHandler.h"
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerSeams.h"
-#include "nrv/NrvSeams.h"
+#include "nrv/NrvRecordProcs.h"
+#include "nrv/NrvAppProcs.h"
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvLogHandler.h"
@@ -124,8 +125,8 @@ std::string NRV4CAD3D::Field(const std::string& FieldName, std::string& ORXKEY,
 void NRV4CAD3D::SetField(const std::string& FieldName, const std::string& ORXKEY,
                          std::int32_t RecordFolderContext, const std::string& FullFileName,
                          const std::string& RecordWhereClause, const std::string& value) {
-  Seam(TheNrvRecordFuncs().NrvSetRecordField, "NrvSetRecordField")(
-      FieldName, value, ORXKEY, RecordFolderContext, FullFileName, RecordWhereClause);
+  nrvsw::NrvSetRecordField(FieldName, value, ORXKEY, RecordFolderContext, FullFileName,
+                           RecordWhereClause);
 }
 
 std::int32_t NRV4CAD3D::AutomaticUpdate(const char* key, const std::string& NrvDocType,
@@ -198,7 +199,6 @@ bool NRV4CAD3D::ConnectionIsBlocked(bool TestDdeExecute) {
 }
 
 void NRV4CAD3D::SetCallback(const ObjectRef& value) {
-  const NrvSeams& seams = TheNrvSeams();
   if (AppExists()) {
     AppLogMsg(NrvLogProcEntry, "", kModule, kCallbackProc);
   }
@@ -208,11 +208,11 @@ void NRV4CAD3D::SetCallback(const ObjectRef& value) {
       if (!AppExists()) {
         platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
       }
-      Variant texts = Seam(seams.AppTextRessource, "AppTextRessource")();
+      Variant texts = AppGetTextRessource();
       bool reconnect = false;
       if (Connect(NrvCbConnection, "SW", kOxaAppProgID, value, "sldw", 500, texts, reconnect)) {
-        if (!texts.IsNull()) Seam(seams.SetAppTextRessource, "SetAppTextRessource")(texts);
-        Seam(seams.AppOnConnection, "AppOnConnection")();
+        if (!texts.IsNull()) AppSetTextRessource(texts);
+        AppEDM_OnConnection();
       }
     };
     if (!value) {

@@ -2,6 +2,7 @@
 // function of the same role and returns its answer.
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
@@ -13,7 +14,7 @@ bool NRV4CAD3D::ImportBOM(const Variant& CAD_BOM, const std::string& DrawingName
 }
 
 bool NRV4CAD3D::ImportStructure(const Variant& Document) {
-  return Seam(TheNrvRecordFuncs().NrvImportStructure, "NrvImportStructure")(Document);
+  return nrvsw::NrvImportStructure(Document);
 }
 
 bool NRV4CAD3D::ImportConfigurations(Variant& Family, bool NewFamilyOnlyAllowed) {

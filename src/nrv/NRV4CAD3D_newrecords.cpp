@@ -3,6 +3,7 @@
 // of the same role and returns its answer.
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
@@ -55,36 +56,32 @@ std::string NRV4CAD3D::NewDocumentVersion(std::int32_t DlgStyle, const std::stri
 std::string NRV4CAD3D::NewestVersion(const std::string& OrigFileName,
                                      const std::string& OrigConfigName, std::string& OrigORXKEY,
                                      bool IsLibraryPart, std::string& CurVersionORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvNewestVersion, "NrvNewestVersion")(
-      OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart, CurVersionORXKEY);
+  return nrvsw::NrvNewestVersion(OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart,
+                                 CurVersionORXKEY);
 }
 
 std::string NRV4CAD3D::ShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                         const std::string& ORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvGetShortDescription, "NrvGetShortDescription")(
-      NrvIsInContext, FullFileName, ORXKEY);
+  return nrvsw::NrvGetShortDescription(NrvIsInContext, FullFileName, ORXKEY);
 }
 
 void NRV4CAD3D::SetShortDescription(bool NrvIsInContext, const std::string& FullFileName,
                                     const std::string& ORXKEY, const std::string& value) {
-  Seam(TheNrvRecordFuncs().NrvSetShortDescription, "NrvSetShortDescription")(value, NrvIsInContext,
-                                                                             FullFileName, ORXKEY);
+  nrvsw::NrvSetShortDescription(value, NrvIsInContext, FullFileName, ORXKEY);
 }
 
 std::string NRV4CAD3D::DocIdent(bool NrvIsInContext, const std::string& FullFileName,
                                 const std::string& ORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvGetDocIdent, "NrvGetDocIdent")(NrvIsInContext, FullFileName,
-                                                                    ORXKEY);
+  return nrvsw::NrvGetDocIdent(NrvIsInContext, FullFileName, ORXKEY);
 }
 
 void NRV4CAD3D::SetDocIdent(bool NrvIsInContext, const std::string& FullFileName,
                             const std::string& ORXKEY, const std::string& value) {
-  Seam(TheNrvRecordFuncs().NrvSetDocIdent, "NrvSetDocIdent")(value, NrvIsInContext, FullFileName,
-                                                             ORXKEY);
+  nrvsw::NrvSetDocIdent(value, NrvIsInContext, FullFileName, ORXKEY);
 }
 
 std::string NRV4CAD3D::FileName(bool NrvIsInContext, const std::string& ORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvGetFileName, "NrvGetFileName")(NrvIsInContext, ORXKEY);
+  return nrvsw::NrvGetFileName(NrvIsInContext, ORXKEY);
 }
 
 void NRV4CAD3D::SetFileName(bool NrvIsInContext, const std::string& ORXKEY,

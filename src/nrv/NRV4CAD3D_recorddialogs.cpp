@@ -3,14 +3,15 @@
 // function of the same role.
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
 bool NRV4CAD3D::UpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
                                       const std::string& ConfigName, bool IsLibraryPart,
                                       const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvUpdateUserDateAndName, "NrvUpdateUserDateAndName")(
-      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+  return nrvsw::NrvUpdateUserDateAndName(ORXKEY, DocFullName, ConfigName, IsLibraryPart,
+                                         DefBasedFullName);
 }
 
 void NRV4CAD3D::EditLinkInfo(std::int32_t DlgStyle, const std::string& EditLinkDocFullName,

@@ -2,49 +2,44 @@
 // function of the same role and returns its answer.
 #include "nrv/NRV4CAD3D.h"
 #include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
 bool NRV4CAD3D::OnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
                               const std::string& ConfigName, bool IsLibraryPart,
                               const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvOnAppSaveFile, "NrvOnAppSaveFile")(
-      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+  return nrvsw::NrvOnAppSaveFile(ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
                                const std::string& ConfigName, bool IsLibraryPart,
                                const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvOnAppCloseFile, "NrvOnAppCloseFile")(
-      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+  return nrvsw::NrvOnAppCloseFile(ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::OnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
                              const std::string& ConfigName, bool IsLibraryPart,
                              const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvOnNewStdPart, "NrvOnNewStdPart")(
-      ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
+  return nrvsw::NrvOnNewStdPart(ORXKEY, DocFullName, ConfigName, IsLibraryPart, DefBasedFullName);
 }
 
 bool NRV4CAD3D::ForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvForceVisibleDocOnOpening, "NrvForceVisibleDocOnOpening")(
-      DocFullName, ORXKEY);
+  return nrvsw::NrvForceVisibleDocOnOpening(DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsDocumentKnown(const std::string& DocFullName, Variant& ORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvIsDocKnown, "NrvIsDocKnown")(DocFullName, ORXKEY);
+  return nrvsw::NrvIsDocKnown(DocFullName, ORXKEY);
 }
 
 bool NRV4CAD3D::IsLibraryPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
                                    const std::string& DefBasedFullName) {
-  return Seam(TheNrvRecordFuncs().NrvIsLibPartKnown, "NrvIsLibPartKnown")(LibPartFullName, ORXKEY,
-                                                                          DefBasedFullName);
+  return nrvsw::NrvIsLibPartKnown(LibPartFullName, ORXKEY, DefBasedFullName);
 }
 
 bool NRV4CAD3D::IsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
                               Variant& ConfigORXKEY) {
-  return Seam(TheNrvRecordFuncs().NrvIsConfigKnown, "NrvIsConfigKnown")(FamilyORXKEY, ConfigName,
-                                                                        ConfigORXKEY);
+  return nrvsw::NrvIsConfigKnown(FamilyORXKEY, ConfigName, ConfigORXKEY);
 }
 
 std::string NRV4CAD3D::SelectDocument(
@@ -53,10 +48,10 @@ std::string NRV4CAD3D::SelectDocument(
     const Variant& ModelessWndCustFnArgs, std::int32_t ModelessWndCustFnContext,
     const std::string& ModelessWndFolderName, const std::string& ModelessWndGUIViewConfigId,
     std::string& SelectedConfig) {
-  return Seam(TheNrvRecordFuncs().NrvSelectDocument, "NrvSelectDocument")(
-      WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle, ModelessWndCustomFunc,
-      ModelessWndCustFnArgs, ModelessWndCustFnContext, ModelessWndFolderName,
-      ModelessWndGUIViewConfigId, SelectedConfig);
+  return nrvsw::NrvSelectDocument(WndStyle, FileTypes, ModalWndType, ModalWndCustomTitle,
+                                  ModelessWndCustomFunc, ModelessWndCustFnArgs,
+                                  ModelessWndCustFnContext, ModelessWndFolderName,
+                                  ModelessWndGUIViewConfigId, &SelectedConfig);
 }
 
 bool NRV4CAD3D::IsFileInUse(const std::string& FullFileName) {
@@ -74,8 +69,7 @@ std::string NRV4CAD3D::GetLibraryPartORXKEY(const std::string& FullFileName) {
 
 std::string NRV4CAD3D::GetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                        bool IsInContext) {
-  return Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(ORXKEY, Config,
-                                                                            IsInContext);
+  return nrvsw::NrvGetConfigORXKEY(ORXKEY, Config, IsInContext);
 }
 
 }  // namespace nrvsw

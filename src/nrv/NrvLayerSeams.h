@@ -1,9 +1,10 @@
 #pragma once
 // Where the connection object and the connection module reach procedures that other parts of the
-// layer and the record functions supply: the connect and call procedures of the connection module
-// and the record-key and record-field procedures of the record functions. The owner of each
+// layer and the record functions supply and tests replace: the connect procedures of the
+// connection module, the record functions and the new-record dialog's drop. The owner of each
 // procedure fills its slot when the library loads; tests fill them with doubles. An empty slot
-// raises error 438, as a member the object does not offer.
+// raises error 438, as a member the object does not offer. The record functions no test replaces
+// are declared in nrv/NrvRecordProcs.h; the connection module's calls in mdlNrvConnect_calls.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@ namespace nrvsw {
 using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
-// Connecting, disconnecting, calls and expressions.
+// Connecting, disconnecting and expressions.
 struct NrvCallLayerSeams {
   static constexpr const char* kErrorSource = "NRV4CAD3D";
 #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(NrvCallLayerSeams, Name, __VA_ARGS__)
@@ -28,9 +29,6 @@ struct NrvCallLayerSeams {
 // record key, the connection object reads and writes record fields.
 struct NrvRecordSeams {
   static constexpr const char* kErrorSource = "NRV4CAD3D";
-  using NoticeFunc = bool(std::string& ORXKEY, const std::string& DocFullName,
-                          const std::string& ConfigName, bool IsLibraryPart,
-                          const std::string& DefBasedFullName);
   using RecordDialogFunc = void(std::int32_t DlgStyle, const std::string& DocFullName,
                                 std::string& ORXKEY, const std::string& SuperDocName,
                                 bool IsLibraryPart);
@@ -43,10 +41,6 @@ struct NrvRecordSeams {
                                const Variant& ApiSetFields, const Variant& ApiCopyFields,
                                Variant& CustomSetFields, const Variant& CopiedFields,
                                const std::string& DefBasedFullName);
-  using FieldGetter = std::string(bool NrvIsInContext, const std::string& FullFileName,
-                                  const std::string& ORXKEY);
-  using FieldSetter = void(const std::string& value, bool NrvIsInContext,
-                           const std::string& FullFileName, const std::string& ORXKEY);
 #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(NrvRecordSeams, Name, __VA_ARGS__)
 #include "nrv/NrvRecordSeams.def"
 #undef NRV_SEAM

@@ -7,7 +7,7 @@
 #include "foundation/mdlAppLogHandler.h"
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NRV4CAD3D.h"
-#include "nrv/NrvSeams.h"
+#include "nrv/NrvAppProcs.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Strings.h"
@@ -29,9 +29,7 @@ constexpr char kModule[] = "clsNrvEventListener";
 
 // The session object's function dispatch, as every document event calls it; an event's arguments
 // are not handed back, so the function works on a copy.
-std::int32_t CallCadFunc(const std::string& name, Variant args) {
-  return Seam(TheNrvSeams().CadCallFunc, "CadCallFunc")(name, args);
-}
+std::int32_t CallCadFunc(const std::string& name, Variant args) { return CadCallFunc(name, args); }
 
 // Resizes a variant array so that its last index is `upper`, keeping lower bound and elements.
 void ResizeTo(Variant& array, std::int32_t upper) {
@@ -216,7 +214,7 @@ void clsNrvEventListener::Events_NorvaneTerminate() {
   if (!AppExists()) {
     platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
   }
-  Seam(TheNrvSeams().AppOnNorvaneShutDown, "AppOnNorvaneShutDown")();
+  AppOnNorvaneShutDown();
 }
 
 const platform::automation::MemberTable& clsNrvEventListener::Members() const {

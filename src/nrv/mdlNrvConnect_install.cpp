@@ -19,33 +19,6 @@ void InstallNrvCallLayer() {
     };
   }
   if (!hooks.NrvDisConnect) hooks.NrvDisConnect = [](std::int32_t type) { NrvDisConnect(type); };
-  if (!hooks.NrvIsConnected) {
-    hooks.NrvIsConnected = [](bool& reconnect, bool silent) {
-      return NrvIsConnected(reconnect, silent);
-    };
-  }
-  if (!hooks.NrvCallFunc) {
-    hooks.NrvCallFunc = [](const std::string& NrvFunc, const Variant& FuncArgs,
-                           std::int32_t Context, bool IsInContext,
-                           const std::string& ContextFileName, const std::string& ContextORXKEY,
-                           std::int32_t CallReturn, std::int32_t RecordFolderContext,
-                           const std::string& RecordWhereClause, const std::string& ContextFolder) {
-      std::string key = ContextORXKEY;
-      return NrvCallFunc(NrvFunc, FuncArgs, Context, IsInContext, ContextFileName, &key, CallReturn,
-                         RecordFolderContext, RecordWhereClause, ContextFolder);
-    };
-  }
-  if (!hooks.NrvPrepFunc) {
-    hooks.NrvPrepFunc = [](const std::string& PublicFunc, const Variant& FuncArgs,
-                           const std::string& ReturnVarName, std::int32_t Context, bool IsInContext,
-                           const std::string& ContextFileName, const std::string& ContextORXKEY,
-                           std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
-                           const std::string& ContextFolder) {
-      std::string key = ContextORXKEY;
-      return NrvPrepFunc(PublicFunc, FuncArgs, ReturnVarName, Context, IsInContext, ContextFileName,
-                         &key, RecordFolderContext, RecordWhereClause, ContextFolder);
-    };
-  }
   if (!hooks.NrvPrep) {
     hooks.NrvPrep = [](const std::string& Expression, const std::string& RequestChar,
                        std::int32_t Context, bool IsInContext, const std::string& ContextFileName,
@@ -54,18 +27,6 @@ void InstallNrvCallLayer() {
       std::string key = ContextORXKEY;
       return NrvPrep(Expression, RequestChar, Context, IsInContext, ContextFileName, &key,
                      RecordFolderContext, RecordWhereClause, ContextFolder);
-    };
-  }
-  if (!hooks.NrvOxaCall) {
-    hooks.NrvOxaCall = [](const std::string& ProgID, const std::string& OxaFunc,
-                          const Variant& FuncArgs, std::int32_t Context, bool IsInContext,
-                          const std::string& ContextFileName, const std::string& ContextORXKEY,
-                          std::int32_t CallReturn) {
-      std::string progID = ProgID;
-      std::string function = OxaFunc;
-      std::string key = ContextORXKEY;
-      return NrvOxaCall(progID, function, FuncArgs, Context, IsInContext, ContextFileName, &key,
-                        CallReturn);
     };
   }
 }

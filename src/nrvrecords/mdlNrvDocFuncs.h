@@ -8,6 +8,7 @@
 
 #include "nrv/NrvEnums.h"
 #include "platform/automation/Variant.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
@@ -16,20 +17,6 @@ namespace nrvsw {
 // empty, with an error line in the tracer, for any other extension.
 std::string NrvGetFileTypeByExtension(const std::string& Extension, bool IsFamily,
                                       bool IsConfiguration, bool IsLibraryPart);
-
-// Lets the user choose a document: Norvane's modal selection (returns the full name,
-// SelectedConfig the configuration), its record window over the file types (modeless), or the
-// caller's own Norvane function. The modeless and custom ways answer nothing.
-std::string NrvSelectDocument(std::int32_t WndStyle, const std::string& FileTypes,
-                              std::int32_t ModalWndType = NrvOpenWnd,
-                              const std::string& ModalWndCustomTitle = {},
-                              const std::string& ModelessWndCustomFunc = {},
-                              const platform::automation::Variant& ModelessWndCustFnArgs =
-                                  platform::automation::Variant::Missing(),
-                              std::int32_t ModelessWndCustFnContext = NrvEngDoc,
-                              const std::string& ModelessWndFolderName = {},
-                              const std::string& ModelessWndGUIViewConfigId = {},
-                              std::string* SelectedConfig = nullptr);
 
 // --- new records, copies, data sheets and versions (Norvane extended version above 521; dialog
 // style NrvModal or NrvNoDialog). Each returns the new document's full file name, empty when
@@ -69,23 +56,10 @@ std::string NrvNewDocumentVersion(std::int32_t DlgStyle, const std::string& Orig
                                   std::string& CopyLongDescription, std::string& CopyDocumentIdent,
                                   std::string& CopyORXKEY,
                                   platform::automation::Variant& SetFields);
-// The file of the record's current revision (OrigFileName when the record is the newest).
-std::string NrvNewestVersion(const std::string& OrigFileName, const std::string& OrigConfigName,
-                             std::string& OrigORXKEY, bool IsLibraryPart,
-                             std::string& CurVersionORXKEY);
 
 // --- a document record's short description, ident and file name (main version 5: by key,
-// main version 4: by file or the record in context); nothing for another main version.
-std::string NrvGetShortDescription(bool NrvIsInContext = false,
-                                   const std::string& FullFileName = {},
-                                   const std::string& ORXKEY = {});
-void NrvSetShortDescription(const std::string& value, bool NrvIsInContext = false,
-                            const std::string& FullFileName = {}, const std::string& ORXKEY = {});
-std::string NrvGetDocIdent(bool NrvIsInContext = false, const std::string& FullFileName = {},
-                           const std::string& ORXKEY = {});
-void NrvSetDocIdent(const std::string& value, bool NrvIsInContext = false,
-                    const std::string& FullFileName = {}, const std::string& ORXKEY = {});
-std::string NrvGetFileName(bool NrvIsInContext = false, const std::string& ORXKEY = {});
+// main version 4: by file or the record in context); nothing for another main version. The
+// accessors but NrvSetFileName are declared in nrv/NrvRecordProcs.h.
 void NrvSetFileName(const std::string& value, bool NrvIsInContext = false,
                     const std::string& ORXKEY = {});
 
@@ -127,9 +101,6 @@ void NrvSetSysCopyTestFields(const std::string& FullFileName);
 bool NrvImportBOM(const platform::automation::Variant& CAD_BOM, const std::string& DrawingName,
                   const std::string& DrawingPartNo, const std::string& AssemblyName,
                   const std::string& AssemblyPartNo);
-// Hands the structure of one document (element 0 the parent, then one element per child) to
-// Norvane: main version 4 by text file, 5 by calls; false for any other version.
-bool NrvImportStructure(const platform::automation::Variant& Document);
 // Matches a family's configurations with their records; writes the start's answer into the
 // header and each configuration's record key into its element.
 bool NrvImportConfigurations(platform::automation::Variant& Family,

@@ -209,8 +209,7 @@ std::string NrvNewestVersion(const std::string& OrigFileName, const std::string&
                         : Seam(TheNrvRecordFuncs().NrvGetORXKEY, "NrvGetORXKEY")(name, false));
       key = OrigConfigName.empty()
                 ? OrigORXKEY
-                : KeyOrEmpty(Seam(TheNrvRecordFuncs().NrvGetConfigORXKEY, "NrvGetConfigORXKEY")(
-                      OrigORXKEY, OrigConfigName, false));
+                : KeyOrEmpty(NrvGetConfigORXKEY(OrigORXKEY, OrigConfigName, false));
     }
     CurVersionORXKEY = NrvPrep("call FindCurrentRevision " + key, "#", NrvGlobal, false);
     if (CurVersionORXKEY.empty()) CurVersionORXKEY = key;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "nrv/NrvRecordProcs.h"
 
 namespace nrvsw {
 
@@ -24,9 +25,6 @@ std::string NrvPrepExpression(const std::string& Expression);
 // Raises 5 for a folder name or where clause that holds a double quote.
 Variant NrvGetRecordField(const std::string& FieldName, const std::string& WhereClause,
                           const std::string& Folder);
-void NrvSetRecordField(const std::string& FieldName, const std::string& FieldValue,
-                       const std::string& ORXKEY, std::int32_t RecordFolderContext,
-                       const std::string& FullFileName, const std::string& RecordWhereClause);
 void NrvSetRecordFields(const Variant& Pairs, const std::string& ORXKEY,
                         std::int32_t RecordFolderContext, const std::string& FullFileName,
                         const std::string& RecordWhereClause);
@@ -42,35 +40,12 @@ std::string NrvIdentityFolder(const std::string& FolderName);
 // FullFileName is trimmed in the caller's variable.
 std::string NrvGetORXKEY(std::string& FullFileName, bool IsInContext = false);
 std::string NrvGetLibPartORXKEY(const std::string& FullFileName);
-std::string NrvGetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
-                               bool IsInContext);
 
-// --- known documents
-bool NrvIsDocKnown(const std::string& DocFullName, Variant& ORXKEY);
-bool NrvIsLibPartKnown(const std::string& LibPartFullName, Variant& ORXKEY,
-                       const std::string& DefBasedFullName = {});
-bool NrvIsConfigKnown(const std::string& FamilyORXKEY, const std::string& ConfigName,
-                      Variant& ConfigORXKEY);
+// --- known documents (the questions by name: nrv/NrvRecordProcs.h)
 // Main version 4: asks Norvane about the file parts {full name, folder, base name}.
 bool IsKnownInNORVANE(const Variant& FileParts);
 
-// --- notices in a document's record: true when Norvane took the notice; false without a record.
-// A blank ORXKEY is found from the document (a library part by DefBasedFullName, else by its
-// name; another document by its path and then its configuration) and written back.
-bool NrvUpdateUserDateAndName(std::string& ORXKEY, const std::string& DocFullName,
-                              const std::string& ConfigName, bool IsLibraryPart,
-                              const std::string& DefBasedFullName);
-bool NrvOnAppSaveFile(std::string& ORXKEY, const std::string& DocFullName,
-                      const std::string& ConfigName, bool IsLibraryPart,
-                      const std::string& DefBasedFullName);
-bool NrvOnAppCloseFile(std::string& ORXKEY, const std::string& DocFullName,
-                       const std::string& ConfigName, bool IsLibraryPart,
-                       const std::string& DefBasedFullName);
-// Runs the procedure of Norvane's configuration value OnNewStdPart (false when it is empty).
-bool NrvOnNewStdPart(std::string& ORXKEY, const std::string& DocFullName,
-                     const std::string& ConfigName, bool IsLibraryPart,
-                     const std::string& DefBasedFullName);
-// Norvane's ShowVisibleDocOnOpening for the document's record, or without one for its file type.
-bool NrvForceVisibleDocOnOpening(const std::string& DocFullName, std::string& ORXKEY);
+// --- notices in a document's record, and whether Norvane knows a document, a library part or a
+// configuration: nrv/NrvRecordProcs.h.
 
 }  // namespace nrvsw

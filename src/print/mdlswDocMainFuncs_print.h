@@ -9,37 +9,12 @@
 
 #include "platform/automation/Variant.h"
 #include "print/PaperRecords.h"
+#include "session/DocOperationProcs.h"
 
 namespace nrvsw {
 
 // ---- printing a document
-// Prints the open document with the printer, pages and page set-up asked for (here, or handed to
-// the other library where the function dispatch places PrintDocument). True when the print command
-// was started, or when the other library reports success. Written back: the orientation, scale,
-// paper length and width a drawing sheet or the paper look-up gives, and the document's name when
-// handed over.
-bool SW_PrintDocument(platform::automation::ObjectRef& DocumentToPrint,
-                      std::string& PrintDocFullName, std::string& PrinterName,
-                      std::string& PrintToFileName, std::int32_t& FromPage, std::int32_t& ToPage,
-                      std::int32_t& numCopies, bool& collate, std::int32_t& PageSetupToUse,
-                      std::int32_t& PrintOrientation, bool& PrintScaleToFit, double& PrintScale,
-                      std::int32_t& PaperSource, platform::automation::Variant& PaperSize,
-                      std::int32_t& PaperLength, std::int32_t& PaperWidth, std::string& LeftHeader,
-                      std::string& CenterHeader, std::string& RightHeader, std::string& LeftFooter,
-                      std::string& CenterFooter, std::string& RightFooter, bool& SetFullHeader,
-                      bool& SetFullFooter, std::int32_t& PageSetupSetResolution,
-                      platform::automation::Variant& RangesArray);
-// Prints the open document by the print definitions of IniFileName (empty: those the application
-// holds): parts and assemblies once by the general row, drawings in one job per sheet paper size
-// that has a row of its own and one general job. A PrintToFileName that is not empty wins over the
-// definitions'. True when at least one job printed, every job printed reports success and no error
-// ended the run, or when the other library reports success; the document's name is written back
-// when handed over.
-bool SW_PrintDocByIniDefs(const platform::automation::ObjectRef& PrintDoc,
-                          std::string& PrintDocFullName, const std::string& IniFileName,
-                          const std::string& PrintToFileName);
-// Fills the session's slots of the printing procedures (when the library loads).
-void InstallPrintProcedures();
+// SW_PrintDocument and SW_PrintDocByIniDefs: session/DocOperationProcs.h.
 
 // ---- drawing papers
 // The Windows paper number of a drawing paper constant (swDwgPaperSizes_e); 0 for none.

@@ -6,23 +6,10 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/DocOperationProcs.h"
 
 namespace nrvsw {
 
-bool SW_PublishKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
-                   std::int32_t& FileOpenOptions, std::string& Config,
-                   std::string& SaveAsFullFileName, std::int32_t& StartDialogDelay,
-                   std::int32_t& FillDialogDelay, std::int32_t& CloseKVXDelay, bool& WasOpenBefore);
-bool SW_StartPublishKVXDialog(platform::automation::ObjectRef& DocToClose,
-                              std::string& DocToCloseName, std::int32_t& DocToCloseOpenOptions,
-                              std::string& DocToCloseConfig, std::int32_t& DialogStartDelay,
-                              std::int32_t& KVXCloseRetard, bool& MustCloseDoc);
-bool SW_PublishKVXNoDialog(platform::automation::ObjectRef& DocToSaveAs,
-                           std::string& DocToSaveAsName, std::int32_t& FileOpenOptions,
-                           std::string& Config, std::string& SaveAsFullFileName);
-bool SW_PrintOutKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
-                    std::int32_t& FileOpenOptions, std::string& Config,
-                    std::string& SaveAsFullFileName);
 bool SW_AutoPublishKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
                        bool& WasOpenBefore);
 

@@ -151,24 +151,6 @@ void InstallKvxPublication() {
   // The session's members take their arguments as copies: what the procedures write back stays
   // here.
   auto& slots = TheDocOperations();
-  slots.SW_PublishKVX = [](ObjectRef doc, std::string name, std::int32_t options,
-                           std::string config, std::string target, std::int32_t start,
-                           std::int32_t fill, std::int32_t close, bool wasOpen) {
-    return SW_PublishKVX(doc, name, options, config, target, start, fill, close, wasOpen);
-  };
-  slots.SW_StartPublishKVXDialog = [](ObjectRef doc, std::string name, std::int32_t options,
-                                      std::string config, std::int32_t start, std::int32_t close,
-                                      bool mustClose) {
-    return SW_StartPublishKVXDialog(doc, name, options, config, start, close, mustClose);
-  };
-  slots.SW_PublishKVXNoDialog = [](ObjectRef doc, std::string name, std::int32_t options,
-                                   std::string config, std::string target) {
-    return SW_PublishKVXNoDialog(doc, name, options, config, target);
-  };
-  slots.SW_PrintOutKVX = [](ObjectRef doc, std::string name, std::int32_t options,
-                            std::string config, std::string target) {
-    return SW_PrintOutKVX(doc, name, options, config, target);
-  };
   slots.SW_AutoPublishKVX = [](ObjectRef doc, std::string name, bool wasOpen) {
     return SW_AutoPublishKVX(doc, name, wasOpen);
   };

@@ -8,7 +8,6 @@
 #include "platform/automation/Members.h"
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/mdlswSaveAs_detail.h"
-#include "session/DocOperationSeams.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswFuncCalls.h"
@@ -132,16 +131,6 @@ bool SW_SaveAsAny(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::str
   scope.Var("FileSaveError", run.errors);
   scope.Var("FileSaveWarning", run.warnings);
   return success;
-}
-
-void InstallSaveAsAny() {
-  // The session's member takes its arguments as copies: what the procedure writes back stays here.
-  TheDocOperations().SW_SaveAsAny = [](ObjectRef DocToSaveAs, std::string DocToSaveAsName,
-                                       std::string SaveAsFileName, std::int32_t SaveAsVersion,
-                                       std::int32_t SaveAsOptions, std::string SheetName) {
-    return SW_SaveAsAny(DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion, SaveAsOptions,
-                        SheetName);
-  };
 }
 
 }  // namespace nrvsw

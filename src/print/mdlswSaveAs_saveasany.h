@@ -7,17 +7,9 @@
 #include <vector>
 
 #include "platform/automation/Variant.h"
+#include "session/DocOperationProcs.h"
 
 namespace nrvsw {
-
-// Saves `DocToSaveAs` into `SaveAsFileName`; `SheetName` (drawings only) selects the sheets to save
-// one by one, empty for the whole drawing. True only when every save made succeeded. Afterwards
-// `DocToSaveAsName` holds the document's full path. Bit 1 of `SaveAsOptions` keeps the save
-// errors and warnings in the log; otherwise they are shown. Where the placement puts the function
-// into the other library, the call goes there through Norvane.
-bool SW_SaveAsAny(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
-                  std::string& SaveAsFileName, std::int32_t& SaveAsVersion,
-                  std::int32_t& SaveAsOptions, std::string& SheetName);
 
 // The sheets of `sheetNames` (in their order) that the pattern selects: one character selects
 // all; a text without a star selects the sheet of that name as written, whether it exists or not;
@@ -28,8 +20,5 @@ std::vector<std::string> SelectSheets(const std::vector<std::string>& sheetNames
 // The file of one sheet: folder, base name, "_", the sheet name, ".", extension of the target;
 // characters that file names may not hold become "_" in the sheet's part.
 std::string SheetFileName(const std::string& SaveAsFileName, const std::string& sheetName);
-
-// Fills the session's slot.
-void InstallSaveAsAny();
 
 }  // namespace nrvsw

@@ -112,15 +112,6 @@ bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool Co
                         bool& SavedInRun, std::string& Found,
                         platform::automation::Variant& FoundKey);
 
-// Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
-// record, here or through the Norvane-side library. An empty MainDocFullName is completed from
-// MainDoc and written back; without a name nothing is asked. No error reaches the caller.
-void SW_SaveAsNrvDocSec(const platform::automation::ObjectRef& MainDoc,
-                        std::string& MainDocFullName, const std::string& MainDocConfig,
-                        std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet);
-// Fills the session's slot of the secondary-document save.
-void InstallSecondaryDocumentSave();
-
 // ---------------------------------------------------------------- after the save pass
 struct TraverseWalk;
 
@@ -148,23 +139,9 @@ bool SaveAsExtRefdFiles(TraverseWalk& walk, const std::string& StartDocName);
 // Saves each file of the failed-save list of the mode once more.
 void ResumeFailedSaveAs(bool DoSaveAsCopy);
 
-// Writes SavedAsFiles.txt (CopiedFiles.txt for a copy run) into Norvane's work path: the saved,
-// failed and (not for copies) new documents of the run, appended or replacing the file.
-void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData);
 // Writes one saved-as entry's block into the open report file.
 void PrintSaveAsReportEntry(const platform::automation::Variant& Entry, std::int16_t FileNo);
-// Fills the session's slot of the report.
-void InstallSaveAsReport();
 
-// Replaces one reference of a closed file through the CAD system (an open file is closed first
-// unless it has unsaved changes); true when replaced.
-bool SW_ReplaceReference(const std::string& FullFileName, const std::string& OldReference,
-                         const std::string& NewReference);
-// Replaces one reference of a file through the Document Manager and saves the file; true when
-// both succeeded.
-bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& OldReference,
-                          const std::string& NewReference, bool CheckReplaceSuccess);
-void InstallReferenceReplacement();
 // Adds to ReplacedReferences the references that the saved-as list's documents and the
 // documents referencing them are to take; questions asked and answers go into Summary.
 void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary);
@@ -223,10 +200,6 @@ platform::automation::Variant SW_GetSavedReferences(
 // Writes each (document, old reference, new reference) into the document and logs it in the
 // work path; true when every replacement succeeded.
 bool SW_ReplaceReferences(const platform::automation::Variant& Replacements);
-// The repair of one document (chosen by the user when the name is empty): reports, the repair
-// dialog and the replacements. True when replacements were chosen and all succeeded.
-bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown);
-void InstallReferenceRepair();
 
 // --- the save-as run ---
 

@@ -75,6 +75,4 @@ void SW_SaveAsNrvDocSec(const ObjectRef& MainDoc, std::string& MainDocFullName,
   }
 }
 
-void InstallSecondaryDocumentSave() { TheFileRowSeams().SW_SaveAsNrvDocSec = SW_SaveAsNrvDocSec; }
-
 }  // namespace nrvsw

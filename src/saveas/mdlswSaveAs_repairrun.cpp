@@ -149,10 +149,4 @@ bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown) {
   return ReplaceSuccess;
 }
 
-void InstallReferenceRepair() {
-  TheFileRowSeams().SW_RectifyReferences = [](std::string& RectifyDocName, bool& TraverseDown) {
-    return SW_RectifyReferences(RectifyDocName, TraverseDown);
-  };
-}
-
 }  // namespace nrvsw

@@ -139,16 +139,4 @@ bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& Ol
   return result;
 }
 
-void InstallReferenceReplacement() {
-  auto& slots = TheFileRowSeams();
-  slots.SW_ReplaceReference = [](std::string& FullFileName, std::string& OldReference,
-                                 std::string& NewReference) {
-    return SW_ReplaceReference(FullFileName, OldReference, NewReference);
-  };
-  slots.SW_ReplaceReference2 = [](std::string& FullFileName, std::string& OldReference,
-                                  std::string& NewReference, bool& CheckReplaceSuccess) {
-    return SW_ReplaceReference2(FullFileName, OldReference, NewReference, CheckReplaceSuccess);
-  };
-}
-
 }  // namespace nrvsw

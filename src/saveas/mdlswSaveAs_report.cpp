@@ -133,10 +133,4 @@ void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   }
 }
 
-void InstallSaveAsReport() {
-  TheFileRowSeams().SW_PrintSaveAsReport = [](bool& SaveAsCopy, bool& AppendData) {
-    SW_PrintSaveAsReport(SaveAsCopy, AppendData);
-  };
-}
-
 }  // namespace nrvsw

@@ -3,7 +3,8 @@
 // and publication procedures that the session reaches before their subsystems exist. Each owning
 // subsystem fills its slots when the library loads; tests put doubles here. An empty slot raises
 // error 438 naming the procedure, so that nothing takes a missing operation for a failure of its
-// own. Parameters that a procedure writes back are T&; the rest are read only.
+// own. Parameters that a procedure writes back are T&; the rest are read only. The operations no
+// test replaces are declared in session/DocOperationProcs.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,12 +20,6 @@ struct DocOperationSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
-  using FromModelFunc = ObjectRef(const ObjectRef& Model, const std::string& ModelFullName,
-                                  const std::string& ModelConfig, const std::string& ModelORXKEY,
-                                  bool IsLibraryPart, bool Silent);
-  using KVXTargetFunc = bool(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
-                             Long FileOpenOptions, const std::string& Config,
-                             const std::string& SaveAsFullFileName);
 #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(DocOperationSeams, Name, __VA_ARGS__)
 #include "session/DocOperationSeams.def"
 #undef NRV_SEAM

@@ -2,7 +2,8 @@
 // The property exchange and the component procedures that the session object's document members
 // reach before their subsystems exist. Each owning subsystem fills its slots when the library
 // loads; tests put doubles here. An empty slot raises error 438 naming the procedure. Parameters
-// that a procedure writes back are T&; the rest are read only.
+// that a procedure writes back are T&; the rest are read only. The procedures no test replaces
+// are declared in session/PropertyAndComponentProcs.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,10 +19,6 @@ struct PropertyAndComponentSeams {
   using ObjectRef = platform::automation::ObjectRef;
   using Variant = platform::automation::Variant;
   using Long = nrvsw::Long;
-  using SelectedCompEditFunc = void(const ObjectRef& Doc, const std::string& DocName, Long SelType);
-  using SelectedCompDrawingFunc = ObjectRef(const ObjectRef& SuperDoc,
-                                            const std::string& SuperDocName, Long SelType,
-                                            bool Silent);
 #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(PropertyAndComponentSeams, Name, __VA_ARGS__)
 #include "session/PropertyAndComponentSeams.def"
 #undef NRV_SEAM

@@ -1,9 +1,8 @@
 #include "session/SessionAppSeams.h"
 
 #include "app/AppSeams.h"
-#include "definitions/DefinitionsSeams.h"
 #include "nrv/NrvEnums.h"
-#include "nrv/NrvSeams.h"
+#include "nrv/NrvAppProcs.h"
 #include "platform/automation/Error.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
@@ -28,21 +27,19 @@ void InstallSessionProcedures() {
   neighbours.GetSelectViewByDocType = &GetSelectViewByDocType;
 }
 
-void InstallSessionSeams() {
-  TheDefinitionsSeams().CallBackAddIn = [](const std::string& AddInDLL,
-                                           const std::string& CallbackFnName, std::string& Args) {
-    if (!gSldWorks4EDM) {
-      platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-    }
-    return gSldWorks4EDM->CallBackAddIn(AddInDLL, CallbackFnName, Args);
-  };
-  // Every document event calls the session object's function dispatch in the document context.
-  TheNrvSeams().CadCallFunc = [](const std::string& FuncName, Variant& FuncArgs) {
-    if (!gSldWorks4EDM) {
-      platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
-    }
-    return gSldWorks4EDM->CallFunc(FuncName, FuncArgs, nullptr, NrvEngDoc, false, "", "", 0);
-  };
+std::int32_t CadCallBackAddIn(const std::string& AddInDLL, const std::string& CallbackFnName,
+                              std::string& Args) {
+  if (!gSldWorks4EDM) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
+  return gSldWorks4EDM->CallBackAddIn(AddInDLL, CallbackFnName, Args);
+}
+
+std::int32_t CadCallFunc(const std::string& FuncName, Variant& FuncArgs) {
+  if (!gSldWorks4EDM) {
+    platform::automation::Raise(platform::automation::err::kObjectVariableNotSet);
+  }
+  return gSldWorks4EDM->CallFunc(FuncName, FuncArgs, nullptr, NrvEngDoc, false, "", "", 0);
 }
 
 }  // namespace nrvsw

@@ -6,7 +6,8 @@
 // empty class slot raises 429, an empty procedure slot 438 naming the procedure; only the GUI
 // refresh and removal do nothing while empty, so that the add-in loads before its GUI exists. The
 // user-interface and event entries are the add-in's own (NRV_SEAM_ADDIN_ONLY in the .def): the
-// Norvane-side library leaves them empty.
+// Norvane-side library leaves them empty. The structure procedures no test replaces are declared
+// in session/SessionFunctionProcs.h.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -8,6 +8,9 @@
 #include "session/SessionFunctionSeams.h"
 #include "session/clsSldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows_seams.h"
+#include "session/DocOperationProcs.h"
+#include "session/PropertyAndComponentProcs.h"
+#include "session/SessionFunctionProcs.h"
 
 namespace nrvsw {
 
@@ -47,9 +50,7 @@ void clsSldWorks4EDM::SetCustomInfos(const ObjectRef& Model, const std::string& 
                                                                             false, 0);
 }
 
-Variant clsSldWorks4EDM::SummaryInfos(const ObjectRef& Model) {
-  return Seam(ThePropertyAndComponentSeams().ReadSummaryInfos, "ReadSummaryInfos")(Model);
-}
+Variant clsSldWorks4EDM::SummaryInfos(const ObjectRef& Model) { return ReadSummaryInfos(Model); }
 
 // Not silent, no log file; the let gives its caller no success flag.
 void clsSldWorks4EDM::SetSummaryInfos(const ObjectRef& Model, const Variant& Infos) {
@@ -64,10 +65,11 @@ bool clsSldWorks4EDM::ExportDocInfosToNORVANE(const ObjectRef& ModelDoc,
                                               const Variant& DefaultImportInfos,
                                               bool DocWasOpenBefore, bool DocWasVisibleBefore,
                                               bool Silent) {
-  return Seam(ThePropertyAndComponentSeams().SW_ExportDocInfosToNORVANE,
-              "SW_ExportDocInfosToNORVANE")(
-      ModelDoc, DocFullName, Config, EDM_ImportActionType, EDM_ImportObjectType,
-      EDM_ImportTargetType, DefaultImportInfos, DocWasOpenBefore, DocWasVisibleBefore, Silent);
+  ObjectRef modelDoc = ModelDoc;
+  std::string docFullName = DocFullName;
+  return SW_ExportDocInfosToNORVANE(modelDoc, docFullName, Config, EDM_ImportActionType,
+                                    EDM_ImportObjectType, EDM_ImportTargetType, DefaultImportInfos,
+                                    DocWasOpenBefore, DocWasVisibleBefore, Silent);
 }
 
 bool clsSldWorks4EDM::UpDateDocInfos(const ObjectRef& ModelDoc, const std::string& DocFullName,
@@ -100,9 +102,9 @@ bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
                                               const std::string& SuperDocName, Long SelType,
                                               bool UpDateCompNames, bool UpDateFileProps,
                                               bool UpDateInAllOpenDocs) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateSelectedComponent,
-              "SW_UpDateSelectedComponent")(SuperDoc, SuperDocName, SelType, UpDateCompNames,
-                                            UpDateFileProps, UpDateInAllOpenDocs);
+  std::string superDocName = SuperDocName;
+  return SW_UpDateSelectedComponent(SuperDoc, superDocName, SelType, UpDateCompNames,
+                                    UpDateFileProps, UpDateInAllOpenDocs);
 }
 
 bool clsSldWorks4EDM::UpDateCompName(const std::string& CompFileName,
@@ -119,8 +121,7 @@ bool clsSldWorks4EDM::UpdateComponentNames(const ObjectRef& SuperDoc) {
 }
 
 bool clsSldWorks4EDM::UpDateFeatureNames(const ObjectRef& Part, const Variant& FeatureUpDateInfos) {
-  return Seam(TheSessionFunctionSeams().SW_UpDateFeatureNames, "SW_UpDateFeatureNames")(
-      Part, FeatureUpDateInfos);
+  return SW_UpDateFeatureNames(Part, FeatureUpDateInfos);
 }
 
 bool clsSldWorks4EDM::UpdateDocument(const std::string& FullFileName, Long FileOpenOptions,
@@ -131,11 +132,11 @@ bool clsSldWorks4EDM::UpdateDocument(const std::string& FullFileName, Long FileO
                                      bool UpdateOpenWriteableDocsOnly, bool RebuildUpdateDocs,
                                      bool SaveUpdateDocs, bool ForceVisibilityOnUpDate,
                                      const std::string& LogFile) {
-  return Seam(TheDocOperations().SW_UpdateDocument, "SW_UpdateDocument")(
-      FullFileName, FileOpenOptions, FileSaveOptions, UpdateReferencedFiles, UpdateCustomInfos,
-      UpdateConfigInfos, UpdateComponentNames, UpdateActiveConfigOnly,
-      UpdateDocCompNameInAllOpenDocs, UpdateOpenWriteableDocsOnly, RebuildUpdateDocs,
-      SaveUpdateDocs, ForceVisibilityOnUpDate, LogFile);
+  return SW_UpdateDocument(FullFileName, FileOpenOptions, FileSaveOptions, UpdateReferencedFiles,
+                           UpdateCustomInfos, UpdateConfigInfos, UpdateComponentNames,
+                           UpdateActiveConfigOnly, UpdateDocCompNameInAllOpenDocs,
+                           UpdateOpenWriteableDocsOnly, RebuildUpdateDocs, SaveUpdateDocs,
+                           ForceVisibilityOnUpDate, LogFile);
 }
 
 ObjectRef clsSldWorks4EDM::NewDoc(const std::string& FullFileName, Long DocType,
@@ -143,9 +144,12 @@ ObjectRef clsSldWorks4EDM::NewDoc(const std::string& FullFileName, Long DocType,
                                   const std::string& DocTemplate, Long DwgTemplateType,
                                   const std::string& CustomDwgTemplate, Long DwgPaperSize,
                                   double DwgPaperWidth, double DwgPaperHeight, bool RapidDraft) {
-  return Seam(TheDocOperations().SW_NewDoc, "SW_NewDoc")(
-      FullFileName, DocType, SelectTemplate, DocTemplateTypes, DocTemplate, DwgTemplateType,
-      CustomDwgTemplate, DwgPaperSize, DwgPaperWidth, DwgPaperHeight, RapidDraft);
+  std::string fullFileName = FullFileName;
+  std::string docTemplate = DocTemplate;
+  std::string customDwgTemplate = CustomDwgTemplate;
+  return SW_NewDoc(fullFileName, DocType, SelectTemplate, DocTemplateTypes, docTemplate,
+                   DwgTemplateType, customDwgTemplate, DwgPaperSize, DwgPaperWidth, DwgPaperHeight,
+                   RapidDraft);
 }
 
 ObjectRef clsSldWorks4EDM::NewDoc2(const std::string& FullFileName, Long DocType,
@@ -187,9 +191,10 @@ std::string clsSldWorks4EDM::NewDrawingDataSheetFromModel(const ObjectRef& Drawi
                                                           const std::string& SwDrawingTitle,
                                                           bool CopyFamilyDataSheetOnMultiConfigs,
                                                           bool Silent) {
-  return Seam(TheDocOperations().SW_NewDrawingDataSheetFromModel,
-              "SW_NewDrawingDataSheetFromModel")(Drawing, SwDrawingFullName, SwDrawingTitle,
-                                                 CopyFamilyDataSheetOnMultiConfigs, Silent);
+  std::string swDrawingFullName = SwDrawingFullName;
+  std::string swDrawingTitle = SwDrawingTitle;
+  return SW_NewDrawingDataSheetFromModel(Drawing, swDrawingFullName, swDrawingTitle,
+                                         CopyFamilyDataSheetOnMultiConfigs, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::NewDrawingFromModel(const ObjectRef& Model,
@@ -197,15 +202,16 @@ ObjectRef clsSldWorks4EDM::NewDrawingFromModel(const ObjectRef& Model,
                                                const std::string& ModelConfig,
                                                const std::string& ModelORXKEY, bool IsLibraryPart,
                                                bool Silent) {
-  return Seam(TheDocOperations().SW_NewDrawingFromModel, "SW_NewDrawingFromModel")(
-      Model, ModelFullName, ModelConfig, ModelORXKEY, IsLibraryPart, Silent);
+  std::string modelFullName = ModelFullName;
+  std::string modelConfig = ModelConfig;
+  return SW_NewDrawingFromModel(Model, modelFullName, modelConfig, ModelORXKEY, IsLibraryPart,
+                                Silent);
 }
 
 ObjectRef clsSldWorks4EDM::NewDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                            const std::string& SuperDocName,
                                                            Long SelType, bool Silent) {
-  return Seam(ThePropertyAndComponentSeams().SW_NewDrawingFromSelectedComponent,
-              "SW_NewDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
+  return SW_NewDrawingFromSelectedComponent(SuperDoc, SuperDocName, SelType, Silent);
 }
 
 ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
@@ -213,15 +219,16 @@ ObjectRef clsSldWorks4EDM::OpenDrawingFromModel(const ObjectRef& Model,
                                                 const std::string& ModelConfig,
                                                 const std::string& ModelORXKEY, bool IsLibraryPart,
                                                 bool Silent) {
-  return Seam(TheDocOperations().SW_OpenDrawingFromModel, "SW_OpenDrawingFromModel")(
-      Model, ModelFullName, ModelConfig, ModelORXKEY, IsLibraryPart, Silent);
+  std::string modelFullName = ModelFullName;
+  std::string modelConfig = ModelConfig;
+  return SW_OpenDrawingFromModel(Model, modelFullName, modelConfig, ModelORXKEY, IsLibraryPart,
+                                 Silent);
 }
 
 ObjectRef clsSldWorks4EDM::OpenDrawingFromSelectedComponent(const ObjectRef& SuperDoc,
                                                             const std::string& SuperDocName,
                                                             Long SelType, bool Silent) {
-  return Seam(ThePropertyAndComponentSeams().SW_OpenDrawingFromSelectedComponent,
-              "SW_OpenDrawingFromSelectedComponent")(SuperDoc, SuperDocName, SelType, Silent);
+  return SW_OpenDrawingFromSelectedComponent(SuperDoc, SuperDocName, SelType, Silent);
 }
 
 bool clsSldWorks4EDM::PrintDocument(
@@ -233,19 +240,31 @@ bool clsSldWorks4EDM::PrintDocument(
     const std::string& RightHeader, const std::string& LeftFooter, const std::string& CenterFooter,
     const std::string& RightFooter, bool SetFullHeader, bool SetFullFooter,
     Long PageSetupSetResolution, const Variant& RangesArray) {
-  return Seam(TheDocOperations().SW_PrintDocument, "SW_PrintDocument")(
-      DocumentToPrint, PrintDocFullName, PrinterName, PrintToFileName, FromPage, ToPage, numCopies,
+  ObjectRef documentToPrint = DocumentToPrint;
+  std::string printDocFullName = PrintDocFullName;
+  std::string printerName = PrinterName;
+  std::string printToFileName = PrintToFileName;
+  Variant paperSize = PaperSize;
+  std::string leftHeader = LeftHeader;
+  std::string centerHeader = CenterHeader;
+  std::string rightHeader = RightHeader;
+  std::string leftFooter = LeftFooter;
+  std::string centerFooter = CenterFooter;
+  std::string rightFooter = RightFooter;
+  Variant rangesArray = RangesArray;
+  return SW_PrintDocument(
+      documentToPrint, printDocFullName, printerName, printToFileName, FromPage, ToPage, numCopies,
       collate, PageSetupToUse, PrintOrientation, PrintScaleToFit, PrintScale, PaperSource,
-      PaperSize, PaperLength, PaperWidth, LeftHeader, CenterHeader, RightHeader, LeftFooter,
-      CenterFooter, RightFooter, SetFullHeader, SetFullFooter, PageSetupSetResolution, RangesArray);
+      paperSize, PaperLength, PaperWidth, leftHeader, centerHeader, rightHeader, leftFooter,
+      centerFooter, rightFooter, SetFullHeader, SetFullFooter, PageSetupSetResolution, rangesArray);
 }
 
 bool clsSldWorks4EDM::PrintDocByIniDefs(const ObjectRef& PrintDoc,
                                         const std::string& PrintDocFullName,
                                         const std::string& IniFileName,
                                         const std::string& PrintToFileName) {
-  return Seam(TheDocOperations().SW_PrintDocByIniDefs, "SW_PrintDocByIniDefs")(
-      PrintDoc, PrintDocFullName, IniFileName, PrintToFileName);
+  std::string printDocFullName = PrintDocFullName;
+  return SW_PrintDocByIniDefs(PrintDoc, printDocFullName, IniFileName, PrintToFileName);
 }
 
 bool clsSldWorks4EDM::LoadFile3(const std::string& fileName, const std::string& ArgString) {
@@ -253,18 +272,19 @@ bool clsSldWorks4EDM::LoadFile3(const std::string& fileName, const std::string& 
 }
 
 ObjectRef clsSldWorks4EDM::LoadFile4(const std::string& fileName, const std::string& ArgString) {
-  return Seam(TheDocOperations().SW_LoadFile4, "SW_LoadFile4")(fileName, ArgString);
+  return SW_LoadFile4(fileName, ArgString);
 }
 
 bool clsSldWorks4EDM::GraphicsRedraw(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                      const std::string& DocORXKEY) {
-  return Seam(TheDocOperations().SW_GraphicsRedraw, "SW_GraphicsRedraw")(ModelDoc, DocFullName,
-                                                                         DocORXKEY);
+  std::string docFullName = DocFullName;
+  return SW_GraphicsRedraw(ModelDoc, docFullName, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::RebuildDoc(const ObjectRef& ModelDoc, const std::string& DocFullName,
                                  const std::string& DocORXKEY) {
-  return Seam(TheDocOperations().SW_RebuildDoc, "SW_RebuildDoc")(ModelDoc, DocFullName, DocORXKEY);
+  std::string docFullName = DocFullName;
+  return SW_RebuildDoc(ModelDoc, docFullName, DocORXKEY);
 }
 
 bool clsSldWorks4EDM::SaveDoc(const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
@@ -285,8 +305,11 @@ bool clsSldWorks4EDM::InsertObjectFromFileOverBOM(const std::string& ObjectFile,
                                                   const ObjectRef& TargetDrawing,
                                                   const std::string& SheetName,
                                                   const std::string& ViewName) {
-  return Seam(TheSessionFunctionSeams().SW_InsertObjectFromFileOverBOM,
-              "SW_InsertObjectFromFileOverBOM")(ObjectFile, TargetDrawing, SheetName, ViewName);
+  std::string objectFile = ObjectFile;
+  ObjectRef targetDrawing = TargetDrawing;
+  std::string sheetName = SheetName;
+  std::string viewName = ViewName;
+  return SW_InsertObjectFromFileOverBOM(objectFile, targetDrawing, sheetName, viewName);
 }
 
 Long clsSldWorks4EDM::GetConfigurationCount(const ObjectRef& Document, bool IgnoreDerivedConfigs,
@@ -302,9 +325,9 @@ Variant clsSldWorks4EDM::GetConfigurationNames(const ObjectRef& Document, bool I
                                                Long& ConfigCount, Variant& DerivedConfigs,
                                                Variant& DerivedParentConfigs,
                                                const Variant& ExcludeNameConfigs) {
-  return Seam(TheSessionFunctionSeams().SW_GetConfigurationNames, "SW_GetConfigurationNames")(
-      Document, IgnoreDerivedConfigs, ConfigCount, DerivedConfigs, DerivedParentConfigs,
-      ExcludeNameConfigs);
+  Variant excludeNameConfigs = ExcludeNameConfigs;
+  return SW_GetConfigurationNames(Document, IgnoreDerivedConfigs, ConfigCount, DerivedConfigs,
+                                  DerivedParentConfigs, excludeNameConfigs);
 }
 
 // The procedure works on a copy of the name: its change does not reach the caller.
@@ -361,23 +384,30 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
 void clsSldWorks4EDM::PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   bool saveAsCopy = SaveAsCopy;
   bool appendData = AppendData;
-  Seam(TheFileRowSeams().SW_PrintSaveAsReport, "SW_PrintSaveAsReport")(saveAsCopy, appendData);
+  SW_PrintSaveAsReport(saveAsCopy, appendData);
 }
 
 bool clsSldWorks4EDM::SaveAsAny(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                 const std::string& SaveAsFileName, Long SaveAsVersion,
                                 Long SaveAsOptions, const std::string& SheetName) {
-  return Seam(TheDocOperations().SW_SaveAsAny, "SW_SaveAsAny")(
-      DocToSaveAs, DocToSaveAsName, SaveAsFileName, SaveAsVersion, SaveAsOptions, SheetName);
+  ObjectRef docToSaveAs = DocToSaveAs;
+  std::string docToSaveAsName = DocToSaveAsName;
+  std::string saveAsFileName = SaveAsFileName;
+  std::string sheetName = SheetName;
+  return SW_SaveAsAny(docToSaveAs, docToSaveAsName, saveAsFileName, SaveAsVersion, SaveAsOptions,
+                      sheetName);
 }
 
 bool clsSldWorks4EDM::PublishKVX(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                  Long FileOpenOptions, const std::string& Config,
                                  const std::string& SaveAsFullFileName, Long StartDialogDelay,
                                  Long FillDialogDelay, Long CloseKVXDelay, bool WasOpenBefore) {
-  return Seam(TheDocOperations().SW_PublishKVX, "SW_PublishKVX")(
-      DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName, StartDialogDelay,
-      FillDialogDelay, CloseKVXDelay, WasOpenBefore);
+  ObjectRef docToSaveAs = DocToSaveAs;
+  std::string docToSaveAsName = DocToSaveAsName;
+  std::string config = Config;
+  std::string saveAsFullFileName = SaveAsFullFileName;
+  return SW_PublishKVX(docToSaveAs, docToSaveAsName, FileOpenOptions, config, saveAsFullFileName,
+                       StartDialogDelay, FillDialogDelay, CloseKVXDelay, WasOpenBefore);
 }
 
 bool clsSldWorks4EDM::StartPublishKVXDialog(const ObjectRef& DocToClose,
@@ -386,24 +416,33 @@ bool clsSldWorks4EDM::StartPublishKVXDialog(const ObjectRef& DocToClose,
                                             const std::string& DocToCloseConfig,
                                             Long DialogStartDelay, Long KVXCloseRetard,
                                             bool MustCloseDoc) {
-  return Seam(TheDocOperations().SW_StartPublishKVXDialog, "SW_StartPublishKVXDialog")(
-      DocToClose, DocToCloseName, DocToCloseOpenOptions, DocToCloseConfig, DialogStartDelay,
-      KVXCloseRetard, MustCloseDoc);
+  ObjectRef docToClose = DocToClose;
+  std::string docToCloseName = DocToCloseName;
+  std::string docToCloseConfig = DocToCloseConfig;
+  return SW_StartPublishKVXDialog(docToClose, docToCloseName, DocToCloseOpenOptions,
+                                  docToCloseConfig, DialogStartDelay, KVXCloseRetard, MustCloseDoc);
 }
 
 bool clsSldWorks4EDM::PublishKVXNoDialog(const ObjectRef& DocToSaveAs,
                                          const std::string& DocToSaveAsName, Long FileOpenOptions,
                                          const std::string& Config,
                                          const std::string& SaveAsFullFileName) {
-  return Seam(TheDocOperations().SW_PublishKVXNoDialog, "SW_PublishKVXNoDialog")(
-      DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName);
+  ObjectRef docToSaveAs = DocToSaveAs;
+  std::string docToSaveAsName = DocToSaveAsName;
+  std::string config = Config;
+  std::string saveAsFullFileName = SaveAsFullFileName;
+  return SW_PublishKVXNoDialog(docToSaveAs, docToSaveAsName, FileOpenOptions, config,
+                               saveAsFullFileName);
 }
 
 bool clsSldWorks4EDM::PrintOutKVX(const ObjectRef& DocToSaveAs, const std::string& DocToSaveAsName,
                                   Long FileOpenOptions, const std::string& Config,
                                   const std::string& SaveAsFullFileName) {
-  return Seam(TheDocOperations().SW_PrintOutKVX, "SW_PrintOutKVX")(
-      DocToSaveAs, DocToSaveAsName, FileOpenOptions, Config, SaveAsFullFileName);
+  ObjectRef docToSaveAs = DocToSaveAs;
+  std::string docToSaveAsName = DocToSaveAsName;
+  std::string config = Config;
+  std::string saveAsFullFileName = SaveAsFullFileName;
+  return SW_PrintOutKVX(docToSaveAs, docToSaveAsName, FileOpenOptions, config, saveAsFullFileName);
 }
 
 void clsSldWorks4EDM::SaveAsNrvDocSec(const ObjectRef& MainDoc, const std::string& MainDocFullName,
@@ -416,8 +455,8 @@ void clsSldWorks4EDM::SaveAsNrvDocSec(const ObjectRef& MainDoc, const std::strin
   std::string mainDocORXKEY = MainDocORXKEY;
   bool isLibraryPart = IsLibraryPart;
   bool createDataSheet = CreateDataSheet;
-  Seam(TheFileRowSeams().SW_SaveAsNrvDocSec, "SW_SaveAsNrvDocSec")(
-      mainDoc, mainDocFullName, mainDocConfig, mainDocORXKEY, isLibraryPart, createDataSheet);
+  SW_SaveAsNrvDocSec(mainDoc, mainDocFullName, mainDocConfig, mainDocORXKEY, isLibraryPart,
+                     createDataSheet);
 }
 
 // The procedure answers nothing, so the member answers nothing.
@@ -444,7 +483,8 @@ bool clsSldWorks4EDM::DocStructureToNorvane(const ObjectRef& StartDocument,
 }
 
 bool clsSldWorks4EDM::BOMtoNORVANE(const ObjectRef& BOMDrawing) {
-  return Seam(TheSessionFunctionSeams().SW_BOM_InfosToNORVANE, "SW_BOM_InfosToNORVANE")(BOMDrawing);
+  ObjectRef drawing = BOMDrawing;
+  return SW_BOM_InfosToNORVANE(drawing);
 }
 
 bool clsSldWorks4EDM::DocConfigsAllNewToNorvane(const ObjectRef& Document,
@@ -463,9 +503,9 @@ std::string clsSldWorks4EDM::DocConfigSingleChangeToNORVANE(const std::string& O
                                                             const std::string& ParentConfigName,
                                                             const ObjectRef& Document,
                                                             const std::string& DocORXKEY) {
-  return Seam(TheSessionFunctionSeams().SW_DocConfigSingleChangeToNORVANE,
-              "SW_DocConfigSingleChangeToNORVANE")(OldConfigName, NewConfigName, ParentConfigName,
-                                                   Document, DocORXKEY);
+  std::string docORXKEY = DocORXKEY;
+  return SW_DocConfigSingleChangeToNORVANE(OldConfigName, NewConfigName, ParentConfigName, Document,
+                                           docORXKEY);
 }
 
 bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigName,
@@ -480,8 +520,7 @@ bool clsSldWorks4EDM::DocConfigStoreSingleChange(const std::string& OldConfigNam
 Variant clsSldWorks4EDM::GetFirstConfigInfo(const ObjectRef& Document,
                                             const std::string& SecondConfigName,
                                             Variant& ConfigNames) {
-  return Seam(TheSessionFunctionSeams().SW_GetFirstConfigInfo, "SW_GetFirstConfigInfo")(
-      Document, SecondConfigName, ConfigNames);
+  return SW_GetFirstConfigInfo(Document, SecondConfigName, ConfigNames);
 }
 
 Variant clsSldWorks4EDM::SelectConfiguration(const Variant& Document,
@@ -499,8 +538,7 @@ bool clsSldWorks4EDM::SelectSheetFormat(std::string& DwgTemplateFile, Long& DwgT
 }
 
 Variant clsSldWorks4EDM::GetPartDependencies(const ObjectRef& PartDocument) {
-  return Seam(TheSessionFunctionSeams().SW_GetPartDependencies,
-              "SW_GetPartDependencies")(PartDocument);
+  return SW_GetPartDependencies(PartDocument);
 }
 
 Variant clsSldWorks4EDM::GetDrawingChildDocuments(const ObjectRef& DrawingDoc) {
@@ -510,21 +548,20 @@ Variant clsSldWorks4EDM::GetDrawingChildDocuments(const ObjectRef& DrawingDoc) {
 
 void clsSldWorks4EDM::EditSelCompEDMLink(const ObjectRef& EditLinkDoc,
                                          const std::string& EditLinkDocName, Long SelType) {
-  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMLink, "SW_EditSelCompEDMLink")(
-      EditLinkDoc, EditLinkDocName, SelType);
+  std::string editLinkDocName = EditLinkDocName;
+  SW_EditSelCompEDMLink(EditLinkDoc, editLinkDocName, SelType);
 }
 
 void clsSldWorks4EDM::EditSelCompEDMRecord(const ObjectRef& EditRecordDoc,
                                            const std::string& EditRecordDocName, Long SelType) {
-  Seam(ThePropertyAndComponentSeams().SW_EditSelCompEDMRecord, "SW_EditSelCompEDMRecord")(
-      EditRecordDoc, EditRecordDocName, SelType);
+  std::string editRecordDocName = EditRecordDocName;
+  SW_EditSelCompEDMRecord(EditRecordDoc, editRecordDocName, SelType);
 }
 
 void clsSldWorks4EDM::OnEDMRecordChange(const std::string& ChangeFileName,
                                         const std::string& SuperDocFileName,
                                         const std::string& ContextORXKEY, Long WaitDelay) {
-  Seam(ThePropertyAndComponentSeams().SW_OnEDMRecordChange, "SW_OnEDMRecordChange")(
-      ChangeFileName, SuperDocFileName, ContextORXKEY, WaitDelay);
+  SW_OnEDMRecordChange(ChangeFileName, SuperDocFileName, ContextORXKEY, WaitDelay);
 }
 
 void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
@@ -533,17 +570,19 @@ void clsSldWorks4EDM::ReplaceSelectedComponent(const ObjectRef& SuperDoc,
                                                bool NewVersion, const Variant& ReplaceAllInstances,
                                                const Variant& ReAttachMates,
                                                Long SelectFileTemplateTypes) {
-  Seam(ThePropertyAndComponentSeams().SW_ReplaceSelectedComponent, "SW_ReplaceSelectedComponent")(
-      SuperDoc, SuperDocName, ConfigSelect, ReplaceByNewestVersion, ReplaceByCopy, NewVersion,
-      ReplaceAllInstances, ReAttachMates, SelectFileTemplateTypes);
+  ObjectRef superDoc = SuperDoc;
+  std::string superDocName = SuperDocName;
+  SW_ReplaceSelectedComponent(superDoc, superDocName, ConfigSelect, ReplaceByNewestVersion,
+                              ReplaceByCopy, NewVersion, ReplaceAllInstances, ReAttachMates,
+                              SelectFileTemplateTypes);
 }
 
 void clsSldWorks4EDM::ReplaceComponent(const ObjectRef& SuperDoc, const ObjectRef& Component,
                                        const std::string& NewCompFileName,
                                        const std::string& NewCompConfigName, bool ConfigSelect,
                                        const std::string& ContextORXKEY) {
-  Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent, "SW_ReplaceComponent")(
-      SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect, ContextORXKEY);
+  SW_ReplaceComponent(SuperDoc, Component, NewCompFileName, NewCompConfigName, ConfigSelect,
+                      ContextORXKEY);
 }
 
 bool clsSldWorks4EDM::ReplaceComponent2(const ObjectRef& SuperDoc,
@@ -551,9 +590,9 @@ bool clsSldWorks4EDM::ReplaceComponent2(const ObjectRef& SuperDoc,
                                         const std::string& NewCompConfigName,
                                         bool ReplaceAllInstances, bool ReAttachMates,
                                         const std::string& ContextORXKEY) {
-  return Seam(ThePropertyAndComponentSeams().SW_ReplaceComponent2, "SW_ReplaceComponent2")(
-      SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances, ReAttachMates,
-      ContextORXKEY);
+  std::string contextORXKEY = ContextORXKEY;
+  return SW_ReplaceComponent2(SuperDoc, NewCompFileName, NewCompConfigName, ReplaceAllInstances,
+                              ReAttachMates, contextORXKEY);
 }
 
 bool clsSldWorks4EDM::ReplaceReference(const std::string& FullFileName,
@@ -562,8 +601,7 @@ bool clsSldWorks4EDM::ReplaceReference(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
-  return Seam(TheFileRowSeams().SW_ReplaceReference, "SW_ReplaceReference")(
-      fullFileName, oldReference, newReference);
+  return SW_ReplaceReference(fullFileName, oldReference, newReference);
 }
 
 bool clsSldWorks4EDM::ReplaceReference2(const std::string& FullFileName,
@@ -573,8 +611,7 @@ bool clsSldWorks4EDM::ReplaceReference2(const std::string& FullFileName,
   std::string oldReference = OldReference;
   std::string newReference = NewReference;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return Seam(TheFileRowSeams().SW_ReplaceReference2, "SW_ReplaceReference2")(
-      fullFileName, oldReference, newReference, checkReplaceSuccess);
+  return SW_ReplaceReference2(fullFileName, oldReference, newReference, checkReplaceSuccess);
 }
 
 bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
@@ -590,8 +627,7 @@ bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
 bool clsSldWorks4EDM::RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) {
   std::string rectifyDocName = RectifyDocName;
   bool traverseDown = TraverseDown;
-  return Seam(TheFileRowSeams().SW_RectifyReferences, "SW_RectifyReferences")(rectifyDocName,
-                                                                              traverseDown);
+  return SW_RectifyReferences(rectifyDocName, traverseDown);
 }
 
 }  // namespace nrvsw

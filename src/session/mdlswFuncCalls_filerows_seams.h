@@ -4,7 +4,7 @@
 // Manager document functions. Each subsystem fills its slots when the library
 // loads; tests put doubles here. An empty slot raises 438 naming the procedure.
 // Parameters passed as T& are the caller's, written back where the procedure
-// writes them.
+// writes them. The procedures no test replaces are declared below the table.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,5 +37,26 @@ bool SW_SaveAsToNorvane(platform::automation::ObjectRef& StartDocument, std::str
                         bool SuppressAllOKMsg, bool ReplaceRefsToSavedAsDocs,
                         bool HandleExtRefdFiles, const platform::automation::Variant& TraverseDown,
                         Long& TraverseStopLevel);
+
+// Writes SavedAsFiles.txt (CopiedFiles.txt for a copy run) into Norvane's work path: the saved,
+// failed and (not for copies) new documents of the run, appended or replacing the file.
+void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData);
+// The repair of one document (chosen by the user when the name is empty): reports, the repair
+// dialog and the replacements. True when replacements were chosen and all succeeded.
+bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown);
+// Replaces one reference of a closed file through the CAD system (an open file is closed first
+// unless it has unsaved changes); true when replaced.
+bool SW_ReplaceReference(const std::string& FullFileName, const std::string& OldReference,
+                         const std::string& NewReference);
+// Replaces one reference of a file through the Document Manager and saves the file; true when
+// both succeeded.
+bool SW_ReplaceReference2(const std::string& FullFileName, const std::string& OldReference,
+                          const std::string& NewReference, bool CheckReplaceSuccess);
+// Asks Norvane for a further document (a data sheet with CreateDataSheet) of the main document's
+// record, here or through the Norvane-side library. An empty MainDocFullName is completed from
+// MainDoc and written back; without a name nothing is asked. No error reaches the caller.
+void SW_SaveAsNrvDocSec(const platform::automation::ObjectRef& MainDoc,
+                        std::string& MainDocFullName, const std::string& MainDocConfig,
+                        std::string& MainDocORXKEY, bool IsLibraryPart, bool CreateDataSheet);
 
 }  // namespace nrvsw

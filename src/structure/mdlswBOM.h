@@ -5,17 +5,9 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionProcs.h"
 
 namespace nrvsw {
-
-// Each selected BOM to Norvane; the last reader's answer (or the other library's). Runs where
-// "BOMtoNORVANE" belongs.
-bool SW_BOM_InfosToNORVANE(platform::automation::ObjectRef& BOMDrawing);
-// An object from the file over each selected BOM; the last reader's answer. The sheet and view
-// names are accepted and not used.
-bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile,
-                                    platform::automation::ObjectRef& TargetDrawing,
-                                    std::string& SheetName, std::string& ViewName);
 
 // The drawing view that holds the BOM, searched sheet by sheet from the current one (each sheet
 // once); Sheet receives the sheet where the search stopped, and the drawing stays there.
@@ -29,8 +21,5 @@ platform::automation::ObjectRef GetBOMsViewByBomTableAnnotation(
     const platform::automation::ObjectRef& Drawing,
     const platform::automation::ObjectRef& BomTableAnnotation,
     platform::automation::ObjectRef& Sheet);
-
-// Fills the session's slots of the two functions.
-void InstallBOMFuncs();
 
 }  // namespace nrvsw

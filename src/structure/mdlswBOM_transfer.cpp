@@ -158,19 +158,4 @@ bool SW_InsertObjectFromFileOverBOM(std::string& ObjectFile, ObjectRef& TargetDr
   return Success;
 }
 
-void InstallBOMFuncs() {
-  SessionFunctionSeams& slots = TheSessionFunctionSeams();
-  slots.SW_BOM_InfosToNORVANE = [](const ObjectRef& BOMDrawing) {
-    ObjectRef drawing = BOMDrawing;
-    return SW_BOM_InfosToNORVANE(drawing);
-  };
-  slots.SW_InsertObjectFromFileOverBOM =
-      [](const std::string& ObjectFile, const ObjectRef& TargetDrawing,
-         const std::string& SheetName, const std::string& ViewName) {
-        std::string file = ObjectFile, sheet = SheetName, view = ViewName;
-        ObjectRef drawing = TargetDrawing;
-        return SW_InsertObjectFromFileOverBOM(file, drawing, sheet, view);
-      };
-}
-
 }  // namespace nrvsw

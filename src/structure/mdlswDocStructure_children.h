@@ -9,12 +9,9 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionProcs.h"
 
 namespace nrvsw {
-
-// Rows [feature name as resolved, the parent part's full file name, the feature's new name].
-platform::automation::Variant SW_GetPartDependencies(
-    const platform::automation::ObjectRef& PartDocument);
 
 // The rows for the stock features named by element 0 of each row of FeatureInfos, resolved
 // through the external reference, the referenced files, the save-as lists of the current run,
@@ -29,11 +26,6 @@ platform::automation::Variant GetPartNamesFromFeatureNames(
 platform::automation::Variant FilterReferencesByStatus(
     const platform::automation::Variant& References, const platform::automation::Variant& Statuses,
     std::int32_t ExcludedStatus);
-
-// Renames the part's stock features after the rows of SW_GetPartDependencies (the last matching
-// row wins); true when the walk ended without an error.
-bool SW_UpDateFeatureNames(const platform::automation::ObjectRef& Part,
-                           const platform::automation::Variant& FeatureUpDateInfos);
 
 // Rows [view name, the model's full file name, configuration] of every view with a model: the
 // last sheet's views first, down to the first sheet's. The sheet active before is active again.

@@ -5,9 +5,7 @@ namespace nrvsw {
 
 void InstallDocStructureChildren() {
   SessionFunctionSeams& slots = TheSessionFunctionSeams();
-  slots.SW_GetPartDependencies = SW_GetPartDependencies;
   slots.SW_GetDrawingChildDocuments = SW_GetDrawingChildDocuments;
-  slots.SW_UpDateFeatureNames = SW_UpDateFeatureNames;
 }
 
 }  // namespace nrvsw

@@ -3,6 +3,7 @@
 #include "components/selection_commands_fixture.h"
 #include "platform/automation/Clock.h"
 #include "session/PropertyAndComponentSeams.h"
+#include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -108,12 +109,12 @@ TEST_F(RecordChangeTest, AnErrorIsReportedAndTheOpenedFileClosed) {
   EXPECT_EQ(Errors("mdlswCompFuncs.SW_OnEDMRecordChange"), 1u);
 }
 
-// The session object's member reaches the follow-up through the slot that the module fills.
-TEST_F(RecordChangeTest, TheSessionsSlotLeadsToTheFollowUp) {
+// The session object's member reaches the follow-up.
+TEST_F(RecordChangeTest, TheSessionsMemberLeadsToTheFollowUp) {
   {
     nrvtest::RestoreOnExit restore{nrvsw::ThePropertyAndComponentSeams()};
     nrvsw::InstallCompFuncs();
-    nrvsw::ThePropertyAndComponentSeams().SW_OnEDMRecordChange(kBracket, kFrame, "2012", 0);
+    nrvsw::clsSldWorks4EDM::New()->OnEDMRecordChange(kBracket, kFrame, "2012", 0);
   }
   EXPECT_EQ(calls, Lines{"UpDateCompName C:\\Work\\Bracket.sldprt|C:\\Work\\Frame.sldasm|True"});
 }

@@ -37,7 +37,6 @@ class UpdateDocumentTest : public OpenDocTest {
   static constexpr const char* kUpdateLog = "C:\\Logs\\update.log";
 
   UpdateDocumentTest() {
-    nrvsw::InstallDocumentUpdate();
     auto& slots = nrvsw::ThePropertyAndComponentSeams();
     slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
                                      const std::string& config, const Variant&, bool, bool,

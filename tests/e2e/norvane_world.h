@@ -28,6 +28,7 @@
 #include "platform/win/WindowTable.h"
 #include "nrv/call_layer_fixture.h"
 #include "support/pinned_runtime.h"
+#include "support/restore_on_exit.h"
 #include "support/temp_workspace.h"
 
 namespace nrve2e {
@@ -45,6 +46,8 @@ inline void ResetNorvaneWorld() {
 
 class NorvaneWorld : public ::testing::Test {
  protected:
+  // The connection layer's tables start empty for each test and are put back when it ends.
+  nrvtest::RestoreOnExit restoreSeams_{nrvsw::TheNrvCallLayer(), nrvsw::TheNrvRecordFuncs()};
   // The workspace holds the Norvane settings of `fixture` ("v4" or "v5").
   explicit NorvaneWorld(const char* fixture) {
     ResetNorvaneWorld();

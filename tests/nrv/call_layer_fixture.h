@@ -24,6 +24,7 @@
 #include "platform/win/Processes.h"
 #include "platform/win/WindowTable.h"
 #include "support/pinned_runtime.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvcallstest {
 
@@ -50,6 +51,8 @@ inline void ResetCallLayerWorld() {
 
 class CallLayerTest : public ::testing::Test {
  protected:
+  // The tables start empty for each test and are put back when it ends.
+  nrvtest::RestoreOnExit restoreSeams_{nrvsw::TheNrvCallLayer(), nrvsw::TheNrvRecordFuncs()};
   CallLayerTest() {
     ResetCallLayerWorld();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();

@@ -46,27 +46,36 @@ class NotingPublisher : public platform::automation::AutomationObject,
   }
 };
 
-// The session's members reach the procedures through the slots, as the library's session does.
+// The session's members hand the procedures copies of their arguments, as the library's session
+// does.
 class KvxSessionDouble : public PrintSessionDouble {
  public:
   explicit KvxSessionDouble(Journal journal) : PrintSessionDouble(journal), notes_(journal) {}
   bool PublishKVX(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
                   const std::string& t, std::int32_t s, std::int32_t f, std::int32_t k,
                   bool w) override {
-    return nrvsw::TheDocOperations().SW_PublishKVX(d, n, o, c, t, s, f, k, w);
+    ObjectRef doc = d;
+    std::string name = n, config = c, target = t;
+    return nrvsw::SW_PublishKVX(doc, name, o, config, target, s, f, k, w);
   }
   bool StartPublishKVXDialog(const ObjectRef& d, const std::string& n, std::int32_t o,
                              const std::string& c, std::int32_t s, std::int32_t k,
                              bool m) override {
-    return nrvsw::TheDocOperations().SW_StartPublishKVXDialog(d, n, o, c, s, k, m);
+    ObjectRef doc = d;
+    std::string name = n, config = c;
+    return nrvsw::SW_StartPublishKVXDialog(doc, name, o, config, s, k, m);
   }
   bool PublishKVXNoDialog(const ObjectRef& d, const std::string& n, std::int32_t o,
                           const std::string& c, const std::string& t) override {
-    return nrvsw::TheDocOperations().SW_PublishKVXNoDialog(d, n, o, c, t);
+    ObjectRef doc = d;
+    std::string name = n, config = c, target = t;
+    return nrvsw::SW_PublishKVXNoDialog(doc, name, o, config, target);
   }
   bool PrintOutKVX(const ObjectRef& d, const std::string& n, std::int32_t o, const std::string& c,
                    const std::string& t) override {
-    return nrvsw::TheDocOperations().SW_PrintOutKVX(d, n, o, c, t);
+    ObjectRef doc = d;
+    std::string name = n, config = c, target = t;
+    return nrvsw::SW_PrintOutKVX(doc, name, o, config, target);
   }
   bool PrintDocByIniDefs(const ObjectRef&, const std::string& n, const std::string& ini,
                          const std::string& toFile) override {

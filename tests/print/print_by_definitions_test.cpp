@@ -7,7 +7,7 @@
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSeams.h"
+#include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -330,13 +330,10 @@ TEST_F(PrintByDefinitionsTest, HandedOverWithTheDocumentsPathAndTheFiveArguments
   EXPECT_EQ(JournalOf("CallFunc").size(), 2u);
 }
 
-TEST_F(PrintByDefinitionsTest, TheSessionsSlotPrintsByDefinitions) {
-  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations(), nrvsw::TheAppSeams()};
-  nrvsw::InstallPrintProcedures();
+TEST_F(PrintByDefinitionsTest, TheSessionsMemberPrintsByDefinitions) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
   PutDrawingRows();
-  const auto& print = nrvsw::TheDocOperations().SW_PrintDocByIniDefs;
-  ASSERT_TRUE(print);
-  EXPECT_TRUE(print(sheets, kSheetsFile, kIniFile, ""));
+  EXPECT_TRUE(nrvsw::clsSldWorks4EDM::New()->PrintDocByIniDefs(sheets, kSheetsFile, kIniFile, ""));
   EXPECT_EQ(Jobs().size(), 3u);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/sldworks/PageSetup.h"
 #include "platform/sldworks/Sheet.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSeams.h"
+#include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -77,13 +77,11 @@ TEST_F(PrintDocumentTest, WithoutADocumentNothingIsPrintedHere) {
   EXPECT_TRUE(Logged(Fields({"Success:=False", "Document=\"C:\\Work\\Bracket.sldprt\""})));
 }
 
-TEST_F(PrintDocumentTest, TheSessionsSlotPrints) {
-  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations(), nrvsw::TheAppSeams()};
-  nrvsw::InstallPrintProcedures();
-  const auto& print = nrvsw::TheDocOperations().SW_PrintDocument;
-  ASSERT_TRUE(print);
-  EXPECT_TRUE(print(part, kPartFile, "", "", 1, 1, 1, false, 0, 0, false, 0, 0, Variant::Missing(),
-                    0, 0, "", "", "", "", "", "", false, false, 0, Variant::Missing()));
+TEST_F(PrintDocumentTest, TheSessionsMemberPrints) {
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
+  EXPECT_TRUE(nrvsw::clsSldWorks4EDM::New()->PrintDocument(
+      part, kPartFile, "", "", 1, 1, 1, false, 0, 0, false, 0, 0, Variant::Missing(), 0, 0, "", "",
+      "", "", "", "", false, false, 0, Variant::Missing()));
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].printer, "Buero A4");
 }

@@ -12,7 +12,7 @@
 #include "platform/win/Disk.h"
 #include "print/mdlswSaveAs_saveasany.h"
 #include "print/print_document_fixture.h"
-#include "session/DocOperationSeams.h"
+#include "session/clsSldWorks4EDM.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -239,11 +239,9 @@ TEST_F(SaveAsAnyTest, WithoutOptionBitOneTheErrorIsShown) {
   EXPECT_FALSE(user_.Shown().empty());
 }
 
-TEST_F(SaveAsAnyTest, TheSessionsSlotSaves) {
-  nrvtest::RestoreOnExit restore{nrvsw::TheDocOperations()};
-  nrvsw::InstallSaveAsAny();
+TEST_F(SaveAsAnyTest, TheSessionsMemberSaves) {
   EXPECT_TRUE(
-      nrvsw::TheDocOperations().SW_SaveAsAny(part, "", "C:\\Export\\Bracket.stl", 0, 1, ""));
+      nrvsw::clsSldWorks4EDM::New()->SaveAsAny(part, "", "C:\\Export\\Bracket.stl", 0, 1, ""));
   EXPECT_TRUE(Exists("C:\\Export\\Bracket.stl"));
 }
 

@@ -31,8 +31,6 @@ class ReferenceRepair : public SaveWalkTest {
   ReferenceRepair() {
     Connection().workPath = "C:\\Work";
     nrvsw::InstallDocMgrClasses();
-    nrvsw::InstallReferenceReplacement();
-    nrvsw::InstallReferenceRepair();
     nrvsw::InstallFileFuncRows();
     platform::ui::RegisterChooseFileClass();
   }

@@ -13,6 +13,7 @@
 #include "saveas/saveas_world.h"
 #include "app/AppSeams.h"
 #include "session/SessionAppSeams.h"
+#include "support/restore_on_exit.h"
 
 namespace saveastest {
 namespace {
@@ -52,12 +53,11 @@ class RunningHereSession : public DocMgrSession {
 class ReferenceUpdate : public SaveAsWorld {
  protected:
   // The application's record queries read the session's named lists.
-  ReferenceUpdate() : keptNeighbours(nrvsw::TheAppSeams()) {
+  ReferenceUpdate() {
     nrvsw::InstallSessionProcedures();
     nrvsw::gSldWorks4EDM = std::make_shared<RunningHereSession>();
   }
-  ~ReferenceUpdate() override { nrvsw::TheAppSeams() = keptNeighbours; }
-  nrvsw::AppSeams keptNeighbours;
+  nrvtest::RestoreOnExit restoreNeighbours_{nrvsw::TheAppSeams()};
   std::string OrigName(const std::string& key) {
     std::string orxKey = key;
     return connection->Field("FILE_ORIG_NAME", orxKey, nrvsw::NrvFolderEngDoc, "", "");

@@ -37,7 +37,6 @@ class ReplaceReferences : public SaveWalkTest {
     WriteAssembly(kCart, {{"Bracket-1", kBracket}});
     workspace_.WriteFile(kNewBracket, workspace_.ReadFile(kBracket));
     nrvsw::InstallDocMgrClasses();
-    nrvsw::InstallReferenceReplacement();
     nrvsw::InstallReferenceCleanUp();
     nrvsw::TheDocOperations().SW_CloseDoc = [this](const std::string& name, const ObjectRef&) {
       closed.push_back(name);

@@ -24,10 +24,7 @@ Variant StringList(const std::vector<std::string>& texts) {
 
 class SaveAsReport : public SaveWalkTest {
  protected:
-  SaveAsReport() {
-    Connection().workPath = "C:\\Work\\";
-    nrvsw::InstallSaveAsReport();
-  }
+  SaveAsReport() { Connection().workPath = "C:\\Work\\"; }
   ~SaveAsReport() override {
     for (const char* list : kLists) nrvsw::ClearEnum(list, 0);
   }

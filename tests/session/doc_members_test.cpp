@@ -125,19 +125,17 @@ TEST_F(DocMembersTest, ResultsWrittenByTheProcedureReachTheCaller) {
 
 TEST_F(DocMembersTest, AMissingProcedureRaises438NamingIt) {
   auto& session = NewSession();
-  Long count = 0;
-  Variant derived, parents;
+  Variant names, derived, parents;
   const struct {
     const char* procedure;
     std::function<void()> call;
   } cases[] = {
-      {"SW_ExportDocInfosToNORVANE", [&] { session.ExportDocInfosToNORVANE(model); }},
-      {"SW_ReplaceComponent2", [&] { session.ReplaceComponent2(model, "a", "b", true, true); }},
-      {"SW_GetConfigurationNames",
-       [&] { session.GetConfigurationNames(model, false, count, derived, parents); }},
-      {"SW_BOM_InfosToNORVANE", [&] { session.BOMtoNORVANE(model); }},
-      {"SW_PrintDocument", [&] { session.PrintDocument(model); }},
-      {"SW_RectifyReferences", [&] { session.RectifyReferences("C:\\a.sldasm", true); }},
+      {"SW_UpDateDocInfos", [&] { session.UpDateDocInfos(model); }},
+      {"SW_UpDateCompNames", [&] { session.UpdateComponentNames(model); }},
+      {"SW_GetConfigurationCount",
+       [&] { session.GetConfigurationCount(model, false, names, derived, parents); }},
+      {"SW_CloseDoc", [&] { session.CloseDoc("C:\\a.sldasm", model); }},
+      {"SW_CleanRefsAfterSaveAs", [&] { session.CleanRefsAfterSaveAs(true); }},
   };
   for (const auto& c : cases) {
     try {

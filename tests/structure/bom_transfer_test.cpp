@@ -18,7 +18,7 @@ class BomTransferTest : public BomTest {
  protected:
   // Puts back the entries this fixture replaces, once its other members are gone.
   nrvtest::RestoreOnExit restore_{nrvsw::TheSessionFunctionSeams()};
-  BomTransferTest() { nrvsw::InstallBOMFuncs(); }
+  BomTransferTest() {}
 
   bool ToNorvane() {
     ObjectRef drw = drawing;
