@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <span>
 
 #include "faults/fault_campaign.h"
+#include "faults/solidworks_findings_allowed.h"
 
 namespace nrvtest::faults {
 namespace {
@@ -125,9 +127,27 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "", 0, RunKind::Again},
 };
 
+void AddRuleFindings(std::vector<AllowedFinding>& allowed, std::span<const RuleFinding> table,
+                     const char* why) {
+  for (const RuleFinding& entry : table) allowed.push_back({entry.point, entry.finding, why});
+}
+
 std::vector<AllowedFinding> SaveFindingsAllowed() {
+  namespace sw = solidworks_findings;
   std::vector<AllowedFinding> allowed = {kSilentCallbackTest};
   for (auto& finding : UndatedOriginalFindings()) allowed.push_back(std::move(finding));
+  AddRuleFindings(allowed, sw::kSaveAsFailed, sw::kSaveAsFailedWhy);
+  AddRuleFindings(allowed, sw::kSaveFailed, sw::kSaveFailedWhy);
+  AddRuleFindings(allowed, sw::kPropertyWriteFailed, sw::kPropertyWriteFailedWhy);
+  AddRuleFindings(allowed, sw::kReplacementFailed, sw::kReplacementFailedWhy);
+  AddRuleFindings(allowed, sw::kReportFileFailed, sw::kReportFileFailedWhy);
+  return allowed;
+}
+
+std::vector<AllowedFinding> PropertyFindingsAllowed() {
+  namespace sw = solidworks_findings;
+  std::vector<AllowedFinding> allowed = {kSilentCallbackTest};
+  AddRuleFindings(allowed, sw::kPropertyJobWriteFailed, sw::kPropertyJobWriteFailedWhy);
   return allowed;
 }
 
@@ -153,7 +173,7 @@ TEST(FaultCampaign, ThePropertyUpdate) {
                        false,
                        "ORXDUPDATEPROPS",
                        kStand},
-                      {kSilentCallbackTest});
+                      PropertyFindingsAllowed());
 }
 
 }  // namespace
