@@ -151,6 +151,9 @@ void ResumeFailedSaveAs(bool DoSaveAsCopy);
 // Writes SavedAsFiles.txt (CopiedFiles.txt for a copy run) into Norvane's work path: the saved,
 // failed and (not for copies) new documents of the run, appended or replacing the file.
 void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData);
+// How many times the report has been written in this library, so that a run can tell whether
+// its closing steps wrote it.
+std::int32_t SaveAsReportsWritten();
 // Writes one saved-as entry's block into the open report file.
 void PrintSaveAsReportEntry(const platform::automation::Variant& Entry, std::int16_t FileNo);
 // Fills the session's slot of the report.

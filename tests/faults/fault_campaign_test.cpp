@@ -117,8 +117,11 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     // unregisters documents while one is being unregistered (it ended the process).
     {FaultKind::SolidWorksMember, "GetPathName", "AssemblyDoc", 66, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "GetPathName", "DrawingDoc", 25, RunKind::HostGone},
-    // SolidWorks gone at the first save-as, Norvane at the first new record.
+    // SolidWorks gone at the first save-as (the run ends before its report, which must still
+    // name the record made for the file), at the drawing's save-as (the error line names the
+    // drawing and its record); Norvane at the first new record.
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
     // A save-as that fails again when the failed saves are resumed, a file that cannot be
     // written twice, a reference that cannot be replaced twice.
