@@ -144,6 +144,7 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   AddRuleFindings(allowed, sw::kPropertyWriteFailed, sw::kPropertyWriteFailedWhy);
   AddRuleFindings(allowed, sw::kReplacementFailed, sw::kReplacementFailedWhy);
   AddRuleFindings(allowed, sw::kReportFileFailed, sw::kReportFileFailedWhy);
+  AddRuleFindings(allowed, sw::kOpenFailed, sw::kOpenFailedWhy);
   return allowed;
 }
 

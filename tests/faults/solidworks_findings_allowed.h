@@ -17,13 +17,14 @@ namespace solidworks_findings {
 using platform::automation::FaultKind;
 
 // A save-as under the new name that fails (answered false with error bits, raised, or the disk
-// full): the save error handler logs it with the silent options (the central error handler a
-// raised error), the file stays in the failed-save list, is tried once more after the traversal
-// and then stands in the report among the files not saved; the save from the menu shows no box
-// for it.
+// full), once or again when it is retried: the save error handler logs it with the silent
+// options (the central error handler a raised error), the file stays in the failed-save list and
+// is tried once more after the traversal; the report lists it where it ends, among the saved
+// files after the others when the retry saved it, else among the files not saved. The save from
+// the menu shows no box for it.
 inline constexpr const char* kSaveAsFailedWhy =
-    "a failed save-as is only logged (silent options), kept for the retry and listed in the report "
-    "among the files not saved";
+    "a failed save-as is only logged (silent options) and retried once; the report lists the file "
+    "as saved after the others or among the files not saved";
 inline const RuleFinding kSaveAsFailed[] = {
     {{FaultKind::SolidWorksAnswer, "SaveAs4", "C:\\Work\\Example\\1011.sldprt", 0},
      "answered success, but lacks: report SavedAsFiles.txt 0004 C:\\Work\\Example\\Wheel.sldprt; "
@@ -163,6 +164,34 @@ inline const RuleFinding kSaveAsFailed[] = {
      "Kurzbeschreibung=; report SavedAsFiles.txt 0053 Nicht gespeicherte Dateien:; report "
      "SavedAsFiles.txt 0054 Diese Dateien konnten nicht gespeichert werden.; report "
      "SavedAsFiles.txt 0055 Ende"},
+    {{FaultKind::SolidWorksAnswer, "SaveAs4", "C:\\Work\\Example\\1011.sldprt", 0, RunKind::Again},
+     "answered success, but lacks: file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT configuration Default components "
+     "0; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel "
+     "...; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM "
+     "reference C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0002 "
+     "[C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm]; report ReplacedReferences.txt "
+     "0003         C:\\Work\\Example\\Carriage.sldasm ..."},
+    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1011.sldprt", "", 0, RunKind::Again},
+     "answered success, but lacks: file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT configuration Default components "
+     "0; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel "
+     "...; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM "
+     "reference C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0002 "
+     "[C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm]; report ReplacedReferences.txt "
+     "0003         C:\\Work\\Example\\Carriage.sldasm ..."},
 };
 
 // The ordinary save after a save-as (the properties written, or the start document before its
@@ -559,6 +588,24 @@ inline const RuleFinding kReplacementFailed[] = {
      "SavedAsFiles.txt 0052             C:\\Work\\Example\\Lift.sldasm"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1016.slddrw", "", 2},
      "the log does not name the failure"},
+    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 0, RunKind::Again},
+     "answered success, but lacks: file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2 ...; has "
+     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
+     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2 ..."},
 };
 
 // A report file that cannot be written: the central error handler logs the error and the
@@ -602,6 +649,31 @@ inline const RuleFinding kPropertyJobWriteFailed[] = {
     {{FaultKind::SolidWorksMember, "AddCustomInfo3", "AssemblyDoc", 1},
      "answered success, but lacks: file C:\\WORK\\EXAMPLE\\STAND.SLDASM configuration High "
      "property Benennung=Gestell extra hoch"},
+};
+
+// A document that SolidWorks cannot open: the drawing the save opens for its own save, or the
+// start document reopened under its new name. The open's error goes to the central error
+// handler; the drawing is not saved and the run logs its failure line; without the reopened start
+// document the closing steps (the report, the structure) do not run. The next save does both.
+inline constexpr const char* kOpenFailedWhy =
+    "a document that cannot be opened is logged by the central error handler and the save goes on "
+    "without it; the next save completes what it left";
+inline const RuleFinding kOpenFailed[] = {
+    {{FaultKind::SolidWorksMember, "OpenDoc6", "SldWorks", 0},
+     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW "
+     "property PARTNO=4712-000-Z; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW "
+     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing "
+     "View1; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing View2; file "
+     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW title Hubwerk Zeichnung |  | "
+     "Müller ...; has beyond: report ReplacedReferences.txt 0011 Ende; report SavedAsFiles.txt "
+     "0043 Ende"},
+    {{FaultKind::SolidWorksMember, "OpenDoc6", "SldWorks", 1},
+     "answered success, but lacks: record {C:\\Work\\Example\\Carriage.sldasm} structure "
+     "{C:\\Work\\Example\\Wheel.sldprt} x 2 'Default'; record {C:\\Work\\Example\\Lift.sldasm} "
+     "structure 1005 x 1 'Default'; record {C:\\Work\\Example\\Lift.sldasm} structure "
+     "{C:\\Norvane\\Library\\Washer.sldprt} x 1 'Default'; record {C:\\Work\\Example\\Lift.sldasm} "
+     "structure {C:\\Work\\Example\\Bolt.sldprt} x 2 'Default' ..."},
 };
 
 }  // namespace solidworks_findings
