@@ -652,9 +652,10 @@ inline const RuleFinding kPropertyJobWriteFailed[] = {
 };
 
 // A document that SolidWorks cannot open: the drawing the save opens for its own save, or the
-// start document reopened under its new name. The open's error goes to the central error
-// handler; the drawing is not saved and the run logs its failure line; without the reopened start
-// document the closing steps (the report, the structure) do not run. The next save does both.
+// start document reopened (and activated) under its new name. The open's error goes to the
+// central error handler; the drawing is not saved and the run logs its failure line; without the
+// reopened start document the closing steps (the report, the structure) do not run. The next save
+// does both.
 inline constexpr const char* kOpenFailedWhy =
     "a document that cannot be opened is logged by the central error handler and the save goes on "
     "without it; the next save completes what it left";
@@ -674,6 +675,11 @@ inline const RuleFinding kOpenFailed[] = {
      "structure 1005 x 1 'Default'; record {C:\\Work\\Example\\Lift.sldasm} structure "
      "{C:\\Norvane\\Library\\Washer.sldprt} x 1 'Default'; record {C:\\Work\\Example\\Lift.sldasm} "
      "structure {C:\\Work\\Example\\Bolt.sldprt} x 2 'Default' ..."},
+    {{FaultKind::SolidWorksMember, "ActivateDoc2", "SldWorks", 1},
+     "answered success, but lacks: report SavedAsFiles.txt 0001 <date> <time>;  Speichern in "
+     "NORVANE; report SavedAsFiles.txt 0002 Bericht der in NORVANE gespeicherten Dateien; report "
+     "SavedAsFiles.txt 0003 Gespeicherte Dateien:; report SavedAsFiles.txt 0004 "
+     "C:\\Work\\Example\\Wheel.sldprt ..."},
 };
 
 }  // namespace solidworks_findings
