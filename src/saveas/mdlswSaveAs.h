@@ -139,6 +139,9 @@ bool SaveAsExtRefdFiles(TraverseWalk& walk, const std::string& StartDocName);
 // Saves each file of the failed-save list of the mode once more.
 void ResumeFailedSaveAs(bool DoSaveAsCopy);
 
+// How many times the report has been written in this library, so that a run can tell whether
+// its closing steps wrote it.
+std::int32_t SaveAsReportsWritten();
 // Writes one saved-as entry's block into the open report file.
 void PrintSaveAsReportEntry(const platform::automation::Variant& Entry, std::int16_t FileNo);
 

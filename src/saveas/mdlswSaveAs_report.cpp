@@ -87,6 +87,8 @@ void PrintSection(std::int16_t fileNo, const char* list, const std::vector<std::
   for (const Variant& entry : EnumItems(list)) PrintSaveAsReportEntry(entry, fileNo);
 }
 
+std::int32_t gReportsWritten = 0;
+
 }  // namespace
 
 void PrintSaveAsReportEntry(const Variant& entry, std::int16_t fileNo) {
@@ -102,9 +104,12 @@ void PrintSaveAsReportEntry(const Variant& entry, std::int16_t fileNo) {
   PrintReferences(fileNo, e, savedAs);
 }
 
+std::int32_t SaveAsReportsWritten() { return gReportsWritten; }
+
 void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
   ProcScope scope(kSaveAsModule, "SW_PrintSaveAsReport",
                   {{"SaveAsCopy", SaveAsCopy}, {"AppendData", AppendData}});
+  ++gReportsWritten;
   std::int16_t fileNo = 0;
   ReportFileCloser closer(fileNo);
   try {

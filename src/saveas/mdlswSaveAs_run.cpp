@@ -15,6 +15,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "app/clsISldWorks4EDM.h"
+#include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
@@ -120,6 +121,16 @@ void CloseStartDocNotOpenBefore(SaveAsRun& run) {
   Existing(gSldWorks4EDM).QuitDoc(run.SaveAsStartDocName);
 }
 
+// A failed run that did not reach the report of its closing steps (an error, or SolidWorks gone,
+// ended it before) may have made records for files it could not save; they stand in the failed
+// list of the mode. The report names them, so that no record is left without its file unnamed.
+void ReportFilesNotSaved(const SaveAsRun& run, std::int32_t reportsBefore) {
+  if (run.ParentSuccess || SaveAsReportsWritten() != reportsBefore) return;
+  if (EnumCount(run.DoSaveAsCopy() ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles", 0) == 0)
+    return;
+  SW_PrintSaveAsReport(run.DoSaveAsCopy(), false);
+}
+
 }  // namespace
 
 namespace detail {
@@ -164,6 +175,7 @@ bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName, std
   run.ReplaceRefsToSavedAsDocs = ReplaceRefsToSavedAsDocs;
   run.HandleExtRefdFiles = HandleExtRefdFiles;
   run.TraverseDown = TraverseDown;
+  const std::int32_t reportsBefore = SaveAsReportsWritten();
   try {
     if (StartDocument) {
       StartDocName = CStr(CallMethod(StartDocument, "GetPathName"));
@@ -188,6 +200,11 @@ bool SW_SaveAsToNorvane(ObjectRef& StartDocument, std::string& StartDocName, std
   } catch (...) {
     scope.ReportError();
     run.ParentSuccess = false;
+  }
+  try {
+    ReportFilesNotSaved(run, reportsBefore);
+  } catch (...) {
+    scope.ReportError();
   }
   scope.Var("StartDocName", StartDocName);
   scope.Var("SaveAsStartDocName", run.SaveAsStartDocName);

@@ -382,6 +382,9 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
   try {
     Run(s);
   } catch (...) {
+    // The error line carries the step's values: it names the file and the record that the step
+    // may have made for it before the error kept the file from being saved.
+    s.ShowIn(scope);
     scope.ReportError();
     try {
       FileFailedAfterError(s);

@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <span>
 
 #include "faults/fault_campaign.h"
+#include "faults/solidworks_findings_allowed.h"
 
 namespace nrvtest::faults {
 namespace {
@@ -206,8 +208,11 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     // unregisters documents while one is being unregistered (it ended the process).
     {FaultKind::SolidWorksMember, "GetPathName", "AssemblyDoc", 66, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "GetPathName", "DrawingDoc", 25, RunKind::HostGone},
-    // SolidWorks gone at the first save-as, Norvane at the first new record.
+    // SolidWorks gone at the first save-as (the run ends before its report, which must still
+    // name the record made for the file), at the drawing's save-as (the error line names the
+    // drawing and its record); Norvane at the first new record.
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
     // A save-as that fails again when the failed saves are resumed, a file that cannot be
     // written twice, a reference that cannot be replaced twice.
@@ -216,7 +221,13 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "", 0, RunKind::Again},
 };
 
+void AddRuleFindings(std::vector<AllowedFinding>& allowed, std::span<const RuleFinding> table,
+                     const char* why) {
+  for (const RuleFinding& entry : table) allowed.push_back({entry.point, entry.finding, why});
+}
+
 std::vector<AllowedFinding> SaveFindingsAllowed() {
+  namespace sw = solidworks_findings;
   std::vector<AllowedFinding> allowed = {kSilentCallbackTest};
   for (auto& finding : UndatedOriginalFindings()) allowed.push_back(std::move(finding));
   // The drawing's record is told of its user and date once, when the saved drawing is opened.
@@ -236,6 +247,12 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   AllowForBothNorvaneFailures(drawingNotice,
                               "once more without the fault, lacks: " + drawingUndated,
                               kUnreadUserDateNoticeWhy, allowed);
+  AddRuleFindings(allowed, sw::kSaveAsFailed, sw::kSaveAsFailedWhy);
+  AddRuleFindings(allowed, sw::kSaveFailed, sw::kSaveFailedWhy);
+  AddRuleFindings(allowed, sw::kPropertyWriteFailed, sw::kPropertyWriteFailedWhy);
+  AddRuleFindings(allowed, sw::kReplacementFailed, sw::kReplacementFailedWhy);
+  AddRuleFindings(allowed, sw::kReportFileFailed, sw::kReportFileFailedWhy);
+  AddRuleFindings(allowed, sw::kOpenFailed, sw::kOpenFailedWhy);
   return allowed;
 }
 
@@ -243,7 +260,9 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
 // using the answer; the transfer logs its failure naming the assembly. The structure goes again
 // with Stand's next save, which the update once more, having nothing left to change, does not make.
 std::vector<AllowedFinding> PropertyFindingsAllowed() {
+  namespace sw = solidworks_findings;
   std::vector<AllowedFinding> allowed = StandOpeningFindings();
+  AddRuleFindings(allowed, sw::kPropertyJobWriteFailed, sw::kPropertyJobWriteFailedWhy);
   AllowUnreadUserDateNotice(allowed);
   const char* const why =
       "the save's handler sends the structure after the save and does not use the answer; the "
