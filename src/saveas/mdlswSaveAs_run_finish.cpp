@@ -93,6 +93,9 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
     run.ParentSuccess = false;
   ClearEnum("ExtRefsTempEnum", 0);
   ResumeFailedSaveAs(run.DoSaveAsCopy());
+  // A file whose save failed again when resumed is not saved: the run did not do what was asked.
+  if (EnumCount(run.DoSaveAsCopy() ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles", 0) > 0)
+    run.ParentSuccess = false;
   if (run.DoSaveAsCopy()) ClearEnum("SavedAsCopyFailedFiles", 0);
   const bool anyNewFileName = run.walk.AnyDocSavedAs;
   const bool listFilled =
