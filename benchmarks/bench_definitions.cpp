@@ -97,7 +97,8 @@ constexpr int kItemsPerIteration = 2000;
 
 std::vector<Variant> MenuSections(int items) {
   std::vector<Variant> sections;
-  for (int made = 0; made < kItemsPerIteration; made += items) sections.push_back(MenuSection(items));
+  for (int made = 0; made < kItemsPerIteration; made += items)
+    sections.push_back(MenuSection(items));
   return sections;
 }
 

@@ -60,14 +60,6 @@ Variant Variant::Byte(std::uint8_t x) {
   return v;
 }
 
-VarType Variant::Kind() const {
-  static constexpr VarType kByIndex[] = {
-      VarType::Empty,  VarType::Null,   VarType::Boolean,  VarType::Integer, VarType::Long,
-      VarType::Single, VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
-      VarType::String, VarType::Object, VarType::Error,    VarType::Byte,    VarType::Array};
-  return kByIndex[data_.index()];
-}
-
 VarType Variant::Type() const {
   if (!IsArray()) return Kind();
   return static_cast<VarType>(static_cast<int>(VarType::Array) |

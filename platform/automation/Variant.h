@@ -106,8 +106,14 @@ class Variant {
   // Kind of the value; for an array the element type with the Array bit set.
   VarType Type() const;
   int VarTypeNumber() const { return static_cast<int>(Type()); }
-  // Kind without the array bit (Array itself for an array).
-  VarType Kind() const;
+  // Kind without the array bit (Array itself for an array). Inline: every kind test asks it.
+  VarType Kind() const {
+    static constexpr VarType kByIndex[] = {
+        VarType::Empty,  VarType::Null,   VarType::Boolean,  VarType::Integer, VarType::Long,
+        VarType::Single, VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
+        VarType::String, VarType::Object, VarType::Error,    VarType::Byte,    VarType::Array};
+    return kByIndex[data_.index()];
+  }
 
   bool IsEmpty() const { return Kind() == VarType::Empty; }
   bool IsNull() const { return Kind() == VarType::Null; }

@@ -260,7 +260,8 @@ bool IsPatternConform(const std::string& Name, const Variant& Patterns) {
     for (std::int32_t i = detail::Lower(Patterns); i <= detail::Upper(Patterns); ++i) {
       const Variant& pattern = detail::At(Patterns, i);
       std::string converted;
-      std::string_view entry = pattern.IsString() ? pattern.AsString() : (converted = CStr(pattern));
+      std::string_view entry =
+          pattern.IsString() ? pattern.AsString() : (converted = CStr(pattern));
       if (!entry.empty() && entry.back() == '~') entry.remove_suffix(1);
       if (platform::automation::EqualsNoCase(entry, Name)) return true;
     }
@@ -369,6 +370,7 @@ Variant JoinGroups(const Variant& List, SafeArray* owned, std::int32_t Start,
     return detail::At(List, i);
   };
   std::vector<Variant> result;
+  result.reserve(static_cast<std::size_t>(upper - lower + 1));
   for (std::int32_t i = lower; i <= upper; ++i) {
     if (i < Start) {
       // Inside a group, its common KeyItem leads the result unchanged.
@@ -385,6 +387,7 @@ Variant JoinGroups(const Variant& List, SafeArray* owned, std::int32_t Start,
       continue;
     }
     std::vector<Variant> group(1);
+    if (members.Built()) group.reserve(1 + members.From(i).size());
     if (owned == nullptr) group[0] = detail::At(element, detail::Lower(element));
     const auto gather = [&](std::int32_t member) {
       const Variant& item = detail::At(List, member);
