@@ -1,5 +1,6 @@
 // Reading a definition file of 2,000 items against a bare read of the same bytes split into lines,
 // and selecting menu sections of 200 and of 2,000 items against copying the same items.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -95,7 +96,23 @@ Variant MenuSection(int items) {
 // selection grows with them.
 constexpr int kItemsPerIteration = 2000;
 
+// The heap as a process has it once it has held a large block: glibc then keeps up to twice that
+// block's size free at the top of the heap instead of handing every freed page back to the kernel
+// at once. Without it the larger size, whose iteration holds all its items at once, gives its
+// pages back at the end of each iteration and faults them in again at the next, a cost of the
+// benchmark loop that the bare side pays as much as the system.
+void HoldLargeBlockOnce() {
+  static const bool held = [] {
+    void* block = std::malloc(std::size_t{8} << 20);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+    return true;
+  }();
+  benchmark::DoNotOptimize(held);
+}
+
 std::vector<Variant> MenuSections(int items) {
+  HoldLargeBlockOnce();
   std::vector<Variant> sections;
   for (int made = 0; made < kItemsPerIteration; made += items)
     sections.push_back(MenuSection(items));
