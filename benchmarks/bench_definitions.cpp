@@ -1,5 +1,6 @@
 // Reading a definition file of 2,000 items against a bare read of the same bytes split into lines,
-// and selecting a menu section of 200 and of 2,000 items against copying the same items.
+// and selecting menu sections of 200 and of 2,000 items against copying the same items.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -88,30 +89,64 @@ Variant MenuSection(int items) {
   return Variant(platform::automation::SafeArray::Of(std::move(defs)));
 }
 
+// Each iteration of both sizes handles the same number of items, each section built fresh for its
+// row: ten sections of 200 items or one of 2,000. So both sizes read as much memory, leave the
+// heap as much to free and take back, and start each section with its items out of the cache; what
+// differs is only how many items one selection handles, and the time per item shows how the
+// selection grows with them.
+constexpr int kItemsPerIteration = 2000;
+
+// The heap as a process has it once it has held a large block: glibc then keeps up to twice that
+// block's size free at the top of the heap instead of handing every freed page back to the kernel
+// at once. Without it the larger size, whose iteration holds all its items at once, gives its
+// pages back at the end of each iteration and faults them in again at the next, a cost of the
+// benchmark loop that the bare side pays as much as the system.
+void HoldLargeBlockOnce() {
+  static const bool held = [] {
+    void* block = std::malloc(std::size_t{8} << 20);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+    return true;
+  }();
+  benchmark::DoNotOptimize(held);
+}
+
+std::vector<Variant> MenuSections(int items) {
+  HoldLargeBlockOnce();
+  std::vector<Variant> sections;
+  for (int made = 0; made < kItemsPerIteration; made += items)
+    sections.push_back(MenuSection(items));
+  return sections;
+}
+
 // The selection of the pull-down menus as the definitions store makes it: patterns per level,
 // joined by common key.
 template <int Items>
 void SelectSystem(benchmark::State& state) {
   DefsWorld world;
-  const Variant defs = MenuSection(Items);
+  const std::vector<Variant> sections = MenuSections(Items);
   const Variant menus = nrvtest::List({"PD-Menu"});
   const Variant menuKeys =
       nrvtest::List({"Caption", "Name", "Parent", "ParentIndex", "Position", "Item"});
   const Variant itemKeys =
       nrvtest::List({"Caption", "Function", "UpdateFn", "HintText", "BitMap", "Position"});
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        nrvsw::AppGetSpecificDefs(defs, menus, menuKeys, itemKeys, true, false));
+    for (const Variant& defs : sections) {
+      benchmark::DoNotOptimize(
+          nrvsw::AppGetSpecificDefs(defs, menus, menuKeys, itemKeys, true, false));
+    }
   }
 }
 
 template <int Items>
 void SelectBare(benchmark::State& state) {
-  const Variant defs = MenuSection(Items);
+  const std::vector<Variant> sections = MenuSections(Items);
   for (auto _ : state) {
-    std::vector<Variant> copy;
-    for (const Variant& item : defs.AsArray().Elements()) copy.push_back(item);
-    benchmark::DoNotOptimize(copy.data());
+    for (const Variant& defs : sections) {
+      std::vector<Variant> copy;
+      for (const Variant& item : defs.AsArray().Elements()) copy.push_back(item);
+      benchmark::DoNotOptimize(copy.data());
+    }
   }
 }
 
@@ -122,6 +157,6 @@ const int kRows =
     (nrvbench::Row("definition file of 2,000 items / read and split", 10, ReadSystem, ReadBare),
      nrvbench::Row(kSelect200, 0, SelectSystem<200>, SelectBare<200>),
      nrvbench::Row(kSelect2000, 0, SelectSystem<2000>, SelectBare<2000>),
-     nrvbench::Growth({kSelect200, kSelect2000, 200, 2000, 1.3}), 0);
+     nrvbench::Growth({kSelect200, kSelect2000, kItemsPerIteration, kItemsPerIteration, 1.3}), 0);
 
 }  // namespace

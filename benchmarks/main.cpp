@@ -63,20 +63,30 @@ void PrintRatios(const std::map<std::string, double>& times) {
   }
 }
 
-// Each growth check's time per item at both sizes and the growth beside its goal.
+// Each growth check's time per item at both sizes and the growth beside its goal, then the same
+// for the bare sides.
 void PrintGrowth(const std::map<std::string, double>& times) {
   if (GrowthList().empty()) return;
   std::printf("\n%-58s %12s %12s %8s %6s\n", "growth of the time per item (few -> many)",
               "few ns/item", "many ns/item", "growth", "goal");
   for (const GrowthCheck& check : GrowthList()) {
-    const auto few = times.find(check.fewRow + "/system");
-    const auto many = times.find(check.manyRow + "/system");
-    if (few == times.end() || many == times.end() || few->second <= 0) continue;
-    const double fewPerItem = few->second / check.fewItems;
-    const double manyPerItem = many->second / check.manyItems;
-    const double growth = manyPerItem / fewPerItem;
-    std::printf("%-58s %12.1f %12.1f %7.2fx %5.2fx %s\n", check.manyRow.c_str(), fewPerItem,
-                manyPerItem, growth, check.goal, growth <= check.goal ? "met" : "MISSED");
+    const auto perItem = [&](const std::string& row, double items) {
+      const auto time = times.find(row);
+      return time == times.end() ? 0.0 : time->second / items;
+    };
+    for (const bool bare : {false, true}) {
+      const char* side = bare ? "/bare" : "/system";
+      const double few = perItem(check.fewRow + side, check.fewItems);
+      const double many = perItem(check.manyRow + side, check.manyItems);
+      if (few <= 0 || many <= 0) continue;
+      const double growth = many / few;
+      if (!bare) {
+        std::printf("%-58s %12.1f %12.1f %7.2fx %5.2fx %s\n", check.manyRow.c_str(), few, many,
+                    growth, check.goal, growth <= check.goal ? "met" : "MISSED");
+      } else {
+        std::printf("%-58s %12.1f %12.1f %7.2fx      -\n", "  its bare side", few, many, growth);
+      }
+    }
   }
 }
 }  // namespace

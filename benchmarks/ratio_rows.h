@@ -31,10 +31,12 @@ int Row(const std::string& name, double goal, BenchFn system, BenchFn bare, doub
 const std::vector<RatioRow>& Rows();
 
 // The growth of the system's time per item from one row to another that does the same work on
-// more items; the report prints it beside its goal.
+// more items; the report prints it beside its goal and beside the growth of the rows' bare sides,
+// which shows what the machine adds at the larger size.
 struct GrowthCheck {
   std::string fewRow;
   std::string manyRow;
+  // Items handled by one iteration of each row.
   double fewItems = 0;
   double manyItems = 0;
   double goal = 0;

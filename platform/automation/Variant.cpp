@@ -60,14 +60,6 @@ Variant Variant::Byte(std::uint8_t x) {
   return v;
 }
 
-VarType Variant::Kind() const {
-  static constexpr VarType kByIndex[] = {
-      VarType::Empty,  VarType::Null,   VarType::Boolean,  VarType::Integer, VarType::Long,
-      VarType::Single, VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
-      VarType::String, VarType::Object, VarType::Error,    VarType::Byte,    VarType::Array};
-  return kByIndex[data_.index()];
-}
-
 VarType Variant::Type() const {
   if (!IsArray()) return Kind();
   return static_cast<VarType>(static_cast<int>(VarType::Array) |
@@ -153,11 +145,11 @@ SafeArray& Variant::AsArray() {
 
 // --- SafeArray -------------------------------------------------------------------------------
 
-ArrayBounds::ArrayBounds(const std::vector<ArrayBound>& bounds) : size_(bounds.size()) {
+ArrayBounds::ArrayBounds(std::span<const ArrayBound> bounds) : size_(bounds.size()) {
   if (size_ <= kInline) {
     std::copy(bounds.begin(), bounds.end(), inline_);
   } else {
-    more_ = bounds;
+    more_.assign(bounds.begin(), bounds.end());
   }
 }
 
@@ -174,7 +166,12 @@ SafeArray::SafeArray(VarType elementType) : elementType_(elementType) {}
 
 SafeArray::SafeArray(VarType elementType, std::vector<ArrayBound> bounds)
     : elementType_(elementType) {
-  ReDim(std::move(bounds));
+  ReDimTo(bounds);
+}
+
+SafeArray::SafeArray(VarType elementType, std::initializer_list<ArrayBound> bounds)
+    : elementType_(elementType) {
+  ReDimTo(bounds);
 }
 
 // A Double array copies its block and leaves its view behind: the copy builds its own on access.
@@ -316,7 +313,7 @@ Variant SafeArray::DefaultElement() const {
   }
 }
 
-void SafeArray::ReDim(std::vector<ArrayBound> bounds) {
+void SafeArray::ReDimTo(std::span<const ArrayBound> bounds) {
   std::size_t total = bounds.empty() ? 0 : 1;
   for (const ArrayBound& b : bounds) {
     if (b.count < 0) OutOfRange();
@@ -332,9 +329,9 @@ void SafeArray::ReDim(std::vector<ArrayBound> bounds) {
   elements_.assign(total, DefaultElement());
 }
 
-void SafeArray::ReDimPreserve(std::vector<ArrayBound> bounds) {
+void SafeArray::ReDimPreserveTo(std::span<const ArrayBound> bounds) {
   if (!IsDimensioned()) {
-    ReDim(std::move(bounds));
+    ReDimTo(bounds);
     return;
   }
   if (bounds.size() != bounds_.size()) OutOfRange();

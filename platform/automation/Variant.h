@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -105,8 +106,14 @@ class Variant {
   // Kind of the value; for an array the element type with the Array bit set.
   VarType Type() const;
   int VarTypeNumber() const { return static_cast<int>(Type()); }
-  // Kind without the array bit (Array itself for an array).
-  VarType Kind() const;
+  // Kind without the array bit (Array itself for an array). Inline: every kind test asks it.
+  VarType Kind() const {
+    static constexpr VarType kByIndex[] = {
+        VarType::Empty,  VarType::Null,   VarType::Boolean,  VarType::Integer, VarType::Long,
+        VarType::Single, VarType::Double, VarType::Currency, VarType::Decimal, VarType::Date,
+        VarType::String, VarType::Object, VarType::Error,    VarType::Byte,    VarType::Array};
+    return kByIndex[data_.index()];
+  }
 
   bool IsEmpty() const { return Kind() == VarType::Empty; }
   bool IsNull() const { return Kind() == VarType::Null; }
@@ -170,7 +177,7 @@ class ArrayBounds {
  public:
   ArrayBounds() = default;
   explicit ArrayBounds(ArrayBound only) : inline_{only}, size_(1) {}
-  explicit ArrayBounds(const std::vector<ArrayBound>& bounds);
+  explicit ArrayBounds(std::span<const ArrayBound> bounds);
   ArrayBounds(const ArrayBounds&) = default;
   ArrayBounds& operator=(const ArrayBounds&) = default;
   // A moved-from list is empty, as a moved-from vector is.
@@ -204,6 +211,8 @@ class SafeArray {
  public:
   explicit SafeArray(VarType elementType = VarType::Variant);  // undimensioned
   SafeArray(VarType elementType, std::vector<ArrayBound> bounds);
+  // The same for bounds written in place ({{lower, count}}): no list of them on the heap.
+  SafeArray(VarType elementType, std::initializer_list<ArrayBound> bounds);
   SafeArray(const SafeArray& other);
   SafeArray& operator=(const SafeArray& other);
   SafeArray(SafeArray&&) noexcept = default;
@@ -235,8 +244,11 @@ class SafeArray {
 
   // ReDim: new bounds, every element reset. ReDim Preserve: only the last dimension may change
   // (error 9 otherwise); elements inside the new bounds are kept.
-  void ReDim(std::vector<ArrayBound> bounds);
-  void ReDimPreserve(std::vector<ArrayBound> bounds);
+  // Bounds written in place ({ArrayBound{...}}) take the overloads without a list on the heap.
+  void ReDim(const std::vector<ArrayBound>& bounds) { ReDimTo(bounds); }
+  void ReDim(std::initializer_list<ArrayBound> bounds) { ReDimTo(bounds); }
+  void ReDimPreserve(const std::vector<ArrayBound>& bounds) { ReDimPreserveTo(bounds); }
+  void ReDimPreserve(std::initializer_list<ArrayBound> bounds) { ReDimPreserveTo(bounds); }
   void Erase();  // back to undimensioned (a dynamic array's Erase)
 
   // All elements in storage order.
@@ -246,6 +258,8 @@ class SafeArray {
 
  private:
   bool HoldsDoubles() const { return elementType_ == VarType::Double; }
+  void ReDimTo(std::span<const ArrayBound> bounds);
+  void ReDimPreserveTo(std::span<const ArrayBound> bounds);
   const std::vector<Variant>& BuildView() const;
   // The storage position of an element; error 9 for a subscript outside its bounds or a count of
   // subscripts other than the array's dimensions. One and two subscripts, as nearly every access

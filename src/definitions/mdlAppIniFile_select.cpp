@@ -1,6 +1,7 @@
 // Selecting DefItems by key patterns, joining them by common key, and taking groups apart.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -81,7 +82,10 @@ bool ComparisonKey(const Variant& item, std::string& key) {
   if (!IsOneDimensional(item)) return false;
   const std::int32_t lower = detail::Lower(item);
   const std::int32_t upper = detail::Upper(item);
-  key = std::to_string(lower) + ':' + std::to_string(upper);
+  key.clear();  // keeps its storage for the next item's key
+  key += std::to_string(lower);
+  key += ':';
+  key += std::to_string(upper);
   for (std::int32_t index = lower; index < upper; ++index) {
     const Variant* name = nullptr;
     const Variant* qualifier = nullptr;
@@ -92,6 +96,31 @@ bool ComparisonKey(const Variant& item, std::string& key) {
   }
   return true;
 }
+
+// Texts that stay where they are while more are added, kept in large blocks: an index whose keys
+// are views of them costs no heap block per key.
+class StableTexts {
+ public:
+  std::string_view Add(std::string_view text) {
+    if (room_ < text.size()) {
+      const std::size_t size = std::max(kBlock, text.size());
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      next_ = blocks_.back().get();
+      room_ = size;
+    }
+    std::copy(text.begin(), text.end(), next_);
+    const std::string_view kept(next_, text.size());
+    next_ += text.size();
+    room_ -= text.size();
+    return kept;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 16 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* next_ = nullptr;
+  std::size_t room_ = 0;
+};
 
 // The members of the groups of a list: for each key that GetNextItemPos compares (the level-1
 // name and, when asked, qualifier, without regard to case) the positions from Start on of the
@@ -150,6 +179,9 @@ class GroupMembers {
   std::vector<std::vector<std::int32_t>> members_;
 };
 
+Variant JoinGroups(const Variant& List, SafeArray* owned, std::int32_t Start,
+                   bool CompareQualifiers);
+
 }  // namespace
 
 Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
@@ -168,10 +200,12 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
     // The kept elements by key, so that each element is compared with what is kept once and not
     // with every kept element in turn; once an element's key is not plain text, IsDefArrayItem
     // compares.
-    std::unordered_map<std::string, std::int32_t> keptByKey;
+    std::unordered_map<std::string_view, std::int32_t> keptByKey;
+    StableTexts keys;
     bool keyed = true;
     std::string key;
     if (IsFilledArray(Defs)) {
+      keptByKey.reserve(Defs.AsArray().ElementCount());
       for (std::int32_t i = detail::Lower(Defs); i <= detail::Upper(Defs); ++i) {
         const Variant& element = detail::At(Defs, i);
         if (!IsFilledArray(element)) continue;
@@ -203,10 +237,13 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
         }
         if (!passes) continue;
         AddItemToArray(result, element);
-        if (keyed) keptByKey.emplace(key, detail::Upper(result));
+        if (keyed) keptByKey.emplace(keys.Add(key), detail::Upper(result));
       }
     }
-    if (JoinByCommonKey) result = JoinDefItemsByCommonKey(result, 0, true);
+    // The kept list is the selection's own: the join takes its elements instead of copying them.
+    if (JoinByCommonKey) {
+      result = JoinGroups(result, result.IsArray() ? &result.AsArray() : nullptr, 0, true);
+    }
     if (CutMainLevel) result = CutMainLevelFromDefsArray(result, true, true);
     if (IsEmptyOrUnDim(result)) return Variant();
     return result;
@@ -221,8 +258,11 @@ bool IsPatternConform(const std::string& Name, const Variant& Patterns) {
     if (IsEmptyOrUnDim(Patterns)) return true;
     if (!Patterns.IsArray()) return platform::automation::EqualsNoCase(Name, CStr(Patterns));
     for (std::int32_t i = detail::Lower(Patterns); i <= detail::Upper(Patterns); ++i) {
-      std::string entry = CStr(detail::At(Patterns, i));
-      if (!entry.empty() && entry.back() == '~') entry.pop_back();
+      const Variant& pattern = detail::At(Patterns, i);
+      std::string converted;
+      std::string_view entry =
+          pattern.IsString() ? pattern.AsString() : (converted = CStr(pattern));
+      if (!entry.empty() && entry.back() == '~') entry.remove_suffix(1);
       if (platform::automation::EqualsNoCase(entry, Name)) return true;
     }
     return false;
@@ -290,59 +330,109 @@ bool IsDefArrayItem(const Variant& List, const Variant& DefItem, std::int32_t& P
   }
 }
 
-Variant JoinDefItemsByCommonKey(const Variant& List, std::int32_t Start, bool CompareQualifiers) {
-  try {
-    if (!IsFilledArray(List)) return Variant();
-    const std::int32_t lower = detail::Lower(List);
-    const std::int32_t upper = detail::Upper(List);
-    std::vector<bool> marked(static_cast<std::size_t>(upper - lower + 1), false);
-    const GroupMembers members(List, Start, CompareQualifiers);
-    std::vector<Variant> result;
-    for (std::int32_t i = lower; i <= upper; ++i) {
-      if (i < Start) {
-        // Inside a group, its common KeyItem leads the result unchanged.
-        if (i == 0) result.push_back(detail::At(List, i));
-        continue;
-      }
-      const Variant& element = detail::At(List, i);
-      if (marked[static_cast<std::size_t>(i - lower)] || !IsFilledArray(element) ||
-          detail::Lower(element) > 0) {
-        continue;
-      }
-      if (detail::Upper(element) <= 1) {
-        result.push_back(element);
-        continue;
-      }
-      std::vector<Variant> group{detail::At(element, detail::Lower(element))};
-      const auto gather = [&](std::int32_t member) {
-        const Variant& item = detail::At(List, member);
-        marked[static_cast<std::size_t>(member - lower)] = true;
-        if (detail::Upper(item) - detail::Lower(item) > 1) {
-          group.push_back(CutCommonKeyFromDefsArray(item, 0));
-        } else {
-          group.push_back(item);
-        }
-      };
-      if (members.Built()) {
-        for (const std::int32_t member : members.From(i)) gather(member);
-      } else {
-        std::string name;
-        std::string qualifier;
-        KeyOfElement(element, name, qualifier);
-        for (std::int32_t member = i; member <= upper;) {
-          gather(member);
-          std::int32_t from = member + 1;
-          member = GetNextItemPos(name, qualifier, List, Start, from, CompareQualifiers);
-        }
-      }
-      result.push_back(
-          JoinDefItemsByCommonKey(Variant(SafeArray::Of(std::move(group))), 1, CompareQualifiers));
-    }
-    return detail::ListOrEmpty(std::move(result));
-  } catch (...) {
-    detail::ReportDefsError(detail::kIniFileModule, "JoinDefItemsByCommonKey");
-    return Variant();
+namespace {
+
+// A DefItem without its common key (the element at 0), taken from a list the join owns: its other
+// elements move down a place in the item's own storage, as CutCommonKeyFromDefsArray would lay
+// them out in a copy. The key goes to `key`. A typed array is cut as a copy.
+Variant CutCommonKeyInPlace(Variant item, Variant& key) {
+  SafeArray& array = item.AsArray();
+  const std::int32_t lower = array.LBound(1);
+  const std::int32_t upper = array.UBound(1);
+  if (array.ElementType() != platform::automation::VarType::Variant || lower > 0) {
+    key = detail::At(item, 0);
+    return CutCommonKeyFromDefsArray(item, 0);
   }
+  key = std::move(array.Ref(0));
+  for (std::int32_t i = 0; i < upper; ++i) array.Ref(i) = std::move(array.Ref(i + 1));
+  array.ReDimPreserve({platform::automation::ArrayBound{lower, upper - lower}});
+  return item;
+}
+
+// JoinDefItemsByCommonKey over a list that is either the caller's (`owned` null: every element
+// that goes into the result is copied) or handed over (`owned` is its array): then, where the
+// groups' members are known in advance, each element is moved into the result, since each is read
+// once, and cut where it lies.
+Variant JoinGroups(const Variant& List, SafeArray* owned, std::int32_t Start,
+                   bool CompareQualifiers) try {
+  if (!IsFilledArray(List)) return Variant();
+  const std::int32_t lower = detail::Lower(List);
+  const std::int32_t upper = detail::Upper(List);
+  std::vector<bool> marked(static_cast<std::size_t>(upper - lower + 1), false);
+  const GroupMembers members(List, Start, CompareQualifiers);
+  // GetNextItemPos reads the elements after each member again, so only a known grouping takes.
+  if (!members.Built() ||
+      (owned != nullptr && owned->ElementType() != platform::automation::VarType::Variant)) {
+    owned = nullptr;
+  }
+  const auto take = [&](std::int32_t i) -> Variant {
+    if (owned != nullptr) return std::move(owned->Ref(i));
+    return detail::At(List, i);
+  };
+  std::vector<Variant> result;
+  result.reserve(static_cast<std::size_t>(upper - lower + 1));
+  for (std::int32_t i = lower; i <= upper; ++i) {
+    if (i < Start) {
+      // Inside a group, its common KeyItem leads the result unchanged.
+      if (i == 0) result.push_back(take(i));
+      continue;
+    }
+    const Variant& element = detail::At(List, i);
+    if (marked[static_cast<std::size_t>(i - lower)] || !IsFilledArray(element) ||
+        detail::Lower(element) > 0) {
+      continue;
+    }
+    if (detail::Upper(element) <= 1) {
+      result.push_back(take(i));
+      continue;
+    }
+    std::vector<Variant> group(1);
+    if (members.Built()) group.reserve(1 + members.From(i).size());
+    if (owned == nullptr) group[0] = detail::At(element, detail::Lower(element));
+    const auto gather = [&](std::int32_t member) {
+      const Variant& item = detail::At(List, member);
+      marked[static_cast<std::size_t>(member - lower)] = true;
+      const bool cut = detail::Upper(item) - detail::Lower(item) > 1;
+      if (owned == nullptr) {
+        group.push_back(cut ? CutCommonKeyFromDefsArray(item, 0) : item);
+      } else if (!cut) {
+        group.push_back(take(member));
+      } else if (member == i && detail::Lower(item) == 0) {
+        // The group's common KeyItem is this first member's key.
+        group.push_back(CutCommonKeyInPlace(take(member), group[0]));
+      } else {
+        Variant key;
+        group.push_back(CutCommonKeyInPlace(take(member), key));
+      }
+    };
+    if (owned != nullptr && detail::Lower(element) < 0) {
+      group[0] = detail::At(element, detail::Lower(element));
+    }
+    if (members.Built()) {
+      for (const std::int32_t member : members.From(i)) gather(member);
+    } else {
+      std::string name;
+      std::string qualifier;
+      KeyOfElement(element, name, qualifier);
+      for (std::int32_t member = i; member <= upper;) {
+        gather(member);
+        std::int32_t from = member + 1;
+        member = GetNextItemPos(name, qualifier, List, Start, from, CompareQualifiers);
+      }
+    }
+    Variant joined(SafeArray::Of(std::move(group)));
+    result.push_back(JoinGroups(joined, &joined.AsArray(), 1, CompareQualifiers));
+  }
+  return detail::ListOrEmpty(std::move(result));
+} catch (...) {
+  detail::ReportDefsError(detail::kIniFileModule, "JoinDefItemsByCommonKey");
+  return Variant();
+}
+
+}  // namespace
+
+Variant JoinDefItemsByCommonKey(const Variant& List, std::int32_t Start, bool CompareQualifiers) {
+  return JoinGroups(List, nullptr, Start, CompareQualifiers);
 }
 
 std::int32_t GetNextItemPos(const std::string& Name, const std::string& Qualifier,

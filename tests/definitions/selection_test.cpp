@@ -16,6 +16,21 @@ class SelectionTest : public nrvtest::DefsTest {};
 
 const Variant kNone = Variant::Missing();
 
+// Show with each array's element type and lower bound, so that two results differ in their text
+// wherever their arrays differ.
+std::string Layout(const Variant& value) {
+  if (!value.IsArray()) return Show(value);
+  const SafeArray& array = value.AsArray();
+  std::string text = std::to_string(static_cast<int>(array.ElementType()));
+  if (!array.IsDimensioned()) return text + "()";
+  text += "@" + std::to_string(array.LBound()) + "(";
+  for (std::int32_t i = array.LBound(); i <= array.UBound(); ++i) {
+    if (i > array.LBound()) text += ", ";
+    text += Layout(array.At(i));
+  }
+  return text + ")";
+}
+
 TEST_F(SelectionTest, PatternsSelectByLevelNamesIgnoringCase) {
   const Variant defs = List({List({"A", "1"}), List({"B", "C", "2"}), List({"UpDate", "X", "3"}),
                              List({"X~", "4"}), List({"", "Value", "5"}), List({"x", "6"})});
@@ -109,6 +124,54 @@ TEST_F(SelectionTest, KeysCompareAlikeWhateverTheirForm) {
   for (const auto& c : cases) {
     EXPECT_EQ(Show(AppGetSpecificDefs(c.defs, List({"A"}), kNone, kNone, c.join, false)),
               c.expected)
+        << c.what;
+  }
+}
+
+// The selection joins the list it kept by taking its elements apart where they lie; the result is
+// the join of the same list as a copy would give it, for groups that interleave, items of other
+// lower bounds, typed arrays and keys that are no plain text.
+TEST_F(SelectionTest, JoiningTheKeptItemsGivesTheJoinOfTheirCopy) {
+  using platform::automation::ArrayBound;
+  using platform::automation::VarType;
+  const auto item = [](VarType type, std::int32_t lower, std::vector<Variant> values) {
+    SafeArray array(type, {ArrayBound{lower, static_cast<std::int32_t>(values.size())}});
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      array.Set(lower + static_cast<std::int32_t>(i), values[i]);
+    }
+    return Variant(std::move(array));
+  };
+  const Variant menu = List({"Menu", "1"});
+  const Variant entry = List({"Item", "1"});
+  struct Case {
+    const char* what;
+    Variant defs;
+  } cases[] = {
+      {"groups that interleave, pairs among them",
+       List({List({menu, entry, "Caption", "a"}), List({"Menu", "x"}),
+             List({List({"Menu", "2"}), entry, "Caption", "b"}), List({menu, "Name", "n"}),
+             List({menu, List({"Item", "2"}), "Caption", "c"}), List({menu, entry, "Hint", "d"})})},
+      {"items below and above a lower bound of 0",
+       List({item(VarType::Variant, -1, {"Menu", "Caption", "a"}), List({"Menu", "Name", "n"}),
+             item(VarType::Variant, -2, {"Menu", "Item", "Hint", "h"}),
+             item(VarType::Variant, 1, {"Menu", "Far", "f"})})},
+      {"typed arrays",
+       List({item(VarType::String, 0, {"Menu", "Caption", "a"}), List({"Menu", "Name", "n"}),
+             item(VarType::String, 0, {"Menu", "Item", "Hint", "h"})})},
+      {"a key that is no plain text",
+       List({List({List({"Menu", 1}), "Caption", "a"}), List({menu, entry, "Hint", "h"}),
+             List({List({"menu", 1}), "Name", "n"})})},
+  };
+  for (const auto& c : cases) {
+    const Variant kept = AppGetSpecificDefs(c.defs, List({"Menu"}), kNone, kNone, false, false);
+    const Variant joined = JoinDefItemsByCommonKey(kept, 0, true);
+    ASSERT_TRUE(joined.IsArray()) << c.what;
+    EXPECT_EQ(Layout(AppGetSpecificDefs(c.defs, List({"Menu"}), kNone, kNone, true, false)),
+              Layout(joined))
+        << c.what;
+    // The join of a list leaves the list as it was.
+    EXPECT_EQ(Layout(kept),
+              Layout(AppGetSpecificDefs(c.defs, List({"Menu"}), kNone, kNone, false, false)))
         << c.what;
   }
 }
