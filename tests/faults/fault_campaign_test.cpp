@@ -149,9 +149,9 @@ void AllowForBothNorvaneFailures(const NamedPoint& call, const std::string& find
   }
 }
 
-// Norvane refusing the start assembly's own record (its buffer, one of its items or its save):
-// the save answers failure and Lift keeps its name, and the run's closing steps save the start
-// document in place, as they do after every run.
+// Norvane refusing the start assembly's own record (its buffer, one of its items or its save,
+// or a value one of its items takes): the save answers failure and Lift keeps its name, and the
+// run's closing steps save the start document in place, as they do after every run.
 std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
   const char* const why =
       "the closing steps of a run save the start document in place; without its record it "
@@ -165,10 +165,17 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
       {FaultKind::NorvaneCall, "SetNewModal", "FILE_TYPE=SLDASM", 1},
       {FaultKind::NorvaneCall, "SetNewModal", "SHORT_DESC=Lift", 0},
       {FaultKind::NorvaneCall, "SaveNewModalNoDialog", "NewDocFullName", 4}};
+  const std::string changed = "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM";
   std::vector<AllowedFinding> allowed;
-  for (const auto& call : calls)
-    AllowForBothNorvaneFailures(call, "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM", why,
-                                allowed);
+  for (const auto& call : calls) AllowForBothNorvaneFailures(call, changed, why, allowed);
+  // The import date and user the new record takes, and the record's writes (Lift's is 1015).
+  for (const char* expression : {"#SYSDATE", "$USERID"})
+    allowed.push_back({{FaultKind::NorvaneExpression, expression, "", 4}, changed, why});
+  for (const char* write :
+       {"new record", "field FILE_ORIG_NAME", "field IMPORT_DATE", "field IMPORT_USER",
+        "field FILE_TYPE", "field SHORT_DESC", "field ENTITY_TYPE", "field FILE_NAME",
+        "field FILE_EXT", "field DOCNAME0"})
+    allowed.push_back({{FaultKind::NorvaneRecordWrite, write, "1015", 0}, changed, why});
   return allowed;
 }
 
