@@ -255,14 +255,36 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
   const char* const why =
       "the save's handler sends the structure after the save and does not use the answer; the "
       "transfer logs its failure, Stand's next save sends it again";
-  const std::string lacks =
-      "lacks: record 1009 structure 1005 x 1 'Default'; record 1009 structure 1006 x 1 'Default'";
+  const std::string plate = "record 1009 structure 1005 x 1 'Default'",
+                    shaft = "record 1009 structure 1006 x 1 'Default'";
+  const std::string lacks = "lacks: " + plate + "; " + shaft;
   for (const char* call : {"DocumentStructureStart 1009", "DocumentStructureElement 1009 1005",
                            "DocumentStructureElement 1009 1006", "DocumentStructureEnd 1009"}) {
     const NamedPoint point = {FaultKind::NorvaneCall, "___ForRela", call, 0};
     AllowForBothNorvaneFailures(point, "answered success, but " + lacks, why, allowed);
     AllowForBothNorvaneFailures(point, "once more without the fault, " + lacks, why, allowed);
   }
+  // The transfer's own reads and its write: whether it is on, a component's configuration key
+  // (a component without one is left out), the structure written to the record.
+  const auto allowTransferPoint = [&](const NamedPoint& point, const std::string& lacking) {
+    for (const char* run : {"answered success, but lacks: ", "once more without the fault, lacks: "})
+      allowed.push_back({point, run + lacking, why});
+  };
+  const auto configKey = [](const char* key) {
+    return NamedPoint{FaultKind::NorvaneExpression,
+                      std::string("#(where db=Folder_All_Document \"ORXKEY=") + key +
+                          "\" @(=calldbpproc(\"GetConfigORXKEY\", \"" + key +
+                          " 'Default'\", \"$(ConfigORXKEY)\")))",
+                      "", 0};
+  };
+  allowTransferPoint({FaultKind::NorvaneExpression,
+                      "#(where db=Folder_All_Document \"ORXKEY=1008\" "
+                      "#(DTY:AutomaticStructureTransfer))",
+                      "", 0},
+                     plate + "; " + shaft);
+  allowTransferPoint(configKey("1005"), plate);
+  allowTransferPoint(configKey("1006"), shaft);
+  allowTransferPoint({FaultKind::NorvaneRecordWrite, "structure", "1009", 0}, plate + "; " + shaft);
   return allowed;
 }
 
