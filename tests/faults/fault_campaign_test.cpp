@@ -206,6 +206,21 @@ void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFindin
                   << notHeld->run.transcript;
 }
 
+// The read of a record's configuration key of 'Default', its `occurrence`-th in the job.
+NamedPoint DefaultConfigKeyRead(const std::string& key, std::int32_t occurrence) {
+  return {FaultKind::NorvaneExpression,
+          "#(where db=Folder_All_Document \"ORXKEY=" + key +
+              "\" @(=calldbpproc(\"GetConfigORXKEY\", \"" + key +
+              " 'Default'\", \"$(ConfigORXKEY)\")))",
+          "", occurrence};
+}
+
+// The save's handler sends the structure of a saved assembly to Norvane and does not use the
+// answer (the property update's Stand and the save's Carriage and Lift alike).
+const char* const kPostSaveStructureWhy =
+    "the save's handler sends the structure after the save and does not use the answer; the "
+    "transfer logs its failure, the assembly's next save sends it again";
+
 // Runs of the save kept besides those of every point: a host gone from a point on, and a call
 // that fails again when the save retries it.
 const std::vector<NamedPoint> kSaveRunsKept = {
@@ -243,6 +258,24 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   AllowForBothNorvaneFailures(drawingNotice,
                               "once more without the fault, lacks: " + drawingUndated,
                               kUnreadUserDateNoticeWhy, allowed);
+  // A component's configuration key that the post-save transfer of Carriage or Lift cannot read
+  // leaves that component out of the structure sent; the next save sends it whole.
+  const std::string carriage = "record {C:\\Work\\Example\\Carriage.sldasm} structure ",
+                    lift = "record {C:\\Work\\Example\\Lift.sldasm} structure ";
+  const std::pair<NamedPoint, std::string> leftOut[] = {
+      {DefaultConfigKeyRead("1011", 9),
+       "lacks: " + carriage + "{C:\\Work\\Example\\Wheel.sldprt} x 2 'Default'; has beyond: " +
+           carriage + "{C:\\Work\\Example\\Wheel.sldprt} x 1 'Default'"},
+      {DefaultConfigKeyRead("1012", 9),
+       "lacks: " + lift + "{C:\\Work\\Example\\Carriage.sldasm} x 1 'Default'"},
+      {DefaultConfigKeyRead("1005", 5), "lacks: " + lift + "1005 x 1 'Default'"},
+      {DefaultConfigKeyRead("1013", 10),
+       "lacks: " + lift + "{C:\\Work\\Example\\Bolt.sldprt} x 2 'Default'; has beyond: " + lift +
+           "{C:\\Work\\Example\\Bolt.sldprt} x 1 'Default'"},
+      {DefaultConfigKeyRead("1014", 5),
+       "lacks: " + lift + "{C:\\Norvane\\Library\\Washer.sldprt} x 1 'Default'"}};
+  for (const auto& [point, finding] : leftOut)
+    allowed.push_back({point, "answered success, but " + finding, kPostSaveStructureWhy});
   return allowed;
 }
 
@@ -252,9 +285,7 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
 std::vector<AllowedFinding> PropertyFindingsAllowed() {
   std::vector<AllowedFinding> allowed = StandOpeningFindings();
   AllowUnreadUserDateNotice(allowed);
-  const char* const why =
-      "the save's handler sends the structure after the save and does not use the answer; the "
-      "transfer logs its failure, Stand's next save sends it again";
+  const char* const why = kPostSaveStructureWhy;
   const std::string plate = "record 1009 structure 1005 x 1 'Default'",
                     shaft = "record 1009 structure 1006 x 1 'Default'";
   const std::string lacks = "lacks: " + plate + "; " + shaft;
@@ -270,20 +301,13 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
     for (const char* run : {"answered success, but lacks: ", "once more without the fault, lacks: "})
       allowed.push_back({point, run + lacking, why});
   };
-  const auto configKey = [](const char* key) {
-    return NamedPoint{FaultKind::NorvaneExpression,
-                      std::string("#(where db=Folder_All_Document \"ORXKEY=") + key +
-                          "\" @(=calldbpproc(\"GetConfigORXKEY\", \"" + key +
-                          " 'Default'\", \"$(ConfigORXKEY)\")))",
-                      "", 0};
-  };
   allowTransferPoint({FaultKind::NorvaneExpression,
                       "#(where db=Folder_All_Document \"ORXKEY=1008\" "
                       "#(DTY:AutomaticStructureTransfer))",
                       "", 0},
                      plate + "; " + shaft);
-  allowTransferPoint(configKey("1005"), plate);
-  allowTransferPoint(configKey("1006"), shaft);
+  allowTransferPoint(DefaultConfigKeyRead("1005", 0), plate);
+  allowTransferPoint(DefaultConfigKeyRead("1006", 0), shaft);
   allowTransferPoint({FaultKind::NorvaneRecordWrite, "structure", "1009", 0}, plate + "; " + shaft);
   return allowed;
 }
