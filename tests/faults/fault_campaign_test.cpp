@@ -298,7 +298,8 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
   // The transfer's own reads and its write: whether it is on, a component's configuration key
   // (a component without one is left out), the structure written to the record.
   const auto allowTransferPoint = [&](const NamedPoint& point, const std::string& lacking) {
-    for (const char* run : {"answered success, but lacks: ", "once more without the fault, lacks: "})
+    for (const char* run :
+         {"answered success, but lacks: ", "once more without the fault, lacks: "})
       allowed.push_back({point, run + lacking, why});
   };
   allowTransferPoint({FaultKind::NorvaneExpression,
