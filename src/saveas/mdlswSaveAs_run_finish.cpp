@@ -121,7 +121,8 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
   if (CreationsRefusedByNorvane() != run.RefusedCreationsBefore) run.ParentSuccess = false;
   // A value Norvane could not answer was taken as an empty one (a key, a field, a setting): the
   // run did not do what was asked.
-  if (NorvaneRequestsFailed() != run.FailedRequestsBefore) run.ParentSuccess = false;
+  if (NorvaneRequestsFailed() != run.FailedRequestsBefore || run.SettingsUnanswered)
+    run.ParentSuccess = false;
   run.LoopEnds = true;
   EndSaveDialogs(run);
 }

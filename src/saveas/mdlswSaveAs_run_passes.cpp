@@ -71,6 +71,7 @@ void SwitchFolderSearchRulesOn(SaveAsRun& run) {
 }
 
 void ReadPassSettings(SaveAsRun& run) {
+  const FailedNorvaneRequests failed;
   if (run.TraverseStopLevel == 0) run.TraverseStopLevel = kLargestLong;
   run.walk.TraverseStopLevel = run.TraverseStopLevel;
   run.walk.TraversePurpose = kTraverseSaveAs;
@@ -79,6 +80,7 @@ void ReadPassSettings(SaveAsRun& run) {
   run.walk.IdentifyByFileSaveDateMode = CLng(RunConfigValue("TransferCheckAction")) == 1 ? 1 : 0;
   run.walk.TraverseOptions = IsTrueValue(RunConfigValue("AutomaticDrawingImport")) ? 1 : 0;
   run.MessageTitle = SaveAsText(run.CopyKnownDocs ? 202 : 5);
+  run.SettingsUnanswered = failed.Any();
 }
 
 bool TraverseStartDocument(SaveAsRun& run) {

@@ -151,9 +151,9 @@ void AllowForBothNorvaneFailures(const NamedPoint& call, const std::string& find
   }
 }
 
-// Norvane refusing the start assembly's own record (its buffer, one of its items or its save):
-// the save answers failure and Lift keeps its name, and the run's closing steps save the start
-// document in place, as they do after every run.
+// Norvane refusing the start assembly's own record (its buffer, one of its items or its save,
+// or a value one of its items takes): the save answers failure and Lift keeps its name, and the
+// run's closing steps save the start document in place, as they do after every run.
 std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
   const char* const why =
       "the closing steps of a run save the start document in place; without its record it "
@@ -167,10 +167,17 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
       {FaultKind::NorvaneCall, "SetNewModal", "FILE_TYPE=SLDASM", 1},
       {FaultKind::NorvaneCall, "SetNewModal", "SHORT_DESC=Lift", 0},
       {FaultKind::NorvaneCall, "SaveNewModalNoDialog", "NewDocFullName", 4}};
+  const std::string changed = "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM";
   std::vector<AllowedFinding> allowed;
-  for (const auto& call : calls)
-    AllowForBothNorvaneFailures(call, "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM", why,
-                                allowed);
+  for (const auto& call : calls) AllowForBothNorvaneFailures(call, changed, why, allowed);
+  // The import date and user the new record takes, and the record's writes (Lift's is 1015).
+  for (const char* expression : {"#SYSDATE", "$USERID"})
+    allowed.push_back({{FaultKind::NorvaneExpression, expression, "", 4}, changed, why});
+  for (const char* write :
+       {"new record", "field FILE_ORIG_NAME", "field IMPORT_DATE", "field IMPORT_USER",
+        "field FILE_TYPE", "field SHORT_DESC", "field ENTITY_TYPE", "field FILE_NAME",
+        "field FILE_EXT", "field DOCNAME0"})
+    allowed.push_back({{FaultKind::NorvaneRecordWrite, write, "1015", 0}, changed, why});
   return allowed;
 }
 
@@ -200,6 +207,21 @@ void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFindin
                   << notHeld->run.point.name << "\n"
                   << notHeld->run.transcript;
 }
+
+// The read of a record's configuration key of 'Default', its `occurrence`-th in the job.
+NamedPoint DefaultConfigKeyRead(const std::string& key, std::int32_t occurrence) {
+  return {FaultKind::NorvaneExpression,
+          "#(where db=Folder_All_Document \"ORXKEY=" + key +
+              "\" @(=calldbpproc(\"GetConfigORXKEY\", \"" + key +
+              " 'Default'\", \"$(ConfigORXKEY)\")))",
+          "", occurrence};
+}
+
+// The save's handler sends the structure of a saved assembly to Norvane and does not use the
+// answer (the property update's Stand and the save's Carriage and Lift alike).
+const char* const kPostSaveStructureWhy =
+    "the save's handler sends the structure after the save and does not use the answer; the "
+    "transfer logs its failure, the assembly's next save sends it again";
 
 // Runs of the save kept besides those of every point: a host gone from a point on, and a call
 // that fails again when the save retries it.
@@ -253,6 +275,24 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   AddRuleFindings(allowed, sw::kReplacementFailed, sw::kReplacementFailedWhy);
   AddRuleFindings(allowed, sw::kReportFileFailed, sw::kReportFileFailedWhy);
   AddRuleFindings(allowed, sw::kOpenFailed, sw::kOpenFailedWhy);
+  // A component's configuration key that the post-save transfer of Carriage or Lift cannot read
+  // leaves that component out of the structure sent; the next save sends it whole.
+  const std::string carriage = "record {C:\\Work\\Example\\Carriage.sldasm} structure ",
+                    lift = "record {C:\\Work\\Example\\Lift.sldasm} structure ";
+  const std::pair<NamedPoint, std::string> leftOut[] = {
+      {DefaultConfigKeyRead("1011", 9),
+       "lacks: " + carriage + "{C:\\Work\\Example\\Wheel.sldprt} x 2 'Default'; has beyond: " +
+           carriage + "{C:\\Work\\Example\\Wheel.sldprt} x 1 'Default'"},
+      {DefaultConfigKeyRead("1012", 9),
+       "lacks: " + lift + "{C:\\Work\\Example\\Carriage.sldasm} x 1 'Default'"},
+      {DefaultConfigKeyRead("1005", 5), "lacks: " + lift + "1005 x 1 'Default'"},
+      {DefaultConfigKeyRead("1013", 10),
+       "lacks: " + lift + "{C:\\Work\\Example\\Bolt.sldprt} x 2 'Default'; has beyond: " + lift +
+           "{C:\\Work\\Example\\Bolt.sldprt} x 1 'Default'"},
+      {DefaultConfigKeyRead("1014", 5),
+       "lacks: " + lift + "{C:\\Norvane\\Library\\Washer.sldprt} x 1 'Default'"}};
+  for (const auto& [point, finding] : leftOut)
+    allowed.push_back({point, "answered success, but " + finding, kPostSaveStructureWhy});
   return allowed;
 }
 
@@ -264,17 +304,31 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
   std::vector<AllowedFinding> allowed = StandOpeningFindings();
   AddRuleFindings(allowed, sw::kPropertyJobWriteFailed, sw::kPropertyJobWriteFailedWhy);
   AllowUnreadUserDateNotice(allowed);
-  const char* const why =
-      "the save's handler sends the structure after the save and does not use the answer; the "
-      "transfer logs its failure, Stand's next save sends it again";
-  const std::string lacks =
-      "lacks: record 1009 structure 1005 x 1 'Default'; record 1009 structure 1006 x 1 'Default'";
+  const char* const why = kPostSaveStructureWhy;
+  const std::string plate = "record 1009 structure 1005 x 1 'Default'",
+                    shaft = "record 1009 structure 1006 x 1 'Default'";
+  const std::string lacks = "lacks: " + plate + "; " + shaft;
   for (const char* call : {"DocumentStructureStart 1009", "DocumentStructureElement 1009 1005",
                            "DocumentStructureElement 1009 1006", "DocumentStructureEnd 1009"}) {
     const NamedPoint point = {FaultKind::NorvaneCall, "___ForRela", call, 0};
     AllowForBothNorvaneFailures(point, "answered success, but " + lacks, why, allowed);
     AllowForBothNorvaneFailures(point, "once more without the fault, " + lacks, why, allowed);
   }
+  // The transfer's own reads and its write: whether it is on, a component's configuration key
+  // (a component without one is left out), the structure written to the record.
+  const auto allowTransferPoint = [&](const NamedPoint& point, const std::string& lacking) {
+    for (const char* run :
+         {"answered success, but lacks: ", "once more without the fault, lacks: "})
+      allowed.push_back({point, run + lacking, why});
+  };
+  allowTransferPoint({FaultKind::NorvaneExpression,
+                      "#(where db=Folder_All_Document \"ORXKEY=1008\" "
+                      "#(DTY:AutomaticStructureTransfer))",
+                      "", 0},
+                     plate + "; " + shaft);
+  allowTransferPoint(DefaultConfigKeyRead("1005", 0), plate);
+  allowTransferPoint(DefaultConfigKeyRead("1006", 0), shaft);
+  allowTransferPoint({FaultKind::NorvaneRecordWrite, "structure", "1009", 0}, plate + "; " + shaft);
   return allowed;
 }
 

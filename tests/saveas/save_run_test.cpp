@@ -144,6 +144,19 @@ TEST_F(SaveRun, ARequestNorvaneFailedDuringTheSavePassAnswersFailure) {
                             "closing steps C:\\Work\\B-1.sldprt open"}));
 }
 
+// A setting of the passes that Norvane does not answer, read before the first pass, is taken as
+// off; the passes run with it, but the run did not do what was asked.
+TEST_F(SaveRun, ASettingNorvaneFailedBeforeThePassesAnswersFailure) {
+  user_.Answer(answer::kYes);
+  Connection().onConfigRead = [](const std::string& key) {
+    if (key == "AutomaticDrawingImport") nrvsw::detail::CountFailedRequest();
+  };
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(steps, (Strings{"save C:\\Work\\B-1.sldprt", "close C:\\Work\\Bracket.sldprt",
+                            "close C:\\Work\\B-1.sldprt", "replace references",
+                            "closing steps C:\\Work\\B-1.sldprt open"}));
+}
+
 // The start document that cannot be saved keeps its changes: it stays open and its references
 // are left as they are.
 TEST_F(SaveRun, StartDocumentThatCannotBeSavedIsNeitherClosedNorReplaced) {

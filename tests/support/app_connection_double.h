@@ -76,9 +76,13 @@ class AppConnectionDouble : public ConnectionDouble {
   std::string selectedConfigAnswer;
   Variant lastSelectArgs;  // the function arguments of the last selection
 
+  // Called with the key of each configuration value read, before it is answered.
+  std::function<void(const std::string&)> onConfigRead;
+
   Variant ConfigValue(const std::string& key, std::int32_t keyType, const std::string& parent,
                       const std::string& contextKey, bool) override {
     ++configReads;
+    if (onConfigRead) onConfigRead(key);
     log_->push_back("ConfigValue " + key + " " + std::to_string(keyType) + " " + parent +
                     (contextKey.empty() ? "" : " @" + contextKey));
     for (const std::string& name :
