@@ -151,6 +151,9 @@ void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary
 // Points the documents that referenced originals at the saved-as files, writing each attempt to
 // ReplacedReferences.txt (appended or replacing the file); open ones are closed and reopened.
 void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData);
+// Whether a reference of the replacement list is still to be replaced (it failed and stays for
+// the next run).
+bool AnyReferenceLeftToReplace();
 void InstallReferenceCleanUp();
 
 // The closing steps of a save-as run on its start document (found by name, or the session's

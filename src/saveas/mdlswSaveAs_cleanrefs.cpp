@@ -229,6 +229,14 @@ void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
   ResumeNext([] { ClearEnum("ExtRefsTempEnum", 0); });
 }
 
+bool AnyReferenceLeftToReplace() {
+  if (!EnumExists(kReplaced)) return false;
+  for (const Variant& entry : EnumItems(kReplaced))
+    if (entry.IsArray() && entry.AsArray().ElementCount() >= 4 && !CBool(entry.AsArray().At(0)))
+      return true;
+  return false;
+}
+
 void InstallReferenceCleanUp() {
   TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool& SaveAsCopy, bool& AppendData) {
     SW_CleanRefsAfterSaveAs(SaveAsCopy, AppendData);

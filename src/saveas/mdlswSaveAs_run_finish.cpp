@@ -70,7 +70,8 @@ bool ReplaceReferences(SaveAsRun& run, bool mode20) {
   session.CloseDoc(run.SaveAsStartDocName, startDoc);
   session.CleanRefsAfterSaveAs(run.DoSaveAsCopy(), true);
   if (run.StartDocWasOpen) ReopenStartDoc(run, mode20);
-  return true;
+  // A reference that could not be replaced stays for the next run; this one did not succeed.
+  return !AnyReferenceLeftToReplace();
 }
 
 void TakeSavedStartDoc(SaveAsRun& run, bool mode20) {
