@@ -139,6 +139,9 @@ bool SaveAsExtRefdFiles(TraverseWalk& walk, const std::string& StartDocName);
 // Saves each file of the failed-save list of the mode once more.
 void ResumeFailedSaveAs(bool DoSaveAsCopy);
 
+// How many saves after a save-as failed so far: such a file keeps what its save-as wrote,
+// without the values taken back into it.
+std::uint32_t FinalSavesFailed();
 // How many times the report has been written in this library, so that a run can tell whether
 // its closing steps wrote it.
 std::int32_t SaveAsReportsWritten();

@@ -124,6 +124,8 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
   // run did not do what was asked.
   if (NorvaneRequestsFailed() != run.FailedRequestsBefore || run.SettingsUnanswered)
     run.ParentSuccess = false;
+  // A file whose save after its save-as failed lacks the values taken back into it.
+  if (FinalSavesFailed() != run.FinalSavesFailedBefore) run.ParentSuccess = false;
   run.LoopEnds = true;
   EndSaveDialogs(run);
 }

@@ -117,6 +117,7 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
   run.ParentSuccess = true;
   run.RefusedCreationsBefore = CreationsRefusedByNorvane();
   run.FailedRequestsBefore = NorvaneRequestsFailed();
+  run.FinalSavesFailedBefore = FinalSavesFailed();
   if (resetFlags) {
     run.walk.AnyLightweightCompFound = false;
     run.walk.AnySuppressedCompFound = false;

@@ -287,6 +287,10 @@ Variant SavedAsEntry(const SingleSave& s, const Variant& extRefsInfo) {
 bool TakesBackValues() { return ThisApp->EDM_MainVersion() == 5; }
 
 // Norvane's values of the new record go into the saved file.
+// The saves after a save-as that failed: the file keeps what its save-as wrote, without the
+// values taken back into it.
+std::uint32_t theFailedFinalSaves = 0;
+
 void TakeBackValues(const SingleSave& s, const ObjectRef& document, bool wasOpen) {
   if (TakesBackValues()) {
     Session().UpDateDocInfos(document, s.SavedAsFileName, s.ComponentConfigName,
@@ -300,6 +304,7 @@ void FinishCopy(SingleSave& s) {
   if (s.DocType == kDrawing) platform::automation::SetProperty(s.CopyDoc, "Visible", true);
   std::int32_t errors = 0, warnings = 0;
   s.SaveSuccess = Session().SaveDoc(s.CopyDoc, kSaveSilent, errors, warnings);
+  if (!s.SaveSuccess) ++theFailedFinalSaves;
   if (s.ReturnCopyDoc) return;
   s.CopyDoc = nullptr;
   if (!s.CopyDocWasOpen) Session().CloseDoc(s.SavedAsFileName, nullptr);
@@ -309,6 +314,7 @@ void FinishDocument(SingleSave& s) {
   TakeBackValues(s, s.Document, s.OldFileLoadStatus);
   std::int32_t errors = 0, warnings = 0;
   s.SaveSuccess = Session().SaveDoc(s.Document, kSaveSilent, errors, warnings);
+  if (!s.SaveSuccess) ++theFailedFinalSaves;
 }
 
 // The external references and the saved-as entry go to the lists of the mode and outcome.
@@ -397,6 +403,8 @@ std::string SaveAsSingleDocumentStep(ObjectRef& Document, const Variant& FileNam
 }
 
 }  // namespace
+
+std::uint32_t FinalSavesFailed() { return theFailedFinalSaves; }
 
 void InstallSingleDocumentSave() {
   TheDocOpsSeams().SaveAsSingleDocument = SaveAsSingleDocumentStep;
