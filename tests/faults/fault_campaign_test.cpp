@@ -97,8 +97,8 @@ std::vector<AllowedFinding> UndatedOriginalFindings() {
   return allowed;
 }
 
-// Norvane's record store refusing the change user or date when the opening tells Norvane of
-// the document (UpdateUserDateAndName): by the rules the notice reports its error and answers
+// The opening telling Norvane of the document's user and date (UpdateUserDateAndName), refused
+// by Norvane or by its record store: by the rules the notice reports its error and answers
 // False, and the opening does not look at that answer but goes on; the record keeps its former
 // change user and date until the document is opened again.
 const char* const kChangeNoticeWhy =
@@ -181,18 +181,14 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
   return allowed;
 }
 
-// Opening a document Norvane knows tells Norvane to update the record's user and date and does
-// not read the answer.
-const char* const kUnreadUserDateNoticeWhy =
-    "the open's notice to update the record's user and date is sent, its answer not read";
-
-// The notice for Stand's record 1009 in the structure export and the property update.
+// The same notice for Stand's record 1009 refused by Norvane itself, in the structure export and
+// the property update.
 void AllowUnreadUserDateNotice(std::vector<AllowedFinding>& allowed) {
   AllowForBothNorvaneFailures(
       {FaultKind::NorvaneCall, "___ForRela", "\"ORXKEY=1009\" UpdateUserDateAndName", 0},
       "answered success, but lacks: record 1009 CHANGE_DATE=<date>; record 1009 "
       "CHANGE_USER=mueller",
-      kUnreadUserDateNoticeWhy, allowed);
+      kChangeNoticeWhy, allowed);
 }
 
 void ExpectEveryRunHolds(const CampaignJob& job, const std::vector<AllowedFinding>& allowed,
@@ -265,10 +261,10 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   const NamedPoint drawingNotice = {FaultKind::NorvaneCall, "___ForRela",
                                     "\"ORXKEY=1016\" UpdateUserDateAndName", 0};
   AllowForBothNorvaneFailures(drawingNotice, "answered success, but lacks: " + drawingUndated,
-                              kUnreadUserDateNoticeWhy, allowed);
+                              kChangeNoticeWhy, allowed);
   AllowForBothNorvaneFailures(drawingNotice,
                               "once more without the fault, lacks: " + drawingUndated,
-                              kUnreadUserDateNoticeWhy, allowed);
+                              kChangeNoticeWhy, allowed);
   AddRuleFindings(allowed, sw::kSaveAsFailed, sw::kSaveAsFailedWhy);
   AddRuleFindings(allowed, sw::kSaveFailed, sw::kSaveFailedWhy);
   AddRuleFindings(allowed, sw::kPropertyWriteFailed, sw::kPropertyWriteFailedWhy);
