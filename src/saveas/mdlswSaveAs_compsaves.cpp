@@ -1,6 +1,8 @@
 // The traversal's save steps for a component: the save of its model under a new record, and the
 // collection of its model's external references. A lightweight or suppressed component is
 // resolved for the time of the step and set back afterwards, also when the step ends in an error.
+#include <exception>
+
 #include "app/clsApp.h"
 #include "components/mdlswCompFuncs.h"
 #include "foundation/Existing.h"
@@ -55,13 +57,23 @@ class ResolvedForStep {
   std::int32_t newState_;
 };
 
-// The component's trimmed name and its suppression state as the step finds them.
-void ReadComponent(const ObjectRef& component, std::string& name, std::int32_t& state) {
-  if (!component) return;
-  ResumeNext([&] {
+// The component's trimmed name and its suppression state as the step finds them. They are read
+// before the entry line that shows them; an error while reading is the procedure's own, raised
+// again inside its error branch (RaiseIfFailed).
+std::exception_ptr ReadComponent(const ObjectRef& component, std::string& name,
+                                 std::int32_t& state) {
+  if (!component) return nullptr;
+  try {
     name = Trim(CStr(GetProperty(component, "Name2")));
     state = CLng(CallMethod(component, "GetSuppression"));
-  });
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void RaiseIfFailed(const std::exception_ptr& error) {
+  if (error) std::rethrow_exception(error);
 }
 
 ObjectRef ModelOf(const ObjectRef& component) {
@@ -86,7 +98,7 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
   std::string componentName;
   std::int32_t OldSuppression = -1;
   std::int32_t NewSuppression = -1;
-  ReadComponent(Component, componentName, OldSuppression);
+  const std::exception_ptr readError = ReadComponent(Component, componentName, OldSuppression);
   ProcScope scope(kSaveAsModule, "SaveAsSingleComponent",
                   {{"OldFileName", OldFileName},
                    {"OldFileLoadStatus", OldFileLoadStatus},
@@ -96,6 +108,7 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
   std::string result = OldFileName;
   if (!Component) return result;
   try {
+    RaiseIfFailed(readError);
     ResolvedForStep resolved(Component, OldSuppression);
     NewSuppression = resolved.NewState();
     if (!ModelDoc) ModelDoc = ModelOf(Component);
@@ -139,7 +152,7 @@ bool SaveAsSingleComponentsExternalReferences(const ObjectRef& Component, Object
   std::string componentName;
   std::int32_t OldSuppression = -1;
   std::int32_t NewSuppression = -1;
-  ReadComponent(Component, componentName, OldSuppression);
+  const std::exception_ptr readError = ReadComponent(Component, componentName, OldSuppression);
   ProcScope scope(kSaveAsModule, "SaveAsSingleComponentsExternalReferences",
                   {{"FullFileName", FullFileName},
                    {"ComponentName", componentName},
@@ -149,6 +162,7 @@ bool SaveAsSingleComponentsExternalReferences(const ObjectRef& Component, Object
   if (!Component && !ModelDoc) return false;
   bool success = false;
   try {
+    RaiseIfFailed(readError);
     ResolvedForStep resolved(Component, OldSuppression);
     NewSuppression = resolved.NewState();
     if (Component && !ModelDoc) ModelDoc = ModelOf(Component);

@@ -244,18 +244,22 @@ std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired,
   const std::vector<std::string> saveError = {
       "FileSaveErrorHandler",
       FileNameOf(fired.kind == FaultKind::SolidWorksAnswer ? fired.detail : fired.name)};
+  // With its host gone every later call of that host fails too, and the rules meet some of them
+  // silently (the validity checks, an event's error answered to SolidWorks): then the error line
+  // of a later failing call of that host, naming it and the error, names the loss.
+  const std::string disconnected =
+      "-2147417848: 'Automation error: The object invoked has disconnected from its clients. (";
+  const std::string unavailable = "-2147023174: 'The RPC server is unavailable. (";
   switch (fired.kind) {
     case FaultKind::SolidWorksMember:
-      return {{gone ? "-2147417848: 'Automation error: The object invoked has disconnected from "
-                      "its clients. (" +
-                          fired.name + ")'"
-                    : "-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
+      if (gone) return {{disconnected + fired.name + ")'"}, {disconnected}};
+      return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
     case FaultKind::DocMgrMember:
       return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
     case FaultKind::NorvaneCall:
     case FaultKind::NorvaneExpression:
-      return {{gone ? "-2147023174: 'The RPC server is unavailable. (" + fired.name.substr(0, 60)
-                    : "-2147217405: 'Norvane refused " + fired.name.substr(0, 60)}};
+      if (gone) return {{unavailable + fired.name.substr(0, 60)}, {unavailable}};
+      return {{"-2147217405: 'Norvane refused " + fired.name.substr(0, 60)}};
     case FaultKind::NorvaneRecordWrite: return {{"refused the write: " + fired.name}};
     case FaultKind::DdeTransaction: return {{"16393"}};
     case FaultKind::DiskWrite:

@@ -232,6 +232,14 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
+    // SolidWorks gone at the reading of a component's name for its save (the step's error
+    // branch reports it), and where the rules meet the loss silently, so that a later call's
+    // error line names it: the session's validity check, the document's, and the open document
+    // that an event of SolidWorks looks up.
+    {FaultKind::SolidWorksMember, "Name2", "Component2", 6, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "DateCode", "SldWorks", 0, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "GetType", "PartDoc", 43, RunKind::HostGone},
+    {FaultKind::SolidWorksMember, "GetOpenDocumentByName", "SldWorks", 1, RunKind::HostGone},
     // A save-as that fails again when the failed saves are resumed, a file that cannot be
     // written twice, a reference that cannot be replaced twice.
     {FaultKind::SolidWorksAnswer, "SaveAs4", "1011.sldprt", 0, RunKind::Again},

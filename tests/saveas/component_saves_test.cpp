@@ -5,6 +5,7 @@
 
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
+#include "platform/sldworks/FailureInjection.h"
 #include "saveas/mdlswSaveAs.h"
 #include "structure/save_walk_fixture.h"
 
@@ -125,6 +126,28 @@ TEST_F(ComponentSaves, AFailedSaveStillSetsTheComponentBack) {
   EXPECT_EQ(stateAtSave, sup::kFullyResolved);
   EXPECT_EQ(StateOf(bracket), sup::kLightweight);
   EXPECT_TRUE(renamed.empty());
+}
+
+// A component that cannot be asked for its name or state (SolidWorks gone): the error is the
+// step's own and goes to the central error handler naming it; nothing is saved or collected.
+TEST_F(ComponentSaves, AComponentThatCannotBeReadEndsTheStepInItsErrorBranch) {
+  for (const char* member : {"Name2", "GetSuppression"}) {
+    SCOPED_TRACE(member);
+    const ObjectRef bracket = BracketIn(sup::kLightweight);
+    NoteStateAtSave(bracket);
+    platform::sldworks::InjectFailure({nullptr, "Component2", member, 5, 2});
+    EXPECT_EQ(SaveComponent(bracket, false), kBracket);
+    ObjectRef model;
+    EXPECT_FALSE(nrvsw::SaveAsSingleComponentsExternalReferences(
+        bracket, model, nrvsw::detail::AllFileNameParts(kBracket), false, "Default"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(model, nullptr);
+    EXPECT_EQ(StateOf(bracket), sup::kLightweight);
+    platform::sldworks::ClearInjectedFailures();
+    app->CloseDoc(kCart);
+  }
+  EXPECT_EQ(Errors("mdlswSaveAs.SaveAsSingleComponent"), 2u);
+  EXPECT_EQ(Errors("mdlswSaveAs.SaveAsSingleComponentsExternalReferences"), 2u);
 }
 
 TEST_F(ComponentSaves, ExternalReferencesNeedAComponentOrAModel) {
