@@ -245,11 +245,13 @@ std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired,
       "FileSaveErrorHandler",
       FileNameOf(fired.kind == FaultKind::SolidWorksAnswer ? fired.detail : fired.name)};
   // With its host gone every later call of that host fails too, and the rules meet some of them
-  // silently (the validity checks, an event's error answered to SolidWorks): then the error line
-  // of a later failing call of that host, naming it and the error, names the loss.
+  // silently (the validity checks, an event's error answered to SolidWorks, the test of
+  // Norvane's callback object, after which the add-in talks to Norvane by DDE): then the error
+  // line of a later failing call of that host, naming it and the error, names the loss.
   const std::string disconnected =
       "-2147417848: 'Automation error: The object invoked has disconnected from its clients. (";
   const std::string unavailable = "-2147023174: 'The RPC server is unavailable. (";
+  const std::vector<std::string> ddeFailed = {"DML_ERROR 16393", "DDEItem = "};
   switch (fired.kind) {
     case FaultKind::SolidWorksMember:
       if (gone) return {{disconnected + fired.name + ")'"}, {disconnected}};
@@ -258,7 +260,7 @@ std::vector<std::vector<std::string>> FailureMarks(const FaultPoint& fired,
       return {{"-2147467259: 'Automation error: Unspecified error (" + fired.name + ")'"}};
     case FaultKind::NorvaneCall:
     case FaultKind::NorvaneExpression:
-      if (gone) return {{unavailable + fired.name.substr(0, 60)}, {unavailable}};
+      if (gone) return {{unavailable + fired.name.substr(0, 60)}, {unavailable}, ddeFailed};
       return {{"-2147217405: 'Norvane refused " + fired.name.substr(0, 60)}};
     case FaultKind::NorvaneRecordWrite: return {{"refused the write: " + fired.name}};
     case FaultKind::DdeTransaction: return {{"16393"}};

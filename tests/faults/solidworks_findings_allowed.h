@@ -16,12 +16,11 @@ namespace solidworks_findings {
 
 using platform::automation::FaultKind;
 
-// A save-as under the new name that fails (answered false with error bits, raised, or the disk
-// full), once or again when it is retried: the save error handler logs it with the silent
-// options (the central error handler a raised error), the file stays in the failed-save list and
-// is tried once more after the traversal; the report lists it where it ends, among the saved
-// files after the others when the retry saved it, else among the files not saved. The save from
-// the menu shows no box for it.
+// A save-as under the new name that fails once (answered false with error bits, raised, or the
+// disk full): the save error handler logs it with the silent options (the central error handler
+// a raised error), the file stays in the failed-save list and is tried once more after the
+// traversal; the report lists it where it ends, among the saved files after the others when the
+// retry saved it, else among the files not saved. The save from the menu shows no box for it.
 inline constexpr const char* kSaveAsFailedWhy =
     "a failed save-as is only logged (silent options) and retried once; the report lists the file "
     "as saved after the others or among the files not saved";
@@ -164,53 +163,17 @@ inline const RuleFinding kSaveAsFailed[] = {
      "Kurzbeschreibung=; report SavedAsFiles.txt 0053 Nicht gespeicherte Dateien:; report "
      "SavedAsFiles.txt 0054 Diese Dateien konnten nicht gespeichert werden.; report "
      "SavedAsFiles.txt 0055 Ende"},
-    {{FaultKind::SolidWorksAnswer, "SaveAs4", "C:\\Work\\Example\\1011.sldprt", 0, RunKind::Again},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT configuration Default components "
-     "0; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel "
-     "...; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0002 "
-     "[C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm]; report ReplacedReferences.txt "
-     "0003         C:\\Work\\Example\\Carriage.sldasm ..."},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1011.sldprt", "", 0, RunKind::Again},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT configuration Default components "
-     "0; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel "
-     "...; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0002 "
-     "[C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm]; report ReplacedReferences.txt "
-     "0003         C:\\Work\\Example\\Carriage.sldasm ..."},
 };
 
-// The ordinary save after a save-as (the properties written, or the start document before its
-// references are replaced) that fails: the save error handler or the central error handler logs
-// it and the save goes on; the file keeps what its save-as wrote, a start document that cannot be
-// saved keeps its references and the run logs its failure line. A later save finds the records
-// and does not write the properties again.
+// The ordinary save after a file's save-as (with Norvane's values taken back into it) that
+// fails: the save error handler or the central error handler logs it, the file keeps what its
+// save-as wrote and the run answers failure. The next save finds the file's record and, the file
+// being known, does not save it or write its values again.
 inline constexpr const char* kSaveFailedWhy =
-    "a failed ordinary save is logged and the save goes on with the file as its save-as wrote it";
+    "a failed save after a save-as leaves the file as its save-as wrote it and the run without "
+    "success; the next save finds the record and does not write the values again";
 inline const RuleFinding kSaveFailed[] = {
     {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1011.sldprt", 0},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Sachnummer=4712-012; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Wheel | Hubwerksteile "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property "
-     "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
-     "| Hubwerksteile | Müller"},
-    {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1011.sldprt", 0},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Sachnummer=4712-012; "
@@ -219,25 +182,11 @@ inline const RuleFinding kSaveFailed[] = {
      "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
      "| Hubwerksteile | Müller"},
     {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1012.sldasm", 0},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
-     "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1012.sldasm", 0},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
      "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
      "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
      "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1013.sldprt", 0},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Benennung=Bolt; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Sachnummer=4712-011; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title Bolt | Hubwerksteile | ; "
-     "has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
-     "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
-     "Bolzen | Hubwerksteile | Müller"},
     {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1013.sldprt", 0},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property Benennung=Bolt; file "
@@ -246,32 +195,6 @@ inline const RuleFinding kSaveFailed[] = {
      "; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
      "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
      "Bolzen | Hubwerksteile | Müller"},
-    {{FaultKind::SolidWorksAnswer, "Save3", "C:\\Work\\Example\\1015.sldasm", 1},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2 ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2 ..."},
-    {{FaultKind::SolidWorksMember, "Save3", "PartDoc", 0},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Sachnummer=4712-012; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Wheel | Hubwerksteile "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property "
-     "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
-     "| Hubwerksteile | Müller"},
     {{FaultKind::SolidWorksMember, "Save3", "PartDoc", 0},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
@@ -281,25 +204,11 @@ inline const RuleFinding kSaveFailed[] = {
      "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
      "| Hubwerksteile | Müller"},
     {{FaultKind::SolidWorksMember, "Save3", "AssemblyDoc", 0},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
-     "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::SolidWorksMember, "Save3", "AssemblyDoc", 0},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
      "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
      "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
      "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::SolidWorksMember, "Save3", "PartDoc", 1},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Benennung=Bolt; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Sachnummer=4712-011; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title Bolt | Hubwerksteile | ; "
-     "has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
-     "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
-     "Bolzen | Hubwerksteile | Müller"},
     {{FaultKind::SolidWorksMember, "Save3", "PartDoc", 1},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property Benennung=Bolt; file "
@@ -308,32 +217,6 @@ inline const RuleFinding kSaveFailed[] = {
      "; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
      "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
      "Bolzen | Hubwerksteile | Müller"},
-    {{FaultKind::SolidWorksMember, "Save3", "AssemblyDoc", 2},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2 ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2 ..."},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1011.sldprt", "", 1},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Sachnummer=4712-012; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Wheel | Hubwerksteile "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property "
-     "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
-     "| Hubwerksteile | Müller"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1011.sldprt", "", 1},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT property Benennung=Wheel; file "
@@ -343,25 +226,11 @@ inline const RuleFinding kSaveFailed[] = {
      "PARTNO=4712-012; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT title Rad "
      "| Hubwerksteile | Müller"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1012.sldasm", "", 1},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
-     "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
-     "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1012.sldasm", "", 1},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM property Benennung=Carriage; "
      "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title Carriage | Hubwerk "
      "| ; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM title "
      "Laufwagen | Hubwerk | Müller"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1013.sldprt", "", 1},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Benennung=Bolt; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT "
-     "property Sachnummer=4712-011; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title Bolt | Hubwerksteile | ; "
-     "has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
-     "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
-     "Bolzen | Hubwerksteile | Müller"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1013.sldprt", "", 1},
      "once more without the fault, lacks: file "
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property Benennung=Bolt; file "
@@ -370,32 +239,17 @@ inline const RuleFinding kSaveFailed[] = {
      "; has beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property "
      "PARTNO=4712-011; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT title "
      "Bolzen | Hubwerksteile | Müller"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1015.sldasm", "", 2},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2 ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2 ..."},
 };
 
 // A custom property that cannot be read, written, added or removed while the save writes
-// Norvane's values: the primitive reports the error to the central error handler and the writer
-// goes on; the writers' results are not used, so the save goes on without that property.
+// Norvane's values: the primitive hands the error to the central error handler (its error line
+// names the call) and answers false; the writer does not use the primitives' results, the update
+// of the document's properties and the save after it do not look at the writer's, so the save
+// goes on without that property. The next save finds the file's record and does not write its
+// properties again.
 inline constexpr const char* kPropertyWriteFailedWhy =
     "a failed property primitive is logged by the central error handler; the writers' results are "
-    "not used";
+    "not used, and a later save, finding the record, does not write the properties again";
 inline const RuleFinding kPropertyWriteFailed[] = {
     {{FaultKind::SolidWorksMember, "CustomInfo2", "PartDoc", 0},
      "answered success, but lacks: file "
@@ -464,148 +318,22 @@ inline const RuleFinding kPropertyWriteFailed[] = {
      "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT property Sachnummer=4712-011"},
 };
 
-// A reference that SolidWorks cannot replace in a closed file (its call fails, or answers false
-// when the file cannot be written): the failure text is logged, the report marks the reference
-// with "-X-> " and it stays pending for the next replacement run. SolidWorks answers only false,
-// so the log cannot name why.
+// A reference that SolidWorks cannot replace in a closed file because the file cannot be
+// written: SolidWorks answers only false, so the log carries the replacement's failure text but
+// no error to name; the report marks the reference with "-X-> ", the run answers failure and the
+// reference stays pending for the next run, which replaces it.
 inline constexpr const char* kReplacementFailedWhy =
-    "a failed replacement is logged, marked \"-X-> \" in the report and stays pending for the next "
-    "run";
+    "SolidWorks answers a replacement it cannot write only false: the failure text is logged, "
+    "the report marks it \"-X-> \", the run answers failure and the next run replaces it";
 inline const RuleFinding kReplacementFailed[] = {
-    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 0},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; record "
-     "{C:\\Work\\Example\\Carriage.sldasm} structure {C:\\Work\\Example\\Wheel.sldprt} x 2 "
-     "'Default'; report ReplacedReferences.txt 0004         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Wheel.sldprt}.sldprt ...; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0004    "
-     "     -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Wheel.sldprt}.sldprt; report "
-     "SavedAsFiles.txt 0021             C:\\Work\\Example\\Wheel.sldprt"},
-    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 1},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM 'Default' via "
-     "Carriage-1; record {C:\\Work\\Example\\Carriage.sldasm} structure "
-     "{C:\\Work\\Example\\Wheel.sldprt} x 2 'Default'; record {C:\\Work\\Example\\Lift.sldasm} "
-     "structure {C:\\Work\\Example\\Carriage.sldasm} x 1 'Default'; report ReplacedReferences.txt "
-     "0007         ---> C:\\Work\\Example\\{C:\\Work\\Example\\Carriage.sldasm}.sldasm ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\CARRIAGE.SLDASM 'Default' via Carriage-1; report ReplacedReferences.txt "
-     "0007         -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Carriage.sldasm}.sldasm; report "
-     "SavedAsFiles.txt 0039             C:\\Work\\Example\\Carriage.sldasm"},
-    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 2},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2; record "
-     "{C:\\Work\\Example\\Lift.sldasm} structure {C:\\Work\\Example\\Bolt.sldprt} x 2 'Default'; "
-     "report ReplacedReferences.txt 0010         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Bolt.sldprt}.sldprt ...; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2; report ReplacedReferences.txt 0010      "
-     "   -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Bolt.sldprt}.sldprt; report SavedAsFiles.txt "
-     "0041             C:\\Work\\Example\\Bolt.sldprt"},
-    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 3},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing "
-     "View1; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing View2; "
-     "report ReplacedReferences.txt 0013         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; report SavedAsFiles.txt 0052     "
-     "        C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\LIFT.SLDASM 'Default' via Drawing View1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\LIFT.SLDASM 'Default' via Drawing View2; report ReplacedReferences.txt "
-     "0013         -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; report "
-     "SavedAsFiles.txt 0052             C:\\Work\\Example\\Lift.sldasm"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1012.sldasm", "", 2},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; record "
-     "{C:\\Work\\Example\\Carriage.sldasm} structure {C:\\Work\\Example\\Wheel.sldprt} x 2 "
-     "'Default'; report ReplacedReferences.txt 0004         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Wheel.sldprt}.sldprt ...; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; report ReplacedReferences.txt 0004    "
-     "     -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Wheel.sldprt}.sldprt; report "
-     "SavedAsFiles.txt 0021             C:\\Work\\Example\\Wheel.sldprt"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1012.sldasm", "", 2},
      "the log does not name the failure"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1015.sldasm", "", 3},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM 'Default' via "
-     "Carriage-1; record {C:\\Work\\Example\\Carriage.sldasm} structure "
-     "{C:\\Work\\Example\\Wheel.sldprt} x 2 'Default'; record {C:\\Work\\Example\\Lift.sldasm} "
-     "structure {C:\\Work\\Example\\Carriage.sldasm} x 1 'Default'; report ReplacedReferences.txt "
-     "0007         ---> C:\\Work\\Example\\{C:\\Work\\Example\\Carriage.sldasm}.sldasm ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\CARRIAGE.SLDASM 'Default' via Carriage-1; report ReplacedReferences.txt "
-     "0007         -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Carriage.sldasm}.sldasm; report "
-     "SavedAsFiles.txt 0039             C:\\Work\\Example\\Carriage.sldasm"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1015.sldasm", "", 3},
      "the log does not name the failure"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1015.sldasm", "", 4},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; "
-     "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2; record "
-     "{C:\\Work\\Example\\Lift.sldasm} structure {C:\\Work\\Example\\Bolt.sldprt} x 2 'Default'; "
-     "report ReplacedReferences.txt 0010         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Bolt.sldprt}.sldprt ...; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2; report ReplacedReferences.txt 0010      "
-     "   -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Bolt.sldprt}.sldprt; report SavedAsFiles.txt "
-     "0041             C:\\Work\\Example\\Bolt.sldprt"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1015.sldasm", "", 4},
      "the log does not name the failure"},
     {{FaultKind::DiskWrite, "C:\\Work\\Example\\1016.slddrw", "", 2},
-     "answered success, but lacks: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW "
-     "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing "
-     "View1; file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' via Drawing View2; "
-     "report ReplacedReferences.txt 0013         ---> "
-     "C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; report SavedAsFiles.txt 0052     "
-     "        C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; has beyond: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\LIFT.SLDASM 'Default' via Drawing View1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.slddrw}.SLDDRW reference "
-     "C:\\WORK\\EXAMPLE\\LIFT.SLDASM 'Default' via Drawing View2; report ReplacedReferences.txt "
-     "0013         -X-> C:\\Work\\Example\\{C:\\Work\\Example\\Lift.sldasm}.sldasm; report "
-     "SavedAsFiles.txt 0052             C:\\Work\\Example\\Lift.sldasm"},
-    {{FaultKind::DiskWrite, "C:\\Work\\Example\\1016.slddrw", "", 2},
      "the log does not name the failure"},
-    {{FaultKind::SolidWorksMember, "ReplaceReferencedDocument", "SldWorks", 0, RunKind::Again},
-     "answered success, but lacks: file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Bolt.sldprt}.SLDPRT 'Default' via Bolt-2 ...; has "
-     "beyond: file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Carriage.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\WHEEL.SLDPRT 'Default' via Wheel-2; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-1; file "
-     "C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM reference "
-     "C:\\WORK\\EXAMPLE\\BOLT.SLDPRT 'Default' via Bolt-2 ..."},
 };
 
 // A report file that cannot be written: the central error handler logs the error and the
@@ -638,7 +366,7 @@ inline const RuleFinding kReportFileFailed[] = {
      "C:\\Work\\Example\\Wheel.sldprt ..."},
 };
 
-// The same for the property update.
+// The same for the property update (its next run writes the property).
 inline constexpr const char* kPropertyJobWriteFailedWhy =
     "a failed property primitive is logged by the central error handler; the writers' results are "
     "not used";
