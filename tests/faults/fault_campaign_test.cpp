@@ -133,9 +133,19 @@ const AllowedFinding kStandLowKeyRefused = {
     "a configuration whose key Norvane does not give is logged, and the opening updates neither "
     "the record's user and date nor its properties"};
 
+// SolidWorks gone (NRV_FAULT_GONE) when the job closes Stand: the close asks whether the session
+// is valid, the check answers False without a report and the close is skipped; the job's later
+// calls of SolidWorks come from its events, whose errors go back to SolidWorks, so none reports.
+const AllowedFinding kCloseWithSolidWorksGone = {
+    {FaultKind::SolidWorksMember, "DateCode", "SldWorks", 3, RunKind::HostGone},
+    "the log does not name the failure",
+    "the session's validity check answers False without a report, the close is skipped and "
+    "the later calls are the events', answered to SolidWorks"};
+
 // The findings the opening of the Stand assembly allows in its two jobs.
 std::vector<AllowedFinding> StandOpeningFindings() {
-  std::vector<AllowedFinding> allowed = {kSilentCallbackTest, kStandLowKeyRefused};
+  std::vector<AllowedFinding> allowed = {kSilentCallbackTest, kStandLowKeyRefused,
+                                         kCloseWithSolidWorksGone};
   for (auto& finding : ChangeNoticeFindings("1009", "record 1009", false))
     allowed.push_back(std::move(finding));
   return allowed;
