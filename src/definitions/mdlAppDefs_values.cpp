@@ -8,6 +8,7 @@
 #include "foundation/mdlCommonHelperFuncs.h"
 #include "foundation/mdlCommonHelperFuncs_arrays.h"
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
@@ -188,10 +189,15 @@ Variant AppGetInfos(std::int32_t CADDocType, std::int32_t DefsAction, std::int32
     }
     if (IsEmptyOrUnDim(defs) || !defs.IsArray()) return Variant();
     if (!gNRV4CAD3D) return defs;
+    // A document's value that Norvane could not answer came back empty: its element is left out
+    // as one without a value, so that no empty value is written in place of the document's own.
+    const bool documentValues = context == NrvRecord || context == NrvUnknown;
     for (std::int32_t i = detail::Lower(defs); i <= detail::Upper(defs); ++i) {
       Variant copy = detail::At(defs, i);
+      const FailedNorvaneRequests failed;
       if (TraverseDefForValueSubst(copy, IsInContext, context, kRequestChar, DocFullName, DocORXKEY,
-                                   1, depthFilter, requiredUBound, false, swObject) > 0) {
+                                   1, depthFilter, requiredUBound, false, swObject) > 0 &&
+          !(documentValues && failed.Any())) {
         AddItemToArray(answer, copy);
       }
     }

@@ -2,6 +2,7 @@
 // and OXA add-in functions over the callback object or DDE, with their results by return mode.
 #include "nrv/mdlNrvConnect_calls.h"
 
+#include <exception>
 #include <string>
 
 #include "dde/clsDDE.h"
@@ -22,10 +23,15 @@ const std::string kGlobalRequestChar = "$";
 
 namespace {
 std::uint32_t theFailedRequests = 0;
+std::exception_ptr theLastFailedRequest;
 }  // namespace
 
 std::uint32_t NorvaneRequestsFailed() { return theFailedRequests; }
-void detail::CountFailedRequest() { ++theFailedRequests; }
+void detail::CountFailedRequest() {
+  ++theFailedRequests;
+  theLastFailedRequest = std::current_exception();
+}
+void detail::RaiseLastFailedRequest() { std::rethrow_exception(theLastFailedRequest); }
 
 using detail::kNrvConnectModule;
 using detail::NrvTrace;

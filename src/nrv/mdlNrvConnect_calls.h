@@ -97,7 +97,9 @@ inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context,
 // that was never read compares the count before and after its requests.
 std::uint32_t NorvaneRequestsFailed();
 namespace detail {
+// Counts the request failing with the error being handled, and keeps that error.
 void CountFailedRequest();
+[[noreturn]] void RaiseLastFailedRequest();
 }  // namespace detail
 
 // The failed requests since this watch was made.
@@ -105,6 +107,9 @@ class FailedNorvaneRequests {
  public:
   FailedNorvaneRequests() : before_(NorvaneRequestsFailed()) {}
   bool Any() const { return NorvaneRequestsFailed() != before_; }
+  // The error of the last of them once more, for a step whose own error line must name what it
+  // was working on (only after Any()).
+  [[noreturn]] void RaiseLast() const { detail::RaiseLastFailedRequest(); }
 
  private:
   std::uint32_t before_;

@@ -12,7 +12,9 @@
 #include "nrv/INRV4CAD3D.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/NrvLayerSeams.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "nrvrecords/mdlNrvDocFuncs.h"
+#include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Members.h"
 #include "platform/automation/Strings.h"
@@ -204,6 +206,17 @@ void MakeRecord(SingleSave& s) {
   Session().Front();
 }
 
+// Norvane failing to answer while it made the record, and not refusing the record itself, may
+// have made one that no file is saved for (its file name could not be read): the failure ends
+// the step through its error branch, whose error line names the file.
+void MakeRecordOrRaise(SingleSave& s) {
+  const FailedNorvaneRequests failed;
+  const std::uint32_t refusedBefore = CreationsRefusedByNorvane();
+  MakeRecord(s);
+  if (s.NewFileName.empty() && failed.Any() && CreationsRefusedByNorvane() == refusedBefore)
+    failed.RaiseLast();
+}
+
 void SaveUnderNewName(SingleSave& s) {
   MkSuperDir(s.NewFileName, kProc);
   Session().SetCurrentSaveAsFile(s.NewFileName);
@@ -341,7 +354,7 @@ void Run(SingleSave& s) {
   s.ShortName = ShortNameOf(s.ComponentName, s.FileNameParts);
   if (!TakeDocument(s)) return;
   TakeUpFailedAttempt(s);
-  if (s.NewFileName.empty()) MakeRecord(s);
+  if (s.NewFileName.empty()) MakeRecordOrRaise(s);
   if (s.NewFileName.empty()) return;
   if (!s.SaveAsCopy)
     WriteLinkedPartValues(s.Document, s.OldFileName, kObjectDocument, s.RecordKey, NrvFolderEngDoc,

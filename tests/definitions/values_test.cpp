@@ -130,4 +130,19 @@ TEST_F(ValuesTest, AllInfosOfAKindAreEvaluatedWithTheirMarkersReplaced) {
   EXPECT_TRUE(ThisApp->SelectSimpleDefsByDLL(List({"x"})).IsEmpty());
 }
 
+// A document's value that Norvane does not answer comes back empty; its element is left out, so
+// that the writers keep the document's own value instead of writing the empty one. The others
+// stay.
+TEST_F(ValuesTest, ADocumentsValueNorvaneDoesNotAnswerIsLeftOutOfItsInfos) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the material refused" : "every value answered");
+    connection_->refused = refused ? "(FLD:MATERIAL)" : "";
+    const std::string infos =
+        Show(ThisApp->GetInfos(DefsDocPart, DefsActionUpDate, DefsTypeCustomInfo, DefsObjEngDoc,
+                               false, "C:\\Work\\a.sldprt", "ORX1"));
+    EXPECT_EQ(infos.find("\"Material\"") == std::string::npos, refused) << infos;
+    EXPECT_NE(infos.find("(\"Value\", \"value of FLD:WEIGHT\")"), std::string::npos) << infos;
+  }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "faults/fault_campaign.h"
 #include "faults/solidworks_findings_allowed.h"
+#include "platform/automation/Strings.h"
 
 namespace nrvtest::faults {
 namespace {
@@ -180,8 +181,9 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
   const std::string changed = "original changed: C:\\WORK\\EXAMPLE\\LIFT.SLDASM";
   std::vector<AllowedFinding> allowed;
   for (const auto& call : calls) AllowForBothNorvaneFailures(call, changed, why, allowed);
-  // The import date and user the new record takes, and the record's writes (Lift's is 1015).
-  for (const char* expression : {"#SYSDATE", "$USERID"})
+  // The import date and user the new record takes and the name Norvane gives its file, and the
+  // record's writes (Lift's is 1015).
+  for (const char* expression : {"#SYSDATE", "$USERID", "$NewDocFullName"})
     allowed.push_back({{FaultKind::NorvaneExpression, expression, "", 4}, changed, why});
   for (const char* write :
        {"new record", "field FILE_ORIG_NAME", "field IMPORT_DATE", "field IMPORT_USER",
@@ -229,6 +231,120 @@ const char* const kPostSaveStructureWhy =
     "the save's handler sends the structure after the save and does not use the answer; the "
     "transfer logs its failure, the assembly's next save sends it again";
 
+// A file of the example as the clean save names its saved file in the result.
+std::string SavedFileLine(const std::string& original, const std::string& what) {
+  const std::string extension = platform::automation::UCase(original.substr(original.rfind('.')));
+  return "file C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\" + original + "}" + extension + " " + what;
+}
+
+std::string SavedFileLines(const std::string& original, const std::vector<std::string>& whats) {
+  std::string lines;
+  for (const auto& what : whats)
+    lines += (lines.empty() ? "" : "; ") + SavedFileLine(original, what);
+  return lines;
+}
+
+// A value of its new record that Norvane does not answer while the save takes the record's
+// values back into a saved file is not written: the file keeps its own value in its place (all
+// of them when the configuration's key is not answered, which leaves the pass without a record),
+// and the save answers failure. The next save finds the record and, as after any save, does not
+// take its values back again.
+const char* const kValuesNotTakenBackWhy =
+    "a value Norvane does not answer is not written into the saved file, which keeps its own; a "
+    "later save finds the record and does not write the values again";
+
+std::vector<AllowedFinding> ValuesNotTakenBackFindings() {
+  struct SavedOriginal {
+    const char* file;
+    const char* key;
+    const char* name;     // the record's short description
+    const char* ownName;  // the title the original has
+    const char* subject;  // the title's subject, which the save keeps
+    const char* partNo;   // the part number the save moves to "Sachnummer", or none
+  };
+  const SavedOriginal originals[] = {
+      {"Wheel.sldprt", "1011", "Wheel", "Rad", "Hubwerksteile", "4712-012"},
+      {"Carriage.sldasm", "1012", "Carriage", "Laufwagen", "Hubwerk", nullptr},
+      {"Bolt.sldprt", "1013", "Bolt", "Bolzen", "Hubwerksteile", "4712-011"}};
+  const auto read = [](const std::string& key, const char* field, std::int32_t occurrence) {
+    return NamedPoint{FaultKind::NorvaneExpression,
+                      "#(where db=Folder_All_Document \"ORXKEY=" + key + "\" #(" + field + "))", "",
+                      occurrence};
+  };
+  std::vector<AllowedFinding> allowed;
+  const auto allow = [&](const NamedPoint& point, const std::string& finding) {
+    allowed.push_back({point, "once more without the fault, " + finding, kValuesNotTakenBackWhy});
+  };
+  for (const auto& o : originals) {
+    const std::string file = o.file;
+    const std::string title = std::string("title ") + o.name + " | " + o.subject + " | ";
+    const std::string benennung = std::string("property Benennung=") + o.name;
+    std::vector<std::string> taken = {benennung}, kept;
+    if (o.partNo) {
+      taken.push_back(std::string("property Sachnummer=") + o.partNo);
+      kept.push_back(std::string("property PARTNO=") + o.partNo);
+    }
+    taken.push_back(title);
+    kept.push_back(std::string("title ") + o.ownName + " | " + o.subject + " | Müller");
+    // The configuration's key of the pass, then, of the values written, the short description
+    // for the title and for "Benennung", the author and the part number.
+    allow(DefaultConfigKeyRead(o.key, 1),
+          "lacks: " + SavedFileLines(file, taken) + "; has beyond: " + SavedFileLines(file, kept));
+    allow(read(o.key, "SHORT_DESC", 2),
+          "lacks: " + SavedFileLine(file, title) + "; has beyond: " +
+              SavedFileLine(file, std::string("title ") + o.ownName + " | " + o.subject + " | "));
+    allow(read(o.key, "DRAWN_BY", 1), "lacks: " + SavedFileLine(file, title) +
+                                          "; has beyond: " + SavedFileLine(file, title + "Müller"));
+    allow(read(o.key, "SHORT_DESC", 3), "lacks: " + SavedFileLine(file, benennung));
+    if (o.partNo)
+      allow(read(o.key, "IDENT", 1),
+            "lacks: " + SavedFileLine(file, std::string("property Sachnummer=") + o.partNo) +
+                "; has beyond: " + SavedFileLine(file, std::string("property PARTNO=") + o.partNo));
+  }
+  return allowed;
+}
+
+// Norvane makes a file's new record but the name it gives the file cannot be read: the save
+// saves nothing for the file, and its error line names the file. The next save finds that
+// record by the original's name and create date, cannot open its file and asks under the warning
+// that the found file cannot be read; the user's Yes takes the record, which has no file.
+const char* const kRecordWithoutNameWhy =
+    "a record whose file is missing is found again by the next save, which warns that the found "
+    "file cannot be read and lets the user decide";
+
+std::vector<AllowedFinding> RecordWithoutNameFindings() {
+  const auto item = [](const char* original, std::vector<std::string> lacking) {
+    return "once more without the fault, lacks: " + SavedFileLines(original, lacking) + " ...";
+  };
+  const std::pair<std::int32_t, std::string> records[] = {
+      {0, item("Wheel.sldprt", {"configuration Default components 0", "property Benennung=Wheel",
+                                "property Sachnummer=4712-012", "title Wheel | Hubwerksteile | "})},
+      {1, item("Carriage.sldasm",
+               {"configuration Default components 2", "property Benennung=Carriage",
+                "property PARTNO=4712-010",
+                "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Wheel.sldprt}.SLDPRT 'Default' "
+                "via Wheel-1"})},
+      {2, item("Bolt.sldprt", {"configuration Default components 0", "property Benennung=Bolt",
+                               "property Sachnummer=4712-011", "title Bolt | Hubwerksteile | "})},
+      {4, item("Lift.sldasm",
+               {"configuration Default components 5", "property Benennung=Lift",
+                "property PARTNO=4712-000",
+                "reference C:\\NORVANE\\LIBRARY\\WASHER.SLDPRT 'Default' via Washer-1"})},
+      {5, item("Lift.slddrw",
+               {"property PARTNO=4712-000-Z",
+                "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' "
+                "via Drawing View1",
+                "reference C:\\WORK\\EXAMPLE\\{C:\\Work\\Example\\Lift.sldasm}.SLDASM 'Default' "
+                "via Drawing View2",
+                "title Hubwerk Zeichnung |  | Müller"})}};
+  std::vector<AllowedFinding> allowed;
+  for (const auto& [occurrence, finding] : records)
+    allowed.push_back({{FaultKind::NorvaneExpression, "$NewDocFullName", "", occurrence},
+                       finding,
+                       kRecordWithoutNameWhy});
+  return allowed;
+}
+
 // Runs of the save kept besides those of every point: a host gone from a point on, and a call
 // that fails again when the save retries it.
 const std::vector<NamedPoint> kSaveRunsKept = {
@@ -271,6 +387,8 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
        ChangeNoticeFindings("1016", "record {C:\\Work\\Example\\Lift.slddrw}", true))
     allowed.push_back(std::move(finding));
   for (auto& finding : StartDocumentSavedInPlaceFindings()) allowed.push_back(std::move(finding));
+  for (auto& finding : ValuesNotTakenBackFindings()) allowed.push_back(std::move(finding));
+  for (auto& finding : RecordWithoutNameFindings()) allowed.push_back(std::move(finding));
   // The drawing's notice, sent when the drawing is opened again after its save; no later step
   // of the run opens it again.
   const std::string drawingUndated =

@@ -1,8 +1,13 @@
 // A run-time error that ends the single-document save after Norvane made the record: the entry
 // goes to the failed list of its mode, as a save-as that answered failure does, so that the
-// record is reported and the next attempt saves the file under the name Norvane gave.
+// record is reported and the next attempt saves the file under the name Norvane gave. A record
+// whose file name Norvane does not answer is named by the step's error line.
 #include <gtest/gtest.h>
 
+#include "nrv/mdlNrvConnect_calls.h"
+#include "nrvrecords/mdlNrvDocFuncs_newmodal.h"
+#include "platform/automation/Error.h"
+#include "platform/norvane/NorvaneInterpreter.h"
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/win/Disk.h"
 #include "platform/win/FileAttributes.h"
@@ -92,6 +97,48 @@ TEST_F(SingleSaveError, EveryFailedSaveUnderTheNewNameIsLogged) {
   const auto reports = Logged("mdlswSaveAs.SaveAsSingleDocument[Error -X-]");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].rfind("Laufzeitfehler Nr. -2147467259:\r\n", 0), 0u) << reports[0];
+}
+
+// A request that Norvane refuses, as the call layer counts it.
+void RefuseOneRequest() {
+  try {
+    platform::automation::Raise(platform::norvane::kNorvaneRefused, "Norvane", "Norvane refused");
+  } catch (...) {
+    nrvsw::detail::CountFailedRequest();
+  }
+}
+
+// Norvane failing to answer while it makes the record may leave a record that no file is saved
+// for, its file name unread: the step's error line names the file. A record Norvane refused, or
+// a dialog the user cancelled, leaves no record, and no error line.
+TEST_F(SingleSaveError, ARecordWhoseFileNameCannotBeReadIsNamedByTheStepsErrorLine) {
+  struct Case {
+    const char* what;
+    bool requestFails;
+    bool creationRefused;
+  };
+  for (const Case c : {Case{"the file name unread", true, false},
+                       Case{"the record refused", true, true}, Case{"cancelled", false, false}}) {
+    SCOPED_TRACE(c.what);
+    const std::size_t linesBefore = Logged("mdlswSaveAs.SaveAsSingleDocument[Error -X-]").size();
+    nrvsw::TheNrvRecordFuncs().NrvNewDocument =
+        [&c](std::int32_t, const std::string&, const std::string&, const std::string&, std::string&,
+             std::string&, std::string&, std::string&, Variant&) {
+          if (c.requestFails) RefuseOneRequest();
+          if (c.creationRefused) nrvsw::detail::CountCreationRefused();
+          return std::string();
+        };
+    SaveArgs a = ArgsFor(OpenPart(), false);
+
+    EXPECT_EQ(Save(a), kPart);
+    EXPECT_EQ(nrvsw::EnumCount("SavedAsFailedFiles"), 0);
+    const auto lines = Logged("mdlswSaveAs.SaveAsSingleDocument[Error -X-]");
+    ASSERT_EQ(lines.size() - linesBefore, c.requestFails && !c.creationRefused ? 1u : 0u);
+    if (lines.size() == linesBefore) continue;
+    EXPECT_NE(lines.back().find("Norvane refused"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("OldFileName=\"C:\\Work\\Welle.sldprt\""), std::string::npos)
+        << lines.back();
+  }
 }
 
 }  // namespace

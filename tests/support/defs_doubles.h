@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nrv/INRV4CAD3D.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "app/clsISldWorks4EDM.h"
@@ -40,6 +41,9 @@ class DefsConnectionDouble : public nrvsw::INRV4CAD3D {
   bool oxaCallFails = false;
   std::int32_t tracerMode = -1;
   std::vector<PrepCall> preps;
+  // An expression Norvane refuses, answered as the call layer answers it: empty, the request
+  // counted as failed.
+  std::string refused;
   std::vector<OxaCallMade> oxaCalls;
   std::int32_t connectionQueries = 0;
 
@@ -80,6 +84,14 @@ class DefsConnectionDouble : public nrvsw::INRV4CAD3D {
                    const std::string&) override {
     preps.push_back({expression, requestChar, context, inContext, file, orxKey, folderContext});
     if (expression == "(FAIL)") platform::automation::Raise(5, "NRV4CAD3D", "Prep failed");
+    if (!refused.empty() && expression == refused) {
+      try {
+        platform::automation::Raise(5, "Norvane", "Norvane refused " + expression);
+      } catch (...) {
+        nrvsw::detail::CountFailedRequest();
+      }
+      return {};
+    }
     if (expression.size() > 2 && expression.front() == '(' && expression.back() == ')') {
       return "value of " + expression.substr(1, expression.size() - 2);
     }
