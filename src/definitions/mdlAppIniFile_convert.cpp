@@ -1,5 +1,7 @@
 // Conversion of older definition files: the chain by version, the two steps, backups and writing.
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "definitions/DefsShapes.h"
@@ -25,9 +27,12 @@ constexpr double kFirstVersionWithTag = 1.1;
 constexpr const char* kStep1 = "ConvertDefFile_0_To_1_1";
 constexpr const char* kStep2 = "ConvertDefFile_1_X_To_2_0";
 
-void Hidden(const std::string& proc, const std::vector<std::string>& parts) {
-  detail::DefsLog(NrvLogHiddenMsg, detail::JoinParts(parts), detail::kIniFileModule, proc);
+// A hidden line of a step; its parts are made only when the log admits hidden lines.
+template <class MakeParts>
+void Hidden(const std::string& proc, MakeParts makeParts) {
+  detail::HiddenLine(detail::kIniFileModule, proc, makeParts);
 }
+using Parts = std::vector<std::string>;
 
 std::string WorkPath() { return gNRV4CAD3D ? gNRV4CAD3D->WorkPath() : std::string(); }
 
@@ -37,10 +42,13 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
   const std::int16_t fileNo = platform::win::FreeFile();
   platform::win::Open(path, platform::win::OpenMode::Input, fileNo);
   try {
+    std::string read;
     while (!platform::win::Eof(fileNo)) {
-      for (auto& line : detail::SplitAtLineFeeds(platform::win::LineInput(fileNo))) {
-        lines.push_back(std::move(line));
-      }
+      platform::win::LineInput(fileNo, read);
+      detail::ForEachPhysicalLine(read, [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+      });
     }
   } catch (...) {
     platform::win::Close(fileNo);
@@ -72,8 +80,10 @@ std::string BackUp(const std::string& file) {
 
 void LogBackup(const std::string& proc, const std::string& file, const std::string& backup,
                bool success) {
-  Hidden(proc, {detail::QuotedPart("DefsFile", file), detail::QuotedPart("DefsFileBackup", backup),
-                detail::Part("BackupSuccess", success)});
+  Hidden(proc, [&] {
+    return Parts{detail::QuotedPart("DefsFile", file), detail::QuotedPart("DefsFileBackup", backup),
+                 detail::Part("BackupSuccess", success)};
+  });
 }
 
 // Writes the version line and the lines into the file (or, when it cannot be opened, into the
@@ -109,13 +119,17 @@ bool WriteDefsFile(const std::string& proc, std::string& target, const std::stri
     }
   }
   if (opened) {
-    Hidden(proc, {detail::QuotedPart("DefsPrintFile", target)});
-    step([&] { platform::win::PrintLine(fileNo, versionLine); });
-    Hidden(proc, {detail::QuotedPart("PrintLine(0)", versionLine)});
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      step([&] { platform::win::PrintLine(fileNo, lines[i]); });
-      Hidden(proc, {detail::QuotedPart("PrintLine(" + std::to_string(i + 1) + ")", lines[i])});
-    }
+    Hidden(proc, [&] { return Parts{detail::QuotedPart("DefsPrintFile", target)}; });
+    // Each line a step of its own, as the file's lines are written one by one.
+    const auto print = [&](std::size_t number, const std::string& line) {
+      // Two references: the step is held without a copy to the heap.
+      step([&fileNo, &line] { platform::win::PrintLine(fileNo, line); });
+      Hidden(proc, [&] {
+        return Parts{detail::QuotedPart("PrintLine(" + std::to_string(number) + ")", line)};
+      });
+    };
+    print(0, versionLine);
+    for (std::size_t i = 0; i < lines.size(); ++i) print(i + 1, lines[i]);
     step([&] { platform::win::Close(fileNo); });
   }
   return success;
@@ -159,17 +173,17 @@ bool ConvertDefFile_0_To_1_1(std::string& DefsFile, const Variant& StartIgnoreSt
                   {{"DefsFile", DefsFile}, {"IsVersion", IsVersion}});
   bool OpenWriteSuccess = false;
   try {
-    const std::vector<std::string> input = ReadAllLines(DefsFile);
+    std::vector<std::string> input = ReadAllLines(DefsFile);
     // The intermediate file claims 1.1 only: should the second step fail, the next read converts
     // it again instead of taking it for a current file.
     const std::string versionLine = detail::DefsVersionLine(kFirstVersionWithTag);
-    Hidden(kStep1, {detail::QuotedPart("NewDefsVersionLine", versionLine)});
+    Hidden(kStep1, [&] { return Parts{detail::QuotedPart("NewDefsVersionLine", versionLine)}; });
     const auto markers = detail::CommentMarkers(StartIgnoreStrings);
     std::vector<std::string> output;
     for (std::size_t i = 0; i < input.size(); ++i) {
-      const auto line = detail::AnalyseLine(input[i], i == 0, markers);
+      const auto line = detail::AnalyseLine(std::move(input[i]), i == 0, markers);
       if (line.isVersion) {
-        Hidden(kStep1, {detail::QuotedPart("OldDefsVersionLine", line.raw)});
+        Hidden(kStep1, [&] { return Parts{detail::QuotedPart("OldDefsVersionLine", line.raw)}; });
         continue;
       }
       output.push_back(detail::RewriteToVersion1_1(line));
@@ -197,15 +211,15 @@ bool ConvertDefFile_1_X_To_2_0(const std::string& IniDefsFile, const std::string
                    {"IsVersion", IsVersion}});
   bool OpenWriteSuccess = false;
   try {
-    const std::vector<std::string> input = ReadAllLines(OldDefsFile);
+    std::vector<std::string> input = ReadAllLines(OldDefsFile);
     const std::string versionLine = detail::DefsVersionLine(CurrentDefsVersion);
-    Hidden(kStep2, {detail::QuotedPart("NewDefsVersionLine", versionLine)});
+    Hidden(kStep2, [&] { return Parts{detail::QuotedPart("NewDefsVersionLine", versionLine)}; });
     const auto markers = detail::CommentMarkers(StartIgnoreStrings);
     detail::DefsLineRouter router;
     for (std::size_t i = 0; i < input.size(); ++i) {
-      const auto line = detail::AnalyseLine(input[i], i == 0, markers);
+      const auto line = detail::AnalyseLine(std::move(input[i]), i == 0, markers);
       if (line.isVersion) {
-        Hidden(kStep2, {detail::QuotedPart("OldDefsVersionLine", line.raw)});
+        Hidden(kStep2, [&] { return Parts{detail::QuotedPart("OldDefsVersionLine", line.raw)}; });
         router.Version();
       } else if (line.isSection) {
         router.Section(line.raw);

@@ -1,5 +1,8 @@
 #include "definitions/mdlAppIniFile_convert_lines.h"
 
+#include <string_view>
+#include <utility>
+
 #include "foundation/mdlAppMainFuncs_isnumeric.h"
 #include "definitions/DefsShapes.h"
 #include "definitions/mdlAppIniFile_state.h"
@@ -14,10 +17,8 @@ namespace nrvsw::detail {
 using platform::automation::CompareMode;
 using platform::automation::InStr;
 using platform::automation::Left;
-using platform::automation::Len;
 using platform::automation::Mid;
 using platform::automation::Replace;
-using platform::automation::Right;
 using platform::automation::Trim;
 using platform::automation::Variant;
 
@@ -30,28 +31,44 @@ std::string ReplaceFirst(const std::string& text, const std::string& find,
   return Replace(text, find, replacement, 1, 1);
 }
 
-bool ContainsText(const std::string& text, const std::string& find) {
+bool ContainsText(std::string_view text, std::string_view find) {
   return InStr(text, find, CompareMode::Text) > 0;
+}
+
+// A text with its ASCII letters in upper case. In the lines read, which are whole characters, an
+// ASCII text is found without regard to case where its upper case is found in this form: the
+// comparison without case folds no other letter onto ASCII.
+std::string AsciiUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+bool HoldsUpper(const std::string& upper, std::string_view find) {
+  return upper.find(find) != std::string::npos;
 }
 
 // The key of the current form for a 1.x key, or the key unchanged.
 std::string CurrentKey(const std::string& key) {
-  const std::pair<const char*, const char*> properties[] = {{".PropertyType", ").Type"},
-                                                            {".PropertyValue", ").Value"}};
+  const std::string upper = AsciiUpper(key);
+  const std::string_view text = key;
+  const std::pair<std::string_view, const char*> properties[] = {{".PROPERTYTYPE", ").Type"},
+                                                                 {".PROPERTYVALUE", ").Value"}};
   for (const auto& [marker, tail] : properties) {
-    const std::int32_t at = InStr(key, marker, CompareMode::Text);
-    if (at > 0) {
-      return std::string("UpDate(EngDoc).CustomInfo(\"") + Trim(Left(key, at - 1)) + "\"" + tail;
+    if (const auto at = upper.find(marker); at != std::string::npos) {
+      return "UpDate(EngDoc).CustomInfo(\"" + Trim(text.substr(0, at)) + "\"" + tail;
     }
   }
-  const std::int32_t at = InStr(key, "SummaryInfo.", CompareMode::Text);
-  if (at > 0) {
-    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(Mid(key, at + Len("SummaryInfo."))) + "\").Value";
+  constexpr std::string_view kSummary = "SUMMARYINFO.";
+  if (const auto at = upper.find(kSummary); at != std::string::npos) {
+    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(text.substr(at + kSummary.size())) + "\").Value";
   }
   return key;
 }
 
-bool IsSpace(const std::string& character) { return character == " " || character == "\t"; }
+bool IsSpace(char character) { return character == ' ' || character == '\t'; }
 
 }  // namespace
 
@@ -72,20 +89,28 @@ std::vector<std::string> CommentMarkers(const Variant& StartIgnoreStrings) {
   return markers;
 }
 
-ConvertLine AnalyseLine(const std::string& raw, bool firstLine,
-                        const std::vector<std::string>& markers) {
+ConvertLine AnalyseLine(std::string raw, bool firstLine, const std::vector<std::string>& markers) {
   ConvertLine line;
-  line.raw = raw;
-  line.analysis = Trim(TabsToBlanks(raw));
-  line.isVersion = firstLine && ContainsText(line.analysis, "NORVANE-SOLIDWORKS-Defs");
-  line.isSection = Left(line.analysis, 1) == "[";
-  line.isEmpty = line.analysis.empty();
+  line.raw = std::move(raw);
+  const std::string_view text = line.raw;
+  // Most lines hold no tab: they are judged where they stand. The lines read are whole characters,
+  // so a position found on the bytes is one of the characters.
+  std::string tabless;
+  std::string_view untabbed = text;
+  if (text.find('\t') != std::string_view::npos) {
+    tabless = TabsToBlanks(text);
+    untabbed = tabless;
+  }
+  const std::string_view analysis = TrimmedView(untabbed);
+  line.isVersion = firstLine && ContainsText(analysis, "NORVANE-SOLIDWORKS-Defs");
+  line.isSection = !analysis.empty() && analysis.front() == '[';
+  line.isEmpty = analysis.empty();
   if (line.isVersion || line.isSection || line.isEmpty) return line;
-  line.content = CutComment(line.analysis, markers);
-  const std::int32_t equal = InStr(line.content, "=");
-  if (equal > 0) {
-    line.key = Trim(Left(line.content, equal - 1));
-    line.value = Trim(Mid(line.content, equal + 1));
+  const std::string_view content = BeforeComment(analysis, markers);
+  const auto equal = content.find('=');
+  if (equal != std::string_view::npos) {
+    line.key = std::string(TrimmedView(content.substr(0, equal)));
+    line.value = std::string(TrimmedView(content.substr(equal + 1)));
     line.hasKey = !line.key.empty();
   }
   return line;
@@ -104,24 +129,30 @@ std::string RewriteToVersion1_1(const ConvertLine& line) {
 }
 
 std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
-  std::string raw = ReplaceFirst(line.raw, line.key, CurrentKey(line.key));
+  // Worked on the bytes: the line is whole characters and every text found or put in is ASCII
+  // or whole characters too.
+  const std::string key = CurrentKey(line.key);
+  std::string raw = key == line.key ? line.raw : ReplaceFirst(line.raw, line.key, key);
   const std::string& value = line.value;
   if (!value.empty() && !App_IsNumeric(Variant(value)) && value != "Separator" &&
-      (Left(value, 1) != "\"" || Right(value, 1) != "\"")) {
-    const std::int32_t equal = InStr(raw, "=");
-    if (equal > 0) {
-      raw = Left(raw, equal - 1) + ReplaceFirst(Mid(raw, equal), value, "\"" + value + "\"");
+      (value.front() != '"' || value.back() != '"')) {
+    const auto equal = raw.find('=');
+    if (equal != std::string::npos) {
+      if (const auto at = raw.find(value, equal); at != std::string::npos) {
+        raw.insert(at + value.size(), 1, '"');
+        raw.insert(at, 1, '"');
+      }
     }
   }
-  const std::int32_t equal = InStr(raw, "=");
-  if (equal > 0) {
-    isGuiItem = ContainsText(Left(raw, equal - 1), "Menu") ||
-                ContainsText(Left(raw, equal - 1), "Toolbar") ||
-                ContainsText(Left(raw, equal - 1), "UseBitMapsFromResourceFile");
-    const bool spaceBefore = equal > 1 && IsSpace(Mid(raw, equal - 1, 1));
-    const bool spaceAfter = equal < Len(raw) && IsSpace(Mid(raw, equal + 1, 1));
-    const std::string spaced = std::string(spaceBefore ? "" : " ") + "=" + (spaceAfter ? "" : " ");
-    raw = Left(raw, equal - 1) + spaced + Mid(raw, equal + 1);
+  const auto equal = raw.find('=');
+  if (equal != std::string::npos) {
+    const std::string before = AsciiUpper(std::string_view(raw).substr(0, equal));
+    isGuiItem = HoldsUpper(before, "MENU") || HoldsUpper(before, "TOOLBAR") ||
+                HoldsUpper(before, "USEBITMAPSFROMRESOURCEFILE");
+    const bool spaceBefore = equal > 0 && IsSpace(raw[equal - 1]);
+    const bool spaceAfter = equal + 1 < raw.size() && IsSpace(raw[equal + 1]);
+    if (!spaceAfter) raw.insert(equal + 1, 1, ' ');
+    if (!spaceBefore) raw.insert(equal, 1, ' ');
   } else {
     isGuiItem = false;
   }

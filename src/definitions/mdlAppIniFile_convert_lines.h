@@ -12,20 +12,18 @@ namespace nrvsw::detail {
 // Time='hhmmss'>", the version with a decimal point in every locale, date and time now.
 std::string DefsVersionLine(double version);
 
-// How a line of an old file is judged: tabs as eight blanks, trimmed.
+// How a line of an old file is judged: tabs as eight blanks, trimmed, and for an item the text
+// before the first comment marker.
 struct ConvertLine {
   std::string raw;
-  std::string analysis;
   bool isVersion = false;  // the first line, holding the version tag
   bool isSection = false;
   bool isEmpty = false;
-  std::string content;  // the analysis text before the first comment marker, trimmed
-  bool hasKey = false;  // the content holds an "="...
+  bool hasKey = false;  // the text before the comment holds an "="...
   std::string key;      // ...and this text before it, trimmed
-  std::string value;    // the content after the first "=", trimmed
+  std::string value;    // the text after the first "=", trimmed
 };
-ConvertLine AnalyseLine(const std::string& raw, bool firstLine,
-                        const std::vector<std::string>& markers);
+ConvertLine AnalyseLine(std::string raw, bool firstLine, const std::vector<std::string>& markers);
 // The trimmed comment markers.
 std::vector<std::string> CommentMarkers(const platform::automation::Variant& StartIgnoreStrings);
 

@@ -1,4 +1,6 @@
 // The DefItems of one section: keys split into their levels, values without enclosing quotes.
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "definitions/DefsShapes.h"
@@ -28,16 +30,55 @@ bool IsPair(const Variant& value) {
   return detail::HasElements(value) && detail::Lower(value) == 0 && detail::Upper(value) == 1;
 }
 
+// The text of a value, read where it stands when it is one.
+const std::string& TextOf(const Variant& value, std::string& converted) {
+  return value.IsString() ? value.AsString() : (converted = CStr(value));
+}
+
+// The first level of a key of ASCII characters, whose characters are its bytes, as
+// GetKeyItemFromKeyString reads it; `dot` gets the byte of the dot that ends the level, npos at
+// the last.
+Variant AsciiKeyItem(std::string_view key, std::size_t& dot) {
+  constexpr auto npos = std::string_view::npos;
+  dot = key.find('.');
+  const auto open = key.find('(');
+  if (open != npos && (dot == npos || open < dot)) {
+    if (const auto close = detail::CloseOfParenthesis(key, open); close != npos) {
+      std::string name(detail::TrimmedView(key.substr(0, open)));
+      std::string qualifier =
+          UnQuoteString(std::string(key.substr(open + 1, close - open - 1)), true);
+      if (dot != npos && dot < close) dot = key.find('.', close + 1);
+      if (qualifier.empty()) return Variant(std::move(name));
+      return detail::Pair(std::move(name), std::move(qualifier));
+    }
+  }
+  return Variant(std::string(detail::TrimmedView(key.substr(0, dot))));
+}
+
 Variant DefItemOf(const Variant& pair) {
   std::vector<Variant> item;
-  std::string rest = CStr(detail::At(pair, 0));
-  for (int level = 1; level <= kMaxKeyLevels; ++level) {
-    std::int32_t next = 0;
-    item.push_back(GetKeyItemFromKeyString(rest, next));
-    if (next == 0) break;
-    rest = Mid(rest, next + 1);
+  item.reserve(kMaxKeyLevels + 1);
+  std::string convertedKey;
+  const std::string& key = TextOf(detail::At(pair, 0), convertedKey);
+  if (platform::automation::IsAscii(key)) {
+    std::string_view rest = key;
+    for (int level = 1; level <= kMaxKeyLevels; ++level) {
+      std::size_t dot = 0;
+      item.push_back(AsciiKeyItem(rest, dot));
+      if (dot == std::string_view::npos) break;
+      rest.remove_prefix(dot + 1);
+    }
+  } else {
+    std::string rest = key;
+    for (int level = 1; level <= kMaxKeyLevels; ++level) {
+      std::int32_t next = 0;
+      item.push_back(GetKeyItemFromKeyString(rest, next));
+      if (next == 0) break;
+      rest = Mid(rest, next + 1);
+    }
   }
-  item.emplace_back(UnQuoteString(CStr(detail::At(pair, 1)), true));
+  std::string convertedValue;
+  item.emplace_back(UnQuoteString(TextOf(detail::At(pair, 1), convertedValue), true));
   return Variant(platform::automation::SafeArray::Of(std::move(item)));
 }
 
@@ -74,6 +115,12 @@ Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
 
 Variant GetKeyItemFromKeyString(const std::string& KeyString, std::int32_t& NextLevelPos) {
   try {
+    if (platform::automation::IsAscii(KeyString)) {
+      std::size_t dot = 0;
+      Variant item = AsciiKeyItem(KeyString, dot);
+      NextLevelPos = dot == std::string_view::npos ? 0 : static_cast<std::int32_t>(dot + 1);
+      return item;
+    }
     std::int32_t dot = InStr(KeyString, ".");
     const std::int32_t open = InStr(KeyString, "(");
     std::int32_t close = 0;

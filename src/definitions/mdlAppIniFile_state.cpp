@@ -19,15 +19,6 @@ std::string_view::size_type FindMarker(std::string_view line, const std::string&
 
 }  // namespace
 
-std::vector<std::string> SplitAtLineFeeds(std::string_view line) {
-  std::vector<std::string> pieces;
-  ForEachPhysicalLine(line, [&](std::string_view piece) {
-    pieces.emplace_back(piece);
-    return true;
-  });
-  return pieces;
-}
-
 std::string_view TrimmedView(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

@@ -31,7 +31,6 @@ bool ForEachPhysicalLine(std::string_view line, Take&& take) {
   if (!any || start < line.size()) return take(line.substr(start));
   return true;
 }
-std::vector<std::string> SplitAtLineFeeds(std::string_view line);
 
 // The text without leading and trailing blanks (as Trim), as a view into it.
 std::string_view TrimmedView(std::string_view text);
@@ -40,9 +39,6 @@ std::string_view TrimmedView(std::string_view text);
 std::string TabsToBlanks(std::string_view line);
 // The text before the earliest comment marker, trimmed, as a view into the line.
 std::string_view BeforeComment(std::string_view line, const std::vector<std::string>& markers);
-inline std::string CutComment(std::string_view line, const std::vector<std::string>& markers) {
-  return std::string(BeforeComment(line, markers));
-}
 
 // The position (from 0) of the ")" that closes the "(" at byte `open` of the text, nested pairs
 // counted, as GetEncloseCharPair finds it; npos when there is none.

@@ -32,12 +32,15 @@ bool App_IsNumeric(const Variant& Expression) {
     expression = ExpressionText(Expression);
     log.logMsg(NrvLogProcEntry, "", kModule, "App_IsNumeric");
     result = platform::automation::IsNumeric(Expression);
-    log.logMsg(NrvLogProcExit,
-               "Expression=" + expression +
-                   "\r\nIsNumeric=" + platform::automation::CStr(Variant(result)) +
-                   "\r\nExprVarType=" + std::to_string(Expression.VarTypeNumber()) +
-                   "\r\nExprTypeName=" + platform::automation::TypeName(Expression),
-               kModule, "App_IsNumeric");
+    // Made only for a log that takes it: the test runs on every value of a definition file.
+    if (log.Admits(NrvLogProcExit)) {
+      log.logMsg(NrvLogProcExit,
+                 "Expression=" + expression +
+                     "\r\nIsNumeric=" + platform::automation::CStr(Variant(result)) +
+                     "\r\nExprVarType=" + std::to_string(Expression.VarTypeNumber()) +
+                     "\r\nExprTypeName=" + platform::automation::TypeName(Expression),
+                 kModule, "App_IsNumeric");
+    }
   } catch (...) {
     scope.ReportError(ReportLists::Without);
     result = false;

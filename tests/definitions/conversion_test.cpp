@@ -77,6 +77,24 @@ TEST_F(ConversionTest, ChainOnTheTransferDataFileKeepsTheBackupOfTheOriginal) {
   EXPECT_DOUBLE_EQ(version, 2.1);
 }
 
+// The keys of custom properties and summary fields and the words of GUI items are found in any
+// letter case, in lines with tabs and with letters beyond ASCII.
+TEST_F(ConversionTest, KeysAndGuiWordsInAnyLetterCase) {
+  PutLines(kDef, {"<NORVANE-SOLIDWORKS-Defs Version=1.1>", "[Part]", "weight.propertytype = Text",
+                  "Gr\u00f6\u00dfe.PROPERTYVALUE=(FLD:SIZE)", "x.summaryinfo.Author =\tSmith",
+                  "Note = Menu", "pd-MENU(1).Caption = Norvane", "myTOOLBAR.Name=5",
+                  "usebitmapsfromresourcefile=1", "\u00c4Menus = Separator"});
+  ASSERT_TRUE(Convert(kIni, kMnu, kDef, 1.1));
+  EXPECT_EQ(
+      FileText(kIni),
+      Lines({kVersionLine, "[Part]", "UpDate(EngDoc).CustomInfo(\"weight\").Type = \"Text\"",
+             "UpDate(EngDoc).CustomInfo(\"Gr\u00f6\u00dfe\").Value = \"(FLD:SIZE)\"",
+             "UpDate(EngDoc).SummaryInfo(\"Author\").Value =\t\"Smith\"", "Note = \"Menu\""}));
+  EXPECT_EQ(FileText(kMnu),
+            Lines({kVersionLine, "[Part]", "pd-MENU(1).Caption = \"Norvane\"", "myTOOLBAR.Name = 5",
+                   "usebitmapsfromresourcefile = 1", "\u00c4Menus = Separator"}));
+}
+
 TEST_F(ConversionTest, BackupAndPrintLinesOfTheLog) {
   App_SetLogMode(NrvLogHiddenMsg);
   PutLines(kIni, {"<NORVANE-SOLIDWORKS-Defs Version=1.1>", "[Session]", "A = 1"});
@@ -95,6 +113,8 @@ TEST_F(ConversionTest, BackupAndPrintLinesOfTheLog) {
                "BackupSuccess=True\n",
            "DefsPrintFile=\"C:\\Norvane\\Templates\\NrvSW.ini\"\n",
            "PrintLine(0)=\"" + std::string(kVersionLine) + "\"\n",
+           "PrintLine(1)=\"[Session]\"\n",
+           "PrintLine(2)=\"A = 1\"\n",
            "DefsPrintFile=\"C:\\Norvane\\Templates\\NrvSW.mnu\"\n",
        }) {
     EXPECT_NE(log.find(sep + expected), std::string::npos) << expected << "\n" << log;

@@ -141,6 +141,17 @@ TEST_F(ReaderTest, ExtractSplitsKeysIntoAtMostThreeLevelsAndUnquotes) {
             "(\"A\", \"B\", \"C\", \"4\"), (\"Q\", \"R\", \"x\"))");
   EXPECT_TRUE(AppExtractDefs(byLines, List({"Session", "Part"}), "Session").IsEmpty());
 
+  // Parentheses nested or left open, in keys of ASCII letters and in keys with others.
+  for (const std::string first : {"A", "\u00c4"}) {
+    const Variant keys =
+        List({Variant(), List({List({"DefSection", "Part"}), List({first + "(b(c)).d", "1"}),
+                               List({first + "(b.c", "2"}), List({first + "(x.y).Z.W.V", "3"})})});
+    EXPECT_EQ(Show(AppExtractDefs(keys, List({"Session", "Part"}), part)),
+              "(((\"" + first + "\", \"b(c)\"), \"d\", \"1\"), (\"" + first +
+                  "(b\", \"c\", \"2\"), ((\"" + first + "\", \"x.y\"), \"Z\", \"W\", \"3\"))")
+        << first;
+  }
+
   std::int32_t next = -1;
   EXPECT_EQ(Show(GetKeyItemFromKeyString("CustomInfo(\"a.b\") .Value", next)),
             "(\"CustomInfo\", \"a.b\")");

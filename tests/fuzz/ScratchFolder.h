@@ -1,6 +1,8 @@
 #pragma once
 // A fresh temporary folder for a fuzz target that reads or writes files, removed when the target
 // ends normally (a crash leaves it for a look).
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,7 +14,7 @@ namespace nrvfuzz {
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (Base() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
     path_ = pattern;
   }
@@ -26,6 +28,15 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  // In memory where the machine offers it and TMPDIR names no other place: a target writes and
+  // deletes files on every run, and on a disk mounted with discard each deletion waits for the
+  // device (a 16 KB definition file's run took six times as long).
+  static std::filesystem::path Base() {
+    constexpr const char* kMemory = "/dev/shm";
+    if (std::getenv("TMPDIR") == nullptr && access(kMemory, W_OK | X_OK) == 0) return kMemory;
+    return std::filesystem::temp_directory_path();
+  }
+
   std::filesystem::path path_;
 };
 

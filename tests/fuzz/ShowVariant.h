@@ -27,6 +27,9 @@ inline std::string Show(const platform::automation::Variant& value) {
 inline bool SameShown(const platform::automation::Variant& a,
                       const platform::automation::Variant& b) {
   if (a.IsArray() != b.IsArray()) return false;
+  // Only a text shows in quotes.
+  if (a.IsString() || b.IsString())
+    return a.IsString() && b.IsString() && a.AsString() == b.AsString();
   if (!a.IsArray()) return Show(a) == Show(b);
   const auto& x = a.AsArray();
   const auto& y = b.AsArray();

@@ -36,22 +36,27 @@ std::string Written(const Variant& byLines) {
   return platform::automation::ToWindows1252(text);
 }
 
-// What the store does with a file of the current version: reads it, selects from each section, and
-// the items read, written back, read the same. False for a file the reader refuses as older, whose
-// version is then `version`.
-bool CheckCurrentFile(const std::string& path, std::size_t choice, double& version) {
-  const Variant read = defs::Read(path, version);
+// What the store does with a file of the current version: reads it and selects from each section.
+// False for a file the reader refuses as older, whose version is then `version`.
+bool ReadAsTheStore(const std::string& path, std::size_t choice, double& version, Variant& read) {
+  read = defs::Read(path, version);
   if (version < nrvsw::CurrentDefsVersion) return false;
   if (!read.IsArray()) return true;
   // A section the file lacks gives the store nothing to select.
   for (std::int32_t s = 0; s < detail::kSections; ++s)
     if (const Variant section = defs::Section(read, s); !section.IsEmpty())
       defs::SelectAsTheStore(section, s, choice + static_cast<std::size_t>(s));
+  return true;
+}
+
+// The items read, written back as a definition file, read the same.
+void CheckRoundTrip(const Variant& read) {
+  if (!read.IsArray()) return;
+  double version = 0;
   const Variant again =
       defs::Read(nrvfuzz::SimulatedMachine::WriteFile("Written.ini", Written(read)), version);
   if (!nrvfuzz::SameShown(read, again))
     nrvfuzz::Lost("the items of the definition file", nrvfuzz::Show(read), nrvfuzz::Show(again));
-  return true;
 }
 
 }  // namespace
@@ -70,17 +75,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Which of a section's selections a run makes (see SelectAsTheStore).
   const std::size_t choice = size + (size > 0 ? data[size - 1] : 0);
   double version = 0;
-  if (CheckCurrentFile(input, choice, version)) return 0;
+  if (Variant read; ReadAsTheStore(input, choice, version, read)) {
+    CheckRoundTrip(read);
+    return 0;
+  }
   // A file of an older version: the store converts it into the two current files, which then read
-  // as current.
+  // as current. Their round trip is left to the inputs of the current version: what a conversion
+  // writes, an input can hold.
   std::string ini = input;
   std::string gui = "C:\\Fuzz\\NrvSW.mnu";
   converted = true;
   std::string old = nrvfuzz::SimulatedMachine::WriteFile("NrvSW.Def", nrvfuzz::Bytes(data, size));
   Variant markers = detail::Vocabulary().StartIgnoreStrings;
   if (!nrvsw::AppConvertDefFile(ini, gui, markers, version, old)) return 0;
-  for (const std::string& file : {ini, gui})
-    if (double fileVersion = 0; !CheckCurrentFile(file, choice, fileVersion))
+  for (const std::string& file : {ini, gui}) {
+    double fileVersion = 0;
+    if (Variant read; !ReadAsTheStore(file, choice, fileVersion, read))
       nrvfuzz::Broken("a converted file reads as older", nrvfuzz::Bytes(data, size));
+  }
   return 0;
 }
