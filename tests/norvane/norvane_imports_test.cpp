@@ -21,7 +21,6 @@ using platform::norvane::ParseNorvaneSettings;
 using platform::norvane::RecordDatabase;
 using platform::norvane::StructureChild;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 fs::path Seed() {
   const char* root = std::getenv("NRV_TEST_FIXTURES");
@@ -82,7 +81,7 @@ TEST_F(NorvaneImports, CallsOutOfTheirOrderAnswerOneAndChangeNothing) {
   EXPECT_EQ(Call("DocumentStructureElement", "1001 9999 1"), 1);  // no such child
   EXPECT_EQ(Call("DocumentStructureElement", "1001 1003 zwei"), 1);
   EXPECT_EQ(Call("DocumentStructureEnd", "1002 0"), 1);
-  EXPECT_THAT(records->BillOfMaterials("1006"), IsEmpty());
+  EXPECT_THAT(records->BillOfMaterials("1006"), testing::IsEmpty());
   EXPECT_EQ(records->Structure("1001"), structure);
 }
 
@@ -131,9 +130,9 @@ TEST_F(NorvaneImports, BillsAndStructuresAreKeptAcrossOpensAndGoWithTheirRecord)
   EXPECT_THAT(records->Structure("1001"), ElementsAre(StructureChild{"1003", "2", "Default"}));
 
   records->DeleteRecord("1003");
-  EXPECT_THAT(records->Structure("1001"), IsEmpty());
+  EXPECT_THAT(records->Structure("1001"), testing::IsEmpty());
   records->DeleteRecord("1006");
-  EXPECT_THAT(records->BillOfMaterials("1006"), IsEmpty());
+  EXPECT_THAT(records->BillOfMaterials("1006"), testing::IsEmpty());
 }
 
 TEST_F(NorvaneImports, TheStructureFileNeedsItsAssemblyAndEveryChild) {

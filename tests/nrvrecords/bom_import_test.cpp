@@ -18,7 +18,6 @@ using platform::automation::Variant;
 using platform::automation::VarType;
 using platform::norvane::BomLine;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 constexpr const char* kDrawing = "C:\\Work\\Frame.slddrw";
 constexpr const char* kInRecord = "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1006\" ";
@@ -154,7 +153,7 @@ TEST_F(BomImport, AnErrorInTheSequenceEndsItUnfinishedAndFailed) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].proc, "ImportBOM");
   EXPECT_EQ(Traced("ImportBOM").back().text, "OK=False");
-  EXPECT_THAT(Records().BillOfMaterials("1006"), IsEmpty());
+  EXPECT_THAT(Records().BillOfMaterials("1006"), testing::IsEmpty());
 }
 
 TEST_F(BomImport, ATitleRowOnlyEmptiesTheRecordsBill) {
@@ -163,7 +162,7 @@ TEST_F(BomImport, ATitleRowOnlyEmptiesTheRecordsBill) {
   norvane->ClearHeard();
   EXPECT_TRUE(Import(Bom({{"Artikelnummer", "Menge"}})));
   EXPECT_EQ(Heard(), Then(Asked(kDrawing, "1006"), {InRecord("BOMSTART "), InRecord("BOMEND 0")}));
-  EXPECT_THAT(Records().BillOfMaterials("1006"), IsEmpty());
+  EXPECT_THAT(Records().BillOfMaterials("1006"), testing::IsEmpty());
 }
 
 TEST_F(BomImport, NothingIsSentWithoutPartOrPartIdentColumn) {

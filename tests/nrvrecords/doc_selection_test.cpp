@@ -10,7 +10,6 @@ namespace {
 
 using namespace nrvsw;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 TEST(FileTypes, FromExtensionAndFlags) {
   const struct {
@@ -64,7 +63,7 @@ TEST_F(Selection, TheRecordWindowIsFilteredByFileType) {
   EXPECT_EQ(NrvSelectDocument(NrvModeless, "SLDPRT", NrvOpenWnd, "", "", Variant::Missing(),
                               NrvEngDoc, "Folder_Part", ""),
             "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(Selection, TheModalDialogIsTitledByItsType) {
@@ -120,7 +119,7 @@ TEST_F(Selection, OlderNorvaneOrOtherStylesOpenNothing) {
   EXPECT_EQ(NrvSelectDocument(NrvModal, "SLDPRT"), "");
   State().globals.NrvXVersion = 560;
   EXPECT_EQ(NrvSelectDocument(NrvNoDialog, "SLDPRT"), "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(Selection, ACustomFunctionRunsInsteadOfTheDialog) {

@@ -10,7 +10,6 @@ namespace {
 
 using namespace nrvsw;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 const std::string kPart = "C:\\Work\\Bracket.sldprt";
 const std::string kPartKey = "#(ORXKEYfromPATH \"C:\\Work\\Bracket.sldprt\")";

@@ -16,7 +16,6 @@ using platform::automation::InvokeKind;
 using platform::automation::SafeArray;
 using platform::automation::Variant;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // Header {key, file, (start answer)}, then {key, earlier name, current name} per configuration.
 Variant Family(std::vector<std::vector<std::string>> configs, const char* key = "1003") {
@@ -123,7 +122,7 @@ TEST_F(FamiliesVersion4, TheMatchingNeedsMainVersion5) {
   ASSERT_TRUE(connected);
   Variant family = Family({{"", "", "Kurz"}});
   EXPECT_FALSE(NrvImportConfigurations(family));
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   const auto traced = Traced("NrvImportConfigurations");
   ASSERT_EQ(traced.size(), 1u);
   EXPECT_EQ(traced[0].text, "ParentORXKEY=\"1003\"");

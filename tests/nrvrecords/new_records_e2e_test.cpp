@@ -15,7 +15,6 @@ using namespace nrvsw;
 using platform::automation::CStr;
 using platform::norvane::ShownNorvaneDialogs;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 Variant Pairs(std::initializer_list<std::pair<const char*, const char*>> pairs) {
   std::vector<Variant> list;
@@ -85,7 +84,7 @@ TEST_F(NewRecordsWorld, ANewDocumentConfirmedWithAChangeInNorvanesDialog) {
       {"FILE_EXT", "sldprt"},
       {"FILE_LINKNAME", ""}};
   for (const auto& [name, value] : expected) EXPECT_EQ(Field("2002", name), value) << name;
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, ACancelledDialogMakesNoRecordAndTracesWhy) {
@@ -101,7 +100,7 @@ TEST_F(NewRecordsWorld, ACancelledDialogMakesNoRecordAndTracesWhy) {
       ElementsAre("NORVANE-Funktion fehlgeschlagen\r\nAufruf: \r\nRückgabewert = "
                   "$NewDocFullName\r\nUrsache : Dialog abgebrochen oder Datensatz nicht "
                   "gespeichert\r\nDateityp = SLDPRT\r\nKurzbeschreibung = \"Neuteil\"\r\n"));
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, AStandardPartIsMadeWithoutDialogInTheStandardPartFolder) {
@@ -132,7 +131,7 @@ TEST_F(NewRecordsWorld, ACopyTakesOverTheFieldsOfTheNewestRecordOfTheFile) {
   EXPECT_EQ(Field("2002", "REVISION"), "B");
   EXPECT_EQ(Field("2002", "WEIGHT"), "11.5");
   EXPECT_EQ(Field("2002", "OLD_DOC_ORXKEY"), "");
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, ADataSheetOfAModelIsADrawingInADataSheetRelation) {
@@ -149,7 +148,7 @@ TEST_F(NewRecordsWorld, ADataSheetOfAModelIsADrawingInADataSheetRelation) {
   EXPECT_EQ(Field("2002", "IDENT"), "4711-001");
   EXPECT_THAT(norvane->Interpreter().Records()->RelatedRecords("DataSheet", "1003"),
               ElementsAre("2002"));
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, ANewVersionBecomesTheNewestVersionOfItsFile) {
@@ -175,7 +174,7 @@ TEST_F(NewRecordsWorld, ANewVersionBecomesTheNewestVersionOfItsFile) {
     EXPECT_EQ(CStr(CallWithResults("NewestVersion", args)), c.newest) << c.key;
     EXPECT_EQ(CStr(args[4]), c.currentKey) << c.key;
   }
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, TheRecordFieldsByName) {
@@ -194,7 +193,7 @@ TEST_F(NewRecordsWorld, TheRecordFieldsByName) {
   EXPECT_EQ(Field("1003", "SHORT_DESC"), "Halter, neu");
   EXPECT_EQ(get("DocIdent", {Variant(false), Variant(""), Variant("1003")}), "4711-002");
   EXPECT_EQ(get("fileName", {Variant(false), Variant("1003")}), "Bracket2");
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecordsWorld, FieldsOfTheLinkedPartRecord) {
@@ -214,7 +213,7 @@ TEST_F(NewRecordsWorld, FieldsOfTheLinkedPartRecord) {
   Args none{Variant("1002"), Variant(NrvFolderEngDoc), Variant("kept")};
   EXPECT_EQ(CStr(CallWithResults("GetLinkedPartNumber", none)), "");
   EXPECT_EQ(CStr(none[2]), "kept");
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 using NewRecordsByDde = NewRecordsWorldOf<NrvDdeConnection>;
@@ -228,7 +227,7 @@ TEST_F(NewRecordsByDde, ANewDocumentWithoutDialogOverDde) {
   EXPECT_EQ(CStr(args[7]), "2002");
   EXPECT_EQ(CStr(args[4]), "Neuteil");
   EXPECT_EQ(Field("2002", "MATERIAL"), "S235");
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

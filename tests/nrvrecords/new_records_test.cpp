@@ -25,7 +25,6 @@ using namespace nrvsw;
 using platform::automation::SafeArray;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 
 Variant Pair(const char* name, const char* value) {
   return Variant(SafeArray::Of({Variant(name), Variant(value)}));
@@ -84,7 +83,7 @@ TEST_F(NewRecords, ANewDocumentSendsPairsFirstThenTheStandardFieldsAndReadsTheRe
           FieldOf("1201", "MATERIAL"), FieldOf("1201", "Short_Desc"), FieldOf("1201", "file_type"),
           FieldOf("1201", "FILE_ORIG_NAME"), FieldOf("1201", "IMPORT_DATE"),
           FieldOf("1201", "IMPORT_USER")}));
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecords, ACancelledDialogReturnsNothingAndTracesTheSixLineMessage) {
@@ -244,7 +243,7 @@ TEST_F(NewRecords, TheOriginKeyOfACopyByConfigurationOrLibraryPart) {
   origin = "1005";
   NrvCopyDocument(NrvModeless, "C:\\Work\\Bracket.sldprt", "Long", origin, false, s, l, id, copyKey,
                   unused, unused, unused, custom, unused, "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(NewRecords, ADataSheetOffersItsFileTypesAfterTheOriginKey) {
@@ -290,10 +289,10 @@ TEST_F(NewRecords, NothingIsCreatedBelowExtendedVersion522) {
       NrvNewDocumentVersion(NrvModal, "C:\\Work\\Bracket.sldprt", origin, s, l, id, key, fields),
       "");
   EXPECT_EQ(NrvNewDocument(NrvModal, "C:\\x.sldprt", "SLDPRT", "", s, l, id, key, fields), "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   State().globals.NrvXVersion = 522;
   EXPECT_EQ(NrvNewDocument(NrvModeless, "C:\\x.sldprt", "SLDPRT", "", s, l, id, key, fields), "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 // A single standard-part type: the key comes from the library-part lookup of the name that the
@@ -352,7 +351,7 @@ TEST_F(NewRecords, TheNewestVersionFollowsNorvanesCurrentRevision) {
   EXPECT_EQ(NrvNewestVersion("", "", key, false, current), "C:\\Work\\Bracket_B.sldprt");
   EXPECT_EQ(current, "1007");
   EXPECT_EQ(NrvNewestVersion("", "", key, true, current), "Bracket_B.sldprt");
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(NewRecords, TheNewestVersionOfAConfigurationAsksItsRecord) {

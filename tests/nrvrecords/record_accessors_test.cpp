@@ -13,7 +13,6 @@ namespace {
 using namespace nrvsw;
 using platform::automation::SafeArray;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 using Accessors = RecordsTest;
 
@@ -36,7 +35,7 @@ TEST_F(Accessors, MainVersion5AddressesTheRecordByKey) {
                           "Prep #FILE_NAME",
                           "Call ___ForRela|db=Folder_All_Document \"ORXKEY=1003\" ___ChangeField "
                           "FILE_NAME=Bracket2"));
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 class Accessors4 : public RecordsTest {
@@ -60,7 +59,7 @@ TEST_F(Accessors, AnotherMainVersionReadsAndWritesNothing) {
   EXPECT_EQ(NrvGetDocIdent(true, "C:\\x.sldprt", "1"), "");
   NrvSetShortDescription("x", true, "C:\\x.sldprt", "1");
   NrvSetFileName("x", true, "1");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 using LinkedPart = RecordsTest;
@@ -123,11 +122,11 @@ TEST_F(LinkedPart, FieldsGoToThePartRecordThatIdentAndRevisionSelect) {
   // No list asks nothing; no linked part writes nothing.
   norvane->ClearCalls();
   NrvSetLinkedPartFields(Variant("MATERIAL"), "1003", NrvFolderEngDoc);
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   norvane->AnswerPrep(kIdentQuestion, "");
   NrvSetLinkedPartFields(fields, "1003", NrvFolderEngDoc);
   EXPECT_THAT(Heard(), ElementsAre("Prep " + kIdentQuestion));
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using platform::norvane::OpenRecordDialogs;
 using platform::norvane::RecordOperation;
 using platform::norvane::RecordOperations;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // The add-in's class as Norvane runs it: keeps the arguments of each run.
 class AddInCall : public platform::automation::AutomationObject,
@@ -78,7 +77,7 @@ TEST_F(RecordDialogsWorld, AModelessSaveWritesTheFieldsAndTellsTheAddIn) {
 
   EXPECT_EQ(platform::norvane::SaveOpenRecordDialog(0, {{"SHORT_DESC", "Neu"}}), 1);
   EXPECT_EQ(Field("1002", "SHORT_DESC"), "Neu");
-  EXPECT_THAT(OpenRecordDialogs(), IsEmpty());
+  EXPECT_THAT(OpenRecordDialogs(), testing::IsEmpty());
   // The document is named by Norvane's expression, evaluated in the record.
   EXPECT_THAT(addIn->runs, ElementsAre(std::vector<std::string>{"ORXDFOLDERMODIFYFINISH",
                                                                 "C:\\Work\\SubFrame.sldasm",

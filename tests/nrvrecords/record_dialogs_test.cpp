@@ -11,7 +11,6 @@ namespace {
 using namespace nrvsw;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 
 const std::string kFrame = "C:\\Work\\Frame.sldasm";
 const std::string kTop = "C:\\Work\\Top.sldasm";
@@ -99,7 +98,7 @@ TEST_F(RecordDialogs, StyleVersionAndDialogChooseTheTextsSent) {
     }
     EXPECT_THAT(Heard(), ElementsAreArray(c.heard));
   }
-  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(RecordDialogs, AMissingKeyIsFoundByTheNameAndWrittenBack) {
@@ -129,7 +128,7 @@ TEST_F(RecordDialogs, WithoutAFullNameTheCallbackNamesTheRecordsDocument) {
   norvane->ClearCalls();
   key.clear();
   NrvEditDocInfo(NrvModeless, "", key, kTop, false);
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(RecordDialogs, FurtherDocumentsAreSavedInTheMainRecord) {
@@ -162,7 +161,7 @@ TEST_F(RecordDialogs, TheParentIsOpenedByItsExtensionFromVersion522On) {
   State().globals.NrvXVersion = 521;
   std::string key = "1001";
   NrvOpenDocParent(kFrame, "", key, false, "SLDDRW", "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 
   State().globals.NrvXVersion = 522;
   NrvOpenDocParent(kFrame, "", key, false, "SLDDRW", "");

@@ -11,7 +11,6 @@ namespace {
 
 using namespace nrvsw;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 namespace answer = platform::ui::answer;
 
 const std::string kPathKey = "#(ORXKEYfromPATH \"C:\\Work\\Bracket.sldprt\")";
@@ -88,7 +87,7 @@ TEST_F(RecordKeys, AConfigurationKeyEqualToTheFamilyKeyIsNoConfigurationRecord) 
   EXPECT_EQ(NrvGetConfigORXKEY("", "Default", false), "");
   EXPECT_EQ(NrvGetConfigORXKEY("1003", "", false), "");
   EXPECT_FALSE(NrvIsConfigKnown("", "Default", key));
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(RecordKeys, WithoutMainVersion5KeysAreEmptyAndText54IsTraced) {
@@ -103,7 +102,7 @@ TEST_F(RecordKeys, WithoutMainVersion5KeysAreEmptyAndText54IsTraced) {
     EXPECT_FALSE(NrvIsLibPartKnown(name, key, ""));
     EXPECT_FALSE(NrvIsConfigKnown("1003", "Default", key));
   }
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   ASSERT_GE(NrvLogBufferCount(), 3);
   const Variant lineValue = NrvLogBufferLine(0);
   const auto& line = lineValue.AsArray();
@@ -160,7 +159,7 @@ TEST_F(Version4Known, ItsBoxes) {
 TEST_F(Version4Known, APathWithABlankCountsAsUnknownUnasked) {
   Variant key;
   EXPECT_FALSE(NrvIsDocKnown("C:\\My Work\\Frame.sldasm", key));
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   EXPECT_TRUE(user.Shown().empty());
 }
 

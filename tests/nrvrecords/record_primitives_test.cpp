@@ -14,7 +14,6 @@ using platform::automation::ArrayBound;
 using platform::automation::SafeArray;
 using platform::automation::VarType;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 Variant List(std::int32_t lower, std::vector<Variant> items) {
   SafeArray list(VarType::Variant, {ArrayBound{lower, static_cast<std::int32_t>(items.size())}});
@@ -52,7 +51,7 @@ TEST_F(Primitives, PairListsSendOnlyUsablePairs) {
   NrvSetEnvVars(Variant("NoList"));
   NrvSetEnvVars(Variant());
   NrvCallProcs(Variant(SafeArray(VarType::Variant, {ArrayBound{0, 0}})), "1", NrvFolderAllDoc, "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   EXPECT_TRUE(errors.empty());
 }
 
@@ -74,12 +73,12 @@ TEST_F(Primitives, AQuoteInFolderOrWhereClauseIsRefusedUnsent) {
                 [] { NrvGetRecordField("ORXKEY", "IDENT='a\" #(call Drop)'", "Folder_Part"); }),
             5);
   EXPECT_EQ(nrvtest::ErrorOf([] { NrvGetRecordField("ORXKEY", "IDENT='a'", "Folder\" \"x"); }), 5);
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 TEST_F(Primitives, ExpressionsAndTheInUseAnswer) {
   EXPECT_EQ(NrvPrepExpression("plain text"), "plain text");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   norvane->AnswerPrep("$WSPATH", "C:\\Work");
   EXPECT_EQ(NrvPrepExpression("$WSPATH"), "C:\\Work");
 
@@ -129,7 +128,7 @@ TEST_F(Primitives, ProcedureCallsSplitAndFillTheirPlaceholders) {
   }
   norvane->ClearCalls();
   NrvCallProc("   (x)", "v", "1", NrvFolderAllDoc, "");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 
   // Each pair gets its own value.
   NrvCallProcs(List(0, {Pair("A $(Return)", "1"), Pair("B $(Return)", "2")}), "7", NrvFolderAllDoc,
@@ -143,7 +142,7 @@ TEST_F(Primitives, AProcedureCallWithoutCallbackIsReportedAndSkipped) {
   NrvCallProc("SetMat #(ORXKEY)", "", "1003", NrvFolderEngDoc, "");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].proc, "CbCall");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using platform::automation::SafeArray;
 using platform::automation::Variant;
 using platform::norvane::StructureChild;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 Variant Element(std::initializer_list<Variant> entries) { return Variant(SafeArray::Of(entries)); }
 Variant Structure(std::vector<Variant> elements) {
@@ -104,7 +103,7 @@ TEST_F(StructureByCalls, ABrokenChildEndsTheStructureWithAFailedEnd) {
   // Without the parent's key nothing is sent.
   norvane->ClearHeard();
   EXPECT_FALSE(NrvImportStructure(Structure({Parent("", "Frame")})));
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 // Norvane keeps the children only when it takes the end: a refused end is a failed import.
@@ -124,7 +123,7 @@ TEST_F(StructureByCalls, OnlyTheParentLeavesNoChildren) {
   EXPECT_TRUE(NrvImportStructure(Structure({Parent("1001", "Frame")})));
   EXPECT_THAT(Heard(), ElementsAre(InFrame("DocumentStructureStart 1001"),
                                    InFrame("DocumentStructureEnd 1001 0")));
-  EXPECT_THAT(Records().Structure("1001"), IsEmpty());
+  EXPECT_THAT(Records().Structure("1001"), testing::IsEmpty());
 }
 
 class StructureByFile : public ImportsWorld {
@@ -161,13 +160,13 @@ TEST_F(StructureByFile, AChildWithoutConfigurationLeavesItsLinesAndCallsNothing)
                                              Variant("SubFrame"), Variant(1)})})));
   EXPECT_EQ(workspace.ReadFile("C:\\Work\\Frame.txt"),
             "Frame,Bracket,2,Default,C:\\Work\\Bracket.sldprt\r\n");
-  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].proc, "ReadStructure");
   // The file was closed: it is written anew.
   EXPECT_TRUE(NrvImportStructure(Structure({Element({Variant(), Variant(), Variant("Frame")})})));
   EXPECT_EQ(workspace.ReadFile("C:\\Work\\Frame.txt"), "");
-  EXPECT_THAT(Records().Structure("1001"), IsEmpty());
+  EXPECT_THAT(Records().Structure("1001"), testing::IsEmpty());
 }
 
 }  // namespace
