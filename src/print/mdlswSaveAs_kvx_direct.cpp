@@ -147,13 +147,6 @@ bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, boo
   return success;
 }
 
-void InstallKvxPublication() {
-  // The session's members take their arguments as copies: what the procedures write back stays
-  // here.
-  auto& slots = TheDocOperations();
-  slots.SW_AutoPublishKVX = [](ObjectRef doc, std::string name, bool wasOpen) {
-    return SW_AutoPublishKVX(doc, name, wasOpen);
-  };
-}
+void InstallKvxPublication() { TheDocOperations().SW_AutoPublishKVX = SW_AutoPublishKVX; }
 
 }  // namespace nrvsw

@@ -50,9 +50,9 @@ class SaveRun : public SaveWalkTest {
       app->CloseDoc(name);
     };
     auto& rows = nrvsw::TheFileRowSeams();
-    rows.SW_CleanRefsAfterSaveAs = [this](bool&, bool&) { steps.push_back("replace references"); };
+    rows.SW_CleanRefsAfterSaveAs = [this](bool, bool) { steps.push_back("replace references"); };
     rows.SW_DoAfterSaveAsCleanRefs = [this](ObjectRef& doc, std::string& name, ObjectRef&, bool&,
-                                            bool&, bool&, bool&, bool&, bool&) {
+                                            bool, bool, bool, bool, bool) {
       steps.push_back("closing steps " + name + (doc ? " open" : ""));
       return true;
     };
@@ -186,7 +186,7 @@ TEST_F(SaveRun, SilentImportStartsWithTheSavePass) {
 // Norvane must not stay in the series mode of a save pass, however the pass ends.
 TEST_F(SaveRun, SaveDialogsAreSwitchedBackAfterARunTimeError) {
   Connection().config["ImportDocumentSilent"] = Variant("1");
-  nrvsw::TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool&, bool&) {
+  nrvsw::TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool, bool) {
     platform::automation::Raise(5, "replace double", "the replacement failed");
   };
   EXPECT_FALSE(Run());

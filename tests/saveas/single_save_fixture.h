@@ -68,11 +68,10 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
       return nextFile;
     };
     records.NrvCopyDocument = [this](std::int32_t style, const std::string& orig,
-                                     const std::string&, const std::string&, const std::string&,
-                                     std::string&, bool, std::string& shortDescription,
-                                     std::string&, std::string&, std::string& key, const Variant&,
-                                     const Variant&, const Variant&, Variant&, const Variant&,
-                                     const std::string&) {
+                                     const std::string&, std::string&, bool,
+                                     std::string& shortDescription, std::string&, std::string&,
+                                     std::string& key, const Variant&, const Variant&,
+                                     const Variant&, Variant&, const Variant&, const std::string&) {
       recordCalls.push_back("copy " + std::to_string(style) + "|" + orig + "|" + shortDescription);
       key = nextKey;
       return nextFile;
