@@ -59,9 +59,13 @@ Long clsSldWorks4EDM::CallFunc(const std::string& FnName, Variant& FnArgs, const
                                const std::string& EDM_ContextFile,
                                const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
   if (ShowFuncInfoDlg()) {
+    // The argument array goes back to the caller; the other values are the member's own.
+    std::string fnName = FnName;
+    ObjectRef doc = swDoc;
+    std::string contextFile = EDM_ContextFile;
+    std::string contextKey = EDM_ContextKEY;
     return Seam(Slots().BusyForm_CallFunc, "frmSwFuncBusy.CallFunc")(
-        FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile, EDM_ContextKEY,
-        EDM_ReturnType);
+        fnName, FnArgs, doc, EDM_Context, EDM_IsInContext, contextFile, contextKey, EDM_ReturnType);
   }
   return SW_CallFunc(FnName, FnArgs, swDoc, EDM_Context, EDM_IsInContext, EDM_ContextFile,
                      EDM_ContextKEY, EDM_ReturnType);

@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "callstring/mdlswDocInfos_module.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
-
-inline constexpr char kDocInfosModule[] = "mdlswDocInfos";
 
 // VarTypes of an object result.
 inline constexpr std::int32_t kVtDispatch = 9;

@@ -4,6 +4,7 @@
 
 #include "app/clsApp.h"
 #include "app/mdlAppGlobals.h"
+#include "dialogs/mdlswSaveAs_module.h"
 #include "foundation/Existing.h"
 #include "foundation/ProcScope.h"
 #include "foundation/mdlCommonHelperFuncs.h"
@@ -15,6 +16,7 @@
 
 namespace nrvsw {
 
+using detail::kSaveAsModule;
 using platform::automation::CallMethod;
 using platform::automation::CBool;
 using platform::automation::CStr;
@@ -25,7 +27,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr char kSaveAsModule[] = "mdlswSaveAs";
 constexpr const char* kProc = "SelectFile";
 constexpr std::int32_t kExclamationOk = 48;
 

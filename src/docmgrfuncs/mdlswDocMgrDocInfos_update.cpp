@@ -149,16 +149,7 @@ bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
 }
 
 void InstallDocMgrPropertyUpdate() {
-  TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
-      [](const DmDocumentRef& Document, const std::string& FullFileName,
-         const std::string& ConfigName, const std::string& ORXKEY, bool IsInContext,
-         bool WasOpenBefore, bool Silent) {
-        DmDocumentRef document = Document;
-        std::string fullFileName = FullFileName;
-        Variant key(ORXKEY);
-        return SW_DocMgr_UpDateDocInfos(document, fullFileName, ConfigName, key, IsInContext,
-                                        WasOpenBefore, Silent);
-      };
+  TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos = SW_DocMgr_UpDateDocInfos;
 }
 
 }  // namespace nrvsw

@@ -48,7 +48,11 @@ void ChooseRecord(DocMgrOpening& o) {
 bool UpdateFromNorvane(const DocMgrOpening& o) {
   const auto& update =
       Seam(TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos, "SW_DocMgr_UpDateDocInfos");
-  return update(o.doc, o.FullFileName, o.UpDateConfig, o.ContextORXKEY, false, false, o.Silent);
+  DmDocumentRef document = o.doc;
+  std::string fullFileName = o.FullFileName;
+  Variant key(o.ContextORXKEY);
+  bool wasOpenBefore = false;
+  return update(document, fullFileName, o.UpDateConfig, key, false, wasOpenBefore, o.Silent);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ bool FinishStep(const DmStepDocument& d, std::int32_t Level, const std::string& 
   }
   Variant structure = StructureListOf(d.rows);
   if (app.EDM_DocStructureIsKnown(structure)) return true;
-  return SW_ExportSingleStructure(structure);
+  return Seam(TheTraversalSeams().SW_ExportSingleStructure, "SW_ExportSingleStructure")(structure);
 }
 
 DmDocumentRef OpenChildDocument(const std::string& FullFileName) {

@@ -261,16 +261,6 @@ bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName,
   return run.InsertSuccess;
 }
 
-void InstallDocumentInsertion() {
-  TheDocOperations().SW_InsertDoc =
-      [](const std::string& InsertDocFullName, const std::string& ConfigName,
-         const ObjectRef& DocToInsert, const ObjectRef& TargetDoc, bool NamedView,
-         bool SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint) {
-        std::string insertName = InsertDocFullName;
-        std::string configName = ConfigName;
-        return SW_InsertDoc(insertName, configName, DocToInsert, TargetDoc, NamedView, SelectConfig,
-                            InsertNewDoc, UseAlwaysDefaultInsertionPoint);
-      };
-}
+void InstallDocumentInsertion() { TheDocOperations().SW_InsertDoc = SW_InsertDoc; }
 
 }  // namespace nrvsw

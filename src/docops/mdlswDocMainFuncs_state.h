@@ -2,13 +2,12 @@
 // What the document primitives share: their module name and the CAD application of the session.
 #include <string>
 
+#include "docops/mdlswDocMainFuncs_module.h"
 #include "foundation/Existing.h"
 #include "platform/automation/Variant.h"
 #include "app/clsISldWorks4EDM.h"
 
 namespace nrvsw::detail {
-
-inline constexpr char kDocMainFuncsModule[] = "mdlswDocMainFuncs";
 
 // The CAD application that the session holds; Nothing while no CAD session is attached.
 inline platform::automation::ObjectRef CadApplication() {

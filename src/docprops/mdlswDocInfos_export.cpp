@@ -123,7 +123,7 @@ bool SW_ExportDocInfosToNORVANE(ObjectRef& ModelDoc, std::string& DocFullName,
                                 std::int32_t EDM_ImportTargetType,
                                 const Variant& DefaultImportInfos, bool& DocWasOpenBefore,
                                 bool& DocWasVisibleBefore, bool Silent) {
-  ProcScope scope(detail::kPropsModule, "SW_ExportDocInfosToNORVANE",
+  ProcScope scope(detail::kDocInfosModule, "SW_ExportDocInfosToNORVANE",
                   {{"DocFullName", DocFullName},
                    {"Config", Config},
                    {"Silent", Silent},

@@ -127,7 +127,7 @@ Variant SW_GetImportDocInfosBySetKeys(ObjectRef& ModelDoc, std::string& DocFullN
   const detail::DefsVocabulary& words = detail::Vocabulary();
   const bool optionKnown = ImportOptionType >= 0 && ImportOptionType < kOptionTypes;
   const std::string optionWord = optionKnown ? Word(words.TargetKeys, ImportOptionType) : "";
-  ProcScope scope(detail::kPropsModule, "SW_GetImportDocInfosBySetKeys",
+  ProcScope scope(detail::kDocInfosModule, "SW_GetImportDocInfosBySetKeys",
                   {{"DocFullName", DocFullName},
                    {"Config", Config},
                    {"Silent", Silent},

@@ -26,7 +26,7 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr const auto& kModule = detail::kPropsModule;
+constexpr const auto& kModule = detail::kDocInfosModule;
 
 bool CanWrite(const ObjectRef& Model) { return detail::HasCadSession() && Model != nullptr; }
 

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "callstring/mdlswDocInfos_module.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
-
-inline constexpr char kPropsModule[] = "mdlswDocInfos";
 
 // The summary fields by index.
 inline constexpr std::array<const char*, 10> kSummaryFieldNames = {

@@ -24,7 +24,7 @@ using platform::automation::VarType;
 
 namespace {
 
-constexpr const auto& kModule = detail::kPropsModule;
+constexpr const auto& kModule = detail::kDocInfosModule;
 constexpr const auto& kSummaryFields = detail::kSummaryFieldNames;
 
 constexpr std::int32_t kTextNoDocument = 164;

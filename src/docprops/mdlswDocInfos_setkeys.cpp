@@ -94,7 +94,7 @@ bool SW_SetUpDateDocInfosBySetKeys(const ObjectRef& ModelDoc, const std::string&
   const detail::DefsVocabulary& words = detail::Vocabulary();
   std::string keyName;
   ResumeNext([&] { keyName = NameIn(words.AttributeKeys, UpDateOptionType); });
-  ProcScope scope(detail::kPropsModule, "SW_SetUpDateDocInfosBySetKeys",
+  ProcScope scope(detail::kDocInfosModule, "SW_SetUpDateDocInfosBySetKeys",
                   {{"DocFullName", DocFullName},
                    {"Config", Config},
                    {"Silent", Silent},

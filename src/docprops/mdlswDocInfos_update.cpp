@@ -51,7 +51,7 @@ bool SW_UpDateDocInfos(ObjectRef& ModelDoc, std::string& DocFullName, const std:
                        const Variant& /*DocORXKEY*/, bool /*IsInContext*/, bool& DocWasOpenBefore,
                        bool Silent, bool RebuildDocOnUpDates, std::int16_t LogFileNr,
                        bool NoLoopConfigs) {
-  ProcScope scope(detail::kPropsModule, "SW_UpDateDocInfos",
+  ProcScope scope(detail::kDocInfosModule, "SW_UpDateDocInfos",
                   {{"DocFullName", DocFullName},
                    {"Config", Config},
                    {"Silent", Silent},

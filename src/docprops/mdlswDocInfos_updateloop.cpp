@@ -104,7 +104,7 @@ bool SW_UpDateDocInfosFromNORVANE(const ObjectRef& ModelDoc, std::string& DocFul
                                   std::int32_t SW_UpDateTargetType, bool DocWasOpenBefore,
                                   bool DocWasVisibleBefore, bool Silent, bool RebuildDocOnUpDates,
                                   std::int16_t LogFileNr, bool NoLoopConfigs) {
-  ProcScope scope(detail::kPropsModule, "SW_UpDateDocInfosFromNORVANE",
+  ProcScope scope(detail::kDocInfosModule, "SW_UpDateDocInfosFromNORVANE",
                   {{"DocFullName", DocFullName},
                    {"Config", Config},
                    {"Silent", Silent},

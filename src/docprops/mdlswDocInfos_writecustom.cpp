@@ -109,11 +109,11 @@ bool Flush(const ObjectRef& Model, const std::string& Config, std::int16_t LogFi
 
 bool WriteCustomInfos(const ObjectRef& Model, const Variant& Infos, const std::string& Config,
                       bool /*Silent*/, std::int16_t LogFileNr) {
-  ProcScope scope(detail::kPropsModule, "WriteCustomInfos", {}, ScopeLines::None);
+  ProcScope scope(detail::kDocInfosModule, "WriteCustomInfos", {}, ScopeLines::None);
   try {
     if (IsEmptyOrUnDim(Infos) || !Infos.IsArray()) return false;
     const Variant snapshot = ReadCustomInfos(Model, Config, false);
-    CustomChangeLists lists{{detail::kPropsModule, "WriteCustomInfos"}, {}, {}, {}};
+    CustomChangeLists lists{{detail::kDocInfosModule, "WriteCustomInfos"}, {}, {}, {}};
     const SafeArray& entries = Infos.AsArray();
     for (std::int32_t i = entries.LBound(); i <= entries.UBound(); ++i) {
       const Variant& entry = entries.At(i);

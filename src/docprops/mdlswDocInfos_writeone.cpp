@@ -38,7 +38,7 @@ std::string DocumentOf(const ObjectRef& Model) {
 void WriteCustomInfo(const ObjectRef& Model, const std::string& InfoKey, const Variant& InfoValue,
                      std::int32_t& InfoType, const std::string& Config, bool OnWriteCreateNewInfo,
                      bool OnWriteCompareType, bool OnWriteReplaceType) {
-  ProcScope scope(detail::kPropsModule, "WriteCustomInfo", {}, ScopeLines::None);
+  ProcScope scope(detail::kDocInfosModule, "WriteCustomInfo", {}, ScopeLines::None);
   clsApp& app = Existing(ThisApp);
   std::string problem;
   const auto failed = [&](std::int32_t text) { problem = InfoKey + ": " + app.Text(text); };
@@ -73,7 +73,7 @@ void WriteCustomInfo(const ObjectRef& Model, const std::string& InfoKey, const V
   ResumeNext([&] {
     app.MsgToUser(Variant(app.Text(kTextHeading) + ":\r\n\r\n" + problem + "\r\n(\"" +
                           DocumentOf(Model) + "\")"),
-                  detail::kPropsModule, "WriteCustomInfo", vbExclamation);
+                  detail::kDocInfosModule, "WriteCustomInfo", vbExclamation);
   });
 }
 

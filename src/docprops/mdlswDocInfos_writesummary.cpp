@@ -18,10 +18,10 @@ using platform::automation::Variant;
 
 bool WriteSummaryInfos(const ObjectRef& Model, const Variant& Infos, bool Silent,
                        std::int16_t LogFileNr) {
-  ProcScope scope(detail::kPropsModule, "WriteSummaryInfos", {}, ScopeLines::None);
+  ProcScope scope(detail::kDocInfosModule, "WriteSummaryInfos", {}, ScopeLines::None);
   try {
     if (IsEmptyOrUnDim(Infos) || !Infos.IsArray()) return false;
-    const detail::WarningOrigin origin{detail::kPropsModule, "WriteSummaryInfos"};
+    const detail::WarningOrigin origin{detail::kDocInfosModule, "WriteSummaryInfos"};
     const Variant current = ReadSummaryInfos(Model);
     std::vector<Variant> changes;
     const SafeArray& entries = Infos.AsArray();

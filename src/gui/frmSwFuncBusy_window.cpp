@@ -123,22 +123,10 @@ frmSwFuncBusy& FuncBusyForm() {
 }
 
 void InstallFuncBusyForm() {
-  using Long = frmSwFuncBusy::Long;
-  using Variant = frmSwFuncBusy::Variant;
+  // The entries reach the members of the one busy form.
   SessionFunctionSeams& slots = TheSessionFunctionSeams();
-  slots.BusyForm_OnGUICallback = [](Long& Number) { FuncBusyForm().OnGUICallback(Number); };
-  // The argument array comes back to the session's caller; the other values are the session's own.
-  slots.BusyForm_CallFunc = [](const std::string& FnName, Variant& FnArgs,
-                               const platform::automation::ObjectRef& swDoc, Long EDM_Context,
-                               bool EDM_IsInContext, const std::string& EDM_ContextFile,
-                               const std::string& EDM_ContextKEY, Long EDM_ReturnType) {
-    std::string name = FnName;
-    platform::automation::ObjectRef doc = swDoc;
-    std::string file = EDM_ContextFile;
-    std::string key = EDM_ContextKEY;
-    return FuncBusyForm().CallFunc(name, FnArgs, doc, EDM_Context, EDM_IsInContext, file, key,
-                                   EDM_ReturnType);
-  };
+  slots.BusyForm_OnGUICallback = [](auto... args) { FuncBusyForm().OnGUICallback(args...); };
+  slots.BusyForm_CallFunc = [](auto&... args) { return FuncBusyForm().CallFunc(args...); };
 }
 
 }  // namespace nrvsw

@@ -115,8 +115,8 @@ bool NRV4CAD3D::Connect(std::int32_t ConnType, const std::string& CAD_Initials,
       "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter);
   LogMsg(NrvLogProcEntry, counts, kModule, "Connect");
   const bool connected = Seam(TheNrvCallLayer().NrvConnect, "NrvConnect")(
-      ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset, TexArray,
-      ReConnectCbByDde);
+      ConnType, CAD_Initials, OXA_AppProgID, Callback, TexFileName, TexNrvOffset, &TexArray,
+      &ReConnectCbByDde);
   LogMsg(NrvLogProcExit,
          "Instance No. " + Number(instanceNumber_) + " from " + Number(G().NrvInitCounter), kModule,
          "Connect");
@@ -168,8 +168,9 @@ std::string NRV4CAD3D::Prep(const std::string& Expression, const std::string& Re
                             const std::string& ContextFileName, const std::string& ContextORXKEY,
                             std::int32_t RecordFolderContext, const std::string& RecordWhereClause,
                             const std::string& ContextFolder) {
+  std::string contextORXKEY = ContextORXKEY;
   return Seam(TheNrvCallLayer().NrvPrep, "NrvPrep")(
-      Expression, RequestChar, Context, IsInContext, ContextFileName, ContextORXKEY,
+      Expression, RequestChar, Context, IsInContext, ContextFileName, &contextORXKEY,
       RecordFolderContext, RecordWhereClause, ContextFolder);
 }
 

@@ -24,9 +24,9 @@ std::string NRV4CAD3D::CopyDocument(
     const Variant& SysSetFields, const Variant& ApiSetFields, const Variant& ApiCopyFields,
     Variant& CustomSetFields, const Variant& CopiedFields, const std::string& DefBasedFullName) {
   return Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
-      DlgStyle, OrigFileName, {}, {}, OrigConfigName, OrigORXKEY, IsLibraryPart,
-      CopyShortDescription, CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields,
-      ApiSetFields, ApiCopyFields, CustomSetFields, CopiedFields, DefBasedFullName);
+      DlgStyle, OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart, CopyShortDescription,
+      CopyLongDescription, CopyDocumentIdent, CopyORXKEY, SysSetFields, ApiSetFields, ApiCopyFields,
+      CustomSetFields, CopiedFields, DefBasedFullName);
 }
 
 std::string NRV4CAD3D::CopyDatasheet(
@@ -92,7 +92,7 @@ void NRV4CAD3D::SetFileName(bool NrvIsInContext, const std::string& ORXKEY,
 std::string NRV4CAD3D::GetLinkedPartNumber(const std::string& DocConfigORXKEY,
                                            std::int32_t NrvDocFolder, std::string& PartRevision) {
   return Seam(TheNrvRecordFuncs().NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
-      DocConfigORXKEY, NrvDocFolder, PartRevision);
+      DocConfigORXKEY, NrvDocFolder, &PartRevision);
 }
 
 void NRV4CAD3D::SetLinkedPartFields(const Variant& FieldsArray, const std::string& DocConfigORXKEY,

@@ -32,15 +32,6 @@ struct NrvRecordSeams {
   using RecordDialogFunc = void(std::int32_t DlgStyle, const std::string& DocFullName,
                                 std::string& ORXKEY, const std::string& SuperDocName,
                                 bool IsLibraryPart);
-  using CopyFunc = std::string(std::int32_t DlgStyle, const std::string& OrigFileName,
-                               const std::string& FileTypes, const std::string& DefaultFileType,
-                               const std::string& OrigConfigName, std::string& OrigORXKEY,
-                               bool IsLibraryPart, std::string& CopyShortDescription,
-                               std::string& CopyLongDescription, std::string& CopyDocumentIdent,
-                               std::string& CopyORXKEY, const Variant& SysSetFields,
-                               const Variant& ApiSetFields, const Variant& ApiCopyFields,
-                               Variant& CustomSetFields, const Variant& CopiedFields,
-                               const std::string& DefBasedFullName);
 #define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(NrvRecordSeams, Name, __VA_ARGS__)
 #include "nrv/NrvRecordSeams.def"
 #undef NRV_SEAM

@@ -65,7 +65,7 @@ void NrvSetLinkedPartFields(const Variant& FieldsArray, const std::string& DocCo
     if (FieldsArray.IsArray()) {
       // As the connection object's clients ask for the linked part.
       number = Seam(TheNrvRecordFuncs().NrvGetLinkedPartNumber, "NrvGetLinkedPartNumber")(
-          DocConfigORXKEY, NrvDocFolder, revision);
+          DocConfigORXKEY, NrvDocFolder, &revision);
     }
     if (!number.empty()) {
       std::string where = "IDENT=" + Literal(number);

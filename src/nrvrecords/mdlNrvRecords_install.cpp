@@ -17,30 +17,17 @@ void Fill(Slot& slot, Func&& func) {
 
 void InstallNrvRecordFunctions() {
   auto& hooks = TheNrvRecordFuncs();
-  Fill(hooks.NrvGetORXKEY,
-       [](std::string& name, bool inContext) { return NrvGetORXKEY(name, inContext); });
+  Fill(hooks.NrvGetORXKEY, NrvGetORXKEY);
   Fill(hooks.NrvGetLibPartORXKEY, NrvGetLibPartORXKEY);
   Fill(hooks.NrvGetRecordField, NrvGetRecordField);
   Fill(hooks.NrvIsFileInUse, NrvIsFileInUse);
   Fill(hooks.NrvGetFileTypeByExtension, NrvGetFileTypeByExtension);
   Fill(hooks.NrvNewDocument, NrvNewDocument);
-  Fill(hooks.NrvCopyDocument,
-       [](std::int32_t DlgStyle, const std::string& OrigFileName, const std::string&,
-          const std::string&, const std::string& OrigConfigName, std::string& OrigORXKEY,
-          bool IsLibraryPart, std::string& Short, std::string& Long, std::string& Ident,
-          std::string& CopyORXKEY, const Variant& Sys, const Variant& Api, const Variant& ApiCopy,
-          Variant& Custom, const Variant& Copied, const std::string& DefBasedFullName) {
-         return NrvCopyDocument(DlgStyle, OrigFileName, OrigConfigName, OrigORXKEY, IsLibraryPart,
-                                Short, Long, Ident, CopyORXKEY, Sys, Api, ApiCopy, Custom, Copied,
-                                DefBasedFullName);
-       });
+  Fill(hooks.NrvCopyDocument, NrvCopyDocument);
   Fill(hooks.NrvCopyDatasheet, NrvCopyDatasheet);
   Fill(hooks.NrvNewDocumentVersion, NrvNewDocumentVersion);
   Fill(hooks.NrvSetFileName, NrvSetFileName);
-  Fill(hooks.NrvGetLinkedPartNumber,
-       [](const std::string& key, std::int32_t folder, std::string& PartRevision) {
-         return NrvGetLinkedPartNumber(key, folder, &PartRevision);
-       });
+  Fill(hooks.NrvGetLinkedPartNumber, NrvGetLinkedPartNumber);
   Fill(hooks.NrvSetLinkedPartFields, NrvSetLinkedPartFields);
   Fill(hooks.NrvEditLinkInfo, NrvEditLinkInfo);
   Fill(hooks.NrvEditDocInfo, NrvEditDocInfo);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "docops/mdlswDocMainFuncs_module.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
 
-inline constexpr char kDocMainFuncsModule[] = "mdlswDocMainFuncs";
 // The context a document is handed to the other library in.
 inline constexpr std::int32_t kEngineeringDocument = 5;
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/mdlswSaveAs_module.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
 
-inline constexpr char kSaveAsAnyModule[] = "mdlswSaveAs";
 inline constexpr auto kSaveAsAnyProc = "SW_SaveAsAny";
 
 struct SaveRun {

@@ -4,11 +4,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "dialogs/mdlswSaveAs_module.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw::detail {
-
-inline constexpr char kKvxModule[] = "mdlswSaveAs";
 
 // Hands the call to the other library under `FnName`; true when the other side reports success.
 bool HandOverKvx(const std::string& FnName,

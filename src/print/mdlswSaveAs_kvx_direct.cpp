@@ -44,7 +44,7 @@ bool SW_PublishKVXNoDialog(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
                            std::string& SaveAsFullFileName) {
   detail::FillNameFromDoc(DocToSaveAs, DocToSaveAsName);
   ProcScope scope(
-      detail::kKvxModule, "SW_PublishKVXNoDialog",
+      detail::kSaveAsModule, "SW_PublishKVXNoDialog",
       {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
   bool success = false;
   ObjectRef publisher;
@@ -80,7 +80,7 @@ bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
                     std::string& SaveAsFullFileName) {
   detail::FillNameFromDoc(DocToSaveAs, DocToSaveAsName);
   ProcScope scope(
-      detail::kKvxModule, "SW_PrintOutKVX",
+      detail::kSaveAsModule, "SW_PrintOutKVX",
       {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFullFileName", SaveAsFullFileName}});
   bool success = false;
   std::string iniName;
@@ -108,7 +108,7 @@ bool SW_PrintOutKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
 
 bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, bool& WasOpenBefore) {
   std::string target;
-  ProcScope scope(detail::kKvxModule, "SW_AutoPublishKVX",
+  ProcScope scope(detail::kSaveAsModule, "SW_AutoPublishKVX",
                   {{"DocToSaveAsName", DocToSaveAsName},
                    {"WasOpenBefore", WasOpenBefore},
                    {"SaveAsFullFileName", target}});
@@ -147,13 +147,6 @@ bool SW_AutoPublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, boo
   return success;
 }
 
-void InstallKvxPublication() {
-  // The session's members take their arguments as copies: what the procedures write back stays
-  // here.
-  auto& slots = TheDocOperations();
-  slots.SW_AutoPublishKVX = [](ObjectRef doc, std::string name, bool wasOpen) {
-    return SW_AutoPublishKVX(doc, name, wasOpen);
-  };
-}
+void InstallKvxPublication() { TheDocOperations().SW_AutoPublishKVX = SW_AutoPublishKVX; }
 
 }  // namespace nrvsw

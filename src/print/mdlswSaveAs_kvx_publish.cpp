@@ -65,7 +65,7 @@ bool SW_PublishKVX(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
                    std::int32_t& FillDialogDelay, std::int32_t& CloseKVXDelay,
                    bool& WasOpenBefore) {
   bool useDialog = StartDialogDelay > 0 && FillDialogDelay > 0;
-  ProcScope scope(detail::kKvxModule, "SW_PublishKVX",
+  ProcScope scope(detail::kSaveAsModule, "SW_PublishKVX",
                   {{"DocToSaveAsName", DocToSaveAsName},
                    {"WasOpenBefore", WasOpenBefore},
                    {"SaveAsFullFileName", SaveAsFullFileName},
@@ -122,7 +122,7 @@ bool SW_StartPublishKVXDialog(ObjectRef& DocToClose, std::string& DocToCloseName
                               std::int32_t& DialogStartDelay, std::int32_t& KVXCloseRetard,
                               bool& MustCloseDoc) {
   std::string closeMessage = kCloseMessage;
-  ProcScope scope(detail::kKvxModule, "SW_StartPublishKVXDialog",
+  ProcScope scope(detail::kSaveAsModule, "SW_StartPublishKVXDialog",
                   {{"DialogStartDelay", DialogStartDelay},
                    {"KVXCloseRetard", KVXCloseRetard},
                    {"KVXCloseMessage", closeMessage},

@@ -100,7 +100,7 @@ bool SW_SaveAsAny(ObjectRef& DocToSaveAs, std::string& DocToSaveAsName, std::str
                   std::string& SheetName) {
   if (DocToSaveAsName.empty() && DocToSaveAs)
     DocToSaveAsName = CStr(CallMethod(DocToSaveAs, "GetPathName"));
-  ProcScope scope(detail::kSaveAsAnyModule, detail::kSaveAsAnyProc,
+  ProcScope scope(detail::kSaveAsModule, detail::kSaveAsAnyProc,
                   {{"DocToSaveAsName", DocToSaveAsName}, {"SaveAsFileName", SaveAsFileName}});
   detail::SaveRun run;
   run.version = SaveAsVersion;

@@ -18,8 +18,6 @@ void ResetPendingSenders() {
 
 namespace nrvsw {
 
-void InstallPendingSenders() {
-  TheAppSeams().ReleaseSendkeys = [] { detail::ResetPendingSenders(); };
-}
+void InstallPendingSenders() { TheAppSeams().ReleaseSendkeys = detail::ResetPendingSenders; }
 
 }  // namespace nrvsw

@@ -238,9 +238,7 @@ bool AnyReferenceLeftToReplace() {
 }
 
 void InstallReferenceCleanUp() {
-  TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool& SaveAsCopy, bool& AppendData) {
-    SW_CleanRefsAfterSaveAs(SaveAsCopy, AppendData);
-  };
+  TheFileRowSeams().SW_CleanRefsAfterSaveAs = SW_CleanRefsAfterSaveAs;
 }
 
 }  // namespace nrvsw

@@ -155,14 +155,7 @@ bool SW_DoAfterSaveAsCleanRefs(ObjectRef& SaveAsStartDoc, std::string& SaveAsSta
 }
 
 void InstallClosingSteps() {
-  TheFileRowSeams().SW_DoAfterSaveAsCleanRefs =
-      [](ObjectRef& SaveAsStartDoc, std::string& SaveAsStartDocName, ObjectRef& ActiveConfiguration,
-         bool& StartDocWasOpen, bool& DocIsLibraryPart, bool& DoTraverseDown, bool& DoSaveAsCopy,
-         bool& UpdateComponentNames, bool& UpDateFeatureNames) {
-        return SW_DoAfterSaveAsCleanRefs(SaveAsStartDoc, SaveAsStartDocName, ActiveConfiguration,
-                                         StartDocWasOpen, DocIsLibraryPart, DoTraverseDown,
-                                         DoSaveAsCopy, UpdateComponentNames, UpDateFeatureNames);
-      };
+  TheFileRowSeams().SW_DoAfterSaveAsCleanRefs = SW_DoAfterSaveAsCleanRefs;
 }
 
 }  // namespace nrvsw

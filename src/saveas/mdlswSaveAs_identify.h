@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/mdlswSaveAs_module.h"
 #include "foundation/SharedNames.h"
 #include "platform/automation/Variant.h"
 #include "saveas/mdlswSaveAs.h"
 
 namespace nrvsw::detail {
-
-inline constexpr char kSaveAsModule[] = "mdlswSaveAs";
 
 // Text n of the application text table.
 std::string SaveAsText(std::int32_t n);

@@ -152,8 +152,8 @@ void CopyKnownRecord(NotifyRun& r) {
   Variant customFields;
   const Variant missing = Variant::Missing();
   r.NrvSaveAsName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
-      NrvModal, r.OrigFileName, "", "", "", r.OrigORXKEY, false, shortDescription, longDescription,
-      ident, r.ORXKEY, missing, missing, missing, customFields, missing, "");
+      NrvModal, r.OrigFileName, "", r.OrigORXKEY, false, shortDescription, longDescription, ident,
+      r.ORXKEY, missing, missing, missing, customFields, missing, "");
   r.KeyFromRecordFunc = true;
   Session().Front();
 }

@@ -167,7 +167,7 @@ void MakeCopy(SingleSave& s, std::int32_t style) {
   Variant customFields;
   const Variant missing = Variant::Missing();
   s.NewFileName = Seam(TheNrvRecordFuncs().NrvCopyDocument, "NrvCopyDocument")(
-      style, s.OrigFileName, "", "", "", origKey, false, s.ShortDescription, longDescription, ident,
+      style, s.OrigFileName, "", origKey, false, s.ShortDescription, longDescription, ident,
       s.RecordKey, missing, missing, missing, customFields, missing, "");
 }
 

@@ -77,8 +77,10 @@ bool clsSldWorks4EDM::UpDateDocInfos(const ObjectRef& ModelDoc, const std::strin
                                      bool IsInContext, bool DocWasOpenBefore, bool Silent,
                                      bool RebuildDocOnUpDates, std::int16_t LogFileNr,
                                      bool NoLoopConfigs) {
+  ObjectRef modelDoc = ModelDoc;
+  std::string docFullName = DocFullName;
   return Seam(ThePropertyAndComponentSeams().SW_UpDateDocInfos, "SW_UpDateDocInfos")(
-      ModelDoc, DocFullName, Config, DocORXKEY, IsInContext, DocWasOpenBefore, Silent,
+      modelDoc, docFullName, Config, DocORXKEY, IsInContext, DocWasOpenBefore, Silent,
       RebuildDocOnUpDates, LogFileNr, NoLoopConfigs);
 }
 
@@ -87,15 +89,17 @@ bool clsSldWorks4EDM::UpDateSingleComponentsName(
     const std::string& FullFileName, const std::string& RefdConfig, const std::string& ORXKEY,
     const Variant& IsNrvConfig, const Variant& IsLibraryPart, const ObjectRef& TopLevelAssy,
     const std::string& TopLevelAssyRefdConfig) {
+  std::string newCompName = NewCompName;
   return Seam(ThePropertyAndComponentSeams().SW_UpDateSingleCompName, "SW_UpDateSingleCompName")(
-      Component, DocType, NewCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig, IsLibraryPart,
+      Component, DocType, newCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig, IsLibraryPart,
       TopLevelAssy, TopLevelAssyRefdConfig);
 }
 
 bool clsSldWorks4EDM::UpDateComponentsBySingleName(const ObjectRef& SuperDoc,
                                                    const std::string& UpDateComponent) {
+  ObjectRef superDoc = SuperDoc;
   return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames, "SW_UpDateCompNames")(
-      SuperDoc, UpDateComponent);
+      superDoc, UpDateComponent);
 }
 
 bool clsSldWorks4EDM::UpDateSelectedComponent(const ObjectRef& SuperDoc,
@@ -116,7 +120,8 @@ bool clsSldWorks4EDM::UpDateCompName(const std::string& CompFileName,
 
 // An empty component file name renames all components.
 bool clsSldWorks4EDM::UpdateComponentNames(const ObjectRef& SuperDoc) {
-  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames, "SW_UpDateCompNames")(SuperDoc,
+  ObjectRef superDoc = SuperDoc;
+  return Seam(ThePropertyAndComponentSeams().SW_UpDateCompNames, "SW_UpDateCompNames")(superDoc,
                                                                                        "");
 }
 
@@ -156,8 +161,11 @@ ObjectRef clsSldWorks4EDM::NewDoc2(const std::string& FullFileName, Long DocType
                                    bool SelectTemplate, const std::string& DocTemplate,
                                    Long DwgTemplateType, const std::string& CustomDwgTemplate,
                                    Long DwgPaperSize, double DwgPaperWidth, double DwgPaperHeight) {
+  std::string fullFileName = FullFileName;
+  std::string docTemplate = DocTemplate;
+  std::string customDwgTemplate = CustomDwgTemplate;
   return Seam(TheDocOperations().SW_NewDoc2, "SW_NewDoc2")(
-      FullFileName, DocType, SelectTemplate, DocTemplate, DwgTemplateType, CustomDwgTemplate,
+      fullFileName, DocType, SelectTemplate, docTemplate, DwgTemplateType, customDwgTemplate,
       DwgPaperSize, DwgPaperWidth, DwgPaperHeight);
 }
 
@@ -170,8 +178,10 @@ ObjectRef clsSldWorks4EDM::OpenDoc(const std::string& FullFileName, const std::s
                                    Variant& DocDependencies, Variant& ExtReferences, bool GetNewDoc,
                                    bool RebuildDoc, bool CheckOpenByOtherUser,
                                    bool ForceLocalExecute, bool GraphicsRedraw) {
+  std::string fullFileName = FullFileName;
+  std::string config = Config;
   return Seam(TheDocOperations().SW_OpenDoc, "SW_OpenDoc")(
-      FullFileName, Config, Options, Visible, Activate, TraverseDependencies,
+      fullFileName, config, Options, Visible, Activate, TraverseDependencies,
       ForceUseFolderSearchRules, WasOpenBefore, WasVisibleBefore, GetOnlyOpenDoc, ForceNoUpDates,
       UpDateInfos, UpDateComps, SelectConfig, GetReadOnlyInfo, DocDependencies, ExtReferences,
       GetNewDoc, RebuildDoc, CheckOpenByOtherUser, ForceLocalExecute, GraphicsRedraw);
@@ -181,8 +191,10 @@ bool clsSldWorks4EDM::InsertDoc(const std::string& InsertDocFullName, const std:
                                 const ObjectRef& DocToInsert, const ObjectRef& TargetDoc,
                                 bool NamedView, bool SelectConfig, bool InsertNewDoc,
                                 bool UseAlwaysDefaultInsertionPoint) {
+  std::string insertDocFullName = InsertDocFullName;
+  std::string configName = ConfigName;
   return Seam(TheDocOperations().SW_InsertDoc, "SW_InsertDoc")(
-      InsertDocFullName, ConfigName, DocToInsert, TargetDoc, NamedView, SelectConfig, InsertNewDoc,
+      insertDocFullName, configName, DocToInsert, TargetDoc, NamedView, SelectConfig, InsertNewDoc,
       UseAlwaysDefaultInsertionPoint);
 }
 
@@ -289,16 +301,21 @@ bool clsSldWorks4EDM::RebuildDoc(const ObjectRef& ModelDoc, const std::string& D
 
 bool clsSldWorks4EDM::SaveDoc(const ObjectRef& swDoc, Long FileSaveOptions, Long& FileSaveError,
                               Long& FileSaveWarning) {
-  return Seam(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(swDoc, FileSaveOptions, FileSaveError,
+  ObjectRef doc = swDoc;
+  return Seam(TheDocOperations().SW_SaveDoc, "SW_SaveDoc")(doc, FileSaveOptions, FileSaveError,
                                                            FileSaveWarning);
 }
 
 void clsSldWorks4EDM::CloseDoc(const std::string& DocName, const ObjectRef& swDoc) {
-  Seam(TheDocOperations().SW_CloseDoc, "SW_CloseDoc")(DocName, swDoc);
+  std::string name = DocName;
+  ObjectRef doc = swDoc;
+  Seam(TheDocOperations().SW_CloseDoc, "SW_CloseDoc")(name, doc);
 }
 
 void clsSldWorks4EDM::QuitDoc(const std::string& DocName, const ObjectRef& swDoc) {
-  Seam(TheDocOperations().SW_QuitDoc, "SW_QuitDoc")(DocName, swDoc);
+  std::string name = DocName;
+  ObjectRef doc = swDoc;
+  Seam(TheDocOperations().SW_QuitDoc, "SW_QuitDoc")(name, doc);
 }
 
 bool clsSldWorks4EDM::InsertObjectFromFileOverBOM(const std::string& ObjectFile,
@@ -316,9 +333,10 @@ Long clsSldWorks4EDM::GetConfigurationCount(const ObjectRef& Document, bool Igno
                                             Variant& ConfigNames, Variant& DerivedConfigs,
                                             Variant& DerivedParentConfigs,
                                             const Variant& ExcludeNameConfigs) {
+  Variant excludeNameConfigs = ExcludeNameConfigs;
   return Seam(TheSessionFunctionSeams().SW_GetConfigurationCount, "SW_GetConfigurationCount")(
       Document, IgnoreDerivedConfigs, ConfigNames, DerivedConfigs, DerivedParentConfigs,
-      ExcludeNameConfigs);
+      excludeNameConfigs);
 }
 
 Variant clsSldWorks4EDM::GetConfigurationNames(const ObjectRef& Document, bool IgnoreDerivedConfigs,
@@ -355,10 +373,8 @@ bool clsSldWorks4EDM::SaveAsToNorvane(const ObjectRef& StartDocument,
 }
 
 void clsSldWorks4EDM::CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData) {
-  bool saveAsCopy = SaveAsCopy;
-  bool appendData = AppendData;
-  Seam(TheFileRowSeams().SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(saveAsCopy,
-                                                                             appendData);
+  Seam(TheFileRowSeams().SW_CleanRefsAfterSaveAs, "SW_CleanRefsAfterSaveAs")(SaveAsCopy,
+                                                                             AppendData);
 }
 
 bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
@@ -371,14 +387,9 @@ bool clsSldWorks4EDM::DoAfterSaveAsCleanRefs(const ObjectRef& SaveAsStartDoc,
   std::string saveAsStartDocName = SaveAsStartDocName;
   ObjectRef activeConfiguration = ActiveConfiguration;
   bool startDocWasOpen = StartDocWasOpen;
-  bool docIsLibraryPart = DocIsLibraryPart;
-  bool doTraverseDown = DoTraverseDown;
-  bool doSaveAsCopy = DoSaveAsCopy;
-  bool updateComponentNames = UpdateComponentNames;
-  bool upDateFeatureNames = UpDateFeatureNames;
   return Seam(TheFileRowSeams().SW_DoAfterSaveAsCleanRefs, "SW_DoAfterSaveAsCleanRefs")(
-      saveAsStartDoc, saveAsStartDocName, activeConfiguration, startDocWasOpen, docIsLibraryPart,
-      doTraverseDown, doSaveAsCopy, updateComponentNames, upDateFeatureNames);
+      saveAsStartDoc, saveAsStartDocName, activeConfiguration, startDocWasOpen, DocIsLibraryPart,
+      DoTraverseDown, DoSaveAsCopy, UpdateComponentNames, UpDateFeatureNames);
 }
 
 void clsSldWorks4EDM::PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
@@ -478,8 +489,10 @@ bool clsSldWorks4EDM::IsStructureElement(const ObjectRef& Child, Long Suppressio
 
 bool clsSldWorks4EDM::DocStructureToNorvane(const ObjectRef& StartDocument,
                                             const std::string& StartDocName, bool TraverseDown) {
+  ObjectRef startDocument = StartDocument;
+  std::string startDocName = StartDocName;
   return Seam(TheSessionFunctionSeams().SW_DocStructureToNorvane, "SW_DocStructureToNorvane")(
-      StartDocument, StartDocName, TraverseDown);
+      startDocument, startDocName, TraverseDown);
 }
 
 bool clsSldWorks4EDM::BOMtoNORVANE(const ObjectRef& BOMDrawing) {

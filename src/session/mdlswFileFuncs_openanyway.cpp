@@ -42,7 +42,9 @@ ObjectRef AsDocument(const Variant& value) { return value.IsObject() ? value.AsO
 ObjectRef OpenOrActivated(const std::string& name) {
   ObjectRef doc = AsDocument(CallMethod(gSwApp, "GetOpenDocumentByName", name));
   if (doc) return doc;
-  return Seam(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true, true, 0);
+  Long rebuildOptions = 0;
+  return Seam(TheDocOperations().SW_ActivateDoc, "SW_ActivateDoc")(name, true, true,
+                                                                   rebuildOptions);
 }
 
 // The file's name in the folder, when it exists there.

@@ -337,8 +337,12 @@ void InstallSaveRows() {
   DocOpenSettings automatic = publishing;
   automatic.Options = 2;
   Register("ORXDPUBLISHKVX", ClosingAfter(Plain(automatic, [](DocWork& w) {
+             // The publication's write-backs stay with it: the row closes what it opened.
+             ObjectRef doc = w.Doc();
+             std::string name = w.FullFileName;
+             bool wasOpen = w.WasOpenBefore;
              w.call.Success = Seam(TheDocOperations().SW_AutoPublishKVX, "SW_AutoPublishKVX")(
-                 w.Doc(), w.FullFileName, w.WasOpenBefore);
+                 doc, name, wasOpen);
            })));
 
   const DocOpenSettings kvxLocal{
@@ -411,14 +415,15 @@ void InstallPropertyRows() {
   Register("EXPORTDOCINFOSTONORVANE", exportInfos);
 
   DocRow reload = ClosingAfter(WithOptions({.Visible = true}, [](DocWork& w) {
-    const std::string customTemplate = w.call.Text(2);
+    std::string customTemplate = w.call.Text(2);
     const auto untrimmed = [&w](int index) { return Variant(w.call.Text(index, "", false)); };
-    const Long templateType = w.call.Has(3) ? platform::automation::CLng(untrimmed(3)) : -1;
-    const Long paperSize = w.call.Has(4) ? platform::automation::CLng(untrimmed(4)) : -1;
-    const double width = w.call.Has(5) ? platform::automation::CDbl(untrimmed(5)) : -1.0;
-    const double height = w.call.Has(6) ? platform::automation::CDbl(untrimmed(6)) : -1.0;
+    Long templateType = w.call.Has(3) ? platform::automation::CLng(untrimmed(3)) : -1;
+    Long paperSize = w.call.Has(4) ? platform::automation::CLng(untrimmed(4)) : -1;
+    double width = w.call.Has(5) ? platform::automation::CDbl(untrimmed(5)) : -1.0;
+    double height = w.call.Has(6) ? platform::automation::CDbl(untrimmed(6)) : -1.0;
+    std::string fullFileName = w.FullFileName;
     w.call.Success = Seam(TheDocOperations().SW_ReloadDrawingTemplate, "SW_ReloadDrawingTemplate")(
-        w.Doc(), w.FullFileName, customTemplate, templateType, paperSize, width, height, w.Silent);
+        w.Doc(), fullFileName, customTemplate, templateType, paperSize, width, height, w.Silent);
     w.SaveAfter = true;
   }));
   reload.silentFromOptions = true;

@@ -88,13 +88,7 @@ bool SW_IsStructureElement(const ObjectRef& Child, std::int32_t SuppressionCheck
 
 void InstallDocStructureExport() {
   SessionFunctionSeams& session = TheSessionFunctionSeams();
-  session.SW_DocStructureToNorvane = [](const ObjectRef& StartDocument,
-                                        const std::string& StartDocName, bool TraverseDown) {
-    // The session member hands its arguments by value.
-    ObjectRef document = StartDocument;
-    std::string name = StartDocName;
-    return SW_DocStructureToNorvane(document, name, TraverseDown);
-  };
+  session.SW_DocStructureToNorvane = SW_DocStructureToNorvane;
   session.SW_IsStructureElement = SW_IsStructureElement;
   TheTraversalSeams().SW_ExportSingleStructure = SW_ExportSingleStructure;
 }

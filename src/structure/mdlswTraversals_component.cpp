@@ -191,7 +191,8 @@ void ComponentStep::OwnPurposeWork() {
     }
   } else if (purpose_.ExportStructure) {
     Variant list = StructureList();
-    if (!Existing(ThisApp).EDM_DocStructureIsKnown(list) && !SW_ExportSingleStructure(list))
+    if (!Existing(ThisApp).EDM_DocStructureIsKnown(list) &&
+        !Seam(TheTraversalSeams().SW_ExportSingleStructure, "SW_ExportSingleStructure")(list))
       result_ = false;
   } else if (purpose_.SaveAs && step_.Level == 1) {
     SaveOwnDocument();

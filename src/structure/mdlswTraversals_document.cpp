@@ -146,7 +146,8 @@ void DocumentStep::SummaryLog() {
 void DocumentStep::OwnPurposeWork() {
   if (purpose_.ExportStructure) {
     Variant list = StructureList();
-    if (!Existing(ThisApp).EDM_DocStructureIsKnown(list) && !SW_ExportSingleStructure(list))
+    if (!Existing(ThisApp).EDM_DocStructureIsKnown(list) &&
+        !Seam(TheTraversalSeams().SW_ExportSingleStructure, "SW_ExportSingleStructure")(list))
       result_ = false;
   } else if (purpose_.SaveAs && step_.Level == 1) {
     SaveWorkItem item{SaveWorkStep::Document,

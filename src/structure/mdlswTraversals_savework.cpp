@@ -48,16 +48,18 @@ std::string SaveDocument(SaveWorkItem& item, const std::string& name, bool copyK
 }
 
 std::string SaveComponent(SaveWorkItem& item, const TraverseWalk& walk, bool copyKnown) {
-  return SaveAsSingleComponent()(item.component, item.document, item.parts, item.key, item.wasOpen,
-                                 item.configuration, copyKnown, false, walk.AutoCompNameUpDate, "",
-                                 Variant::Missing(), item.topLevelAssy,
-                                 item.topLevelAssyRefdConfig);
+  return Seam(TheTraversalSeams().SaveAsSingleComponent, "SaveAsSingleComponent")(
+      item.component, item.document, item.parts, item.key, item.wasOpen, item.configuration,
+      copyKnown, false, walk.AutoCompNameUpDate, "", Variant::Missing(), item.topLevelAssy,
+      item.topLevelAssyRefdConfig);
 }
 
 std::string Register(SaveWorkItem& item, bool copyKnown) {
-  return RegisterLibraryPart()(item.document, item.parts, item.defBasedFullName, item.key,
-                               item.wasOpen, item.component, item.compName, item.configuration,
-                               copyKnown, false);
+  // The registration may rename its copy of the name; the item keeps the walk's.
+  std::string componentName = item.compName;
+  return Seam(TheTraversalSeams().RegisterLibraryPart, "RegisterLibraryPart")(
+      item.document, item.parts, item.defBasedFullName, item.key, item.wasOpen, item.component,
+      componentName, item.configuration, copyKnown, false);
 }
 
 // The reference question's switches after SaveAsCopy, by the step that asks.
@@ -78,8 +80,8 @@ std::string SaveOrIdentify(SaveWorkItem& item, const std::string& fileName, cons
   bool savedInRun = false;
   std::string found;
   Variant foundKey;
-  const bool isSource = IsSaveAsSourceFile()(fileName, item.isLibraryPart, modes.copyKnown,
-                                             savedInRun, found, foundKey);
+  const bool isSource = Seam(TheTraversalSeams().IsSaveAsSourceFile, "IsSaveAsSourceFile")(
+      fileName, item.isLibraryPart, modes.copyKnown, savedInRun, found, foundKey);
   // Under identify-only the file found is not taken: nothing was saved, and the document is
   // closed under the name it was opened by.
   if (modes.identifyOnly) return fileName;
@@ -89,8 +91,9 @@ std::string SaveOrIdentify(SaveWorkItem& item, const std::string& fileName, cons
     const auto s = ReplaceSwitches(item.step, walk.SaveAsMode);
     const bool replace =
         savedInRun ||
-        ReplaceOrigWithSavedAsFile()(fileName, found, foundKey, modes.copyKnown, s[0], s[1], s[2],
-                                     s[3], s[4], item.document, item.referencingDoc, doSave);
+        Seam(TheTraversalSeams().ReplaceOrigWithSavedAsFile, "ReplaceOrigWithSavedAsFile")(
+            fileName, found, foundKey, modes.copyKnown, s[0], s[1], s[2], s[3], s[4], item.document,
+            item.referencingDoc, doSave);
     if (replace) savedAs = found;
   }
   if (!doSave) return savedAs;
@@ -115,8 +118,9 @@ std::string RunSaveWork(SaveWorkItem& item, const TraverseLevel& step, TraverseW
   if (item.known == modes.copyKnown || modes.saveAny) {
     savedAs = SaveOrIdentify(item, fileName, modes, walk);
   } else if (CollectsReferences(item, walk.SaveAsMode)) {
-    SaveAsSingleComponentsExternalReferences()(item.component, item.document, item.parts,
-                                               item.wasOpen, item.configuration);
+    Seam(TheTraversalSeams().SaveAsSingleComponentsExternalReferences,
+         "SaveAsSingleComponentsExternalReferences")(item.component, item.document, item.parts,
+                                                     item.wasOpen, item.configuration);
   }
   // A save that failed answers no name: the document keeps its own.
   if (savedAs.empty()) savedAs = fileName;

@@ -24,16 +24,4 @@ struct TraversalSeams {
 
 TraversalSeams& TheTraversalSeams();
 
-namespace detail {
-// Each calls its slot; an empty slot raises 438.
-bool SW_ExportSingleStructure(platform::automation::Variant& StructureList);
-platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
-const decltype(TraversalSeams::IsSaveAsSourceFile)& IsSaveAsSourceFile();
-const decltype(TraversalSeams::ReplaceOrigWithSavedAsFile)& ReplaceOrigWithSavedAsFile();
-const decltype(TraversalSeams::RegisterLibraryPart)& RegisterLibraryPart();
-const decltype(TraversalSeams::SaveAsSingleComponent)& SaveAsSingleComponent();
-const decltype(TraversalSeams::SaveAsSingleComponentsExternalReferences)&
-SaveAsSingleComponentsExternalReferences();
-}  // namespace detail
-
 }  // namespace nrvsw

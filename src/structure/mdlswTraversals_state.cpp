@@ -120,7 +120,8 @@ platform::automation::Variant StructureListOf(const StructureRows& rows) {
 
 void TakeReferences(swComponentInfo& record, const platform::automation::ObjectRef& document,
                     const std::string& ParentDoc) {
-  const platform::automation::Variant refs = GetAllExtRefsInfo(document);
+  const platform::automation::Variant refs =
+      Seam(TheTraversalSeams().GetAllExtRefsInfo, "GetAllExtRefsInfo")(document);
   if (!refs.IsArray()) return;
   record.ExternalReferenceName = PartOf(refs, 0);
   const auto& list = refs.AsArray();

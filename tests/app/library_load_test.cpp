@@ -108,12 +108,19 @@ TEST_F(SeamCheckTest, AnEmptyEntrysErrorNamesItAndItsTablesSource) {
        },
        "mdlswFuncCalls", "SW_UpDateOrigFileField"},
       {[] { nrvsw::TheTraversalSeams().GetAllExtRefsInfo = nullptr; },
-       [] { nrvsw::detail::GetAllExtRefsInfo(ObjectRef()); }, "mdlswTraversals",
-       "GetAllExtRefsInfo"},
+       [] {
+         nrvsw::Seam(nrvsw::TheTraversalSeams().GetAllExtRefsInfo,
+                     "GetAllExtRefsInfo")(ObjectRef());
+       },
+       "mdlswTraversals", "GetAllExtRefsInfo"},
       {[] { nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos = nullptr; },
        [] {
+         nrvsw::DmDocumentRef document;
+         std::string name;
+         Variant key;
+         bool wasOpen = false;
          nrvsw::Seam(nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos,
-                     "SW_DocMgr_UpDateDocInfos")(nullptr, "", "", "", false, false, false);
+                     "SW_DocMgr_UpDateDocInfos")(document, name, "", key, false, wasOpen, false);
        },
        "mdlswDocMgrDocMainFuncs", "SW_DocMgr_UpDateDocInfos"},
   };

@@ -22,6 +22,7 @@
 #include "session/PropertyAndComponentSeams.h"
 #include "session/SessionFunctionSeams.h"
 #include "support/restore_on_exit.h"
+#include "support/single_save_double.h"
 
 namespace nrvtest {
 
@@ -159,23 +160,20 @@ class ReplaceTest : public ComponentsTest {
                       CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " + file);
       return true;
     };
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-        ([this](ObjectRef& doc, const Variant& parts, std::string&, bool& docWasOpen,
-                const std::string& compName, const std::string& openConfig, bool copy,
-                ObjectRef& saved, bool& savedWasOpen, bool returnSaved, bool newVersion,
-                const std::string& configName, Variant&) {
-          calls.push_back("SaveAsSingleDocument " +
-                          (doc ? CStr(platform::automation::CallMethod(doc, "GetPathName"))
-                               : std::string("Nothing")) +
-                          " " + CStr(parts.AsArray().At(0)) + " " + compName + " [" + openConfig +
-                          "] " + (docWasOpen ? "open" : "closed") + (copy ? " copy" : "") +
-                          (returnSaved ? " return" : "") + (newVersion ? " version" : "") + " [" +
-                          configName + "]");
-          if (savedCopy.empty()) return std::string();
-          saved = Open(savedCopy, 1);
-          savedWasOpen = false;
-          return savedCopy;
-        });
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = SingleSaveDouble([this](SingleSaveArgs& a) {
+      calls.push_back("SaveAsSingleDocument " +
+                      (a.Document
+                           ? CStr(platform::automation::CallMethod(a.Document, "GetPathName"))
+                           : std::string("Nothing")) +
+                      " " + CStr(a.FileNameParts.AsArray().At(0)) + " " + a.CompName + " [" +
+                      a.OpenConfig + "] " + (a.DocWasOpen ? "open" : "closed") +
+                      (a.SaveAsCopy ? " copy" : "") + (a.ReturnSavedDocument ? " return" : "") +
+                      (a.NewVersion ? " version" : "") + " [" + a.ReferencingDocName + "]");
+      if (savedCopy.empty()) return std::string();
+      a.SavedDocument = Open(savedCopy, 1);
+      a.SavedDocWasOpen = false;
+      return savedCopy;
+    });
   }
 };
 

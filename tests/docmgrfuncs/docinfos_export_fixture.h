@@ -31,7 +31,7 @@ class ExportTest : public DocInfosTest {
     state.locals.RepeatedInitialization = true;
     // The part linked to a record: its ident is "P-" and the record key.
     nrvsw::TheNrvRecordFuncs().NrvGetLinkedPartNumber = [](const std::string& key, std::int32_t,
-                                                           std::string&) { return "P-" + key; };
+                                                           std::string*) { return "P-" + key; };
     // Linked-part fields go through the record hook, as the library fills it when it loads.
     nrvsw::TheNrvRecordFuncs().NrvSetLinkedPartFields = nrvsw::NrvSetLinkedPartFields;
     ResetDefinitions();

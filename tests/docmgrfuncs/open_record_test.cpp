@@ -20,12 +20,11 @@ class OpenRecordTest : public DocMgrFuncsTest {
     connection_->knownConfigs["K1|Default"] = "C1";
     connection_->knownConfigs["K1|Light"] = "C2";
     nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
-        [this](const nrvsw::DmDocumentRef& document, const std::string& fullFileName,
-               const std::string& config, const std::string& key, bool inContext, bool wasOpen,
-               bool silent) {
-          updates.push_back(document->FullName() + "|" + fullFileName + "|" + config + "|" + key +
-                            (inContext ? "|in context" : "") + (wasOpen ? "|was open" : "") +
-                            (silent ? "|silent" : ""));
+        [this](nrvsw::DmDocumentRef& document, std::string& fullFileName, const std::string& config,
+               Variant& key, bool inContext, bool& wasOpen, bool silent) {
+          updates.push_back(document->FullName() + "|" + fullFileName + "|" + config + "|" +
+                            platform::automation::CStr(key) + (inContext ? "|in context" : "") +
+                            (wasOpen ? "|was open" : "") + (silent ? "|silent" : ""));
           if (whileUpdating) whileUpdating();
           return true;
         };

@@ -9,6 +9,8 @@
 #include "docops/new_doc_fixture.h"
 #include "platform/automation/Convert.h"
 #include "session/SessionFunctionSeams.h"
+#include "support/named_args_double.h"
+#include "support/record_call_args.h"
 
 namespace nrvtest {
 
@@ -27,18 +29,13 @@ class DrawingsTest : public NewDocTest {
     Connection().knownConfigs["K1|Lang"] = "C2";
 
     auto& records = nrvsw::TheNrvRecordFuncs();
-    records.NrvCopyDatasheet =
-        [this](std::int32_t style, const std::string& orig, const std::string& types,
-               const std::string& defaultType, const std::string& config, std::string& origKey,
-               bool library, std::string&, std::string&, std::string&, std::string& copyKey,
-               const Variant&, const Variant&, const Variant&, Variant& fields, const Variant&,
-               const std::string&) {
-          copies.push_back(std::to_string(style) + "|" + orig + "|" + types + "|" + defaultType +
-                           "|" + config + "|" + origKey + "|" + (library ? "library" : "") + "|" +
-                           FieldsText(fields));
-          copyKey = copyAnswerKey;
-          return copyAnswer;
-        };
+    records.NrvCopyDatasheet = NamedArgsDouble<CopyDatasheetArgs>([this](CopyDatasheetArgs& a) {
+      copies.push_back(std::to_string(a.DlgStyle) + "|" + a.OrigFileName + "|" + a.FileTypes + "|" +
+                       a.DefaultFileType + "|" + a.OrigConfigName + "|" + a.OrigORXKEY + "|" +
+                       (a.IsLibraryPart ? "library" : "") + "|" + FieldsText(a.CustomSetFields));
+      a.CopyORXKEY = copyAnswerKey;
+      return copyAnswer;
+    });
     records.NrvSetFileName = [this](const std::string& value, bool inContext,
                                     const std::string& key) {
       fileNames.push_back(value + "|" + (inContext ? "context" : "") + "|" + key);

@@ -12,6 +12,7 @@
 #include "session/mdlswFuncCalls.h"
 #include "session/mdlswFuncCalls_rows.h"
 #include "support/app_session_double.h"
+#include "support/single_save_double.h"
 
 namespace nrvtest {
 namespace {
@@ -140,18 +141,15 @@ TEST_F(SwInsertDocTest, ATargetNeverSavedIsSavedIntoNorvaneFirst) {
 
   std::vector<std::string> saves;
   std::string savedAs;
-  nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-      ([&](ObjectRef& doc, const Variant&, std::string&, bool&, const std::string&,
-           const std::string&, bool copy, ObjectRef&, bool&, bool, bool newVersion,
-           const std::string&, Variant&) {
-        saves.push_back(CStr(platform::automation::CallMethod(doc, "GetTitle")) +
-                        (copy ? " copy" : "") + (newVersion ? " version" : ""));
-        if (!savedAs.empty()) {
-          std::int32_t errors = 0, warnings = 0;
-          unsaved->SaveAs4(savedAs, 0, 1, errors, warnings);
-        }
-        return savedAs;
-      });
+  nrvsw::TheDocOpsSeams().SaveAsSingleDocument = SingleSaveDouble([&](SingleSaveArgs& a) {
+    saves.push_back(CStr(platform::automation::CallMethod(a.Document, "GetTitle")) +
+                    (a.SaveAsCopy ? " copy" : "") + (a.NewVersion ? " version" : ""));
+    if (!savedAs.empty()) {
+      std::int32_t errors = 0, warnings = 0;
+      unsaved->SaveAs4(savedAs, 0, 1, errors, warnings);
+    }
+    return savedAs;
+  });
   Args b = Into(unsaved, kBolt);
   EXPECT_FALSE(Insert(b));
   EXPECT_EQ(saves, std::vector<std::string>{unsaved->GetTitle()});

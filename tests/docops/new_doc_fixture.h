@@ -13,6 +13,8 @@
 #include "nrv/NrvLayerSeams.h"
 #include "platform/ui/FormUser.h"
 #include "platform/win/Disk.h"
+#include "support/named_args_double.h"
+#include "support/record_call_args.h"
 
 namespace nrvtest {
 
@@ -59,15 +61,12 @@ class NewDocTest : public ::testing::Test,
     app->SetUserPreferenceStringValue(10, kDrawingTemplate);
 
     auto& records = nrvsw::TheNrvRecordFuncs();
-    records.NrvNewDocument = [this](std::int32_t style, const std::string& orig,
-                                    const std::string& types, const std::string& defaultType,
-                                    std::string& shortDescription, std::string&, std::string&,
-                                    std::string& key, Variant&) {
-      newRecords.push_back(std::to_string(style) + "|" + orig + "|" + types + "|" + defaultType +
-                           "|" + shortDescription);
-      key = newRecordKey;
+    records.NrvNewDocument = NamedArgsDouble<NewDocumentArgs>([this](NewDocumentArgs& a) {
+      newRecords.push_back(std::to_string(a.DlgStyle) + "|" + a.OrigFileName + "|" + a.FileTypes +
+                           "|" + a.DefaultFileType + "|" + a.ShortDescription);
+      a.ORXKEY = newRecordKey;
       return newRecordFile;
-    };
+    });
     records.NrvGetORXKEY = [](std::string& name, bool) { return "K:" + name; };
   }
   ~NewDocTest() override {

@@ -231,8 +231,14 @@ TEST_F(FuncBusyContentsTest, TheLayoutPlacesEveryControlInTwips) {
 
 TEST_F(FuncBusyContentsTest, TheSessionReachesTheWindowAndTheStopDropsIt) {
   nrvsw::SessionFunctionSeams& slots = nrvsw::TheSessionFunctionSeams();
+  std::string name = "SAVEASTONORVANE", contextFile, contextKey;
   Variant noArgs;
-  EXPECT_EQ(slots.BusyForm_CallFunc("SAVEASTONORVANE", noArgs, nullptr, 5, false, "", "", 0), 1);
+  platform::automation::ObjectRef noDoc;
+  std::int32_t context = 5, returnType = 0;
+  bool inContext = false;
+  EXPECT_EQ(slots.BusyForm_CallFunc(name, noArgs, noDoc, context, inContext, contextFile,
+                                    contextKey, returnType),
+            1);
   EXPECT_EQ(platform::ui::ShownForms().size(), 1u);
   std::int32_t oxaCall = 96;
   slots.BusyForm_OnGUICallback(oxaCall);

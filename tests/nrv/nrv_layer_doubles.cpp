@@ -12,16 +12,16 @@ NrvLayerDouble::NrvLayerDouble() {
   auto& calls = nrvsw::TheNrvCallLayer();
   calls.NrvPrep = [this](const std::string& expression, const std::string& requestChar,
                          std::int32_t context, bool inContext, const std::string& fileName,
-                         const std::string& orxKey, std::int32_t folderContext,
+                         std::string* orxKey, std::int32_t folderContext,
                          const std::string& whereClause, const std::string& folder) {
-    preps.push_back({expression, requestChar, context, inContext, fileName, orxKey, folderContext,
-                     whereClause, folder});
+    preps.push_back({expression, requestChar, context, inContext, fileName,
+                     orxKey ? *orxKey : std::string(), folderContext, whereClause, folder});
     auto found = prepAnswers.find(expression);
     return found == prepAnswers.end() ? std::string() : found->second;
   };
   calls.NrvConnect = [this](std::int32_t type, const std::string& cad, const std::string& progId,
                             const ObjectRef& callback, const std::string& textFile,
-                            std::int32_t textOffset, Variant&, bool&) {
+                            std::int32_t textOffset, Variant*, bool*) {
     connects.push_back({type, cad, progId, callback, textFile, textOffset});
     if (connectResult) {
       nrvsw::detail::NrvState().locals.ConnectType = type;

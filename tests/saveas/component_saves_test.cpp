@@ -34,13 +34,11 @@ class ComponentSaves : public SaveWalkTest {
   // The save notes the component's state at the time of the save and answers a record key.
   void NoteStateAtSave(const ObjectRef& component) {
     nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-        ([this, component](ObjectRef& doc, const Variant& parts, std::string& key, bool&,
-                           const std::string& compName, const std::string&, bool copy, ObjectRef&,
-                           bool&, bool, bool, const std::string&, Variant&) {
+        SingleSaveDouble([this, component](SingleSaveArgs& a) {
           stateAtSave = CLng(platform::automation::CallMethod(component, "GetSuppression"));
-          calls.push_back("save " + compName + " " + PathOf(doc));
-          key = "K9";
-          return Saved("SaveAsSingleDocument", parts, copy);
+          calls.push_back("save " + a.CompName + " " + PathOf(a.Document));
+          a.ReturnORXKEY = "K9";
+          return Saved("SaveAsSingleDocument", a.FileNameParts, a.SaveAsCopy);
         });
   }
   std::string SaveComponent(const ObjectRef& component, bool copy, bool rename = true) {
@@ -198,18 +196,16 @@ TEST_F(ComponentSaves, EachFailedSaveIsRetriedOnceWithItsOwnFile) {
   nrvsw::AddToEnum("SavedAsFailedFiles", nrvsw::enum_item::kSaveAsRecord,
                    FailedEntry(kDerived, "BracketDerived"), false, 0);
   // The save finds or opens the file itself, as the real save does.
-  nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-      ([this](ObjectRef& doc, const Variant& parts, std::string&, bool& wasOpen,
-              const std::string& compName, const std::string&, bool copy, ObjectRef&, bool&, bool,
-              bool, const std::string&, Variant&) {
-        const std::string file = File(parts);
-        EXPECT_EQ(parts.AsArray().ElementCount(), 3);
-        EXPECT_EQ(CStr(parts.AsArray().At(1)), "C:\\Work");
-        wasOpen = IsOpen(file);
-        doc = ObjectRef(wasOpen ? app->GetOpenDocumentByName(file) : Open(file, 1));
-        calls.push_back(compName + " " + CStr(parts.AsArray().At(2)) + (copy ? " copy" : ""));
-        return file;
-      });
+  nrvsw::TheDocOpsSeams().SaveAsSingleDocument = SingleSaveDouble([this](SingleSaveArgs& a) {
+    const Variant& parts = a.FileNameParts;
+    const std::string file = File(parts);
+    EXPECT_EQ(parts.AsArray().ElementCount(), 3);
+    EXPECT_EQ(CStr(parts.AsArray().At(1)), "C:\\Work");
+    a.DocWasOpen = IsOpen(file);
+    a.Document = ObjectRef(a.DocWasOpen ? app->GetOpenDocumentByName(file) : Open(file, 1));
+    calls.push_back(a.CompName + " " + CStr(parts.AsArray().At(2)) + (a.SaveAsCopy ? " copy" : ""));
+    return file;
+  });
   nrvsw::ResumeFailedSaveAs(false);
   EXPECT_EQ(calls, (Strings{"Bracket Bracket", "BracketDerived BracketDerived"}));
   EXPECT_EQ(quit, Strings{kDerived});

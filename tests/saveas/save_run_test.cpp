@@ -13,6 +13,7 @@
 #include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/save_walk_fixture.h"
 #include "support/restore_on_exit.h"
+#include "support/single_save_double.h"
 
 namespace nrvtest {
 namespace {
@@ -32,14 +33,12 @@ class SaveRun : public SaveWalkTest {
     newNames[kBracket] = kNewBracket;
     workspace_.WriteFile(kNewBracket, ReadSldWorksFixture("Bracket.sldprt"));
     // As the real save does, the saved document carries its new name from now on.
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-        ([this](ObjectRef& doc, const Variant& parts, std::string&, bool&, const std::string&,
-                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
-                Variant&) {
-          const std::string saved = Saved("SaveAsSingleDocument", parts, copy);
-          if (doc && saved != File(parts)) CallMethod(doc, "SaveAs4", saved, 0, 1, 0, 0);
-          return saved;
-        });
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = SingleSaveDouble([this](SingleSaveArgs& a) {
+      const std::string saved = Saved("SaveAsSingleDocument", a.FileNameParts, a.SaveAsCopy);
+      if (a.Document && saved != File(a.FileNameParts))
+        CallMethod(a.Document, "SaveAs4", saved, 0, 1, 0, 0);
+      return saved;
+    });
     auto& ops = nrvsw::TheDocOperations();
     ops.SW_SaveDoc = [this](const ObjectRef& doc, std::int32_t, std::int32_t&, std::int32_t&) {
       steps.push_back("save " + PathOf(doc));
@@ -50,9 +49,9 @@ class SaveRun : public SaveWalkTest {
       app->CloseDoc(name);
     };
     auto& rows = nrvsw::TheFileRowSeams();
-    rows.SW_CleanRefsAfterSaveAs = [this](bool&, bool&) { steps.push_back("replace references"); };
+    rows.SW_CleanRefsAfterSaveAs = [this](bool, bool) { steps.push_back("replace references"); };
     rows.SW_DoAfterSaveAsCleanRefs = [this](ObjectRef& doc, std::string& name, ObjectRef&, bool&,
-                                            bool&, bool&, bool&, bool&, bool&) {
+                                            bool, bool, bool, bool, bool) {
       steps.push_back("closing steps " + name + (doc ? " open" : ""));
       return true;
     };
@@ -131,13 +130,10 @@ TEST_F(SaveRun, ARequestNorvaneFailedDuringTheSavePassAnswersFailure) {
   user_.Answer(answer::kYes);
   auto& seams = nrvsw::TheDocOpsSeams();
   const auto save = seams.SaveAsSingleDocument;
-  seams.SaveAsSingleDocument = [save](ObjectRef& doc, const Variant& parts, std::string& a, bool& b,
-                                      const std::string& c, const std::string& d, bool copy,
-                                      ObjectRef& e, bool& f, bool g, bool h, const std::string& i,
-                                      Variant& j) {
+  seams.SaveAsSingleDocument = SingleSaveDouble([save](SingleSaveArgs& a) {
     nrvsw::detail::CountFailedRequest();
-    return save(doc, parts, a, b, c, d, copy, e, f, g, h, i, j);
-  };
+    return a.PassTo(save);
+  });
   EXPECT_FALSE(Run());
   EXPECT_EQ(steps, (Strings{"save C:\\Work\\B-1.sldprt", "close C:\\Work\\Bracket.sldprt",
                             "close C:\\Work\\B-1.sldprt", "replace references",
@@ -186,7 +182,7 @@ TEST_F(SaveRun, SilentImportStartsWithTheSavePass) {
 // Norvane must not stay in the series mode of a save pass, however the pass ends.
 TEST_F(SaveRun, SaveDialogsAreSwitchedBackAfterARunTimeError) {
   Connection().config["ImportDocumentSilent"] = Variant("1");
-  nrvsw::TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool&, bool&) {
+  nrvsw::TheFileRowSeams().SW_CleanRefsAfterSaveAs = [](bool, bool) {
     platform::automation::Raise(5, "replace double", "the replacement failed");
   };
   EXPECT_FALSE(Run());

@@ -18,6 +18,8 @@
 #include "session/SessionFunctionSeams.h"
 #include "session/mdlswEnums.h"
 #include "support/restore_on_exit.h"
+#include "support/named_args_double.h"
+#include "support/record_call_args.h"
 
 namespace saveastest {
 
@@ -57,34 +59,28 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
     nrvsw::ThisApp->SetEDM_MainVersion(5);
     Connection().xVersion = 560;
     auto& records = nrvsw::TheNrvRecordFuncs();
-    records.NrvNewDocument = [this](std::int32_t style, const std::string& orig,
-                                    const std::string& types, const std::string& defaultType,
-                                    std::string& shortDescription, std::string&, std::string&,
-                                    std::string& key, Variant& fields) {
-      recordCalls.push_back("new " + std::to_string(style) + "|" + orig + "|" + types + "|" +
-                            defaultType + "|" + shortDescription);
-      lastFields = fields;
-      key = nextKey;
-      return nextFile;
-    };
-    records.NrvCopyDocument = [this](std::int32_t style, const std::string& orig,
-                                     const std::string&, const std::string&, const std::string&,
-                                     std::string&, bool, std::string& shortDescription,
-                                     std::string&, std::string&, std::string& key, const Variant&,
-                                     const Variant&, const Variant&, Variant&, const Variant&,
-                                     const std::string&) {
-      recordCalls.push_back("copy " + std::to_string(style) + "|" + orig + "|" + shortDescription);
-      key = nextKey;
-      return nextFile;
-    };
-    records.NrvNewDocumentVersion = [this](std::int32_t style, const std::string& orig,
-                                           std::string&, std::string& shortDescription,
-                                           std::string&, std::string&, std::string& key, Variant&) {
-      recordCalls.push_back("version " + std::to_string(style) + "|" + orig + "|" +
-                            shortDescription);
-      key = nextKey;
-      return nextFile;
-    };
+    records.NrvNewDocument =
+        nrvtest::NamedArgsDouble<nrvtest::NewDocumentArgs>([this](nrvtest::NewDocumentArgs& a) {
+          recordCalls.push_back("new " + std::to_string(a.DlgStyle) + "|" + a.OrigFileName + "|" +
+                                a.FileTypes + "|" + a.DefaultFileType + "|" + a.ShortDescription);
+          lastFields = a.CustomSetFields;
+          a.ORXKEY = nextKey;
+          return nextFile;
+        });
+    records.NrvCopyDocument =
+        nrvtest::NamedArgsDouble<nrvtest::CopyDocumentArgs>([this](nrvtest::CopyDocumentArgs& a) {
+          recordCalls.push_back("copy " + std::to_string(a.DlgStyle) + "|" + a.OrigFileName + "|" +
+                                a.CopyShortDescription);
+          a.CopyORXKEY = nextKey;
+          return nextFile;
+        });
+    records.NrvNewDocumentVersion =
+        nrvtest::NamedArgsDouble<nrvtest::NewVersionArgs>([this](nrvtest::NewVersionArgs& a) {
+          recordCalls.push_back("version " + std::to_string(a.DlgStyle) + "|" + a.OrigFileName +
+                                "|" + a.CopyShortDescription);
+          a.CopyORXKEY = nextKey;
+          return nextFile;
+        });
     nrvsw::TheSessionFunctionSeams().SW_DocConfigsAllNewToNorvane = [this](const ObjectRef&,
                                                                            const std::string&) {
       updates.push_back("configs");

@@ -178,7 +178,7 @@ TEST_F(SessionObjectTest, WithoutShowFuncInfoDlgAGuiFunctionGoesStraightToTheCal
   auto& session = NewSession();
   std::vector<Long> entry;
   TheSessionFunctionSeams().SW_OnGUICallback = [&](Long& number) { entry.push_back(number); };
-  TheSessionFunctionSeams().BusyForm_OnGUICallback = [](Long&) { FAIL() << "busy form"; };
+  TheSessionFunctionSeams().BusyForm_OnGUICallback = [](Long) { FAIL() << "busy form"; };
   Long number = 42;
   session.OnGUICallback(number);
   EXPECT_EQ(entry, std::vector<Long>{42});

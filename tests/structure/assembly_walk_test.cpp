@@ -33,7 +33,7 @@ TEST_F(TraversalTest, ANamedConfigurationIsShownForTheWalkAndTheFormerOneAgainAf
   std::vector<std::string> activeWhileRenaming;
   auto rename = nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName;
   nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
-      [&](const ObjectRef& c, std::int32_t t, const std::string& n, const std::string& f,
+      [&](const ObjectRef& c, std::int32_t t, std::string& n, const std::string& f,
           const std::string& r, const std::string& k, const Variant& a, const Variant& b,
           const ObjectRef& top, const std::string& topConfig) {
         activeWhileRenaming.push_back(ActiveConfig(frame) + "/" + topConfig);

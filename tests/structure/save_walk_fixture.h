@@ -18,6 +18,8 @@
 #include "structure/mdlswDocStructure_children.h"
 #include "structure/mdlswTraversals_state.h"
 #include "structure/traversal_fixture.h"
+#include "support/single_save_double.h"
+#include "support/traversal_save_args.h"
 
 namespace nrvtest {
 
@@ -35,29 +37,21 @@ class SaveWalkTest : public TraversalTest {
     nrvsw::InstallDocStructureChildren();
     Connection().knownDocuments.clear();
     Connection().knownConfigs.clear();
-    nrvsw::TheDocOpsSeams().SaveAsSingleDocument =
-        ([this](ObjectRef&, const Variant& parts, std::string&, bool&, const std::string&,
-                const std::string&, bool copy, ObjectRef&, bool&, bool, bool, const std::string&,
-                Variant&) { return Saved("SaveAsSingleDocument", parts, copy); });
+    nrvsw::TheDocOpsSeams().SaveAsSingleDocument = SingleSaveDouble([this](SingleSaveArgs& a) {
+      return Saved("SaveAsSingleDocument", a.FileNameParts, a.SaveAsCopy);
+    });
     auto& slots = nrvsw::TheTraversalSeams();
     slots.IsSaveAsSourceFile = &nrvsw::IsSaveAsSourceFile;
-    slots.SaveAsSingleComponent = [this](const ObjectRef&, ObjectRef&, const Variant& parts,
-                                         Variant&, bool, const std::string&, bool copy, bool, bool,
-                                         const std::string&, const Variant&, const ObjectRef&,
-                                         const std::string&) {
-      return Saved("SaveAsSingleComponent", parts, copy);
-    };
-    slots.RegisterLibraryPart = [this](ObjectRef&, const Variant& parts, const std::string&,
-                                       Variant&, bool&, const ObjectRef&, const std::string&,
-                                       const std::string&, bool copy,
-                                       bool) { return Saved("RegisterLibraryPart", parts, copy); };
-    slots.ReplaceOrigWithSavedAsFile = [this](const std::string& file, const std::string& found,
-                                              const Variant&, bool, bool, bool, bool, bool, bool,
-                                              const ObjectRef&, const std::string&, bool& doSave) {
-      calls.push_back("ReplaceOrigWithSavedAsFile " + file + " -> " + found);
-      doSave = saveInsteadOfReplace;
+    slots.SaveAsSingleComponent = NamedArgsDouble<ComponentSaveArgs>(
+        [this](auto& a) { return Saved("SaveAsSingleComponent", a.FileNameParts, a.SaveAsCopy); });
+    slots.RegisterLibraryPart = NamedArgsDouble<LibraryPartArgs>(
+        [this](auto& a) { return Saved("RegisterLibraryPart", a.FileNameParts, a.SaveAsCopy); });
+    // The walk reads a refusal of the replacement as "save anew".
+    slots.ReplaceOrigWithSavedAsFile = NamedArgsDouble<ReplaceWithSavedArgs>([this](auto& a) {
+      calls.push_back("ReplaceOrigWithSavedAsFile " + a.OrigFile + " -> " + a.SavedAsFile);
+      a.ReplaceRefused = saveInsteadOfReplace;
       return !saveInsteadOfReplace;
-    };
+    });
     slots.SaveAsSingleComponentsExternalReferences =
         [this](const ObjectRef&, ObjectRef&, const Variant& parts, bool, const std::string&) {
           calls.push_back("ExternalReferences " + File(parts));
