@@ -242,6 +242,9 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
+    // Norvane gone from the menu's test of its callback object on: the connection's failure
+    // box is the save's only sign that it did not run.
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "", 0, RunKind::HostGone},
     // SolidWorks gone at the reading of a component's name for its save (the step's error
     // branch reports it), and where the rules meet the loss silently, so that a later call's
     // error line names it: the session's validity check, the document's, and the open document
