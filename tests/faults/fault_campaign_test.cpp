@@ -188,6 +188,15 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
         "field FILE_TYPE", "field SHORT_DESC", "field ENTITY_TYPE", "field FILE_NAME",
         "field FILE_EXT", "field DOCNAME0"})
     allowed.push_back({{FaultKind::NorvaneRecordWrite, write, "1015", 0}, changed, why});
+  // Norvane gone before the start assembly has its record, from whichever point on: once a
+  // file was saved under a new name, the run saves the start document in place before it
+  // replaces the references and again in its closing steps.
+  allowed.push_back({{FaultKind::NorvaneCall, "", "", -1, RunKind::HostGone},
+                     changed,
+                     "once a file of the run has its new name, the run saves the start document "
+                     "in place before the references are replaced and in its closing steps; "
+                     "without its record it keeps its name",
+                     true});
   return allowed;
 }
 
