@@ -142,9 +142,12 @@ std::int32_t OnConnectFailure(std::int32_t ConnType, bool Silent) {
     std::string title;
     std::string message;
     const std::string tail = kCrLf + std::string(kCrLf) + ConnText(9) + kCrLf;
-    // Unattended, or with nobody to answer, a box would answer its default button, Retry, and
-    // the DDE connect would try again for ever: the failure ends as Cancel without a box.
-    const bool unattended = AppIsUnattended() || !platform::ui::AnybodyCanAnswer();
+    // Unattended, a box would answer its default button, Retry, and the DDE connect would try
+    // again for ever: the failure ends as Cancel without a box. With nobody to answer, the same
+    // holds for the DDE way's loop; the callback way does not repeat, so its box still shows
+    // that Norvane cannot be reached.
+    const bool unattended =
+        AppIsUnattended() || (ConnType == NrvDdeConnection && !platform::ui::AnybodyCanAnswer());
     if (Silent || unattended) {
       answer = kCancel;
     } else if (ConnType == NrvCbConnection && !f.CbConnFailureAccepted) {

@@ -427,13 +427,6 @@ bool OfHost(FaultKind kind, FaultKind host) {
          kind == FaultKind::NorvaneErrorLevel;
 }
 
-// The host a point calls, for a run with its host gone: SolidWorks or Norvane; none for others.
-std::optional<FaultKind> HostOf(FaultKind kind) {
-  if (OfHost(kind, FaultKind::SolidWorksMember)) return FaultKind::SolidWorksMember;
-  if (OfHost(kind, FaultKind::NorvaneCall)) return FaultKind::NorvaneCall;
-  return std::nullopt;
-}
-
 std::string EncodeRun(const RunOutcome& run) {
   std::ostringstream out;
   out << "run " << static_cast<int>(run.kind) << " " << static_cast<int>(run.point.kind) << " "
@@ -462,6 +455,12 @@ FaultPoint DecodePoint(std::istringstream& fields) {
 }
 
 }  // namespace
+
+std::optional<FaultKind> HostOf(FaultKind kind) {
+  if (OfHost(kind, FaultKind::SolidWorksMember)) return FaultKind::SolidWorksMember;
+  if (OfHost(kind, FaultKind::NorvaneCall)) return FaultKind::NorvaneCall;
+  return std::nullopt;
+}
 
 const char* RunKindName(RunKind kind) {
   switch (kind) {

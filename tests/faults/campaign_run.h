@@ -9,6 +9,7 @@
 // point costs what is left of the job after it, and the clean result is computed once.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct CampaignJob {
 // every call to the point's host from that point on.
 enum class RunKind : std::uint8_t { Single, Again, HostGone };
 const char* RunKindName(RunKind kind);
+
+// The host a point calls, for a run with its host gone: SolidWorks (SolidWorksMember) or
+// Norvane (NorvaneCall); none for the others.
+std::optional<platform::automation::FaultKind> HostOf(platform::automation::FaultKind kind);
 
 // The runs forked at a point.
 struct PointRuns {

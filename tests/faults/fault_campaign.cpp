@@ -251,11 +251,17 @@ CampaignResult RunCampaign(const CampaignJob& job, const std::vector<AllowedFind
     PointResult tried{std::move(run), {}, {}};
     runsTried.insert(std::string(platform::automation::FaultKindName(tried.run.point.kind)) + " #" +
                      std::to_string(tried.run.point.ordinal) + " " + RunKindName(tried.run.kind));
+    std::vector<const AllowedFinding*> candidates =
+        allowedAt[{tried.run.point.kind, tried.run.point.ordinal}];
+    if (tried.run.kind == RunKind::HostGone)
+      for (const auto& anyPoint : allowed)
+        if (anyPoint.fromAnyPointOfTheHost && anyPoint.point.run == RunKind::HostGone &&
+            HostOf(anyPoint.point.kind) == HostOf(tried.run.point.kind))
+          candidates.push_back(&anyPoint);
     std::vector<std::string> findings;
     for (auto& finding : tried.run.findings) {
       const AllowedFinding* rule = nullptr;
-      for (const AllowedFinding* candidate :
-           allowedAt[{tried.run.point.kind, tried.run.point.ordinal}])
+      for (const AllowedFinding* candidate : candidates)
         if (candidate->point.run == tried.run.kind && candidate->finding == finding)
           rule = candidate;
       const std::string line =

@@ -33,6 +33,9 @@ struct AllowedFinding {
   NamedPoint point;
   std::string finding;
   std::string why;
+  // For a run with its host gone (point.run HostGone): the finding is allowed wherever that
+  // host goes away, not at the named point alone, for a rule that holds from any point on.
+  bool fromAnyPointOfTheHost = false;
 };
 
 struct PointResult {

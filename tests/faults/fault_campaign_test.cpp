@@ -190,6 +190,15 @@ std::vector<AllowedFinding> StartDocumentSavedInPlaceFindings() {
         "field FILE_TYPE", "field SHORT_DESC", "field ENTITY_TYPE", "field FILE_NAME",
         "field FILE_EXT", "field DOCNAME0"})
     allowed.push_back({{FaultKind::NorvaneRecordWrite, write, "1015", 0}, changed, why});
+  // Norvane gone before the start assembly has its record, from whichever point on: once a
+  // file was saved under a new name, the run saves the start document in place before it
+  // replaces the references and again in its closing steps.
+  allowed.push_back({{FaultKind::NorvaneCall, "", "", -1, RunKind::HostGone},
+                     changed,
+                     "once a file of the run has its new name, the run saves the start document "
+                     "in place before the references are replaced and in its closing steps; "
+                     "without its record it keeps its name",
+                     true});
   return allowed;
 }
 
@@ -358,6 +367,9 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
+    // Norvane gone from the menu's test of its callback object on: the connection's failure
+    // box is the save's only sign that it did not run.
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "", 0, RunKind::HostGone},
     // SolidWorks gone at the reading of a component's name for its save (the step's error
     // branch reports it), and where the rules meet the loss silently, so that a later call's
     // error line names it: the session's validity check, the document's, and the open document

@@ -190,6 +190,8 @@ TEST_F(Connecting, UnattendedDdeFailureEndsWithoutABox) {
   EXPECT_FALSE(NrvConnect(NrvDdeConnection, "SW", kProgID));
   EXPECT_TRUE(user.Shown().empty());
   EXPECT_TRUE(State().flags.DdeConnFailureAccepted);
+  // The named value outlives the fixture's world.
+  ThisApp->SetUnattendedApp(false);
 }
 
 TEST_F(Connecting, DdeFailureThatNobodyCanAnswerEndsAsCancel) {
@@ -198,6 +200,24 @@ TEST_F(Connecting, DdeFailureThatNobodyCanAnswerEndsAsCancel) {
   EXPECT_FALSE(NrvConnect(NrvDdeConnection, "SW", kProgID));
   EXPECT_TRUE(platform::ui::ShownMessageBoxes().empty());
   EXPECT_TRUE(State().flags.DdeConnFailureAccepted);
+}
+
+// The callback way does not repeat on the default answer: a lost callback still shows its box
+// when nobody can answer it, so that a menu function that cannot reach Norvane does not end
+// as if it had run.
+TEST_F(Connecting, LostCallbackThatNobodyCanAnswerStillShowsItsBox) {
+  norvane->AnswerPrep("$_NRVHVER", "5");
+  ObjectRef callback = norvane->NewCallback();
+  ASSERT_TRUE(NrvConnect(NrvCbConnection, "SW", kProgID, callback));
+  norvane->End();
+  platform::ui::SetMessageBoxAnswerer(nullptr);
+  bool reconnect = false;
+  EXPECT_FALSE(NrvIsConnected(reconnect, false));
+  ASSERT_EQ(platform::ui::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(platform::ui::ShownMessageBoxes()[0].caption, "Verbindung zu NORVANE verloren!");
+  EXPECT_EQ(platform::ui::ShownMessageBoxes()[0].style & 0xFFFF, 21);
+  // The box's default button, Retry, asks the caller to go on by DDE.
+  EXPECT_TRUE(reconnect);
 }
 
 TEST_F(Connecting, AnEmptyWorkPathStaysEmpty) {
