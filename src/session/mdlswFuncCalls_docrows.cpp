@@ -242,9 +242,8 @@ void ExportStructure(DocWork& w, bool traverseDown) {
 }
 
 void InstallStructureRows() {
-  Register("DOCSTRUCTURETONORVANE", ClosingAfter(Plain({}, [](DocWork& w) {
-             ExportStructure(w, w.call.Bool(1, false));
-           })));
+  Register("DOCSTRUCTURETONORVANE",
+           ClosingAfter(Plain({}, [](DocWork& w) { ExportStructure(w, w.call.Bool(1, false)); })));
   DocRow import = ClosingAfter(WithOptionsAndConfig({.ForceNoUpDates = true}, [](DocWork& w) {
     const bool traverseDown = w.call.Bool(3, false);
     ExportStructure(w, traverseDown);
