@@ -234,15 +234,19 @@ bool WantsStoredConfigChanges(DocWork& w) {
   return true;
 }
 
+// A record key or setting the document step could not read from Norvane leaves the export
+// without it, which the export itself does not see: the structure was not transferred.
+void ExportStructure(DocWork& w, bool traverseDown) {
+  w.call.Success = Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown) &&
+                   !w.FailedRequests.Any();
+}
+
 void InstallStructureRows() {
-  Register("DOCSTRUCTURETONORVANE", ClosingAfter(Plain({}, [](DocWork& w) {
-             const bool traverseDown = w.call.Bool(1, false);
-             w.call.Success =
-                 Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown);
-           })));
+  Register("DOCSTRUCTURETONORVANE",
+           ClosingAfter(Plain({}, [](DocWork& w) { ExportStructure(w, w.call.Bool(1, false)); })));
   DocRow import = ClosingAfter(WithOptionsAndConfig({.ForceNoUpDates = true}, [](DocWork& w) {
     const bool traverseDown = w.call.Bool(3, false);
-    w.call.Success = Session().DocStructureToNorvane(w.Doc(), w.FullFileName, traverseDown);
+    ExportStructure(w, traverseDown);
     AppendStructureListLine(w, traverseDown);
   }));
   Register("ORXDIMPORTDOCSTRUCTURE", import);
@@ -391,11 +395,10 @@ void InstallPropertyRows() {
   update.readOnly = ReadOnlyRule::Clear;
   update.operation = [](DocWork& w) {
     const bool forceSave = w.call.Bool(3, false);
-    const FailedNorvaneRequests failed;
     UpdateProps(w);
-    // A value Norvane could not answer went into the document as an empty one: the document is
-    // not saved with it, and the function fails.
-    if (failed.Any()) {
+    // A value Norvane could not answer went into the document as an empty one, or was never
+    // asked for: the document is not saved with it, and the function fails.
+    if (w.FailedRequests.Any()) {
       w.call.Success = false;
       return;
     }

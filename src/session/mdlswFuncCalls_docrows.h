@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "nrv/mdlNrvConnect_calls.h"
 #include "session/mdlswFuncCalls_rows.h"
 
 namespace nrvsw::detail {
@@ -57,6 +58,9 @@ struct DocWork {
   bool SaveAfter = false;
   // Set by an operation that left closing the document to a sender acting later.
   bool ClosingLeftToSender = false;
+  // The Norvane requests of the whole call, from the document step on: after a failed one the
+  // session may ask Norvane nothing more, so a watch around the operation alone misses it.
+  const FailedNorvaneRequests FailedRequests;
 
   platform::automation::ObjectRef& Doc() { return call.Document(); }
 };

@@ -56,6 +56,8 @@ class DocRowsSession : public DoorSessionDouble {
   Long eventAnswer = 0;
   // Runs inside the operation (a file attribute read while the document is in use).
   std::function<void()> duringOperation;
+  // Runs inside OpenDoc (a record key the document step asks Norvane for).
+  std::function<void()> duringOpen;
 
   ObjectRef OpenDoc(const std::string& file, const std::string& config, Long options, bool visible,
                     bool, bool, bool, bool& wasOpen, bool& wasVisible, bool getOnlyOpenDoc,
@@ -66,6 +68,7 @@ class DocRowsSession : public DoorSessionDouble {
                       upDateComps, selectConfig, getNewDoc, rebuildDoc, checkOpenByOtherUser,
                       forceLocalExecute});
     log->push_back("OpenDoc " + file);
+    if (duringOpen) duringOpen();
     wasOpen = wasOpenBefore;
     wasVisible = wasVisibleBefore;
     return openResult;

@@ -180,6 +180,17 @@ TEST_F(ReadOnlyDocRowsTest, UpdatePropsWithARequestNorvaneFailedSavesNothingAndF
   EXPECT_EQ(Attributes() & 1, 1);
 }
 
+// After a request failing in the document step the session may ask Norvane nothing more: the
+// update answers success with nothing read, and the function must fail all the same.
+TEST_F(ReadOnlyDocRowsTest, UpdatePropsAfterARequestFailedInTheDocumentStepSavesNothingAndFails) {
+  session->duringOpen = [] { nrvsw::detail::CountFailedRequest(); };
+  EXPECT_EQ(Run("ORXDUPDATEPROPS", Args({kPart})), -1);
+  EXPECT_EQ(Calls(), (Lines{"OpenDoc " + std::string(kPart),
+                            "UpDateDocInfos " + std::string(kPart) + "||0 [doc]",
+                            "CloseDoc " + std::string(kPart) + " doc"}));
+  EXPECT_EQ(Attributes() & 1, 1);
+}
+
 TEST_F(ReadOnlyDocRowsTest, UpdatePropsWithoutChangesSavesNothing) {
   session->updated = false;
   EXPECT_EQ(Run("UPDATEPROPS", Args({kPart})), 0);
@@ -298,6 +309,18 @@ TEST_F(DocRowsTest, ImportDocStructureAppendsOneLinePerCall) {
   const std::string failed =
       stamp + sep + "FullFileName=\"" + kPart + "\"" + sep + "TraverseDown=False\r\n";
   EXPECT_EQ(FileText("C:\\Work\\DocStructureFailedToNorvane.txt"), failed + failed);
+}
+
+// A record key the document step could not read leaves the export without it: both structure
+// names fail, and the import writes its line into the list of failed transfers.
+TEST_F(DocRowsTest, StructureExportAfterARequestFailedInTheDocumentStepFails) {
+  session->duringOpen = [] { nrvsw::detail::CountFailedRequest(); };
+  EXPECT_EQ(Run("DOCSTRUCTURETONORVANE", Args({kPart})), -1);
+  EXPECT_EQ(Run("ORXDIMPORTDOCSTRUCTURE", Args({kPart})), -1);
+  const std::string sep(1, '\0');
+  EXPECT_EQ(FileText("C:\\Work\\DocStructureFailedToNorvane.txt"),
+            "05.01.2026 " + nrvsw::GetTime(true, true) + sep + "FullFileName=\"" + kPart + "\"" +
+                sep + "TraverseDown=False\r\n");
 }
 
 TEST_F(DocRowsTest, AnUnwritableListFileLosesTheLineNotTheResult) {
