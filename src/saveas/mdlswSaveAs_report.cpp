@@ -11,6 +11,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_reportfile.h"
+#include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls.h"
@@ -79,12 +80,16 @@ void PrintReferences(std::int16_t fileNo, const SafeArray& entry, const std::str
   PrintList(fileNo, SaveAsText(141) + ":", extRefs);
 }
 
-// One list's section: an empty line, its title lines and the block of each entry.
-void PrintSection(std::int16_t fileNo, const char* list, const std::vector<std::string>& title) {
-  if (!EnumExists(list)) return;
+// One list's section: an empty line, its title lines and the block of each entry, then those of
+// the files not filed in the list that belong to its section.
+void PrintSection(std::int16_t fileNo, const char* list, const std::vector<std::string>& title,
+                  const std::vector<Variant>& alsoListed = {}) {
+  if (!EnumExists(list) && alsoListed.empty()) return;
   PrintLine(fileNo);
   for (const std::string& line : title) PrintLine(fileNo, line);
-  for (const Variant& entry : EnumItems(list)) PrintSaveAsReportEntry(entry, fileNo);
+  if (EnumExists(list))
+    for (const Variant& entry : EnumItems(list)) PrintSaveAsReportEntry(entry, fileNo);
+  for (const Variant& entry : alsoListed) PrintSaveAsReportEntry(entry, fileNo);
 }
 
 std::int32_t gReportsWritten = 0;
@@ -121,12 +126,15 @@ void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData) {
     PrintLine(fileNo, ReportTimeStamp() + ";  " + SaveAsText(142));
     PrintLine(fileNo, SaveAsText(120));
     PrintLine(fileNo);
+    // A file whose record Norvane made without naming its file was not saved either.
+    const std::vector<Variant> notSaved = FilesWithUnnamedRecord(SaveAsCopy);
     if (SaveAsCopy) {
       PrintSection(fileNo, "SavedAsCopyFiles", {SaveAsText(121), ""});
-      PrintSection(fileNo, "SavedAsCopyFailedFiles", {SaveAsText(122), SaveAsText(123), ""});
+      PrintSection(fileNo, "SavedAsCopyFailedFiles", {SaveAsText(122), SaveAsText(123), ""},
+                   notSaved);
     } else {
       PrintSection(fileNo, "SavedAsFiles", {SaveAsText(121), ""});
-      PrintSection(fileNo, "SavedAsFailedFiles", {SaveAsText(122), SaveAsText(123), ""});
+      PrintSection(fileNo, "SavedAsFailedFiles", {SaveAsText(122), SaveAsText(123), ""}, notSaved);
       PrintSection(fileNo, "SavedAsNewFiles", {SaveAsText(124)});
     }
     PrintLine(fileNo);

@@ -14,6 +14,7 @@
 #include "docops/SingleDocumentSave.h"
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
+#include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFuncCalls_filerows_seams.h"
@@ -123,10 +124,12 @@ void CloseStartDocNotOpenBefore(SaveAsRun& run) {
 
 // A failed run that did not reach the report of its closing steps (an error, or SolidWorks gone,
 // ended it before) may have made records for files it could not save; they stand in the failed
-// list of the mode. The report names them, so that no record is left without its file unnamed.
+// list of the mode, or among the files whose record Norvane did not name. The report names them,
+// so that no record is left without its file unnamed.
 void ReportFilesNotSaved(const SaveAsRun& run, std::int32_t reportsBefore) {
   if (run.ParentSuccess || SaveAsReportsWritten() != reportsBefore) return;
-  if (EnumCount(run.DoSaveAsCopy() ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles", 0) == 0)
+  if (EnumCount(run.DoSaveAsCopy() ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles", 0) == 0 &&
+      FilesWithUnnamedRecord(run.DoSaveAsCopy()).empty())
     return;
   SW_PrintSaveAsReport(run.DoSaveAsCopy(), false);
 }

@@ -13,6 +13,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_run.h"
+#include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswEnums.h"
 #include "session/mdlswFileFuncs.h"
@@ -130,6 +131,7 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
   for (const char* list :
        {"SavedAsFiles", "SavedAsCopyFiles", "ExtRefsTempEnum", "SavedAsCopyFailedFiles"})
     ClearEnum(list, 0);
+  ForgetFilesWithUnnamedRecord();
   std::int32_t mode = run.DoSaveAsNone ? kSaveAsIdentifyOnly : 0;
   mode |= run.DoSaveAsCopy() ? kSaveAsCopyKnown : kSaveAsImportUnknown;
   if (run.DoSaveAsAll()) mode |= kSaveAsCopyKnown | kSaveAsImportUnknown;

@@ -22,6 +22,7 @@
 #include "saveas/mdlswSaveAs.h"
 #include "saveas/mdlswSaveAs_identify.h"
 #include "saveas/mdlswSaveAs_records.h"
+#include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswDocErrors.h"
 #include "session/mdlswEnums.h"
@@ -77,8 +78,9 @@ struct SingleSave {
   Variant SaveAsSuccess = Variant(false);
   bool SavedAsNewFile = false, ResumedFailedSavedAs = false, NoDialog = false;
   bool SavedAsFailed = false, SaveSuccess = false;
-  bool SavedAs = false;  // the save-as answered success
-  bool Filed = false;    // the entry went to the save-as lists
+  bool SavedAs = false;     // the save-as answered success
+  bool Filed = false;       // the entry went to the save-as lists
+  bool NameUnread = false;  // Norvane may have made the record without naming its file
 
   const char* FailedList() const {
     return SaveAsCopy ? "SavedAsCopyFailedFiles" : "SavedAsFailedFiles";
@@ -213,8 +215,10 @@ void MakeRecordOrRaise(SingleSave& s) {
   const FailedNorvaneRequests failed;
   const std::uint32_t refusedBefore = CreationsRefusedByNorvane();
   MakeRecord(s);
-  if (s.NewFileName.empty() && failed.Any() && CreationsRefusedByNorvane() == refusedBefore)
+  if (s.NewFileName.empty() && failed.Any() && CreationsRefusedByNorvane() == refusedBefore) {
+    s.NameUnread = true;
     failed.RaiseLast();
+  }
 }
 
 void SaveUnderNewName(SingleSave& s) {
@@ -287,8 +291,9 @@ Variant SavedAsEntry(const SingleSave& s, const Variant& extRefsInfo) {
   entry.Set(2, Variant(s.OldFileName));
   entry.Set(3, Variant(s.ShortName));
   entry.Set(4, extRefsInfo);
-  // A failed entry keeps the name Norvane gave, under which the next attempt saves the file.
-  entry.Set(5, Variant(s.SavedAsFailed ? s.NewFileName : s.SavedAsFileName));
+  // A failed entry keeps the name Norvane gave, under which the next attempt saves the file
+  // (none when it could not be read).
+  entry.Set(5, Variant(s.SavedAsFailed || s.NameUnread ? s.NewFileName : s.SavedAsFileName));
   entry.Set(6, Variant(s.ShortDescription));
   entry.Set(7, Variant(s.DocIdent));
   entry.Set(8, Variant(s.RecordKey));
@@ -342,8 +347,15 @@ void FileEntry(SingleSave& s) {
 // A run-time error ended the step after Norvane had named the file but before the file was
 // saved under that name: the entry goes to the failed list as after a failed save-as, so that
 // the record is reported and the next attempt saves under that name instead of making another.
+// A record whose name was never read has no name to resume under: its entry is kept for the
+// report alone.
 void FileFailedAfterError(SingleSave& s) {
-  if (s.NewFileName.empty() || s.SavedAs || s.Filed) return;
+  if (s.SavedAs || s.Filed) return;
+  if (s.NameUnread) {
+    KeepFileWithUnnamedRecord(SavedAsEntry(s, GetAllExtRefsInfo(s.Document)), s.SaveAsCopy);
+    return;
+  }
+  if (s.NewFileName.empty()) return;
   s.SavedAsFailed = true;
   FileEntry(s);
 }

@@ -314,9 +314,10 @@ std::vector<AllowedFinding> ValuesNotTakenBackFindings() {
 }
 
 // Norvane makes a file's new record but the name it gives the file cannot be read: the save
-// saves nothing for the file, and its error line names the file. The next save finds that
-// record by the original's name and create date, cannot open its file and asks under the warning
-// that the found file cannot be read; the user's Yes takes the record, which has no file.
+// saves nothing for the file, its error line names the file and the report lists it among the
+// files not saved. The next save finds that record by the original's name and create date,
+// cannot open its file and asks under the warning that the found file cannot be read; the
+// user's Yes takes the record, which has no file.
 const char* const kRecordWithoutNameWhy =
     "a record whose file is missing is found again by the next save, which warns that the found "
     "file cannot be read and lets the user decide";
@@ -367,6 +368,9 @@ const std::vector<NamedPoint> kSaveRunsKept = {
     {FaultKind::SolidWorksMember, "SaveAs4", "PartDoc", 0, RunKind::HostGone},
     {FaultKind::SolidWorksMember, "SaveAs4", "DrawingDoc", 0, RunKind::HostGone},
     {FaultKind::NorvaneCall, "StartNewModal", "SLDPRT", 0, RunKind::HostGone},
+    // Norvane gone while it names the drawing's new record, which no other file references:
+    // the report alone lists the drawing among the files not saved.
+    {FaultKind::NorvaneExpression, "$NewDocFullName", "", 5, RunKind::HostGone},
     // Norvane gone from the menu's test of its callback object on: the connection's failure
     // box is the save's only sign that it did not run.
     {FaultKind::NorvaneExpression, "$_NRVHVER", "", 0, RunKind::HostGone},

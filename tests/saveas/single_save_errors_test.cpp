@@ -11,6 +11,7 @@
 #include "platform/sldworks/FailureInjection.h"
 #include "platform/win/Disk.h"
 #include "platform/win/FileAttributes.h"
+#include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "saveas/single_save_fixture.h"
 
 namespace saveastest {
@@ -20,7 +21,11 @@ constexpr std::int32_t kUnspecifiedError = -2147467259;  // E_FAIL
 
 class SingleSaveError : public SingleSaveTest {
  protected:
-  ~SingleSaveError() override { platform::sldworks::ClearInjectedFailures(); }
+  SingleSaveError() { nrvsw::detail::ForgetFilesWithUnnamedRecord(); }
+  ~SingleSaveError() override {
+    platform::sldworks::ClearInjectedFailures();
+    nrvsw::detail::ForgetFilesWithUnnamedRecord();
+  }
 
   SaveArgs ArgsFor(const ObjectRef& doc, bool copy) {
     SaveArgs a;
@@ -139,6 +144,34 @@ TEST_F(SingleSaveError, ARecordWhoseFileNameCannotBeReadIsNamedByTheStepsErrorLi
     EXPECT_NE(lines.back().find("OldFileName=\"C:\\Work\\Welle.sldprt\""), std::string::npos)
         << lines.back();
   }
+}
+
+// Such a file stays out of the failed list, whose resumption would make a second record, and
+// the report lists it with the files that could not be saved, without a saved-as name.
+TEST_F(SingleSaveError, AFileWhoseRecordHasNoNameReadIsReportedAmongTheFilesNotSaved) {
+  int records = 0;
+  nrvsw::TheNrvRecordFuncs().NrvNewDocument =
+      [&records](std::int32_t, const std::string&, const std::string&, const std::string&,
+                 std::string&, std::string&, std::string&, std::string&, Variant&) {
+        ++records;
+        RefuseOneRequest();
+        return std::string();
+      };
+  SaveArgs a = ArgsFor(OpenPart(), false);
+  EXPECT_EQ(Save(a), kPart);
+  nrvsw::ResumeFailedSaveAs(false);
+  EXPECT_EQ(records, 1);
+
+  Connection().workPath = "C:\\Work\\";
+  nrvsw::SW_PrintSaveAsReport(false, false);
+  const std::string i8(8, ' ');
+  EXPECT_EQ(FileText("C:\\Work\\SavedAsFiles.txt"),
+            "05.01.2026 09:00:00;  Text_142\r\nText_120\r\n\r\n"
+            "\r\nText_122\r\nText_123\r\n\r\n"
+            "C:\\Work\\Welle.sldprt\r\n---> \r\n" +
+                i8 + "Text_133=1\r\n" + i8 + "Text_134=True\r\n" + i8 + "Text_135=Welle\r\n" + i8 +
+                "Text_136=Welle\r\n" + i8 + "Text_137=\r\n" + i8 + "Text_138=\r\n" +
+                "\r\nEnde\r\n\r\n\r\n");
 }
 
 }  // namespace
