@@ -300,6 +300,22 @@ std::set<std::string> ExpectedNewRecords(const ResultLines& expected) {
   return originals;
 }
 
+// The lines of the save report's sections of files not saved: a record left without its file is
+// named there by its entry, whose first line is the original's path, or by its key. A mention
+// elsewhere (another file's list of referenced files) does not name it.
+std::vector<std::string> NotSavedSectionLines(const std::vector<std::string>& reportLines) {
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& line : reportLines) {
+    if (line == "Nicht gespeicherte Dateien:") inside = true;
+    else if (line == "Gespeicherte Dateien:" || line == "Neue Dateien:" || line == "Ende")
+      inside = false;
+    else if (inside)
+      section.push_back(line);
+  }
+  return section;
+}
+
 // What the world was before the job: the judge's measure of what a failed job may leave.
 struct Before {
   DocumentFiles files;
@@ -377,7 +393,12 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
              (!file.empty() && Contains(line, FileNameOf(file))) ||
              (!original.empty() && Contains(line, FileNameOf(original)));
     };
-    const bool reported = std::any_of(reportLines.begin(), reportLines.end(), names);
+    const std::vector<std::string> notSaved = NotSavedSectionLines(reportLines);
+    const bool reported =
+        std::any_of(notSaved.begin(), notSaved.end(), [&](const std::string& line) {
+          return Contains(line, "ORXKEY=" + key) ||
+                 (!original.empty() && UCase(line) == UCase(original));
+        });
     const bool logged = std::any_of(logLines.begin(), logLines.end(), [&](const std::string& line) {
       return IsErrorLine(line) && names(line);
     });
