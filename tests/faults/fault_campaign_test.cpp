@@ -482,6 +482,13 @@ std::vector<AllowedFinding> StructureFindingsAllowed() {
   return allowed;
 }
 
+// Runs of the structure export and the property update kept besides those of every point: Norvane
+// gone from the opening's test of its callback object on, after which the add-in goes on by DDE,
+// whose requests fail without an error raised; the function must answer failure.
+const std::vector<NamedPoint> kStandRunsKept = {
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "", 0, RunKind::HostGone},
+};
+
 TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
   ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift},
                       SaveFindingsAllowed(), kSaveRunsKept);
@@ -494,7 +501,7 @@ TEST(FaultCampaign, TheStructureExport) {
                        false,
                        "DOCSTRUCTURETONORVANE",
                        kStand},
-                      StructureFindingsAllowed());
+                      StructureFindingsAllowed(), kStandRunsKept);
 }
 
 TEST(FaultCampaign, ThePropertyUpdate) {
@@ -504,7 +511,7 @@ TEST(FaultCampaign, ThePropertyUpdate) {
                        false,
                        "ORXDUPDATEPROPS",
                        kStand},
-                      PropertyFindingsAllowed());
+                      PropertyFindingsAllowed(), kStandRunsKept);
 }
 
 }  // namespace
