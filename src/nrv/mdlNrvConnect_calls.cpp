@@ -22,16 +22,35 @@ const std::string kGlobalRequestChar = "$";
 }  // namespace detail
 
 namespace {
-std::uint32_t theFailedRequests = 0;
+detail::NorvaneRequestCounts theRequestCounts;
 std::exception_ptr theLastFailedRequest;
 }  // namespace
 
-std::uint32_t NorvaneRequestsFailed() { return theFailedRequests; }
+std::uint32_t NorvaneRequestsFailed() {
+  return theRequestCounts.failed - theRequestCounts.testsAnsweredLater;
+}
 void detail::CountFailedRequest() {
-  ++theFailedRequests;
+  ++theRequestCounts.failed;
   theLastFailedRequest = std::current_exception();
 }
+void detail::CountFailedCallbackTest() {
+  CountFailedRequest();
+  ++theRequestCounts.testsOpen;
+}
+void detail::CountAnsweredCallbackTest() {
+  theRequestCounts.testsAnsweredLater += theRequestCounts.testsOpen;
+  theRequestCounts.testsOpen = 0;
+}
 void detail::RaiseLastFailedRequest() { std::rethrow_exception(theLastFailedRequest); }
+detail::NorvaneRequestCounts detail::RequestCounts() { return theRequestCounts; }
+
+bool FailedNorvaneRequests::Any() const {
+  const detail::NorvaneRequestCounts now = detail::RequestCounts();
+  // Tests that failed before the watch and were answered since are none of its failures.
+  const std::uint32_t answered = now.testsAnsweredLater - before_.testsAnsweredLater;
+  const std::uint32_t ownAnswered = answered > before_.testsOpen ? answered - before_.testsOpen : 0;
+  return now.failed - before_.failed > ownAnswered;
+}
 
 using detail::kNrvConnectModule;
 using detail::NrvTrace;

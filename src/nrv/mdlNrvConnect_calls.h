@@ -94,25 +94,36 @@ inline bool GetSyntaxForContext(nrvsyntax::TextKind Kind, std::int32_t& Context,
 // How many requests (expressions, prepared functions) failed so far. A failed request goes to
 // the error handler and answers the text obtained so far, as a rule an empty one, which its
 // caller cannot tell from Norvane's own empty answer: a step that must not go on with a value
-// that was never read compares the count before and after its requests.
+// that was never read compares the count before and after its requests. A test of the callback
+// object that Norvane cannot answer counts as well, silent or not, until a later test is
+// answered: the add-in then has its connection back and went on with it.
 std::uint32_t NorvaneRequestsFailed();
 namespace detail {
 // Counts the request failing with the error being handled, and keeps that error.
 void CountFailedRequest();
+// The same for a test of the callback object, and a later test that Norvane answered.
+void CountFailedCallbackTest();
+void CountAnsweredCallbackTest();
 [[noreturn]] void RaiseLastFailedRequest();
+struct NorvaneRequestCounts {
+  std::uint32_t failed = 0;              // requests and tests
+  std::uint32_t testsAnsweredLater = 0;  // failed tests followed by an answered one
+  std::uint32_t testsOpen = 0;           // failed tests not followed by one yet
+};
+NorvaneRequestCounts RequestCounts();
 }  // namespace detail
 
 // The failed requests since this watch was made.
 class FailedNorvaneRequests {
  public:
-  FailedNorvaneRequests() : before_(NorvaneRequestsFailed()) {}
-  bool Any() const { return NorvaneRequestsFailed() != before_; }
+  FailedNorvaneRequests() : before_(detail::RequestCounts()) {}
+  bool Any() const;
   // The error of the last of them once more, for a step whose own error line must name what it
   // was working on (only after Any()).
   [[noreturn]] void RaiseLast() const { detail::RaiseLastFailedRequest(); }
 
  private:
-  std::uint32_t before_;
+  detail::NorvaneRequestCounts before_;
 };
 
 // Norvane's Call and Prep through the callback object in "Cb", with their trace lines.

@@ -11,6 +11,7 @@
 #include "foundation/ProcScope.h"
 #include "nrv/NrvEnums.h"
 #include "nrv/mdlNrvConnect.h"
+#include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_detail.h"
 #include "nrv/mdlNrvConnect_state.h"
 #include "nrv/mdlNrvConnect_texttable.h"
@@ -189,11 +190,16 @@ bool IsValidCb(const ObjectRef& Callback, bool Silent) {
       if (App_IsNumeric(Variant(answer))) {
         detail::NrvState().globals.NrvMainVersion = platform::automation::CLng(Variant(answer));
         valid = true;
+        detail::CountAnsweredCallbackTest();
       }
     }
   } catch (...) {
     valid = false;
-    // A silent test drops the error without a report.
+    // A Norvane that cannot answer the test leaves the callers' later requests unasked (the
+    // add-in goes on by DDE, whose failures come back as empty answers): unless a later test is
+    // answered, the test counts as a failed request, so that a step watching its requests does
+    // not take the missing work for done. A silent test drops the error without a report.
+    detail::CountFailedCallbackTest();
     if (!Silent) {
       ProcScope scope(kNrvConnectModule, "IsValidCb", {}, ScopeLines::None, NrvLogChannel());
       scope.ReportError();

@@ -444,6 +444,53 @@ std::vector<AllowedFinding> SaveFindingsAllowed() {
   return allowed;
 }
 
+// Norvane gone from a request of the save's handler on, once the update's save has written Stand
+// with its properties: the handler sends the structure without using the answer, or, when its
+// test of the connection fails, keeps its call for later; the update answers the save's success.
+void AllowNorvaneGoneAfterTheUpdatesSave(const std::string& lacks,
+                                         std::vector<AllowedFinding>& allowed) {
+  const auto setting = [](const std::string& key, const std::string& name) {
+    return "#(where db=Folder_All_Document \"ORXKEY=" + key + "\" #(DTY:" + name + "))";
+  };
+  const std::string virtualConfigKey =
+      "#(where db=Folder_All_Document \"ORXKEY=1008\" @(=calldbpproc(\"GetConfigORXKEY\", "
+      "\"1008 '/@(@)/_This_is_a_virtual_ConfigName_for_test_purposes_'\", "
+      "\"$(ConfigORXKEY)\")))";
+  std::vector<NamedPoint> points = {
+      {FaultKind::NorvaneExpression, "$_NRVHVER", "", 5},
+      {FaultKind::NorvaneExpression, "$_NRVHVER", "", 6},
+      {FaultKind::NorvaneExpression, virtualConfigKey, "", 0},
+      {FaultKind::NorvaneExpression, virtualConfigKey, "", 1},
+      {FaultKind::NorvaneExpression, virtualConfigKey, "", 2},
+      {FaultKind::NorvaneExpression, "#(ORXKEYfromPATH \"C:\\Work\\Example\\Plate.sldprt\")", "",
+       0},
+      {FaultKind::NorvaneExpression, "#(ORXKEYfromPATH \"C:\\Work\\Example\\Shaft.sldprt\")", "",
+       0},
+      {FaultKind::NorvaneExpression, "#(DTYID:SLDPRT:NumConfigurationHandlingExcludeNames)", "", 0},
+      DefaultConfigKeyRead("1005", 0),
+      DefaultConfigKeyRead("1006", 0)};
+  for (const char* name : {"AutomaticConfigUpDate", "AutomaticComponentCheck",
+                           "AutomaticPropertyImport", "AutomaticStructureTransfer",
+                           "TransferStructure1stLevelAllConfigs", "TransferStructureActivateDoc"})
+    points.push_back({FaultKind::NorvaneExpression, setting("1008", name), "", 0});
+  for (const char* name : {"StructureElementCondition_ComponentSuppressionState",
+                           "StructureElementCondition_ComponentVisibilityState"})
+    points.push_back({FaultKind::NorvaneExpression, setting("1009", name), "", 0});
+  // The configuration keys' calls of the handler (the opening made the first two).
+  for (std::int32_t occurrence = 2; occurrence <= 6; ++occurrence)
+    points.push_back({FaultKind::NorvaneCall, "___Environment", "ConfigORXKEY=", occurrence});
+  for (const char* call : {"DocumentStructureStart 1009", "DocumentStructureElement 1009 1005",
+                           "DocumentStructureElement 1009 1006", "DocumentStructureEnd 1009"})
+    points.push_back({FaultKind::NorvaneCall, "___ForRela", call, 0});
+  for (NamedPoint& point : points) {
+    point.run = RunKind::HostGone;
+    allowed.push_back({point, "answered success, but " + lacks,
+                       "Norvane went away after the update's save had written the document; the "
+                       "save's handler sends the structure without using the answer, or keeps "
+                       "its call while the connection fails, and the next save sends it"});
+  }
+}
+
 // The property update saves Stand, and the save's handler sends its structure to Norvane without
 // using the answer; the transfer logs its failure naming the assembly. The structure goes again
 // with Stand's next save, which the update once more, having nothing left to change, does not make.
@@ -477,6 +524,7 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
   allowTransferPoint(DefaultConfigKeyRead("1005", 0), plate);
   allowTransferPoint(DefaultConfigKeyRead("1006", 0), shaft);
   allowTransferPoint({FaultKind::NorvaneRecordWrite, "structure", "1009", 0}, plate + "; " + shaft);
+  AllowNorvaneGoneAfterTheUpdatesSave(lacks, allowed);
   return allowed;
 }
 
@@ -485,6 +533,13 @@ std::vector<AllowedFinding> StructureFindingsAllowed() {
   AllowUnreadUserDateNotice(allowed);
   return allowed;
 }
+
+// Runs of the structure export and the property update kept besides those of every point: Norvane
+// gone from the opening's test of its callback object on, after which the add-in goes on by DDE,
+// whose requests fail without an error raised; the function must answer failure.
+const std::vector<NamedPoint> kStandRunsKept = {
+    {FaultKind::NorvaneExpression, "$_NRVHVER", "", 0, RunKind::HostGone},
+};
 
 TEST(FaultCampaign, TheSaveOfTheExampleAssemblyIntoNorvane) {
   ExpectEveryRunHolds({std::string("save ") + kLift, "save_lift", {}, true, "8", kLift},
@@ -498,7 +553,7 @@ TEST(FaultCampaign, TheStructureExport) {
                        false,
                        "DOCSTRUCTURETONORVANE",
                        kStand},
-                      StructureFindingsAllowed());
+                      StructureFindingsAllowed(), kStandRunsKept);
 }
 
 TEST(FaultCampaign, ThePropertyUpdate) {
@@ -508,7 +563,7 @@ TEST(FaultCampaign, ThePropertyUpdate) {
                        false,
                        "ORXDUPDATEPROPS",
                        kStand},
-                      PropertyFindingsAllowed());
+                      PropertyFindingsAllowed(), kStandRunsKept);
 }
 
 }  // namespace

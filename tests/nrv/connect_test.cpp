@@ -9,7 +9,9 @@
 #include "nrv/mdlNrvConnect.h"
 #include "nrv/mdlNrvConnect_calls.h"
 #include "nrv/mdlNrvConnect_connect.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/Variant.h"
+#include "platform/norvane/NorvaneInterpreter.h"
 
 namespace nrvcallstest {
 namespace {
@@ -128,6 +130,54 @@ TEST_F(Connecting, LostCallbackGetsTheLostForm) {
                 "Starten Sie jetzt NORVANE (erneut) und drücken Sie dann auf 'Wiederholen'." +
                 kCrLf + kCrLf + kLastLine + kCrLf);
   EXPECT_EQ(State().locals.ConnectType, NrvNoConnection);
+}
+
+// A callback test that Norvane cannot answer counts as a failed request, silent or not, so that a
+// step watching its requests sees the work the add-in then no longer asks for, until a later test
+// is answered (the add-in went on with its connection back); a callback answering no number is
+// no failed request.
+TEST_F(Connecting, ACallbackTestNorvaneCannotAnswerCountsAsAFailedRequestUntilOneIsAnswered) {
+  norvane->AnswerPrep("$_NRVHVER", "5");
+  ObjectRef callback = norvane->NewCallback();
+  bool unanswered = false;
+  norvane->whileCalling = [&unanswered](const platform::norvane::NorvaneCall& call) {
+    if (unanswered && call.text == "$_NRVHVER")
+      platform::automation::Raise(platform::norvane::kNorvaneRefused, "Norvane", "gone");
+  };
+  ASSERT_TRUE(NrvConnect(NrvCbConnection, "SW", kProgID, callback));
+  {
+    const FailedNorvaneRequests failed;
+    norvane->AnswerPrep("$_NRVHVER", "");
+    EXPECT_FALSE(IsValidCb(callback, true));
+    EXPECT_FALSE(failed.Any());
+    norvane->AnswerPrep("$_NRVHVER", "5");
+  }
+  unanswered = true;
+  for (const bool silent : {true, false}) {
+    SCOPED_TRACE(silent);
+    const FailedNorvaneRequests failed;
+    EXPECT_FALSE(IsValidCb(callback, silent));
+    EXPECT_TRUE(failed.Any());
+  }
+  const auto shownBefore = user.Shown().size();
+  const FailedNorvaneRequests failed;
+  bool reconnect = false;
+  EXPECT_FALSE(NrvIsConnected(reconnect, true));
+  EXPECT_TRUE(failed.Any());
+  EXPECT_EQ(user.Shown().size(), shownBefore);
+
+  // Answered again: the failed tests count no more, neither for this watch nor for one made
+  // while they stood; a request failing since does.
+  const std::uint32_t standing = NorvaneRequestsFailed();
+  const FailedNorvaneRequests whileLost;
+  unanswered = false;
+  EXPECT_TRUE(IsValidCb(callback, true));
+  EXPECT_FALSE(failed.Any());
+  EXPECT_FALSE(whileLost.Any());
+  EXPECT_EQ(NorvaneRequestsFailed(), standing - 3);
+  unanswered = true;
+  EXPECT_FALSE(IsValidCb(callback, true));
+  EXPECT_TRUE(whileLost.Any());
 }
 
 TEST_F(Connecting, ByDdeFindsTheServiceAndItsMainVersion) {
