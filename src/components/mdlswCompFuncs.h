@@ -31,7 +31,8 @@ PropertyAndComponentSeams::CutInstanceNumberSignature CutInstanceNumber;
 // The model file of the assembly's first-level component that ComponentName names: by its name
 // without instance number, or by the model's full file name, file name or base name; "" when none
 // does. An assembly that had to be opened for the search is closed again.
-PropertyAndComponentSeams::GetComponentsPathNameFromAssemblySignature GetComponentsPathNameFromAssembly;
+PropertyAndComponentSeams::GetComponentsPathNameFromAssemblySignature
+    GetComponentsPathNameFromAssembly;
 // The first-level component of the open assembly named exactly ComponentName ("Bolt-3"), or, with
 // an empty name, whose model is exactly ComponentFileName; Nothing when none is. AssemblyDoc
 // receives the assembly (Nothing when it is not open); nothing is opened or closed.
@@ -108,7 +109,8 @@ std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool Show
 // command belongs to the other library it hands itself over (nothing with an empty SuperDocName).
 // None raises errors to its caller.
 
-PropertyAndComponentSeams::SW_SaveSelectedComponentAsNrvDocSecSignature SW_SaveSelectedComponentAsNrvDocSec;
+PropertyAndComponentSeams::SW_SaveSelectedComponentAsNrvDocSecSignature
+    SW_SaveSelectedComponentAsNrvDocSec;
 
 // Fills the session's component slots.
 void InstallCompFuncs();

@@ -72,7 +72,8 @@ SessionFunctionSeams::SW_DocConfigsAllNewToNorvaneSignature SW_DocConfigsAllNewT
 SessionFunctionSeams::SW_DocConfigStoreSingleChangeSignature SW_DocConfigStoreSingleChange;
 // Sends the document's queued changes in their order and empties the queue (a document Norvane
 // does not know keeps it). True when every change went through or there was none.
-SessionFunctionSeams::SW_DocConfigsStoredChangesToNORVANESignature SW_DocConfigsStoredChangesToNORVANE;
+SessionFunctionSeams::SW_DocConfigsStoredChangesToNORVANESignature
+    SW_DocConfigsStoredChangesToNORVANE;
 
 // Fills the session's configuration slots.
 void InstallConfigFuncs();

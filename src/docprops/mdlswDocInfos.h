@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "configs/ConfigsSeams.h"
 #include "platform/automation/Variant.h"
 #include "session/PropertyAndComponentProcs.h"
 #include "session/PropertyAndComponentSeams.h"
@@ -103,11 +104,7 @@ bool SW_UpDateDocInfosFromNORVANE(const platform::automation::ObjectRef& ModelDo
 // to Norvane; they start from DefaultImportInfos. A later pair for a target name that differs
 // only in case replaces the earlier one at its place. Without a document the open one of
 // DocFullName is taken. Empty when nothing was found; never raises.
-platform::automation::Variant SW_GetImportDocInfosBySetKeys(
-    platform::automation::ObjectRef& ModelDoc, std::string& DocFullName, const std::string& Config,
-    std::int32_t ImportActionType, std::int32_t ImportObjectType, std::int32_t ImportOptionType,
-    const platform::automation::Variant& DefaultImportInfos, bool& DocWasOpenBefore,
-    bool& DocWasVisibleBefore, bool Silent);
+ConfigsSeams::ImportDocInfosBySetKeysSignature SW_GetImportDocInfosBySetKeys;
 
 // --- the export to Norvane
 

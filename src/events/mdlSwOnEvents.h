@@ -57,36 +57,17 @@ SessionFunctionSeams::SW_OnDerivedConfigurationRenameSignature SW_OnDerivedConfi
 SessionFunctionSeams::SW_OnDerivedConfigurationDeleteSignature SW_OnDerivedConfigurationDelete;
 
 // ---------------------------------------------------------------- notifications, logged only
-void SW_OnDocumentLoad(const std::string& DocTitle, const std::string& DocPath,
-                       const platform::automation::ObjectRef& ModelDoc,
-                       const std::int32_t& DocType);
-void SW_OnFileNew(const platform::automation::ObjectRef& NewDoc, const std::int32_t& DocType,
-                  const std::string& TemplateName);
-void SW_OnFileDropInAssyBegin(const std::string& FileName,
-                              const platform::automation::ObjectRef& ModelDoc);
-std::int32_t SW_OnFileDropInAssy(const std::string& FileName,
-                                 const platform::automation::ObjectRef& ModelDoc);
-std::int32_t SW_OnComponentAdd(const std::string& CompName,
-                               const platform::automation::ObjectRef& ModelDoc,
-                               const std::int32_t& DocType);
-std::int32_t SW_OnComponentRename(const std::string& OldCompName, const std::string& NewCompName,
-                                  const platform::automation::ObjectRef& ModelDoc,
-                                  const std::int32_t& DocType);
-std::int32_t SW_OnComponentDelete(const std::string& CompName,
-                                  const platform::automation::ObjectRef& ModelDoc,
-                                  const std::int32_t& DocType);
-void SW_OnAddCustomProperty(const std::string& propName, const std::string& Config,
-                            const std::string& Value, const std::int32_t& ValueType,
-                            const platform::automation::ObjectRef& ModelDoc,
-                            const std::int32_t& DocType);
-void SW_OnChangeCustomProperty(const std::string& propName, const std::string& Config,
-                               const std::string& OldValue, const std::string& NewValue,
-                               const std::int32_t& ValueType,
-                               const platform::automation::ObjectRef& ModelDoc,
-                               const std::int32_t& DocType);
-void SW_OnPromptForFilename(const std::int32_t& OpenOrSave, const std::string& SuggestedFileName,
-                            const std::int32_t& DocType, const std::int32_t& Cause);
-std::int32_t SW_OnReferenceNotFound(const std::string& FileName);
+SessionFunctionSeams::SW_OnDocumentLoadSignature SW_OnDocumentLoad;
+SessionFunctionSeams::SW_OnFileNewSignature SW_OnFileNew;
+SessionFunctionSeams::SW_OnFileDropInAssyBeginSignature SW_OnFileDropInAssyBegin;
+SessionFunctionSeams::SW_OnFileDropInAssySignature SW_OnFileDropInAssy;
+SessionFunctionSeams::SW_OnComponentAddSignature SW_OnComponentAdd;
+SessionFunctionSeams::SW_OnComponentRenameSignature SW_OnComponentRename;
+SessionFunctionSeams::SW_OnComponentDeleteSignature SW_OnComponentDelete;
+SessionFunctionSeams::SW_OnAddCustomPropertySignature SW_OnAddCustomProperty;
+SessionFunctionSeams::SW_OnChangeCustomPropertySignature SW_OnChangeCustomProperty;
+SessionFunctionSeams::SW_OnPromptForFilenameSignature SW_OnPromptForFilename;
+SessionFunctionSeams::SW_OnReferenceNotFoundSignature SW_OnReferenceNotFound;
 
 // Puts these handlers into the session's event slots.
 void InstallOnEvents();

@@ -62,7 +62,7 @@ const SeamFunction<Table, Signature>& Seam(const SeamFunction<Table, Signature>&
 // it is declared above (Table::NameSignature Name;), so that its signature is written in the .def
 // line and in the definition only.
 #define NRV_SEAM_MEMBER(Table, Name, ...) \
-  using Name##Signature = __VA_ARGS__;     \
+  using Name##Signature = __VA_ARGS__;    \
   ::nrvsw::SeamFunction<Table, Name##Signature> Name;
 // An entry only the add-in fills is a member like any other; src/seam_tables.cpp reads the mark.
 #define NRV_SEAM_ADDIN_ONLY(...) NRV_SEAM(__VA_ARGS__)

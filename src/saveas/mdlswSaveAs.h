@@ -108,7 +108,8 @@ struct TraverseWalk;
 TraversalSeams::SaveAsSingleComponentSignature SaveAsSingleComponent;
 // Collects the external references of the component's model (or of ModelDoc) in
 // ExtRefsTempEnum without saving it; false without either.
-TraversalSeams::SaveAsSingleComponentsExternalReferencesSignature SaveAsSingleComponentsExternalReferences;
+TraversalSeams::SaveAsSingleComponentsExternalReferencesSignature
+    SaveAsSingleComponentsExternalReferences;
 // Saves each file collected in ExtRefsTempEnum by a walk of its own with the run's modes and
 // collectors; with a StartDocName the user is only told which files were not saved. True when
 // no walk ran, else the last walk's result.

@@ -64,7 +64,7 @@ platform::automation::ObjectRef GetOpenFileAnyway(std::string DocName,
 std::string GetValidFilePath(const std::string& FilePath);
 // GetOpenFileAnyway read-only with every other option off: the document only when SolidWorks has
 // it open (or activates it); nothing is opened and no other folder searched.
-platform::automation::ObjectRef GetOpenDocumentOnly(const std::string& DocName, bool& WasOpen);
+AppSeams::GetOpenFileAnywaySignature GetOpenDocumentOnly;
 // The type of the open document (a given one, else the one open under the name: nothing is opened
 // and WasOpen is set); 0 when there is none.
 std::int32_t GetOpenDocType(const std::string& FileName, platform::automation::ObjectRef& Document,
