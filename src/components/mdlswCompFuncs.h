@@ -14,6 +14,7 @@
 #include "platform/automation/Collection.h"
 #include "platform/automation/Variant.h"
 #include "session/PropertyAndComponentProcs.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
@@ -26,13 +27,12 @@ std::string CutComponentPath(const std::string& FullComponentName, std::string& 
 // The name without its instance number: a numeric text after the last "-" ("Bolt-3": "3"), or
 // with ExtRef the numeric text in the last "<...>" ("Bolt<3>": "<3>", brackets kept). A name
 // without one comes back whole with an empty InstanceNumber.
-std::string CutInstanceNumber(const std::string& FullComponentName, bool ExtRef,
-                              std::string& InstanceNumber);
+PropertyAndComponentSeams::CutInstanceNumberSignature CutInstanceNumber;
 // The model file of the assembly's first-level component that ComponentName names: by its name
 // without instance number, or by the model's full file name, file name or base name; "" when none
 // does. An assembly that had to be opened for the search is closed again.
-std::string GetComponentsPathNameFromAssembly(const std::string& AssemblyFileName,
-                                              const std::string& ComponentName);
+PropertyAndComponentSeams::GetComponentsPathNameFromAssemblySignature
+    GetComponentsPathNameFromAssembly;
 // The first-level component of the open assembly named exactly ComponentName ("Bolt-3"), or, with
 // an empty name, whose model is exactly ComponentFileName; Nothing when none is. AssemblyDoc
 // receives the assembly (Nothing when it is not open); nothing is opened or closed.
@@ -109,9 +109,8 @@ std::string GetComponentsStringList(const swComponentInfos& CompInfos, bool Show
 // command belongs to the other library it hands itself over (nothing with an empty SuperDocName).
 // None raises errors to its caller.
 
-void SW_SaveSelectedComponentAsNrvDocSec(const platform::automation::ObjectRef& SuperDoc,
-                                         const std::string& SuperDocName, std::int32_t SelType,
-                                         bool Silent, bool CreateDataSheet);
+PropertyAndComponentSeams::SW_SaveSelectedComponentAsNrvDocSecSignature
+    SW_SaveSelectedComponentAsNrvDocSec;
 
 // Fills the session's component slots.
 void InstallCompFuncs();

@@ -9,6 +9,7 @@
 
 #include "platform/automation/Variant.h"
 #include "session/SessionFunctionProcs.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
@@ -16,25 +17,16 @@ namespace nrvsw {
 
 // Document: a full file name, or a model document (its path name becomes the file name). IsDerived
 // and ParentConfigName are written only where the CAD revision lets them be read.
-std::string SW_GetActiveConfigurationName(const platform::automation::Variant& Document,
-                                          bool& IsDerived, std::string& ParentConfigName);
+SessionFunctionSeams::SW_GetActiveConfigurationNameSignature SW_GetActiveConfigurationName;
 
 // With IgnoreDerivedConfigs and two or more configurations: the handled names in ConfigNames,
 // derived ones (and their parents' names, at the same positions) and excluded ones apart; else
 // the document's own list. The trailing lists are set to Empty first.
-std::int32_t SW_GetConfigurationCount(const platform::automation::ObjectRef& Document,
-                                      bool IgnoreDerivedConfigs,
-                                      platform::automation::Variant& ConfigNames,
-                                      platform::automation::Variant& DerivedConfigs,
-                                      platform::automation::Variant& DerivedParentConfigs,
-                                      platform::automation::Variant& ExcludeNameConfigs);
+SessionFunctionSeams::SW_GetConfigurationCountSignature SW_GetConfigurationCount;
 
 // The chosen configuration name; "" where a flag asks for it; Empty without configurations; Null
 // when the user cancels or an error occurs.
-platform::automation::Variant SW_SelectConfiguration(const platform::automation::Variant& Document,
-                                                     bool EmptyStringOnSingleConfig,
-                                                     bool EmptyStringOnActiveConfigSelect,
-                                                     bool NoDialog);
+SessionFunctionSeams::SW_SelectConfigurationSignature SW_SelectConfiguration;
 
 // The parent's name of a derived configuration, "" for others; IsDerived is written from CAD
 // revision 11.1 on.
@@ -73,18 +65,15 @@ bool ShowConfig(const std::string& ConfigName, const platform::automation::Objec
 // configuration's persistent identifier and the values the definitions send, and writes
 // Norvane's values back into each configuration. The configuration shown at the start is shown
 // at the end. True when the import went through.
-bool SW_DocConfigsAllNewToNorvane(const platform::automation::ObjectRef& Document,
-                                  const std::string& SaveAsSetFullFileName);
+SessionFunctionSeams::SW_DocConfigsAllNewToNorvaneSignature SW_DocConfigsAllNewToNorvane;
 // Queues a change of a configuration that Norvane handles in the document's entry of the event
 // sink, when Norvane knows the document and its "AutomaticConfigUpDate" is on; true also when
 // nothing had to be queued, false without a document.
-bool SW_DocConfigStoreSingleChange(const std::string& OldConfigName,
-                                   const std::string& NewConfigName,
-                                   const std::string& ParentConfigName,
-                                   const platform::automation::ObjectRef& Document);
+SessionFunctionSeams::SW_DocConfigStoreSingleChangeSignature SW_DocConfigStoreSingleChange;
 // Sends the document's queued changes in their order and empties the queue (a document Norvane
 // does not know keeps it). True when every change went through or there was none.
-bool SW_DocConfigsStoredChangesToNORVANE(const platform::automation::ObjectRef& Document);
+SessionFunctionSeams::SW_DocConfigsStoredChangesToNORVANESignature
+    SW_DocConfigsStoredChangesToNORVANE;
 
 // Fills the session's configuration slots.
 void InstallConfigFuncs();

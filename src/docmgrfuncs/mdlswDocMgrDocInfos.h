@@ -76,9 +76,7 @@ bool SW_DocMgr_WriteCustomInfos(const DmDocumentRef& Document,
 // file is opened here (without a nested update), handed back in Document, and DocWasOpenBefore
 // becomes False; an empty DocFullName is filled from the document. Nothing is saved. True when a
 // field or property was changed; False also when the update was handed to the other library.
-bool SW_DocMgr_UpDateDocInfos(DmDocumentRef& Document, std::string& DocFullName,
-                              const std::string& Config, platform::automation::Variant& DocORXKEY,
-                              bool IsInContext, bool& DocWasOpenBefore, bool Silent);
+DocMgrOpenSeams::SW_DocMgr_UpDateDocInfosSignature SW_DocMgr_UpDateDocInfos;
 
 // Fills the opening's slot of the property update; the library does so when it loads.
 void InstallDocMgrPropertyUpdate();

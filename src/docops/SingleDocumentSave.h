@@ -20,13 +20,6 @@ struct DocOpsSeams {
 DocOpsSeams& TheDocOpsSeams();
 
 // Saves through the table's procedure.
-std::string SaveAsSingleDocument(platform::automation::ObjectRef& Document,
-                                 const platform::automation::Variant& FileNameParts,
-                                 std::string& ReturnORXKEY, bool& DocWasOpen,
-                                 const std::string& CompName, const std::string& OpenConfig,
-                                 bool SaveAsCopy, platform::automation::ObjectRef& SavedDocument,
-                                 bool& SavedDocWasOpen, bool ReturnSavedDocument, bool NewVersion,
-                                 const std::string& ReferencingDocName,
-                                 platform::automation::Variant& ConfigORXKEY);
+DocOpsSeams::SaveAsSingleDocumentSignature SaveAsSingleDocument;
 
 }  // namespace nrvsw

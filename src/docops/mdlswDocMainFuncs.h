@@ -9,23 +9,21 @@
 
 #include "platform/automation/Variant.h"
 #include "session/DocOperationProcs.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 
 // The activated document (also when the CAD system reports an error), or Nothing. A document that
 // needs a rebuild is rebuilt by the activation error handler when asked; RebuildOptions may read 0.
-platform::automation::ObjectRef SW_ActivateDoc(const std::string& swDocFullName, bool Silent,
-                                               bool EditRebuildOnDocNeedsRebuildWarning,
-                                               std::int32_t& RebuildOptions);
+DocOperationSeams::SW_ActivateDocSignature SW_ActivateDoc;
 // Saves in place; warnings are reported before errors. Without a CAD session swDoc becomes Nothing.
-bool SW_SaveDoc(platform::automation::ObjectRef& swDoc, std::int32_t FileSaveOptions,
-                std::int32_t& FileSaveError, std::int32_t& FileSaveWarning);
+DocOperationSeams::SW_SaveDocSignature SW_SaveDoc;
 // Closes by name (found from swDoc when empty: its path, or the title of a never saved document).
 // swDoc is always Nothing afterwards, so that the caller holds no reference to the closed document.
-void SW_CloseDoc(std::string& DocName, platform::automation::ObjectRef& swDoc);
-void SW_QuitDoc(std::string& DocName, platform::automation::ObjectRef& swDoc);
+DocOperationSeams::SW_CloseDocSignature SW_CloseDoc;
+DocOperationSeams::SW_QuitDocSignature SW_QuitDoc;
 // The CAD system's load calls of the same names; no log lines of their own.
-bool SW_LoadFile3(const std::string& fileName, const std::string& ArgString);
+DocOperationSeams::SW_LoadFile3Signature SW_LoadFile3;
 
 // Finds a document among the open ones or opens it (through Norvane's selection when no name or
 // a pattern is given), reopens it writable, switches its configuration, brings it up to date with
@@ -34,26 +32,16 @@ bool SW_LoadFile3(const std::string& fileName, const std::string& ArgString);
 // the CAD open options in bits 0 to 5 and overrides of the flags above them (see
 // mdlswDocMainFuncs_openoptions.h). Runs in the library that the function belongs to, unless
 // ForceLocalExecute. Nothing on failure; a nested call does nothing.
-platform::automation::ObjectRef SW_OpenDoc(
-    std::string& FullFileName, std::string& Config, std::int32_t& Options, bool& Visible,
-    bool& Activate, bool TraverseDependencies, bool ForceUseFolderSearchRules, bool& WasOpenBefore,
-    bool& WasVisibleBefore, bool& GetOnlyOpenDoc, bool& ForceNoUpDates, bool& UpDateInfos,
-    bool& UpDateComps, bool& SelectConfig, bool GetReadOnlyInfo,
-    platform::automation::Variant& DocDependencies, platform::automation::Variant& ExtReferences,
-    bool& GetNewDoc, bool RebuildDoc, bool& CheckOpenByOtherUser, bool ForceLocalExecute,
-    bool GraphicsRedraw);
+DocOperationSeams::SW_OpenDocSignature SW_OpenDoc;
 // The document that SolidWorks has open under the full file name; Nothing when none.
-platform::automation::ObjectRef SW_GetOpenDocumentByName(const std::string& FullFileName);
+DocOperationSeams::SW_GetOpenDocumentByNameSignature SW_GetOpenDocumentByName;
 
 // Inserts a document (by name, handed in, chosen in Norvane's selection or created new) into the
 // target (TargetDoc, else the active document): into a part as its base part, into an assembly as
 // one component per insertion point, into a drawing as a named model view or the three standard
 // views. Runs in the library that the function belongs to; the other side takes its active
 // document as the target. InsertDocFullName, ConfigName and SelectConfig are written back.
-bool SW_InsertDoc(std::string& InsertDocFullName, std::string& ConfigName,
-                  const platform::automation::ObjectRef& DocToInsert,
-                  const platform::automation::ObjectRef& TargetDoc, bool NamedView,
-                  bool& SelectConfig, bool InsertNewDoc, bool UseAlwaysDefaultInsertionPoint);
+DocOperationSeams::SW_InsertDocSignature SW_InsertDoc;
 // Fills the session's slot of SW_InsertDoc; the library does so when it loads.
 void InstallDocumentInsertion();
 
@@ -63,18 +51,11 @@ void InstallDocumentPrimitives();
 // ---------------------------------------------------------------- new documents and sheet formats
 // SW_NewDoc without a template-type mask and RapidDraft: SolidWorks' own template choice in place
 // of the template dialog, and no Norvane version gate.
-platform::automation::ObjectRef SW_NewDoc2(std::string& FullFileName, std::int32_t& DocType,
-                                           bool& SelectTemplate, std::string& DocTemplate,
-                                           std::int32_t& DwgTemplateType,
-                                           std::string& CustomDwgTemplate,
-                                           std::int32_t& DwgPaperSize, double& DwgPaperWidth,
-                                           double& DwgPaperHeight);
+DocOperationSeams::SW_NewDoc2Signature SW_NewDoc2;
 // The user's choice of a drawing's sheet format (12 a file, 13 none) or paper size (12 the width
 // and height in metres) in the sheet-format dialog, or in the other library. False when the
 // choice was cancelled (or failed before it was made); the arguments then keep their values.
-bool SW_SelectSheetFormat(std::string& DwgTemplateFile, std::int32_t& DwgTemplateType,
-                          std::int32_t& DwgPaperSize, double& DwgPaperWidth,
-                          double& DwgPaperHeight);
+DocOperationSeams::SW_SelectSheetFormatSignature SW_SelectSheetFormat;
 // Fills the session's slots of the new documents and the sheet-format choice.
 void InstallNewDocuments();
 
@@ -87,10 +68,7 @@ void InstallNewDocuments();
 // are written back); with nothing changed the sheet format is read from its file anew. Types 12
 // without the file and 13 ask the user unless Silent. True when the sheet took the final set-up;
 // false when forwarded to the other library.
-bool SW_ReloadDrawingTemplate(const platform::automation::ObjectRef& Document,
-                              std::string& DocFullName, std::string& CustomDwgTemplate,
-                              std::int32_t& DwgTemplateType, std::int32_t& DwgPaperSize,
-                              double& DwgPaperWidth, double& DwgPaperHeight, bool Silent);
+DocOperationSeams::SW_ReloadDrawingTemplateSignature SW_ReloadDrawingTemplate;
 // Fills the session's slots of the drawings of models and the template reload.
 void InstallDrawingsFromModels();
 

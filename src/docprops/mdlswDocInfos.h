@@ -6,43 +6,35 @@
 #include <cstdint>
 #include <string>
 
+#include "configs/ConfigsSeams.h"
 #include "platform/automation/Variant.h"
 #include "session/PropertyAndComponentProcs.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
 // One custom property as text; Empty for an empty value, Null when it cannot be read (the user is
 // told). InfoType receives the property's type; without a document it stays as passed. An empty
 // Config reads the document's own properties.
-platform::automation::Variant SW_ReadCustomInfo(const platform::automation::ObjectRef& Model,
-                                                const std::string& InfoKey, std::int32_t& InfoType,
-                                                const std::string& Config, bool Evaluated);
+PropertyAndComponentSeams::SW_ReadCustomInfoSignature SW_ReadCustomInfo;
 // Every custom property as [name, type, value], with the bounds of the document's name list;
 // Empty without a CAD session, a document or properties, Null after an error.
-platform::automation::Variant ReadCustomInfos(const platform::automation::ObjectRef& Model,
-                                              const std::string& Config, bool Evaluated);
+PropertyAndComponentSeams::ReadCustomInfosSignature ReadCustomInfos;
 
 // --- writers
 
 // Sets one custom property. A missing one is added only with OnWriteCreateNewInfo; one of another
 // type is written as it is, replaced (OnWriteReplaceType) or left alone with a warning
 // (OnWriteCompareType). An InfoType of 0 becomes the text type 30, also in the caller's variable.
-void WriteCustomInfo(const platform::automation::ObjectRef& Model, const std::string& InfoKey,
-                     const platform::automation::Variant& InfoValue, std::int32_t& InfoType,
-                     const std::string& Config, bool OnWriteCreateNewInfo, bool OnWriteCompareType,
-                     bool OnWriteReplaceType);
+PropertyAndComponentSeams::WriteCustomInfoSignature WriteCustomInfo;
 // Brings summary fields to the wanted values of the entries (("SummaryInfo", field), ("Value",
 // value)); only fields whose value differs are written. True when a field was changed.
-bool WriteSummaryInfos(const platform::automation::ObjectRef& Model,
-                       const platform::automation::Variant& Infos, bool Silent,
-                       std::int16_t LogFileNr);
+PropertyAndComponentSeams::WriteSummaryInfosSignature WriteSummaryInfos;
 // Brings the custom properties of the document (empty Config) or a configuration to the wanted
 // entries (("CustomInfo", name), then pairs "Type", "Value", "Delete", "Rename"): removals, then
 // additions, then overwrites, decided against one reading of the current properties. True when a
 // property was changed.
-bool WriteCustomInfos(const platform::automation::ObjectRef& Model,
-                      const platform::automation::Variant& Infos, const std::string& Config,
-                      bool Silent, std::int16_t LogFileNr);
+PropertyAndComponentSeams::WriteCustomInfosSignature WriteCustomInfos;
 
 // --- primitives of the writers: one change each, a list of changes each with its update-log
 // line (LogFileNr above 0). False without a CAD session or a document.
@@ -92,10 +84,7 @@ bool SW_SetUpDateDocInfosBySetKeys(const platform::automation::ObjectRef& ModelD
 // handed there with the file name alone. True when a value was written (or the other library
 // reports success). DocORXKEY and IsInContext are accepted and not used; LogFileNr is an open
 // update log (0: none).
-bool SW_UpDateDocInfos(platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
-                       const std::string& Config, const platform::automation::Variant& DocORXKEY,
-                       bool IsInContext, bool& DocWasOpenBefore, bool Silent,
-                       bool RebuildDocOnUpDates, std::int16_t LogFileNr, bool NoLoopConfigs);
+PropertyAndComponentSeams::SW_UpDateDocInfosSignature SW_UpDateDocInfos;
 // The passes of the update over the document level or its handled configurations (all of them
 // when Norvane's "UpDatePropertiesOfAllConfigs" says so, ending on the configuration shown at the
 // start), each applying the update keys of its record. An object type of -1 is decided by the
@@ -115,11 +104,7 @@ bool SW_UpDateDocInfosFromNORVANE(const platform::automation::ObjectRef& ModelDo
 // to Norvane; they start from DefaultImportInfos. A later pair for a target name that differs
 // only in case replaces the earlier one at its place. Without a document the open one of
 // DocFullName is taken. Empty when nothing was found; never raises.
-platform::automation::Variant SW_GetImportDocInfosBySetKeys(
-    platform::automation::ObjectRef& ModelDoc, std::string& DocFullName, const std::string& Config,
-    std::int32_t ImportActionType, std::int32_t ImportObjectType, std::int32_t ImportOptionType,
-    const platform::automation::Variant& DefaultImportInfos, bool& DocWasOpenBefore,
-    bool& DocWasVisibleBefore, bool Silent);
+ConfigsSeams::ImportDocInfosBySetKeysSignature SW_GetImportDocInfosBySetKeys;
 
 // --- the export to Norvane
 

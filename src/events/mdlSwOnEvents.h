@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
@@ -20,91 +21,53 @@ bool MustHandleEvent(bool& SwCustomEventHandlingMustBeEnabled, bool& SwGuiCallba
                      bool& NrvMustBeConnected, bool& NrvMustNotBeBlocked);
 // The common first step of every event: re-reads the active document and admits the handler of
 // that name (only inside the add-in session).
-bool SW_PreEvent(std::string& OnEventFunc, std::int32_t& DocType);
+SessionFunctionSeams::SW_PreEventSignature SW_PreEvent;
 
 // ---------------------------------------------------------------- saves
 // Before SolidWorks writes the file; 0 done or nothing due, -1 failed. Document is the document's
 // event sink (its Saved flag takes the outcome) or Nothing.
-std::int32_t SW_OnFileSave(std::string& FileName, platform::automation::ObjectRef& Document,
-                           platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType);
+SessionFunctionSeams::SW_OnFileSaveSignature SW_OnFileSave;
 // After SolidWorks wrote the file; 0 or -1 as above.
-std::int32_t SW_PostFileSave(std::int32_t& SaveType, std::string& FileName,
-                             platform::automation::ObjectRef& Document,
-                             platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType,
-                             bool& IsStoredEventExecution);
+SessionFunctionSeams::SW_PostFileSaveSignature SW_PostFileSave;
 // SolidWorks' own save under a new name; -1 when the session took the save-as over, else 0.
-std::int32_t SW_OnFileSaveAs(std::string& NotifyFileName, platform::automation::ObjectRef& ModelDoc,
-                             std::int32_t& DocType);
+SessionFunctionSeams::SW_OnFileSaveAsSignature SW_OnFileSaveAs;
 
 // ---------------------------------------------------------------- open, close, shut-down
 // A document the user opened is brought up to date from Norvane, unless the definitions say no;
 // DocType comes back as the type of the file (or of the open document found).
-void SW_OnFileOpen(std::string& FileName, platform::automation::ObjectRef& ModelDoc,
-                   std::int32_t& DocType);
+SessionFunctionSeams::SW_OnFileOpenSignature SW_OnFileOpen;
 // A closed document that was saved in this session and has a record: Norvane hears of the close,
 // and the close-time structure transfer and property export run (after asking, when the document
 // has unsaved changes). Document is the document's event sink or Nothing.
-void SW_OnDocDestroy(platform::automation::ObjectRef& Document,
-                     platform::automation::ObjectRef& ModelDoc, std::int32_t& DocType);
+SessionFunctionSeams::SW_OnDocDestroySignature SW_OnDocDestroy;
 // SolidWorks ends: the session is marked shut down and lets go of SolidWorks.
-void SW_OnAppDestroy();
+SessionFunctionSeams::SW_OnAppDestroySignature SW_OnAppDestroy;
 // Another document became active: the menus and toolbars follow its type.
-void SW_OnActiveModelDocChange();
+SessionFunctionSeams::SW_OnActiveModelDocChangeSignature SW_OnActiveModelDocChange;
 
 // ---------------------------------------------------------------- configurations
 // A configuration added, renamed or deleted in SolidWorks is queued on its document for the next
 // save. The first three leave derived configurations alone; the derived three serve them. Each
 // answers -1 when its change was queued, else 0.
-std::int32_t SW_OnConfigurationAdd(std::string& ConfigName,
-                                   platform::automation::ObjectRef& ModelDoc,
-                                   std::int32_t& DocType);
-std::int32_t SW_OnConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
-                                      platform::automation::ObjectRef& ModelDoc,
-                                      std::int32_t& DocType);
-std::int32_t SW_OnConfigurationDelete(std::string& ConfigName,
-                                      platform::automation::ObjectRef& ModelDoc,
-                                      std::int32_t& DocType);
-std::int32_t SW_OnDerivedConfigurationAdd(std::string& ConfigName,
-                                          platform::automation::ObjectRef& ModelDoc,
-                                          std::int32_t& DocType);
-std::int32_t SW_OnDerivedConfigurationRename(std::string& OldConfigName, std::string& NewConfigName,
-                                             platform::automation::ObjectRef& ModelDoc,
-                                             std::int32_t& DocType);
-std::int32_t SW_OnDerivedConfigurationDelete(std::string& ConfigName,
-                                             platform::automation::ObjectRef& ModelDoc,
-                                             std::int32_t& DocType);
+SessionFunctionSeams::SW_OnConfigurationAddSignature SW_OnConfigurationAdd;
+SessionFunctionSeams::SW_OnConfigurationRenameSignature SW_OnConfigurationRename;
+SessionFunctionSeams::SW_OnConfigurationDeleteSignature SW_OnConfigurationDelete;
+SessionFunctionSeams::SW_OnDerivedConfigurationAddSignature SW_OnDerivedConfigurationAdd;
+SessionFunctionSeams::SW_OnDerivedConfigurationRenameSignature SW_OnDerivedConfigurationRename;
+SessionFunctionSeams::SW_OnDerivedConfigurationDeleteSignature SW_OnDerivedConfigurationDelete;
 
 // ---------------------------------------------------------------- notifications, logged only
-void SW_OnDocumentLoad(const std::string& DocTitle, const std::string& DocPath,
-                       const platform::automation::ObjectRef& ModelDoc,
-                       const std::int32_t& DocType);
-void SW_OnFileNew(const platform::automation::ObjectRef& NewDoc, const std::int32_t& DocType,
-                  const std::string& TemplateName);
-void SW_OnFileDropInAssyBegin(const std::string& FileName,
-                              const platform::automation::ObjectRef& ModelDoc);
-std::int32_t SW_OnFileDropInAssy(const std::string& FileName,
-                                 const platform::automation::ObjectRef& ModelDoc);
-std::int32_t SW_OnComponentAdd(const std::string& CompName,
-                               const platform::automation::ObjectRef& ModelDoc,
-                               const std::int32_t& DocType);
-std::int32_t SW_OnComponentRename(const std::string& OldCompName, const std::string& NewCompName,
-                                  const platform::automation::ObjectRef& ModelDoc,
-                                  const std::int32_t& DocType);
-std::int32_t SW_OnComponentDelete(const std::string& CompName,
-                                  const platform::automation::ObjectRef& ModelDoc,
-                                  const std::int32_t& DocType);
-void SW_OnAddCustomProperty(const std::string& propName, const std::string& Config,
-                            const std::string& Value, const std::int32_t& ValueType,
-                            const platform::automation::ObjectRef& ModelDoc,
-                            const std::int32_t& DocType);
-void SW_OnChangeCustomProperty(const std::string& propName, const std::string& Config,
-                               const std::string& OldValue, const std::string& NewValue,
-                               const std::int32_t& ValueType,
-                               const platform::automation::ObjectRef& ModelDoc,
-                               const std::int32_t& DocType);
-void SW_OnPromptForFilename(const std::int32_t& OpenOrSave, const std::string& SuggestedFileName,
-                            const std::int32_t& DocType, const std::int32_t& Cause);
-std::int32_t SW_OnReferenceNotFound(const std::string& FileName);
+SessionFunctionSeams::SW_OnDocumentLoadSignature SW_OnDocumentLoad;
+SessionFunctionSeams::SW_OnFileNewSignature SW_OnFileNew;
+SessionFunctionSeams::SW_OnFileDropInAssyBeginSignature SW_OnFileDropInAssyBegin;
+SessionFunctionSeams::SW_OnFileDropInAssySignature SW_OnFileDropInAssy;
+SessionFunctionSeams::SW_OnComponentAddSignature SW_OnComponentAdd;
+SessionFunctionSeams::SW_OnComponentRenameSignature SW_OnComponentRename;
+SessionFunctionSeams::SW_OnComponentDeleteSignature SW_OnComponentDelete;
+SessionFunctionSeams::SW_OnAddCustomPropertySignature SW_OnAddCustomProperty;
+SessionFunctionSeams::SW_OnChangeCustomPropertySignature SW_OnChangeCustomProperty;
+SessionFunctionSeams::SW_OnPromptForFilenameSignature SW_OnPromptForFilename;
+SessionFunctionSeams::SW_OnReferenceNotFoundSignature SW_OnReferenceNotFound;
 
 // Puts these handlers into the session's event slots.
 void InstallOnEvents();

@@ -58,6 +58,11 @@ const SeamFunction<Table, Signature>& Seam(const SeamFunction<Table, Signature>&
 //   #include "folder/XSeams.def"
 //   #undef NRV_SEAM
 //   };
-#define NRV_SEAM_MEMBER(Table, Name, ...) ::nrvsw::SeamFunction<Table, __VA_ARGS__> Name;
+// Each entry also names its function type, NameSignature, through which the procedure that fills
+// it is declared above (Table::NameSignature Name;), so that its signature is written in the .def
+// line and in the definition only.
+#define NRV_SEAM_MEMBER(Table, Name, ...) \
+  using Name##Signature = __VA_ARGS__;    \
+  ::nrvsw::SeamFunction<Table, Name##Signature> Name;
 // An entry only the add-in fills is a member like any other; src/seam_tables.cpp reads the mark.
 #define NRV_SEAM_ADDIN_ONLY(...) NRV_SEAM(__VA_ARGS__)

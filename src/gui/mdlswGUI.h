@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
@@ -27,23 +28,21 @@ inline constexpr std::int32_t kGuiStatusCheckedEnabled = 3;
 
 // Runs a GUI function number with the host's OLE busy dialogs off, refusing nested callbacks,
 // between two runs of the stored functions; rebuilds the GUI when Norvane was reached.
-void SW_OnGUICallback(std::int32_t& ItemNumber);
+SessionFunctionSeams::SW_OnGUICallbackSignature SW_OnGUICallback;
 
 // One call of the row of the number, with the arguments the row fixes from the active document.
 void SW_CallFuncByGUICallback(platform::automation::Variant& Number);
 
 // The display-status hooks of the session's status table: each returns its status unchanged.
-std::int32_t SW_OnSetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Number,
-                                      std::int32_t& OldStatus, std::int32_t& NewStatus);
-std::int32_t SW_OnGetGUIDisplayStatus(std::int32_t& GUIType, std::int32_t& Number,
-                                      std::int32_t& Status);
+SessionFunctionSeams::SW_OnSetGUIDisplayStatusSignature SW_OnSetGUIDisplayStatus;
+SessionFunctionSeams::SW_OnGetGUIDisplayStatusSignature SW_OnGetGUIDisplayStatus;
 
 // Rebuilds the pull-down menus, pop-up menus and toolbars for the active document's type, unless
 // a GUI function runs or Norvane is blocked.
-void SW_RefreshGUI();
+SessionFunctionSeams::SW_RefreshGUISignature SW_RefreshGUI;
 // Takes the add-in's GUI out of SolidWorks for every document type (only the toolbars while
 // SolidWorks shuts down).
-void RemoveAddedGUI();
+SessionFunctionSeams::RemoveAddedGUISignature RemoveAddedGUI;
 
 // Fills the session's slots for the GUI refresh and removal, the GUI callback entry, the
 // display-status hooks and the function progress window.

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/automation/Variant.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrv/NrvRecordProcs.h"
+#include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
@@ -15,7 +16,7 @@ using platform::automation::Variant;
 
 // --- environment variables, expressions, fields, procedures
 // Norvane's answer whether another party holds the file; raises when the answer is no Boolean.
-bool NrvIsFileInUse(const std::string& FullFileName);
+NrvRecordSeams::NrvIsFileInUseSignature NrvIsFileInUse;
 void NrvSetEnvVar(const std::string& Name, const std::string& Value);
 // Pair lists: a one-dimensional array of [name, value] arrays with bounds 0 and 1; other
 // elements and pairs without a name are skipped.
@@ -23,8 +24,7 @@ void NrvSetEnvVars(const Variant& Pairs);
 std::string NrvPrepExpression(const std::string& Expression);
 // The field of the record that the where clause selects in the folder; Empty for no answer.
 // Raises 5 for a folder name or where clause that holds a double quote.
-Variant NrvGetRecordField(const std::string& FieldName, const std::string& WhereClause,
-                          const std::string& Folder);
+NrvRecordSeams::NrvGetRecordFieldSignature NrvGetRecordField;
 void NrvSetRecordFields(const Variant& Pairs, const std::string& ORXKEY,
                         std::int32_t RecordFolderContext, const std::string& FullFileName,
                         const std::string& RecordWhereClause);
@@ -38,8 +38,8 @@ std::string NrvIdentityFolder(const std::string& FolderName);
 
 // --- record keys (main version 5; empty otherwise)
 // FullFileName is trimmed in the caller's variable.
-std::string NrvGetORXKEY(std::string& FullFileName, bool IsInContext = false);
-std::string NrvGetLibPartORXKEY(const std::string& FullFileName);
+NrvRecordSeams::NrvGetORXKEYSignature NrvGetORXKEY;
+NrvRecordSeams::NrvGetLibPartORXKEYSignature NrvGetLibPartORXKEY;
 
 // --- known documents (the questions by name: nrv/NrvRecordProcs.h)
 // Main version 4: asks Norvane about the file parts {full name, folder, base name}.

@@ -7,11 +7,11 @@
 
 #include "platform/automation/Variant.h"
 #include "session/DocOperationProcs.h"
+#include "session/DocOperationSeams.h"
 
 namespace nrvsw {
 
-bool SW_AutoPublishKVX(platform::automation::ObjectRef& DocToSaveAs, std::string& DocToSaveAsName,
-                       bool& WasOpenBefore);
+DocOperationSeams::SW_AutoPublishKVXSignature SW_AutoPublishKVX;
 
 // A file name as keystrokes that type it literally: each character the keystroke notation treats
 // as special is enclosed in braces.

@@ -15,6 +15,7 @@
 #include "dialogs/mdlswSaveAs_selectfile.h"
 #include "platform/automation/Variant.h"
 #include "session/mdlswFuncCalls_filerows_seams.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw {
 
@@ -65,12 +66,7 @@ bool IsSaveAsOrigFile(const std::string& FullFileName, bool QueryEnums, bool Que
 // and may make later answers silent. On yes ReferencingDoc is listed in element 9 of the entry
 // (extended to 10 elements), the entry is filed in SavedAsFiles and, with MarkExtRefs, the
 // document's externally referenced files are collected. No sets ReplaceRefused.
-bool ReplaceOrigWithSavedAsFile(const std::string& OrigFile, const std::string& SavedAsFile,
-                                platform::automation::Variant& SavedAsInfo, bool SaveAsCopy,
-                                bool IsNewVersion, bool AskForExtRefdFile, bool AskForComponent,
-                                bool AskForDocument, bool MarkExtRefs,
-                                const platform::automation::ObjectRef& Document,
-                                const std::string& ReferencingDoc, bool& ReplaceRefused);
+TraversalSeams::ReplaceOrigWithSavedAsFileSignature ReplaceOrigWithSavedAsFile;
 
 // Files the saved-as entry in the save-as list its flags choose (copy, failed, new, else
 // SavedAsFiles; an entry filed for the same original is kept unless ReplaceExisting) and, with
@@ -86,21 +82,14 @@ void MarkForReplaceReferences(const std::string& OrigFile, const std::string& Sa
 // The document's external-reference info: its external reference name (empty without a
 // document) and its externally referenced models and components whose status is not 0 (Empty
 // when there are none). Empty after an error.
-platform::automation::Variant GetAllExtRefsInfo(const platform::automation::ObjectRef& Document);
+TraversalSeams::GetAllExtRefsInfoSignature GetAllExtRefsInfo;
 
 // Gives a library part that Norvane does not know a record in the standard-part folder, by
 // Norvane's StdPartMode (1 with the new-record dialog, 2 without; other values register nothing).
 // The part keeps its file. Returns the record's file name (empty when Norvane made none), or
 // element 0 of FileNameParts when no record was asked for. In copy mode the user is only told
 // that library parts take no part.
-std::string RegisterLibraryPart(platform::automation::ObjectRef& Document,
-                                const platform::automation::Variant& FileNameParts,
-                                const std::string& DefBasedFullName,
-                                platform::automation::Variant& ReturnORXKEY,
-                                bool& OldFileLoadStatus,
-                                const platform::automation::ObjectRef& Component,
-                                std::string& ComponentName, const std::string& ComponentConfigName,
-                                bool SaveAsCopy, bool NewVersion);
+TraversalSeams::RegisterLibraryPartSignature RegisterLibraryPart;
 
 // Installs the single-document save (SingleDocumentSave.h) of this module.
 void InstallSingleDocumentSave();
@@ -108,9 +97,7 @@ void InstallSingleDocumentSave();
 void InstallTraversalSaveSteps();
 // Whether the file is the source of a file already saved into Norvane under another name, or has
 // a namesake there; the file found and its key are handed back (the traversal's slot).
-bool IsSaveAsSourceFile(const std::string& FileName, bool IsLibraryPart, bool CopyKnown,
-                        bool& SavedInRun, std::string& Found,
-                        platform::automation::Variant& FoundKey);
+TraversalSeams::IsSaveAsSourceFileSignature IsSaveAsSourceFile;
 
 // ---------------------------------------------------------------- after the save pass
 struct TraverseWalk;
@@ -118,20 +105,11 @@ struct TraverseWalk;
 // Saves a component's model under a new record (resolving a lightweight or suppressed component
 // for the time of the save) and, unless a copy is saved, renames the component after the record.
 // The saved-as full file name; element 0 of FileNameParts when nothing was saved.
-std::string SaveAsSingleComponent(
-    const platform::automation::ObjectRef& Component, platform::automation::ObjectRef& ModelDoc,
-    const platform::automation::Variant& FileNameParts, platform::automation::Variant& ReturnORXKEY,
-    bool OldFileLoadStatus, const std::string& ComponentConfigName, bool SaveAsCopy,
-    bool NewVersion, bool RenameComponent, const std::string& ReferencingDocName,
-    const platform::automation::Variant& ConfigORXKEY,
-    const platform::automation::ObjectRef& TopLevelAssy, const std::string& TopLevelAssyRefdConfig);
+TraversalSeams::SaveAsSingleComponentSignature SaveAsSingleComponent;
 // Collects the external references of the component's model (or of ModelDoc) in
 // ExtRefsTempEnum without saving it; false without either.
-bool SaveAsSingleComponentsExternalReferences(const platform::automation::ObjectRef& Component,
-                                              platform::automation::ObjectRef& ModelDoc,
-                                              const platform::automation::Variant& FileNameParts,
-                                              bool FileLoadStatus,
-                                              const std::string& ComponentConfigName);
+TraversalSeams::SaveAsSingleComponentsExternalReferencesSignature
+    SaveAsSingleComponentsExternalReferences;
 // Saves each file collected in ExtRefsTempEnum by a walk of its own with the run's modes and
 // collectors; with a StartDocName the user is only told which files were not saved. True when
 // no walk ran, else the last walk's result.
@@ -153,7 +131,7 @@ void PrintSaveAsReportEntry(const platform::automation::Variant& Entry, std::int
 void GetReferencesToReplace(const std::string& SavedAsList, std::string& Summary);
 // Points the documents that referenced originals at the saved-as files, writing each attempt to
 // ReplacedReferences.txt (appended or replacing the file); open ones are closed and reopened.
-void SW_CleanRefsAfterSaveAs(bool SaveAsCopy, bool AppendData);
+FileRowSeams::SW_CleanRefsAfterSaveAsSignature SW_CleanRefsAfterSaveAs;
 // Whether a reference of the replacement list is still to be replaced (it failed and stays for
 // the next run).
 bool AnyReferenceLeftToReplace();
@@ -163,12 +141,7 @@ void InstallReferenceCleanUp();
 // current save-as file, and reopened when it was closed): report, component and feature names,
 // save, structure transfer when configured, and the saved-as list of the mode emptied. False
 // only when a step that ran failed.
-bool SW_DoAfterSaveAsCleanRefs(platform::automation::ObjectRef& SaveAsStartDoc,
-                               std::string& SaveAsStartDocName,
-                               platform::automation::ObjectRef& ActiveConfiguration,
-                               bool& StartDocWasOpen, bool DocIsLibraryPart, bool DoTraverseDown,
-                               bool DoSaveAsCopy, bool UpdateComponentNames,
-                               bool UpDateFeatureNames);
+FileRowSeams::SW_DoAfterSaveAsCleanRefsSignature SW_DoAfterSaveAsCleanRefs;
 void InstallClosingSteps();
 
 }  // namespace nrvsw
@@ -180,15 +153,13 @@ namespace nrvsw {
 // Decides whether Norvane takes over a save-as the user started in SolidWorks: hands SolidWorks
 // the file name of a new or copied record (or of an earlier failed attempt or an identified
 // original), passes the values both ways and files the saved-as entry. True when handled.
-bool SW_SetNotifySaveAsName(std::string NotifyFileName, platform::automation::ObjectRef& Document,
-                            std::int32_t& DocType);
+FileRowSeams::SW_SetNotifySaveAsNameSignature SW_SetNotifySaveAsName;
 // Points the references of one file at the files its referenced originals were saved as, through
 // the Document Manager; saves the file only when every replacement succeeded.
-bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearchPath,
-                         bool& CheckReplaceSuccess);
+FileRowSeams::SW_UpDateReferencesSignature SW_UpDateReferences;
 // Completes an original-name field of the older form in the file's record with the file's
 // creation date number; a variant holding whether it was written.
-platform::automation::Variant SW_UpDateOrigFileField(const std::string& FullFileName);
+FileRowSeams::SW_UpDateOrigFileFieldSignature SW_UpDateOrigFileField;
 // Fills the session's slots of the three procedures above.
 void InstallSaveAsNotification();
 

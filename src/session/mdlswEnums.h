@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppSeamsTable.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -44,12 +45,11 @@ inline constexpr std::int32_t kInfoItem = 5;            // element InfoItem (and
 
 // Adds the item, or the file names it carries, to the list. Index: the document type 0 to 3 of
 // the per-type lists (PullDownMenus, PopUpMenus, ToolBars); ignored by the others.
-void AddToEnum(const std::string& EnumName, std::int32_t ItemKind,
-               const platform::automation::Variant& Item, bool Replace, std::int32_t index);
+AppSeams::AddToEnumSignature AddToEnum;
 // Removes the entry with that key (used as given); a missing key or an absent list is no error.
-void RemoveFromEnum(const std::string& EnumName, const std::string& Key, std::int32_t index);
+AppSeams::RemoveFromEnumSignature RemoveFromEnum;
 // Removes every entry and leaves the list absent.
-void ClearEnum(const std::string& EnumName, std::int32_t index);
+AppSeams::ClearEnumSignature ClearEnum;
 // True when an entry matched; Result then holds a copy of it (Empty otherwise). Callers that need
 // no info item pass InfoItem 5 and SubItem -1.
 bool QueryEnum(const std::string& EnumName, const std::string& Key,

@@ -7,24 +7,25 @@
 #include <cstdint>
 #include <string>
 
+#include "app/AppSeamsTable.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
 
 // The type of an extension (without its point, any case); unknown and unsupported extensions
 // give 0 (SDM gives 4) and a hidden log line.
-std::int32_t GetDocTypeByExtension(const std::string& Extension);
+AppSeams::GetDocTypeByExtensionSignature GetDocTypeByExtension;
 // The type of the extension of a file name or path (the text after its last point).
 std::int32_t GetDocTypeByFileName(const std::string& FileName);
 // The long ("SLDPRT") or short ("PRT") extension of a type, upper case; empty for types without.
-std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm);
+AppSeams::GetExtensionByDocTypeSignature GetExtensionByDocType;
 // The type that a template (.prtdot, .asmdot, .drwdot) or sheet format (.drt, .slddrt) makes; 0
 // for any other file.
 std::int32_t GetDocTypeByTemplate(const std::string& TemplateFile);
 // The type's bit in a document-type mask: 2 part, 4 assembly, 8 drawing, 1 any other type.
-std::int32_t GetDocTypeFlag(std::int32_t DocType);
+AppSeams::GetDocTypeFlagSignature GetDocTypeFlag;
 // The view of Norvane's selection window for a type; empty for types without one.
-std::string GetSelectViewByDocType(std::int32_t DocType);
+AppSeams::GetSelectViewByDocTypeSignature GetSelectViewByDocType;
 // The user who holds the document open: the first line of its lock file ("~$" + file name, in
 // the document's folder); an empty string when there is none or it cannot be read.
 platform::automation::Variant GetFileUser(const std::string& DocFile);
@@ -63,7 +64,7 @@ platform::automation::ObjectRef GetOpenFileAnyway(std::string DocName,
 std::string GetValidFilePath(const std::string& FilePath);
 // GetOpenFileAnyway read-only with every other option off: the document only when SolidWorks has
 // it open (or activates it); nothing is opened and no other folder searched.
-platform::automation::ObjectRef GetOpenDocumentOnly(const std::string& DocName, bool& WasOpen);
+AppSeams::GetOpenFileAnywaySignature GetOpenDocumentOnly;
 // The type of the open document (a given one, else the one open under the name: nothing is opened
 // and WasOpen is set); 0 when there is none.
 std::int32_t GetOpenDocType(const std::string& FileName, platform::automation::ObjectRef& Document,

@@ -8,29 +8,22 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/PropertyAndComponentSeams.h"
 
 namespace nrvsw {
 
 // Gives the component NewCompName, or, when it is empty, the name that the naming definitions
 // make from the record (written back into NewCompName). True when the component bears the name
 // afterwards (case ignored) or no name could be made.
-bool SW_UpDateSingleCompName(const platform::automation::ObjectRef& Component, std::int32_t DocType,
-                             std::string& NewCompName, const std::string& FullFileName,
-                             const std::string& RefdConfig, const std::string& ORXKEY,
-                             const platform::automation::Variant& IsNrvConfig,
-                             const platform::automation::Variant& IsLibraryPart,
-                             const platform::automation::ObjectRef& TopLevelAssy,
-                             const std::string& TopLevelAssyRefdConfig);
+PropertyAndComponentSeams::SW_UpDateSingleCompNameSignature SW_UpDateSingleCompName;
 
 // Renames the components of the assembly SuperDoc (the active document when Nothing, written
 // back) whose file is UpDateComponent; all of them when it is empty.
-bool SW_UpDateCompNames(platform::automation::ObjectRef& SuperDoc,
-                        const std::string& UpDateComponent);
+PropertyAndComponentSeams::SW_UpDateCompNamesSignature SW_UpDateCompNames;
 
 // Renames the components of CompFileName in the open assembly SuperDocFileName and, with
 // UpDateInAllOpenDocs, in every other visible, editable open assembly.
-bool SW_UpDateCompName(const std::string& CompFileName, const std::string& SuperDocFileName,
-                       bool UpDateInAllOpenDocs);
+PropertyAndComponentSeams::SW_UpDateCompNameSignature SW_UpDateCompName;
 
 // Walks Document (the active document when Nothing, written back) to rename the features of its
 // parts after a save; FileNameData element 0 is its full file name. Configuration receives an

@@ -10,6 +10,7 @@
 
 #include "platform/automation/Variant.h"
 #include "session/SessionFunctionProcs.h"
+#include "session/SessionFunctionSeams.h"
 
 namespace nrvsw {
 
@@ -29,8 +30,7 @@ platform::automation::Variant FilterReferencesByStatus(
 
 // Rows [view name, the model's full file name, configuration] of every view with a model: the
 // last sheet's views first, down to the first sheet's. The sheet active before is active again.
-platform::automation::Variant SW_GetDrawingChildDocuments(
-    const platform::automation::ObjectRef& DrawingDoc);
+SessionFunctionSeams::SW_GetDrawingChildDocumentsSignature SW_GetDrawingChildDocuments;
 
 // Fills the session's slots of these routines.
 void InstallDocStructureChildren();

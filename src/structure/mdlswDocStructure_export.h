@@ -7,22 +7,22 @@
 #include <string>
 
 #include "platform/automation/Variant.h"
+#include "session/SessionFunctionSeams.h"
+#include "structure/mdlswTraversals_seams.h"
 
 namespace nrvsw {
 
 // Exports the structure of StartDocument (or of the open document named StartDocName); the
 // document's full path is written back into StartDocName, and StartDocument refers to the
 // activated document when the export activates it. True also when there was nothing to export.
-bool SW_DocStructureToNorvane(platform::automation::ObjectRef& StartDocument,
-                              std::string& StartDocName, bool TraverseDown);
+SessionFunctionSeams::SW_DocStructureToNorvaneSignature SW_DocStructureToNorvane;
 
 // Hands one structure list to Norvane and keeps it in KnownDocStructures when Norvane took it.
-bool SW_ExportSingleStructure(platform::automation::Variant& DocStructure);
+TraversalSeams::SW_ExportSingleStructureSignature SW_ExportSingleStructure;
 
 // The masks are bit sets of allowed states: a state passes when all its bits lie within the
 // mask; mask 0 lets every state pass. Both the suppression and the visibility test must pass.
-bool SW_IsStructureElement(const platform::automation::ObjectRef& Child,
-                           std::int32_t SuppressionCheckMask, std::int32_t VisibilityCheckMask);
+SessionFunctionSeams::SW_IsStructureElementSignature SW_IsStructureElement;
 
 // Fills the session's and the traversal's slots of these routines.
 void InstallDocStructureExport();

@@ -3,12 +3,14 @@
 // file in the named and in every open assembly.
 #include <gtest/gtest.h>
 
-#include "structure/mdlswCompFuncs_recordnames.h"
-#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "platform/sldworks/Configuration.h"
 #include "platform/sldworks/SwConstants.h"
+#include "structure/mdlswCompFuncs_recordnames.h"
+#include "structure/mdlswCompFuncs_recordnames_detail.h"
 #include "structure/traversal_fixture.h"
 #include "support/forwarding_session_double.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 
 namespace nrvtest {
 namespace {
@@ -188,9 +190,8 @@ TEST_F(RecordNamesTest, TheComponentsOfOneFileAreRenamedByTheWalk) {
 
 TEST_F(RecordNamesTest, AFailedWalkIsToldToTheUser) {
   nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
-      [](const ObjectRef&, std::int32_t, const std::string&, const std::string&, const std::string&,
-         const std::string&, const Variant&, const Variant&, const ObjectRef&,
-         const std::string&) { return false; };
+      nrvtest::NamedArgsDouble<nrvtest::SingleCompNameArgs>(
+          [](nrvtest::SingleCompNameArgs&) { return false; });
   ObjectRef document = frame;
   EXPECT_FALSE(nrvsw::SW_UpDateCompNames(document, ""));
   ASSERT_EQ(user_.Shown().size(), 1u);

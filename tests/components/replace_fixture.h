@@ -12,15 +12,17 @@
 
 #include "components/components_fixture.h"
 #include "dialogs/mdlDialogs.h"
+#include "docops/SingleDocumentSave.h"
 #include "platform/automation/Convert.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Members.h"
 #include "platform/sldworks/ComponentReplace.h"
 #include "platform/sldworks/DocumentModel.h"
 #include "platform/sldworks/DocumentUserState.h"
-#include "docops/SingleDocumentSave.h"
 #include "session/PropertyAndComponentSeams.h"
 #include "session/SessionFunctionSeams.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 #include "support/restore_on_exit.h"
 #include "support/single_save_double.h"
 
@@ -143,18 +145,17 @@ class ReplaceTest : public ComponentsTest {
       return true;
     };
     auto& s = nrvsw::ThePropertyAndComponentSeams();
-    s.SW_UpDateSingleCompName = [this](const ObjectRef& component, std::int32_t docType,
-                                       const std::string& newName, const std::string& file,
-                                       const std::string& config, const std::string& key,
-                                       const Variant& isNrvConfig, const Variant& isLibraryPart,
-                                       const ObjectRef& top, const std::string& topConfig) {
-      calls.push_back("UpDateSingleCompName " + NameOf(Variant(component)) + " " +
-                      std::to_string(docType) + " [" + newName + "] " + file + " [" + config +
-                      "] [" + key + "] " + (isNrvConfig.IsMissing() ? "-" : "?") +
-                      (isLibraryPart.IsMissing() ? "-" : "?") + " " +
-                      CStr(platform::automation::CallMethod(top, "GetPathName")) + " " + topConfig);
-      return true;
-    };
+    s.SW_UpDateSingleCompName = nrvtest::NamedArgsDouble<nrvtest::SingleCompNameArgs>(
+        [this](nrvtest::SingleCompNameArgs& a) {
+          calls.push_back("UpDateSingleCompName " + NameOf(Variant(a.Component)) + " " +
+                          std::to_string(a.DocType) + " [" + a.NewCompName + "] " + a.FullFileName +
+                          " [" + a.RefdConfig + "] [" + a.ORXKEY + "] " +
+                          (a.IsNrvConfig.IsMissing() ? "-" : "?") +
+                          (a.IsLibraryPart.IsMissing() ? "-" : "?") + " " +
+                          CStr(platform::automation::CallMethod(a.TopLevelAssy, "GetPathName")) +
+                          " " + a.TopLevelAssyRefdConfig);
+          return true;
+        });
     s.SW_UpDateCompNames = [this](const ObjectRef& doc, const std::string& file) {
       calls.push_back("UpDateCompNames " +
                       CStr(platform::automation::CallMethod(doc, "GetPathName")) + " " + file);

@@ -5,10 +5,12 @@
 
 #include <map>
 
+#include "app/ISwEventSink.h"
 #include "configs/configs_fixture.h"
 #include "nrv/NrvLayerSeams.h"
-#include "app/ISwEventSink.h"
 #include "session/PropertyAndComponentSeams.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -106,11 +108,11 @@ class TransferTest : public ConfigsTest {
       return ok;
     };
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateDocInfos =
-        [this](const ObjectRef&, const std::string&, const std::string& config, const Variant& key,
-               bool, bool, bool, bool, std::int16_t, bool) {
-          updates.push_back(config + "@" + platform::automation::CStr(key));
-          return true;
-        };
+        nrvtest::NamedArgsDouble<nrvtest::DocInfosUpdateArgs>(
+            [this](nrvtest::DocInfosUpdateArgs& a) {
+              updates.push_back(a.Config + "@" + platform::automation::CStr(a.DocORXKEY));
+              return true;
+            });
   }
 
   ObjectRef OpenRegistered(const std::string& path = kFlange) {

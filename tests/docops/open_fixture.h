@@ -10,8 +10,10 @@
 #include "platform/automation/Convert.h"
 #include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
-#include "support/restore_on_exit.h"
+#include "support/named_args_double.h"
 #include "support/open_doc_double.h"
+#include "support/property_and_component_args.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -35,14 +37,13 @@ class OpenDocCalls {
       return configAnswer;
     };
     auto& slots = nrvsw::ThePropertyAndComponentSeams();
-    slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
-                                     const std::string& config, const Variant& key, bool, bool,
-                                     bool silent, bool, std::int16_t, bool) {
-      updates.push_back("infos " + name + "|" + config + "|" + platform::automation::CStr(key) +
-                        (silent ? "|silent" : ""));
-      if (whileUpdating) whileUpdating();
-      return infosChanged;
-    };
+    slots.SW_UpDateDocInfos = nrvtest::NamedArgsDouble<nrvtest::DocInfosUpdateArgs>(
+        [this](nrvtest::DocInfosUpdateArgs& a) {
+          updates.push_back("infos " + a.DocFullName + "|" + a.Config + "|" +
+                            platform::automation::CStr(a.DocORXKEY) + (a.Silent ? "|silent" : ""));
+          if (whileUpdating) whileUpdating();
+          return infosChanged;
+        });
     slots.SW_UpDateCompNames = [this](const ObjectRef&, const std::string&) {
       updates.push_back("components");
       return true;

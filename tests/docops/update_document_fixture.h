@@ -11,6 +11,8 @@
 #include "platform/win/Disk.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/NumberedFiles.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 
 namespace nrvtest {
 
@@ -38,15 +40,15 @@ class UpdateDocumentTest : public OpenDocTest {
 
   UpdateDocumentTest() {
     auto& slots = nrvsw::ThePropertyAndComponentSeams();
-    slots.SW_UpDateDocInfos = [this](const ObjectRef&, const std::string& name,
-                                     const std::string& config, const Variant&, bool, bool,
-                                     bool silent, bool, std::int16_t logFileNr, bool noLoop) {
-      updates.push_back("infos " + name + "|" + config + (noLoop ? "|noloop" : "") +
-                        (silent ? "|silent" : ""));
-      if (logFileNr > 0) platform::win::PrintLine(logFileNr, "property of " + name);
-      if (whileUpdating) whileUpdating();
-      return infosChanged;
-    };
+    slots.SW_UpDateDocInfos = nrvtest::NamedArgsDouble<nrvtest::DocInfosUpdateArgs>(
+        [this](nrvtest::DocInfosUpdateArgs& a) {
+          updates.push_back("infos " + a.DocFullName + "|" + a.Config +
+                            (a.NoLoopConfigs ? "|noloop" : "") + (a.Silent ? "|silent" : ""));
+          if (a.LogFileNr > 0)
+            platform::win::PrintLine(a.LogFileNr, "property of " + a.DocFullName);
+          if (whileUpdating) whileUpdating();
+          return infosChanged;
+        });
     slots.SW_UpDateCompName = [this](const std::string& name, const std::string&, bool all) {
       updates.push_back("compname " + name + (all ? "|all" : ""));
       return false;

@@ -94,7 +94,7 @@ TEST_F(Families, AFamilyWithRecordsIsRefusedWhenOnlyNewOnesAreAllowed) {
 TEST_F(Families, AConfigurationWithoutNamesEndsTheMatching) {
   ASSERT_TRUE(connected);
   Variant family = Family({{"1004", "Default", "Default"}, {"", "", ""}, {"", "", "Kurz"}});
-  EXPECT_FALSE(NrvImportConfigurations(family));
+  EXPECT_FALSE(NrvImportConfigurations(family, false));
   EXPECT_THAT(Heard(), ElementsAre(std::string("Call ") + kInFamily + "FamilyMatchingStart 1003",
                                    std::string("Call ") + kInFamily + "FamilyMatchingEnd 1003"));
   EXPECT_THAT(ConfigNames(), ElementsAre("1004 Default", "1005 Long"));
@@ -104,10 +104,10 @@ TEST_F(Families, ARefusedOrUnmatchedConfigurationFailsTheMatching) {
   ASSERT_TRUE(connected);
   // A name holding the apostrophe that encloses it is refused by the call layer.
   Variant quoted = Family({{"", "", "O'Brien"}, {"", "", "Kurz"}});
-  EXPECT_FALSE(NrvImportConfigurations(quoted));
+  EXPECT_FALSE(NrvImportConfigurations(quoted, false));
   // A rename of a configuration Norvane does not know answers no key.
   Variant unknown = Family({{"", "Missing", "Kurz"}});
-  EXPECT_FALSE(NrvImportConfigurations(unknown));
+  EXPECT_FALSE(NrvImportConfigurations(unknown, false));
   EXPECT_EQ(Entry(unknown, 1, 0), "");
   EXPECT_THAT(ConfigNames(), ElementsAre("1004 Default", "1005 Long"));
   EXPECT_EQ(Heard().back(), std::string("Call ") + kInFamily + "FamilyMatchingEnd 1003");
@@ -121,7 +121,7 @@ class FamiliesVersion4 : public ImportsWorld {
 TEST_F(FamiliesVersion4, TheMatchingNeedsMainVersion5) {
   ASSERT_TRUE(connected);
   Variant family = Family({{"", "", "Kurz"}});
-  EXPECT_FALSE(NrvImportConfigurations(family));
+  EXPECT_FALSE(NrvImportConfigurations(family, false));
   EXPECT_THAT(Heard(), testing::IsEmpty());
   const auto traced = Traced("NrvImportConfigurations");
   ASSERT_EQ(traced.size(), 1u);

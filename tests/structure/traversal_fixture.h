@@ -15,6 +15,8 @@
 #include "session/SessionFunctionSeams.h"
 #include "structure/mdlswTraversals.h"
 #include "structure/mdlswTraversals_seams.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 
 namespace nrvtest {
 
@@ -37,12 +39,12 @@ class TraversalTest : public ::testing::Test,
     nrvsw::TheAppSeams().QueryEnum = [](const std::string&, const std::string&, Variant&,
                                         std::int32_t) { return false; };
     nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
-        [this](const ObjectRef& component, std::int32_t, const std::string&,
-               const std::string& file, const std::string& config, const std::string& key,
-               const Variant&, const Variant&, const ObjectRef&, const std::string&) {
-          renamed.push_back(NameOf(Variant(component)) + "|" + file + "|" + config + "|" + key);
-          return true;
-        };
+        nrvtest::NamedArgsDouble<nrvtest::SingleCompNameArgs>(
+            [this](nrvtest::SingleCompNameArgs& a) {
+              renamed.push_back(NameOf(Variant(a.Component)) + "|" + a.FullFileName + "|" +
+                                a.RefdConfig + "|" + a.ORXKEY);
+              return true;
+            });
     nrvsw::TheSessionFunctionSeams().SW_IsStructureElement = [](const ObjectRef&, std::int32_t,
                                                                 std::int32_t) { return true; };
     nrvsw::TheTraversalSeams().SW_ExportSingleStructure = [this](Variant& list) {
