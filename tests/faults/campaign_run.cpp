@@ -307,7 +307,8 @@ std::vector<std::string> NotSavedSectionLines(const std::vector<std::string>& re
   std::vector<std::string> section;
   bool inside = false;
   for (const std::string& line : reportLines) {
-    if (line == "Nicht gespeicherte Dateien:") inside = true;
+    if (line == "Nicht gespeicherte Dateien:")
+      inside = true;
     else if (line == "Gespeicherte Dateien:" || line == "Neue Dateien:" || line == "Ende")
       inside = false;
     else if (inside)
