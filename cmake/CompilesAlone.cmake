@@ -65,8 +65,7 @@ function(nrv_check_alone target file)
   set(includes "$<$<BOOL:${prop}>:-I$<JOIN:${prop},;-I>>")
   set(prop "$<FILTER:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,INCLUDE,.>")
   set(definitions "$<$<BOOL:${prop}>:-D$<JOIN:${prop},;-D>>")
-  set(flags ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} "${includes}" "${definitions}"
-            "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
+  set(options "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
   # The target's standard headers, precompiled where the compiler finds them for -include.
   set(standard "${PROJECT_BINARY_DIR}/compiles_alone/standard/${target}/standard.h")
   set(precompiled "${standard}${_NRV_ALONE_PCH_SUFFIX}")
@@ -75,7 +74,8 @@ function(nrv_check_alone target file)
     file(CONFIGURE OUTPUT "${standard}" CONTENT "${_NRV_ALONE_STANDARD}\n" @ONLY)
     add_custom_command(
       OUTPUT "${precompiled}"
-      COMMAND ${CMAKE_CXX_COMPILER} ${flags} -x c++-header "${standard}" -o "${precompiled}"
+      COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} "${includes}"
+              "${definitions}" "${options}" -x c++-header "${standard}" -o "${precompiled}"
       DEPENDS "${standard}"
       COMMENT "Precompiling the standard headers for the files of ${target} alone"
       COMMAND_EXPAND_LISTS VERBATIM)
@@ -83,7 +83,8 @@ function(nrv_check_alone target file)
   endif()
   add_custom_command(
     OUTPUT "${stamp}"
-    COMMAND ${CMAKE_CXX_COMPILER} ${flags} -include "${standard}"
+    COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} "${includes}"
+            "${definitions}" "${options}" -include "${standard}"
             -fsyntax-only -MD -MF "${stamp}.d" -MT "${stamp}" "${file}"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS "${file}" "${precompiled}"
