@@ -1,5 +1,6 @@
 #include "definitions/mdlAppIniFile_convert_lines.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -35,37 +36,34 @@ bool ContainsText(std::string_view text, std::string_view find) {
   return InStr(text, find, CompareMode::Text) > 0;
 }
 
-// A text with its ASCII letters in upper case. In the lines read, which are whole characters, an
-// ASCII text is found without regard to case where its upper case is found in this form: the
-// comparison without case folds no other letter onto ASCII.
-std::string AsciiUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// Where `upper` (ASCII capitals) stands in a text without regard to case, npos when nowhere. In
+// the lines read, which are whole characters, the comparison without case folds no other letter
+// onto ASCII: the ASCII letters of the text are compared folded, its other bytes as they are.
+std::size_t FindAsciiNoCase(std::string_view text, std::string_view upper) {
+  if (upper.size() > text.size()) return std::string_view::npos;
+  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (std::size_t at = 0; at + upper.size() <= text.size(); ++at) {
+    std::size_t i = 0;
+    while (i < upper.size() && fold(text[at + i]) == upper[i]) ++i;
+    if (i == upper.size()) return at;
   }
-  return upper;
+  return std::string_view::npos;
 }
 
-bool HoldsUpper(const std::string& upper, std::string_view find) {
-  return upper.find(find) != std::string::npos;
-}
-
-// The key of the current form for a 1.x key, or the key unchanged.
-std::string CurrentKey(const std::string& key) {
-  const std::string upper = AsciiUpper(key);
-  const std::string_view text = key;
+// The key of the current form for a 1.x key; nullopt where the key stays.
+std::optional<std::string> CurrentKey(std::string_view key) {
   const std::pair<std::string_view, const char*> properties[] = {{".PROPERTYTYPE", ").Type"},
                                                                  {".PROPERTYVALUE", ").Value"}};
   for (const auto& [marker, tail] : properties) {
-    if (const auto at = upper.find(marker); at != std::string::npos) {
-      return "UpDate(EngDoc).CustomInfo(\"" + Trim(text.substr(0, at)) + "\"" + tail;
+    if (const auto at = FindAsciiNoCase(key, marker); at != std::string_view::npos) {
+      return "UpDate(EngDoc).CustomInfo(\"" + Trim(key.substr(0, at)) + "\"" + tail;
     }
   }
   constexpr std::string_view kSummary = "SUMMARYINFO.";
-  if (const auto at = upper.find(kSummary); at != std::string::npos) {
-    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(text.substr(at + kSummary.size())) + "\").Value";
+  if (const auto at = FindAsciiNoCase(key, kSummary); at != std::string_view::npos) {
+    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(key.substr(at + kSummary.size())) + "\").Value";
   }
-  return key;
+  return std::nullopt;
 }
 
 bool IsSpace(char character) { return character == ' ' || character == '\t'; }
@@ -131,8 +129,8 @@ std::string RewriteToVersion1_1(const ConvertLine& line) {
 std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   // Worked on the bytes: the line is whole characters and every text found or put in is ASCII
   // or whole characters too.
-  const std::string key = CurrentKey(line.key);
-  std::string raw = key == line.key ? line.raw : ReplaceFirst(line.raw, line.key, key);
+  const std::optional<std::string> key = CurrentKey(line.key);
+  std::string raw = !key || *key == line.key ? line.raw : ReplaceFirst(line.raw, line.key, *key);
   const std::string& value = line.value;
   if (!value.empty() && !App_IsNumeric(Variant(value)) && value != "Separator" &&
       (value.front() != '"' || value.back() != '"')) {
@@ -146,9 +144,10 @@ std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   }
   const auto equal = raw.find('=');
   if (equal != std::string::npos) {
-    const std::string before = AsciiUpper(std::string_view(raw).substr(0, equal));
-    isGuiItem = HoldsUpper(before, "MENU") || HoldsUpper(before, "TOOLBAR") ||
-                HoldsUpper(before, "USEBITMAPSFROMRESOURCEFILE");
+    const std::string_view before = std::string_view(raw).substr(0, equal);
+    isGuiItem = FindAsciiNoCase(before, "MENU") != std::string_view::npos ||
+                FindAsciiNoCase(before, "TOOLBAR") != std::string_view::npos ||
+                FindAsciiNoCase(before, "USEBITMAPSFROMRESOURCEFILE") != std::string_view::npos;
     const bool spaceBefore = equal > 0 && IsSpace(raw[equal - 1]);
     const bool spaceAfter = equal + 1 < raw.size() && IsSpace(raw[equal + 1]);
     if (!spaceAfter) raw.insert(equal + 1, 1, ' ');
@@ -165,33 +164,37 @@ void DefsLineRouter::SetAnchor(Anchor anchor) {
   blankRun_ = false;
 }
 
-void DefsLineRouter::Place(const std::string& raw, bool toIni, bool toGui) {
-  if (toIni) ini_.push_back(raw);
-  if (toGui) gui_.push_back(raw);
+void DefsLineRouter::Place(std::string raw, bool toIni, bool toGui) {
+  if (toIni && toGui) {
+    ini_.push_back(raw);
+  } else if (toIni) {
+    ini_.push_back(std::move(raw));
+  }
+  if (toGui) gui_.push_back(std::move(raw));
 }
 
 void DefsLineRouter::Flush(bool toIni, bool toGui) {
-  for (const auto& line : pending_) Place(line, toIni, toGui);
+  for (auto& line : pending_) Place(std::move(line), toIni, toGui);
   pending_.clear();
 }
 
 void DefsLineRouter::Version() { SetAnchor(Anchor::Version); }
 
-void DefsLineRouter::Section(const std::string& raw) {
+void DefsLineRouter::Section(std::string raw) {
   if (!pending_.empty()) {
     Flush(anchor_ != Anchor::GuiItem, anchor_ != Anchor::IniItem);
   }
-  Place(raw, true, true);
+  Place(std::move(raw), true, true);
   SetAnchor(Anchor::Section);
 }
 
-void DefsLineRouter::Item(const std::string& raw, bool isGuiItem) {
+void DefsLineRouter::Item(std::string raw, bool isGuiItem) {
   Flush(!isGuiItem, isGuiItem);
-  Place(raw, !isGuiItem, isGuiItem);
+  Place(std::move(raw), !isGuiItem, isGuiItem);
   SetAnchor(isGuiItem ? Anchor::GuiItem : Anchor::IniItem);
 }
 
-void DefsLineRouter::Other(const std::string& raw, bool isEmpty) {
+void DefsLineRouter::Other(std::string raw, bool isEmpty) {
   if (blankSeen_) {
     if (!isEmpty) blankRun_ = false;
   } else if (isEmpty) {
@@ -199,17 +202,17 @@ void DefsLineRouter::Other(const std::string& raw, bool isEmpty) {
     blankRun_ = true;
   }
   if (!pending_.empty()) {
-    pending_.push_back(raw);
+    pending_.push_back(std::move(raw));
   } else if (anchor_ == Anchor::Version) {
-    Place(raw, true, true);
+    Place(std::move(raw), true, true);
   } else if (blankSeen_ && !blankRun_) {
-    pending_.push_back(raw);
+    pending_.push_back(std::move(raw));
   } else {
     switch (anchor_) {
-      case Anchor::Section: Place(raw, true, true); break;
-      case Anchor::IniItem: Place(raw, true, false); break;
-      case Anchor::GuiItem: Place(raw, false, true); break;
-      default: pending_.push_back(raw); break;
+      case Anchor::Section: Place(std::move(raw), true, true); break;
+      case Anchor::IniItem: Place(std::move(raw), true, false); break;
+      case Anchor::GuiItem: Place(std::move(raw), false, true); break;
+      default: pending_.push_back(std::move(raw)); break;
     }
   }
 }
