@@ -130,7 +130,14 @@ std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   // Worked on the bytes: the line is whole characters and every text found or put in is ASCII
   // or whole characters too.
   const std::optional<std::string> key = CurrentKey(line.key);
-  std::string raw = !key || *key == line.key ? line.raw : ReplaceFirst(line.raw, line.key, *key);
+  std::string raw;
+  if (!key || *key == line.key) {
+    // Room for the two quotes and the two blanks that may go in.
+    raw.reserve(line.raw.size() + 4);
+    raw = line.raw;
+  } else {
+    raw = ReplaceFirst(line.raw, line.key, *key);
+  }
   const std::string& value = line.value;
   if (!value.empty() && !App_IsNumeric(Variant(value)) && value != "Separator" &&
       (value.front() != '"' || value.back() != '"')) {

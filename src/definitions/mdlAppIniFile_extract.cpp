@@ -110,6 +110,7 @@ Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
       if (i < detail::Lower(DefsByLines) || i > detail::Upper(DefsByLines)) continue;
       const Variant& section = detail::At(DefsByLines, i);
       if (!detail::HasElements(section)) continue;
+      defs.reserve(defs.size() + section.AsArray().ElementCount());
       const Variant& head = detail::At(section, detail::Lower(section));
       if (!IsPair(head) || !platform::automation::EqualsNoCase(CStr(detail::At(head, 1)), name))
         continue;
