@@ -36,31 +36,48 @@ bool ContainsText(std::string_view text, std::string_view find) {
   return InStr(text, find, CompareMode::Text) > 0;
 }
 
-// Where `upper` (ASCII capitals) stands in a text without regard to case, npos when nowhere. In
-// the lines read, which are whole characters, the comparison without case folds no other letter
-// onto ASCII: the ASCII letters of the text are compared folded, its other bytes as they are.
-std::size_t FindAsciiNoCase(std::string_view text, std::string_view upper) {
-  if (upper.size() > text.size()) return std::string_view::npos;
-  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  for (std::size_t at = 0; at + upper.size() <= text.size(); ++at) {
-    std::size_t i = 0;
-    while (i < upper.size() && fold(text[at + i]) == upper[i]) ++i;
-    if (i == upper.size()) return at;
+// A text with its ASCII letters in upper case, on the stack for a text as short as a key. In the
+// lines read, which are whole characters, an ASCII text is found without regard to case where its
+// upper case is found in this form: the comparison without case folds no other letter onto ASCII.
+class AsciiUpper {
+ public:
+  explicit AsciiUpper(std::string_view text) {
+    char* out = small_;
+    if (text.size() > sizeof(small_)) {
+      large_.resize(text.size());
+      out = large_.data();
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    upper_ = std::string_view(out, text.size());
   }
-  return std::string_view::npos;
-}
+  AsciiUpper(const AsciiUpper&) = delete;
+  AsciiUpper& operator=(const AsciiUpper&) = delete;
+
+  // Where the upper-case text `find` stands, npos when nowhere.
+  std::size_t Find(std::string_view find) const { return upper_.find(find); }
+  bool Holds(std::string_view find) const { return Find(find) != std::string_view::npos; }
+
+ private:
+  char small_[160];
+  std::string large_;
+  std::string_view upper_;
+};
 
 // The key of the current form for a 1.x key; nullopt where the key stays.
 std::optional<std::string> CurrentKey(std::string_view key) {
+  const AsciiUpper upper(key);
   const std::pair<std::string_view, const char*> properties[] = {{".PROPERTYTYPE", ").Type"},
                                                                  {".PROPERTYVALUE", ").Value"}};
   for (const auto& [marker, tail] : properties) {
-    if (const auto at = FindAsciiNoCase(key, marker); at != std::string_view::npos) {
+    if (const auto at = upper.Find(marker); at != std::string_view::npos) {
       return "UpDate(EngDoc).CustomInfo(\"" + Trim(key.substr(0, at)) + "\"" + tail;
     }
   }
   constexpr std::string_view kSummary = "SUMMARYINFO.";
-  if (const auto at = FindAsciiNoCase(key, kSummary); at != std::string_view::npos) {
+  if (const auto at = upper.Find(kSummary); at != std::string_view::npos) {
     return "UpDate(EngDoc).SummaryInfo(\"" + Trim(key.substr(at + kSummary.size())) + "\").Value";
   }
   return std::nullopt;
@@ -151,10 +168,9 @@ std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   }
   const auto equal = raw.find('=');
   if (equal != std::string::npos) {
-    const std::string_view before = std::string_view(raw).substr(0, equal);
-    isGuiItem = FindAsciiNoCase(before, "MENU") != std::string_view::npos ||
-                FindAsciiNoCase(before, "TOOLBAR") != std::string_view::npos ||
-                FindAsciiNoCase(before, "USEBITMAPSFROMRESOURCEFILE") != std::string_view::npos;
+    const AsciiUpper before(std::string_view(raw).substr(0, equal));
+    isGuiItem = before.Holds("MENU") || before.Holds("TOOLBAR") ||
+                before.Holds("USEBITMAPSFROMRESOURCEFILE");
     const bool spaceBefore = equal > 0 && IsSpace(raw[equal - 1]);
     const bool spaceAfter = equal + 1 < raw.size() && IsSpace(raw[equal + 1]);
     if (!spaceAfter) raw.insert(equal + 1, 1, ' ');
