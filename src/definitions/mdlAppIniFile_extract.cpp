@@ -110,10 +110,10 @@ Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
       if (i < detail::Lower(DefsByLines) || i > detail::Upper(DefsByLines)) continue;
       const Variant& section = detail::At(DefsByLines, i);
       if (!detail::HasElements(section)) continue;
-      defs.reserve(defs.size() + section.AsArray().ElementCount());
       const Variant& head = detail::At(section, detail::Lower(section));
       if (!IsPair(head) || !platform::automation::EqualsNoCase(CStr(detail::At(head, 1)), name))
         continue;
+      defs.reserve(defs.size() + section.AsArray().ElementCount());
       for (std::int32_t k = detail::Lower(section) + 1; k <= detail::Upper(section); ++k) {
         const Variant& pair = detail::At(section, k);
         if (IsPair(pair)) defs.push_back(DefItemOf(pair));
