@@ -1,5 +1,6 @@
 #include "definitions/mdlAppIniFile_convert_lines.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -47,10 +48,8 @@ class AsciiUpper {
       large_.resize(text.size());
       out = large_.data();
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
+    std::copy(text.begin(), text.end(), out);
+    FoldAsciiUpper(out, text.size());
     upper_ = std::string_view(out, text.size());
   }
   AsciiUpper(const AsciiUpper&) = delete;

@@ -58,9 +58,7 @@ void AppendFolded(std::string& key, std::string_view text) {
     key += ':';
     const std::size_t from = key.size();
     key += text;
-    for (std::size_t i = from; i < key.size(); ++i) {
-      if (key[i] >= 'a' && key[i] <= 'z') key[i] = static_cast<char>(key[i] - 32);
-    }
+    detail::FoldAsciiUpper(key.data() + from, text.size());
     return;
   }
   const std::string folded = platform::automation::UpperCase(text);

@@ -1,5 +1,7 @@
 #include "definitions/mdlAppIniFile_state.h"
 
+#include <array>
+
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 
@@ -17,7 +19,21 @@ std::string_view::size_type FindMarker(std::string_view line, const std::string&
   return platform::automation::ByteOffsetOfChar(line, static_cast<std::size_t>(at) - 1);
 }
 
+constexpr std::array<unsigned char, 256> kAsciiCapitals = [] {
+  std::array<unsigned char, 256> capitals{};
+  for (std::size_t b = 0; b < capitals.size(); ++b) {
+    capitals[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
+  }
+  return capitals;
+}();
+
 }  // namespace
+
+void FoldAsciiUpper(char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<char>(kAsciiCapitals[static_cast<unsigned char>(bytes[i])]);
+  }
+}
 
 std::string_view TrimmedView(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
