@@ -1,7 +1,5 @@
 #include "definitions/mdlAppIniFile_state.h"
 
-#include <array>
-
 #include "platform/automation/Strings.h"
 #include "platform/automation/Unicode.h"
 
@@ -19,10 +17,15 @@ std::string_view::size_type FindMarker(std::string_view line, const std::string&
   return platform::automation::ByteOffsetOfChar(line, static_cast<std::size_t>(at) - 1);
 }
 
-constexpr std::array<unsigned char, 256> kAsciiCapitals = [] {
-  std::array<unsigned char, 256> capitals{};
-  for (std::size_t b = 0; b < capitals.size(); ++b) {
-    capitals[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
+// A plain array, read without a bounds check per byte.
+struct ByteTable {
+  unsigned char of[256];
+};
+
+constexpr ByteTable kAsciiCapitals = [] {
+  ByteTable capitals{};
+  for (unsigned b = 0; b < 256; ++b) {
+    capitals.of[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
   }
   return capitals;
 }();
@@ -31,7 +34,7 @@ constexpr std::array<unsigned char, 256> kAsciiCapitals = [] {
 
 void FoldAsciiUpper(char* bytes, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
-    bytes[i] = static_cast<char>(kAsciiCapitals[static_cast<unsigned char>(bytes[i])]);
+    bytes[i] = static_cast<char>(kAsciiCapitals.of[static_cast<unsigned char>(bytes[i])]);
   }
 }
 
