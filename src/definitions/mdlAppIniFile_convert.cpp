@@ -217,18 +217,19 @@ bool ConvertDefFile_1_X_To_2_0(const std::string& IniDefsFile, const std::string
     const auto markers = detail::CommentMarkers(StartIgnoreStrings);
     detail::DefsLineRouter router;
     for (std::size_t i = 0; i < input.size(); ++i) {
-      const auto line = detail::AnalyseLine(std::move(input[i]), i == 0, markers);
+      auto line = detail::AnalyseLine(std::move(input[i]), i == 0, markers);
       if (line.isVersion) {
         Hidden(kStep2, [&] { return Parts{detail::QuotedPart("OldDefsVersionLine", line.raw)}; });
         router.Version();
       } else if (line.isSection) {
-        router.Section(line.raw);
+        router.Section(std::move(line.raw));
       } else if (line.hasKey) {
         bool isGuiItem = false;
-        const std::string rewritten = detail::RewriteToVersion2(line, isGuiItem);
-        router.Item(rewritten, isGuiItem);
+        std::string rewritten = detail::RewriteToVersion2(line, isGuiItem);
+        router.Item(std::move(rewritten), isGuiItem);
       } else {
-        router.Other(line.raw, line.isEmpty);
+        const bool isEmpty = line.isEmpty;
+        router.Other(std::move(line.raw), isEmpty);
       }
     }
     router.Finish();

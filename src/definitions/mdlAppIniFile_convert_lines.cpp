@@ -1,5 +1,7 @@
 #include "definitions/mdlAppIniFile_convert_lines.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -35,37 +37,49 @@ bool ContainsText(std::string_view text, std::string_view find) {
   return InStr(text, find, CompareMode::Text) > 0;
 }
 
-// A text with its ASCII letters in upper case. In the lines read, which are whole characters, an
-// ASCII text is found without regard to case where its upper case is found in this form: the
-// comparison without case folds no other letter onto ASCII.
-std::string AsciiUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+// A text with its ASCII letters in upper case, on the stack for a text as short as a key. In the
+// lines read, which are whole characters, an ASCII text is found without regard to case where its
+// upper case is found in this form: the comparison without case folds no other letter onto ASCII.
+class AsciiUpper {
+ public:
+  explicit AsciiUpper(std::string_view text) {
+    char* out = small_;
+    if (text.size() > sizeof(small_)) {
+      large_.resize(text.size());
+      out = large_.data();
+    }
+    std::copy(text.begin(), text.end(), out);
+    FoldAsciiUpper(out, text.size());
+    upper_ = std::string_view(out, text.size());
   }
-  return upper;
-}
+  AsciiUpper(const AsciiUpper&) = delete;
+  AsciiUpper& operator=(const AsciiUpper&) = delete;
 
-bool HoldsUpper(const std::string& upper, std::string_view find) {
-  return upper.find(find) != std::string::npos;
-}
+  // Where the upper-case text `find` stands, npos when nowhere.
+  std::size_t Find(std::string_view find) const { return upper_.find(find); }
+  bool Holds(std::string_view find) const { return Find(find) != std::string_view::npos; }
 
-// The key of the current form for a 1.x key, or the key unchanged.
-std::string CurrentKey(const std::string& key) {
-  const std::string upper = AsciiUpper(key);
-  const std::string_view text = key;
+ private:
+  char small_[160];
+  std::string large_;
+  std::string_view upper_;
+};
+
+// The key of the current form for a 1.x key; nullopt where the key stays.
+std::optional<std::string> CurrentKey(std::string_view key) {
+  const AsciiUpper upper(key);
   const std::pair<std::string_view, const char*> properties[] = {{".PROPERTYTYPE", ").Type"},
                                                                  {".PROPERTYVALUE", ").Value"}};
   for (const auto& [marker, tail] : properties) {
-    if (const auto at = upper.find(marker); at != std::string::npos) {
-      return "UpDate(EngDoc).CustomInfo(\"" + Trim(text.substr(0, at)) + "\"" + tail;
+    if (const auto at = upper.Find(marker); at != std::string_view::npos) {
+      return "UpDate(EngDoc).CustomInfo(\"" + Trim(key.substr(0, at)) + "\"" + tail;
     }
   }
   constexpr std::string_view kSummary = "SUMMARYINFO.";
-  if (const auto at = upper.find(kSummary); at != std::string::npos) {
-    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(text.substr(at + kSummary.size())) + "\").Value";
+  if (const auto at = upper.Find(kSummary); at != std::string_view::npos) {
+    return "UpDate(EngDoc).SummaryInfo(\"" + Trim(key.substr(at + kSummary.size())) + "\").Value";
   }
-  return key;
+  return std::nullopt;
 }
 
 bool IsSpace(char character) { return character == ' ' || character == '\t'; }
@@ -131,8 +145,15 @@ std::string RewriteToVersion1_1(const ConvertLine& line) {
 std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   // Worked on the bytes: the line is whole characters and every text found or put in is ASCII
   // or whole characters too.
-  const std::string key = CurrentKey(line.key);
-  std::string raw = key == line.key ? line.raw : ReplaceFirst(line.raw, line.key, key);
+  const std::optional<std::string> key = CurrentKey(line.key);
+  std::string raw;
+  if (!key || *key == line.key) {
+    // Room for the two quotes and the two blanks that may go in.
+    raw.reserve(line.raw.size() + 4);
+    raw = line.raw;
+  } else {
+    raw = ReplaceFirst(line.raw, line.key, *key);
+  }
   const std::string& value = line.value;
   if (!value.empty() && !App_IsNumeric(Variant(value)) && value != "Separator" &&
       (value.front() != '"' || value.back() != '"')) {
@@ -146,9 +167,9 @@ std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem) {
   }
   const auto equal = raw.find('=');
   if (equal != std::string::npos) {
-    const std::string before = AsciiUpper(std::string_view(raw).substr(0, equal));
-    isGuiItem = HoldsUpper(before, "MENU") || HoldsUpper(before, "TOOLBAR") ||
-                HoldsUpper(before, "USEBITMAPSFROMRESOURCEFILE");
+    const AsciiUpper before(std::string_view(raw).substr(0, equal));
+    isGuiItem = before.Holds("MENU") || before.Holds("TOOLBAR") ||
+                before.Holds("USEBITMAPSFROMRESOURCEFILE");
     const bool spaceBefore = equal > 0 && IsSpace(raw[equal - 1]);
     const bool spaceAfter = equal + 1 < raw.size() && IsSpace(raw[equal + 1]);
     if (!spaceAfter) raw.insert(equal + 1, 1, ' ');
@@ -165,33 +186,37 @@ void DefsLineRouter::SetAnchor(Anchor anchor) {
   blankRun_ = false;
 }
 
-void DefsLineRouter::Place(const std::string& raw, bool toIni, bool toGui) {
-  if (toIni) ini_.push_back(raw);
-  if (toGui) gui_.push_back(raw);
+void DefsLineRouter::Place(std::string raw, bool toIni, bool toGui) {
+  if (toIni && toGui) {
+    ini_.push_back(raw);
+  } else if (toIni) {
+    ini_.push_back(std::move(raw));
+  }
+  if (toGui) gui_.push_back(std::move(raw));
 }
 
 void DefsLineRouter::Flush(bool toIni, bool toGui) {
-  for (const auto& line : pending_) Place(line, toIni, toGui);
+  for (auto& line : pending_) Place(std::move(line), toIni, toGui);
   pending_.clear();
 }
 
 void DefsLineRouter::Version() { SetAnchor(Anchor::Version); }
 
-void DefsLineRouter::Section(const std::string& raw) {
+void DefsLineRouter::Section(std::string raw) {
   if (!pending_.empty()) {
     Flush(anchor_ != Anchor::GuiItem, anchor_ != Anchor::IniItem);
   }
-  Place(raw, true, true);
+  Place(std::move(raw), true, true);
   SetAnchor(Anchor::Section);
 }
 
-void DefsLineRouter::Item(const std::string& raw, bool isGuiItem) {
+void DefsLineRouter::Item(std::string raw, bool isGuiItem) {
   Flush(!isGuiItem, isGuiItem);
-  Place(raw, !isGuiItem, isGuiItem);
+  Place(std::move(raw), !isGuiItem, isGuiItem);
   SetAnchor(isGuiItem ? Anchor::GuiItem : Anchor::IniItem);
 }
 
-void DefsLineRouter::Other(const std::string& raw, bool isEmpty) {
+void DefsLineRouter::Other(std::string raw, bool isEmpty) {
   if (blankSeen_) {
     if (!isEmpty) blankRun_ = false;
   } else if (isEmpty) {
@@ -199,17 +224,17 @@ void DefsLineRouter::Other(const std::string& raw, bool isEmpty) {
     blankRun_ = true;
   }
   if (!pending_.empty()) {
-    pending_.push_back(raw);
+    pending_.push_back(std::move(raw));
   } else if (anchor_ == Anchor::Version) {
-    Place(raw, true, true);
+    Place(std::move(raw), true, true);
   } else if (blankSeen_ && !blankRun_) {
-    pending_.push_back(raw);
+    pending_.push_back(std::move(raw));
   } else {
     switch (anchor_) {
-      case Anchor::Section: Place(raw, true, true); break;
-      case Anchor::IniItem: Place(raw, true, false); break;
-      case Anchor::GuiItem: Place(raw, false, true); break;
-      default: pending_.push_back(raw); break;
+      case Anchor::Section: Place(std::move(raw), true, true); break;
+      case Anchor::IniItem: Place(std::move(raw), true, false); break;
+      case Anchor::GuiItem: Place(std::move(raw), false, true); break;
+      default: pending_.push_back(std::move(raw)); break;
     }
   }
 }

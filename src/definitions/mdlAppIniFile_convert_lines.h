@@ -39,9 +39,9 @@ std::string RewriteToVersion2(const ConvertLine& line, bool& isGuiItem);
 class DefsLineRouter {
  public:
   void Version();
-  void Section(const std::string& raw);
-  void Item(const std::string& raw, bool isGuiItem);
-  void Other(const std::string& raw, bool isEmpty);
+  void Section(std::string raw);
+  void Item(std::string raw, bool isGuiItem);
+  void Other(std::string raw, bool isEmpty);
   // Lines still held back at the end (after an empty line behind the last item or section) have
   // no later line to decide their file: they go into both files, so nothing is lost.
   void Finish();
@@ -52,7 +52,7 @@ class DefsLineRouter {
  private:
   enum class Anchor { None, Version, Section, IniItem, GuiItem };
   void Flush(bool toIni, bool toGui);
-  void Place(const std::string& raw, bool toIni, bool toGui);
+  void Place(std::string raw, bool toIni, bool toGui);
   void SetAnchor(Anchor anchor);
 
   std::vector<std::string> ini_;

@@ -35,6 +35,19 @@ const std::string& TextOf(const Variant& value, std::string& converted) {
   return value.IsString() ? value.AsString() : (converted = CStr(value));
 }
 
+// UnQuoteString(text, true), for an ASCII text on its bytes: blanks trimmed, then the enclosing
+// quotes removed.
+std::string UnQuoted(std::string_view text) {
+  if (!platform::automation::IsAscii(text)) return UnQuoteString(std::string(text), true);
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    text = text.substr(1, text.size() - 2);
+  }
+  return std::string(text);
+}
+
 // The first level of a key of ASCII characters, whose characters are its bytes, as
 // GetKeyItemFromKeyString reads it; `dot` gets the byte of the dot that ends the level, npos at
 // the last.
@@ -45,8 +58,7 @@ Variant AsciiKeyItem(std::string_view key, std::size_t& dot) {
   if (open != npos && (dot == npos || open < dot)) {
     if (const auto close = detail::CloseOfParenthesis(key, open); close != npos) {
       std::string name(detail::TrimmedView(key.substr(0, open)));
-      std::string qualifier =
-          UnQuoteString(std::string(key.substr(open + 1, close - open - 1)), true);
+      std::string qualifier = UnQuoted(key.substr(open + 1, close - open - 1));
       if (dot != npos && dot < close) dot = key.find('.', close + 1);
       if (qualifier.empty()) return Variant(std::move(name));
       return detail::Pair(std::move(name), std::move(qualifier));
@@ -78,7 +90,7 @@ Variant DefItemOf(const Variant& pair) {
     }
   }
   std::string convertedValue;
-  item.emplace_back(UnQuoteString(TextOf(detail::At(pair, 1), convertedValue), true));
+  item.emplace_back(UnQuoted(TextOf(detail::At(pair, 1), convertedValue)));
   return Variant(platform::automation::SafeArray::Of(std::move(item)));
 }
 
@@ -101,6 +113,7 @@ Variant AppExtractDefs(const Variant& DefsByLines, const Variant& AllSections,
       const Variant& head = detail::At(section, detail::Lower(section));
       if (!IsPair(head) || !platform::automation::EqualsNoCase(CStr(detail::At(head, 1)), name))
         continue;
+      defs.reserve(defs.size() + section.AsArray().ElementCount());
       for (std::int32_t k = detail::Lower(section) + 1; k <= detail::Upper(section); ++k) {
         const Variant& pair = detail::At(section, k);
         if (IsPair(pair)) defs.push_back(DefItemOf(pair));

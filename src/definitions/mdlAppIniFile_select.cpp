@@ -52,6 +52,15 @@ bool IsOneDimensional(const Variant& value) { return value.AsArray().Dimensions(
 // Appends a text folded to upper case, behind its length, so that keys of several texts stay
 // apart: two folded texts are equal exactly when EqualsNoCase holds for the texts.
 void AppendFolded(std::string& key, std::string_view text) {
+  // ASCII letters fold byte for byte, in the key itself.
+  if (platform::automation::IsAscii(text)) {
+    key += std::to_string(text.size());
+    key += ':';
+    const std::size_t from = key.size();
+    key += text;
+    detail::FoldAsciiUpper(key.data() + from, text.size());
+    return;
+  }
   const std::string folded = platform::automation::UpperCase(text);
   key += std::to_string(folded.size());
   key += ':';
@@ -182,6 +191,25 @@ class GroupMembers {
 Variant JoinGroups(const Variant& List, SafeArray* owned, std::int32_t Start,
                    bool CompareQualifiers);
 
+// IsPatternConform of a name read where it stands.
+bool PatternConform(std::string_view Name, const Variant& Patterns);
+
+// The name of a DefItem's level as GetKeyFromDefsItem gives it: read where it stands when the
+// level is plain text, else GetKeyFromDefsItem's text kept in `converted`.
+std::string_view LevelName(const Variant& item, std::int32_t level, std::string& converted) {
+  if (IsFilledArray(item) && level >= 1) {
+    const std::int32_t index = detail::Lower(item) + level - 1;
+    const Variant* name = nullptr;
+    const Variant* qualifier = nullptr;
+    if (index < detail::Upper(item) && PlainKeyItem(detail::At(item, index), name, qualifier)) {
+      return name->AsString();
+    }
+  }
+  Variant qualifier;
+  converted = GetKeyFromDefsItem(item, level, qualifier);
+  return converted;
+}
+
 }  // namespace
 
 Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
@@ -226,13 +254,13 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
           continue;
         }
         bool passes = true;
+        std::string converted;
         for (std::int32_t level = 1; level <= upper && passes; ++level) {
-          Variant qualifier;
-          const std::string name = GetKeyFromDefsItem(element, level, qualifier);
+          const std::string_view name = LevelName(element, level, converted);
           if (name.empty()) {
             passes = false;
           } else if (level <= 3 && hasPattern[static_cast<std::size_t>(level - 1)]) {
-            passes = IsPatternConform(name, *patterns[static_cast<std::size_t>(level - 1)]);
+            passes = PatternConform(name, *patterns[static_cast<std::size_t>(level - 1)]);
           }
         }
         if (!passes) continue;
@@ -254,6 +282,12 @@ Variant AppGetSpecificDefs(const Variant& Defs, const Variant& PatternMainKeys,
 }
 
 bool IsPatternConform(const std::string& Name, const Variant& Patterns) {
+  return PatternConform(Name, Patterns);
+}
+
+namespace {
+
+bool PatternConform(std::string_view Name, const Variant& Patterns) {
   try {
     if (IsEmptyOrUnDim(Patterns)) return true;
     if (!Patterns.IsArray()) return platform::automation::EqualsNoCase(Name, CStr(Patterns));
@@ -271,6 +305,8 @@ bool IsPatternConform(const std::string& Name, const Variant& Patterns) {
     return false;
   }
 }
+
+}  // namespace
 
 std::string GetKeyFromDefsItem(const Variant& DefItem, std::int32_t Level, Variant& Qualifier) {
   try {

@@ -17,7 +17,26 @@ std::string_view::size_type FindMarker(std::string_view line, const std::string&
   return platform::automation::ByteOffsetOfChar(line, static_cast<std::size_t>(at) - 1);
 }
 
+// A plain array, read without a bounds check per byte.
+struct ByteTable {
+  unsigned char of[256];
+};
+
+constexpr ByteTable kAsciiCapitals = [] {
+  ByteTable capitals{};
+  for (unsigned b = 0; b < 256; ++b) {
+    capitals.of[b] = static_cast<unsigned char>(b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b);
+  }
+  return capitals;
+}();
+
 }  // namespace
+
+void FoldAsciiUpper(char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<char>(kAsciiCapitals.of[static_cast<unsigned char>(bytes[i])]);
+  }
+}
 
 std::string_view TrimmedView(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

@@ -32,6 +32,10 @@ bool ForEachPhysicalLine(std::string_view line, Take&& take) {
   return true;
 }
 
+// Turns the ASCII letters of the bytes into capitals where they lie, other bytes kept; by a table,
+// without a test per byte.
+void FoldAsciiUpper(char* bytes, std::size_t size);
+
 // The text without leading and trailing blanks (as Trim), as a view into it.
 std::string_view TrimmedView(std::string_view text);
 

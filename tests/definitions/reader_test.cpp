@@ -129,6 +129,30 @@ TEST_F(ReaderTest, LogLinesOfOneRead) {
   EXPECT_EQ(messages, expected);
 }
 
+// Values and qualifiers lose the blanks around them, then one pair of enclosing quotes.
+TEST_F(ReaderTest, ExtractTrimsThenUnquotesValuesAndQualifiers) {
+  const struct {
+    std::string text;
+    std::string unquoted;
+  } cases[] = {{"  \"a b\"  ", "a b"}, {"\"", "\""},        {"\"\"", ""},
+               {"\"x", "\"x"},         {"\" x \" ", " x "}, {" \"\u00c4\" ", "\u00c4"},
+               {"\"\"x\"\"", "\"x\""}};
+  for (const auto& c : cases) {
+    const Variant byLines = List({List({List({"DefSection", "Session"}), List({"K", c.text}),
+                                        List({"Q(" + c.text + ").R", "v"})})});
+    const Variant defs = AppExtractDefs(byLines, List({"Session"}), "Session");
+    ASSERT_TRUE(defs.IsArray()) << c.text;
+    const auto& items = defs.AsArray();
+    EXPECT_EQ(items.At(0).AsArray().At(1).AsString(), c.unquoted) << c.text;
+    const Variant& qualified = items.At(1).AsArray().At(0);
+    if (c.unquoted.empty()) {
+      EXPECT_EQ(qualified.AsString(), "Q") << c.text;
+    } else {
+      EXPECT_EQ(qualified.AsArray().At(1).AsString(), c.unquoted) << c.text;
+    }
+  }
+}
+
 TEST_F(ReaderTest, ExtractSplitsKeysIntoAtMostThreeLevelsAndUnquotes) {
   const Variant byLines =
       List({Variant(), List({List({"DefSection", "Part"}), List({"A", "\"quoted\""}),

@@ -20,6 +20,14 @@ using platform::automation::Variant;
 namespace detail = nrvsw::detail;
 namespace defs = nrvfuzz::defs;
 
+void Append(std::string& text, const Variant& value) {
+  if (value.IsString()) {
+    text += value.AsString();
+  } else {
+    text += CStr(value);
+  }
+}
+
 // The items read as a definition file: the version line, each section read and its items.
 std::string Written(const Variant& byLines) {
   std::string text = detail::DefsVersionLine(nrvsw::CurrentDefsVersion) + "\r\n";
@@ -27,10 +35,15 @@ std::string Written(const Variant& byLines) {
   for (std::int32_t s = sections.LBound(); s <= sections.UBound(); ++s) {
     if (!sections.At(s).IsArray()) continue;
     const auto& lines = sections.At(s).AsArray();
-    text += "[" + CStr(lines.At(lines.LBound()).AsArray().At(1)) + "]\r\n";
+    text += '[';
+    Append(text, lines.At(lines.LBound()).AsArray().At(1));
+    text += "]\r\n";
     for (std::int32_t l = lines.LBound() + 1; l <= lines.UBound(); ++l) {
       const auto& item = lines.At(l).AsArray();
-      text += CStr(item.At(0)) + " = " + CStr(item.At(1)) + "\r\n";
+      Append(text, item.At(0));
+      text += " = ";
+      Append(text, item.At(1));
+      text += "\r\n";
     }
   }
   return platform::automation::ToWindows1252(text);
