@@ -525,6 +525,15 @@ std::vector<AllowedFinding> PropertyFindingsAllowed() {
   allowTransferPoint(DefaultConfigKeyRead("1006", 0), shaft);
   allowTransferPoint({FaultKind::NorvaneRecordWrite, "structure", "1009", 0}, plate + "; " + shaft);
   AllowNorvaneGoneAfterTheUpdatesSave(lacks, allowed);
+  // SolidWorks gone once the update's save has written Stand: the file holds every new value,
+  // since SolidWorks writes it with that save alone; the later calls fail, and the update
+  // answers failure and shows it.
+  allowed.push_back({{FaultKind::SolidWorksMember, "", "", -1, RunKind::HostGone},
+                     "original changed: C:\\WORK\\EXAMPLE\\STAND.SLDASM",
+                     "the update writes the document's new values with its save; SolidWorks "
+                     "gone after that save fails the later calls, which the update answers as "
+                     "failure and shows",
+                     true});
   return allowed;
 }
 
