@@ -6,6 +6,10 @@
 build_packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev nlohmann-json3-dev
                 libsqlite3-dev ccache)
 
+# The sanitized test build and the fuzz targets: clang 14 with its sanitizer runtimes (the shared
+# one for the test build's shared libraries) and libFuzzer.
+clang_packages=(clang-14 libclang-rt-14-dev)
+
 # The check of the style (tools/format-code, the CTest entry `format`): one version, pinned, since
 # each formats some lines its own way.
 format_packages=(clang-format-14)

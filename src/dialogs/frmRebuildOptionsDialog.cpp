@@ -24,12 +24,12 @@ void frmRebuildOptionsDialog::BuildLayout() {
   Place(frame, -120, -120, 7575, 3375);
   frame.font = ui::Font{"MS Sans Serif", 8.25, false};
   static const char* const kLayoutCaptions[] = {
+      // Three captions; the parentheses keep each long one whole over two lines.
       "Rebuilds only those features in the model that need a rebuild.",
-      "Rebuilds all of the features in the top level of the assembly,                  regardless "
-      "if "
-      "they need a rebuild or not.",
-      "Rebuilds all of the features in the top level assembly and all subassemblies, regardless if "
-      "they need a rebuild or not."};
+      ("Rebuilds all of the features in the top level of the assembly,                  "
+       "regardless if they need a rebuild or not."),
+      ("Rebuilds all of the features in the top level assembly and all subassemblies, regardless "
+       "if they need a rebuild or not.")};
   for (std::int32_t i = 1; i <= 3; ++i) {
     auto& option = Add<ui::OptionButton>("OptRebuild", i);
     Place(option, 240, 240 + (i - 1) * 600, 7215, 600);

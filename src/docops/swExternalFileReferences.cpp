@@ -20,7 +20,7 @@ const platform::automation::MemberTable& swExternalFileReferences::Members() con
         {"FeatComp", &Self::FeatComp},
         {"Auxiliary", &Self::Auxiliary}};
     for (const auto& [name, field] : fields) {
-      m.Get(name, [field](Self& r, Args&) { return r.*field; });
+      m.Get(name, [field = field](Self& r, Args&) { return r.*field; });
     }
     return m;
   }();

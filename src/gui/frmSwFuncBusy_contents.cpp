@@ -99,7 +99,8 @@ void ReadValues(const std::string& FuncName, const Variant& FnArgs, FuncValues& 
   element(row->fileElement,
           [&](const Variant& v) { values.SelectFileName = platform::automation::CStr(v); });
   for (const auto& [flag, n] : row->flags) {
-    element(n, [&](const Variant& v) { values.*flag = platform::automation::CBool(v); });
+    element(n,
+            [&, flag = flag](const Variant& v) { values.*flag = platform::automation::CBool(v); });
   }
   element(row->selTypeElement,
           [&](const Variant& v) { values.SelType = platform::automation::CLng(v); });

@@ -30,7 +30,6 @@ using platform::automation::Variant;
 
 namespace {
 
-constexpr std::int32_t kRetry = 4;
 constexpr std::int32_t kCancel = 2;
 constexpr std::int32_t kRetryCancelStop = 21;
 

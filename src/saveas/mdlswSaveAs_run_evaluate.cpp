@@ -25,7 +25,7 @@ using platform::automation::Variant;
 namespace {
 
 constexpr const char* kProc = "SW_SaveAsToNorvane";
-constexpr std::int32_t kOk = 1, kYes = 6;
+constexpr std::int32_t kYes = 6;
 constexpr std::int32_t kButtonsOkInfo = 64, kButtonsYesNo = 36, kButtonsYesNoSecond = 292;
 const std::string kBr = kCrLf;
 const std::string kBr2 = kBr + kBr;

@@ -389,7 +389,7 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
     if (!expectedNew.count(UCase(original)))
       outcome.findings.push_back("a record beyond the clean result: {" + original + "}");
     if (hasFile) continue;
-    const auto names = [&](const std::string& line) {
+    const auto names = [&, &key = key, &file = file](const std::string& line) {
       return Contains(line, " " + key) || Contains(line, "=" + key) ||
              (!file.empty() && Contains(line, FileNameOf(file))) ||
              (!original.empty() && Contains(line, FileNameOf(original)));
