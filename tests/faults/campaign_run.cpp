@@ -396,7 +396,7 @@ void Judge(const nrvhost::HostWorld& world, const Before& before, const ResultLi
     };
     const std::vector<std::string> notSaved = NotSavedSectionLines(reportLines);
     const bool reported =
-        std::any_of(notSaved.begin(), notSaved.end(), [&](const std::string& line) {
+        std::any_of(notSaved.begin(), notSaved.end(), [&, &key = key](const std::string& line) {
           return Contains(line, "ORXKEY=" + key) ||
                  (!original.empty() && UCase(line) == UCase(original));
         });
