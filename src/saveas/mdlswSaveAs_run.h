@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nrv/mdlNrvConnect_calls.h"
 #include "platform/automation/Variant.h"
 #include "structure/mdlswTraversals.h"
 
@@ -40,7 +41,7 @@ struct SaveAsRun {
   bool SaveSuccess = false;
   bool StartDocSaveFailed = false;           // the start document keeps its changes and references
   std::uint32_t RefusedCreationsBefore = 0;  // Norvane's refused creations before the pass
-  std::uint32_t FailedRequestsBefore = 0;    // Norvane's failed requests before the pass
+  FailedNorvaneRequests FailedRequests;      // Norvane's failed requests since the pass began
   std::uint32_t FinalSavesFailedBefore = 0;  // the failed saves after a save-as before the pass
   bool SettingsUnanswered = false;           // a setting of the passes Norvane did not answer
   bool ComponentSelected = false;

@@ -122,8 +122,7 @@ void FinishSavePass(SaveAsRun& run, bool mode20) {
   if (CreationsRefusedByNorvane() != run.RefusedCreationsBefore) run.ParentSuccess = false;
   // A value Norvane could not answer was taken as an empty one (a key, a field, a setting): the
   // run did not do what was asked.
-  if (NorvaneRequestsFailed() != run.FailedRequestsBefore || run.SettingsUnanswered)
-    run.ParentSuccess = false;
+  if (run.FailedRequests.Any() || run.SettingsUnanswered) run.ParentSuccess = false;
   // A file whose save after its save-as failed lacks the values taken back into it.
   if (FinalSavesFailed() != run.FinalSavesFailedBefore) run.ParentSuccess = false;
   run.LoopEnds = true;

@@ -117,7 +117,7 @@ void StartPass(SaveAsRun& run, bool resetFlags) {
   run.walk.AnyDocSavedAs = false;
   run.ParentSuccess = true;
   run.RefusedCreationsBefore = CreationsRefusedByNorvane();
-  run.FailedRequestsBefore = NorvaneRequestsFailed();
+  run.FailedRequests = FailedNorvaneRequests();
   run.FinalSavesFailedBefore = FinalSavesFailed();
   if (resetFlags) {
     run.walk.AnyLightweightCompFound = false;
