@@ -44,33 +44,6 @@ ObjectRef NewSwOleMessageHandler() {
   return Create(TheAppSeams().NewSwOleMessageHandler, "clsSwOleMessageHandler");
 }
 
-void AddToEnum(const std::string& EnumName, std::int32_t ItemKind,
-               const platform::automation::Variant& Item, bool Replace, std::int32_t index) {
-  Seam(TheAppSeams().AddToEnum, "AddToEnum")(EnumName, ItemKind, Item, Replace, index);
-}
-void RemoveFromEnum(const std::string& EnumName, const std::string& Key, std::int32_t index) {
-  Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")(EnumName, Key, index);
-}
-bool QueryEnum(const std::string& EnumName, const std::string& Key,
-               platform::automation::Variant& Entry, std::int32_t index) {
-  return Seam(TheAppSeams().QueryEnum, "QueryEnum")(EnumName, Key, Entry, index);
-}
-std::int32_t GetDocTypeByExtension(const std::string& Extension) {
-  return Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(Extension);
-}
-std::string GetExtensionByDocType(std::int32_t DocType, bool ShortForm) {
-  return Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType, ShortForm);
-}
-std::int32_t GetDocTypeFlag(std::int32_t DocType) {
-  return Seam(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(DocType);
-}
-std::string GetSelectViewByDocType(std::int32_t DocType) {
-  return Seam(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(DocType);
-}
-ObjectRef GetOpenFileAnyway(const std::string& DocName, bool& WasOpen) {
-  return Seam(TheAppSeams().GetOpenFileAnyway, "GetOpenFileAnyway")(DocName, WasOpen);
-}
-
 }  // namespace detail
 
 }  // namespace nrvsw

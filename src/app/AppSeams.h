@@ -7,9 +7,6 @@
 // that no such list or dialog exists, so there is nothing to clear or unload.
 //
 // The table itself is in app/AppSeamsTable.h; here are the application core's calls through it.
-#include <cstdint>
-#include <string>
-
 #include "app/AppSeamsTable.h"
 #include "platform/automation/Variant.h"
 
@@ -27,18 +24,6 @@ AppSeams::NewSldWorks4EDMSignature NewSldWorks4EDM;
 AppSeams::NewSwAddInCallbacksSignature NewSwAddInCallbacks;
 AppSeams::NewSwEventsSignature NewSwEvents;
 AppSeams::NewSwOleMessageHandlerSignature NewSwOleMessageHandler;
-
-// The neighbours' procedures; each raises error 438 when its slot is empty.
-void AddToEnum(const std::string& EnumName, std::int32_t ItemKind,
-               const platform::automation::Variant& Item, bool Replace, std::int32_t index = 0);
-void RemoveFromEnum(const std::string& EnumName, const std::string& Key, std::int32_t index = 0);
-bool QueryEnum(const std::string& EnumName, const std::string& Key,
-               platform::automation::Variant& Entry, std::int32_t index = 0);
-AppSeams::GetDocTypeByExtensionSignature GetDocTypeByExtension;
-AppSeams::GetExtensionByDocTypeSignature GetExtensionByDocType;
-AppSeams::GetDocTypeFlagSignature GetDocTypeFlag;
-AppSeams::GetSelectViewByDocTypeSignature GetSelectViewByDocType;
-AppSeams::GetOpenFileAnywaySignature GetOpenFileAnyway;
 }  // namespace detail
 
 }  // namespace nrvsw

@@ -3,7 +3,7 @@
 // lists kept in step when the CAD side adds, renames or deletes a configuration.
 #include <cstdlib>
 
-#include "app/AppSeams.h"
+#include "app/AppSeamsTable.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "foundation/Existing.h"
@@ -31,7 +31,8 @@ constexpr std::int32_t kByElements0And1 = 9;
 // The key parent of a document type's values: "SOLIDWORKS_COMMON", or the type's Norvane file type.
 std::string TypeKeyParent(std::int32_t DocType) {
   if (DocType == 0) return "SOLIDWORKS_COMMON";
-  const std::string extension = detail::GetExtensionByDocType(DocType, false);
+  const std::string extension =
+      Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(DocType, false);
   return Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
       extension, false, false, false);
 }
@@ -147,19 +148,21 @@ void AppEDM_OnDocConfigChange(const std::string& DocKey, const std::string& Conf
     if (ConfigKey.empty() || ConfigKey == DocKey) return;
     if (OldConfigName.empty() && NewConfigName.empty()) return;
     const auto addKnown = [&] {
-      detail::AddToEnum(
+      Seam(TheAppSeams().AddToEnum, "AddToEnum")(
           "KnownConfigs", kByElements0And1,
           Variant(SafeArray::Of({Variant(DocKey), Variant(NewConfigName), Variant(ConfigKey)})),
-          true);
+          true, 0);
     };
     if (NewConfigName.empty()) {
-      detail::RemoveFromEnum("KnownConfigs", DocKey + "[" + OldConfigName + "]");
-      detail::RemoveFromEnum("KnownDocStructures", ConfigKey);
+      Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")("KnownConfigs",
+                                                           DocKey + "[" + OldConfigName + "]", 0);
+      Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")("KnownDocStructures", ConfigKey, 0);
     } else if (OldConfigName.empty()) {
       addKnown();
-      detail::RemoveFromEnum("KnownDocStructures", DocKey);
+      Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")("KnownDocStructures", DocKey, 0);
     } else {
-      detail::RemoveFromEnum("KnownConfigs", DocKey + "[" + OldConfigName + "]");
+      Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")("KnownConfigs",
+                                                           DocKey + "[" + OldConfigName + "]", 0);
       addKnown();
     }
   } catch (...) {

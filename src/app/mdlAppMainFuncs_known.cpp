@@ -1,7 +1,7 @@
 // Known documents: whether a file (or library part) has a Norvane record and under which key, and
 // which key its configuration has, asked once per file and process and kept in the named run-time
 // lists; whether an identical structure was already transferred; and the parent key of a structure.
-#include "app/AppSeams.h"
+#include "app/AppSeamsTable.h"
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
@@ -72,15 +72,17 @@ struct NameForms {
 // keys are expected counts as none and its entries go, so that Norvane is asked again.
 bool CachedKey(const char* list, const NameForms& names, bool keyExpected, std::string& key) {
   Variant entry;
-  bool hit = detail::QueryEnum(list, names.full, entry);
-  if (!hit && !names.unc.empty()) hit = detail::QueryEnum(list, names.unc, entry);
-  if (!hit && !names.drive.empty()) hit = detail::QueryEnum(list, names.drive, entry);
+  bool hit = Seam(TheAppSeams().QueryEnum, "QueryEnum")(list, names.full, entry, 0);
+  if (!hit && !names.unc.empty())
+    hit = Seam(TheAppSeams().QueryEnum, "QueryEnum")(list, names.unc, entry, 0);
+  if (!hit && !names.drive.empty())
+    hit = Seam(TheAppSeams().QueryEnum, "QueryEnum")(list, names.drive, entry, 0);
   if (!hit) return false;
   if (!keyExpected) return true;
   key = ElementText(entry, 1);
   if (!key.empty()) return true;
   for (const auto& name : {names.full, names.unc, names.drive}) {
-    if (!name.empty()) detail::RemoveFromEnum(list, name);
+    if (!name.empty()) Seam(TheAppSeams().RemoveFromEnum, "RemoveFromEnum")(list, name, 0);
   }
   return false;
 }
@@ -106,8 +108,8 @@ void FindConfigurationKey(const std::string& docKey, const std::string& configNa
   ConfigORXKEY = Variant();
   if (MainVersion() != 5) return;
   const auto& parts = split.AsArray();
-  const std::int32_t docType =
-      detail::GetDocTypeByExtension(platform::automation::CStr(parts.At(4)));
+  const std::int32_t docType = Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(
+      platform::automation::CStr(parts.At(4)));
   if (configName.empty()) {
     if (docType == kDrawing) {
       ConfigORXKEY = Variant(docKey);
@@ -119,7 +121,8 @@ void FindConfigurationKey(const std::string& docKey, const std::string& configNa
   const std::string chosen = ChosenConfiguration(configName, parentName, docType);
   if (chosen.empty()) return;
   Variant entry;
-  if (detail::QueryEnum(kKnownConfigs, docKey + "[" + chosen + "]", entry)) {
+  if (Seam(TheAppSeams().QueryEnum, "QueryEnum")(kKnownConfigs, docKey + "[" + chosen + "]", entry,
+                                                 0)) {
     if (HasElement(entry, 2) && ElementText(entry, 0) == docKey &&
         ElementText(entry, 1) == chosen) {
       ConfigORXKEY = entry.AsArray().At(2);
@@ -128,9 +131,9 @@ void FindConfigurationKey(const std::string& docKey, const std::string& configNa
   }
   if (Existing(gNRV4CAD3D).IsConfigKnown(docKey, chosen, ConfigORXKEY) &&
       !TrimmedKey(ConfigORXKEY).empty()) {
-    detail::AddToEnum(kKnownConfigs, kByElements0And1,
-                      Variant(SafeArray::Of({Variant(docKey), Variant(chosen), ConfigORXKEY})),
-                      true);
+    Seam(TheAppSeams().AddToEnum, "AddToEnum")(
+        kKnownConfigs, kByElements0And1,
+        Variant(SafeArray::Of({Variant(docKey), Variant(chosen), ConfigORXKEY})), true, 0);
   }
 }
 
@@ -235,9 +238,9 @@ bool AppEDM_IsKnown(const Variant& FileNameData, Variant& ORXKEY, const Variant&
             });
             if (known) {
               workKey = TrimmedKey(ORXKEY);
-              detail::AddToEnum(
+              Seam(TheAppSeams().AddToEnum, "AddToEnum")(
                   kKnownLibraryParts, kByElement0,
-                  Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)})), false);
+                  Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)})), false, 0);
             }
           }
         }
@@ -253,7 +256,8 @@ bool AppEDM_IsKnown(const Variant& FileNameData, Variant& ORXKEY, const Variant&
                 workKey.empty()
                     ? Variant(SafeArray::Of({Variant(names.ListKey())}))
                     : Variant(SafeArray::Of({Variant(names.ListKey()), Variant(workKey)}));
-            detail::AddToEnum(kKnownDocuments, kByElement0, entry, false);
+            Seam(TheAppSeams().AddToEnum, "AddToEnum")(kKnownDocuments, kByElement0, entry, false,
+                                                       0);
           }
         }
       }
@@ -300,7 +304,8 @@ bool AppEDM_DocStructureIsKnown(const Variant& Document) {
     }
     log.logMsg(NrvLogProcEntry, lines(), kAppMainFuncsModule, kProc);
     Variant stored;
-    if (!parentKey.empty() && detail::QueryEnum(kKnownDocStructures, parentKey, stored)) {
+    if (!parentKey.empty() &&
+        Seam(TheAppSeams().QueryEnum, "QueryEnum")(kKnownDocStructures, parentKey, stored, 0)) {
       known = SameStructure(stored, Document);
     }
   } catch (...) {

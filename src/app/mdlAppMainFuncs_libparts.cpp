@@ -1,7 +1,7 @@
 // Library parts: whether a part or assembly file lies in one of Norvane's library folders or
 // carries a custom property that a library-part rule names, the definition-based file name under
 // which Norvane stores it, and the per-definition switches for the CAD event handling.
-#include "app/AppSeams.h"
+#include "app/AppSeamsTable.h"
 #include "app/clsApp.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
@@ -146,7 +146,7 @@ bool MatchesPropertyRule(ObjectRef& swDocument, const std::string& fullName, boo
   const auto& rules = AppMainFuncs().libParts.rules;
   if (!swDocument && !fullName.empty()) {
     bool wasOpen = false;
-    swDocument = detail::GetOpenFileAnyway(fullName, wasOpen);
+    swDocument = Seam(TheAppSeams().GetOpenFileAnyway, "GetOpenFileAnyway")(fullName, wasOpen);
     DocWasOpen = wasOpen;
   }
   if (!swDocument) return false;
@@ -231,7 +231,8 @@ bool App_IsLibraryPart(const Variant& FileNameData, ObjectRef& swDocument, bool&
     const std::string uncFullName = SetTrailingBackslash(uncFolder, true) + fileName;
     const std::string driveFullName = SetTrailingBackslash(driveFolder, true) + fileName;
 
-    if (!swDocument) docType = detail::GetDocTypeByExtension(extension);
+    if (!swDocument)
+      docType = Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(extension);
     if (docType == kPart || docType == kAssembly) {
       auto& table = AppMainFuncs().libParts;
       // Without a connection every answer is empty: the table is read once Norvane answers.

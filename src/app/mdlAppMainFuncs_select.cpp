@@ -1,6 +1,6 @@
 // Document selection: the caller's file patterns or document-type mask become Norvane's list of
 // file types, and Norvane's selection window opens in the form its version supports.
-#include "app/AppSeams.h"
+#include "app/AppSeamsTable.h"
 #include "app/mdlAppMainFuncs.h"
 #include "app/mdlAppMainFuncs_state.h"
 #include "foundation/ProcScope.h"
@@ -32,7 +32,8 @@ std::string FileType(const std::string& extension, bool family, bool configurati
 // The file types of one document type: plain, then family and configuration, then the library
 // forms (parts and assemblies only).
 std::string TypeGroup(std::int32_t docType, bool ShowConfigFamilies, bool ShowLibraryParts) {
-  const std::string extension = detail::GetExtensionByDocType(docType, false);
+  const std::string extension =
+      Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(docType, false);
   std::string group = FileType(extension, false, false, false);
   if (ShowConfigFamilies) {
     group += "|" + FileType(extension, true, false, false) + "|" +
@@ -58,7 +59,9 @@ std::int32_t MaskOfPatterns(const std::string& DocPattern) {
   const auto& list = parts.AsArray();
   for (std::int32_t i = list.LBound(); i <= list.UBound(); ++i) {
     const std::string extension = GetFileExtension(platform::automation::CStr(list.At(i)));
-    mask |= detail::GetDocTypeFlag(detail::GetDocTypeByExtension(extension));
+    const std::int32_t docType =
+        Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(extension);
+    mask |= Seam(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(docType);
   }
   return mask;
 }
@@ -70,7 +73,7 @@ std::string SelectModal(const std::string& DocPattern, std::int32_t& DocTemplate
   if (DocTemplateTypes == 0) DocTemplateTypes = kAllDocTypes;
   std::string list;
   for (std::int32_t docType = 1; docType <= 3; ++docType) {
-    const std::int32_t flag = detail::GetDocTypeFlag(docType);
+    const std::int32_t flag = Seam(TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(docType);
     if ((DocTemplateTypes & flag) != flag) continue;
     if (!list.empty()) list += "|";
     list += TypeGroup(docType, ShowConfigFamilies, ShowLibraryParts);
@@ -87,14 +90,16 @@ void SelectModeless(const std::string& DocPattern, std::int32_t DocTemplateTypes
     if (DocTemplateTypes == kPartFlag) docType = 1;
     if (DocTemplateTypes == kAssemblyFlag) docType = 2;
     if (DocTemplateTypes == kDrawingFlag) docType = 3;
-    if (docType != 0) extension = detail::GetExtensionByDocType(docType, false);
+    if (docType != 0)
+      extension =
+          Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(docType, false);
   } else if (DocPattern.find('|') == std::string::npos) {
     extension = GetFileExtension(DocPattern);
-    docType = detail::GetDocTypeByExtension(extension);
+    docType = Seam(TheAppSeams().GetDocTypeByExtension, "GetDocTypeByExtension")(extension);
   }
   std::string viewId, list;
   if (docType >= 1 && docType <= 3) {
-    viewId = detail::GetSelectViewByDocType(docType);
+    viewId = Seam(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(docType);
     list = FileType(platform::automation::UCase(extension), false, false, false);
   }
   std::string noConfig;

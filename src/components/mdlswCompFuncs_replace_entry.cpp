@@ -107,9 +107,9 @@ bool GetReplacement(ReplaceRun& run, const ReplaceEntry& entry, bool isLibraryPa
     std::string recordKey;
     Variant configKey;
     ObjectRef saved;
-    file = SaveAsSingleDocument(docs.model, entry.fileInfo, recordKey, docs.modelWasOpen,
-                                run.groups[entry.group].name, "", true, saved,
-                                docs.replacementWasOpen, true, run.NewVersion, "", configKey);
+    file = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+        docs.model, entry.fileInfo, recordKey, docs.modelWasOpen, run.groups[entry.group].name, "",
+        true, saved, docs.replacementWasOpen, true, run.NewVersion, "", configKey);
     docs.replacement = saved;
     return true;
   }

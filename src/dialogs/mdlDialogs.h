@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/AppSeamsTable.h"
+
 namespace platform::ui {
 class Form;
 }
@@ -35,7 +37,7 @@ frmNrvNew& NrvNewForm();
 
 // Unloads the named dialog when it is loaded and drops the library's form object; nothing for a
 // dialog that was never made or that this library does not have.
-void UnloadDialog(const std::string& formName);
+AppSeams::UnloadFormSignature UnloadDialog;
 
 // Fills the application core's slot for unloading the dialogs and the connection layer's slot
 // for dropping the new-record dialog.

@@ -19,7 +19,4 @@ struct DocOpsSeams {
 };
 DocOpsSeams& TheDocOpsSeams();
 
-// Saves through the table's procedure.
-DocOpsSeams::SaveAsSingleDocumentSignature SaveAsSingleDocument;
-
 }  // namespace nrvsw

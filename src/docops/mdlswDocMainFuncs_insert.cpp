@@ -84,9 +84,9 @@ bool FindTarget(DocInsertion& run, const ObjectRef& TargetDoc) {
     bool docWasOpen = false, savedWasOpen = false;
     ObjectRef savedDocument;
     Variant configKey;
-    run.targetPath =
-        SaveAsSingleDocument(run.target, Variant(), recordKey, docWasOpen, "", "", false,
-                             savedDocument, savedWasOpen, false, false, "", configKey);
+    run.targetPath = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+        run.target, Variant(), recordKey, docWasOpen, "", "", false, savedDocument, savedWasOpen,
+        false, false, "", configKey);
     if (run.targetPath.empty()) return false;
   }
   const Variant configuration = CallMethod(run.target, "GetActiveConfiguration");

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "foundation/Seam.h"
+#include "nrv/mdlNrvConnect_calls.h"
+#include "nrv/mdlNrvConnect_connect.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "nrv/NrvLayerSeams.h"
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
@@ -19,7 +18,7 @@ bool NrvConnect(std::int32_t ConnType, const std::string& CAD_Initials,
                 const std::string& TexFileName = {}, std::int32_t TexNrvOffset = 0,
                 platform::automation::Variant* TexArray = nullptr,
                 bool* ReConnectCbByDde = nullptr);
-NrvCallLayerSeams::NrvDisConnectSignature NrvDisConnect;
+void NrvDisConnect(std::int32_t ConnType);
 // Tests the current way again, reconnecting where it can.
 bool NrvIsConnected(bool& ReConnectCbByDde, bool Silent);
 

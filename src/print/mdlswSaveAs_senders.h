@@ -3,6 +3,8 @@
 // alive until they have acted, one for each role. Each library has its own pair.
 #include <memory>
 
+#include "app/AppSeamsTable.h"
+
 namespace nrvsw {
 class clsSendkeys;
 }
@@ -13,7 +15,7 @@ extern std::shared_ptr<clsSendkeys> PendingKeystrokeSender;
 extern std::shared_ptr<clsSendkeys> PendingDialogSender;
 
 // Releases both (when the library stops); a released sender that has not acted never acts.
-void ResetPendingSenders();
+AppSeams::ReleaseSendkeysSignature ResetPendingSenders;
 
 }  // namespace nrvsw::detail
 

@@ -118,9 +118,9 @@ std::string SaveAsSingleComponent(const ObjectRef& Component, ObjectRef& ModelDo
     ObjectRef copyDoc;
     bool copyDocWasOpen = false;
     Variant configKey = ConfigORXKEY;
-    result = SaveAsSingleDocument(ModelDoc, FileNameParts, key, wasOpen, componentName,
-                                  ComponentConfigName, SaveAsCopy, copyDoc, copyDocWasOpen, false,
-                                  NewVersion, ReferencingDocName, configKey);
+    result = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+        ModelDoc, FileNameParts, key, wasOpen, componentName, ComponentConfigName, SaveAsCopy,
+        copyDoc, copyDocWasOpen, false, NewVersion, ReferencingDocName, configKey);
     ReturnORXKEY = Variant(key);
 
     if (!SaveAsCopy && RenameComponent) {

@@ -45,8 +45,9 @@ void ResumeFailedSaveAs(bool DoSaveAsCopy) {
       bool copyDocWasOpen = false;
       Variant configKey = Variant::Missing();
       const std::string savedAs =
-          SaveAsSingleDocument(document, RetryParts(fileName), key, wasOpen, PartOf(entry, 3), "",
-                               DoSaveAsCopy, copyDoc, copyDocWasOpen, false, false, "", configKey);
+          Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+              document, RetryParts(fileName), key, wasOpen, PartOf(entry, 3), "", DoSaveAsCopy,
+              copyDoc, copyDocWasOpen, false, false, "", configKey);
       if (document && !wasOpen) {
         document = nullptr;
         Existing(gSldWorks4EDM).QuitDoc(savedAs);

@@ -80,9 +80,9 @@ bool SaveNeverSavedDocument(SaveAsRun& run) {
   bool wasOpen = true, savedWasOpen = false;
   ObjectRef saved;
   Variant configKey;
-  run.StartDocName =
-      SaveAsSingleDocument(run.StartDocument, Variant::Missing(), key, wasOpen, "", "", false,
-                           saved, savedWasOpen, false, false, "", configKey);
+  run.StartDocName = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+      run.StartDocument, Variant::Missing(), key, wasOpen, "", "", false, saved, savedWasOpen,
+      false, false, "", configKey);
   return !run.StartDocName.empty();
 }
 

@@ -40,9 +40,9 @@ std::string SaveDocument(SaveWorkItem& item, const std::string& name, bool copyK
   ObjectRef savedDocument;
   bool savedDocWasOpen = false;
   Variant configKey = Variant::Missing();
-  std::string saved =
-      SaveAsSingleDocument(item.document, item.parts, key, item.wasOpen, name, item.configuration,
-                           copyKnown, savedDocument, savedDocWasOpen, false, false, "", configKey);
+  std::string saved = Seam(TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+      item.document, item.parts, key, item.wasOpen, name, item.configuration, copyKnown,
+      savedDocument, savedDocWasOpen, false, false, "", configKey);
   item.key = Variant(key);
   return saved;
 }

@@ -97,10 +97,10 @@ class SingleSaveTest : public nrvtest::OpenDocTest {
     return ObjectRef(Open(path, Model(DocType::Part)));
   }
   std::string Save(SaveArgs& a) {
-    return nrvsw::SaveAsSingleDocument(a.Document, a.FileNameParts, a.ReturnORXKEY,
-                                       a.OldFileLoadStatus, a.ComponentName, a.ComponentConfigName,
-                                       a.SaveAsCopy, a.CopyDoc, a.CopyDocWasOpen, a.ReturnCopyDoc,
-                                       a.NewVersion, a.ReferencingDocName, a.ConfigORXKEY);
+    return nrvsw::Seam(nrvsw::TheDocOpsSeams().SaveAsSingleDocument, "SaveAsSingleDocument")(
+        a.Document, a.FileNameParts, a.ReturnORXKEY, a.OldFileLoadStatus, a.ComponentName,
+        a.ComponentConfigName, a.SaveAsCopy, a.CopyDoc, a.CopyDocWasOpen, a.ReturnCopyDoc,
+        a.NewVersion, a.ReferencingDocName, a.ConfigORXKEY);
   }
   static std::string PathOf(const ObjectRef& doc) {
     return CStr(platform::automation::CallMethod(doc, "GetPathName"));
