@@ -47,7 +47,6 @@ bool SW_DocMgr_NextConfig(const DmDocumentRef& Document, platform::automation::V
 // ConfigsFailedToNorvane.txt in Norvane's work path. False without a document, a record or a
 // family (two configurations or more), for a family Norvane refuses, and after an error; True
 // once Norvane took the family, whatever became of single configurations.
-bool SW_DocMgr_DocConfigsAllNewToNorvane(DmDocumentRef& Document,
-                                         std::string& SaveAsSetFullFileName);
+FileRowSeams::SW_DocMgr_DocConfigsAllNewToNorvaneSignature SW_DocMgr_DocConfigsAllNewToNorvane;
 
 }  // namespace nrvsw

@@ -27,7 +27,8 @@ DmDocumentRef DocumentOf(const Variant& Document) {
   std::string config;
   std::int32_t options = kOpenReadOnlyBit;
   bool forceNoUpDates = true, upDateInfos = false, upDateComps = false;
-  return SW_DocMgr_OpenDoc(fullFileName, config, options, forceNoUpDates, upDateInfos, upDateComps);
+  return SW_DocMgr_OpenDoc(fullFileName, config, options, forceNoUpDates, upDateInfos, upDateComps,
+                           nullptr);
 }
 
 }  // namespace

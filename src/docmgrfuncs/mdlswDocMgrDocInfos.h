@@ -47,13 +47,7 @@ platform::automation::Variant SW_DocMgr_ReadCustomInfos(const DmDocumentRef& Doc
 // back. Nothing in Document opens DocFullName read only and leaves the document there; an empty
 // DocFullName is filled from the document. True when the passes ran, also when nothing was sent;
 // False for no file, no document or a configuration the file's list lacks.
-bool SW_DocMgr_ExportDocInfosToNORVANE(DmDocumentRef& Document, std::string& DocFullName,
-                                       std::string& Config, std::int32_t& EDM_ImportActionType,
-                                       std::int32_t& EDM_ImportObjectType,
-                                       std::int32_t& EDM_ImportTargetType,
-                                       const platform::automation::Variant& DefaultImportInfos =
-                                           platform::automation::Variant::Missing(),
-                                       bool Silent = false);
+FileRowSeams::SW_DocMgr_ExportDocInfosToNORVANESignature SW_DocMgr_ExportDocInfosToNORVANE;
 
 // --- writing summary fields and custom properties, and their update from Norvane
 

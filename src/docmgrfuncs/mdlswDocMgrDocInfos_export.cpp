@@ -141,8 +141,8 @@ bool Run(detail::DocMgrExport& s, const std::string& Config) {
     bool forceNoUpDates = true;
     bool upDateInfos = false;
     bool upDateComps = false;
-    s.doc =
-        SW_DocMgr_OpenDoc(s.docFullName, config, options, forceNoUpDates, upDateInfos, upDateComps);
+    s.doc = SW_DocMgr_OpenDoc(s.docFullName, config, options, forceNoUpDates, upDateInfos,
+                              upDateComps, nullptr);
     if (!s.doc) return false;
   }
   const std::int32_t docType = SW_DocMgr_GetDocumentType(s.docFullName);

@@ -181,8 +181,8 @@ Variant SW_DocMgr_GetImportDocInfosBySetKeys(DmDocumentRef& Document, std::strin
       bool forceNoUpDates = true;
       bool upDateInfos = false;
       bool upDateComps = false;
-      Document =
-          SW_DocMgr_OpenDoc(DocFullName, Config, options, forceNoUpDates, upDateInfos, upDateComps);
+      Document = SW_DocMgr_OpenDoc(DocFullName, Config, options, forceNoUpDates, upDateInfos,
+                                   upDateComps, nullptr);
       if (!Document) {
         scope.SkipExitLine();
         return Variant();

@@ -101,8 +101,8 @@ void Run(Update& u, DmDocumentRef& Document, std::string& DocFullName, const std
     bool forceNoUpDates = true;  // no second update from inside this one
     bool upDateInfos = false;
     bool upDateComps = false;
-    Document =
-        SW_DocMgr_OpenDoc(DocFullName, config, options, forceNoUpDates, upDateInfos, upDateComps);
+    Document = SW_DocMgr_OpenDoc(DocFullName, config, options, forceNoUpDates, upDateInfos,
+                                 upDateComps, nullptr);
     if (!Document) return;
   }
   u.DocType = SW_DocMgr_GetDocumentType(DocFullName);

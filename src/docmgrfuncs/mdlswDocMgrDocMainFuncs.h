@@ -10,18 +10,15 @@
 #include "docmgr/ISwDMDocument.h"
 #include "foundation/Seam.h"
 #include "platform/automation/Variant.h"
+#include "session/mdlswFuncCalls_filerows_seams.h"
 
 namespace nrvsw {
 
-using DmDocumentRef = std::shared_ptr<ISwDMDocument>;
-
 // Options: 1 silent, 2 read only; 0x1000, 0x2000 and 0x4000 force ForceNoUpDates, UpDateInfos and
 // UpDateComps, after which Options keeps its bits 0x3F. References, when given, receives the
-// file's external references. Nothing for a nested call, no file chosen or a file not opened.
-DmDocumentRef SW_DocMgr_OpenDoc(std::string& FullFileName, std::string& Config,
-                                std::int32_t& Options, bool& ForceNoUpDates, bool& UpDateInfos,
-                                bool& UpDateComps,
-                                platform::automation::Variant* References = nullptr);
+// file's external references (nullptr: none wanted). Nothing for a nested call, no file chosen or a
+// file not opened.
+FileRowSeams::SW_DocMgr_OpenDocSignature SW_DocMgr_OpenDoc;
 
 // Document type of a file name or full path by its extension: 1 part, 2 assembly, 3 drawing,
 // 0 none or not supported.

@@ -13,8 +13,7 @@ namespace nrvsw {
 // True also when the document or the file has no Norvane record. FullFileName receives the
 // document's full name; Document may come back as another object when the other library did
 // the work.
-bool SW_DocMgr_DocStructureToNorvane(DmDocumentRef& Document, std::string& FullFileName,
-                                     bool TraverseDown);
+FileRowSeams::SW_DocMgr_DocStructureToNorvaneSignature SW_DocMgr_DocStructureToNorvane;
 
 // A mask of 0 sets no condition; any other value requires the component not suppressed,
 // respectively not hidden. False without a component.

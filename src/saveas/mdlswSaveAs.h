@@ -20,9 +20,7 @@
 namespace nrvsw {
 
 class clsSwDocMgr;
-class ISwDMDocument;
 
-using DmDocumentRef = std::shared_ptr<ISwDMDocument>;
 using DocMgrRef = std::shared_ptr<clsSwDocMgr>;
 
 // The date number of the file's creation (last-saved) date; empty when it has none or cannot be

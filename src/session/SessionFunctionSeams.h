@@ -32,7 +32,7 @@ SessionFunctionSeams& TheSessionFunctionSeams();
 
 namespace detail {
 // A new clsSwDocMgr; error 429 while its subsystem has not filled the slot.
-platform::automation::ObjectRef NewSwDocMgr();
+SessionFunctionSeams::NewSwDocMgrSignature NewSwDocMgr;
 }  // namespace detail
 
 }  // namespace nrvsw

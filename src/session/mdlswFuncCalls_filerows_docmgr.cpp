@@ -14,21 +14,20 @@ namespace nrvsw::detail {
 
 namespace {
 
-using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 constexpr Long kOpenSilent = 1;
 constexpr Long kOpenReadOnly = 2;
 
-// The file opened through the Document Manager, or Nothing when the session has
-// no Document Manager access object or the file does not open. The call holds
-// the document until its end steps.
-ObjectRef OpenDocMgrDocument(FuncCall& call, const std::string& FullFileName,
-                             const std::string& Config, Long Options) {
+// The file opened through the Document Manager, or none when the session has no Document Manager
+// access object or the file does not open. The call holds the document until its end steps.
+DmDocumentRef OpenDocMgrDocument(FuncCall& call, std::string FullFileName, std::string Config,
+                                 Long Options) {
   if (!Existing(gSldWorks4EDM).DocumentManager()) return nullptr;
-  auto document =
-      std::make_shared<ObjectRef>(Seam(TheFileRowSeams().SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
-          FullFileName, Config, Options, true, false, false, Variant::Missing()));
+  bool forceNoUpDates = true, upDateInfos = false, upDateComps = false;
+  auto document = std::make_shared<DmDocumentRef>(
+      Seam(TheFileRowSeams().SW_DocMgr_OpenDoc, "SW_DocMgr_OpenDoc")(
+          FullFileName, Config, Options, forceNoUpDates, upDateInfos, upDateComps, nullptr));
   call.OnEnd = [document] { document->reset(); };
   return *document;
 }
@@ -42,7 +41,7 @@ void ExportDocInfosRow(FuncCall& call) {
     silent = true;
     options |= kOpenSilent;
   }
-  ObjectRef document = OpenDocMgrDocument(call, fullFileName, config, options);
+  DmDocumentRef document = OpenDocMgrDocument(call, fullFileName, config, options);
   if (!document) return;
   Long actionType = call.Int32(3, 0);
   Long objectType = call.Int32(4, -1);
@@ -54,7 +53,7 @@ void ExportDocInfosRow(FuncCall& call) {
 }
 
 void DocConfigsAllNewRow(FuncCall& call) {
-  ObjectRef document = OpenDocMgrDocument(call, call.Text(0), "", kOpenReadOnly);
+  DmDocumentRef document = OpenDocMgrDocument(call, call.Text(0), "", kOpenReadOnly);
   if (!document) return;
   std::string saveAsSetName = call.Text(1);
   call.Success = Seam(TheFileRowSeams().SW_DocMgr_DocConfigsAllNewToNorvane,
@@ -63,7 +62,7 @@ void DocConfigsAllNewRow(FuncCall& call) {
 
 void DocStructureRow(FuncCall& call) {
   std::string fullFileName = call.Text(0);
-  ObjectRef document = OpenDocMgrDocument(call, fullFileName, "", kOpenReadOnly);
+  DmDocumentRef document = OpenDocMgrDocument(call, fullFileName, "", kOpenReadOnly);
   if (!document) return;
   bool traverseDown = call.Bool(1, false);
   call.Success = Seam(TheFileRowSeams().SW_DocMgr_DocStructureToNorvane,

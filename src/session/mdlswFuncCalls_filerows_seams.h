@@ -7,6 +7,7 @@
 // writes them. The procedures no test replaces are declared below the table.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/Seam.h"
@@ -14,6 +15,11 @@
 #include "platform/automation/Variant.h"
 
 namespace nrvsw {
+
+// A document opened through the Document Manager (docmgr/ISwDMDocument.h): the rows hand it from
+// the opening to the procedure without looking into it.
+class ISwDMDocument;
+using DmDocumentRef = std::shared_ptr<ISwDMDocument>;
 
 struct FileRowSeams {
   static constexpr const char* kErrorSource = "mdlswFuncCalls";

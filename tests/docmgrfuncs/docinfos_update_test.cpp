@@ -235,16 +235,16 @@ TEST_F(UpdateTest, AnOpeningThatNorvaneAsksToUpdateRunsTheUpdate) {
   std::string file = kPart, config;
   std::int32_t options = 0;
   bool forceNoUpDates = false, upDateInfos = true, upDateComps = false;
-  auto opened =
-      nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
+  auto opened = nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos,
+                                         upDateComps, nullptr);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->Subject(), "T0 K1");
   EXPECT_EQ(Saved(), "|Stahl");
   // Read only, the opening updates nothing.
   opened->CloseDoc();
   options = 2;
-  opened =
-      nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps);
+  opened = nrvsw::SW_DocMgr_OpenDoc(file, config, options, forceNoUpDates, upDateInfos, upDateComps,
+                                    nullptr);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->Subject(), "");
 }

@@ -91,11 +91,9 @@ TEST_F(DocMgrStructureExportTest, NoDocumentFailsWithTheCallersFileName) {
 TEST_F(DocMgrStructureExportTest, TheFunctionTableReachesTheExport) {
   nrvtest::RestoreOnExit restore{nrvsw::TheFileRowSeams()};
   nrvsw::InstallDocMgrDocFuncs();
-  ObjectRef document = nrvsw::DmDocumentObject(Document("Bolt.sldprt"));
+  nrvsw::DmDocumentRef document = Document("Bolt.sldprt");
   std::string file;
-  bool traverseDown = true;
-  EXPECT_TRUE(
-      nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane(document, file, traverseDown));
+  EXPECT_TRUE(nrvsw::TheFileRowSeams().SW_DocMgr_DocStructureToNorvane(document, file, true));
   ASSERT_EQ(Imported().size(), 1u);
   EXPECT_EQ(Imported()[0].rfind("C:\\Work\\Bolt.sldprt|", 0), 0u);
 }

@@ -2,6 +2,7 @@
 // session.
 #include <gtest/gtest.h>
 
+#include "docmgr/ISwDMDocument.h"
 #include "session/func_filerows_fixture.h"
 #include "support/restore_on_exit.h"
 
@@ -15,32 +16,33 @@ class DocMgrRowsTest : public FileRowsTest {
   DocMgrRowsTest() {
     files_->documentManager = std::make_shared<platform::automation::Dispatch>();
     auto& slots = nrvsw::TheFileRowSeams();
-    slots.SW_DocMgr_OpenDoc = [this](const std::string& file, const std::string& config,
-                                     std::int32_t options, bool noUpdates, bool infos, bool comps,
-                                     const Variant& refs) -> ObjectRef {
+    slots.SW_DocMgr_OpenDoc = [this](std::string& file, std::string& config, std::int32_t& options,
+                                     bool& noUpdates, bool& infos, bool& comps,
+                                     Variant* refs) -> nrvsw::DmDocumentRef {
       journal->push_back("OpenDoc " + file + "|" + config + "|" + std::to_string(options) + "|" +
-                         Flag(noUpdates) + Flag(infos) + Flag(comps) + "|" +
-                         Flag(refs.IsMissing()));
+                         Flag(noUpdates) + Flag(infos) + Flag(comps) + "|" + Flag(refs == nullptr));
       if (!opens) return nullptr;
-      auto document = std::make_shared<platform::automation::Dispatch>();
+      auto document = std::make_shared<nrvsw::ISwDMDocument>();
       opened = document;
       return document;
     };
-    slots.SW_DocMgr_ExportDocInfosToNORVANE =
-        [this](ObjectRef& doc, std::string& name, std::string& config, std::int32_t& action,
-               std::int32_t& object, std::int32_t& target, const Variant& defaults, bool& silent) {
-          journal->push_back("ExportDocInfos " + std::string(doc ? "doc" : "none") + "|" + name +
-                             "|" + config + "|" + std::to_string(action) + "|" +
-                             std::to_string(object) + "|" + std::to_string(target) + "|" +
-                             Flag(defaults.IsMissing()) + Flag(silent));
-          return answer;
-        };
-    slots.SW_DocMgr_DocConfigsAllNewToNorvane = [this](ObjectRef& doc, std::string& setName) {
+    slots.SW_DocMgr_ExportDocInfosToNORVANE = [this](nrvsw::DmDocumentRef& doc, std::string& name,
+                                                     std::string& config, std::int32_t& action,
+                                                     std::int32_t& object, std::int32_t& target,
+                                                     const Variant& defaults, bool silent) {
+      journal->push_back("ExportDocInfos " + std::string(doc ? "doc" : "none") + "|" + name + "|" +
+                         config + "|" + std::to_string(action) + "|" + std::to_string(object) +
+                         "|" + std::to_string(target) + "|" + Flag(defaults.IsMissing()) +
+                         Flag(silent));
+      return answer;
+    };
+    slots.SW_DocMgr_DocConfigsAllNewToNorvane = [this](nrvsw::DmDocumentRef& doc,
+                                                       std::string& setName) {
       journal->push_back("DocConfigsAllNew " + std::string(doc ? "doc" : "none") + "|" + setName);
       return answer;
     };
-    slots.SW_DocMgr_DocStructureToNorvane = [this](ObjectRef& doc, std::string& name,
-                                                   bool& traverse) {
+    slots.SW_DocMgr_DocStructureToNorvane = [this](nrvsw::DmDocumentRef& doc, std::string& name,
+                                                   bool traverse) {
       journal->push_back("DocStructure " + std::string(doc ? "doc" : "none") + "|" + name + "|" +
                          Flag(traverse));
       return answer;
@@ -48,7 +50,7 @@ class DocMgrRowsTest : public FileRowsTest {
   }
   bool opens = true;
   bool answer = true;
-  std::weak_ptr<platform::automation::Dispatch> opened;
+  std::weak_ptr<nrvsw::ISwDMDocument> opened;
 };
 
 TEST_F(DocMgrRowsTest, EachNameOpensItsFileAndHandsTheDocumentOn) {
