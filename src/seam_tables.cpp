@@ -24,11 +24,6 @@ std::vector<SeamEntry> EntriesOf(const NrvRecordSeams& table) {
 #include "nrv/NrvRecordSeams.def"
   };
 }
-std::vector<SeamEntry> EntriesOf(const NrvDialogSeams& table) {
-  return {
-#include "nrv/NrvDialogSeams.def"
-  };
-}
 std::vector<SeamEntry> EntriesOf(const AppSeams& table) {
   return {
 #include "app/AppSeams.def"

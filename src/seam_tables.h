@@ -22,7 +22,6 @@
   X(DefinitionsSeams, TheDefinitionsSeams)                   \
   X(NrvCallLayerSeams, TheNrvCallLayer)                      \
   X(NrvRecordSeams, TheNrvRecordFuncs)                       \
-  X(NrvDialogSeams, TheNrvDialogs)                           \
   X(AppSeams, TheAppSeams)                                   \
   X(SessionFunctionSeams, TheSessionFunctionSeams)           \
   X(DocOperationSeams, TheDocOperations)                     \

@@ -11,7 +11,7 @@
 #include "dialogs/frmSwModelConfigs.h"
 #include "dialogs/frmSwModelViews.h"
 #include "dialogs/frmSwSheetFormat.h"
-#include "nrv/NrvLayerSeams.h"
+#include "nrv/NrvDialogProcs.h"
 
 namespace nrvsw {
 
@@ -53,9 +53,8 @@ void UnloadDialog(const std::string& formName) {
   if (form) form->Terminate();
 }
 
-void InstallDialogs() {
-  TheAppSeams().UnloadForm = &UnloadDialog;
-  TheNrvDialogs().DropNrvNewForm = [] { UnloadDialog("frmNrvNew"); };
-}
+void DropNrvNewForm() { UnloadDialog("frmNrvNew"); }
+
+void InstallDialogs() { TheAppSeams().UnloadForm = &UnloadDialog; }
 
 }  // namespace nrvsw

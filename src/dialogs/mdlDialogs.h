@@ -39,8 +39,7 @@ frmNrvNew& NrvNewForm();
 // dialog that was never made or that this library does not have.
 AppSeams::UnloadFormSignature UnloadDialog;
 
-// Fills the application core's slot for unloading the dialogs and the connection layer's slot
-// for dropping the new-record dialog.
+// Fills the application core's slot for unloading the dialogs.
 void InstallDialogs();
 
 }  // namespace nrvsw

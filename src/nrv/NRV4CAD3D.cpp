@@ -7,6 +7,7 @@
 #include "dde/clsDdeEventListener.h"
 #include "foundation/Err.h"
 #include "foundation/ErrorSteps.h"
+#include "nrv/NrvDialogProcs.h"
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/clsNrvEventListener.h"
 #include "nrv/mdlNrvConnect.h"
@@ -94,9 +95,7 @@ void NRV4CAD3D::Finish() {
                kModule, "Finish");
   });
   quietly([] { Seam(TheNrvCallLayer().NrvDisConnect, "NrvDisConnect")(NrvCurConnection); });
-  quietly([] {
-    if (const auto& drop = TheNrvDialogs().DropNrvNewForm) drop();
-  });
+  quietly([] { DropNrvNewForm(); });
   quietly([] {
     SetMyNRV(nullptr);
     mdlNrvLogHandler::SetNrvObject(nullptr);

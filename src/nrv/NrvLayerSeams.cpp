@@ -12,9 +12,4 @@ NrvRecordSeams& TheNrvRecordFuncs() {
   return *table;
 }
 
-NrvDialogSeams& TheNrvDialogs() {
-  static auto* table = new NrvDialogSeams;
-  return *table;
-}
-
 }  // namespace nrvsw

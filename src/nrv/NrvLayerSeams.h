@@ -1,7 +1,7 @@
 #pragma once
 // Where the connection object and the connection module reach procedures that other parts of the
 // layer and the record functions supply and tests replace: the connect procedures of the
-// connection module, the record functions and the new-record dialog's drop. The owner of each
+// connection module and the record functions. The owner of each
 // procedure fills its slot when the library loads; tests fill them with doubles. An empty slot
 // raises error 438, as a member the object does not offer. The record functions no test replaces
 // are declared in nrv/NrvRecordProcs.h; the connection module's calls in mdlNrvConnect_calls.h.
@@ -39,17 +39,7 @@ struct NrvRecordSeams {
 #undef NRV_SEAM
 };
 
-// The new-record dialog belongs to the dialogs, which build on this layer: they fill the slot
-// that lets the connection object's finish drop it. An empty slot means there is no dialog.
-struct NrvDialogSeams {
-  static constexpr const char* kErrorSource = "NRV4CAD3D";
-#define NRV_SEAM(Name, ...) NRV_SEAM_MEMBER(NrvDialogSeams, Name, __VA_ARGS__)
-#include "nrv/NrvDialogSeams.def"
-#undef NRV_SEAM
-};
-
 NrvCallLayerSeams& TheNrvCallLayer();
 NrvRecordSeams& TheNrvRecordFuncs();
-NrvDialogSeams& TheNrvDialogs();
 
 }  // namespace nrvsw

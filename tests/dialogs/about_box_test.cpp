@@ -87,7 +87,7 @@ TEST_F(AboutBoxTest, TheStopOfTheAddInEndsTheBoxByItsName) {
   auto& box = nrvsw::AppInfoForm();
   box.Load();
   const platform::win::Hwnd window = box.hWnd();
-  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
   nrvsw::InstallDialogs();
   nrvsw::TheAppSeams().UnloadForm("frmAppInfo");
   EXPECT_FALSE(platform::win::IsWindow(window));

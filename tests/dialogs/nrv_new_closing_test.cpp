@@ -116,7 +116,7 @@ TEST_F(NrvNewTest, AfterAFailedCloseTheNextCloseGoesThroughWithTheValuesAsTheySt
 }
 
 TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
-  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
   nrvsw::InstallDialogs();
   auto& dialog = Dialog();
   dialog.SetForm(kFile, "4711", "", kKey);
@@ -125,7 +125,6 @@ TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
   connection->Finish();
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmNrvNew>("frmNrvNew"));
-  nrvsw::TheNrvDialogs() = nrvsw::NrvDialogSeams{};
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(RebuildOptionsTest, TheUnloadSlotEndsADialogsWindowAndItsObjectButKeepsTh
   auto& views = nrvsw::SwModelViewsForm();
   views.Load();
   const platform::win::Hwnd window = views.hWnd();
-  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams(), nrvsw::TheNrvDialogs()};
+  nrvtest::RestoreOnExit restore{nrvsw::TheAppSeams()};
   nrvsw::InstallDialogs();
   nrvsw::TheAppSeams().UnloadForm("frmSwModelViews");
   EXPECT_FALSE(platform::win::IsWindow(window));
