@@ -125,7 +125,6 @@ TEST_F(NrvNewTest, TheConnectionObjectsFinishDropsTheDialog) {
   connection->Finish();
   EXPECT_FALSE(platform::win::IsWindow(window));
   EXPECT_TRUE(nrvtest::MadeAnewOnNextUse<nrvsw::frmNrvNew>("frmNrvNew"));
-  nrvsw::TheNrvDialogs() = nrvsw::NrvDialogSeams{};
 }
 
 }  // namespace
