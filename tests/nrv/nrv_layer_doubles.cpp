@@ -7,7 +7,6 @@
 
 namespace nrvtest {
 
-using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 NrvLayerDouble::NrvLayerDouble() {
