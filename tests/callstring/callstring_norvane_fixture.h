@@ -8,12 +8,17 @@
 
 #include "callstring/callstring_fixture.h"
 #include "e2e/norvane_world.h"
+#include "nrv/NrvLayerSeams.h"
 #include "nrvrecords/mdlNrvRecords_install.h"
+#include "support/restore_on_exit.h"
 
 namespace cstest {
 
 class NorvaneCallStringTest : public CallStringTest {
  protected:
+  // The connection layer's tables, emptied and filled anew by each Norvane started, are put back
+  // when the test ends.
+  nrvtest::RestoreOnExit restoreSeams_{nrvsw::TheNrvCallLayer(), nrvsw::TheNrvRecordFuncs()};
   NorvaneCallStringTest() {
     nrve2e::ResetNorvaneWorld();
     nrvsw::ThisApp = std::make_shared<nrvsw::clsApp>();

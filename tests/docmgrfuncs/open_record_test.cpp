@@ -2,6 +2,8 @@
 // record, and the property update started from it.
 #include "app/mdlAppGlobals.h"
 #include "docmgrfuncs/docmgrfuncs_fixture.h"
+#include "support/docmgr_open_args.h"
+#include "support/named_args_double.h"
 
 namespace dmtest {
 namespace {
@@ -20,14 +22,15 @@ class OpenRecordTest : public DocMgrFuncsTest {
     connection_->knownConfigs["K1|Default"] = "C1";
     connection_->knownConfigs["K1|Light"] = "C2";
     nrvsw::TheDocMgrOpenSeams().SW_DocMgr_UpDateDocInfos =
-        [this](nrvsw::DmDocumentRef& document, std::string& fullFileName, const std::string& config,
-               Variant& key, bool inContext, bool& wasOpen, bool silent) {
-          updates.push_back(document->FullName() + "|" + fullFileName + "|" + config + "|" +
-                            platform::automation::CStr(key) + (inContext ? "|in context" : "") +
-                            (wasOpen ? "|was open" : "") + (silent ? "|silent" : ""));
-          if (whileUpdating) whileUpdating();
-          return true;
-        };
+        nrvtest::NamedArgsDouble<nrvtest::DocMgrDocInfosUpdateArgs>(
+            [this](nrvtest::DocMgrDocInfosUpdateArgs& a) {
+              updates.push_back(
+                  a.Document->FullName() + "|" + a.DocFullName + "|" + a.Config + "|" +
+                  platform::automation::CStr(a.DocORXKEY) + (a.IsInContext ? "|in context" : "") +
+                  (a.DocWasOpenBefore ? "|was open" : "") + (a.Silent ? "|silent" : ""));
+              if (whileUpdating) whileUpdating();
+              return true;
+            });
   }
   void Busy(bool busy) {
     auto sink = std::make_shared<nrvtest::EventSinkDouble>(journal_);

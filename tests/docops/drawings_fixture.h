@@ -9,6 +9,7 @@
 #include "docops/new_doc_fixture.h"
 #include "platform/automation/Convert.h"
 #include "session/SessionFunctionSeams.h"
+#include "support/doc_operation_args.h"
 #include "support/named_args_double.h"
 #include "support/record_call_args.h"
 
@@ -50,27 +51,26 @@ class DrawingsTest : public NewDocTest {
       return views;
     };
     auto& slots = nrvsw::TheDocOperations();
-    slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t type, bool select,
-                              const std::string& docTemplate, std::int32_t dwgType,
-                              const std::string& customTemplate, std::int32_t paper, double width,
-                              double height) {
-      made.push_back(name + "|" + std::to_string(type) + "|" + (select ? "select" : "") + "|" +
-                     docTemplate + "|" + std::to_string(dwgType) + "|" + customTemplate + "|" +
-                     std::to_string(paper) + "|" + Text(width) + "|" + Text(height));
+    slots.SW_NewDoc2 = NamedArgsDouble<NewDoc2Args>([this](NewDoc2Args& a) {
+      made.push_back(a.FullFileName + "|" + std::to_string(a.DocType) + "|" +
+                     (a.SelectTemplate ? "select" : "") + "|" + a.DocTemplate + "|" +
+                     std::to_string(a.DwgTemplateType) + "|" + a.CustomDwgTemplate + "|" +
+                     std::to_string(a.DwgPaperSize) + "|" + Text(a.DwgPaperWidth) + "|" +
+                     Text(a.DwgPaperHeight));
       Document drawing = Model(DocType::Drawing);
       drawing.sheets.push_back(SheetOf(8, 8, ""));
-      return ObjectRef(Open(name, drawing));
-    };
-    slots.SW_InsertDoc = [this](const std::string& name, const std::string& config,
-                                const ObjectRef& doc, const ObjectRef& target, bool namedView,
-                                bool selectConfig, bool insertNew, bool defaultPoint) {
+      return ObjectRef(Open(a.FullFileName, drawing));
+    });
+    slots.SW_InsertDoc = NamedArgsDouble<InsertDocArgs>([this](InsertDocArgs& a) {
       const std::string targetTitle =
-          target ? Text(platform::automation::CallMethod(target, "GetTitle")) : "";
-      inserted.push_back(name + "|" + config + "|" + (doc ? "doc" : "") + "|" + targetTitle + "|" +
-                         (namedView ? "named" : "") + "|" + (selectConfig ? "select" : "") + "|" +
-                         (insertNew ? "new" : "") + "|" + (defaultPoint ? "default" : ""));
+          a.TargetDoc ? Text(platform::automation::CallMethod(a.TargetDoc, "GetTitle")) : "";
+      inserted.push_back(a.InsertDocFullName + "|" + a.ConfigName + "|" +
+                         (a.DocToInsert ? "doc" : "") + "|" + targetTitle + "|" +
+                         (a.NamedView ? "named" : "") + "|" + (a.SelectConfig ? "select" : "") +
+                         "|" + (a.InsertNewDoc ? "new" : "") + "|" +
+                         (a.UseAlwaysDefaultInsertionPoint ? "default" : ""));
       return insertAnswer;
-    };
+    });
   }
 
   ObjectRef NewDrawing(const ObjectRef& model, std::string& name, std::string& config,

@@ -11,8 +11,10 @@
 #include "platform/sldworks/DocumentUserState.h"
 #include "session/SessionFunctionSeams.h"
 #include "session/mdlswSession_state.h"
-#include "support/restore_on_exit.h"
+#include "support/doc_operation_args.h"
+#include "support/named_args_double.h"
 #include "support/open_doc_double.h"
+#include "support/restore_on_exit.h"
 
 namespace nrvtest {
 
@@ -49,14 +51,14 @@ class InsertDocTest : public ::testing::Test, protected nrvtest::world::CadDocum
       const int type = static_cast<int>(platform::sldworks::model::DocTypeOfPath(name));
       return ObjectRef(app->OpenDoc6(name, type, a.Options & 63, a.Config, errors, warnings));
     });
-    slots.SW_NewDoc2 = [this](const std::string& name, std::int32_t, bool, const std::string&,
-                              std::int32_t, const std::string&, std::int32_t, double, double) {
+    slots.SW_NewDoc2 = NamedArgsDouble<NewDoc2Args>([this](NewDoc2Args& a) {
+      const std::string& name = a.FullFileName;
       calls.push_back("NewDoc2 " + name);
       if (!newDocMade) return ObjectRef();
       Write(name, Part({"Default"}, {}));
       int errors = 0, warnings = 0;
       return ObjectRef(app->OpenDoc6(name, 1, 0, "", errors, warnings));
-    };
+    });
     nrvsw::TheSessionFunctionSeams().SW_SelectConfiguration = [this](const Variant&, bool, bool,
                                                                      bool) {
       calls.push_back("SelectConfiguration");

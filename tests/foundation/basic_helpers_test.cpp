@@ -7,6 +7,7 @@
 #include "foundation/library_fixture.h"
 #include "platform/automation/Dispatch.h"
 #include "platform/win/Disk.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -88,12 +89,9 @@ TEST_F(BasicHelpersTest, FileMove) {
   }
   EXPECT_EQ(workspace_.ReadFile("C:\\a\\full.txt"), "data");
 
-  try {
-    FileMove("C:\\a\\none.txt", "C:\\b.txt", false, deleteFailed);
-    ADD_FAILURE() << "a missing source reaches the caller";
-  } catch (const platform::automation::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 53);
-  }
+  // A missing source reaches the caller.
+  EXPECT_EQ(
+      nrvtest::ErrorOf([&] { FileMove("C:\\a\\none.txt", "C:\\b.txt", false, deleteFailed); }), 53);
 }
 
 TEST_F(BasicHelpersTest, FileAppendCopiesLinesAndDeletesTheSource) {
@@ -144,12 +142,7 @@ TEST_F(BasicHelpersTest, AFailedComputerNameQueryIsNotRepeated) {
 TEST_F(BasicHelpersTest, MakeLangId) {
   EXPECT_EQ(MakeLangId(0, 1), 0x0400);
   EXPECT_EQ(MakeLangId(7, 1), 0x0407);
-  try {
-    MakeLangId(0, 32);
-    ADD_FAILURE() << "overflow expected";
-  } catch (const platform::automation::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 6);
-  }
+  EXPECT_EQ(nrvtest::ErrorOf([] { MakeLangId(0, 32); }), 6);  // overflow
 }
 
 }  // namespace

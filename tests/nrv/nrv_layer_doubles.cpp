@@ -2,33 +2,31 @@
 
 #include "nrv/NrvLayerSeams.h"
 #include "nrv/mdlNrvConnect_state.h"
+#include "support/call_layer_args.h"
+#include "support/named_args_double.h"
 
 namespace nrvtest {
 
-using platform::automation::ObjectRef;
 using platform::automation::Variant;
 
 NrvLayerDouble::NrvLayerDouble() {
   auto& calls = nrvsw::TheNrvCallLayer();
-  calls.NrvPrep = [this](const std::string& expression, const std::string& requestChar,
-                         std::int32_t context, bool inContext, const std::string& fileName,
-                         std::string* orxKey, std::int32_t folderContext,
-                         const std::string& whereClause, const std::string& folder) {
-    preps.push_back({expression, requestChar, context, inContext, fileName,
-                     orxKey ? *orxKey : std::string(), folderContext, whereClause, folder});
-    auto found = prepAnswers.find(expression);
+  calls.NrvPrep = NamedArgsDouble<PrepArgs>([this](PrepArgs& a) {
+    preps.push_back({a.Expression, a.RequestChar, a.Context, a.IsInContext, a.ContextFileName,
+                     a.ContextORXKEY ? *a.ContextORXKEY : std::string(), a.RecordFolderContext,
+                     a.RecordWhereClause, a.ContextFolder});
+    auto found = prepAnswers.find(a.Expression);
     return found == prepAnswers.end() ? std::string() : found->second;
-  };
-  calls.NrvConnect = [this](std::int32_t type, const std::string& cad, const std::string& progId,
-                            const ObjectRef& callback, const std::string& textFile,
-                            std::int32_t textOffset, Variant*, bool*) {
-    connects.push_back({type, cad, progId, callback, textFile, textOffset});
+  });
+  calls.NrvConnect = NamedArgsDouble<ConnectArgs>([this](ConnectArgs& a) {
+    connects.push_back(
+        {a.ConnType, a.CAD_Initials, a.OXA_AppProgID, a.Callback, a.TexFileName, a.TexNrvOffset});
     if (connectResult) {
-      nrvsw::detail::NrvState().locals.ConnectType = type;
-      nrvsw::detail::NrvState().locals.Cb = callback;
+      nrvsw::detail::NrvState().locals.ConnectType = a.ConnType;
+      nrvsw::detail::NrvState().locals.Cb = a.Callback;
     }
     return connectResult;
-  };
+  });
   calls.NrvDisConnect = [this](std::int32_t type) {
     disconnects.push_back(type);
     nrvsw::detail::NrvState().locals.ConnectType = 0;

@@ -2,9 +2,9 @@
 // the record of the original.
 #include <gtest/gtest.h>
 
-#include "platform/automation/Error.h"
 #include "saveas/mdlswSaveAs_records.h"
 #include "saveas/saveas_world.h"
+#include "support/error_of.h"
 
 namespace saveastest {
 namespace {
@@ -32,12 +32,7 @@ TEST_F(NewVersionCondition, TheFieldMustEqualOneOfTheValues) {
 }
 
 TEST_F(NewVersionCondition, WithoutEqualsSignItIsMalformed) {
-  try {
-    nrvsw::detail::NewVersionConditionMet("IDENT", kBolt);
-    FAIL() << "no error";
-  } catch (const platform::automation::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 5);
-  }
+  EXPECT_EQ(nrvtest::ErrorOf([] { nrvsw::detail::NewVersionConditionMet("IDENT", kBolt); }), 5);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/clsISldWorks4EDM.h"
 #include "session/mdlswFuncCalls_filerows_seams.h"
 #include "structure/save_walk_fixture.h"
+#include "support/file_row_args.h"
+#include "support/named_args_double.h"
 #include "support/restore_on_exit.h"
 #include "support/single_save_double.h"
 
@@ -50,11 +52,12 @@ class SaveRun : public SaveWalkTest {
     };
     auto& rows = nrvsw::TheFileRowSeams();
     rows.SW_CleanRefsAfterSaveAs = [this](bool, bool) { steps.push_back("replace references"); };
-    rows.SW_DoAfterSaveAsCleanRefs = [this](ObjectRef& doc, std::string& name, ObjectRef&, bool&,
-                                            bool, bool, bool, bool, bool) {
-      steps.push_back("closing steps " + name + (doc ? " open" : ""));
-      return true;
-    };
+    rows.SW_DoAfterSaveAsCleanRefs =
+        NamedArgsDouble<AfterSaveAsCleanRefsArgs>([this](AfterSaveAsCleanRefsArgs& a) {
+          steps.push_back("closing steps " + a.SaveAsStartDocName +
+                          (a.SaveAsStartDoc ? " open" : ""));
+          return true;
+        });
   }
   static std::string PathOf(const ObjectRef& doc) {
     return platform::automation::CStr(CallMethod(doc, "GetPathName"));

@@ -13,6 +13,8 @@
 #include "platform/win/FileAttributes.h"
 #include "saveas/mdlswSaveAs_unnamedrecords.h"
 #include "saveas/single_save_fixture.h"
+#include "support/named_args_double.h"
+#include "support/record_call_args.h"
 
 namespace saveastest {
 namespace {
@@ -127,12 +129,11 @@ TEST_F(SingleSaveError, ARecordWhoseFileNameCannotBeReadIsNamedByTheStepsErrorLi
     SCOPED_TRACE(c.what);
     const std::size_t linesBefore = Logged("mdlswSaveAs.SaveAsSingleDocument[Error -X-]").size();
     nrvsw::TheNrvRecordFuncs().NrvNewDocument =
-        [&c](std::int32_t, const std::string&, const std::string&, const std::string&, std::string&,
-             std::string&, std::string&, std::string&, Variant&) {
+        nrvtest::NamedArgsDouble<nrvtest::NewDocumentArgs>([&c](nrvtest::NewDocumentArgs&) {
           if (c.requestFails) RefuseOneRequest();
           if (c.creationRefused) nrvsw::detail::CountCreationRefused();
           return std::string();
-        };
+        });
     SaveArgs a = ArgsFor(OpenPart(), false);
 
     EXPECT_EQ(Save(a), kPart);
@@ -151,12 +152,11 @@ TEST_F(SingleSaveError, ARecordWhoseFileNameCannotBeReadIsNamedByTheStepsErrorLi
 TEST_F(SingleSaveError, AFileWhoseRecordHasNoNameReadIsReportedAmongTheFilesNotSaved) {
   int records = 0;
   nrvsw::TheNrvRecordFuncs().NrvNewDocument =
-      [&records](std::int32_t, const std::string&, const std::string&, const std::string&,
-                 std::string&, std::string&, std::string&, std::string&, Variant&) {
+      nrvtest::NamedArgsDouble<nrvtest::NewDocumentArgs>([&records](nrvtest::NewDocumentArgs&) {
         ++records;
         RefuseOneRequest();
         return std::string();
-      };
+      });
   SaveArgs a = ArgsFor(OpenPart(), false);
   EXPECT_EQ(Save(a), kPart);
   nrvsw::ResumeFailedSaveAs(false);

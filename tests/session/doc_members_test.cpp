@@ -7,8 +7,10 @@
 #include "session/mdlswFuncCalls_filerows_seams.h"
 #include "session/session_fixture.h"
 #include "platform/automation/Error.h"
-#include "support/restore_on_exit.h"
+#include "support/named_args_double.h"
 #include "support/open_doc_double.h"
+#include "support/property_and_component_args.h"
+#include "support/restore_on_exit.h"
 
 namespace {
 
@@ -29,14 +31,14 @@ class DocMembersTest : public nrvtest::SessionTest {
 
 TEST_F(DocMembersTest, CustomPropertiesPassTheValueThirdAndTheEvaluatedFlag) {
   auto& slots = ThePropertyAndComponentSeams();
-  slots.WriteCustomInfo = [this](const ObjectRef& m, const std::string& key, const Variant& value,
-                                 Long& type, const std::string& config, bool create, bool compare,
-                                 bool replace) {
-    calls.push_back("Write " + Flag(m == model) + "|" + key + "|" + value.AsString() + "|" +
-                    std::to_string(type) + "|" + config + "|" + Flag(create) + Flag(compare) +
-                    Flag(replace));
-    if (type == 0) type = 30;
-  };
+  slots.WriteCustomInfo = nrvtest::NamedArgsDouble<nrvtest::WriteCustomInfoArgs>(
+      [this](nrvtest::WriteCustomInfoArgs& a) {
+        calls.push_back("Write " + Flag(a.Model == model) + "|" + a.InfoKey + "|" +
+                        a.InfoValue.AsString() + "|" + std::to_string(a.InfoType) + "|" + a.Config +
+                        "|" + Flag(a.OnWriteCreateNewInfo) + Flag(a.OnWriteCompareType) +
+                        Flag(a.OnWriteReplaceType));
+        if (a.InfoType == 0) a.InfoType = 30;
+      });
   slots.SW_ReadCustomInfo = [this](const ObjectRef&, const std::string& key, Long& type,
                                    const std::string& config, bool evaluated) {
     calls.push_back("Read " + key + "|" + config + "|" + Flag(evaluated));

@@ -6,7 +6,9 @@
 #include "nrv/mdlNrvConnect_calls.h"
 #include "platform/win/FileStatements.h"
 #include "session/doc_rows_fixture.h"
+#include "support/doc_operation_args.h"
 #include "support/error_of.h"
+#include "support/named_args_double.h"
 
 namespace nrvtest {
 namespace {
@@ -201,15 +203,15 @@ TEST_F(ReadOnlyDocRowsTest, UpdatePropsWithoutChangesSavesNothing) {
 TEST_F(ReadOnlyDocRowsTest, ReloadDrawingTemplate) {
   std::vector<std::string> reloads;
   nrvsw::TheDocOperations().SW_ReloadDrawingTemplate =
-      [&](const ObjectRef& doc, const std::string& file, const std::string& tmpl, std::int32_t type,
-          std::int32_t size, double width, double height, bool silent) {
-        reloads.push_back(file + "|" + tmpl + "|" + std::to_string(type) + "|" +
-                          std::to_string(size) + "|" + std::to_string(width) + "|" +
-                          std::to_string(height) + "|" + (silent ? "1" : "0") +
-                          (doc ? " [doc]" : ""));
+      NamedArgsDouble<ReloadDrawingTemplateArgs>([&](ReloadDrawingTemplateArgs& a) {
+        reloads.push_back(a.DocFullName + "|" + a.CustomDwgTemplate + "|" +
+                          std::to_string(a.DwgTemplateType) + "|" + std::to_string(a.DwgPaperSize) +
+                          "|" + std::to_string(a.DwgPaperWidth) + "|" +
+                          std::to_string(a.DwgPaperHeight) + "|" + (a.Silent ? "1" : "0") +
+                          (a.Document ? " [doc]" : ""));
         during = nrvsw::GetWinFileAttributes(kPart);
         return true;
-      };
+      });
   // Silent and read-only: the bit is never touched, and nothing can be saved.
   EXPECT_EQ(Run("RELOADDRAWINGTEMPLATE", Args({kPart, "3"})), -1);
   EXPECT_EQ(reloads.back(), std::string(kPart) + "||-1|-1|-1.000000|-1.000000|1 [doc]");

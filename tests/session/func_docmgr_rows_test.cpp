@@ -4,6 +4,8 @@
 
 #include "docmgr/ISwDMDocument.h"
 #include "session/func_filerows_fixture.h"
+#include "support/file_row_args.h"
+#include "support/named_args_double.h"
 #include "support/restore_on_exit.h"
 
 namespace nrvtest {
@@ -16,26 +18,26 @@ class DocMgrRowsTest : public FileRowsTest {
   DocMgrRowsTest() {
     files_->documentManager = std::make_shared<platform::automation::Dispatch>();
     auto& slots = nrvsw::TheFileRowSeams();
-    slots.SW_DocMgr_OpenDoc = [this](std::string& file, std::string& config, std::int32_t& options,
-                                     bool& noUpdates, bool& infos, bool& comps,
-                                     Variant* refs) -> nrvsw::DmDocumentRef {
-      journal->push_back("OpenDoc " + file + "|" + config + "|" + std::to_string(options) + "|" +
-                         Flag(noUpdates) + Flag(infos) + Flag(comps) + "|" + Flag(refs == nullptr));
-      if (!opens) return nullptr;
-      auto document = std::make_shared<nrvsw::ISwDMDocument>();
-      opened = document;
-      return document;
-    };
-    slots.SW_DocMgr_ExportDocInfosToNORVANE = [this](nrvsw::DmDocumentRef& doc, std::string& name,
-                                                     std::string& config, std::int32_t& action,
-                                                     std::int32_t& object, std::int32_t& target,
-                                                     const Variant& defaults, bool silent) {
-      journal->push_back("ExportDocInfos " + std::string(doc ? "doc" : "none") + "|" + name + "|" +
-                         config + "|" + std::to_string(action) + "|" + std::to_string(object) +
-                         "|" + std::to_string(target) + "|" + Flag(defaults.IsMissing()) +
-                         Flag(silent));
-      return answer;
-    };
+    slots.SW_DocMgr_OpenDoc =
+        NamedArgsDouble<DocMgrOpenDocArgs>([this](DocMgrOpenDocArgs& a) -> nrvsw::DmDocumentRef {
+          journal->push_back("OpenDoc " + a.FullFileName + "|" + a.Config + "|" +
+                             std::to_string(a.Options) + "|" + Flag(a.ForceNoUpDates) +
+                             Flag(a.UpDateInfos) + Flag(a.UpDateComps) + "|" +
+                             Flag(a.References == nullptr));
+          if (!opens) return nullptr;
+          auto document = std::make_shared<nrvsw::ISwDMDocument>();
+          opened = document;
+          return document;
+        });
+    slots.SW_DocMgr_ExportDocInfosToNORVANE =
+        NamedArgsDouble<DocMgrExportDocInfosArgs>([this](DocMgrExportDocInfosArgs& a) {
+          journal->push_back(
+              "ExportDocInfos " + std::string(a.Document ? "doc" : "none") + "|" + a.DocFullName +
+              "|" + a.Config + "|" + std::to_string(a.ImportActionType) + "|" +
+              std::to_string(a.ImportObjectType) + "|" + std::to_string(a.ImportTargetType) + "|" +
+              Flag(a.DefaultValues.IsMissing()) + Flag(a.Silent));
+          return answer;
+        });
     slots.SW_DocMgr_DocConfigsAllNewToNorvane = [this](nrvsw::DmDocumentRef& doc,
                                                        std::string& setName) {
       journal->push_back("DocConfigsAllNew " + std::string(doc ? "doc" : "none") + "|" + setName);

@@ -5,6 +5,8 @@
 
 #include "session/clsSldWorks4EDM.h"
 #include "session/func_calls_fixture.h"
+#include "support/named_args_double.h"
+#include "support/session_function_args.h"
 
 namespace nrvtest {
 namespace {
@@ -172,13 +174,13 @@ TEST_F(DoorTest, AddInSessionMemberCallFuncTakesTheBusyFormWhenTheDefinitionsAsk
   auto real = nrvsw::clsSldWorks4EDM::New();
   std::vector<std::string> busy;
   nrvsw::TheSessionFunctionSeams().BusyForm_CallFunc =
-      [&](const std::string& name, Variant& args, const ObjectRef&, std::int32_t context,
-          bool inContext, const std::string&, const std::string&, std::int32_t returnType) {
-        busy.push_back(name + " " + std::to_string(context) + (inContext ? " True " : " False ") +
-                       std::to_string(returnType));
-        args = Args({"written back"});
+      NamedArgsDouble<BusyFormCallFuncArgs>([&](BusyFormCallFuncArgs& a) {
+        busy.push_back(a.SetFnName + " " + std::to_string(a.SetEDM_Context) +
+                       (a.SetEDM_IsInContext ? " True " : " False ") +
+                       std::to_string(a.SetEDM_ReturnType));
+        a.SetFnArgs = Args({"written back"});
         return 5;
-      };
+      });
   Definitions({"ShowFuncInfoDlg = True"});
   Variant args = Args({"x"});
   EXPECT_EQ(real->CallFunc("OPENDOC", args), 5);

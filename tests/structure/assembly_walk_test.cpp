@@ -3,6 +3,8 @@
 
 #include "platform/sldworks/FailureInjection.h"
 #include "structure/traversal_fixture.h"
+#include "support/named_args_double.h"
+#include "support/property_and_component_args.h"
 
 namespace nrvtest {
 namespace {
@@ -33,12 +35,10 @@ TEST_F(TraversalTest, ANamedConfigurationIsShownForTheWalkAndTheFormerOneAgainAf
   std::vector<std::string> activeWhileRenaming;
   auto rename = nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName;
   nrvsw::ThePropertyAndComponentSeams().SW_UpDateSingleCompName =
-      [&](const ObjectRef& c, std::int32_t t, std::string& n, const std::string& f,
-          const std::string& r, const std::string& k, const Variant& a, const Variant& b,
-          const ObjectRef& top, const std::string& topConfig) {
-        activeWhileRenaming.push_back(ActiveConfig(frame) + "/" + topConfig);
-        return rename(c, t, n, f, r, k, a, b, top, topConfig);
-      };
+      NamedArgsDouble<SingleCompNameArgs>([&](SingleCompNameArgs& a) {
+        activeWhileRenaming.push_back(ActiveConfig(frame) + "/" + a.TopLevelAssyRefdConfig);
+        return a.PassTo(rename);
+      });
   EXPECT_TRUE(Walk(kTraverseCompNamesUpDate, frame, kFrame, "Light"));
   ASSERT_FALSE(activeWhileRenaming.empty());
   EXPECT_EQ(activeWhileRenaming.front(), "Light/Light");

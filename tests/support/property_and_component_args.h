@@ -1,7 +1,7 @@
 #pragma once
-// The arguments of the property update and the component rename by record
-// (session/PropertyAndComponentSeams.def) as named fields, for doubles made with NamedArgsDouble
-// (support/named_args_double.h).
+// The arguments of the property update, the component rename by record and the write of one
+// custom property (session/PropertyAndComponentSeams.def) as named fields, for doubles made with
+// NamedArgsDouble (support/named_args_double.h).
 #include <cstdint>
 #include <string>
 
@@ -37,6 +37,26 @@ struct SingleCompNameArgs {
   const Variant& IsLibraryPart;
   const ObjectRef& TopLevelAssy;
   const std::string& TopLevelAssyRefdConfig;
+
+  // The same call through another entry (the rename the double stands in front of).
+  template <typename Rename>
+  bool PassTo(const Rename& rename) {
+    return rename(Component, DocType, NewCompName, FullFileName, RefdConfig, ORXKEY, IsNrvConfig,
+                  IsLibraryPart, TopLevelAssy, TopLevelAssyRefdConfig);
+  }
+};
+
+struct WriteCustomInfoArgs {
+  using ObjectRef = platform::automation::ObjectRef;
+  using Variant = platform::automation::Variant;
+  const ObjectRef& Model;
+  const std::string& InfoKey;
+  const Variant& InfoValue;
+  std::int32_t& InfoType;
+  const std::string& Config;
+  bool OnWriteCreateNewInfo;
+  bool OnWriteCompareType;
+  bool OnWriteReplaceType;
 };
 
 }  // namespace nrvtest
