@@ -24,26 +24,23 @@ constexpr std::int32_t kPartFlag = 2;
 constexpr std::int32_t kAssemblyFlag = 4;
 constexpr std::int32_t kDrawingFlag = 8;
 
-std::string FileType(const std::string& extension, bool family, bool configuration, bool library) {
-  return Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
-      extension, family, configuration, library);
-}
-
 // The file types of one document type: plain, then family and configuration, then the library
 // forms (parts and assemblies only).
 std::string TypeGroup(std::int32_t docType, bool ShowConfigFamilies, bool ShowLibraryParts) {
   const std::string extension =
       Seam(TheAppSeams().GetExtensionByDocType, "GetExtensionByDocType")(docType, false);
-  std::string group = FileType(extension, false, false, false);
+  const auto& fileType =
+      Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension");
+  std::string group = fileType(extension, false, false, false);
   if (ShowConfigFamilies) {
-    group += "|" + FileType(extension, true, false, false) + "|" +
-             FileType(extension, false, true, false);
+    group += "|" + fileType(extension, true, false, false) + "|" +
+             fileType(extension, false, true, false);
   }
   if ((docType == 1 || docType == 2) && ShowLibraryParts) {
-    group += "|" + FileType(extension, false, false, true);
+    group += "|" + fileType(extension, false, false, true);
     if (ShowConfigFamilies) {
-      group += "|" + FileType(extension, true, false, true) + "|" +
-               FileType(extension, false, true, true);
+      group += "|" + fileType(extension, true, false, true) + "|" +
+               fileType(extension, false, true, true);
     }
   }
   return group;
@@ -100,7 +97,8 @@ void SelectModeless(const std::string& DocPattern, std::int32_t DocTemplateTypes
   std::string viewId, list;
   if (docType >= 1 && docType <= 3) {
     viewId = Seam(TheAppSeams().GetSelectViewByDocType, "GetSelectViewByDocType")(docType);
-    list = FileType(platform::automation::UCase(extension), false, false, false);
+    list = Seam(TheNrvRecordFuncs().NrvGetFileTypeByExtension, "NrvGetFileTypeByExtension")(
+        platform::automation::UCase(extension), false, false, false);
   }
   std::string noConfig;
   gNRV4CAD3D->SelectDocument(NrvModeless, list, NrvOpenWnd, "",

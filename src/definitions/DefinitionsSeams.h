@@ -24,10 +24,7 @@ struct DefinitionsSeams {
 
 DefinitionsSeams& TheDefinitionsSeams();
 
-// Evaluates through the filled entry; error 438 while it is empty.
-platform::automation::Variant EvaluateObjectValueByCallString(
-    platform::automation::Variant& CallObject, const std::string& CallString,
-    const platform::automation::Variant& FormatFunction, std::int32_t Level,
-    std::int32_t ImportObjectType, std::int32_t ImportOption, const std::string& ImportTargetName);
+// Evaluates through the filled entry; error 438 naming the evaluator while it is empty.
+DefinitionsSeams::ObjectValueByCallStringSignature EvaluateObjectValueByCallString;
 
 }  // namespace nrvsw
