@@ -22,8 +22,6 @@ DocOperationSeams::SW_SaveDocSignature SW_SaveDoc;
 // swDoc is always Nothing afterwards, so that the caller holds no reference to the closed document.
 DocOperationSeams::SW_CloseDocSignature SW_CloseDoc;
 DocOperationSeams::SW_QuitDocSignature SW_QuitDoc;
-// The CAD system's load calls of the same names; no log lines of their own.
-DocOperationSeams::SW_LoadFile3Signature SW_LoadFile3;
 
 // Finds a document among the open ones or opens it (through Norvane's selection when no name or
 // a pattern is given), reopens it writable, switches its configuration, brings it up to date with

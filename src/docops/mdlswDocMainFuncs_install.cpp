@@ -12,7 +12,6 @@ void InstallDocumentPrimitives() {
   slots.SW_QuitDoc = SW_QuitDoc;
   slots.SW_OpenDoc = SW_OpenDoc;
   slots.SW_GetOpenDocumentByName = SW_GetOpenDocumentByName;
-  slots.SW_LoadFile3 = SW_LoadFile3;
 }
 
 }  // namespace nrvsw

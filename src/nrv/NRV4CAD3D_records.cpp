@@ -55,7 +55,7 @@ std::string NRV4CAD3D::SelectDocument(
 }
 
 bool NRV4CAD3D::IsFileInUse(const std::string& FullFileName) {
-  return Seam(TheNrvRecordFuncs().NrvIsFileInUse, "NrvIsFileInUse")(FullFileName);
+  return NrvIsFileInUse(FullFileName);
 }
 
 std::string NRV4CAD3D::GetORXKEY(const std::string& FullFileName, bool IsInContext) {

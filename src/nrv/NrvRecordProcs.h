@@ -11,6 +11,8 @@ namespace nrvsw {
 
 using platform::automation::Variant;
 
+// Norvane's answer whether another party holds the file; raises when the answer is no Boolean.
+bool NrvIsFileInUse(const std::string& FullFileName);
 std::string NrvGetConfigORXKEY(const std::string& ORXKEY, const std::string& Config,
                                bool IsInContext);
 void NrvSetRecordField(const std::string& FieldName, const std::string& FieldValue,

@@ -20,7 +20,6 @@ void InstallNrvRecordFunctions() {
   Fill(hooks.NrvGetORXKEY, NrvGetORXKEY);
   Fill(hooks.NrvGetLibPartORXKEY, NrvGetLibPartORXKEY);
   Fill(hooks.NrvGetRecordField, NrvGetRecordField);
-  Fill(hooks.NrvIsFileInUse, NrvIsFileInUse);
   Fill(hooks.NrvGetFileTypeByExtension, NrvGetFileTypeByExtension);
   Fill(hooks.NrvNewDocument, NrvNewDocument);
   Fill(hooks.NrvCopyDocument, NrvCopyDocument);

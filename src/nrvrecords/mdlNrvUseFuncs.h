@@ -15,8 +15,6 @@ namespace nrvsw {
 using platform::automation::Variant;
 
 // --- environment variables, expressions, fields, procedures
-// Norvane's answer whether another party holds the file; raises when the answer is no Boolean.
-NrvRecordSeams::NrvIsFileInUseSignature NrvIsFileInUse;
 void NrvSetEnvVar(const std::string& Name, const std::string& Value);
 // Pair lists: a one-dimensional array of [name, value] arrays with bounds 0 and 1; other
 // elements and pairs without a name are skipped.

@@ -152,9 +152,6 @@ namespace nrvsw {
 // the file name of a new or copied record (or of an earlier failed attempt or an identified
 // original), passes the values both ways and files the saved-as entry. True when handled.
 FileRowSeams::SW_SetNotifySaveAsNameSignature SW_SetNotifySaveAsName;
-// Points the references of one file at the files its referenced originals were saved as, through
-// the Document Manager; saves the file only when every replacement succeeded.
-FileRowSeams::SW_UpDateReferencesSignature SW_UpDateReferences;
 // Completes an original-name field of the older form in the file's record with the file's
 // creation date number; a variant holding whether it was written.
 FileRowSeams::SW_UpDateOrigFileFieldSignature SW_UpDateOrigFileField;

@@ -336,7 +336,6 @@ bool SW_SetNotifySaveAsName(std::string NotifyFileName, ObjectRef& Document,
 void InstallSaveAsNotification() {
   auto& slots = TheFileRowSeams();
   slots.SW_SetNotifySaveAsName = SW_SetNotifySaveAsName;
-  slots.SW_UpDateReferences = SW_UpDateReferences;
   slots.SW_UpDateOrigFileField = SW_UpDateOrigFileField;
 }
 

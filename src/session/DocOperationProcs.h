@@ -11,6 +11,8 @@ namespace nrvsw {
 
 bool SW_GraphicsRedraw(const platform::automation::ObjectRef& ModelDoc, std::string& DocFullName,
                        const std::string& DocORXKEY);
+// The CAD system's load calls of the same names; no log lines of their own.
+bool SW_LoadFile3(const std::string& fileName, const std::string& ArgString);
 platform::automation::ObjectRef SW_LoadFile4(const std::string& fileName,
                                              const std::string& ArgString);
 // A new part, assembly or drawing for a Norvane record: the type and template from the arguments

@@ -280,7 +280,7 @@ bool clsSldWorks4EDM::PrintDocByIniDefs(const ObjectRef& PrintDoc,
 }
 
 bool clsSldWorks4EDM::LoadFile3(const std::string& fileName, const std::string& ArgString) {
-  return Seam(TheDocOperations().SW_LoadFile3, "SW_LoadFile3")(fileName, ArgString);
+  return SW_LoadFile3(fileName, ArgString);
 }
 
 ObjectRef clsSldWorks4EDM::LoadFile4(const std::string& fileName, const std::string& ArgString) {
@@ -633,8 +633,7 @@ bool clsSldWorks4EDM::UpDateReferences(const std::string& FullFileName,
   std::string fullFileName = FullFileName;
   std::string referenceSearchPath = ReferenceSearchPath;
   bool checkReplaceSuccess = CheckReplaceSuccess;
-  return Seam(TheFileRowSeams().SW_UpDateReferences, "SW_UpDateReferences")(
-      fullFileName, referenceSearchPath, checkReplaceSuccess);
+  return SW_UpDateReferences(fullFileName, referenceSearchPath, checkReplaceSuccess);
 }
 
 bool clsSldWorks4EDM::RectifyReferences(const std::string& RectifyDocName, bool TraverseDown) {

@@ -50,6 +50,10 @@ void SW_PrintSaveAsReport(bool SaveAsCopy, bool AppendData);
 // The repair of one document (chosen by the user when the name is empty): reports, the repair
 // dialog and the replacements. True when replacements were chosen and all succeeded.
 bool SW_RectifyReferences(std::string& RectifyDocFullName, bool& TraverseDown);
+// Points the references of one file at the files its referenced originals were saved as, through
+// the Document Manager; saves the file only when every replacement succeeded.
+bool SW_UpDateReferences(std::string& FullFileName, std::string& ReferenceSearchPath,
+                         bool& CheckReplaceSuccess);
 // Replaces one reference of a closed file through the CAD system (an open file is closed first
 // unless it has unsaved changes); true when replaced.
 bool SW_ReplaceReference(const std::string& FullFileName, const std::string& OldReference,

@@ -69,11 +69,11 @@ TEST_F(SeamCheckTest, AnEntryLeftEmptyIsLoggedAndItsCallRaises438) {
   nrvsw::CheckSeamsFilled();
   EXPECT_EQ(FileText(kLog).find("Seam entry"), std::string::npos);
 
-  nrvsw::TheFileRowSeams().SW_UpDateReferences = nullptr;
+  nrvsw::TheFileRowSeams().SW_SetNotifySaveAsName = nullptr;
   nrvsw::CheckSeamsFilled();
   const std::string log = FileText(kLog);
   EXPECT_NE(log.find("library_load.CheckSeamsFilled[Error -X-]" + nrvtest::kSep +
-                     "Seam entry left empty at the start: FileRowSeams.SW_UpDateReferences\r\n"),
+                     "Seam entry left empty at the start: FileRowSeams.SW_SetNotifySaveAsName\r\n"),
             std::string::npos)
       << log;
   EXPECT_EQ(log.find("Seam entry"), log.rfind("Seam entry"));
@@ -93,15 +93,20 @@ TEST_F(SeamCheckTest, AnEmptyEntrysErrorNamesItAndItsTablesSource) {
       {[] { nrvsw::TheDefinitionsSeams().ConnectType = nullptr; },
        [] { nrvsw::Seam(nrvsw::TheDefinitionsSeams().ConnectType, "ConnectType")(); }, "nrvsw",
        "ConnectType"},
-      {[] { nrvsw::TheNrvRecordFuncs().NrvIsFileInUse = nullptr; },
-       [] { nrvsw::Seam(nrvsw::TheNrvRecordFuncs().NrvIsFileInUse, "NrvIsFileInUse")("x"); },
-       "NRV4CAD3D", "NrvIsFileInUse"},
+      {[] { nrvsw::TheNrvRecordFuncs().NrvGetLibPartORXKEY = nullptr; },
+       [] {
+         nrvsw::Seam(nrvsw::TheNrvRecordFuncs().NrvGetLibPartORXKEY, "NrvGetLibPartORXKEY")("x");
+       },
+       "NRV4CAD3D", "NrvGetLibPartORXKEY"},
       {[] { nrvsw::TheAppSeams().GetDocTypeFlag = nullptr; },
        [] { nrvsw::Seam(nrvsw::TheAppSeams().GetDocTypeFlag, "GetDocTypeFlag")(1); },
        "GetDocTypeFlag", "GetDocTypeFlag"},
-      {[] { nrvsw::TheDocOperations().SW_LoadFile3 = nullptr; },
-       [] { nrvsw::Seam(nrvsw::TheDocOperations().SW_LoadFile3, "SW_LoadFile3")("a", "b"); },
-       "clsSldWorks4EDM", "SW_LoadFile3"},
+      {[] { nrvsw::TheDocOperations().SW_GetOpenDocumentByName = nullptr; },
+       [] {
+         nrvsw::Seam(nrvsw::TheDocOperations().SW_GetOpenDocumentByName,
+                     "SW_GetOpenDocumentByName")("a");
+       },
+       "clsSldWorks4EDM", "SW_GetOpenDocumentByName"},
       {[] { nrvsw::TheFileRowSeams().SW_UpDateOrigFileField = nullptr; },
        [] {
          nrvsw::Seam(nrvsw::TheFileRowSeams().SW_UpDateOrigFileField,
