@@ -1,10 +1,11 @@
 #pragma once
 // Where the connection object and the connection module reach procedures that other parts of the
 // layer and the record functions supply and tests replace: the connect procedures of the
-// connection module and the record functions. The owner of each
-// procedure fills its slot when the library loads; tests fill them with doubles. An empty slot
-// raises error 438, as a member the object does not offer. The record functions no test replaces
-// are declared in nrv/NrvRecordProcs.h; the connection module's calls in mdlNrvConnect_calls.h.
+// connection module and the record functions. The owner of each procedure fills its slot when the
+// library loads; tests fill them with doubles. An empty slot raises error 438, as a member the
+// object does not offer. The record functions no test replaces are declared in
+// nrv/NrvRecordProcs.h, the new-record dialog's drop in nrv/NrvDialogProcs.h; the connection
+// module's calls in mdlNrvConnect_calls.h, whose declarations give the connect entries their types.
 #include <cstdint>
 #include <functional>
 #include <string>
