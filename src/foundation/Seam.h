@@ -60,7 +60,8 @@ const SeamFunction<Table, Signature>& Seam(const SeamFunction<Table, Signature>&
 //   };
 // Each entry also names its function type, NameSignature, through which the procedure that fills
 // it is declared above (Table::NameSignature Name;), so that its signature is written in the .def
-// line and in the definition only.
+// line and in the definition only. A procedure declared beside its table, with its callers'
+// defaults, gives the entry its type instead: NRV_SEAM(Name, decltype(::nrvsw::Name)).
 #define NRV_SEAM_MEMBER(Table, Name, ...) \
   using Name##Signature = __VA_ARGS__;    \
   ::nrvsw::SeamFunction<Table, Name##Signature> Name;
