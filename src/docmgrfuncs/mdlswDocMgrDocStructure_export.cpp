@@ -85,12 +85,16 @@ struct Export {
     return passes;
   }
 
+  std::string ActiveConfigName(bool& isDerived, std::string& parent) {
+    return SW_DocMgr_GetActiveConfigurationName(Variant(DmDocumentObject(Document)), isDerived,
+                                                parent);
+  }
+
   std::string SinglePassConfig() {
     if (!configNames.IsArray()) return {};
     bool isDerived = false;
     std::string parent;
-    const std::string active = SW_DocMgr_GetActiveConfigurationName(
-        Variant(DmDocumentObject(Document)), isDerived, parent);
+    const std::string active = ActiveConfigName(isDerived, parent);
     std::int32_t index = -1;
     if (IsItemInArray(Variant(active), configNames, index, false, false, false)) return active;
     if (isDerived && IsItemInArray(Variant(parent), configNames, index, false, false, false))
@@ -117,12 +121,17 @@ struct Export {
     }
     if (docType == kAssembly) {
       typeText = app.Text(146);
+      // A pass without a configuration name walks the active configuration, as a single pass
+      // over several does: the Document Manager knows no configuration of an empty name.
+      bool isDerived = false;
+      std::string parent;
+      const std::string walked = config.empty() ? ActiveConfigName(isDerived, parent) : config;
       const auto configMgr = Document->ConfigurationManager();
-      configuration = configMgr ? configMgr->GetConfigurationByName(config) : nullptr;
+      configuration = configMgr ? configMgr->GetConfigurationByName(walked) : nullptr;
       std::string fullFileName = FullFileName;
       const bool result =
           SW_DocMgr_TraverseAssembly(Document, fullFileName, noKey, libraryPart, configuration,
-                                     config, 1, TraverseDown, kNoStop, openDocByResolveComp);
+                                     walked, 1, TraverseDown, kNoStop, openDocByResolveComp);
       configuration = nullptr;
       return result;
     }

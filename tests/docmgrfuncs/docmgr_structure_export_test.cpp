@@ -59,6 +59,19 @@ TEST_F(DocMgrStructureExportTest, EveryConfigurationThatCountsIsWalkedAndAnyFail
                           "Text_148|Text_149Text_146 \"C:\\Work\\Top.sldasm\"|"));
 }
 
+// An assembly with one configuration is walked once, in its active configuration: the Document
+// Manager knows no configuration of an empty name.
+TEST_F(DocMgrStructureExportTest, AnAssemblyWithOneConfigurationIsWalkedInItsActiveOne) {
+  WriteAssembly("Frame.sldasm", {{"Default", {Comp("Bolt-1", "Bolt.sldprt", "Default")}}});
+  Know("Frame.sldasm", "KF", {"Default"});
+
+  EXPECT_TRUE(Export("Frame.sldasm"));
+  EXPECT_THAT(Imported(), ElementsAre("C:\\Work\\Bolt.sldprt|KB-Default|Bolt|Default",
+                                      "C:\\Work\\Frame.sldasm|KF-Default|Frame|Default / "
+                                      "C:\\Work\\Bolt.sldprt|KB-Default|Bolt|1|Default"));
+  EXPECT_EQ(FailureMessage(), "");
+}
+
 TEST_F(DocMgrStructureExportTest, OnePassTakesTheParentOfADerivedActiveConfiguration) {
   WritePart("Plate.sldprt", {"Default", "Long", "Short<Long"}, "Short");
   Know("Plate.sldprt", "KP", {"Default", "Long"});
