@@ -27,23 +27,22 @@ TEST_F(HostDocMgrStructureExportTest, TheActiveConfigurationsRecordReceivesTheSt
   EXPECT_EQ(Count(low, "structure:"), 2u) << low;
 }
 
-// A call that fails says why: the add-in's last error line follows its answer, here with the
-// example's texts of the failed structure export.
-TEST_F(HostDocMgrStructureExportTest, AFailedExportShowsTheAddInsLastErrorLine) {
+// Frame has one configuration: the export walks it, and Frame's record receives the structure that
+// the export through SolidWorks gives it too.
+TEST_F(HostDocMgrStructureExportTest, AnAssemblyWithOneConfigurationReceivesItsStructure) {
   int code = -1;
   const std::string text =
       RunScript("call DOCMGRDOCSTRUCTURETONORVANE C:\\Work\\Example\\Frame.sldasm\n", code);
-  EXPECT_EQ(code, 1) << text;
-  const auto answer = text.find("DOCMGRDOCSTRUCTURETONORVANE answered -1 (failed)\n");
-  ASSERT_NE(answer, std::string::npos) << text;
-  EXPECT_NE(text.find("\nthe add-in's last error line: [000]\\0", answer), std::string::npos)
+  EXPECT_EQ(code, 0) << text;
+  EXPECT_NE(text.find("DOCMGRDOCSTRUCTURETONORVANE answered 0 (done)\n"), std::string::npos)
       << text;
-  EXPECT_NE(
-      text.find(
-          "\\0Strukturübergabe fehlgeschlagen!\\0Die Struktur konnte nicht vollständig an NORVANE "
-          "übergeben werden.\\0Betrifft: Baugruppe \"C:\\Work\\Example\\Frame.sldasm\"\\0\n"),
-      std::string::npos)
+  EXPECT_NE(text.find("record 1001 structure: 1003 x 1 'Default'\n"
+                      "record 1001 structure: 1004 x 1 'Long'\n"
+                      "record 1001 structure: 1005 x 1 'Default'\n"
+                      "record 1001 structure: 1006 x 1 'Default'\n"),
+            std::string::npos)
       << text;
+  EXPECT_EQ(text.find("last error line"), std::string::npos) << text;
 }
 
 }  // namespace
